@@ -1,0 +1,31 @@
+# Two commands do everything on a fresh Debian machine:
+#   make test   installs what is missing, builds and runs every test
+#   make run    (comes with the first program)
+
+BUILD_DIR ?= build
+PACKAGES  := cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: test build configure deps clean
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $$(nproc)
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $$(nproc)
+
+configure: deps
+	@[ -f $(BUILD_DIR)/build.ninja ] || cmake -S . -B $(BUILD_DIR) -G Ninja
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+clean:
+	rm -rf $(BUILD_DIR)

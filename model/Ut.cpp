@@ -57,7 +57,7 @@ int mHighestCardBit(const int& holding) { return kHighestCard[holding]; }
 
 int mLowestCard(const int& holding) { return holding & (holding ^ (holding - 1)); }
 
-int mRanksAtOrAbove(const int& rankBit) { return -rankBit & WHOLE_SUIT; }
+int mRanksAtOrAbove(const int& rankBit) { return rankBit == 0 ? WHOLE_SUIT : -rankBit & WHOLE_SUIT; }
 
 int mRanksAbove(const int& rankBit) { return rankBit == 0 ? WHOLE_SUIT : mRanksAtOrAbove(rankBit) & ~rankBit; }
 

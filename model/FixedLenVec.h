@@ -163,12 +163,10 @@ class CFixedLenVec {
 public:
     CFixedLenVec() : m_length(N), m_elements(std::make_unique<T[]>(N)) {}
 
-    CFixedLenVec(const CFixedLenVec& other) { mCopyFrom(other); }
-
-    template <int M>
-    explicit CFixedLenVec(const CFixedLenVec<T, M>& other)
+    CFixedLenVec(const CFixedLenVec& other)
+        : m_length(other.m_length), m_elements(std::make_unique<T[]>(other.m_length))
     {
-        mCopyFrom(other);
+        std::copy_n(other.m_elements.get(), m_length, m_elements.get());
     }
 
     CFixedLenVec& operator=(const CFixedLenVec& other)
@@ -213,14 +211,6 @@ private:
     {
         if (i < 0 || i >= N || i >= m_length)
             throw std::out_of_range("CFixedLenVec::operator[]");
-    }
-
-    template <int M>
-    void mCopyFrom(const CFixedLenVec<T, M>& other)
-    {
-        m_length = other.m_length;
-        m_elements = std::make_unique<T[]>(m_length);
-        std::copy_n(other.m_elements.get(), m_length, m_elements.get());
     }
 
     template <int M>

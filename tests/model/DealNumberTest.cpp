@@ -3,11 +3,11 @@
 #include "model/DealNumber.h"
 #include "model/VectorOfDigits.h"
 #include "tests/support/Notation.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -23,16 +23,6 @@ std::string NumberOf(const CDeal& deal)
     V number(7); // overwritten in every case
     deal.mComputeNewDealNumber(number);
     return number.mToString();
-}
-
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::out_of_range& e) {
-        return e.what();
-    }
-    return "";
 }
 
 TEST(DealNumberTest, RadicesMultiplyToTheNumberOfDeals)
@@ -60,8 +50,8 @@ TEST(DealNumberTest, StandardOrderRunsFromClubsNorthToClubsWest)
     EXPECT_EQ(dealindex::mIndexOfDeal(first).mToString(), "0");
     EXPECT_EQ(dealindex::mIndexOfDeal(last).mToString(), lastIndex.mToString());
 
-    EXPECT_EQ(ErrorOf([] { dealindex::mDealOfIndex(V(kMax)); }), "CDeal::CDeal()");
-    EXPECT_EQ(ErrorOf([] { dealindex::mIndexOfDeal(CDeal()); }), "CDealIndex::CDealIndex()");
+    EXPECT_OUT_OF_RANGE(dealindex::mDealOfIndex(V(kMax)), "CDeal::CDeal()");
+    EXPECT_OUT_OF_RANGE(dealindex::mIndexOfDeal(CDeal()), "CDealIndex::CDealIndex()");
 }
 
 // Pins the scramble shifts: if these fail, every deal number ever given out

@@ -1,9 +1,10 @@
 #include "model/VectorOfDigits.h"
 
+#include "tests/support/Throws.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -11,17 +12,6 @@
 namespace {
 
 using V = CVectorOfDigits;
-
-// The text of the out_of_range the action throws, "" when it throws none.
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::out_of_range& e) {
-        return e.what();
-    }
-    return "";
-}
 
 TEST(VectorOfDigitsTest, ReadsTextDigitsOnly)
 {
@@ -85,7 +75,7 @@ TEST(VectorOfDigitsTest, AddsIntsWithCarries)
     v = V(5);
     v.mAdd(INT_MAX); // the carry outgrows an int's headroom
     EXPECT_EQ(v.mToString(), "2147483652");
-    EXPECT_EQ(ErrorOf([&] { v.mAdd(-1); }), "CVectorOfDigits::mAdd");
+    EXPECT_OUT_OF_RANGE(v.mAdd(-1), "CVectorOfDigits::mAdd");
     EXPECT_EQ(v.mToString(), "2147483652");
 }
 
@@ -121,7 +111,7 @@ TEST(VectorOfDigitsTest, Multiplies)
     v = V(123456789);
     v.mMultiply(INT_MAX);
     EXPECT_EQ(v.mToString(), "265121435488629483");
-    EXPECT_EQ(ErrorOf([&] { v.mMultiply(-2); }), "CVectorOfDigits::mMultiply");
+    EXPECT_OUT_OF_RANGE(v.mMultiply(-2), "CVectorOfDigits::mMultiply");
 }
 
 TEST(VectorOfDigitsTest, DividesWithRemainder)
@@ -142,8 +132,7 @@ TEST(VectorOfDigitsTest, DividesWithRemainder)
 
     V v(100);
     int remainder = 9;
-    EXPECT_EQ(ErrorOf([&] { v.mDivideWithRemainder(0, remainder); }),
-              "CVectorOfDigits::mDivideWithRemainder");
+    EXPECT_OUT_OF_RANGE(v.mDivideWithRemainder(0, remainder), "CVectorOfDigits::mDivideWithRemainder");
     EXPECT_EQ(remainder, 0);
     // A divisor near the int limit must not overflow the running rest.
     v = V("99999999999999999999");
@@ -173,9 +162,9 @@ TEST(VectorOfDigitsTest, FailedSubtractionLeavesTheNumber)
     // digit, after the low digits were already worked on.
     const Case cases[] = {{5, 7}, {5, 12}, {1005, 1010}, {0, 1}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.minuend) + " - " + std::to_string(c.subtrahend));
         V v(c.minuend);
-        EXPECT_EQ(ErrorOf([&] { v.mSubtract(V(c.subtrahend)); }), "CVectorOfDigits::mSubtract")
-            << c.minuend << "-" << c.subtrahend;
+        EXPECT_OUT_OF_RANGE(v.mSubtract(V(c.subtrahend)), "CVectorOfDigits::mSubtract");
         EXPECT_EQ(v.mToString(), std::to_string(c.minuend));
     }
 }
@@ -187,10 +176,9 @@ TEST(VectorOfDigitsTest, EmptyNumberRefusesIntArithmetic)
     EXPECT_FALSE(v.mIsNonZero());
     EXPECT_EQ(v.mToString(), "");
     int remainder = 4;
-    EXPECT_EQ(ErrorOf([&] { v.mAdd(1); }), "CVectorOfDigits::mAdd");
-    EXPECT_EQ(ErrorOf([&] { v.mMultiply(3); }), "CVectorOfDigits::mMultiply");
-    EXPECT_EQ(ErrorOf([&] { v.mDivideWithRemainder(3, remainder); }),
-              "CVectorOfDigits::mDivideWithRemainder");
+    EXPECT_OUT_OF_RANGE(v.mAdd(1), "CVectorOfDigits::mAdd");
+    EXPECT_OUT_OF_RANGE(v.mMultiply(3), "CVectorOfDigits::mMultiply");
+    EXPECT_OUT_OF_RANGE(v.mDivideWithRemainder(3, remainder), "CVectorOfDigits::mDivideWithRemainder");
     EXPECT_EQ(remainder, 0);
     EXPECT_EQ(v.mToString(), "");
 }

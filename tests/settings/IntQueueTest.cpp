@@ -1,8 +1,8 @@
 #include "settings/IntQueue.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -54,12 +54,7 @@ TEST(IntQueueTest, EmptiedQueueTakesNewValues)
 TEST(IntQueueTest, PopFromEmptyThrows)
 {
     CIntQueue queue;
-    try {
-        queue.mPop();
-        FAIL() << "no exception";
-    } catch (const std::out_of_range& e) {
-        EXPECT_STREQ(e.what(), "CIntQueue::mPop");
-    }
+    EXPECT_OUT_OF_RANGE(queue.mPop(), "CIntQueue::mPop");
     EXPECT_EQ(queue.mCount(), 0);
 }
 

@@ -3,7 +3,8 @@
 #   make run    (comes with the first program)
 
 BUILD_DIR ?= build
-PACKAGES  := cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+PACKAGES  := cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev \
+             libwxgtk3.2-dev xvfb xauth clang libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -1,0 +1,57 @@
+#include "play/PlayUt.h"
+
+namespace CUt {
+
+int mNthHighestCard(int n, int holding)
+{
+    if (n <= 0)
+        return 0;
+    int rest = holding & WHOLE_SUIT;
+    for (int i = 1; rest != 0; ++i) {
+        const int card = mHighestCardBit(rest);
+        if (i == n)
+            return card;
+        rest &= ~card;
+    }
+    return 0;
+}
+
+int mNthLowestCard(int n, int holding)
+{
+    if (n <= 0)
+        return 0;
+    int rest = holding & WHOLE_SUIT;
+    for (int i = 1; rest != 0; ++i) {
+        const int card = mLowestCard(rest);
+        if (i == n)
+            return card;
+        rest &= ~card;
+    }
+    return 0;
+}
+
+int mTopSequenceLength(int holding)
+{
+    int length = 0;
+    for (int card = mHighestCardBit(holding & WHOLE_SUIT); card != 0 && (holding & card); card >>= 1)
+        ++length;
+    return length;
+}
+
+int mRankNumber(int rankBit) { return 12 - mRankIndex(rankBit); }
+
+int mToRelativeRanks(int holding, int gone)
+{
+    // Taking the gone ranks out from the lowest up leaves every higher gone
+    // rank where it was, so each removal shifts exactly the cards below it.
+    int rest = gone & WHOLE_SUIT;
+    int relative = holding & WHOLE_SUIT;
+    while (rest != 0) {
+        const int card = mLowestCard(rest);
+        relative = mRemoveRankAndShift(relative, card);
+        rest &= ~card;
+    }
+    return relative;
+}
+
+} // namespace CUt

@@ -1,0 +1,27 @@
+#pragma once
+
+// Card helpers of the play rules, on 13-bit holdings (deuce 1 .. ace 4096).
+// They join the model's CUt utilities (model/Ut.h) in the same namespace.
+
+#include "model/Ut.h"
+
+namespace CUt {
+
+// The n-th highest card of the holding (1 = the highest); 0 when n is not
+// positive or the holding has fewer than n cards.
+int mNthHighestCard(int n, int holding);
+// The n-th lowest card of the holding (1 = the lowest); 0 when n is not
+// positive or the holding has fewer than n cards.
+int mNthLowestCard(int n, int holding);
+// The number of cards in the unbroken run from the highest card down:
+// AKQ5 gives 3, K2 gives 1, a void 0.
+int mTopSequenceLength(int holding);
+// 0 for the deuce up to 12 for the ace.
+int mRankNumber(int rankBit);
+// The holding in relative ranks: every card moves up one place for each
+// gone card above it, so the highest card still out sits at the ace. With
+// nothing gone the holding is unchanged; a gone rank that the holding also
+// has is dropped.
+int mToRelativeRanks(int holding, int gone);
+
+} // namespace CUt

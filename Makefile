@@ -3,15 +3,22 @@
 #   make run    (comes with the first program)
 
 BUILD_DIR ?= build
+# The fuzz targets build apart (clang, sanitizers) and run a fixed time each.
+FUZZ_DIR ?= $(BUILD_DIR)-fuzz
+FUZZ_SECONDS ?= 20
 PACKAGES  := cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev \
              libwxgtk3.2-dev xvfb xauth clang libclang-rt-14-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: test build configure deps clean
+.PHONY: test build configure deps clean fuzz
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $$(nproc)
+	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+fuzz: deps
+	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $$(nproc)
@@ -29,4 +36,4 @@ deps:
 	fi
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

@@ -1,0 +1,6 @@
+#include "bidding/EngineCallInfo.h"
+
+void CEngineCallInfo::mRestrictToDefault()
+{
+    m_alternatives.mRestrict(CMeaning::mDefault());
+}

@@ -1,0 +1,377 @@
+#include "platform/SettingsStore.h"
+
+#include "platform/Path.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+bool mIsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view mTrim(std::string_view text)
+{
+    while (!text.empty() && mIsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && mIsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool mSameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y - 'A' + 'a');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// One line of the file as the parser sees it; the text is kept so that
+// lines it does not understand are written back unchanged.
+struct TLine {
+    enum TKind { kOther, kSection, kValue } m_kind = kOther;
+    std::string m_text;
+    std::string m_name; // section or value name
+};
+
+TLine mParseLine(std::string text)
+{
+    TLine line;
+    std::string_view trimmed = mTrim(text);
+    if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']') {
+        line.m_kind = TLine::kSection;
+        line.m_name = std::string(mTrim(trimmed.substr(1, trimmed.size() - 2)));
+    } else if (auto equals = text.find('='); equals != std::string::npos) {
+        std::string_view name = mTrim(std::string_view(text).substr(0, equals));
+        if (!name.empty()) {
+            line.m_kind = TLine::kValue;
+            line.m_name = std::string(name);
+        }
+    }
+    line.m_text = std::move(text);
+    return line;
+}
+
+std::vector<TLine> mParse(std::istream& in)
+{
+    std::vector<TLine> lines;
+    std::string text;
+    while (std::getline(in, text)) {
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        lines.push_back(mParseLine(std::move(text)));
+    }
+    return lines;
+}
+
+std::string mEncode(std::string_view value)
+{
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        char c = value[i];
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\\') {
+            // Doubled only where a single one would read as an escape.
+            char next = i + 1 < value.size() ? value[i + 1] : '\0';
+            out += (next == '\\' || next == 'n' || next == 'r') ? "\\\\" : "\\";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string mDecode(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            char next = text[i + 1];
+            if (next == '\\' || next == 'n' || next == 'r') {
+                out += next == 'n' ? '\n' : next == 'r' ? '\r' : '\\';
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// The index of the value line, or of the section header when the section
+// exists without the value (npos when neither).
+struct TPlace {
+    std::size_t m_section = std::string::npos;
+    std::size_t m_value = std::string::npos;
+    std::size_t m_lastInSection = std::string::npos; // last non-blank line
+};
+
+TPlace mLocate(const std::vector<TLine>& lines, std::string_view section, std::string_view name)
+{
+    TPlace place;
+    bool inSection = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TLine& line = lines[i];
+        if (line.m_kind == TLine::kSection) {
+            if (place.m_section != std::string::npos)
+                break; // the first section of that name is the one used
+            inSection = mSameName(line.m_name, section);
+            if (inSection)
+                place.m_section = place.m_lastInSection = i;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (!mTrim(line.m_text).empty())
+            place.m_lastInSection = i;
+        if (line.m_kind == TLine::kValue && mSameName(line.m_name, name)) {
+            place.m_value = i;
+            break;
+        }
+    }
+    return place;
+}
+
+std::string mValueText(const TLine& line)
+{
+    return mDecode(std::string_view(line.m_text).substr(line.m_text.find('=') + 1));
+}
+
+bool mIsStorableName(std::string_view name, bool isSection)
+{
+    if (name.empty() || mIsBlank(name.front()) || mIsBlank(name.back()))
+        return false;
+    if (name.find_first_of("\r\n") != std::string_view::npos)
+        return false;
+    if (isSection)
+        return name.find(']') == std::string_view::npos;
+    return name.find('=') == std::string_view::npos && name.front() != '[';
+}
+
+std::string mErrnoText(const std::string& what, const std::filesystem::path& file)
+{
+    return what + " " + file.string() + ": " + std::strerror(errno);
+}
+
+// Closes a file descriptor when it goes out of scope.
+class CFd {
+public:
+    explicit CFd(int fd) : m_fd(fd) {}
+    ~CFd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    CFd(const CFd&) = delete;
+    CFd& operator=(const CFd&) = delete;
+    int mGet() const { return m_fd; }
+    int mRelease()
+    {
+        int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    int m_fd;
+};
+
+bool mWriteAll(int fd, const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+CSettingsStore::CSettingsStore(std::filesystem::path file) : m_file(std::move(file)) {}
+
+CSettingsStore::CSettingsStore(const CSettingsStore& other) : m_file(other.m_file) {}
+
+CSettingsStore CSettingsStore::mForProgram(std::string_view programName)
+{
+    return CSettingsStore(mDefaultFile(programName));
+}
+
+std::filesystem::path CSettingsStore::mDefaultFile(std::string_view programName)
+{
+    return CPath::mConfigDirectory() / "Kelvary" / (std::string(programName) + ".ini");
+}
+
+std::optional<std::string> CSettingsStore::mFind(std::string_view section, std::string_view name) const
+{
+    std::ifstream in(m_file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::vector<TLine> lines = mParse(in);
+    TPlace place = mLocate(lines, section, name);
+    if (place.m_value == std::string::npos)
+        return std::nullopt;
+    return mValueText(lines[place.m_value]);
+}
+
+int CSettingsStore::mGetInt(std::string_view section, std::string_view name, int defaultValue) const
+{
+    std::optional<std::string> text = mFind(section, name);
+    if (!text)
+        return defaultValue;
+    std::string_view digits = mTrim(*text);
+    if (!digits.empty() && digits.front() == '+')
+        digits.remove_prefix(1);
+    int value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
+        return defaultValue;
+    return value;
+}
+
+std::string CSettingsStore::mGetString(std::string_view section, std::string_view name,
+                                       std::string_view defaultValue) const
+{
+    std::optional<std::string> text = mFind(section, name);
+    return text ? *text : std::string(defaultValue);
+}
+
+bool CSettingsStore::mWriteInt(std::string_view section, std::string_view name, int value)
+{
+    return mWrite(section, name, std::to_string(value));
+}
+
+bool CSettingsStore::mWriteString(std::string_view section, std::string_view name, std::string_view value)
+{
+    return mWrite(section, name, mEncode(value));
+}
+
+std::string CSettingsStore::mLastError() const
+{
+    std::lock_guard lock(m_errorMutex);
+    return m_lastError;
+}
+
+void CSettingsStore::mSetError(std::string text)
+{
+    std::lock_guard lock(m_errorMutex);
+    m_lastError = std::move(text);
+}
+
+bool CSettingsStore::mWrite(std::string_view section, std::string_view name, std::string_view value)
+{
+    if (!mIsStorableName(section, true) || !mIsStorableName(name, false)) {
+        mSetError("cannot store the value \"" + std::string(name) + "\" of section \"" +
+                  std::string(section) + "\" in " + m_file.string() + ": not a usable name");
+        return false;
+    }
+    std::filesystem::path folder = m_file.parent_path();
+    std::error_code error;
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, error);
+    if (error) {
+        mSetError("cannot create " + folder.string() + ": " + error.message());
+        return false;
+    }
+
+    // Held until the new file is in place: a second writer waits, then
+    // reads what this one wrote.
+    std::filesystem::path lockFile = m_file;
+    lockFile += ".lock";
+    CFd lock(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (lock.mGet() < 0) {
+        mSetError(mErrnoText("cannot open", lockFile));
+        return false;
+    }
+    while (::flock(lock.mGet(), LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            mSetError(mErrnoText("cannot lock", lockFile));
+            return false;
+        }
+    }
+
+    std::vector<TLine> lines;
+    {
+        std::ifstream in(m_file, std::ios::binary);
+        if (in) {
+            lines = mParse(in);
+            if (in.bad()) {
+                mSetError("cannot read " + m_file.string());
+                return false;
+            }
+        } else if (std::filesystem::exists(m_file, error) || error) {
+            // Never replace a file that is there but cannot be read.
+            mSetError("cannot read " + m_file.string());
+            return false;
+        }
+    }
+
+    std::string newLine = std::string(name) + "=" + std::string(value);
+    TPlace place = mLocate(lines, section, name);
+    if (place.m_value != std::string::npos) {
+        std::string oldName = lines[place.m_value].m_name;
+        lines[place.m_value] = mParseLine(oldName + "=" + std::string(value));
+    } else if (place.m_section != std::string::npos) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place.m_lastInSection) + 1,
+                     mParseLine(newLine));
+    } else {
+        if (!lines.empty() && !mTrim(lines.back().m_text).empty())
+            lines.push_back(mParseLine(""));
+        lines.push_back(mParseLine("[" + std::string(section) + "]"));
+        lines.push_back(mParseLine(newLine));
+    }
+
+    std::string text;
+    for (const TLine& line : lines)
+        text += line.m_text + "\n";
+
+    std::string pattern = m_file.string() + ".XXXXXX";
+    CFd temp(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (temp.mGet() < 0) {
+        mSetError(mErrnoText("cannot create a temporary file beside", m_file));
+        return false;
+    }
+    bool written = mWriteAll(temp.mGet(), text) && ::fsync(temp.mGet()) == 0;
+    int closeResult = ::close(temp.mRelease());
+    if (!written || closeResult != 0) {
+        mSetError(mErrnoText("cannot write", pattern));
+        ::unlink(pattern.c_str());
+        return false;
+    }
+    if (::rename(pattern.c_str(), m_file.c_str()) != 0) {
+        mSetError(mErrnoText("cannot replace", m_file));
+        ::unlink(pattern.c_str());
+        return false;
+    }
+    // The rename itself lasts only once the folder is on disk too.
+    CFd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.mGet() >= 0)
+        ::fsync(dir.mGet());
+    mSetError("");
+    return true;
+}

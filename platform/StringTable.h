@@ -1,0 +1,28 @@
+#pragma once
+
+// The string table: every text the programs show by number. The texts are
+// authored in data/strings/*.tsv and compiled into the programs at build
+// time (see StringTableSource.h for the file format).
+
+#include <cstddef>
+#include <string>
+
+namespace stringtable {
+
+struct TEntry {
+    int m_id;
+    const char* m_text;
+};
+
+// Sorted by id, no id twice; defined by the generated source.
+extern const TEntry kEntries[];
+extern const std::size_t kEntryCount;
+
+} // namespace stringtable
+
+namespace CUt {
+
+// The text of the id (UTF-8); an empty text when the table has none.
+std::string mLoadString(int id);
+
+} // namespace CUt

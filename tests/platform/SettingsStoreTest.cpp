@@ -1,0 +1,195 @@
+#include "platform/SettingsStore.h"
+
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+TEST(SettingsStoreTest, ValuesComeBackAsWrittenAndMissingOnesGiveTheDefault)
+{
+    test::CTempDir dir;
+    CSettingsStore store(dir / "sub" / "DRAV.ini"); // the folder is made on the first write
+    EXPECT_EQ(store.mGetInt("TolvaneGuiData", "m_WinStatus", 3), 3);
+    EXPECT_EQ(store.mGetString("Settings", "Program Directory", "none"), "none");
+
+    const std::vector<std::string> texts{
+        "DRAV_Profile",
+        "C:\\Program Files\\Kelvary\\Mirelle\\DRAV\\",
+        "two\nlines\r\nand a \\n that is not a line break",
+        "  leading and trailing blanks  ",
+        "a=b;c # not a comment",
+        "",
+        "Süd ♠",
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        ASSERT_TRUE(store.mWriteString("Texts", "text " + std::to_string(i), texts[i])) << store.mLastError();
+    ASSERT_TRUE(store.mWriteInt("TolvaneGameData", "m_PlayerType[2]_South", 1));
+    ASSERT_TRUE(store.mWriteInt("TolvaneGameData", "Online My Seat", -4));
+    ASSERT_TRUE(store.mWriteInt("TolvaneGuiData", "m_TableColor", 0x8000));
+
+    CSettingsStore again(dir / "sub" / "DRAV.ini");
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(again.mGetString("Texts", "text " + std::to_string(i), "?"), texts[i]);
+    EXPECT_EQ(again.mGetInt("TolvaneGameData", "m_PlayerType[2]_South", 0), 1);
+    EXPECT_EQ(again.mGetInt("TolvaneGameData", "Online My Seat", 0), -4);
+    EXPECT_EQ(again.mGetInt("TolvaneGuiData", "m_TableColor", 0), 0x8000);
+    // A value of one section is not found in another.
+    EXPECT_EQ(again.mGetInt("TolvaneGuiData", "Online My Seat", 77), 77);
+}
+
+TEST(SettingsStoreTest, FileIsPlainIniWithReadableWindowsPaths)
+{
+    test::CTempDir dir;
+    CSettingsStore store(dir / "DRAV.ini");
+    ASSERT_TRUE(store.mWriteInt("TolvaneGameData", "m_dealSourceType", 6));
+    ASSERT_TRUE(store.mWriteString("Settings", "Program Directory", "C:\\Games\\DRAV\\"));
+    ASSERT_TRUE(store.mWriteInt("TolvaneGameData", "m_PreferredDealer", 2));
+    ASSERT_TRUE(store.mWriteInt("TolvaneGameData", "m_dealSourceType", 7)); // replaced in place
+    EXPECT_EQ(ReadFile(dir / "DRAV.ini"), "[TolvaneGameData]\n"
+                                           "m_dealSourceType=7\n"
+                                           "m_PreferredDealer=2\n"
+                                           "\n"
+                                           "[Settings]\n"
+                                           "Program Directory=C:\\Games\\DRAV\\\n");
+}
+
+TEST(SettingsStoreTest, NamesMatchWithoutRegardToCaseAndKeepTheirFirstSpelling)
+{
+    test::CTempDir dir;
+    CSettingsStore store(dir / "QEL.ini");
+    ASSERT_TRUE(store.mWriteString("Settings", "1NT Range", "15-17"));
+    ASSERT_TRUE(store.mWriteString("SETTINGS", "1nt range", "16-18"));
+    EXPECT_EQ(store.mGetString("settings", "1NT RANGE", ""), "16-18");
+    EXPECT_EQ(ReadFile(dir / "QEL.ini"), "[Settings]\n1NT Range=16-18\n");
+}
+
+TEST(SettingsStoreTest, HandEditedFileWithCrlfAndForeignLinesIsReadAndKept)
+{
+    test::CTempDir dir;
+    WriteFile(dir / "DRAV.ini", "; kept comment\r\n"
+                                "[TolvaneGuiData]\r\n"
+                                "  m_Delay = 250 \r\n"
+                                "garbage line without equals\r\n"
+                                "[Control]\r\n"
+                                "QEL is not running=0\r\n");
+    CSettingsStore store(dir / "DRAV.ini");
+    EXPECT_EQ(store.mGetInt("TolvaneGuiData", "m_Delay", 0), 250);
+    EXPECT_EQ(store.mGetInt("Control", "QEL is not running", 1), 0);
+
+    ASSERT_TRUE(store.mWriteInt("TolvaneGuiData", "m_HintDisplay", 2));
+    EXPECT_EQ(ReadFile(dir / "DRAV.ini"), "; kept comment\n"
+                                           "[TolvaneGuiData]\n"
+                                           "  m_Delay = 250 \n"
+                                           "garbage line without equals\n"
+                                           "m_HintDisplay=2\n"
+                                           "[Control]\n"
+                                           "QEL is not running=0\n");
+}
+
+TEST(SettingsStoreTest, IntegersThatDoNotParseGiveTheDefault)
+{
+    test::CTempDir dir;
+    CSettingsStore store(dir / "DRAV.ini");
+    struct TCase {
+        const char* stored;
+        int expected;
+    };
+    const TCase cases[] = {
+        {"12", 12},         {" -7 ", -7},        {"+5", 5},          {"2147483647", 2147483647},
+        {"2147483648", 99}, {"0x10", 99},        {"12abc", 99},      {"", 99},
+        {"abc", 99},        {"1 2", 99},         {"-2147483648", -2147483647 - 1},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_TRUE(store.mWriteString("S", "v", c.stored));
+        EXPECT_EQ(store.mGetInt("S", "v", 99), c.expected) << "stored \"" << c.stored << "\"";
+    }
+}
+
+TEST(SettingsStoreTest, FailedWritesSayWhyAndChangeNothing)
+{
+    test::CTempDir dir;
+    WriteFile(dir / "not-a-folder", "x");
+    CSettingsStore blocked(dir / "not-a-folder" / "DRAV.ini");
+    EXPECT_FALSE(blocked.mWriteInt("S", "v", 1));
+    EXPECT_NE(blocked.mLastError().find("not-a-folder"), std::string::npos) << blocked.mLastError();
+
+    // The settings file is a folder: it cannot be replaced.
+    std::filesystem::create_directory(dir / "DRAV.ini");
+    CSettingsStore folder(dir / "DRAV.ini");
+    EXPECT_FALSE(folder.mWriteInt("S", "v", 1));
+    EXPECT_FALSE(folder.mLastError().empty());
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "DRAV.ini"));
+
+    CSettingsStore store(dir / "good.ini");
+    ASSERT_TRUE(store.mWriteInt("S", "v", 1));
+    for (auto [section, name] : {std::pair{"S", ""}, {"S", "a=b"}, {"S", " v"}, {"S", "[v]"}, {"S", "a\nb"},
+                                 {"", "v"}, {"S]", "v"}}) {
+        EXPECT_FALSE(store.mWriteInt(section, name, 2)) << "[" << section << "] " << name;
+        EXPECT_FALSE(store.mLastError().empty());
+    }
+    EXPECT_EQ(ReadFile(dir / "good.ini"), "[S]\nv=1\n");
+    ASSERT_TRUE(store.mWriteInt("S", "v", 3));
+    EXPECT_EQ(store.mLastError(), "");
+    // No temporary file is left beside the settings.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.mPath()))
+        files += entry.path().filename().string().rfind("good.ini.", 0) == 0 && entry.path().extension() != ".lock";
+    EXPECT_EQ(files, 0);
+}
+
+TEST(SettingsStoreTest, WritersInParallelLoseNothing)
+{
+    test::CTempDir dir;
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 4; ++w)
+        writers.emplace_back([&dir, w] {
+            CSettingsStore store(dir / "DRAV.ini"); // one object each, as two programs would
+            for (int i = 0; i < 10; ++i)
+                store.mWriteInt("W" + std::to_string(w), "v" + std::to_string(i), w * 100 + i);
+        });
+    for (std::thread& writer : writers)
+        writer.join();
+    CSettingsStore store(dir / "DRAV.ini");
+    for (int w = 0; w < 4; ++w)
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(store.mGetInt("W" + std::to_string(w), "v" + std::to_string(i), -1), w * 100 + i);
+}
+
+TEST(SettingsStoreTest, DefaultFileFollowsXdgConfigHome)
+{
+    test::CTempDir dir;
+    {
+        test::CScopedEnv config("XDG_CONFIG_HOME", dir.mPath().c_str());
+        EXPECT_EQ(CSettingsStore::mDefaultFile("DRAV"), dir / "Kelvary" / "DRAV.ini");
+        CSettingsStore store = CSettingsStore::mForProgram("QEL");
+        ASSERT_TRUE(store.mWriteString("Settings", "1NT Range", "15-17"));
+        EXPECT_TRUE(std::filesystem::exists(dir / "Kelvary" / "QEL.ini"));
+    }
+    // A relative or empty value is not a configuration folder.
+    test::CScopedEnv home("HOME", dir.mPath().c_str());
+    for (const char* value : {"relative/dir", "", static_cast<const char*>(nullptr)}) {
+        test::CScopedEnv config("XDG_CONFIG_HOME", value);
+        EXPECT_EQ(CSettingsStore::mDefaultFile("DRAV"), dir / ".config" / "Kelvary" / "DRAV.ini");
+    }
+}
+
+} // namespace

@@ -137,13 +137,23 @@ public:
     bool mIsSmolenOn() const { return m_slotValues[SMOLEN] == IS_ON; }
     bool mIsJacobyTransfersOn() const { return m_slotValues[JACOBY_TRANSFERS] == IS_ON; }
     bool mIsTexasTransfersOn() const { return m_slotValues[TEXAS_TRANSFERS] == IS_ON; }
-    bool mIsMinorSuitTransfersWithSuperacceptance() const { return m_slotValues[ONE_NT_MINOR_RESPONSES] == MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE; }
-    bool mIsMinorSuitTransfersNoSuperacceptance() const { return m_slotValues[ONE_NT_MINOR_RESPONSES] == MINOR_SUIT_TRANSFERS_NO_SUPERACCEPTANCE; }
+    bool mIsMinorSuitTransfersWithSuperacceptance() const
+    {
+        return m_slotValues[ONE_NT_MINOR_RESPONSES] == MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE;
+    }
+    bool mIsMinorSuitTransfersNoSuperacceptance() const
+    {
+        return m_slotValues[ONE_NT_MINOR_RESPONSES] == MINOR_SUIT_TRANSFERS_NO_SUPERACCEPTANCE;
+    }
     bool mIsMinorSuitStayman() const { return m_slotValues[ONE_NT_MINOR_RESPONSES] == MINOR_SUIT_STAYMAN_CONVENTION; }
     bool mIsTwoSpadesRelayTo3C() const { return m_slotValues[ONE_NT_MINOR_RESPONSES] == TWO_SPADES_RELAY_TO_3C; }
     bool mIsSystemsAfter1NTOvercallOn() const { return m_slotValues[SYSTEMS_AFTER_1NT_OVERCALL] == IS_ON; }
     bool mIsLebensohlResponsesTo1NTOn() const { return m_slotValues[LEBENSOHL_RESPONSES_TO_1NT] == IS_ON; }
-    bool mIsDefenseTo1NTNaturalCappellettiAstroLandyOrHello() const { return m_slotValues[DEFENSE_TO_1NT] == NATURAL_MEANING || m_slotValues[DEFENSE_TO_1NT] == CAPPELLETTI || m_slotValues[DEFENSE_TO_1NT] == ASTRO || m_slotValues[DEFENSE_TO_1NT] == LANDY || m_slotValues[DEFENSE_TO_1NT] == HELLO; }
+    bool mIsDefenseTo1NTNaturalCappellettiAstroLandyOrHello() const
+    {
+        const int v = m_slotValues[DEFENSE_TO_1NT];
+        return v == NATURAL_MEANING || v == CAPPELLETTI || v == ASTRO || v == LANDY || v == HELLO;
+    }
     bool mIsCappelletti() const { return m_slotValues[DEFENSE_TO_1NT] == CAPPELLETTI; }
     bool mIsDont() const { return m_slotValues[DEFENSE_TO_1NT] == DONT; }
     bool mIsAstro() const { return m_slotValues[DEFENSE_TO_1NT] == ASTRO; }
@@ -159,8 +169,16 @@ public:
     bool mIsSemiforcing1NT() const { return m_slotValues[ONE_MAJOR_ONE_NOTRUMP] == SEMIFORCING_1NT; }
     bool mIsTruscott2NTOn() const { return m_slotValues[TRUSCOTT_2NT_CONVENTION] == IS_ON; }
     bool mIsPreemptiveReraisesOn() const { return m_slotValues[PREEMPTIVE_RERAISES] == IS_ON; }
-    bool mHasLongSuitGameTries() const { return m_slotValues[GAME_TRIES] == LONG_SUIT_GAME_TRIES || m_slotValues[GAME_TRIES] == BOTH_LONG_AND_SHORT_SUIT_GAME_TRIES; }
-    bool mHasShortSuitGameTries() const { return m_slotValues[GAME_TRIES] == SHORT_SUIT_GAME_TRIES || m_slotValues[GAME_TRIES] == BOTH_LONG_AND_SHORT_SUIT_GAME_TRIES; }
+    bool mHasLongSuitGameTries() const
+    {
+        const int v = m_slotValues[GAME_TRIES];
+        return v == LONG_SUIT_GAME_TRIES || v == BOTH_LONG_AND_SHORT_SUIT_GAME_TRIES;
+    }
+    bool mHasShortSuitGameTries() const
+    {
+        const int v = m_slotValues[GAME_TRIES];
+        return v == SHORT_SUIT_GAME_TRIES || v == BOTH_LONG_AND_SHORT_SUIT_GAME_TRIES;
+    }
     bool mIsDrury() const { return m_slotValues[PASSED_HAND_RESPONSES] == DRURY_CONVENTION; }
     bool mIsReverseDrury() const { return m_slotValues[PASSED_HAND_RESPONSES] == REVERSE_DRURY_CONVENTION; }
     bool mIsInvertedRaises() const { return m_slotValues[ONE_MINOR_THREE_MINOR] == INVERTED_RAISES; }
@@ -178,7 +196,10 @@ public:
     bool mIsMultiRoman() const { return m_slotValues[ARTIFICIAL_TWO_LEVEL_OPENINGS] == MULTI_ROMAN; }
     bool mIsMiniRoman() const { return m_slotValues[ARTIFICIAL_TWO_LEVEL_OPENINGS] == MINI_ROMAN; }
     bool mIsOgust() const { return m_slotValues[WEAK_TWO_TWO_NOTRUMPS] == OGUST; }
-    bool mIsLebensohlResponsesToWeakTwoDoubledOn() const { return m_slotValues[LEBENSOHL_RESPONSES_TO_WEAK_TWO_DOUBLED] == IS_ON; }
+    bool mIsLebensohlResponsesToWeakTwoDoubledOn() const
+    {
+        return m_slotValues[LEBENSOHL_RESPONSES_TO_WEAK_TWO_DOUBLED] == IS_ON;
+    }
     bool mIsPuppetStayman() const { return m_slotValues[RESPONSE_OF_3C_TO_2NT] == PUPPET_STAYMAN; }
     bool mIsGambling3NT() const { return m_slotValues[THREE_NT_OPENING] == GAMBLING_3NT_CONVENTION; }
     bool mIsRkcBlackwood() const { return m_slotValues[BLACKWOOD_TYPE] == RKC_BLACKWOOD; }
@@ -192,8 +213,14 @@ public:
     bool mIsCabOn() const { return m_slotValues[CAB_CONVENTION] == IS_ON; }
     bool mIsUnusualNotrumpOn() const { return m_slotValues[UNUSUAL_NT_CONVENTION] == IS_ON; }
     bool mIsMichaelsOn() const { return m_slotValues[MICHAELS_CONVENTION] == IS_ON; }
-    bool mIsGhestemTwoSuiters() const { return m_slotValues[COMPREHENSIVE_TWO_SUITER_CONVENTION] == GHESTEM_TWO_SUITERS; }
-    bool mIsJackGhestemTwoSuiters() const { return m_slotValues[COMPREHENSIVE_TWO_SUITER_CONVENTION] == JACK_GHESTEM_TWO_SUITERS; }
+    bool mIsGhestemTwoSuiters() const
+    {
+        return m_slotValues[COMPREHENSIVE_TWO_SUITER_CONVENTION] == GHESTEM_TWO_SUITERS;
+    }
+    bool mIsJackGhestemTwoSuiters() const
+    {
+        return m_slotValues[COMPREHENSIVE_TWO_SUITER_CONVENTION] == JACK_GHESTEM_TWO_SUITERS;
+    }
     bool mIsForumDTwoSuiters() const { return m_slotValues[DELAYED_TWO_SUITER] == FORUM_D_TWO_SUITERS; }
     bool mIsUnusualOverUnusual() const { return m_slotValues[TWO_SUITER_DEFENSE] == UNUSUAL_OVER_UNUSUAL_CONVENTION; }
     bool mIsInvisibleCuebids() const { return m_slotValues[TWO_SUITER_DEFENSE] == INVISIBLE_CUEBIDS; }
@@ -229,7 +256,10 @@ public:
     bool mIsHelvicRunouts() const { return m_slotValues[NOTRUMP_RUNOUTS] == HELVIC_RUNOUTS; }
     bool mIsExitTransfers() const { return m_slotValues[NOTRUMP_RUNOUTS] == EXIT_TRANSFERS; }
     bool mIsFourthSuitForcingGame() const { return m_slotValues[FOURTH_SUIT_FORCING] == FOURTH_SUIT_FORCING_GAME; }
-    bool mIsFourthSuitForcingOneRound() const { return m_slotValues[FOURTH_SUIT_FORCING] == FOURTH_SUIT_FORCING_ONE_ROUND; }
+    bool mIsFourthSuitForcingOneRound() const
+    {
+        return m_slotValues[FOURTH_SUIT_FORCING] == FOURTH_SUIT_FORCING_ONE_ROUND;
+    }
     bool mIsWalshOn() const { return m_slotValues[WALSH] == IS_ON; }
     bool mIsGarbageStaymanOn() const { return m_slotValues[GARBAGE_STAYMAN] == IS_ON; }
 

@@ -9,10 +9,13 @@
 
 #include <set>
 #include <string>
+#include <type_traits>
 
 using namespace conventiontables;
 
 namespace {
+
+static_assert(std::is_base_of_v<CTextError, CConventionSettingsError>);
 
 // The refusal of a set: a CConventionSettingsError (a CTextError) with exactly
 // the given text.
@@ -23,7 +26,6 @@ namespace {
             ADD_FAILURE() << #statement " did not throw";                                   \
         } catch (const CConventionSettingsError& e) {                                       \
             EXPECT_EQ(std::string(e.what()), std::string(text)) << "from " #statement;      \
-            EXPECT_NE(dynamic_cast<const CTextError*>(&e), nullptr);                        \
         }                                                                                   \
     } while (false)
 

@@ -225,22 +225,19 @@ TEST(ConventionTests, NotrumpRanges)
     EXPECT_EQ(s.mGet2NTRangeLow(), 23);
     EXPECT_EQ(s.mGet2NTRangeHigh(), 24);
 
-    const struct {
+    struct TRangeCase {
         int value;
         int low;
         int high;
-    } oneNT[] = {{ONE_NT_10_12, 10, 12}, {ONE_NT_11_13, 11, 13}, {ONE_NT_12_14, 12, 14}, {ONE_NT_13_15, 13, 15},
+    };
+    const TRangeCase oneNT[] = {{ONE_NT_10_12, 10, 12}, {ONE_NT_11_13, 11, 13}, {ONE_NT_12_14, 12, 14}, {ONE_NT_13_15, 13, 15},
                  {ONE_NT_14_16, 14, 16}, {ONE_NT_15_17, 15, 17}, {ONE_NT_16_18, 16, 18}};
     for (const auto& r : oneNT) {
         s.mSetSlot(ONE_NT_OPENING_RANGE, r.value, false);
         EXPECT_EQ(s.mGet1NTRangeLow(), r.low) << r.value;
         EXPECT_EQ(s.mGet1NTRangeHigh(), r.high) << r.value;
     }
-    const struct {
-        int value;
-        int low;
-        int high;
-    } twoNT[] = {{TWO_NT_19_20, 19, 20}, {TWO_NT_19_21, 19, 21}, {TWO_NT_20_21, 20, 21},
+    const TRangeCase twoNT[] = {{TWO_NT_19_20, 19, 20}, {TWO_NT_19_21, 19, 21}, {TWO_NT_20_21, 20, 21},
                  {TWO_NT_20_22, 20, 22}, {TWO_NT_21_22, 21, 22}, {TWO_NT_21_23, 21, 23},
                  {TWO_NT_22_23, 22, 23}, {TWO_NT_22_24, 22, 24}, {TWO_NT_23_24, 23, 24}};
     for (const auto& r : twoNT) {

@@ -60,8 +60,9 @@ TEST(MeaningList, RestrictingKeepsTheCleanAlternativesOrTheLeastContradicted)
     struct Case { const char* name; std::initializer_list<CMeaning> in; std::initializer_list<CMeaning> out; };
     const CMeaning a = Tp(15, 16), b = Tp(10, 13), c = Tp(6, 10), far = Tp(19, 30), clean2 = Tp(13, 20);
     for (const Case k : {Case{"only B clean", {a, b, c}, {Narrowed(b, r)}},
-                         // A' and C' miss by 1 and 2, far by 5: the closest survive.
-                         Case{"none clean, ties kept", {a, far, Tp(0, 11)}, {Narrowed(a, r), Narrowed(Tp(0, 11), r)}},
+                         // A' and C' miss by 2, B' by 5: the closest survive.
+                         Case{"none clean, ties kept", {Tp(16, 20), far, Tp(0, 10)},
+                              {Narrowed(Tp(16, 20), r), Narrowed(Tp(0, 10), r)}},
                          Case{"first contradicted", {a, b}, {Narrowed(b, r)}},
                          Case{"second contradicted", {b, a}, {Narrowed(b, r)}},
                          Case{"several clean in order", {clean2, a, b}, {Narrowed(clean2, r), Narrowed(b, r)}}}) {
@@ -69,10 +70,11 @@ TEST(MeaningList, RestrictingKeepsTheCleanAlternativesOrTheLeastContradicted)
         list.mRestrict(r);
         EXPECT_EQ(list, List(k.out)) << k.name;
     }
-    CMeaningList tie = List({a, far, Tp(0, 11)});
+    CMeaningList tie = List({Tp(16, 20), far, Tp(0, 10)});
     tie.mRestrict(r);
-    EXPECT_EQ(tie[0].mGetContradictions(), 1);
-    EXPECT_EQ(tie[1].mGetContradictions(), 1);
+    ASSERT_EQ(tie.mSize(), 2);
+    EXPECT_EQ(tie[0].mGetContradictions(), 2);
+    EXPECT_EQ(tie[1].mGetContradictions(), 2);
 }
 
 TEST(MeaningList, UnlinkedRestrictionLeavesThePointLinkAlone)

@@ -1,12 +1,10 @@
 #include "play/LeadsAndSignals.h"
-#include "tests/support/Notation.h"
+#include "platform/StringTable.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <map>
 #include <string>
 
 using L = CLeadsAndSignals;
@@ -49,23 +47,18 @@ TEST(CardingTables, KeysFollowThePatterns)
             << i;
 }
 
-TEST(CardingTables, StringTableFileHoldsTheKeys)
+TEST(CardingTables, StringTableHoldsTheKeys)
 {
-    std::ifstream file(KELVARY_SOURCE_DIR "/data/strings/carding.tsv");
-    ASSERT_TRUE(file) << "data/strings/carding.tsv is missing";
-    std::map<int, std::string> texts;
-    for (std::string line; std::getline(file, line);) {
-        const auto tab = line.find('\t');
-        ASSERT_NE(tab, std::string::npos) << line;
-        texts[std::stoi(line.substr(0, tab))] = line.substr(tab + 1);
-    }
-    EXPECT_EQ(texts.size(), 74u);
     for (int i = 0; i < L::kSuitLeadHoldings; ++i)
-        EXPECT_EQ(texts[L::kSuitLeadKeyFirstId + i], L::sLeadKeysVsSuit[i]);
+        EXPECT_EQ(CUt::mLoadString(L::kSuitLeadKeyFirstId + i), L::sLeadKeysVsSuit[i]);
     for (int i = 0; i < L::kNotrumpLeadHoldings; ++i)
-        EXPECT_EQ(texts[L::kNotrumpLeadKeyFirstId + i], L::sLeadKeysVsNotrump[i]);
+        EXPECT_EQ(CUt::mLoadString(L::kNotrumpLeadKeyFirstId + i), L::sLeadKeysVsNotrump[i]);
     for (int i = 0; i < L::kSignalTopics; ++i)
-        EXPECT_EQ(texts[L::kSignalKeyFirstId + i], L::sSignalKeys[i]);
+        EXPECT_EQ(CUt::mLoadString(L::kSignalKeyFirstId + i), L::sSignalKeys[i]);
+    // Nothing follows the last key of each table.
+    for (int id : {L::kSuitLeadKeyFirstId + L::kSuitLeadHoldings, L::kNotrumpLeadKeyFirstId + L::kNotrumpLeadHoldings,
+                   L::kSignalKeyFirstId + L::kSignalTopics})
+        EXPECT_EQ(CUt::mLoadString(id), "") << id;
 }
 
 TEST(CardingTables, AllZeroTablesAreValid)

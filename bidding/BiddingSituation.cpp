@@ -1,0 +1,55 @@
+#include "bidding/BiddingSituation.h"
+
+#include "bidding/ConventionSettings.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* kPtX2Error = "CBiddingSituation::mCalculatePtX2()";
+
+} // namespace
+
+CBiddingSituation::CBiddingSituation(TPlayer seat, TPlayer dealer, CFixedLenVecPartnership2<bool>& vulnerability,
+                                     CFixedLenVecPartnership2<int>& partScores, CVectorTCallFacade& auction,
+                                     int numberOfCalls, TCall lowestLegalBid, TCall lastBid, TPlayer lastBidder,
+                                     bool doubleLegal, bool redoubleLegal, int& doubledState, int& scoringMethod,
+                                     CFixedLenVecPartnership2<CPairProfile>& pairProfiles, CHand& hand,
+                                     CFixedLenVecPlayer4<CMeaningList>& shownAlternatives,
+                                     CFixedLenVecPlayer4<CMeaning>& shownMeanings,
+                                     CVectorCEngineCallInfoFacade& callInfos, CVectorCMeaningFacade& callMeanings)
+    : CAuctionSituation(seat, dealer, vulnerability, partScores, auction, numberOfCalls, lowestLegalBid, lastBid,
+                        lastBidder, doubleLegal, redoubleLegal, doubledState, scoringMethod, pairProfiles,
+                        shownAlternatives, shownMeanings, callInfos, callMeanings),
+      m_hand(hand)
+{
+}
+
+void CBiddingSituation::mEvaluateHand()
+{
+    CShownForEvaluation shown;
+    for (TSuit s = CLUBS; s <= SPADES; ++s) {
+        shown.m_partnerMinLengths[s] = mGetPartnerShownLengthIn(s).m_min;
+        shown.m_ownMinLengths[s] = mGetOwnShownLengths()[s].m_min;
+        shown.m_partnershipMinLengths[s] = mGetShownPartnershipLengthIn(s).m_min;
+        shown.m_partnerBidSuits[s] = mGetPartnerBidSuits()[s];
+    }
+    const CConventionSettings& system = mGetOurProfile()->m_conventions;
+    const TPointCount count = system.mIsLaMajeure() ? POINT_COUNT_LA_MAJEURE
+                              : system.mIsForumD()  ? POINT_COUNT_FORUM_D
+                                                    : POINT_COUNT_STANDARD;
+    m_evaluation.mEvaluate(m_hand, count, shown, kPtX2Error);
+
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        m_partnershipLengths[s] = mGetPartnerShownLengthIn(s) + m_evaluation.m_lengths[s];
+    m_partnershipHcp = mGetPartnerShownHcp() + m_evaluation.m_hcp;
+    m_partnershipPoints = mGetPartnerShownPoints() + m_evaluation.m_totalPoints;
+}
+
+int CBiddingSituation::mCalculatePtX2(TSuit suit)
+{
+    const int length = m_hand.m_lengths[suit];
+    if (length < 0 || length > 13)
+        throw std::out_of_range(kPtX2Error);
+    return CUt::mPlayingTricksX2(length, m_hand.m_holdings[suit]);
+}

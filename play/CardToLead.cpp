@@ -10,13 +10,7 @@
 
 namespace {
 
-constexpr int A = ACE;
-constexpr int K = KING;
-constexpr int Q = QUEEN;
-constexpr int J = JACK;
-constexpr int T = TEN;
-constexpr int N9 = 0x80;
-constexpr int E8 = 0x40;
+using namespace rankbits;
 
 // No named pattern fits: the holding falls to the rows by honour and length.
 constexpr int kNoPattern = -1;

@@ -4,11 +4,7 @@
 
 namespace {
 
-constexpr int A = ACE;
-constexpr int K = KING;
-constexpr int Q = QUEEN;
-constexpr int J = JACK;
-constexpr int T = TEN;
+using namespace rankbits;
 
 template <class TLeads, std::size_t N>
 bool ValidLeads(const TLeads& leads, const std::array<std::string_view, N>& patterns)

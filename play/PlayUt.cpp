@@ -1,34 +1,31 @@
 #include "play/PlayUt.h"
 
+namespace {
+
+// The n-th card met when the holding is taken apart one card at a time,
+// from the top or from the bottom as Next picks.
+template <int (*Next)(const int&)>
+int NthCard(int n, int holding)
+{
+    if (n <= 0)
+        return 0;
+    int rest = holding & WHOLE_SUIT;
+    for (int i = 1; rest != 0; ++i) {
+        const int card = Next(rest);
+        if (i == n)
+            return card;
+        rest &= ~card;
+    }
+    return 0;
+}
+
+} // namespace
+
 namespace CUt {
 
-int mNthHighestCard(int n, int holding)
-{
-    if (n <= 0)
-        return 0;
-    int rest = holding & WHOLE_SUIT;
-    for (int i = 1; rest != 0; ++i) {
-        const int card = mHighestCardBit(rest);
-        if (i == n)
-            return card;
-        rest &= ~card;
-    }
-    return 0;
-}
+int mNthHighestCard(int n, int holding) { return NthCard<mHighestCardBit>(n, holding); }
 
-int mNthLowestCard(int n, int holding)
-{
-    if (n <= 0)
-        return 0;
-    int rest = holding & WHOLE_SUIT;
-    for (int i = 1; rest != 0; ++i) {
-        const int card = mLowestCard(rest);
-        if (i == n)
-            return card;
-        rest &= ~card;
-    }
-    return 0;
-}
+int mNthLowestCard(int n, int holding) { return NthCard<mLowestCard>(n, holding); }
 
 int mTopSequenceLength(int holding)
 {

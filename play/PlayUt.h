@@ -5,6 +5,17 @@
 
 #include "model/Ut.h"
 
+// Rank bits by their letters, for the holding masks of the play rules.
+namespace rankbits {
+inline constexpr int A = ACE;
+inline constexpr int K = KING;
+inline constexpr int Q = QUEEN;
+inline constexpr int J = JACK;
+inline constexpr int T = TEN;
+inline constexpr int N9 = 0x80;
+inline constexpr int E8 = 0x40;
+} // namespace rankbits
+
 namespace CUt {
 
 // The n-th highest card of the holding (1 = the highest); 0 when n is not

@@ -176,14 +176,22 @@ std::string mErrnoText(const std::string& what, const std::filesystem::path& fil
 // Closes a file descriptor when it goes out of scope.
 class CFd {
 public:
-    explicit CFd(int fd) : m_fd(fd) {}
+    explicit CFd(int fd = -1) : m_fd(fd) {}
     ~CFd()
     {
         if (m_fd >= 0)
             ::close(m_fd);
     }
-    CFd(const CFd&) = delete;
-    CFd& operator=(const CFd&) = delete;
+    CFd(CFd&& other) noexcept : m_fd(other.mRelease()) {}
+    CFd& operator=(CFd&& other) noexcept
+    {
+        if (this != &other) {
+            if (m_fd >= 0)
+                ::close(m_fd);
+            m_fd = other.mRelease();
+        }
+        return *this;
+    }
     int mGet() const { return m_fd; }
     int mRelease()
     {
@@ -211,11 +219,117 @@ bool mWriteAll(int fd, const std::string& text)
     return true;
 }
 
+// Takes the file's advisory lock (a separate ".lock" file, held until the
+// descriptor closes) and reads the file as it is now. A second writer waits,
+// then reads what this one wrote.
+bool mLockAndRead(const std::filesystem::path& file, CFd& lock, std::vector<TLine>& lines, std::string& error)
+{
+    std::filesystem::path folder = file.parent_path();
+    std::error_code code;
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, code);
+    if (code) {
+        error = "cannot create " + folder.string() + ": " + code.message();
+        return false;
+    }
+    std::filesystem::path lockFile = file;
+    lockFile += ".lock";
+    CFd fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (fd.mGet() < 0) {
+        error = mErrnoText("cannot open", lockFile);
+        return false;
+    }
+    while (::flock(fd.mGet(), LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            error = mErrnoText("cannot lock", lockFile);
+            return false;
+        }
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (in) {
+        lines = mParse(in);
+        if (in.bad()) {
+            error = "cannot read " + file.string();
+            return false;
+        }
+    } else if (std::filesystem::exists(file, code) || code) {
+        // Never replace a file that is there but cannot be read.
+        error = "cannot read " + file.string();
+        return false;
+    } else {
+        lines.clear();
+    }
+    std::swap(lock, fd);
+    return true;
+}
+
+void mApply(std::vector<TLine>& lines, std::string_view section, std::string_view name, std::string_view value)
+{
+    TPlace place = mLocate(lines, section, name);
+    if (place.m_value != std::string::npos) {
+        std::string oldName = lines[place.m_value].m_name; // keeps its first spelling
+        lines[place.m_value] = mParseLine(oldName + "=" + std::string(value));
+    } else if (place.m_section != std::string::npos) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place.m_lastInSection) + 1,
+                     mParseLine(std::string(name) + "=" + std::string(value)));
+    } else {
+        if (!lines.empty() && !mTrim(lines.back().m_text).empty())
+            lines.push_back(mParseLine(""));
+        lines.push_back(mParseLine("[" + std::string(section) + "]"));
+        lines.push_back(mParseLine(std::string(name) + "=" + std::string(value)));
+    }
+}
+
+// Writes the lines to a temporary file beside the file, flushes it and
+// renames it over the file.
+bool mReplace(const std::filesystem::path& file, const std::vector<TLine>& lines, std::string& error)
+{
+    std::string text;
+    for (const TLine& line : lines)
+        text += line.m_text + "\n";
+
+    std::string pattern = file.string() + ".XXXXXX";
+    CFd temp(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (temp.mGet() < 0) {
+        error = mErrnoText("cannot create a temporary file beside", file);
+        return false;
+    }
+    bool written = mWriteAll(temp.mGet(), text) && ::fsync(temp.mGet()) == 0;
+    int closeResult = ::close(temp.mRelease());
+    if (!written || closeResult != 0) {
+        error = mErrnoText("cannot write", pattern);
+        ::unlink(pattern.c_str());
+        return false;
+    }
+    if (::rename(pattern.c_str(), file.c_str()) != 0) {
+        error = mErrnoText("cannot replace", file);
+        ::unlink(pattern.c_str());
+        return false;
+    }
+    // The rename itself lasts only once the folder is on disk too.
+    std::filesystem::path folder = file.parent_path();
+    CFd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.mGet() >= 0)
+        ::fsync(dir.mGet());
+    return true;
+}
+
 } // namespace
+
+// The writes of an open batch: the file's lock, held from the start of the
+// batch, and its lines as they will be written.
+struct CSettingsStore::TBatch {
+    int m_depth = 1;
+    CFd m_lock;
+    std::vector<TLine> m_lines;
+    std::string m_error; // set when the batch could not start
+};
 
 CSettingsStore::CSettingsStore(std::filesystem::path file) : m_file(std::move(file)) {}
 
 CSettingsStore::CSettingsStore(const CSettingsStore& other) : m_file(other.m_file) {}
+
+CSettingsStore::~CSettingsStore() = default;
 
 CSettingsStore CSettingsStore::mForProgram(std::string_view programName)
 {
@@ -229,14 +343,21 @@ std::filesystem::path CSettingsStore::mDefaultFile(std::string_view programName)
 
 std::optional<std::string> CSettingsStore::mFind(std::string_view section, std::string_view name) const
 {
-    std::ifstream in(m_file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::vector<TLine> lines = mParse(in);
-    TPlace place = mLocate(lines, section, name);
+    std::vector<TLine> fromFile;
+    const std::vector<TLine>* lines = &fromFile;
+    std::lock_guard lock(m_mutex);
+    if (m_batch && m_batch->m_error.empty()) {
+        lines = &m_batch->m_lines;
+    } else {
+        std::ifstream in(m_file, std::ios::binary);
+        if (!in)
+            return std::nullopt;
+        fromFile = mParse(in);
+    }
+    TPlace place = mLocate(*lines, section, name);
     if (place.m_value == std::string::npos)
         return std::nullopt;
-    return mValueText(lines[place.m_value]);
+    return mValueText((*lines)[place.m_value]);
 }
 
 int CSettingsStore::mGetInt(std::string_view section, std::string_view name, int defaultValue) const
@@ -273,105 +394,65 @@ bool CSettingsStore::mWriteString(std::string_view section, std::string_view nam
 
 std::string CSettingsStore::mLastError() const
 {
-    std::lock_guard lock(m_errorMutex);
+    std::lock_guard lock(m_mutex);
     return m_lastError;
 }
 
 void CSettingsStore::mSetError(std::string text)
 {
-    std::lock_guard lock(m_errorMutex);
+    std::lock_guard lock(m_mutex);
     m_lastError = std::move(text);
+}
+
+void CSettingsStore::mBeginBatch()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_batch) {
+        ++m_batch->m_depth;
+        return;
+    }
+    m_batch = std::make_unique<TBatch>();
+    if (!mLockAndRead(m_file, m_batch->m_lock, m_batch->m_lines, m_batch->m_error))
+        m_batch->m_lock = CFd();
+}
+
+bool CSettingsStore::mCommitBatch()
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_batch)
+        return true;
+    if (--m_batch->m_depth > 0)
+        return true;
+    std::unique_ptr<TBatch> batch = std::move(m_batch);
+    std::string error = batch->m_error;
+    bool good = error.empty() && mReplace(m_file, batch->m_lines, error);
+    m_lastError = error;
+    return good;
 }
 
 bool CSettingsStore::mWrite(std::string_view section, std::string_view name, std::string_view value)
 {
+    std::lock_guard lock(m_mutex);
     if (!mIsStorableName(section, true) || !mIsStorableName(name, false)) {
-        mSetError("cannot store the value \"" + std::string(name) + "\" of section \"" +
-                  std::string(section) + "\" in " + m_file.string() + ": not a usable name");
+        m_lastError = "cannot store the value \"" + std::string(name) + "\" of section \"" +
+                      std::string(section) + "\" in " + m_file.string() + ": not a usable name";
         return false;
     }
-    std::filesystem::path folder = m_file.parent_path();
-    std::error_code error;
-    if (!folder.empty())
-        std::filesystem::create_directories(folder, error);
-    if (error) {
-        mSetError("cannot create " + folder.string() + ": " + error.message());
-        return false;
-    }
-
-    // Held until the new file is in place: a second writer waits, then
-    // reads what this one wrote.
-    std::filesystem::path lockFile = m_file;
-    lockFile += ".lock";
-    CFd lock(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    if (lock.mGet() < 0) {
-        mSetError(mErrnoText("cannot open", lockFile));
-        return false;
-    }
-    while (::flock(lock.mGet(), LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            mSetError(mErrnoText("cannot lock", lockFile));
+    if (m_batch) {
+        m_lastError = m_batch->m_error;
+        if (!m_batch->m_error.empty())
             return false;
-        }
+        mApply(m_batch->m_lines, section, name, value);
+        return true;
     }
-
+    CFd fileLock;
     std::vector<TLine> lines;
-    {
-        std::ifstream in(m_file, std::ios::binary);
-        if (in) {
-            lines = mParse(in);
-            if (in.bad()) {
-                mSetError("cannot read " + m_file.string());
-                return false;
-            }
-        } else if (std::filesystem::exists(m_file, error) || error) {
-            // Never replace a file that is there but cannot be read.
-            mSetError("cannot read " + m_file.string());
-            return false;
-        }
+    std::string error;
+    bool good = mLockAndRead(m_file, fileLock, lines, error);
+    if (good) {
+        mApply(lines, section, name, value);
+        good = mReplace(m_file, lines, error);
     }
-
-    std::string newLine = std::string(name) + "=" + std::string(value);
-    TPlace place = mLocate(lines, section, name);
-    if (place.m_value != std::string::npos) {
-        std::string oldName = lines[place.m_value].m_name;
-        lines[place.m_value] = mParseLine(oldName + "=" + std::string(value));
-    } else if (place.m_section != std::string::npos) {
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place.m_lastInSection) + 1,
-                     mParseLine(newLine));
-    } else {
-        if (!lines.empty() && !mTrim(lines.back().m_text).empty())
-            lines.push_back(mParseLine(""));
-        lines.push_back(mParseLine("[" + std::string(section) + "]"));
-        lines.push_back(mParseLine(newLine));
-    }
-
-    std::string text;
-    for (const TLine& line : lines)
-        text += line.m_text + "\n";
-
-    std::string pattern = m_file.string() + ".XXXXXX";
-    CFd temp(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (temp.mGet() < 0) {
-        mSetError(mErrnoText("cannot create a temporary file beside", m_file));
-        return false;
-    }
-    bool written = mWriteAll(temp.mGet(), text) && ::fsync(temp.mGet()) == 0;
-    int closeResult = ::close(temp.mRelease());
-    if (!written || closeResult != 0) {
-        mSetError(mErrnoText("cannot write", pattern));
-        ::unlink(pattern.c_str());
-        return false;
-    }
-    if (::rename(pattern.c_str(), m_file.c_str()) != 0) {
-        mSetError(mErrnoText("cannot replace", m_file));
-        ::unlink(pattern.c_str());
-        return false;
-    }
-    // The rename itself lasts only once the folder is on disk too.
-    CFd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.mGet() >= 0)
-        ::fsync(dir.mGet());
-    mSetError("");
-    return true;
+    m_lastError = error;
+    return good;
 }

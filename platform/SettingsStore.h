@@ -13,14 +13,24 @@
 // never leaves half a file. A write that fails says so; the file is then
 // unchanged. Lines the reader does not understand are kept as they are.
 //
+// Many values saved together (a whole settings object at exit) go in one
+// batch: the file is locked and read once, every write changes the lines in
+// memory, and the commit replaces the file once. Within a batch a write
+// only says whether it was accepted; the commit says whether the file now
+// holds them all, and reads see the batch's values.
+//
 // Section and value names match without regard to the case of ASCII
 // letters, as the settings always have; a name keeps the spelling it was
 // first written with. Values are one line: a backslash, a line feed and a
 // carriage return are written as "\\", "\n" and "\r", and read back; any
 // other backslash stands for itself, so a hand-edited "C:\Games\" reads as
 // written.
+//
+// The lookup and the two writes are virtual so that tests can make a store
+// that fails where they want it to.
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -30,6 +40,7 @@ class CSettingsStore {
 public:
     // The store in the given file; the folder is created on the first write.
     explicit CSettingsStore(std::filesystem::path file);
+    virtual ~CSettingsStore(); // an open batch is dropped uncommitted
 
     // The store of a program in the user's configuration folder.
     static CSettingsStore mForProgram(std::string_view programName);
@@ -48,22 +59,36 @@ public:
     std::string mGetString(std::string_view section, std::string_view name,
                            std::string_view defaultValue) const;
     // The raw stored text, nothing when the value (or the file) is missing.
-    std::optional<std::string> mFind(std::string_view section, std::string_view name) const;
+    virtual std::optional<std::string> mFind(std::string_view section, std::string_view name) const;
 
     // True when the value is on disk afterwards. A name that cannot be
     // stored (empty, a line break, "=" in a value name, "]" in a section
     // name, blanks around it) is refused like a failed write.
-    bool mWriteInt(std::string_view section, std::string_view name, int value);
-    bool mWriteString(std::string_view section, std::string_view name, std::string_view value);
+    virtual bool mWriteInt(std::string_view section, std::string_view name, int value);
+    virtual bool mWriteString(std::string_view section, std::string_view name, std::string_view value);
 
-    // Why the last write of this object failed; empty after a good one.
+    // Opens a batch (or nests in the open one).
+    void mBeginBatch();
+    // Ends the batch opened last; the outermost one writes the file. True
+    // when the file holds every accepted write; false when the batch could
+    // not start (file unreadable, lock refused) or the file not be replaced.
+    bool mCommitBatch();
+
+    // Why the last write or commit of this object failed; empty after a
+    // good one.
     std::string mLastError() const;
+
+protected:
+    // For stores that fail on purpose, so that mLastError says why.
+    void mSetError(std::string text);
 
 private:
     bool mWrite(std::string_view section, std::string_view name, std::string_view value);
-    void mSetError(std::string text);
+
+    struct TBatch;
 
     std::filesystem::path m_file;
-    mutable std::mutex m_errorMutex;
+    mutable std::mutex m_mutex; // guards the batch and the error
+    std::unique_ptr<TBatch> m_batch;
     std::string m_lastError;
 };

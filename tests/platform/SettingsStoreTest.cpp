@@ -156,6 +156,32 @@ TEST(SettingsStoreTest, FailedWritesSayWhyAndChangeNothing)
     EXPECT_EQ(files, 0);
 }
 
+TEST(SettingsStoreTest, BatchReplacesTheFileOnceAtTheOutermostCommit)
+{
+    test::CTempDir dir;
+    CSettingsStore store(dir / "DRAV.ini");
+    ASSERT_TRUE(store.mWriteInt("S", "kept", 1));
+    store.mBeginBatch();
+    EXPECT_TRUE(store.mWriteInt("S", "a", 2));
+    store.mBeginBatch();
+    EXPECT_TRUE(store.mWriteString("T", "b", "x"));
+    EXPECT_TRUE(store.mCommitBatch()); // the inner one writes nothing yet
+    EXPECT_FALSE(store.mWriteInt("S", "", 3)); // a bad name is still refused at once
+    EXPECT_EQ(ReadFile(dir / "DRAV.ini"), "[S]\nkept=1\n");
+    EXPECT_EQ(store.mGetInt("S", "a", 0), 2); // the batch's own reads see its values
+    EXPECT_EQ(CSettingsStore(dir / "DRAV.ini").mGetInt("S", "a", 0), 0);
+    EXPECT_TRUE(store.mCommitBatch());
+    EXPECT_EQ(ReadFile(dir / "DRAV.ini"), "[S]\nkept=1\na=2\n\n[T]\nb=x\n");
+    EXPECT_TRUE(store.mCommitBatch()); // no batch open: nothing to do
+
+    std::ofstream(dir / "file") << "x";
+    CSettingsStore blocked(dir / "file" / "DRAV.ini");
+    blocked.mBeginBatch();
+    EXPECT_FALSE(blocked.mWriteInt("S", "a", 1));
+    EXPECT_FALSE(blocked.mCommitBatch());
+    EXPECT_NE(blocked.mLastError().find("cannot create"), std::string::npos) << blocked.mLastError();
+}
+
 TEST(SettingsStoreTest, WritersInParallelLoseNothing)
 {
     test::CTempDir dir;

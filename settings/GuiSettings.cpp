@@ -1,0 +1,316 @@
+#include "settings/GuiSettings.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+constexpr const char* kSection = "TolvaneGuiData";
+
+// Table states that decide what the table shows.
+constexpr int kStartOfCardplay = 6;
+constexpr int kDuringCardplay = 7;
+constexpr int kEndOfCardplay = 8;
+constexpr int kEndOfDeal = 11;
+
+constexpr const char* kPictureNames[4] = {"m_ProfPictIndex[NORTH]", "m_ProfPictIndex[EAST]",
+                                          "m_ProfPictIndex[SOUTH]", "m_ProfPictIndex[WEST]"};
+
+// Before the document attaches itself: no table, no game, nothing running.
+class CNoDocument final : public CDisplayState {
+public:
+    int mPhase() const override { return 0; }
+    bool mHasTable() const override { return false; }
+    bool mIsHuman(TPlayer) const override { return false; }
+    TPlayer mDeclarer() const override { return NOBODY; }
+    bool mIsTrickPauseRunning() const override { return false; }
+    bool mIsPplGame() const override { return false; }
+    bool mIsMatchGame() const override { return false; }
+    bool mIsConventionPractice() const override { return false; }
+    bool mIsMatchSouthComputer() const override { return false; }
+    bool mIsDuplicateReplay() const override { return false; }
+    bool mHasMatch() const override { return false; }
+    bool mIsOnlineConnected() const override { return false; }
+};
+
+const CNoDocument kNoDocument;
+
+bool mIsSeat(TPlayer seat) { return seat >= NORTH && seat <= WEST; }
+
+} // namespace
+
+int CGuiSettings::mScaleForScreenWidth(int screenWidth)
+{
+    if (screenWidth >= 1600)
+        return 4;
+    if (screenWidth >= 1025)
+        return 3;
+    if (screenWidth >= 801)
+        return 2;
+    return 1;
+}
+
+CGuiSettings::CGuiSettings(CSettingsStore& store, const TScreenMetrics& screen,
+                           std::filesystem::path programDirectory)
+    : m_programDirectory(std::move(programDirectory)),
+      m_screenWidth(screen.m_width),
+      m_screenHeight(screen.m_height),
+      m_workAreaWidth(screen.m_workAreaWidth),
+      m_workAreaHeight(screen.m_workAreaHeight),
+      m_store(store),
+      m_state(&kNoDocument)
+{
+    mLoadFromRegistry();
+}
+
+CGuiSettings::~CGuiSettings()
+{
+    try {
+        bool saved = !m_SaveOptionsOnExit || mSaveToRegistry();
+        if (!saved)
+            std::cerr << "The display settings could not be saved: " << m_saveError << "\n";
+        if (!m_store.mWriteInt(kSection, "error_Saving_data", saved ? 0 : 1))
+            std::cerr << "The display settings could not record how saving went: " << m_store.mLastError()
+                      << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "The display settings could not be saved: " << e.what() << "\n";
+    }
+}
+
+void CGuiSettings::mAttach(const CDisplayState* state, CDisplayActions* actions)
+{
+    m_state = state ? state : &kNoDocument;
+    m_actions = actions;
+}
+
+void CGuiSettings::mLoadFromRegistry()
+{
+    auto number = [this](const char* name, int defaultValue) { return m_store.mGetInt(kSection, name, defaultValue); };
+    auto flag = [this](const char* name, bool defaultValue) {
+        return m_store.mGetInt(kSection, name, defaultValue ? 1 : 0) != 0;
+    };
+
+    m_WinSize_cx = number("m_WinSize_cx", std::min(m_workAreaWidth, 1600));
+    m_WinSize_cy = number("m_WinSize_cy", std::min(m_workAreaHeight, 1200));
+    m_WinPos_x = number("m_WinPos_x", 0);
+    m_WinPos_y = number("m_WinPos_y", 0);
+    m_WinStatus = number("m_WinStatus", 3);
+    if (m_WinStatus == 2) // minimised: start shown
+        m_WinStatus = 3;
+    m_GeneralScale = number("m_GeneralScale", 0);
+    if (m_GeneralScale == 0)
+        m_GeneralScale = mScaleForScreenWidth(m_screenWidth);
+    m_ToolbarShowing = flag("m_ToolbarShowing", true);
+    m_StatusBarShowing = flag("m_StatusBarShowing", true);
+    m_CardScale = number("m_CardScale", m_GeneralScale);
+    m_CardFaces = number("m_CardFaces", 1);
+    m_CardBackColor = number("m_CardBackColor", 0x7F7FFF);
+    m_CardVerSpacing = number("m_CardVerSpacing", 0);
+    m_CardHorSpacing = number("m_CardHorSpacing", 0);
+    m_CardVerOverlap = number("m_CardVerOverlap", 0);
+    m_CardHorSuitGap = number("m_CardHorSuitGap", 0);
+    m_TableColor = number("m_TableColor", 0x8000);
+    m_TableTextColor = number("m_TableTextColor", 0);
+    m_HighlightColor = number("m_HighlightColor", 0x7FFFFF);
+    m_CardBackColor = number("m_CardBackColor", 0x7F7FFF);
+    m_rotation = 0;
+    m_TableTextColWidth = number("m_TableTextColWidth", 100);
+    m_PauseAfterTrick = flag("m_PauseAfterTrick", true);
+    m_HintDisplay = number("m_HintDisplay", 0);
+    m_PplDisplayAuction = flag("m_PplDisplayAuction", false);
+    m_PplDisplayPlay = flag("m_PplDisplayPlay", false);
+    m_PplDisplayAllHands = flag("m_PplDisplayAllHands", false);
+    m_SoundGreetings = flag("m_SoundGreetings", true);
+    m_SoundBidsAndPlays = flag("m_SoundBidsAndPlays", false);
+    m_SoundHints = flag("m_SoundHints", true);
+    m_DRInvisible = flag("m_DRInvisible", false);
+    m_DRImmediate = flag("m_DRImmediate", false);
+    m_Delay = number("m_Delay", 0);
+    m_AAutoPlayQuick = flag("m_AAutoPlayQuick", false);
+    m_ABidForContract = flag("m_ABidForContract", false);
+    m_ADoNotRotateHands = flag("m_ADoNotRotateHands", false);
+    m_AAutoPlaySingletons = flag("m_AAutoPlaySingletons", true);
+    m_ADoNotDisplayArrow = flag("m_ADoNotDisplayArrow", false);
+    m_SaveOptionsOnExit = flag("m_SaveOptionsOnExit", true);
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        m_ProfPictIndex[seat] = number(kPictureNames[seat], 0);
+    m_tm_matchDisableAlert = flag("m_tm_matchDisableAlert", false);
+
+    m_storedProgramDirectory =
+        m_store.mGetString("Settings", "Program Directory", "C:\\Program Files\\Kelvary\\Mirelle\\DRAV\\");
+    if (m_storedProgramDirectory.empty() || m_storedProgramDirectory.back() != '\\')
+        m_storedProgramDirectory += '\\';
+}
+
+bool CGuiSettings::mSaveToRegistry()
+{
+    bool all = true;
+    m_saveError.clear();
+    auto write = [this, &all](const char* name, int value) {
+        if (m_store.mWriteInt(kSection, name, value))
+            return;
+        if (all)
+            m_saveError = m_store.mLastError();
+        all = false;
+    };
+    auto writeFlag = [&write](const char* name, bool value) { write(name, value ? 1 : 0); };
+
+    m_store.mBeginBatch();
+    write("m_WinSize_cx", m_WinSize_cx);
+    write("m_WinSize_cy", m_WinSize_cy);
+    write("m_WinPos_x", m_WinPos_x);
+    write("m_WinPos_y", m_WinPos_y);
+    write("m_WinStatus", m_WinStatus);
+    write("m_GeneralScale", m_GeneralScale);
+    writeFlag("m_ToolbarShowing", m_ToolbarShowing);
+    writeFlag("m_StatusBarShowing", m_StatusBarShowing);
+    write("m_CardScale", m_CardScale);
+    write("m_CardFaces", m_CardFaces);
+    write("m_CardBackColor", m_CardBackColor);
+    write("m_CardVerSpacing", m_CardVerSpacing);
+    write("m_CardHorSpacing", m_CardHorSpacing);
+    write("m_CardVerOverlap", m_CardVerOverlap);
+    write("m_CardHorSuitGap", m_CardHorSuitGap);
+    write("m_TableColor", m_TableColor);
+    write("m_TableTextColor", m_TableTextColor);
+    write("m_HighlightColor", m_HighlightColor);
+    writeFlag("m_PauseAfterTrick", m_PauseAfterTrick);
+    write("m_TableTextColWidth", m_TableTextColWidth);
+    write("m_HintDisplay", m_HintDisplay);
+    writeFlag("m_PplDisplayAuction", m_PplDisplayAuction);
+    writeFlag("m_PplDisplayPlay", m_PplDisplayPlay);
+    writeFlag("m_PplDisplayAllHands", m_PplDisplayAllHands);
+    writeFlag("m_SoundGreetings", m_SoundGreetings);
+    writeFlag("m_SoundBidsAndPlays", m_SoundBidsAndPlays);
+    writeFlag("m_SoundHints", m_SoundHints);
+    writeFlag("m_DRInvisible", m_DRInvisible);
+    writeFlag("m_DRImmediate", m_DRImmediate);
+    write("m_Delay", m_Delay);
+    writeFlag("m_AAutoPlayQuick", m_AAutoPlayQuick);
+    writeFlag("m_ABidForContract", m_ABidForContract);
+    writeFlag("m_ADoNotRotateHands", m_ADoNotRotateHands);
+    writeFlag("m_AAutoPlaySingletons", m_AAutoPlaySingletons);
+    writeFlag("m_tm_matchDisableAlert", m_tm_matchDisableAlert);
+    write("m_CardBackColor", m_CardBackColor);
+    writeFlag("m_SaveOptionsOnExit", m_SaveOptionsOnExit);
+    writeFlag("m_ADoNotDisplayArrow", m_ADoNotDisplayArrow);
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        write(kPictureNames[seat], m_ProfPictIndex[seat]);
+    if (!m_store.mCommitBatch() && all) {
+        m_saveError = m_store.mLastError();
+        all = false;
+    }
+    return all;
+}
+
+void CGuiSettings::mSetDefaults()
+{
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+        m_repaintHand[seat] = false;
+        m_showHand[seat] = false;
+        m_ProfPictIndex[seat] = 0;
+    }
+    m_repaintAll = m_repaintArea1 = m_repaintArea2 = false;
+    m_changeBidMode = m_changePlayMode = m_showAllHands = m_showHandsPosted = false;
+    m_swappedSeat = NOBODY;
+    m_seatSwapped = false;
+    m_dealFileMode = 0;
+    m_pplDealIndex = -1;
+    m_pplFilePath.clear();
+    m_rotation = 0;
+    m_announceConvention = m_bidToCompletion = m_bidAsSequences = false;
+    m_ToolbarShowing = m_StatusBarShowing = true;
+    m_CardFaces = 1;
+    if (m_actions)
+        m_actions->mFreeCardBitmaps();
+    m_TableColor = 0x8000;
+    m_TableTextColor = 0;
+    m_HighlightColor = 0x7FFFFF;
+    m_CardBackColor = 0x7F7FFF;
+    m_PauseAfterTrick = true;
+    m_HintDisplay = 0;
+    m_PplDisplayAuction = m_PplDisplayPlay = m_PplDisplayAllHands = false;
+    m_SoundGreetings = true;
+    m_SoundBidsAndPlays = false;
+    m_SoundHints = true;
+    m_DRInvisible = m_DRImmediate = false;
+    m_Delay = 0;
+    m_AAutoPlayQuick = m_ABidForContract = m_ADoNotRotateHands = false;
+    m_AAutoPlaySingletons = true;
+    m_ADoNotDisplayArrow = false;
+    m_analysisDisabled = false;
+    m_SaveOptionsOnExit = true;
+    m_tm_matchDisableAlert = false;
+}
+
+void CGuiSettings::mOnNewDeal()
+{
+    const CDisplayState& state = *m_state;
+    if (!state.mIsOnlineConnected())
+        m_rotation = 0;
+    mUpdateHandVisibility();
+    m_changeBidMode = m_changePlayMode = m_showAllHands = m_showHandsPosted = m_autoplayPauses = false;
+
+    if (m_seatSwapped && state.mHasTable() && mIsSeat(state.mDeclarer()) && m_actions) {
+        m_actions->mMakeSeatComputer(state.mDeclarer());
+        m_actions->mMakeSeatHuman(m_swappedSeat);
+    }
+    m_seatSwapped = false;
+    m_swappedSeat = NOBODY;
+    m_autoCallsLeft = 0;
+
+    if (m_actions) {
+        if (state.mIsMatchGame() && state.mHasMatch())
+            m_actions->mTakeMatchDealText();
+        m_actions->mCloseDealPopups();
+    }
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        m_showHand[seat] = false;
+    if (m_actions) {
+        m_actions->mSetDefaultSuitOrder();
+        m_actions->mRelayoutView();
+    }
+}
+
+void CGuiSettings::mUpdateHandVisibility()
+{
+    const CDisplayState& state = *m_state;
+    const int phase = state.mPhase();
+    const bool table = state.mHasTable();
+    const TPlayer declarer = table ? state.mDeclarer() : NOBODY;
+    const TPlayer dummy = mIsSeat(declarer) ? (declarer + 2) % 4 : NOBODY;
+    auto human = [&](TPlayer seat) { return table && mIsSeat(seat) && state.mIsHuman(seat); };
+
+    const bool allShown = (phase == kEndOfCardplay && !state.mIsTrickPauseRunning()) || phase == kEndOfDeal ||
+                          (m_dealFileMode == 4 && m_PplDisplayAllHands && !state.mIsPplGame()) ||
+                          (state.mIsMatchGame() && state.mIsMatchSouthComputer()) || m_dealFileMode == 2 ||
+                          m_dealFileMode == 3 || m_dealFileMode == 7 || state.mIsDuplicateReplay() ||
+                          m_showAllHands;
+
+    int humans = 0;
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        humans += human(seat) ? 1 : 0;
+
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+        bool shown;
+        if (allShown || m_showHand[seat])
+            shown = true;
+        else if (humans == 2)
+            shown = table && human(seat) && human((seat + 2) % 4) && phase >= kStartOfCardplay && seat == declarer;
+        else if (humans > 2)
+            shown = false;
+        else
+            shown = table && (human(seat) || (human(dummy) && seat == declarer));
+
+        const bool untouched = !allShown && !m_showHand[seat];
+        if (m_rotation == 2 && table && phase == kStartOfCardplay && human(seat) && !human(declarer) &&
+            human(dummy) && seat == dummy && untouched)
+            shown = false;
+        if (table && phase == kStartOfCardplay && human(dummy) && !human(declarer) && seat == declarer &&
+            m_rotation == 0 && !state.mIsConventionPractice() && untouched)
+            shown = false;
+        m_handShown[seat] = shown;
+    }
+    if (phase == kDuringCardplay && mIsSeat(dummy))
+        m_handShown[dummy] = true;
+}

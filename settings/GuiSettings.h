@@ -1,0 +1,162 @@
+#pragma once
+
+// The display settings the document owns for the whole run: how the table
+// looks and behaves (window placement, scales, card faces and spacing,
+// colours, bars, sounds, pauses, automatic actions, the players' pictures),
+// where the program's data lives, and the display state of the current
+// deal, above all which of the four hands are shown.
+//
+// The stored settings live in section "TolvaneGuiData" of the program's
+// settings store under their member names; they are loaded when the
+// settings are built and saved when they are destroyed if the user asked
+// for settings to be saved on exit.
+//
+// Data paths start from the folder of the running executable. The value
+// "Settings" / "Program Directory" of the store is still read (and given its
+// final backslash) for what shows it, but nothing is ever found or started
+// through it: whatever it says, files come from the real program folder.
+
+#include "model/FixedLenVec.h"
+#include "model/Types.h"
+#include "model/VectorOfDigits.h"
+#include "platform/SettingsStore.h"
+#include "settings/DisplayState.h"
+
+#include <filesystem>
+#include <string>
+
+// What the back-end measures of the screen at start-up.
+struct TScreenMetrics {
+    int m_width = 0;  // the whole screen, in pixels
+    int m_height = 0;
+    int m_workAreaWidth = 0; // the desktop less its panels
+    int m_workAreaHeight = 0;
+};
+
+class CGuiSettings {
+public:
+    // Screens narrower than this cannot show the table; start-up refuses
+    // them with string 2561 and exit code 1 before the settings are built.
+    static constexpr int kMinimumScreenWidth = 750;
+    static constexpr int kSmallScreenStringId = 2561;
+    static constexpr int kSmallScreenExitCode = 1;
+    static bool mIsScreenTooNarrow(int screenWidth) { return screenWidth < kMinimumScreenWidth; }
+
+    // The general scale a screen of that width gets: 4 from 1600 pixels,
+    // 3 from 1025, 2 from 801, else 1.
+    static int mScaleForScreenWidth(int screenWidth);
+
+    // Builds the settings and loads them from the store, which outlives
+    // them. The program folder is the executable's (CPath::mProgramDirectory
+    // at start-up).
+    CGuiSettings(CSettingsStore& store, const TScreenMetrics& screen, std::filesystem::path programDirectory);
+    // Saves when m_SaveOptionsOnExit is set and records the outcome in
+    // "error_Saving_data"; a failure is also written to standard error.
+    ~CGuiSettings();
+
+    CGuiSettings(const CGuiSettings&) = delete;
+    CGuiSettings& operator=(const CGuiSettings&) = delete;
+
+    // The document attaches itself once the frame and view exist; until
+    // then no table exists and the per-deal reset asks nobody for anything.
+    void mAttach(const CDisplayState* state, CDisplayActions* actions);
+
+    void mLoadFromRegistry();
+    // True only when every value was written.
+    bool mSaveToRegistry();
+    void mSetDefaults();
+    // The reset at every new deal.
+    void mOnNewDeal();
+    // Recomputes m_handShown.
+    void mUpdateHandVisibility();
+
+    const CSettingsStore& mStore() const { return m_store; }
+
+    // Stored settings, in the order they are loaded.
+    int m_WinSize_cx = 0;
+    int m_WinSize_cy = 0;
+    int m_WinPos_x = 0;
+    int m_WinPos_y = 0;
+    int m_WinStatus = 3;
+    int m_GeneralScale = 0;
+    bool m_ToolbarShowing = true;
+    bool m_StatusBarShowing = true;
+    int m_CardScale = 0;
+    int m_CardFaces = 1;
+    int m_CardBackColor = 0x7F7FFF; // colours are 0x00BBGGRR
+    int m_CardVerSpacing = 0;
+    int m_CardHorSpacing = 0;
+    int m_CardVerOverlap = 0;
+    int m_CardHorSuitGap = 0;
+    int m_TableColor = 0x8000;
+    int m_TableTextColor = 0;
+    int m_HighlightColor = 0x7FFFFF;
+    int m_TableTextColWidth = 100;
+    bool m_PauseAfterTrick = true;
+    int m_HintDisplay = 0;
+    bool m_PplDisplayAuction = false;
+    bool m_PplDisplayPlay = false;
+    bool m_PplDisplayAllHands = false;
+    bool m_SoundGreetings = true;
+    bool m_SoundBidsAndPlays = false;
+    bool m_SoundHints = true;
+    bool m_DRInvisible = false;
+    bool m_DRImmediate = false;
+    int m_Delay = 0; // ms a computer call or card takes at least
+    bool m_AAutoPlayQuick = false;
+    bool m_ABidForContract = false;
+    bool m_ADoNotRotateHands = false;
+    bool m_AAutoPlaySingletons = true;
+    bool m_ADoNotDisplayArrow = false;
+    bool m_SaveOptionsOnExit = true;
+    CFixedLenVecPlayer4<int> m_ProfPictIndex; // the picture of each seat's player
+    bool m_tm_matchDisableAlert = false;
+    // "Settings" / "Program Directory" as stored, ending with "\"; shown,
+    // never used to find files.
+    std::string m_storedProgramDirectory;
+
+    // The folder every data path starts from: the executable's.
+    std::filesystem::path m_programDirectory;
+
+    // Not stored.
+    int m_screenWidth = 0;
+    int m_screenHeight = 0;
+    int m_workAreaWidth = 0;
+    int m_workAreaHeight = 0;
+    int m_lineHeight = 13; // text metrics until the table display measures its font
+    int m_charWidth = 5;
+
+    // Display state of the current deal.
+    CFixedLenVecPlayer4<bool> m_handShown;
+    CFixedLenVecPlayer4<bool> m_showHand; // the user asked to see the seat's hand
+    bool m_showAllHands = false;
+    bool m_changeBidMode = false;  // the bidding box waits for the call to change
+    bool m_changePlayMode = false; // the view waits for the card to change
+    bool m_showHandsPosted = false;
+    bool m_autoplayPauses = false;
+    int m_rotation = 0; // quarter turns clockwise, 0..3
+    bool m_seatSwapped = false; // the human plays another seat for this deal
+    TPlayer m_swappedSeat = NOBODY; // the seat to make human again afterwards
+    int m_dealFileMode = 0;
+    bool m_repaintAll = false;
+    CFixedLenVecPlayer4<bool> m_repaintHand;
+    bool m_repaintArea1 = false;
+    bool m_repaintArea2 = false;
+    CVectorOfDigits m_shownDealNumber;
+
+    // Per-game values of the frame, the view and the deal windows, kept here
+    // so they survive between the windows that use them.
+    bool m_announceConvention = false; // practice options
+    bool m_bidToCompletion = false;
+    bool m_bidAsSequences = false;
+    int m_autoCallsLeft = 0; // turns of the practice deal the engine still bids for the user
+    int m_pplDealIndex = -1; // the saved-deal record shown, -1 none
+    std::string m_pplFilePath; // the deal file opened last
+    bool m_analysisDisabled = false;
+
+private:
+    CSettingsStore& m_store;
+    std::string m_saveError; // why the last save failed first
+    const CDisplayState* m_state = nullptr;
+    CDisplayActions* m_actions = nullptr;
+};

@@ -1,0 +1,420 @@
+#include "settings/GuiSettings.h"
+
+#include "tests/support/FailingStore.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr TScreenMetrics kScreen1280{1280, 1024, 1280, 994};
+
+// The value names of a section in file order.
+std::vector<std::string> NamesInSection(const std::filesystem::path& file, const std::string& section)
+{
+    std::ifstream in(file);
+    std::vector<std::string> names;
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.front() == '[')
+            inside = line == "[" + section + "]";
+        else if (inside && line.find('=') != std::string::npos)
+            names.push_back(line.substr(0, line.find('=')));
+    }
+    return names;
+}
+
+class GuiSettingsTest : public ::testing::Test {
+protected:
+    std::unique_ptr<CGuiSettings> Make(const TScreenMetrics& screen = kScreen1280)
+    {
+        return std::make_unique<CGuiSettings>(m_store, screen, m_dir.mPath() / "program");
+    }
+
+    test::CTempDir m_dir;
+    test::CFailingStore m_store{m_dir / "DRAV.ini"};
+};
+
+TEST_F(GuiSettingsTest, FirstStartTakesTheDefaultsAndTheScreensScale)
+{
+    auto gui = Make();
+    EXPECT_EQ(gui->m_WinSize_cx, 1280);
+    EXPECT_EQ(gui->m_WinSize_cy, 994);
+    EXPECT_EQ(gui->m_WinStatus, 3);
+    EXPECT_EQ(gui->m_GeneralScale, 3);
+    EXPECT_EQ(gui->m_CardScale, 3);
+    EXPECT_EQ(gui->m_CardFaces, 1);
+    EXPECT_EQ(gui->m_CardBackColor, 0x7F7FFF);
+    EXPECT_EQ(gui->m_TableColor, 0x8000);
+    EXPECT_EQ(gui->m_HighlightColor, 0x7FFFFF);
+    EXPECT_EQ(gui->m_TableTextColWidth, 100);
+    EXPECT_TRUE(gui->m_PauseAfterTrick && gui->m_SoundGreetings && gui->m_SoundHints && gui->m_AAutoPlaySingletons &&
+                gui->m_SaveOptionsOnExit && gui->m_ToolbarShowing && gui->m_StatusBarShowing);
+    EXPECT_FALSE(gui->m_SoundBidsAndPlays || gui->m_AAutoPlayQuick || gui->m_ADoNotDisplayArrow ||
+                 gui->m_tm_matchDisableAlert);
+    EXPECT_EQ(gui->m_storedProgramDirectory, "C:\\Program Files\\Kelvary\\Mirelle\\DRAV\\");
+    EXPECT_EQ(gui->m_programDirectory, m_dir / "program");
+    EXPECT_EQ(gui->m_swappedSeat, NOBODY);
+    EXPECT_EQ(gui->m_lineHeight, 13);
+    EXPECT_EQ(gui->m_charWidth, 5);
+
+    // A large desktop is limited to 1600 x 1200.
+    gui.reset();
+    std::filesystem::remove(m_dir / "DRAV.ini");
+    gui = Make({2560, 1440, 2560, 1400});
+    EXPECT_EQ(gui->m_WinSize_cx, 1600);
+    EXPECT_EQ(gui->m_WinSize_cy, 1200);
+}
+
+TEST_F(GuiSettingsTest, ScaleFollowsTheScreenWidthUnlessStored)
+{
+    struct TCase {
+        int width, scale;
+    };
+    for (TCase c : {TCase{640, 1}, {800, 1}, {801, 2}, {1024, 2}, {1025, 3}, {1280, 3}, {1599, 3}, {1600, 4},
+                    {2560, 4}}) {
+        EXPECT_EQ(CGuiSettings::mScaleForScreenWidth(c.width), c.scale) << c.width;
+        CSettingsStore store(m_dir / ("w" + std::to_string(c.width) + ".ini"));
+        CGuiSettings gui(store, {c.width, 600, c.width, 560}, m_dir.mPath());
+        EXPECT_EQ(gui.m_GeneralScale, c.scale) << c.width;
+        EXPECT_EQ(gui.m_CardScale, c.scale) << c.width;
+    }
+    // A stored general scale stands; the card scale defaults to it.
+    ASSERT_TRUE(m_store.mWriteInt("TolvaneGuiData", "m_GeneralScale", 2));
+    EXPECT_EQ(Make({1600, 1200, 1600, 1160})->m_CardScale, 2);
+    ASSERT_TRUE(m_store.mWriteInt("TolvaneGuiData", "m_CardScale", 4));
+    EXPECT_EQ(Make({1600, 1200, 1600, 1160})->m_CardScale, 4);
+}
+
+TEST_F(GuiSettingsTest, SmallScreensAreRefusedBelowSevenHundredFiftyPixels)
+{
+    EXPECT_TRUE(CGuiSettings::mIsScreenTooNarrow(749));
+    EXPECT_FALSE(CGuiSettings::mIsScreenTooNarrow(750));
+    // Building the settings on a narrow screen never ends the process.
+    auto gui = Make({640, 480, 640, 450});
+    EXPECT_EQ(gui->m_GeneralScale, 1);
+}
+
+TEST_F(GuiSettingsTest, StoredValuesComeBackWithTheirReadingRules)
+{
+    struct TCase {
+        int stored, expected;
+    };
+    for (TCase c : {TCase{2, 3}, {1, 1}, {3, 3}, {0, 0}}) {
+        ASSERT_TRUE(m_store.mWriteInt("TolvaneGuiData", "m_WinStatus", c.stored));
+        EXPECT_EQ(Make()->m_WinStatus, c.expected) << c.stored;
+    }
+    ASSERT_TRUE(m_store.mWriteInt("TolvaneGuiData", "m_SoundBidsAndPlays", 7)); // any non-zero value is set
+    ASSERT_TRUE(m_store.mWriteInt("TolvaneGuiData", "m_SoundHints", 0));
+    auto gui = Make();
+    EXPECT_TRUE(gui->m_SoundBidsAndPlays);
+    EXPECT_FALSE(gui->m_SoundHints);
+
+    struct TDirectory {
+        const char *stored, *expected;
+    };
+    for (TDirectory d : {TDirectory{"D:\\Games\\DRAV", "D:\\Games\\DRAV\\"}, {"D:\\Games\\DRAV\\", "D:\\Games\\DRAV\\"},
+                         {"", "\\"}, {"/opt/kelvary/", "/opt/kelvary/\\"}}) {
+        ASSERT_TRUE(m_store.mWriteString("Settings", "Program Directory", d.stored));
+        gui = Make();
+        EXPECT_EQ(gui->m_storedProgramDirectory, d.expected) << d.stored;
+        EXPECT_EQ(gui->m_programDirectory, m_dir / "program"); // never taken from the store
+    }
+}
+
+TEST_F(GuiSettingsTest, SavingWritesEveryStoredValueUnderItsNameAndLoadsBack)
+{
+    auto gui = Make();
+    gui->m_WinSize_cx = 1000;
+    gui->m_WinPos_y = 40;
+    gui->m_WinStatus = 1;
+    gui->m_GeneralScale = 2;
+    gui->m_CardScale = 4;
+    gui->m_CardFaces = 5;
+    gui->m_CardBackColor = 0x123456;
+    gui->m_CardHorSuitGap = 7;
+    gui->m_TableColor = 0x00FF00;
+    gui->m_TableTextColWidth = 140;
+    gui->m_PauseAfterTrick = false;
+    gui->m_HintDisplay = 3;
+    gui->m_PplDisplayAllHands = true;
+    gui->m_Delay = 750;
+    gui->m_ADoNotDisplayArrow = true;
+    gui->m_tm_matchDisableAlert = true;
+    gui->m_ProfPictIndex[WEST] = 9;
+    gui->m_rotation = 3; // display state: not stored
+    ASSERT_TRUE(gui->mSaveToRegistry());
+
+    const std::vector<std::string> expected{
+        "m_WinSize_cx", "m_WinSize_cy", "m_WinPos_x", "m_WinPos_y", "m_WinStatus", "m_GeneralScale",
+        "m_ToolbarShowing", "m_StatusBarShowing", "m_CardScale", "m_CardFaces", "m_CardBackColor",
+        "m_CardVerSpacing", "m_CardHorSpacing", "m_CardVerOverlap", "m_CardHorSuitGap", "m_TableColor",
+        "m_TableTextColor", "m_HighlightColor", "m_PauseAfterTrick", "m_TableTextColWidth", "m_HintDisplay",
+        "m_PplDisplayAuction", "m_PplDisplayPlay", "m_PplDisplayAllHands", "m_SoundGreetings",
+        "m_SoundBidsAndPlays", "m_SoundHints", "m_DRInvisible", "m_DRImmediate", "m_Delay", "m_AAutoPlayQuick",
+        "m_ABidForContract", "m_ADoNotRotateHands", "m_AAutoPlaySingletons", "m_tm_matchDisableAlert",
+        "m_SaveOptionsOnExit", "m_ADoNotDisplayArrow", "m_ProfPictIndex[NORTH]", "m_ProfPictIndex[EAST]",
+        "m_ProfPictIndex[SOUTH]", "m_ProfPictIndex[WEST]"};
+    EXPECT_EQ(NamesInSection(m_store.mFile(), "TolvaneGuiData"), expected);
+    EXPECT_TRUE(NamesInSection(m_store.mFile(), "Settings").empty()); // the program directory is never written
+
+    gui->m_SaveOptionsOnExit = false; // nothing more is saved at the end
+    gui.reset();
+    auto again = Make();
+    EXPECT_EQ(again->m_WinSize_cx, 1000);
+    EXPECT_EQ(again->m_WinPos_y, 40);
+    EXPECT_EQ(again->m_WinStatus, 1);
+    EXPECT_EQ(again->m_GeneralScale, 2);
+    EXPECT_EQ(again->m_CardScale, 4);
+    EXPECT_EQ(again->m_CardFaces, 5);
+    EXPECT_EQ(again->m_CardBackColor, 0x123456);
+    EXPECT_EQ(again->m_CardHorSuitGap, 7);
+    EXPECT_EQ(again->m_TableColor, 0x00FF00);
+    EXPECT_EQ(again->m_TableTextColWidth, 140);
+    EXPECT_FALSE(again->m_PauseAfterTrick);
+    EXPECT_EQ(again->m_HintDisplay, 3);
+    EXPECT_TRUE(again->m_PplDisplayAllHands);
+    EXPECT_EQ(again->m_Delay, 750);
+    EXPECT_TRUE(again->m_ADoNotDisplayArrow);
+    EXPECT_TRUE(again->m_tm_matchDisableAlert);
+    EXPECT_EQ(again->m_ProfPictIndex[WEST], 9);
+    EXPECT_EQ(again->m_rotation, 0);
+    EXPECT_TRUE(again->m_SaveOptionsOnExit); // the flag is saved only by a save
+}
+
+TEST_F(GuiSettingsTest, DestructionSavesOnRequestAndRecordsTheOutcome)
+{
+    Make()->m_Delay = 300; // save on exit is on by default
+    EXPECT_EQ(m_store.mGetInt("TolvaneGuiData", "m_Delay", -1), 300);
+    EXPECT_EQ(m_store.mGetInt("TolvaneGuiData", "error_Saving_data", -1), 0);
+
+    {
+        auto gui = Make();
+        gui->m_SaveOptionsOnExit = false;
+        gui->m_Delay = 900;
+        ASSERT_TRUE(m_store.mWriteInt("TolvaneGuiData", "error_Saving_data", 1));
+    }
+    EXPECT_EQ(m_store.mGetInt("TolvaneGuiData", "m_Delay", -1), 300); // untouched
+    EXPECT_EQ(m_store.mGetInt("TolvaneGuiData", "error_Saving_data", -1), 0);
+
+    // One failed write fails the save, the others are still made, and the
+    // failure is recorded and reported.
+    m_store.m_refused = {"m_WinPos_x"};
+    auto gui = Make();
+    gui->m_Delay = 450;
+    EXPECT_FALSE(gui->mSaveToRegistry());
+    EXPECT_EQ(m_store.mGetInt("TolvaneGuiData", "m_Delay", -1), 450);
+    ::testing::internal::CaptureStderr();
+    gui.reset();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("could not be saved: the test refuses m_WinPos_x"), std::string::npos) << errors;
+    EXPECT_EQ(m_store.mGetInt("TolvaneGuiData", "error_Saving_data", -1), 1);
+}
+
+struct TFakeDocument final : CDisplayState, CDisplayActions {
+    int m_phase = 0;
+    bool m_table = true;
+    std::string m_humans = "..S."; // N E S W, a letter where the seat is human
+    TPlayer m_declarer = NOBODY;
+    bool m_trickPause = false, m_ppl = false, m_match = false, m_practice = false, m_matchSouthComputer = false,
+         m_duplicateReplay = false, m_hasMatch = false, m_online = false;
+    std::vector<std::string> m_calls;
+
+    int mPhase() const override { return m_phase; }
+    bool mHasTable() const override { return m_table; }
+    bool mIsHuman(TPlayer seat) const override { return m_humans.at(seat) != '.'; }
+    TPlayer mDeclarer() const override { return m_declarer; }
+    bool mIsTrickPauseRunning() const override { return m_trickPause; }
+    bool mIsPplGame() const override { return m_ppl; }
+    bool mIsMatchGame() const override { return m_match; }
+    bool mIsConventionPractice() const override { return m_practice; }
+    bool mIsMatchSouthComputer() const override { return m_matchSouthComputer; }
+    bool mIsDuplicateReplay() const override { return m_duplicateReplay; }
+    bool mHasMatch() const override { return m_hasMatch; }
+    bool mIsOnlineConnected() const override { return m_online; }
+
+    void mMakeSeatComputer(TPlayer seat) override { m_calls.push_back("computer " + std::to_string(seat)); }
+    void mMakeSeatHuman(TPlayer seat) override { m_calls.push_back("human " + std::to_string(seat)); }
+    void mTakeMatchDealText() override { m_calls.push_back("match text"); }
+    void mCloseDealPopups() override { m_calls.push_back("close popups"); }
+    void mSetDefaultSuitOrder() override { m_calls.push_back("suit order"); }
+    void mRelayoutView() override { m_calls.push_back("relayout"); }
+    void mFreeCardBitmaps() override { m_calls.push_back("free bitmaps"); }
+};
+
+std::string Shown(const CGuiSettings& gui)
+{
+    std::string text;
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        text += gui.m_handShown[seat] ? "NESW"[seat] : '.';
+    return text;
+}
+
+TEST_F(GuiSettingsTest, HandVisibility)
+{
+    struct TCase {
+        const char* what;
+        std::string humans;
+        TPlayer declarer;
+        int phase;
+        std::string expected;
+        std::function<void(TFakeDocument&, CGuiSettings&)> setUp = nullptr;
+    };
+    const std::vector<TCase> cases{
+        {"auction, South alone", "..S.", NOBODY, 3, "..S."},
+        {"pause after the last trick keeps the hands hidden", "..S.", NORTH, 8, "N.S.",
+         [](TFakeDocument& d, CGuiSettings&) { d.m_trickPause = true; }},
+        {"after the pause all hands show", "..S.", NORTH, 8, "NESW"},
+        {"end of the deal", "..S.", EAST, 11, "NESW"},
+        {"human dummy: computer declarer hidden as the play starts", "..S.", NORTH, 6, "..S."},
+        {"human dummy in practice: declarer shown", "..S.", NORTH, 6, "N.S.",
+         [](TFakeDocument& d, CGuiSettings&) { d.m_practice = true; }},
+        {"human dummy during the play", "..S.", NORTH, 7, "N.S."},
+        {"human declarer: the computer dummy shows once the play runs", "..S.", SOUTH, 7, "N.S."},
+        {"human declarer: dummy still hidden as the play starts", "..S.", SOUTH, 6, "..S."},
+        {"rotated 180: human dummy hidden as the play starts", "..S.", NORTH, 6, "N...",
+         [](TFakeDocument&, CGuiSettings& g) { g.m_rotation = 2; }},
+        {"two human partners: nothing during the auction", "N.S.", SOUTH, 4, "...."},
+        {"two human partners: only their declarer", "N.S.", SOUTH, 6, "..S."},
+        {"two human partners during the play: declarer and dummy", "N.S.", SOUTH, 7, "N.S."},
+        {"two humans who are not partners", ".ES.", SOUTH, 6, "...."},
+        {"three humans", "NES.", SOUTH, 6, "...."},
+        {"all computers, defence", "....", SOUTH, 7, "N..."},
+        {"show-hand request", "..S.", NOBODY, 3, ".ES.",
+         [](TFakeDocument&, CGuiSettings& g) { g.m_showHand[EAST] = true; }},
+        {"show-all request", "N.S.", NOBODY, 3, "NESW",
+         [](TFakeDocument&, CGuiSettings& g) { g.m_showAllHands = true; }},
+        {"deal file being entered", "..S.", NOBODY, 3, "NESW",
+         [](TFakeDocument&, CGuiSettings& g) { g.m_dealFileMode = 7; }},
+        {"deal file read with all hands on", "..S.", NOBODY, 3, "NESW",
+         [](TFakeDocument&, CGuiSettings& g) { g.m_dealFileMode = 4; g.m_PplDisplayAllHands = true; }},
+        {"deal file read in a PPL game", "..S.", NOBODY, 3, "..S.",
+         [](TFakeDocument& d, CGuiSettings& g) {
+             d.m_ppl = true;
+             g.m_dealFileMode = 4;
+             g.m_PplDisplayAllHands = true;
+         }},
+        {"match with a computer South", "....", NOBODY, 3, "NESW",
+         [](TFakeDocument& d, CGuiSettings&) { d.m_match = d.m_matchSouthComputer = true; }},
+        {"duplicate replay", "..S.", NOBODY, 3, "NESW",
+         [](TFakeDocument& d, CGuiSettings&) { d.m_duplicateReplay = true; }},
+        {"no table", "..S.", NOBODY, 3, "....", [](TFakeDocument& d, CGuiSettings&) { d.m_table = false; }},
+    };
+    for (const TCase& c : cases) {
+        TFakeDocument document;
+        document.m_humans = c.humans;
+        document.m_declarer = c.declarer;
+        document.m_phase = c.phase;
+        auto gui = Make();
+        gui->m_SaveOptionsOnExit = false;
+        gui->mAttach(&document, &document);
+        if (c.setUp)
+            c.setUp(document, *gui);
+        gui->mUpdateHandVisibility();
+        EXPECT_EQ(Shown(*gui), c.expected) << c.what;
+    }
+
+    // Before the document attaches itself nothing is shown.
+    auto alone = Make();
+    alone->m_handShown[SOUTH] = true;
+    alone->mUpdateHandVisibility();
+    EXPECT_EQ(Shown(*alone), "....");
+}
+
+TEST_F(GuiSettingsTest, NewDealResetsTheDealStateAndGivesTheSwappedSeatBack)
+{
+    TFakeDocument document;
+    document.m_declarer = EAST;
+    document.m_match = document.m_hasMatch = true;
+    auto gui = Make();
+    gui->mAttach(&document, &document);
+    gui->m_rotation = 1;
+    gui->m_seatSwapped = true;
+    gui->m_swappedSeat = SOUTH;
+    gui->m_autoCallsLeft = 3;
+    gui->m_changeBidMode = gui->m_changePlayMode = gui->m_showHandsPosted = gui->m_autoplayPauses = true;
+    gui->m_showAllHands = true;
+    gui->m_showHand[WEST] = true;
+
+    gui->mOnNewDeal();
+    EXPECT_EQ(document.m_calls, (std::vector<std::string>{"computer 1", "human 2", "match text", "close popups",
+                                                           "suit order", "relayout"}));
+    EXPECT_EQ(gui->m_rotation, 0);
+    EXPECT_FALSE(gui->m_seatSwapped);
+    EXPECT_EQ(gui->m_swappedSeat, NOBODY);
+    EXPECT_EQ(gui->m_autoCallsLeft, 0);
+    EXPECT_FALSE(gui->m_changeBidMode || gui->m_changePlayMode || gui->m_showHandsPosted || gui->m_autoplayPauses ||
+                 gui->m_showAllHands || gui->m_showHand[WEST]);
+    // Visibility was worked out before the requests were cleared.
+    EXPECT_EQ(Shown(*gui), "NESW");
+
+    // Online the rotation stays; without a declarer no seat changes hands;
+    // without a match the deal text stays.
+    document.m_calls.clear();
+    document.m_online = true;
+    document.m_declarer = NOBODY;
+    document.m_match = false;
+    gui->m_rotation = 2;
+    gui->m_seatSwapped = true;
+    gui->m_swappedSeat = NORTH;
+    gui->mOnNewDeal();
+    EXPECT_EQ(gui->m_rotation, 2);
+    EXPECT_EQ(gui->m_swappedSeat, NOBODY);
+    EXPECT_EQ(document.m_calls, (std::vector<std::string>{"close popups", "suit order", "relayout"}));
+
+    // Alone, the settings reset themselves and ask nobody.
+    auto alone = Make();
+    alone->m_seatSwapped = true;
+    alone->m_rotation = 3;
+    alone->mOnNewDeal();
+    EXPECT_FALSE(alone->m_seatSwapped);
+    EXPECT_EQ(alone->m_rotation, 0);
+}
+
+TEST_F(GuiSettingsTest, DefaultsResetTheLooksButKeepPlacementScalesAndSpacing)
+{
+    TFakeDocument document;
+    auto gui = Make();
+    gui->mAttach(&document, &document);
+    gui->m_WinSize_cx = 900;
+    gui->m_GeneralScale = 2;
+    gui->m_CardScale = 4;
+    gui->m_CardVerSpacing = 6;
+    gui->m_TableTextColWidth = 150;
+    gui->m_autoplayPauses = true;
+    gui->m_CardFaces = 0;
+    gui->m_TableColor = 0x123456;
+    gui->m_SoundHints = false;
+    gui->m_Delay = 500;
+    gui->m_SaveOptionsOnExit = false;
+    gui->m_ProfPictIndex[NORTH] = 4;
+    gui->m_pplDealIndex = 12;
+    gui->m_pplFilePath = "deals.ppl";
+    gui->m_seatSwapped = true;
+    gui->m_bidAsSequences = true;
+
+    gui->mSetDefaults();
+    EXPECT_EQ(document.m_calls, std::vector<std::string>{"free bitmaps"});
+    EXPECT_EQ(gui->m_WinSize_cx, 900);
+    EXPECT_EQ(gui->m_GeneralScale, 2);
+    EXPECT_EQ(gui->m_CardScale, 4);
+    EXPECT_EQ(gui->m_CardVerSpacing, 6);
+    EXPECT_EQ(gui->m_TableTextColWidth, 150);
+    EXPECT_TRUE(gui->m_autoplayPauses);
+    EXPECT_EQ(gui->m_CardFaces, 1);
+    EXPECT_EQ(gui->m_TableColor, 0x8000);
+    EXPECT_TRUE(gui->m_SoundHints);
+    EXPECT_EQ(gui->m_Delay, 0);
+    EXPECT_TRUE(gui->m_SaveOptionsOnExit);
+    EXPECT_EQ(gui->m_ProfPictIndex[NORTH], 0);
+    EXPECT_EQ(gui->m_pplDealIndex, -1);
+    EXPECT_EQ(gui->m_pplFilePath, "");
+    EXPECT_FALSE(gui->m_seatSwapped || gui->m_bidAsSequences);
+}
+
+} // namespace

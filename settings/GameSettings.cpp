@@ -1,0 +1,201 @@
+#include "settings/GameSettings.h"
+
+#include "model/Deal.h"
+#include "platform/StringTable.h"
+#include "settings/NextRandom.h"
+
+#include <ctime>
+#include <iostream>
+
+namespace {
+
+constexpr const char* kSection = "TolvaneGameData";
+
+// Value names in the string table.
+constexpr int kPlayerTypeNames[4] = {5511, 5512, 5513, 5514};
+constexpr int kTournamentModeName = 5515;
+constexpr int kOnlineSimulationName = 5516;
+constexpr int kOnlineMySeatName = 5517;
+constexpr int kNsProfileNameName = 5519;
+constexpr int kEwProfileNameName = 5520;
+constexpr int kNewStyleNumbersName = 5521;
+constexpr int kDealSourceTypeName = 8099;
+constexpr int kPreferredDealerName = 8100;
+constexpr int kPreferredBestHandName = 8101;
+constexpr int kScoringMethodName = 8102;
+constexpr int kErrorSavingName = 8104;
+constexpr int kSaveOptionsOnExitName = 8134;
+constexpr int kDefaultProfileName = 8151;
+
+int mScoringKindFor(int scoringMethod)
+{
+    if (scoringMethod == 0 || scoringMethod == 2)
+        return 2;
+    if (scoringMethod == 1 || scoringMethod == 3)
+        return 1;
+    return 4;
+}
+
+// Draws below 6 * 10^28 until the number is a valid new-style deal number
+// (1 .. about 5.36 * 10^28), so every deal can come up; the bound on the
+// draws only guards the loop, one draw in ten is refused.
+CVectorOfDigits mRandomNewStyleNumber(std::uint32_t& state)
+{
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        std::string digits(1, static_cast<char>('0' + CUt::mNextRandom(state) % 6));
+        for (int i = 1; i < 29; ++i)
+            digits += static_cast<char>('0' + CUt::mNextRandom(state) % 10);
+        CVectorOfDigits number(digits);
+        if (CDeal::mIsValidNewDealNumber(number))
+            return number;
+    }
+    return CVectorOfDigits(1);
+}
+
+} // namespace
+
+CGameSettings::CGameSettings(CSettingsStore& store)
+    : CGameSettings(store, static_cast<std::uint32_t>(std::time(nullptr)))
+{
+}
+
+CGameSettings::CGameSettings(CSettingsStore& store, std::uint32_t timeSeconds)
+    : m_randomState(timeSeconds), m_store(store)
+{
+    CUt::mNextRandom(m_randomState);
+    mInitFromRegistry();
+}
+
+CGameSettings::~CGameSettings()
+{
+    try {
+        bool saved = !m_SaveOptionsOnExit || mSaveToRegistry();
+        if (!saved)
+            std::cerr << "The game settings could not be saved: " << m_saveError << "\n";
+        if (!m_store.mWriteInt(kSection, CUt::mLoadString(kErrorSavingName), saved ? 0 : 1))
+            std::cerr << "The game settings could not record how saving went: " << m_store.mLastError() << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "The game settings could not be saved: " << e.what() << "\n";
+    }
+}
+
+void CGameSettings::mClearProfiles()
+{
+    for (TPartnership side = NORTH_SOUTH; side <= EAST_WEST; ++side) {
+        CPairProfile& profile = m_profiles[side];
+        profile.m_levels = CLevelSettings();
+        profile.m_randomCalls = profile.m_engineFlag = profile.m_chartFlag = false;
+        profile.m_doubleDummyCardplay = profile.m_flowchartTrace = false;
+        profile.m_engineOption = 0;
+        profile.m_overcallingRiskiness = profile.m_preemptingRiskiness = profile.m_openingRiskiness = 0;
+        profile.m_leadsVsSuit = CLeadsAndSignals::TSuitLeads();
+        profile.m_leadsVsNotrump = CLeadsAndSignals::TNotrumpLeads();
+        profile.m_signals = CLeadsAndSignals::TSignals();
+    }
+}
+
+void CGameSettings::mInitFromRegistry()
+{
+    m_mode = 0;
+    m_gameKind = kNoGame;
+    mClearProfiles();
+    mLoadFromRegistry();
+}
+
+void CGameSettings::mDrawStartNumber()
+{
+    if (m_newStyleDealNumbers) {
+        m_dealSource.m_oldStyleNumber = 0;
+        m_dealSource.m_newStyleNumber = mRandomNewStyleNumber(m_randomState);
+    } else {
+        int value = CUt::mNextRandom(m_randomState);
+        m_dealSource.m_oldStyleNumber = value == 0 ? 1 : value;
+    }
+}
+
+void CGameSettings::mLoadFromRegistry()
+{
+    auto number = [this](int nameId, int defaultValue) {
+        return m_store.mGetInt(kSection, CUt::mLoadString(nameId), defaultValue);
+    };
+
+    m_newStyleDealNumbers = number(kNewStyleNumbersName, 0) != 0;
+    m_dealSourceType = number(kDealSourceTypeName, 6);
+    // With new-style numbers the kind is the new-style twin, as everywhere
+    // else the kind is set, so that the start number drawn next is the one
+    // the table deals from.
+    m_dealSource.m_kind = CDealSource::mKindForType(m_dealSourceType, m_newStyleDealNumbers);
+    mDrawStartNumber();
+    m_PreferredDealer = number(kPreferredDealerName, 0);
+    m_PreferredBestHand = number(kPreferredBestHandName, 0);
+    m_ScoringMethod = number(kScoringMethodName, 0);
+    m_scoringKind = mScoringKindFor(m_ScoringMethod);
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        m_PlayerType[seat] = number(kPlayerTypeNames[seat], seat == SOUTH ? 1 : 0) != 0;
+    m_tournamentMode = number(kTournamentModeName, 0) != 0;
+    m_tournamentPlay = m_tournamentMode;
+    m_onlineSimulation = number(kOnlineSimulationName, 0) != 0;
+    m_onlineMySeat = number(kOnlineMySeatName, NOBODY);
+    const std::string defaultProfile = CUt::mLoadString(kDefaultProfileName);
+    m_nsProfileName = m_store.mGetString(kSection, CUt::mLoadString(kNsProfileNameName), defaultProfile);
+    m_ewProfileName = m_store.mGetString(kSection, CUt::mLoadString(kEwProfileNameName), defaultProfile);
+    m_SaveOptionsOnExit = m_store.mGetInt("TolvaneGuiData", CUt::mLoadString(kSaveOptionsOnExitName), 1) != 0;
+}
+
+bool CGameSettings::mSaveToRegistry()
+{
+    bool all = true;
+    m_saveError.clear();
+    auto note = [this, &all](bool written) {
+        if (!written && all)
+            m_saveError = m_store.mLastError();
+        all = all && written;
+    };
+    auto write = [this, &note](int nameId, int value) {
+        note(m_store.mWriteInt(kSection, CUt::mLoadString(nameId), value));
+    };
+
+    m_store.mBeginBatch();
+    write(kDealSourceTypeName, m_dealSourceType);
+    write(kPreferredDealerName, m_PreferredDealer);
+    write(kPreferredBestHandName, m_PreferredBestHand);
+    write(kScoringMethodName, m_ScoringMethod);
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        write(kPlayerTypeNames[seat], m_PlayerType[seat] ? 1 : 0);
+    write(kTournamentModeName, m_tournamentMode ? 1 : 0);
+    write(kOnlineSimulationName, m_onlineSimulation ? 1 : 0);
+    write(kOnlineMySeatName, m_onlineMySeat);
+    note(m_store.mWriteString(kSection, CUt::mLoadString(kNsProfileNameName), m_nsProfileName));
+    note(m_store.mWriteString(kSection, CUt::mLoadString(kEwProfileNameName), m_ewProfileName));
+    write(kNewStyleNumbersName, m_newStyleDealNumbers ? 1 : 0);
+    note(m_store.mCommitBatch());
+    return all;
+}
+
+void CGameSettings::mSetDefaults()
+{
+    m_mode = 0;
+    m_gameKind = kNoGame;
+    mClearProfiles();
+    m_dealSourceType = 6;
+    m_dealSource.m_kind = 1;
+    m_newStyleDealNumbers = false;
+    mDrawStartNumber();
+    m_PreferredDealer = 0;
+    m_PreferredBestHand = 0;
+    m_ScoringMethod = 0;
+    m_scoringKind = 2;
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        m_PlayerType[seat] = seat == SOUTH;
+    m_tournamentMode = m_tournamentPlay = m_onlineSimulation = false;
+    m_onlineMySeat = NOBODY;
+    m_nsProfileName = m_ewProfileName = CUt::mLoadString(kDefaultProfileName);
+    m_SaveOptionsOnExit = true;
+}
+
+void CGameSettings::mSetDealSourceKind(int dealSourceType)
+{
+    m_dealSource.m_kind = CDealSource::mKindForType(dealSourceType, m_newStyleDealNumbers);
+    if (m_newStyleDealNumbers && m_dealSource.m_kind != 0)
+        m_dealSource.m_oldStyleNumber = 0;
+}

@@ -3,9 +3,9 @@
 #include "model/Deal.h"
 #include "platform/StringTable.h"
 #include "settings/NextRandom.h"
+#include "settings/SettingsWriter.h"
 
 #include <ctime>
-#include <iostream>
 
 namespace {
 
@@ -68,15 +68,12 @@ CGameSettings::CGameSettings(CSettingsStore& store, std::uint32_t timeSeconds)
 
 CGameSettings::~CGameSettings()
 {
-    try {
-        bool saved = !m_SaveOptionsOnExit || mSaveToRegistry();
-        if (!saved)
-            std::cerr << "The game settings could not be saved: " << m_saveError << "\n";
-        if (!m_store.mWriteInt(kSection, CUt::mLoadString(kErrorSavingName), saved ? 0 : 1))
-            std::cerr << "The game settings could not record how saving went: " << m_store.mLastError() << "\n";
-    } catch (const std::exception& e) {
-        std::cerr << "The game settings could not be saved: " << e.what() << "\n";
-    }
+    mSaveSettingsOnExit(m_store, kSection, CUt::mLoadString(kErrorSavingName), "game settings", m_SaveOptionsOnExit,
+                        [this](std::string& why) {
+                            bool saved = mSaveToRegistry();
+                            why = m_saveError;
+                            return saved;
+                        });
 }
 
 void CGameSettings::mClearProfiles()
@@ -144,18 +141,8 @@ void CGameSettings::mLoadFromRegistry()
 
 bool CGameSettings::mSaveToRegistry()
 {
-    bool all = true;
-    m_saveError.clear();
-    auto note = [this, &all](bool written) {
-        if (!written && all)
-            m_saveError = m_store.mLastError();
-        all = all && written;
-    };
-    auto write = [this, &note](int nameId, int value) {
-        note(m_store.mWriteInt(kSection, CUt::mLoadString(nameId), value));
-    };
-
-    m_store.mBeginBatch();
+    CSettingsWriter writer(m_store, kSection);
+    auto write = [&writer](int nameId, int value) { writer.mInt(CUt::mLoadString(nameId), value); };
     write(kDealSourceTypeName, m_dealSourceType);
     write(kPreferredDealerName, m_PreferredDealer);
     write(kPreferredBestHandName, m_PreferredBestHand);
@@ -165,11 +152,10 @@ bool CGameSettings::mSaveToRegistry()
     write(kTournamentModeName, m_tournamentMode ? 1 : 0);
     write(kOnlineSimulationName, m_onlineSimulation ? 1 : 0);
     write(kOnlineMySeatName, m_onlineMySeat);
-    note(m_store.mWriteString(kSection, CUt::mLoadString(kNsProfileNameName), m_nsProfileName));
-    note(m_store.mWriteString(kSection, CUt::mLoadString(kEwProfileNameName), m_ewProfileName));
+    writer.mString(CUt::mLoadString(kNsProfileNameName), m_nsProfileName);
+    writer.mString(CUt::mLoadString(kEwProfileNameName), m_ewProfileName);
     write(kNewStyleNumbersName, m_newStyleDealNumbers ? 1 : 0);
-    note(m_store.mCommitBatch());
-    return all;
+    return writer.mCommit(m_saveError);
 }
 
 void CGameSettings::mSetDefaults()

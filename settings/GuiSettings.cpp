@@ -1,7 +1,8 @@
 #include "settings/GuiSettings.h"
 
+#include "settings/SettingsWriter.h"
+
 #include <algorithm>
-#include <iostream>
 
 namespace {
 
@@ -65,16 +66,12 @@ CGuiSettings::CGuiSettings(CSettingsStore& store, const TScreenMetrics& screen,
 
 CGuiSettings::~CGuiSettings()
 {
-    try {
-        bool saved = !m_SaveOptionsOnExit || mSaveToRegistry();
-        if (!saved)
-            std::cerr << "The display settings could not be saved: " << m_saveError << "\n";
-        if (!m_store.mWriteInt(kSection, "error_Saving_data", saved ? 0 : 1))
-            std::cerr << "The display settings could not record how saving went: " << m_store.mLastError()
-                      << "\n";
-    } catch (const std::exception& e) {
-        std::cerr << "The display settings could not be saved: " << e.what() << "\n";
-    }
+    mSaveSettingsOnExit(m_store, kSection, "error_Saving_data", "display settings", m_SaveOptionsOnExit,
+                        [this](std::string& why) {
+                            bool saved = mSaveToRegistry();
+                            why = m_saveError;
+                            return saved;
+                        });
 }
 
 void CGuiSettings::mAttach(const CDisplayState* state, CDisplayActions* actions)
@@ -144,18 +141,10 @@ void CGuiSettings::mLoadFromRegistry()
 
 bool CGuiSettings::mSaveToRegistry()
 {
-    bool all = true;
-    m_saveError.clear();
-    auto write = [this, &all](const char* name, int value) {
-        if (m_store.mWriteInt(kSection, name, value))
-            return;
-        if (all)
-            m_saveError = m_store.mLastError();
-        all = false;
-    };
-    auto writeFlag = [&write](const char* name, bool value) { write(name, value ? 1 : 0); };
+    CSettingsWriter writer(m_store, kSection);
+    auto write = [&writer](const char* name, int value) { writer.mInt(name, value); };
+    auto writeFlag = [&writer](const char* name, bool value) { writer.mFlag(name, value); };
 
-    m_store.mBeginBatch();
     write("m_WinSize_cx", m_WinSize_cx);
     write("m_WinSize_cy", m_WinSize_cy);
     write("m_WinPos_x", m_WinPos_x);
@@ -196,11 +185,7 @@ bool CGuiSettings::mSaveToRegistry()
     writeFlag("m_ADoNotDisplayArrow", m_ADoNotDisplayArrow);
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
         write(kPictureNames[seat], m_ProfPictIndex[seat]);
-    if (!m_store.mCommitBatch() && all) {
-        m_saveError = m_store.mLastError();
-        all = false;
-    }
-    return all;
+    return writer.mCommit(m_saveError);
 }
 
 void CGuiSettings::mSetDefaults()

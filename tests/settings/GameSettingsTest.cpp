@@ -3,34 +3,17 @@
 #include "bidding/ConventionTables.h"
 #include "model/Deal.h"
 #include "settings/NextRandom.h"
-#include "tests/support/FailingStore.h"
+#include "tests/support/SettingsFiles.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <set>
 
 namespace {
 
 constexpr std::uint32_t kSeed = 1700000000;
-
-// The value names of a section in file order.
-std::vector<std::string> NamesInSection(const std::filesystem::path& file, const std::string& section)
-{
-    std::ifstream in(file);
-    std::vector<std::string> names;
-    std::string line;
-    bool inside = false;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.front() == '[')
-            inside = line == "[" + section + "]";
-        else if (inside && line.find('=') != std::string::npos)
-            names.push_back(line.substr(0, line.find('=')));
-    }
-    return names;
-}
 
 class GameSettingsTest : public ::testing::Test {
 protected:
@@ -153,14 +136,14 @@ TEST_F(GameSettingsTest, SavingWritesTheFourteenValuesInOrderAndLoadsBack)
     game->m_newStyleDealNumbers = true;
     game->m_SaveOptionsOnExit = false;
     ASSERT_TRUE(game->mSaveToRegistry());
-    EXPECT_EQ(NamesInSection(m_store.mFile(), "TolvaneGameData"),
+    EXPECT_EQ(test::ValueNamesInSection(m_store.mFile(), "TolvaneGameData"),
               (std::vector<std::string>{"m_dealSourceType", "m_PreferredDealer", "m_PreferredBestHand",
                                         "m_ScoringMethod", "m_PlayerType[0]_North", "m_PlayerType[1]_East",
                                         "m_PlayerType[2]_South", "m_PlayerType[3]_West", "Tournament Mode",
                                         "Online Simulation", "Online My Seat", "NS Pair Profile Name",
                                         "EW Pair Profile Name", "Using New Style Deal Numbers"}));
     // The save-on-exit flag belongs to the display settings' section.
-    EXPECT_TRUE(NamesInSection(m_store.mFile(), "TolvaneGuiData").empty());
+    EXPECT_TRUE(test::ValueNamesInSection(m_store.mFile(), "TolvaneGuiData").empty());
     game.reset();
 
     game = Make();

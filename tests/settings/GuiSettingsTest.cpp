@@ -1,33 +1,16 @@
 #include "settings/GuiSettings.h"
 
-#include "tests/support/FailingStore.h"
+#include "tests/support/SettingsFiles.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 
 namespace {
 
 constexpr TScreenMetrics kScreen1280{1280, 1024, 1280, 994};
-
-// The value names of a section in file order.
-std::vector<std::string> NamesInSection(const std::filesystem::path& file, const std::string& section)
-{
-    std::ifstream in(file);
-    std::vector<std::string> names;
-    std::string line;
-    bool inside = false;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.front() == '[')
-            inside = line == "[" + section + "]";
-        else if (inside && line.find('=') != std::string::npos)
-            names.push_back(line.substr(0, line.find('=')));
-    }
-    return names;
-}
 
 class GuiSettingsTest : public ::testing::Test {
 protected:
@@ -160,8 +143,8 @@ TEST_F(GuiSettingsTest, SavingWritesEveryStoredValueUnderItsNameAndLoadsBack)
         "m_ABidForContract", "m_ADoNotRotateHands", "m_AAutoPlaySingletons", "m_tm_matchDisableAlert",
         "m_SaveOptionsOnExit", "m_ADoNotDisplayArrow", "m_ProfPictIndex[NORTH]", "m_ProfPictIndex[EAST]",
         "m_ProfPictIndex[SOUTH]", "m_ProfPictIndex[WEST]"};
-    EXPECT_EQ(NamesInSection(m_store.mFile(), "TolvaneGuiData"), expected);
-    EXPECT_TRUE(NamesInSection(m_store.mFile(), "Settings").empty()); // the program directory is never written
+    EXPECT_EQ(test::ValueNamesInSection(m_store.mFile(), "TolvaneGuiData"), expected);
+    EXPECT_TRUE(test::ValueNamesInSection(m_store.mFile(), "Settings").empty()); // the program directory is never written
 
     gui->m_SaveOptionsOnExit = false; // nothing more is saved at the end
     gui.reset();

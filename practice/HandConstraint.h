@@ -13,7 +13,7 @@
 // one candidate deal share its cached measures. Each kind's constructor
 // takes its fields in the order the kinds have always been built with.
 
-#include "bidding/HandEvaluation.h"
+#include "table/HandEvaluation.h"
 #include "model/Deal.h"
 #include "model/FixedLenVec.h"
 #include "model/Types.h"

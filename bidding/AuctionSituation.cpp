@@ -1,5 +1,6 @@
 #include "bidding/AuctionSituation.h"
 
+#include "bidding/InterpChart.h"
 #include "model/Call.h"
 
 CAuctionSituation::CAuctionSituation(TPlayer seat, TPlayer dealer, CFixedLenVecPartnership2<bool>& vulnerability,
@@ -127,4 +128,12 @@ void CAuctionSituation::mFindWouldBeDeclarer()
             return;
         }
     }
+}
+
+void CAuctionSituation::mInterpretCall(TCall call, const CChartContext& context, CEngineCallInfo& out)
+{
+    mComputeSeatRoles();
+    mSummarizeAuction();
+    mEvaluateHand();
+    CInterpChart::mChooseAndInterpret(*this, call, context, out);
 }

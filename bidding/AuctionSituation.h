@@ -16,6 +16,7 @@
 // this one references the shown meanings and the per-call meanings and must
 // not outlive them.
 
+#include "bidding/ChartContext.h"
 #include "bidding/Meaning.h"
 #include "bidding/Range.h"
 #include "bidding/Situation.h"
@@ -38,6 +39,11 @@ public:
     void mSummarizeAuction();
     // An auction situation has no hand to evaluate.
     void mEvaluateHand() {}
+    // What the call shows: seat roles, summary and evaluation, then the
+    // first applicable interpretation chart's reading through the
+    // interpretation critic, into out. Throws std::out_of_range
+    // "CInterpChart::mChooseAndInterpret()" when no chart applies.
+    void mInterpretCall(TCall call, const CChartContext& context, CEngineCallInfo& out);
 
     CFixedLenVecPlayer4<CMeaning>& mGetShownMeanings() { return m_shownMeanings; }
     CMeaning& mGetPlayerMeaning(TPlayer seat) { return m_shownMeanings[seat]; }

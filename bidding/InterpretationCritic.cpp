@@ -1,0 +1,251 @@
+// The interpretation critic: general rules applied after every chart's
+// reading of a call. The shown ranges the rules read are the situation's,
+// which describe the auction before the call.
+
+#include "bidding/AuctionSituation.h"
+#include "bidding/InterpChart.h"
+#include "bidding/MeaningCodes.h"
+#include "model/Call.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace {
+
+const TCall ACE_ASK_4NT = BID(4, NOTRUMP);
+
+bool mIsBid(TCall call)
+{
+    return call >= BID(1, CLUBS) && call <= BID(7, NOTRUMP);
+}
+
+bool mIsOneOf(int code, std::initializer_list<int> codes)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// The reading being criticised with the hull of its alternatives. A rule
+// narrows both by one restriction, or the alternatives alone.
+class CReading {
+public:
+    explicit CReading(CEngineCallInfo& reading) : m_reading(reading)
+    {
+        m_reading.mRestrictToDefault();
+        m_hull = m_reading.m_alternatives.mGetHull();
+    }
+
+    CEngineCallInfo& mInfo() { return m_reading; }
+    const CMeaning& mHull() const { return m_hull; }
+
+    void mRestrict(const CMeaning& restriction)
+    {
+        m_reading.mRestrictMeanings(restriction);
+        m_hull.mRestrict(restriction);
+    }
+    void mRestrictAlternativesOnly(const CMeaning& restriction) { m_reading.mRestrictMeanings(restriction); }
+
+    // The seat's minimum length in a suit after this call, kept within what
+    // it had shown before, plus partner's shown minimum.
+    int mPartnershipTotal(CAuctionSituation& situation, TSuit suit) const
+    {
+        const TRange& own = situation.mGetOwnShownLengths()[suit];
+        int minimum = m_hull.m_lengthRanges[suit].m_min;
+        if (minimum < own.m_min)
+            minimum = own.m_min;
+        else if (minimum > own.m_max)
+            minimum = own.m_max;
+        return minimum + situation.mGetPartnerShownLengthIn(suit).m_min;
+    }
+
+private:
+    CEngineCallInfo& m_reading;
+    CMeaning m_hull;
+};
+
+CMeaning mLengthAtMost(TSuit suit, int maximum)
+{
+    CMeaning restriction;
+    restriction.m_lengthRanges[suit].m_max = maximum;
+    return restriction;
+}
+
+// A suit in which the partnership now holds eight cards or more: a major
+// before a minor, the higher suit on equal totals.
+TStrain mFitSuit(const std::array<int, 4>& totals)
+{
+    if (totals[HEARTS] >= 8 && totals[HEARTS] > totals[SPADES])
+        return HEARTS;
+    if (totals[SPADES] >= 8)
+        return SPADES;
+    if (totals[CLUBS] >= 8 && totals[CLUBS] > totals[DIAMONDS])
+        return CLUBS;
+    if (totals[DIAMONDS] >= 8)
+        return DIAMONDS;
+    return CMeaning::NO_STRAIN;
+}
+
+bool mIsAceAsk(TCall call, int meaningCode)
+{
+    return call == ACE_ASK_4NT || meaningCode == MC_CONTROL_CUEBID || meaningCode == MC_CONTROL_ASK;
+}
+
+// Without a fit, an ace ask by the seat's side agrees the suit the side bid
+// last before it. The side's earlier calls are looked at first, then this
+// call.
+TStrain mSuitAgreedByAceAsk(CAuctionSituation& situation, TCall call, int meaningCode)
+{
+    const int calls = situation.mGetNumberOfCalls();
+    int ask = -1;
+    for (int i = calls % 2; i < calls; i += 2) {
+        if (mIsAceAsk(situation.mGetCall(i), situation.mGetCallInfo(i).m_meaningCode)) {
+            ask = i;
+            break;
+        }
+    }
+    if (ask < 0 && mIsAceAsk(call, meaningCode))
+        ask = calls;
+    for (int i = ask - 2; i >= 0; i -= 2) {
+        const TCall earlier = situation.mGetCall(i);
+        if (mIsBid(earlier) && BID_STRAIN(earlier) != NOTRUMP)
+            return BID_STRAIN(earlier);
+    }
+    return CMeaning::NO_STRAIN;
+}
+
+// A natural, non-forcing bid that does not raise partner's major denies
+// three-card support for it.
+void mDenyMajorFit(CAuctionSituation& situation, TCall call, CReading& reading, const std::array<int, 4>& totals)
+{
+    const CEngineCallInfo& info = reading.mInfo();
+    if (!mIsBid(call) || info.m_forcing)
+        return;
+    if (mIsOneOf(info.m_meaningCode, {MC_ACE_ASK, MC_GRAND_SLAM_FORCE, MC_GRAND_SLAM_FORCE_ANSWER,
+                                      MC_JACOBY_COMPLETION, MC_TEXAS_COMPLETION, MC_FLANNERY_ANSWER, MC_DRURY,
+                                      MC_DRURY_ANSWER, MC_DRURY_REBID, MC_REVERSE_DRURY, MC_REVERSE_DRURY_ANSWER,
+                                      MC_REVERSE_DRURY_REBID, MC_SPLINTER, MC_CONTROL_CUEBID,
+                                      MC_LEBENSOHL_RELAY}))
+        return;
+    // La Majeure's minor rebid after its own Stayman says nothing of the
+    // majors.
+    if (situation.mGetNumberOfCalls() >= 4 && situation.mGetOurProfile()->m_conventions.mIsLaMajeure() &&
+        situation.mGetCallCodeBack4() == MC_STAYMAN && (call == BID(3, CLUBS) || call == BID(3, DIAMONDS)))
+        return;
+
+    const TStrain single = reading.mHull().mGetSingleShownStrain();
+    if ((single == HEARTS || single == SPADES) && totals[single] >= 8)
+        return;
+    // Opposite four cards the bidder holds at most three (seven together);
+    // opposite five, at most three as well (eight would be a fit).
+    for (TSuit major : {HEARTS, SPADES}) {
+        if (major == single)
+            continue;
+        const int partnerMinimum = situation.mGetPartnerShownLengthIn(major).m_min;
+        const bool noFitShown = situation.mGetShownPartnershipLengthIn(major).m_min < 8;
+        if (noFitShown && partnerMinimum == 4)
+            reading.mRestrict(mLengthAtMost(major, 7 - 4));
+        else if (noFitShown && partnerMinimum == 5)
+            reading.mRestrict(mLengthAtMost(major, 8 - 5));
+    }
+}
+
+// An opener who plays support doubles and did not double partner's one of
+// a major after interference denies three cards in it.
+void mDenySupport(CAuctionSituation& situation, CReading& reading)
+{
+    // Interference up to two hearts, or a double.
+    const TCall rightOpponent = situation.mGetCallBack1();
+    const bool interference = (rightOpponent >= BID(1, CLUBS) && rightOpponent <= BID(2, HEARTS)) ||
+                              rightOpponent == DOUBLE;
+    if (situation.mGetCallCodeBack4() != MC_OPENING_BID ||
+        !situation.mGetOurProfile()->m_conventions.mIsSupportDoublesOn() || !interference)
+        return;
+    for (TSuit major : {HEARTS, SPADES}) {
+        if (situation.mGetCallBack2() == BID(1, major) &&
+            situation.mGetPartnerShownLengthIn(major).m_min == 4 &&
+            reading.mHull().m_lengthRanges[major].m_min <= 2)
+            reading.mRestrict(mLengthAtMost(major, 2));
+    }
+}
+
+// Aces and kings the call shows are first- and second-round controls.
+void mMarkControls(CReading& reading)
+{
+    CMeaning controls;
+    bool any = false;
+    for (TSuit suit = CLUBS; suit <= SPADES; ++suit) {
+        if (reading.mHull().m_aceMark[suit] == CMeaning::SHOWN) {
+            controls.m_firstRoundControl[suit] = CMeaning::SHOWN;
+            any = true;
+        }
+        if (reading.mHull().m_kingMark[suit] == CMeaning::SHOWN) {
+            controls.m_secondRoundControl[suit] = CMeaning::SHOWN;
+            any = true;
+        }
+    }
+    if (any)
+        reading.mRestrict(controls);
+}
+
+// A double of a contract at the three level or higher is for penalty,
+// unless it doubles an opening bid.
+void mMarkPenaltyDouble(CAuctionSituation& situation, TCall call, CEngineCallInfo& info)
+{
+    if (call != DOUBLE || info.m_meaningCode == MC_REOPENING_DOUBLE ||
+        situation.mGetLastBid() < BID(3, CLUBS))
+        return;
+    const int doubledCode =
+        mIsBid(situation.mGetCallBack1()) ? situation.mGetCallCodeBack1() : situation.mGetCallCodeBack3();
+    if (doubledCode != MC_OPENING_BID)
+        info.m_meaningCode = MC_PENALTY_DOUBLE;
+}
+
+// A pass early in the auction denies an opening hand, unless partner or the
+// right-hand opponent opened at 1NT or higher.
+void mLimitEarlyPass(CAuctionSituation& situation, TCall call, CReading& reading)
+{
+    const int calls = situation.mGetNumberOfCalls();
+    if (call != PASS || calls > 3 || reading.mHull().m_tpRange.m_min >= 14 ||
+        situation.mGetLowestLegalBid() >= BID(3, CLUBS))
+        return;
+    const TCall opening = situation.mGetOpeningBid();
+    const bool strongOpeningBefore =
+        opening >= BID(1, NOTRUMP) && ((calls >= 2 && situation.mGetCallBack2() == opening) ||
+                                       (calls >= 1 && situation.mGetCallBack1() == opening));
+    if (strongOpeningBefore)
+        return;
+    CMeaning limit;
+    limit.m_tpRange.m_max = 14;
+    reading.mRestrictAlternativesOnly(limit);
+}
+
+} // namespace
+
+CEngineCallInfo CInterpChart::mCriticizeMeaning(CAuctionSituation& situation, TCall call, CEngineCallInfo& reading,
+                                                const CChartContext&)
+{
+    CReading criticised(reading);
+
+    std::array<int, 4> totals{};
+    for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
+        totals[suit] = criticised.mPartnershipTotal(situation, suit);
+
+    TStrain agreed = mFitSuit(totals);
+    if (agreed == CMeaning::NO_STRAIN)
+        agreed = mSuitAgreedByAceAsk(situation, call, reading.m_meaningCode);
+    if (agreed != CMeaning::NO_STRAIN) {
+        CMeaning keycards;
+        keycards.m_keycardSuit = agreed;
+        criticised.mRestrict(keycards);
+    }
+
+    if (reading.m_gameForcing)
+        reading.m_forcing = true;
+
+    mDenyMajorFit(situation, call, criticised, totals);
+    mDenySupport(situation, criticised);
+    mMarkControls(criticised);
+    mMarkPenaltyDouble(situation, call, reading);
+    mLimitEarlyPass(situation, call, criticised);
+    return reading;
+}

@@ -1,6 +1,9 @@
 #include "bidding/BiddingSituation.h"
 
+#include "bidding/ComputeChart.h"
 #include "bidding/ConventionSettings.h"
+#include "bidding/RandomCallGenerator.h"
+#include "model/Call.h"
 
 #include <stdexcept>
 
@@ -52,4 +55,64 @@ int CBiddingSituation::mCalculatePtX2(TSuit suit)
     if (length < 0 || length > 13)
         throw std::out_of_range(kPtX2Error);
     return CUt::mPlayingTricksX2(length, m_hand.m_holdings[suit]);
+}
+
+TCall CBiddingSituation::mChooseCall(const CChartContext& context, bool& recordPath, std::string& shortName,
+                                     std::string& path)
+{
+    if (mGetPairProfile(mGetSeat() % 2).m_randomCalls)
+        return mChooseRandomCall();
+    mComputeSeatRoles();
+    mSummarizeAuction();
+    mEvaluateHand();
+    return CComputeChart::mChooseAndCompute(*this, context, recordPath, shortName, path);
+}
+
+TCall CBiddingSituation::mChooseRandomCall()
+{
+    if (CRandomCallGenerator::mDraw() % 2 == 0)
+        return PASS;
+    if (mGetDoubleLegal() || mGetRedoubleLegal()) {
+        if (CRandomCallGenerator::mDraw() % 3 == 0)
+            return mGetDoubleLegal() ? DOUBLE : REDOUBLE;
+    }
+
+    const TCall lowest = mGetLowestLegalBid();
+    const int lowestLevel = BID_LEVEL(lowest);
+    // At the lowest legal bid's level only its strain and the higher ones
+    // are open.
+    auto strainAt = [&](int level, int draw) {
+        if (level == lowestLevel) {
+            const TStrain lowestStrain = BID_STRAIN(lowest);
+            return lowestStrain + draw % (5 - lowestStrain);
+        }
+        return draw % 5;
+    };
+
+    int level = lowestLevel;
+    while (level <= 6) {
+        if (CRandomCallGenerator::mDraw() % 2 != 0) {
+            ++level;
+            continue;
+        }
+        return BID(level, strainAt(level, CRandomCallGenerator::mDraw()));
+    }
+    // Past seven notrump nothing can be bid.
+    if (level > 7)
+        return PASS;
+    return BID(level, strainAt(level, CRandomCallGenerator::mDraw()));
+}
+
+TPlayer CBiddingSituation::mFindDeclarer(TStrain strain, TPartnership partnership)
+{
+    const TPlayer dealer = mGetDealer();
+    const int calls = mGetNumberOfCalls();
+    for (int i = partnership == dealer % 2 ? 0 : 1; i < calls; i += 2) {
+        const TCall call = mGetCall(i);
+        if (call >= BID(1, CLUBS) && BID_STRAIN(call) == strain)
+            return (dealer + i) % 4;
+    }
+    if (partnership == mGetSeat() % 2)
+        return mGetSeat();
+    throw std::out_of_range("CBiddingSituation::mFindDeclarer");
 }

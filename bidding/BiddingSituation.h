@@ -14,8 +14,11 @@
 // decision runs.
 
 #include "bidding/AuctionSituation.h"
+#include "bidding/ChartContext.h"
 #include "bidding/HandEvaluation.h"
 #include "model/Hand.h"
+
+#include <string>
 
 class CBiddingSituation : public CAuctionSituation {
 public:
@@ -38,6 +41,25 @@ public:
     // std::out_of_range "CBiddingSituation::mCalculatePtX2()" for a length
     // outside 0..13.
     int mCalculatePtX2(TSuit suit);
+
+    // The call of the seat: a random call when its partnership's profile
+    // asks for random calls (nothing else runs then, and shortName and path
+    // stay as they were); otherwise seat roles, summary and evaluation, then
+    // the first applicable flowchart's call through the critic, with the
+    // flowchart's short name in shortName and, when recordPath is set, its
+    // yes/no path in path. Whatever the registry, a chart or the critic
+    // throws passes through.
+    TCall mChooseCall(const CChartContext& context, bool& recordPath, std::string& shortName, std::string& path);
+    // A random call from the process-wide generator: a pass half of the
+    // time; when a double or redouble is legal, that about a third of the
+    // rest; otherwise a bid at or above the lowest legal bid, its level
+    // climbing one step for every odd draw, never above the seven level.
+    TCall mChooseRandomCall();
+    // The seat that would declare the strain for the partnership: the first
+    // of the partnership to have bid it, else this seat when the partnership
+    // is its own (it would name the strain now). Throws std::out_of_range
+    // "CBiddingSituation::mFindDeclarer" when the other side never bid it.
+    TPlayer mFindDeclarer(TStrain strain, TPartnership partnership);
 
     CHand& mGetHand() { return m_hand; }
     CFixedLenVecSuit4<int>& mGetHoldings() { return m_evaluation.m_holdings; }

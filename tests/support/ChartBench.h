@@ -1,0 +1,119 @@
+#pragma once
+
+// The bench on which chart tests build their situations: a table state (the
+// test double of the table) with the four hands, both profiles and the
+// auction, and the situation of one seat built from it the way the engine
+// builds it (seat roles, auction summary, hand evaluation).
+//
+//   test::CChartBench bench;                          dealer North
+//   bench.mSetSlots(NORTH_SOUTH, {{"TWO_LEVEL_OPENINGS", "WEAK_TWOS"}});
+//   bench.mSetHand(SOUTH, "AK732.KQ4.T9.J32");
+//   bench.mMakeCalls("1H P");                         calls that show nothing
+//   bench.mMakeCall(BID(1, SPADES), shown, 7);        a call showing a meaning, code 7
+//   CBiddingSituation& s = bench.mSituation(WEST);
+//   s.mHcp() = 12;                                    set a word directly
+//   CTinyFlowchart chart(s);
+//
+// A word is set through the situation's getter, which returns the field the
+// snapshot reads: reference words (1..41 and the hand words) may be set
+// before or after the snapshot is built, copied words (42..60) before.
+// Each mSituation or mAuctionSituation replaces the bench's previous
+// situation of that kind; snapshots built on the old one must be gone.
+
+#include "bidding/BiddingSituation.h"
+#include "bidding/ChartContext.h"
+#include "bidding/EngineCallInfo.h"
+#include "tests/support/Notation.h"
+#include "tests/support/TableStateTestDouble.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace test {
+
+class CChartBench {
+public:
+    explicit CChartBench(TPlayer dealer = NORTH) : m_table(dealer) {}
+    CChartBench(const CChartBench&) = delete;
+    CChartBench& operator=(const CChartBench&) = delete;
+
+    CPairProfile& mProfile(TPartnership side) { return m_table.m_pairProfiles[side]; }
+
+    // Convention slots of one partnership by their names, in order:
+    // {{"BIDDING_SYSTEM", "ACOL"}, {"JACOBY_2NT_CONVENTION", "IS_ON"}}.
+    void mSetSlots(TPartnership side,
+                   std::initializer_list<std::pair<std::string_view, std::string_view>> slots)
+    {
+        for (const auto& [slot, value] : slots)
+            mProfile(side).m_conventions.mSetSlotByName(slot, value);
+    }
+
+    void mSetHand(TPlayer seat, std::string_view hand) { m_table.m_hands[seat] = HandFromText(hand); }
+
+    // Calls of the seats in turn, each showing nothing, code 0.
+    void mMakeCalls(std::string_view auction)
+    {
+        for (TCall call : AuctionFromText(auction))
+            mMakeCall(call, CMeaning(), 0);
+    }
+
+    // A call of the seat to act that shows the meaning, with that meaning
+    // code, recorded as the table records an interpreted call.
+    void mMakeCall(TCall call, const CMeaning& shown, int meaningCode = 0)
+    {
+        CEngineCallInfo info;
+        info.m_call = call;
+        info.m_meaningCode = meaningCode;
+        info.mSetMeaning(shown);
+        mRecord(call, info);
+    }
+
+    // The situation in which the seat chooses a call, summarised and with
+    // its hand evaluated.
+    CBiddingSituation& mSituation(TPlayer seat)
+    {
+        m_biddingSituation.reset();
+        m_biddingSituation.emplace(m_table.mBiddingSituation(seat));
+        m_biddingSituation->mComputeSeatRoles();
+        m_biddingSituation->mSummarizeAuction();
+        m_biddingSituation->mEvaluateHand();
+        return *m_biddingSituation;
+    }
+    CBiddingSituation& mSituationToAct() { return mSituation(m_table.mSeatToAct()); }
+
+    // The situation in which the seat's next call is interpreted.
+    CAuctionSituation& mAuctionSituation(TPlayer seat)
+    {
+        m_auctionSituation.reset();
+        m_auctionSituation.emplace(m_table.mAuctionSituation(seat));
+        m_auctionSituation->mComputeSeatRoles();
+        m_auctionSituation->mSummarizeAuction();
+        return *m_auctionSituation;
+    }
+
+    CTableStateTestDouble m_table;
+    CChartContext m_context;
+
+private:
+    // The table's bookkeeping of an interpreted call: the record, the hull
+    // of its alternatives as the call's meaning, the caller's alternatives
+    // narrowed by the call's, and the caller's hull as what it has shown.
+    void mRecord(TCall call, const CEngineCallInfo& info)
+    {
+        const TPlayer caller = m_table.mSeatToAct();
+        const int index = m_table.m_numberOfCalls;
+        m_table.mMakeCall(call, info.m_alternatives.mGetHull(), info.m_meaningCode);
+        m_table.m_callInfoTable[index] = info;
+        CMeaningList& shown = m_table.m_shownAlternatives[caller];
+        shown.mRestrictByList(info.m_alternatives);
+        shown.mAdjustPointRanges();
+        m_table.m_shownMeanings[caller] = shown.mGetHull();
+    }
+
+    std::optional<CBiddingSituation> m_biddingSituation;
+    std::optional<CAuctionSituation> m_auctionSituation;
+};
+
+} // namespace test

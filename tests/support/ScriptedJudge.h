@@ -1,0 +1,56 @@
+#pragma once
+
+// A judge of candidate contracts whose answers the test writes. While it
+// lives it is the judge every chart asks; it records each question and
+// answers with the next scripted answer, or with the question's default call
+// (133 from the charts: no judgement) once the script is used up.
+//
+//   test::CScriptedJudge judge({BID(3, NOTRUMP)});
+//   ... choose a call ...
+//   ASSERT_EQ(judge.m_questions.size(), 1u);
+//   EXPECT_EQ(judge.m_questions[0].m_candidates[0].m_call, BID(2, NOTRUMP));
+
+#include "flowcharts/frame/CallJudge.h"
+
+#include <deque>
+#include <vector>
+
+namespace test {
+
+class CScriptedJudge final : public CCallJudge {
+public:
+    struct TQuestion {
+        TPlayer m_seat;  // the seat of the situation judged on
+        std::vector<TCandidate> m_candidates;
+        TCall m_defaultCall;
+        bool m_failureDoubling;
+    };
+
+    explicit CScriptedJudge(std::initializer_list<TCall> answers = {})
+        : m_answers(answers), m_previous(CCallJudge::mInstall(this))
+    {
+    }
+    ~CScriptedJudge() override { CCallJudge::mInstall(m_previous); }
+    CScriptedJudge(const CScriptedJudge&) = delete;
+    CScriptedJudge& operator=(const CScriptedJudge&) = delete;
+
+    TCall mJudge(CBiddingSituation& situation, CChartContext&, std::span<const TCandidate> candidates,
+                 const TCall& defaultCall, bool failureDoubling) override
+    {
+        m_questions.push_back({situation.mGetSeat(), std::vector<TCandidate>(candidates.begin(), candidates.end()),
+                               defaultCall, failureDoubling});
+        if (m_answers.empty())
+            return defaultCall;
+        const TCall answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    }
+
+    std::deque<TCall> m_answers;
+    std::vector<TQuestion> m_questions;
+
+private:
+    CCallJudge* m_previous;
+};
+
+} // namespace test

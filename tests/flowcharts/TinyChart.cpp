@@ -59,7 +59,7 @@ void CTinySnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, C
     } else if (call == DOUBLE) {
         mDelegateInterpretation<CTinyLinkSnapshot>(result, call, context);
     } else if (call == REDOUBLE) {
-        meaning.m_hcpRange.m_min = 10;
+        meaning.m_hcpRange.m_max = 8;
         mDelegateRestricted<CTinyLinkSnapshot>(result, call, context, meaning);
     } else if (call == BID(1, NOTRUMP)) {
         meaning.m_hcpRange = TRange(15, 17);

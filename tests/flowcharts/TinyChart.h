@@ -14,7 +14,7 @@
 //   1NT, Pass fixed calls
 // Its interpretation: Pass shows at most 11 HCP; 1NT shows 15-17 HCP, code
 // 901; a double is TinyLink's reading (plain delegation); a redouble is
-// TinyLink's reading narrowed by "at least 10 HCP" (restricted delegation);
+// TinyLink's reading narrowed by "at most 8 HCP" (restricted delegation);
 // any other call is left as it came.
 //
 // "TinyLink" (priority -1000), also reached only through Tiny's link node:

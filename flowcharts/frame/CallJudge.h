@@ -32,13 +32,13 @@ public:
     // The judgement on the situation, which may be the chart's own or a
     // trial situation the chart built. failureDoubling scores every failure
     // of an own contract with doubled flag 0 as doubled.
-    virtual TCall mJudge(CBiddingSituation& situation, CChartContext& context,
+    virtual TCall mJudge(CBiddingSituation& situation, const CChartContext& context,
                          std::span<const TCandidate> candidates, const TCall& defaultCall,
                          bool failureDoubling) = 0;
 
     // Two to seven candidates in argument order, failure doubling off: the
     // form every tree uses.
-    TCall mJudgeCalls(CBiddingSituation& situation, CChartContext& context,
+    TCall mJudgeCalls(CBiddingSituation& situation, const CChartContext& context,
                       std::initializer_list<TCandidate> candidates, const TCall& defaultCall = NO_CALL)
     {
         return mJudge(situation, context, std::span<const TCandidate>(candidates.begin(), candidates.size()),
@@ -55,7 +55,7 @@ public:
 // Stands in for the judge by simulation until it exists: makes no judgement.
 class CCallJudgeStandIn final : public CCallJudge {
 public:
-    TCall mJudge(CBiddingSituation&, CChartContext&, std::span<const TCandidate>, const TCall& defaultCall,
+    TCall mJudge(CBiddingSituation&, const CChartContext&, std::span<const TCandidate>, const TCall& defaultCall,
                  bool) override
     {
         return defaultCall;

@@ -8,9 +8,9 @@
 // provides
 //
 //   static const CTreeOf<TSelf> kTree;     its node table (NodeTable.h)
-//   bool m<Node>Test(CChartContext&);      one per decision node
-//   TCall m<Node>(CChartContext&);         one per computed leaf
-//   void mPrepareNodes(CChartContext&);    only if it has node words
+//   bool m<Node>Test(const CChartContext&);      one per decision node
+//   TCall m<Node>(const CChartContext&);         one per computed leaf
+//   void mPrepareNodes(const CChartContext&);    only if it has node words
 //
 // mRun prepares the chart words and the node words, then walks the table
 // from "RootNode". Every node first writes its name to the trace when the
@@ -63,10 +63,10 @@ public:
     }
 
     // Sets the chart's node words; a chart without any keeps this.
-    void mPrepareNodes(CChartContext&) {}
+    void mPrepareNodes(const CChartContext&) {}
 
     // The entry of the compute half and of other charts' link nodes.
-    TCall mRun(CChartContext& context, bool& recordPath, std::string& path)
+    TCall mRun(const CChartContext& context, bool& recordPath, std::string& path)
     {
         TSelf& self = static_cast<TSelf&>(*this);
         self.mPrepare(context);
@@ -75,7 +75,7 @@ public:
     }
 
     // Walks the tree from "RootNode" to a leaf or a link node.
-    TCall mWalk(CChartContext& context, bool& recordPath, std::string& path)
+    TCall mWalk(const CChartContext& context, bool& recordPath, std::string& path)
     {
         TSelf& self = static_cast<TSelf&>(*this);
         const CTreeOf<TSelf>& tree = TSelf::kTree;
@@ -106,7 +106,7 @@ public:
 
     // Asks the judge about candidate contracts on this chart's situation
     // (CCallJudge::mJudgeCalls).
-    TCall mJudgeCalls(CChartContext& context, std::initializer_list<TCandidate> candidates,
+    TCall mJudgeCalls(const CChartContext& context, std::initializer_list<TCandidate> candidates,
                       const TCall& defaultCall = NO_CALL)
     {
         return CCallJudge::mCurrent().mJudgeCalls(m_biddingSituation, context, candidates, defaultCall);

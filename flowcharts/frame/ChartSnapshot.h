@@ -118,26 +118,27 @@ public:
     // Delegated interpretation: chart TOther's reading of the call on this
     // same situation, whatever TOther's applicability says.
     //
-    // Plain: the result becomes TOther's record, whole.
+    // Plain: the result becomes TOther's reading, whole.
     template <class TOther>
-    CEngineCallInfo& mDelegateInterpretation(CEngineCallInfo& result, const TCall& call, CChartContext& context)
+    CEngineCallInfo& mDelegateInterpretation(CEngineCallInfo& result, const TCall& call,
+                                             const CChartContext& context)
     {
         TOther other(m_situation);
-        return other.mInterpret(result, call, context);
+        result = other.mInterpret(call, context);
+        return result;
     }
 
-    // Restricted: the result takes TOther's record whole (codes, flags,
+    // Restricted: the result takes TOther's reading whole (codes, flags,
     // call), then its alternatives become exactly the given own meaning,
     // narrowed by TOther's alternatives.
     template <class TOther>
-    CEngineCallInfo& mDelegateRestricted(CEngineCallInfo& result, const TCall& call, CChartContext& context,
+    CEngineCallInfo& mDelegateRestricted(CEngineCallInfo& result, const TCall& call, const CChartContext& context,
                                          const CMeaning& ownMeaning)
     {
-        CEngineCallInfo reading;
-        mDelegateInterpretation<TOther>(reading, call, context);
-        result = reading;
+        mDelegateInterpretation<TOther>(result, call, context);
+        const CMeaningList others = result.m_alternatives;
         result.mSetMeaning(ownMeaning);
-        result.mRestrictMeaningsByList(reading.m_alternatives);
+        result.mRestrictMeaningsByList(others);
         return result;
     }
 };
@@ -147,25 +148,26 @@ public:
 // interpretation. TSelf provides
 //
 //   static constexpr TChartIdentity kChart;
-//   bool mApplies(CChartContext&);                 reads only the 61 words
-//   void mInterpretCall(CEngineCallInfo& result, const TCall& call, CChartContext&);
-//   void mPrepare(CChartContext&);                 only if it has derived words
+//   bool mApplies(const CChartContext&);                 reads only the 61 words
+//   void mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext&);
+//   void mPrepare(const CChartContext&);                 only if it has derived words
 template <class TSelf>
 class CSnapshotOf : public CChartSnapshot {
 public:
     using CChartSnapshot::CChartSnapshot;
 
     // Sets the chart's derived words; a chart without any keeps this.
-    void mPrepare(CChartContext&) {}
+    void mPrepare(const CChartContext&) {}
 
-    // The derived words, then the chart's interpretation routine, which
-    // receives a fresh record holding only the call (no alternatives, codes
-    // 0, flags clear) and fills it. The caller's record is replaced whole.
-    CEngineCallInfo& mInterpret(CEngineCallInfo& result, const TCall& call, CChartContext& context)
+    // The chart's reading of the call: the derived words, then the chart's
+    // interpretation routine, which receives a fresh record holding only the
+    // call (no alternatives, codes 0, flags clear) and fills it. This is the
+    // entry of the interpretation half and of delegated interpretation.
+    CEngineCallInfo mInterpret(const TCall& call, const CChartContext& context)
     {
         TSelf& self = static_cast<TSelf&>(*this);
         self.mPrepare(context);
-        result = CEngineCallInfo();
+        CEngineCallInfo result;
         result.m_call = call;
         self.mInterpretCall(result, call, context);
         return result;

@@ -47,10 +47,10 @@ struct TNodeInfo {
 
 // Runs another chart's tree on the same situation with the same context,
 // path flag and path; the linked chart's object lives only for the run.
-using TLinkRun = TCall (*)(CBiddingSituation&, CChartContext&, bool&, std::string&);
+using TLinkRun = TCall (*)(CBiddingSituation&, const CChartContext&, bool&, std::string&);
 
 template <class TFlowchart>
-TCall RunLinkedChart(CBiddingSituation& situation, CChartContext& context, bool& recordPath, std::string& path)
+TCall RunLinkedChart(CBiddingSituation& situation, const CChartContext& context, bool& recordPath, std::string& path)
 {
     TFlowchart linked(situation);
     return linked.mRun(context, recordPath, path);
@@ -59,8 +59,8 @@ TCall RunLinkedChart(CBiddingSituation& situation, CChartContext& context, bool&
 // What a node of chart F runs.
 template <class F>
 struct TNodeAction {
-    bool (F::*m_test)(CChartContext&) = nullptr;
-    TCall (F::*m_produce)(CChartContext&) = nullptr;
+    bool (F::*m_test)(const CChartContext&) = nullptr;
+    TCall (F::*m_produce)(const CChartContext&) = nullptr;
     TCall m_call = PASS;  // a leaf without a producer returns it
     TLinkRun m_link = nullptr;
 };
@@ -72,7 +72,7 @@ struct TNodeSpec {
 };
 
 template <class F>
-constexpr TNodeSpec<F> Decision(std::string_view name, bool (F::*test)(CChartContext&), std::string_view yes,
+constexpr TNodeSpec<F> Decision(std::string_view name, bool (F::*test)(const CChartContext&), std::string_view yes,
                                 std::string_view no, std::string_view text)
 {
     TNodeSpec<F> node;
@@ -86,7 +86,7 @@ constexpr TNodeSpec<F> Decision(std::string_view name, bool (F::*test)(CChartCon
 }
 
 template <class F>
-constexpr TNodeSpec<F> Leaf(std::string_view name, TCall (F::*produce)(CChartContext&), std::string_view text)
+constexpr TNodeSpec<F> Leaf(std::string_view name, TCall (F::*produce)(const CChartContext&), std::string_view text)
 {
     TNodeSpec<F> node;
     node.m_info.m_name = name;

@@ -34,7 +34,7 @@ public:
     static constexpr TChartIdentity kChart{Name.mView(), "", 0, 0};
 
     explicit CFlowchartStandIn(CBiddingSituation&) {}
-    TCall mRun(CChartContext&, bool&, std::string&) { return PASS; }
+    TCall mRun(const CChartContext&, bool&, std::string&) { return PASS; }
 };
 
 template <TChartName Name>
@@ -43,10 +43,10 @@ public:
     static constexpr TChartIdentity kChart{Name.mView(), "", 0, 0};
 
     explicit CSnapshotStandIn(CAuctionSituation&) {}
-    bool mApplies(CChartContext&) { return false; }
-    CEngineCallInfo& mInterpret(CEngineCallInfo& result, const TCall& call, CChartContext&)
+    bool mApplies(const CChartContext&) { return false; }
+    CEngineCallInfo mInterpret(const TCall& call, const CChartContext&)
     {
-        result = CEngineCallInfo();
+        CEngineCallInfo result;
         result.m_call = call;
         result.mSetMeaning(CMeaning());
         return result;

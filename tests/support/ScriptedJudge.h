@@ -34,7 +34,7 @@ public:
     CScriptedJudge(const CScriptedJudge&) = delete;
     CScriptedJudge& operator=(const CScriptedJudge&) = delete;
 
-    TCall mJudge(CBiddingSituation& situation, CChartContext&, std::span<const TCandidate> candidates,
+    TCall mJudge(CBiddingSituation& situation, const CChartContext&, std::span<const TCandidate> candidates,
                  const TCall& defaultCall, bool failureDoubling) override
     {
         m_questions.push_back({situation.mGetSeat(), std::vector<TCandidate>(candidates.begin(), candidates.end()),

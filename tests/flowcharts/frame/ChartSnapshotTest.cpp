@@ -1,6 +1,6 @@
 #include "flowcharts/frame/ChartSnapshot.h"
 #include "model/Call.h"
-#include "tests/flowcharts/TinyChart.h"
+#include "tests/flowcharts/frame/TinyChart.h"
 #include "tests/support/ChartBench.h"
 
 #include <gtest/gtest.h>

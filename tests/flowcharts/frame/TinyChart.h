@@ -32,8 +32,8 @@ public:
     static constexpr TChartIdentity kChart{"TinyLink", "A Chart Other Charts Link To", -1000, -1000};
 
     using CSnapshotOf::CSnapshotOf;
-    bool mApplies(CChartContext&);
-    void mInterpretCall(CEngineCallInfo& result, const TCall& call, CChartContext&);
+    bool mApplies(const CChartContext&);
+    void mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext&);
 };
 
 class CTinyLinkFlowchart : public CFlowchartOf<CTinyLinkFlowchart, CTinyLinkSnapshot> {
@@ -41,9 +41,9 @@ public:
     static const CTreeOf<CTinyLinkFlowchart> kTree;
 
     using CFlowchartOf::CFlowchartOf;
-    bool mRootNodeTest(CChartContext&);
-    TCall mMajor(CChartContext&);
-    TCall mMinor(CChartContext&);
+    bool mRootNodeTest(const CChartContext&);
+    TCall mMajor(const CChartContext&);
+    TCall mMinor(const CChartContext&);
 };
 
 class CTinySnapshot : public CSnapshotOf<CTinySnapshot> {
@@ -51,11 +51,11 @@ public:
     static constexpr TChartIdentity kChart{"Tiny", "A Chart to Prove the Frame", -2000, -2000};
 
     using CSnapshotOf::CSnapshotOf;
-    bool mApplies(CChartContext&);
+    bool mApplies(const CChartContext&);
     // Counts its runs, so tests can see that every question prepares the
     // chart words afresh.
-    void mPrepare(CChartContext&) { ++m_prepared; }
-    void mInterpretCall(CEngineCallInfo& result, const TCall& call, CChartContext& context);
+    void mPrepare(const CChartContext&) { ++m_prepared; }
+    void mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext& context);
 
     int m_prepared = 0;
 };
@@ -65,11 +65,11 @@ public:
     static const CTreeOf<CTinyFlowchart> kTree;
 
     using CFlowchartOf::CFlowchartOf;
-    void mPrepareNodes(CChartContext&) { m_judgedCall = NO_CALL; }
-    bool mRootNodeTest(CChartContext&);
-    bool mShapeTest(CChartContext&);
-    bool mLengthTest(CChartContext& context);
-    TCall mJudged(CChartContext&);
+    void mPrepareNodes(const CChartContext&) { m_judgedCall = NO_CALL; }
+    bool mRootNodeTest(const CChartContext&);
+    bool mShapeTest(const CChartContext&);
+    bool mLengthTest(const CChartContext& context);
+    TCall mJudged(const CChartContext&);
 
     // What the judge answered in the test of "Length", for the leaf "Judged".
     TCall m_judgedCall = 0;

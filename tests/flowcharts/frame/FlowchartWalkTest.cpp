@@ -1,6 +1,6 @@
 #include "flowcharts/frame/StandIns.h"
 #include "model/Call.h"
-#include "tests/flowcharts/TinyChart.h"
+#include "tests/flowcharts/frame/TinyChart.h"
 #include "tests/support/ChartBench.h"
 #include "tests/support/ScriptedJudge.h"
 #include "tests/support/Throws.h"

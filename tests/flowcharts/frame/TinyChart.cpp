@@ -1,13 +1,13 @@
-#include "tests/flowcharts/TinyChart.h"
+#include "tests/flowcharts/frame/TinyChart.h"
 
 #include "model/Call.h"
 
-bool CTinyLinkSnapshot::mApplies(CChartContext&)
+bool CTinyLinkSnapshot::mApplies(const CChartContext&)
 {
     return m_ourProfile->mOptionEquals(kTinyChartsOption);
 }
 
-void CTinyLinkSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall&, CChartContext&)
+void CTinyLinkSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall&, const CChartContext&)
 {
     CMeaning meaning;
     meaning.m_hcpRange = TRange(5, 9);
@@ -17,17 +17,17 @@ void CTinyLinkSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall&, CC
     result.mSetMeaning(meaning);
 }
 
-bool CTinyLinkFlowchart::mRootNodeTest(CChartContext&)
+bool CTinyLinkFlowchart::mRootNodeTest(const CChartContext&)
 {
     return m_longestSuit >= HEARTS;
 }
 
-TCall CTinyLinkFlowchart::mMajor(CChartContext&)
+TCall CTinyLinkFlowchart::mMajor(const CChartContext&)
 {
     return BID(4, m_longestSuit);
 }
 
-TCall CTinyLinkFlowchart::mMinor(CChartContext&)
+TCall CTinyLinkFlowchart::mMinor(const CChartContext&)
 {
     return BID(5, m_longestSuit);
 }
@@ -45,12 +45,12 @@ constexpr auto kTinyLinkNodes = MakeTree<FL>({
 
 constinit const CTreeOf<CTinyLinkFlowchart> CTinyLinkFlowchart::kTree{kTinyLinkNodes};
 
-bool CTinySnapshot::mApplies(CChartContext&)
+bool CTinySnapshot::mApplies(const CChartContext&)
 {
     return m_ourProfile->mOptionEquals(kTinyChartsOption);
 }
 
-void CTinySnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, CChartContext& context)
+void CTinySnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext& context)
 {
     CMeaning meaning;
     if (call == PASS) {
@@ -68,26 +68,26 @@ void CTinySnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, C
     }
 }
 
-bool CTinyFlowchart::mRootNodeTest(CChartContext&)
+bool CTinyFlowchart::mRootNodeTest(const CChartContext&)
 {
     ++m_testsRun;
     return m_hcp >= 12;
 }
 
-bool CTinyFlowchart::mShapeTest(CChartContext&)
+bool CTinyFlowchart::mShapeTest(const CChartContext&)
 {
     ++m_testsRun;
     return m_balanced;
 }
 
-bool CTinyFlowchart::mLengthTest(CChartContext& context)
+bool CTinyFlowchart::mLengthTest(const CChartContext& context)
 {
     ++m_testsRun;
     m_judgedCall = mJudgeCalls(context, {{BID(3, NOTRUMP), m_seat, 0, 0}, {BID(4, m_longestSuit), m_seat, 0, 0}});
     return m_longestLength >= 6;
 }
 
-TCall CTinyFlowchart::mJudged(CChartContext&)
+TCall CTinyFlowchart::mJudged(const CChartContext&)
 {
     return m_judgedCall != NO_CALL ? m_judgedCall : BID(1, m_longestSuit);
 }

@@ -1,26 +1,18 @@
 #include "flowcharts/frame/StandIns.h"
 #include "model/Call.h"
-#include "tests/flowcharts/TinyChart.h"
+#include "tests/flowcharts/frame/TinyChart.h"
 #include "tests/support/ChartBench.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Tiny's reading of a call by West after North's 1H, through the entry
-// other charts and the registry use. The record starts full of stale values
-// so that a reading that fails to replace it shows.
+// Tiny's reading of East's call, through the entry other charts and the
+// registry use.
 CEngineCallInfo TinyReading(test::CChartBench& bench, TCall call)
 {
     CTinySnapshot snapshot(bench.mAuctionSituation(EAST));
-    CEngineCallInfo result;
-    result.m_meaningCode = 55;
-    result.m_secondCode = 66;
-    result.m_forcing = true;
-    result.m_gameForcing = true;
-    result.mSetMeaning(CMeaning());
-    snapshot.mInterpret(result, call, bench.m_context);
-    return result;
+    return snapshot.mInterpret(call, bench.m_context);
 }
 
 } // namespace
@@ -51,9 +43,8 @@ TEST(SnapshotInterpretation, EveryQuestionPreparesTheChartWordsFirst)
     test::CChartBench bench;
     CTinySnapshot snapshot(bench.mAuctionSituation(NORTH));
     EXPECT_EQ(snapshot.m_prepared, 0);
-    CEngineCallInfo result;
-    snapshot.mInterpret(result, PASS, bench.m_context);
-    snapshot.mInterpret(result, PASS, bench.m_context);
+    snapshot.mInterpret(PASS, bench.m_context);
+    snapshot.mInterpret(PASS, bench.m_context);
     EXPECT_EQ(snapshot.m_prepared, 2);
 }
 
@@ -98,11 +89,14 @@ TEST(SnapshotInterpretation, AStandInGivesTheDefaultMeaning)
     test::CChartBench bench;
     bench.mMakeCalls("1H");
     CTinySnapshot tiny(bench.mAuctionSituation(EAST));
+    // The caller's record is replaced whole.
     CEngineCallInfo result;
     result.m_meaningCode = 55;
+    result.m_forcing = true;
     tiny.mDelegateInterpretation<CSnapshotStandIn<"Slam">>(result, BID(4, NOTRUMP), bench.m_context);
     EXPECT_EQ(result.m_call, BID(4, NOTRUMP));
     EXPECT_EQ(result.m_meaningCode, 0);
+    EXPECT_FALSE(result.m_forcing);
     ASSERT_EQ(result.m_alternatives.mSize(), 1);
     EXPECT_EQ(result.m_alternatives[0], CMeaning());
 }

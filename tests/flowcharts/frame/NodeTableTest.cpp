@@ -1,5 +1,5 @@
 #include "flowcharts/frame/NodeTable.h"
-#include "tests/flowcharts/TinyChart.h"
+#include "tests/flowcharts/frame/TinyChart.h"
 #include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>

@@ -31,6 +31,8 @@
 template <class TSelf, class TSnapshot>
 class CFlowchartOf : public TSnapshot {
 public:
+    using TChartSnapshot = TSnapshot;
+
     explicit CFlowchartOf(CBiddingSituation& situation)
         : TSnapshot(situation),
           m_biddingSituation(situation),

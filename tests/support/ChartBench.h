@@ -10,6 +10,7 @@
 //   bench.mSetHand(SOUTH, "AK732.KQ4.T9.J32");
 //   bench.mMakeCalls("1H P");                         calls that show nothing
 //   bench.mMakeCall(BID(1, SPADES), shown, 7);        a call showing a meaning, code 7
+//   bench.mInterpretCalls("2S");                      calls read by the registered charts
 //   CBiddingSituation& s = bench.mSituation(WEST);
 //   s.mHcp() = 12;                                    set a word directly
 //   CTinyFlowchart chart(s);
@@ -27,6 +28,7 @@
 #include "tests/support/TableStateTestDouble.h"
 
 #include <initializer_list>
+#include <exception>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -67,6 +69,31 @@ public:
         info.m_call = call;
         info.m_meaningCode = meaningCode;
         info.mSetMeaning(shown);
+        mRecord(call, info);
+    }
+
+    // Calls of the seats in turn, each read by the registered interpretation
+    // charts as the table reads it: on the situation before the call, from
+    // the caller's seat, through the critic. As at the table, a reading that
+    // fails (no chart applies, or a chart throws) leaves the call with no
+    // alternatives and code 0.
+    void mInterpretCalls(std::string_view auction)
+    {
+        for (TCall call : AuctionFromText(auction))
+            mInterpretCall(call);
+    }
+    void mInterpretCall(TCall call)
+    {
+        const int index = m_table.m_numberOfCalls;
+        m_table.m_calls[index] = call;  // the call stands at its place while it is read
+        CAuctionSituation situation = m_table.mAuctionSituation(m_table.mSeatToAct());
+        CEngineCallInfo info;
+        try {
+            situation.mInterpretCall(call, m_context, info);
+        } catch (const std::exception&) {
+            info = CEngineCallInfo();
+            info.m_call = call;
+        }
         mRecord(call, info);
     }
 

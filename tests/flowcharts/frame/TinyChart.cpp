@@ -1,5 +1,6 @@
 #include "tests/flowcharts/frame/TinyChart.h"
 
+#include "flowcharts/frame/ChartHalves.h"
 #include "model/Call.h"
 
 bool CTinyLinkSnapshot::mApplies(const CChartContext&)
@@ -108,3 +109,19 @@ constexpr auto kTinyNodes = MakeTree<F>({
 } // namespace
 
 constinit const CTreeOf<CTinyFlowchart> CTinyFlowchart::kTree{kTinyNodes};
+
+// The halves, one static instance each. TinyLink's are built first, so the
+// lists hold the charts by key, not by the order of registration.
+namespace {
+
+class CTinyLinkInterpChart final : public CFlowchartInterpChart<CTinyLinkSnapshot> {};
+class CTinyLinkComputeChart final : public CFlowchartComputeChart<CTinyLinkFlowchart> {};
+class CTinyInterpChart final : public CFlowchartInterpChart<CTinySnapshot> {};
+class CTinyComputeChart final : public CFlowchartComputeChart<CTinyFlowchart> {};
+
+CTinyLinkInterpChart gTinyLinkInterpChart;
+CTinyLinkComputeChart gTinyLinkComputeChart;
+CTinyInterpChart gTinyInterpChart;
+CTinyComputeChart gTinyComputeChart;
+
+} // namespace

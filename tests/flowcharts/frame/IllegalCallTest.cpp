@@ -2,9 +2,7 @@
 // critic of computed calls makes it a pass, and the charts rely on that
 // instead of testing legality themselves.
 
-#include "flowcharts/frame/ChartFlowchart.h"
-#include "flowcharts/frame/ChartHalves.h"
-#include "flowcharts/frame/ChartSnapshot.h"
+#include "flowcharts/frame/Frame.h"
 #include "model/Call.h"
 #include "tests/support/ChartBench.h"
 

@@ -1,6 +1,5 @@
 #include "tests/flowcharts/frame/TinyChart.h"
 
-#include "flowcharts/frame/ChartHalves.h"
 #include "model/Call.h"
 
 bool CTinyLinkSnapshot::mApplies(const CChartContext&)

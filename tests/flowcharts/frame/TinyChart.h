@@ -22,8 +22,7 @@
 //   Major     four of the longest suit;  Minor  five of it
 // Its interpretation: every call shows 5-9 HCP and spades, code 902, forcing.
 
-#include "flowcharts/frame/ChartFlowchart.h"
-#include "flowcharts/frame/ChartSnapshot.h"
+#include "flowcharts/frame/Frame.h"
 
 inline constexpr int kTinyChartsOption = 7919;
 

@@ -45,40 +45,40 @@ TEST(ChartRegistration, BothChartsAreRegisteredAndListedByKey)
 
 // Both charts apply; Tiny comes first by priority. Its walk follows the link
 // into TinyLink's tree: one "flowchart" line, then every node, and the path
-// goes on with TinyLink's letter.
+// goes on with TinyLink's letter. Only the flag of the side to act traces,
+// and the registry empties the path even when it is not recorded.
 TEST(ChartRegistration, TheFirstApplyingChartChoosesTheCall)
 {
-    test::CChartBench bench;
-    PlayTheTinyCharts(bench, NORTH_SOUTH);
-    bench.mProfile(NORTH_SOUTH).m_flowchartTrace = true;
-    bench.mSetHand(SOUTH, kSouth);
-    bench.mMakeCalls("P P");
-    test::CTraceCapture trace;
-    bool recordPath = true;
-    std::string shortName = "stale";
-    std::string path = "stale";
-    EXPECT_EQ(bench.mSituation(SOUTH).mChooseCall(bench.m_context, recordPath, shortName, path), BID(4, SPADES));
-    EXPECT_EQ(shortName, "Tiny");
-    EXPECT_EQ(path, "ynyy");
-    EXPECT_EQ(trace.mLines(), (std::vector<std::string>{"flowchart Tiny", "RootNode", "Shape", "Length", "TinyLink",
-                                                        "RootNode", "Major"}));
-}
-
-TEST(ChartRegistration, TraceOffOrTheOtherSidesFlagWritesNothing)
-{
-    for (const bool otherSideTraces : {false, true}) {
+    struct TCase {
+        TPartnership tracingSide;  // 2: neither
+        bool recordPath;
+        std::string path;
+        std::vector<std::string> trace;
+    };
+    const TCase cases[] = {
+        {NORTH_SOUTH,
+         true,
+         "ynyy",
+         {"flowchart Tiny", "RootNode", "Shape", "Length", "TinyLink", "RootNode", "Major"}},
+        {2, false, "", {}},
+        {EAST_WEST, false, "", {}},
+    };
+    for (const TCase& c : cases) {
         test::CChartBench bench;
         PlayTheTinyCharts(bench, NORTH_SOUTH);
-        bench.mProfile(EAST_WEST).m_flowchartTrace = otherSideTraces;
+        if (c.tracingSide != 2)
+            bench.mProfile(c.tracingSide).m_flowchartTrace = true;
         bench.mSetHand(SOUTH, kSouth);
         bench.mMakeCalls("P P");
         test::CTraceCapture trace;
-        bool recordPath = false;
-        std::string shortName;
-        std::string path = "kept";
-        EXPECT_EQ(bench.mSituation(SOUTH).mChooseCall(bench.m_context, recordPath, shortName, path), BID(4, SPADES));
-        EXPECT_EQ(path, "");  // the registry empties it
-        EXPECT_EQ(trace.mText(), "");
+        bool recordPath = c.recordPath;
+        std::string shortName = "stale";
+        std::string path = "stale";
+        EXPECT_EQ(bench.mSituation(SOUTH).mChooseCall(bench.m_context, recordPath, shortName, path),
+                  BID(4, SPADES));
+        EXPECT_EQ(shortName, "Tiny");
+        EXPECT_EQ(path, c.path);
+        EXPECT_EQ(trace.mLines(), c.trace) << "tracing side " << c.tracingSide;
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -153,4 +155,16 @@ TEST(FlowchartWalk, AStandInLinkAnswersPassWithoutTraceOrLetters)
     EXPECT_EQ(RunLinkedChart<CFlowchartStandIn<"Slam">>(s, bench.m_context, recordPath, path), PASS);
     EXPECT_EQ(path, "");
     EXPECT_EQ(trace.mText(), "");
+}
+
+// Unless a test captures it, the trace goes to standard output, a line at a
+// time.
+TEST(FlowchartWalk, TheTraceGoesToStandardOutput)
+{
+    std::ostringstream out;
+    std::streambuf* const previous = std::cout.rdbuf(out.rdbuf());
+    CChartTrace::mWriteLine("flowchart Tiny");
+    CChartTrace::mWriteLine("RootNode");
+    std::cout.rdbuf(previous);
+    EXPECT_EQ(out.str(), "flowchart Tiny\nRootNode\n");
 }

@@ -16,7 +16,7 @@ struct CPracticeDeal {
     int m_dealType = 0;
     bool m_isNearMiss = false;
     bool m_isHardDeal = false;
-    // Empty lists where the specification gives no rules.
+    // Empty lists where the deal specification gives no rules.
     std::vector<TFeedbackRuleList> m_feedbackRules;
     // One per call number up to the key call.
     std::vector<TCall> m_expectedCalls;

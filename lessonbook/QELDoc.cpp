@@ -1,0 +1,139 @@
+#include "lessonbook/QELDoc.h"
+
+#include "lessonbook/BookText.h"
+#include "lessonbook/NTRange.h"
+#include "platform/Path.h"
+#include "practice/HuffPuff.h"
+
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+constexpr const char* kFileNotFound = "File not found!";
+constexpr const char* kCannotOpen = "File cannot be opened!";
+constexpr const char* kNoFileToDisplay = "No file to display";
+
+} // namespace
+
+CQELDoc::CQELDoc(std::filesystem::path programDirectory, const CSettingsStore& settings, IQELDocHost& host)
+    : m_programDirectory(std::move(programDirectory)), m_settings(settings), m_host(host)
+{
+}
+
+bool CQELDoc::mOnNewDocument()
+{
+    if (mOpenBook(kTableOfContents, {})) {
+        m_title = kTitle;
+        m_currentBook = kTableOfContents;
+    } else {
+        m_host.mShowMessage(kNoFileToDisplay);
+    }
+    return true;
+}
+
+std::optional<std::string> CQELDoc::mReadBook(std::string_view book)
+{
+    // Book names come from links, the command line and the history: they
+    // may only name a file directly inside the data folder.
+    const std::filesystem::path dataFolder = CPath::mResolve(m_programDirectory, "data");
+    const std::optional<std::filesystem::path> path = CPath::mConfine(dataFolder, book);
+    std::error_code error;
+    if (!path || !std::filesystem::exists(*path, error)) {
+        m_host.mShowMessage(kFileNotFound);
+        return std::nullopt;
+    }
+
+    // A file that cannot be read (a folder, no permission, a read error)
+    // and a damaged book are reported alike.
+    try {
+        std::ifstream in(*path, std::ios::binary);
+        if (!in)
+            throw std::ios_base::failure("open");
+        std::string coded{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad())
+            throw std::ios_base::failure("read");
+        std::istringstream stream(std::move(coded));
+        return CHuffPuff(stream).mOutputPlaintext();
+    } catch (const std::exception&) {
+        m_host.mShowMessage(kCannotOpen);
+        return std::nullopt;
+    }
+}
+
+bool CQELDoc::mOpenBook(std::string_view book, std::string_view anchor)
+{
+    std::optional<std::string> text = mReadBook(book);
+    if (!text)
+        return false;
+    if (text->empty())
+        return false;
+
+    m_bookText = std::move(*text);
+    m_currentBook = std::string(book);
+    mParseSnapshots();
+
+    if (!anchor.empty()) {
+        const int page = mFindPage(anchor);
+        if (page >= 0) {
+            m_currentPage = page;
+            m_host.mPageChanged();
+        }
+    }
+    return true;
+}
+
+void CQELDoc::mParseSnapshots()
+{
+    // The range is read once per opening: a change of it shows in the hand
+    // variants the next time a book is opened.
+    m_pages = mParseBook(m_bookText, CUt::mReadNTMinimum(m_settings));
+    if (m_currentPage >= mPageCount())
+        m_currentPage = 0;
+}
+
+int CQELDoc::mFindPage(std::string_view name) const
+{
+    for (int i = 0; i < mPageCount(); ++i)
+        if (CUt::mEqualsNoCase(m_pages[i].m_name, name))
+            return i;
+    return -1;
+}
+
+void CQELDoc::mPushHistory()
+{
+    m_history.push_back({m_currentBook, m_currentPage});
+}
+
+std::optional<THistoryEntry> CQELDoc::mPopHistory()
+{
+    if (m_history.empty())
+        return std::nullopt;
+    THistoryEntry top = std::move(m_history.back());
+    m_history.pop_back();
+    return top;
+}
+
+void CQELDoc::mClearHistory()
+{
+    m_history.clear();
+}
+
+const CSnapshot* CQELDoc::mPage(int index) const
+{
+    if (index < 0 || index >= mPageCount())
+        return nullptr;
+    return &m_pages[index];
+}
+
+bool CQELDoc::mSetCurrentPage(int index)
+{
+    if (!mPage(index))
+        return false;
+    m_currentPage = index;
+    return true;
+}

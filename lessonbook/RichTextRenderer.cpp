@@ -63,18 +63,24 @@ int ClampToInt(long long value)
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-// Behind a keyword of an NT_MATH tag: blanks, one character (the "="),
-// blanks, one character (the quote), then the text up to the next double
-// quote as a decimal number; 0 without that quote.
-int MathArgument(std::string_view tag, std::size_t keywordEnd)
+// Where the value of an NT_MATH keyword starts: behind blanks, one
+// character (the "="), blanks and one character (the opening quote).
+std::size_t ValueStart(std::string_view tag, std::size_t keywordEnd)
 {
     std::size_t at = keywordEnd;
-    while (at < tag.size() && tag[at] == ' ')
+    for (int skipped = 0; skipped < 2; ++skipped) {
+        while (at < tag.size() && tag[at] == ' ')
+            ++at;
         ++at;
-    ++at;
-    while (at < tag.size() && tag[at] == ' ')
-        ++at;
-    ++at;
+    }
+    return at;
+}
+
+// The number of an NT_MATH keyword: its value up to the next double quote
+// as a decimal number; 0 without that quote.
+int MathArgument(std::string_view tag, std::size_t keywordEnd)
+{
+    const std::size_t at = ValueStart(tag, keywordEnd);
     if (at >= tag.size())
         return 0;
     const std::size_t quote = tag.find('"', at);
@@ -89,13 +95,7 @@ std::string ExpandMath(std::string_view tag, int ntMinimum)
     // range="max" counts from the top of the range.
     long long offset = 0;
     if (const std::size_t range = lower.find("range"); range != npos) {
-        std::size_t at = range + 5;
-        while (at < lower.size() && lower[at] == ' ')
-            ++at;
-        ++at;
-        while (at < lower.size() && lower[at] == ' ')
-            ++at;
-        ++at;
+        const std::size_t at = ValueStart(lower, range + 5);
         if (at <= lower.size() && lower.compare(at, 3, "max") == 0)
             offset = 2;
     }

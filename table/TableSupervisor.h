@@ -1,0 +1,304 @@
+#pragma once
+
+// One deal at one bridge table: the hands, the auction, the play, the
+// contract, the scores and who is human. Everything changes only through
+// command verbs (mProcessCommand): a command is allowed or refused by the
+// table's state, carried out, and answered with the verb the table expects
+// next and a status. The document of the program owns one table while a game
+// runs; the claim computation, the engine's simulations and the practice
+// deal generator keep private ones.
+//
+// The table records every call and card with a flag saying whether it was
+// the engine's own choice. After a step back or a restart of the deal the
+// computer seats repeat their recorded calls and cards without computing,
+// until a different call or card is made somewhere, which cuts the record
+// there.
+//
+// The plain members are public data of the table: the owner and the windows
+// read them (state, seat to act, auction, contract, human flags ...). Only
+// the supervisor's own operations write them.
+//
+// The table takes no lock. Callers from outside the engine hold the engine
+// lock (table/EngineLock.h) around every command; the engine's own private
+// tables run inside an entry that already holds it.
+
+#include "bidding/EngineCallInfo.h"
+#include "bidding/Meaning.h"
+#include "bidding/MeaningFacades.h"
+#include "bidding/MeaningList.h"
+#include "model/CallFacade.h"
+#include "model/Card.h"
+#include "model/Deal.h"
+#include "model/FixedLenVec.h"
+#include "model/Types.h"
+#include "model/VectorOfDigits.h"
+#include "play/ComputerPlayer.h"
+#include "settings/DealSource.h"
+#include "settings/PairProfile.h"
+#include "table/HandEvaluation.h"
+#include "table/TableCommand.h"
+#include "table/TableStatus.h"
+
+#include <string>
+#include <utility>
+
+// What the table keeps of the first table's result for the replay of the
+// same deal at the second table under duplicate scoring.
+struct TFirstTableRecord {
+    CFixedLenVec<TCall, MAX_CALLS> m_calls;
+    CFixedLenVec13By4<TCard> m_play;
+    int m_callCount = 0;
+    int m_doubled = 0;
+    bool m_contractFromAuction = true;
+    TCall m_contractBid = 0;
+    TStrain m_trump = 5; // none
+    TPlayer m_declarer = NOBODY;
+    TPlayer m_dummy = NOBODY;
+    int m_trickNumber = 0;
+    int m_cardsInTrick = 0;
+    CFixedLenVec14<int> m_trickLeaders;
+    CFixedLenVecPartnership2<int> m_tricksWon;
+};
+
+class CTableSupervisor {
+public:
+    // The lowest bid before any bid, and the strain of no contract.
+    static constexpr TCall kOneClub = 16;
+    static constexpr TStrain kNoStrain = 5;
+
+    // Bad arguments never throw: they leave the table in state
+    // NEVER_CORRECTLY_CONSTRUCTED, which refuses every command.
+    CTableSupervisor(const CDealSource& dealSource, const int& scoringMethod,
+                     const CFixedLenVecPlayer4<bool>& humanSeats,
+                     const CFixedLenVecPartnership2<CPairProfile>& pairProfiles, const int& preferredDealer,
+                     const int& preferredBestHand, const bool& playerSupervisor,
+                     const CFixedLenVecPlayer4<bool>& localHands, const bool& recordFlowchartPath);
+    ~CTableSupervisor();
+    // The facades point into the table: it is never copied or moved.
+    CTableSupervisor(const CTableSupervisor&) = delete;
+    CTableSupervisor& operator=(const CTableSupervisor&) = delete;
+
+    // The one entry through which the table changes: {next verb, status}.
+    // A refused command changes nothing unless the verb's rule says so; the
+    // next verb is recomputed after every command, refused or not.
+    std::pair<int, int> mProcessCommand(const CTableCommand& command);
+
+    // ---- Read-only accessors ----
+    CDeal mGetCurrentDeal() const { return m_currentDeal; }
+    CDeal mGetOriginalDeal() const { return m_originalDeal; }
+    // The new-style number of the deal as dealt, computed from the deal (and
+    // kept) when the stored one does not describe it.
+    CVectorOfDigits mGetNewDealNumber();
+    // Call i of the auction record, which reaches beyond the calls made
+    // after a step back. Throws "CTableSupervisor::mGetCallArray()" at or
+    // past the end of the record.
+    TCall mGetCallArray(int i) const;
+    // The card at a point of the play already reached. Throws
+    // "CTableSupervisor::mGetPlayArray()" for a point not yet reached.
+    TCard mGetPlayArray(int trick, int position) const;
+    std::string mGetFlowchartName() const { return m_flowchartName; }
+    std::string mGetFlowchartPath() const { return m_flowchartPath; }
+    // The engine's record of call i. Throws
+    // "CTableSupervisor::mGetAuctionInterp()" at or past the end of the
+    // record.
+    const CEngineCallInfo& mGetAuctionInterp(int i) const;
+    TPlayer mGetDeclarer() const { return m_declarer; }
+    int mTricksWon(int partnership) const { return m_tricksWon[partnership]; }
+    TCall mGetContractBid() const { return m_contractBid; }
+    int mGetDoubling() const { return m_doubled; }
+    int mGetCallCount() const { return m_callCount; }
+
+    // For private tables that continue another table's deal: takes over what
+    // each seat has shown and both profiles (every thinking-time level 0),
+    // and makes the permanent human flags the flags of this deal.
+    void mSetPlayersAndProfiles(const CFixedLenVecPlayer4<CMeaning>& shownHulls,
+                                const CFixedLenVecPartnership2<CPairProfile>& pairProfiles);
+
+    // ---- Deal flow ----
+    int mNextDealNormal();
+    int mNextDealSpecified(const CTableCommand& command);
+    // Advances the deal source by one deal without dealing it; returns the
+    // new state and sets the status.
+    int mSkipToNextDeal(int& status);
+    bool mIsDealQueueExhausted() const;
+    void mSaveForDuplicateReplay();
+    // Private tables: a deal and its contract without an auction. Each
+    // returns the new state and stores it.
+    int mSetKnownDealAndContract(const CDeal& deal, const TContract& contract);
+    int mSetDealAndContract(const CFixedLenVecPlayer4<CHand>& hands, const TContract& contract);
+
+    // ---- The auction ----
+    bool mIsLegalCall(const TCall& call) const;
+    // Records the call of the seat to act (legality is the caller's check)
+    // and returns the new state.
+    int mMakeCall(const TCall& call, const bool& meaningGiven, const CMeaningList& meaning);
+    // The engine's call for the seat to act into m_engineCall; not made.
+    void mComputeCall();
+    // Takes back the last call; at least one call must have been made.
+    void mStepBackCall();
+    bool mIsValidContract(const TContract& contract) const;
+    int mSetContract(const TContract& contract, const bool& resetShownMeanings);
+    // The engine's interpretation of call i, made while call i is stored but
+    // not yet counted.
+    void mInterpretCall(int i);
+    // The engine's evaluation of the hand of the seat to act.
+    CHandEvaluation mEvaluateHand();
+
+    // ---- Scores ----
+    void mZeroScore();
+
+    // ---- Resets ----
+    void mResetAuctionAndPlay();
+    void mClearForNextDeal();
+    void mRestartAuction();
+    void mStartDealOver();
+
+    // ---- The table's data, in the order of its record ----
+    CDeal m_currentDeal;
+    CDeal m_originalDeal;
+    bool m_noDealYet = true;
+    bool m_auctionRunning = false;
+    bool m_playRunning = false;
+    TPlayer m_seatToAct = NOBODY;
+    TPlayer m_dealer = NOBODY;
+    CFixedLenVecPartnership2<bool> m_vulnerable;
+    CFixedLenVecPartnership2<int> m_partScores;
+    CFixedLenVec<TCall, MAX_CALLS> m_calls;
+    CFixedLenVec13By4<TCard> m_play;
+    int m_callCount = 0;
+    int m_recordedCallCount = 0;
+    TCall m_lowestLegalBid = kOneClub;
+    TCall m_lastBid = 0;
+    TPlayer m_lastBidder = NOBODY;
+    bool m_doubleLegal = false;
+    bool m_redoubleLegal = false;
+    int m_doubled = 0;
+    CFixedLenVecPlayer4<CMeaningList> m_shownBySeat;
+    CFixedLenVec<CEngineCallInfo, MAX_CALLS> m_callInfos;
+    CFixedLenVecPlayer4<CMeaning> m_shownHulls;
+    CFixedLenVec<CMeaning, MAX_CALLS> m_callMeanings;
+    bool m_contractFromAuction = true;
+    TCall m_contractBid = 0;
+    TStrain m_trump = kNoStrain;
+    TPlayer m_declarer = NOBODY;
+    TPlayer m_dummy = NOBODY;
+    int m_trickNumber = 0;
+    int m_cardsInTrick = 0;
+    int m_furthestTrick = 0;
+    int m_furthestCard = 0;
+    TPlayer m_winningSeat = NOBODY;
+    CFixedLenVec14<int> m_trickLeaders;
+    CFixedLenVecPartnership2<int> m_tricksWon;
+    int m_rawScore = 0;
+    bool m_engineCallKnown = false;
+    TCall m_engineCall = 0;
+    std::string m_flowchartName;
+    std::string m_flowchartPath;
+    bool m_enginePlayKnown = false;
+    TCard m_enginePlay;
+    int m_oldDealNumber = 0;
+    CVectorOfDigits m_newDealNumber;
+    bool m_newDealNumberValid = false;
+    int m_lastOldDealNumber = 0;
+    CVectorOfDigits m_lastNewDealNumber;
+    CDealSource m_dealSource;
+    int m_scoringMethod = 0;
+    CFixedLenVecPlayer4<bool> m_humanNow;
+    CFixedLenVecPlayer4<bool> m_humanThisDeal;
+    CFixedLenVecPlayer4<bool> m_humanPermanently;
+    CFixedLenVecPartnership2<CPairProfile> m_pairProfiles;
+    int m_preferredDealer = 0;
+    int m_preferredBestHand = 0;
+    int m_rotation = 0;
+    int m_state = NEVER_CORRECTLY_CONSTRUCTED;
+    int m_nextVerb = CV_STEP_BACK;
+    bool m_replayPending = false;
+    TFirstTableRecord m_firstTableRecord;
+    int m_solverTrump = kNoStrain;
+    CFixedLenVecPlayer4<CComputerPlayer> m_players;
+    CFixedLenVec<bool, MAX_CALLS> m_callWasEngines;
+    CFixedLenVec13By4<bool> m_cardWasEngines;
+    bool m_isPlayerSupervisor = false;
+    CFixedLenVecPlayer4<bool> m_localHands;
+    bool m_recordFlowchartPath = false;
+
+private:
+    // ---- The command processor, one part per group of states ----
+    int mProcessBetweenDeals(const CTableCommand& command);
+    int mProcessAuction(const CTableCommand& command);
+    int mProcessComputerAuction(const CTableCommand& command);
+    int mProcessCardPlay(const CTableCommand& command);
+    int mProcessEndOfCardPlay(const CTableCommand& command);
+    int mNextVerbForState() const;
+
+    // The shared steps; each returns the status it ends with.
+    int mSeatCheck(const CTableCommand& command) const;
+    int mLocalCheck(TPlayer seat) const;
+    int mModeCheck() const;
+    int mEngineCall();
+    int mGivenCall(const CTableCommand& command, int refusal);
+    void mPairUpHuman();
+    void mPairUpComputer(TPlayer seat);
+    void mPairDeclarerWithDummy();
+    void mRestoreHumans();
+    void mAllComputer();
+    void mClearAndChoose();
+    void mNewDealStarted();
+    int mChangeProfile(const CTableCommand& command);
+    int mChangeLevel(const CTableCommand& command);
+    bool mDummyNeeded() const;
+    int mSpecifyDummy(const CTableCommand& command);
+    // Seat check (after the local check when asked), then the seat's flags:
+    // this deal always, permanently and now when asked; then the pairing of
+    // declarer and dummy when asked.
+    int mSetHumanFlags(const CTableCommand& command, bool human, bool permanently, bool now, bool localCheck,
+                       bool pairUp);
+    // Takes back the last call after a contract was reached or the deal was
+    // passed out: the auction runs again.
+    void mStepBackIntoAuction();
+    // The entries of the card play, claims and scoring, which this table
+    // cannot carry out yet: a stand-in that changes nothing.
+    int mCardPlayStandIn() const;
+
+    // ---- Reset helpers ----
+    void mSetTableFlags();
+    void mTakeScoreSheetPartScores();
+    void mClearContract();
+    // At a table that only supervises, the hands of the seats played
+    // elsewhere are unknown.
+    void mHideRemoteHands();
+
+    // ---- Deal flow helpers ----
+    // Advances the deal source's numbering by one deal that passes the
+    // kind's condition, and gives that deal and its board number. Returns
+    // NO_MORE_NORMAL_DEALS for an empty list, INTERNAL_ERROR_NORMAL_DEAL_ERROR
+    // for a kind without numbers or a condition no deal meets.
+    int mAdvanceNumbering(CDeal& deal, int& boardNumber);
+    // Dealer, best hand, vulnerability and part scores of the numbered deal
+    // now on the table; it becomes the deal as dealt.
+    void mPlaceNumberedDeal(int boardNumber);
+    void mApplyBestHand();
+
+    // ---- The score sheets ----
+    void mTakeScoreSheetVulnerability();
+    bool mFirstTableScored() const;
+    void mClearDuplicateDeal();
+    int mSetScore(const CTableCommand& command);
+
+    // ---- Auction helpers ----
+    void mRecordGivenMeaning(int i, const CMeaningList& meaning);
+    void mRestrictSeatByCall(TPlayer seat, int i);
+    void mResetSeat(TPlayer seat);
+    void mResetAllSeats();
+    void mRebuildSeat(TPlayer seat);
+    void mSetLowestLegalBidAfter(TCall bid);
+    void mTakeRecordedEngineCall();
+    void mDropRecordedPlay();
+    int mEndAuction();
+    void mStartPlay(TPlayer declarer);
+
+    // Views of the auction for the engine: their length is m_callCount.
+    CVectorTCallFacade m_callFacade{&m_calls, &m_callCount};
+    CVectorCEngineCallInfoFacade m_callInfoFacade{&m_callInfos, &m_callCount};
+    CVectorCMeaningFacade m_callMeaningFacade{&m_callMeanings, &m_callCount};
+};

@@ -22,6 +22,7 @@
 // lock (table/EngineLock.h) around every command; the engine's own private
 // tables run inside an entry that already holds it.
 
+#include "bidding/ChartContext.h"
 #include "bidding/EngineCallInfo.h"
 #include "bidding/Meaning.h"
 #include "bidding/MeaningFacades.h"
@@ -221,6 +222,8 @@ public:
     bool m_isPlayerSupervisor = false;
     CFixedLenVecPlayer4<bool> m_localHands;
     bool m_recordFlowchartPath = false;
+    // The context the table hands with every question to the engine.
+    CChartContext m_chartContext;
 
 private:
     // ---- The command processor, one part per group of states ----

@@ -40,7 +40,7 @@ std::pair<int, int> CTableSupervisor::mProcessCommand(const CTableCommand& comma
 
 int CTableSupervisor::mNextVerbForState() const
 {
-    const bool humanToAct = m_seatToAct >= NORTH && m_seatToAct <= WEST && m_humanNow[m_seatToAct];
+    const bool humanToAct = mHumanToAct();
     switch (m_state) {
     case NEVER_CORRECTLY_CONSTRUCTED: return CV_STEP_BACK;
     case READY_FOR_ANY_DEAL: return CV_NEXT_DEAL_NORMAL;
@@ -171,7 +171,7 @@ int CTableSupervisor::mProcessAuction(const CTableCommand& command)
     int status = TS_NO_ERROR;
     switch (command.m_verb) {
     case CV_CALL:
-        if (!m_humanNow[m_seatToAct])
+        if (!mHumanToAct())
             return NOT_TURN_FOR_HUMAN_CALL;
         return mGivenCall(command, INVALID_HUMAN_CALL);
     case CV_PLAY:
@@ -180,7 +180,7 @@ int CTableSupervisor::mProcessAuction(const CTableCommand& command)
     case CV_PLAY_KEEPING_RECORD:
         return NO_PLAY_DURING_AUCTION;
     case CV_STEP_FORWARD:
-        if (m_humanNow[m_seatToAct])
+        if (mHumanToAct())
             return NOT_TURN_FOR_COMPUTER;
         return mEngineCall();
     case CV_HINT_CALL:
@@ -200,7 +200,7 @@ int CTableSupervisor::mProcessAuction(const CTableCommand& command)
         m_state = mSetContract(command.m_contract, true);
         return TS_NO_ERROR;
     case CV_FORCE_CALL:
-        if (m_humanNow[m_seatToAct])
+        if (mHumanToAct())
             return NOT_TURN_FOR_COMPUTER;
         return mGivenCall(command, INVALID_FORCED_CALL);
     case CV_AUTOMATIC_NEXT:
@@ -364,7 +364,7 @@ int CTableSupervisor::mProcessCardPlay(const CTableCommand& command)
 {
     const bool atStart = m_state == START_OF_CARDPLAY;
     const bool dummyNeeded = !atStart && mDummyNeeded();
-    const bool human = m_humanNow[m_seatToAct];
+    const bool human = mHumanToAct();
     int status = TS_NO_ERROR;
     switch (command.m_verb) {
     case CV_CALL:

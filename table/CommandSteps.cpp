@@ -10,6 +10,11 @@ int CTableSupervisor::mSeatCheck(const CTableCommand& command) const
     return command.m_seat < NORTH || command.m_seat > WEST ? ARGUMENT_BEYOND_BOUNDS_OF_ARRAY : TS_NO_ERROR;
 }
 
+bool CTableSupervisor::mHumanToAct() const
+{
+    return m_seatToAct >= NORTH && m_seatToAct <= WEST && m_humanNow[m_seatToAct];
+}
+
 int CTableSupervisor::mLocalCheck(TPlayer seat) const
 {
     // A seat outside the table is left to the seat check.

@@ -235,6 +235,8 @@ private:
     int mNextVerbForState() const;
 
     // The shared steps; each returns the status it ends with.
+    // A person acts for the seat to act now (nobody to act: false).
+    bool mHumanToAct() const;
     int mSeatCheck(const CTableCommand& command) const;
     int mLocalCheck(TPlayer seat) const;
     int mModeCheck() const;

@@ -226,26 +226,14 @@ void CTableSupervisor::mStepBackCall()
     m_seatToAct = (m_dealer + m_callCount) % 4;
     mRebuildSeat(m_seatToAct);
 
-    m_lastBid = 0;
-    m_lastBidder = NOBODY;
-    int lastBidIndex = -1;
-    for (int i = m_callCount - 1; i >= 0; --i) {
-        if (mIsBid(m_calls[i])) {
-            lastBidIndex = i;
-            m_lastBid = m_calls[i];
-            m_lastBidder = (m_dealer + i) % 4;
-            break;
-        }
-    }
-
-    if (lastBidIndex < 0) {
-        m_lowestLegalBid = kOneClub;
-        m_doubleLegal = false;
-        m_redoubleLegal = false;
-        m_doubled = 0;
-    } else {
+    mResetLegalCallState();
+    int lastBidIndex = m_callCount - 1;
+    while (lastBidIndex >= 0 && !mIsBid(m_calls[lastBidIndex]))
+        --lastBidIndex;
+    if (lastBidIndex >= 0) {
+        m_lastBid = m_calls[lastBidIndex];
+        m_lastBidder = (m_dealer + lastBidIndex) % 4;
         mSetLowestLegalBidAfter(m_lastBid);
-        m_doubled = 0;
         for (int i = lastBidIndex + 1; i < m_callCount; ++i) {
             if (m_calls[i] == DOUBLE)
                 m_doubled = 1;

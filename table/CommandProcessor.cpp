@@ -87,17 +87,12 @@ int CTableSupervisor::mProcessBetweenDeals(const CTableCommand& command)
         else if (s == READY_FOR_DUPLICATE_REPLAY)
             mClearAndChoose();
         else if (endOfDeal) {
-            if (m_scoringMethod == 2 && mFirstTableScored()) {
-                mClearAndChoose();
-            } else {
-                mClearForNextDeal();
-                if (m_dealSource.m_kind == 0)
-                    m_state = READY_FOR_SPECIFIED_DEAL;
-                else if (mIsDealQueueExhausted())
-                    m_state = END_OF_NORMAL_DEALS;
-                else
-                    m_state = mSkipToNextDeal(status); // the next deal of the source is passed over
-            }
+            // Unless the replay of this deal was due, the source's next deal
+            // is passed over too.
+            const bool replayDue = m_scoringMethod == 2 && mFirstTableScored();
+            mClearAndChoose();
+            if (!replayDue && m_state == READY_FOR_ANY_DEAL)
+                m_state = mSkipToNextDeal(status);
         }
         return status;
     case CV_DUPLICATE_REPLAY:
@@ -235,19 +230,6 @@ int CTableSupervisor::mProcessAuction(const CTableCommand& command)
         return mSetHumanFlags(command, true, true, true, false, false);
     case CV_PERMANENTLY_COMPUTER:
         return mSetHumanFlags(command, false, true, true, true, false);
-    case CV_SCORE_THIS_DEAL:
-        return NOT_TIME_TO_SCORE_THIS_DEAL;
-    case CV_SKIP_TO_NEXT_DEAL:
-        mClearAndChoose();
-        return TS_NO_ERROR;
-    case CV_DUPLICATE_REPLAY:
-        return NOT_TIME_FOR_DUPLICATE_REPLAY;
-    case CV_NEXT_DEAL_NORMAL:
-    case CV_NEXT_DEAL_SPECIFIED:
-        return NOT_TIME_FOR_NEXT_DEAL;
-    case CV_ZERO_SCORE:
-        mZeroScore();
-        return TS_NO_ERROR;
     case CV_CHANGE_PAIR_PROFILE:
         if (!atStart)
             return CANNOT_CHANGE_PAIR_PROFILE_DURING_DEAL;
@@ -259,12 +241,6 @@ int CTableSupervisor::mProcessAuction(const CTableCommand& command)
             mDropRecordedPlay();
         }
         return status;
-    case CV_INITIALIZE_DEAL:
-        return NOT_TIME_TO_INITIALIZE_DEAL;
-    case CV_SPECIFY_DUMMY:
-        return NOT_TIME_TO_SPECIFY_DUMMY;
-    case CV_CHANGE_PLAYING_LEVEL:
-        return mChangeLevel(command);
     case CV_FORCE_ON_VUL_SCORE_METHOD:
         if (!atStart)
             return NOT_TIME_TO_FORCE_ON_AND_VULNERABILITY;
@@ -273,8 +249,8 @@ int CTableSupervisor::mProcessAuction(const CTableCommand& command)
         m_partScores[NORTH_SOUTH] = command.m_partScoreNS;
         m_partScores[EAST_WEST] = command.m_partScoreEW;
         return TS_NO_ERROR;
-    default: // CV_SET_SCORE
-        return NOT_TIME_TO_SET_SCORE;
+    default:
+        return mProcessDuringDeal(command);
     }
 }
 
@@ -316,10 +292,6 @@ int CTableSupervisor::mProcessComputerAuction(const CTableCommand& command)
         return TS_NO_ERROR;
     case CV_AUTOCALL_REST:
         return TS_NO_ERROR;
-    case CV_START_DEAL_OVER:
-        mRestartAuction();
-        m_state = START_OF_AUCTION;
-        return TS_NO_ERROR;
     case CV_CLAIM:
         return NO_CLAIM_DURING_AUCTION;
     case CV_MAKE_HUMAN:
@@ -330,31 +302,8 @@ int CTableSupervisor::mProcessComputerAuction(const CTableCommand& command)
         return mSetHumanFlags(command, true, true, false, false, false);
     case CV_PERMANENTLY_COMPUTER:
         return mSetHumanFlags(command, false, true, false, false, false);
-    case CV_SCORE_THIS_DEAL:
-        return NOT_TIME_TO_SCORE_THIS_DEAL;
-    case CV_SKIP_TO_NEXT_DEAL:
-        mClearAndChoose();
-        return TS_NO_ERROR;
-    case CV_DUPLICATE_REPLAY:
-        return NOT_TIME_FOR_DUPLICATE_REPLAY;
-    case CV_NEXT_DEAL_NORMAL:
-    case CV_NEXT_DEAL_SPECIFIED:
-        return NOT_TIME_FOR_NEXT_DEAL;
-    case CV_ZERO_SCORE:
-        mZeroScore();
-        return TS_NO_ERROR;
-    case CV_CHANGE_PAIR_PROFILE:
-        return CANNOT_CHANGE_PAIR_PROFILE_DURING_DEAL;
-    case CV_INITIALIZE_DEAL:
-        return NOT_TIME_TO_INITIALIZE_DEAL;
-    case CV_SPECIFY_DUMMY:
-        return NOT_TIME_TO_SPECIFY_DUMMY;
-    case CV_CHANGE_PLAYING_LEVEL:
-        return mChangeLevel(command);
-    case CV_FORCE_ON_VUL_SCORE_METHOD:
-        return NOT_TIME_TO_FORCE_ON_AND_VULNERABILITY;
-    default: // CV_SET_SCORE
-        return NOT_TIME_TO_SET_SCORE;
+    default:
+        return mProcessDuringDeal(command);
     }
 }
 
@@ -408,10 +357,6 @@ int CTableSupervisor::mProcessCardPlay(const CTableCommand& command)
         if (status == TS_NO_ERROR)
             mAllComputer();
         return status;
-    case CV_START_DEAL_OVER:
-        mRestartAuction();
-        m_state = START_OF_AUCTION;
-        return TS_NO_ERROR;
     case CV_CLAIM:
         if (command.m_claimedTricks + m_trickNumber > 13)
             return TS_NO_ERROR; // more than remain: ignored
@@ -424,33 +369,12 @@ int CTableSupervisor::mProcessCardPlay(const CTableCommand& command)
         return mSetHumanFlags(command, true, true, true, false, true);
     case CV_PERMANENTLY_COMPUTER:
         return mSetHumanFlags(command, false, true, true, true, true);
-    case CV_SCORE_THIS_DEAL:
-        return NOT_TIME_TO_SCORE_THIS_DEAL;
-    case CV_SKIP_TO_NEXT_DEAL:
-        mClearAndChoose();
-        return TS_NO_ERROR;
-    case CV_DUPLICATE_REPLAY:
-        return NOT_TIME_FOR_DUPLICATE_REPLAY;
-    case CV_NEXT_DEAL_NORMAL:
-    case CV_NEXT_DEAL_SPECIFIED:
-        return NOT_TIME_FOR_NEXT_DEAL;
-    case CV_ZERO_SCORE:
-        mZeroScore();
-        return TS_NO_ERROR;
-    case CV_CHANGE_PAIR_PROFILE:
-        return CANNOT_CHANGE_PAIR_PROFILE_DURING_DEAL;
-    case CV_INITIALIZE_DEAL:
-        return NOT_TIME_TO_INITIALIZE_DEAL;
     case CV_SPECIFY_DUMMY:
         if (!dummyNeeded)
             return NOT_TIME_TO_SPECIFY_DUMMY;
         return mSpecifyDummy(command);
-    case CV_CHANGE_PLAYING_LEVEL:
-        return mChangeLevel(command);
-    case CV_FORCE_ON_VUL_SCORE_METHOD:
-        return NOT_TIME_TO_FORCE_ON_AND_VULNERABILITY;
-    default: // CV_SET_SCORE
-        return NOT_TIME_TO_SET_SCORE;
+    default:
+        return mProcessDuringDeal(command);
     }
 }
 
@@ -467,10 +391,6 @@ int CTableSupervisor::mProcessEndOfCardPlay(const CTableCommand& command)
             return mCardPlayStandIn();
         mStepBackIntoAuction();
         return TS_NO_ERROR;
-    case CV_START_DEAL_OVER:
-        mRestartAuction();
-        m_state = START_OF_AUCTION;
-        return TS_NO_ERROR;
     case CV_MAKE_HUMAN:
         return mSetHumanFlags(command, true, false, true, true, true);
     case CV_MAKE_COMPUTER:
@@ -481,6 +401,36 @@ int CTableSupervisor::mProcessEndOfCardPlay(const CTableCommand& command)
         return mSetHumanFlags(command, false, true, true, true, true);
     case CV_SCORE_THIS_DEAL:
         return mCardPlayStandIn();
+    case CV_CALL:
+    case CV_PLAY:
+    case CV_STEP_FORWARD:
+    case CV_HINT_CALL:
+    case CV_HINT_PLAY:
+    case CV_SPECIFY_CONTRACT:
+    case CV_FORCE_CALL:
+    case CV_FORCE_PLAY:
+    case CV_AUTOMATIC_NEXT:
+    case CV_AUTOMATIC_REST:
+    case CV_AUTOCALL_REST:
+    case CV_CLAIM:
+    case CV_PLAY_KEEPING_RECORD:
+        return NOT_VALID_AT_END_OF_CARDPLAY;
+    default:
+        return mProcessDuringDeal(command);
+    }
+}
+
+// ---- What every state of a deal in progress (3 to 8) answers alike ----
+
+int CTableSupervisor::mProcessDuringDeal(const CTableCommand& command)
+{
+    switch (command.m_verb) {
+    case CV_START_DEAL_OVER:
+        mRestartAuction();
+        m_state = START_OF_AUCTION;
+        return TS_NO_ERROR;
+    case CV_SCORE_THIS_DEAL:
+        return NOT_TIME_TO_SCORE_THIS_DEAL;
     case CV_SKIP_TO_NEXT_DEAL:
         mClearAndChoose();
         return TS_NO_ERROR;
@@ -504,7 +454,8 @@ int CTableSupervisor::mProcessEndOfCardPlay(const CTableCommand& command)
         return NOT_TIME_TO_FORCE_ON_AND_VULNERABILITY;
     case CV_SET_SCORE:
         return NOT_TIME_TO_SET_SCORE;
-    default: // 0 to 4, 6 to 11, 13, 29
-        return NOT_VALID_AT_END_OF_CARDPLAY;
+    default:
+        // Every other verb has its answer in the state's own table.
+        return INTERNAL_ERROR_INTERNAL_STATE_ERROR;
     }
 }

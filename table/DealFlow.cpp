@@ -61,6 +61,20 @@ CVectorOfDigits mValidOrOne(const CVectorOfDigits& number)
     return CDeal::mIsValidNewDealNumber(number) ? number : CVectorOfDigits(1);
 }
 
+// Steps the number on until its deal passes the kind's condition, at most
+// kMaxFilteredCandidates times; false when none did.
+template <class TNumber, class TStep>
+bool mDealUntilFilterPasses(int kind, TNumber& number, CDeal& deal, TStep step)
+{
+    for (int tries = 0; tries < kMaxFilteredCandidates; ++tries) {
+        step(number);
+        deal = CDeal(number);
+        if (mPassesFilter(kind, deal))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int CTableSupervisor::mAdvanceNumbering(CDeal& deal, int& boardNumber)
@@ -74,12 +88,7 @@ int CTableSupervisor::mAdvanceNumbering(CDeal& deal, int& boardNumber)
     const int kind = m_dealSource.m_kind;
     if (kind >= 1 && kind <= 5) {
         int number = m_oldDealNumber;
-        bool found = false;
-        for (int tries = 0; tries < kMaxFilteredCandidates && !found; ++tries) {
-            number = mNextOldNumber(number);
-            deal = CDeal(number);
-            found = mPassesFilter(kind, deal);
-        }
+        const bool found = mDealUntilFilterPasses(kind, number, deal, [](int& n) { n = mNextOldNumber(n); });
         m_oldDealNumber = number;
         m_lastOldDealNumber = number;
         m_newDealNumberValid = false;
@@ -101,13 +110,10 @@ int CTableSupervisor::mAdvanceNumbering(CDeal& deal, int& boardNumber)
     }
     if (kind >= 7 && kind <= 11) {
         CVectorOfDigits number = m_newDealNumber;
-        bool found = false;
-        for (int tries = 0; tries < kMaxFilteredCandidates && !found; ++tries) {
-            number.mAdd(1);
-            number = mValidOrOne(number);
-            deal = CDeal(number);
-            found = mPassesFilter(kind, deal);
-        }
+        const bool found = mDealUntilFilterPasses(kind, number, deal, [](CVectorOfDigits& n) {
+            n.mAdd(1);
+            n = mValidOrOne(n);
+        });
         m_newDealNumber = number;
         m_lastNewDealNumber = number;
         m_newDealNumberValid = true;

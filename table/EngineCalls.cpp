@@ -7,14 +7,19 @@
 #include "bidding/AuctionSituation.h"
 #include "bidding/BiddingSituation.h"
 
+CBiddingSituation CTableSupervisor::mBiddingSituation(CHand& hand)
+{
+    return CBiddingSituation(m_seatToAct, m_dealer, m_vulnerable, m_partScores, m_callFacade, m_callCount,
+                             m_lowestLegalBid, m_lastBid, m_lastBidder, m_doubleLegal, m_redoubleLegal, m_doubled,
+                             m_scoringMethod, m_pairProfiles, hand, m_shownBySeat, m_shownHulls, m_callInfoFacade,
+                             m_callMeaningFacade);
+}
+
 void CTableSupervisor::mComputeCall()
 {
     const TPlayer seat = m_seatToAct;
     CHand hand = m_currentDeal.mHand(seat);
-    CBiddingSituation situation(seat, m_dealer, m_vulnerable, m_partScores, m_callFacade, m_callCount,
-                                m_lowestLegalBid, m_lastBid, m_lastBidder, m_doubleLegal, m_redoubleLegal, m_doubled,
-                                m_scoringMethod, m_pairProfiles, hand, m_shownBySeat, m_shownHulls,
-                                m_callInfoFacade, m_callMeaningFacade);
+    CBiddingSituation situation = mBiddingSituation(hand);
     TCall call = PASS;
     try {
         call = m_players[seat].mChooseCall(situation, m_chartContext, m_recordFlowchartPath, m_flowchartName,
@@ -51,12 +56,8 @@ void CTableSupervisor::mInterpretCall(int i)
 
 CHandEvaluation CTableSupervisor::mEvaluateHand()
 {
-    const TPlayer seat = m_seatToAct;
-    CHand hand = m_currentDeal.mHand(seat);
-    CBiddingSituation situation(seat, m_dealer, m_vulnerable, m_partScores, m_callFacade, m_callCount,
-                                m_lowestLegalBid, m_lastBid, m_lastBidder, m_doubleLegal, m_redoubleLegal, m_doubled,
-                                m_scoringMethod, m_pairProfiles, hand, m_shownBySeat, m_shownHulls,
-                                m_callInfoFacade, m_callMeaningFacade);
+    CHand hand = m_currentDeal.mHand(m_seatToAct);
+    CBiddingSituation situation = mBiddingSituation(hand);
     situation.mComputeSeatRoles();
     situation.mSummarizeAuction();
     situation.mEvaluateHand();

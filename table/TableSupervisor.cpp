@@ -139,12 +139,7 @@ void CTableSupervisor::mResetAuctionAndPlay()
     m_cardsInTrick = 0;
     m_furthestTrick = 0;
     m_furthestCard = 0;
-    m_lowestLegalBid = kOneClub;
-    m_lastBid = 0;
-    m_lastBidder = NOBODY;
-    m_doubleLegal = false;
-    m_redoubleLegal = false;
-    m_doubled = 0;
+    mResetLegalCallState();
     m_contractFromAuction = true;
     mClearContract();
     m_tricksWon = CFixedLenVecPartnership2<int>();
@@ -172,12 +167,7 @@ void CTableSupervisor::mRestartAuction()
     m_trickNumber = 0;
     m_cardsInTrick = 0;
     mResetAllSeats();
-    m_lowestLegalBid = kOneClub;
-    m_lastBid = 0;
-    m_lastBidder = NOBODY;
-    m_doubleLegal = false;
-    m_redoubleLegal = false;
-    m_doubled = 0;
+    mResetLegalCallState();
     mClearContract();
     m_tricksWon = CFixedLenVecPartnership2<int>();
     // The dealer repeats the recorded first call when it was the engine's.
@@ -195,6 +185,16 @@ void CTableSupervisor::mStartDealOver()
     m_furthestTrick = 0;
     m_furthestCard = 0;
     mRestartAuction();
+}
+
+void CTableSupervisor::mResetLegalCallState()
+{
+    m_lowestLegalBid = kOneClub;
+    m_lastBid = 0;
+    m_lastBidder = NOBODY;
+    m_doubleLegal = false;
+    m_redoubleLegal = false;
+    m_doubled = 0;
 }
 
 void CTableSupervisor::mClearContract()

@@ -22,6 +22,7 @@
 // lock (table/EngineLock.h) around every command; the engine's own private
 // tables run inside an entry that already holds it.
 
+#include "bidding/BiddingSituation.h"
 #include "bidding/ChartContext.h"
 #include "bidding/EngineCallInfo.h"
 #include "bidding/Meaning.h"
@@ -232,6 +233,7 @@ private:
     int mProcessComputerAuction(const CTableCommand& command);
     int mProcessCardPlay(const CTableCommand& command);
     int mProcessEndOfCardPlay(const CTableCommand& command);
+    int mProcessDuringDeal(const CTableCommand& command);
     int mNextVerbForState() const;
 
     // The shared steps; each returns the status it ends with.
@@ -291,6 +293,10 @@ private:
     int mSetScore(const CTableCommand& command);
 
     // ---- Auction helpers ----
+    // The situation of the seat to act over the table, with that seat's hand
+    // (a copy the caller keeps alive).
+    CBiddingSituation mBiddingSituation(CHand& hand);
+    void mResetLegalCallState();
     void mRecordGivenMeaning(int i, const CMeaningList& meaning);
     void mRestrictSeatByCall(TPlayer seat, int i);
     void mResetSeat(TPlayer seat);

@@ -1,0 +1,264 @@
+#include "platform/headless/HeadlessBackend.h"
+
+#include "platform/ui/DialogBase.h"
+#include "platform/ui/PropertySheet.h"
+
+namespace {
+
+// The size of a dialog whose template gives none.
+constexpr TSize DefaultDialogSize{300, 200};
+
+class CHeadlessPeer final : public IWindowPeer {
+public:
+    CHeadlessPeer(CHeadlessBackend& backend, CWindowBase& window) : m_backend(backend), m_window(window) {}
+    ~CHeadlessPeer() override { m_backend.mLoop().mKillTimers(m_window); }
+
+    void mSetCaption(const std::string&) override {}
+    void mSetRect(const TRect&) override {}
+    void mShow(bool) override {}
+    void mBringToFront() override {}
+    void mInvalidate(const std::optional<TRect>&) override { m_backend.mCountInvalidation(m_window); }
+    void mUpdate() override {}
+    bool mSetTimer(int id, int milliseconds) override
+    {
+        m_backend.mLoop().mSetTimer(m_window, id, milliseconds);
+        return true;
+    }
+    void mKillTimer(int id) override { m_backend.mLoop().mKillTimer(m_window, id); }
+
+private:
+    CHeadlessBackend& m_backend;
+    CWindowBase& m_window;
+};
+
+// A printer that keeps what is printed on it, page by page.
+class CHeadlessPrinter final : public IPrinter {
+public:
+    CHeadlessPrinter(CHeadlessBackend::TPrinterScript script,
+                     std::shared_ptr<std::vector<CHeadlessBackend::TPrintedDocument>> printed)
+        : m_script(script), m_printed(std::move(printed))
+    {
+    }
+
+    TSize mPageSize() const override { return m_script.m_pageSize; }
+    TSize mPixelsPerInch() const override { return m_script.m_pixelsPerInch; }
+    bool mStartDocument(const std::string& name) override
+    {
+        if (m_script.m_failStartDocument)
+            return false;
+        m_printed->push_back({name, {}, false, false});
+        m_document = m_printed->size() - 1;
+        return true;
+    }
+    bool mStartPage() override
+    {
+        if (m_script.m_failStartPage || !m_document)
+            return false;
+        mDocument().m_pages.emplace_back(m_script.m_pageSize);
+        return true;
+    }
+    CCanvas& mCanvas() override
+    {
+        if (!m_document || mDocument().m_pages.empty())
+            return m_scratch;
+        return mDocument().m_pages.back();
+    }
+    void mEndPage() override {}
+    void mEndDocument() override
+    {
+        if (m_document)
+            mDocument().m_ended = true;
+    }
+    void mAbortDocument() override
+    {
+        if (m_document)
+            mDocument().m_aborted = true;
+    }
+
+private:
+    CHeadlessBackend::TPrintedDocument& mDocument() { return (*m_printed)[*m_document]; }
+
+    CHeadlessBackend::TPrinterScript m_script;
+    std::shared_ptr<std::vector<CHeadlessBackend::TPrintedDocument>> m_printed;
+    std::optional<std::size_t> m_document;
+    CRecordingCanvas m_scratch;
+};
+
+template <class T, class TKey, class TScripts>
+std::optional<T> TakeNext(TScripts& scripts, const TKey& key)
+{
+    auto it = scripts.find(key);
+    if (it == scripts.end() || it->second.empty())
+        return std::nullopt;
+    T next = std::move(it->second.front());
+    it->second.pop_front();
+    return next;
+}
+
+} // namespace
+
+CHeadlessBackend::CHeadlessBackend() : m_printed(std::make_shared<std::vector<TPrintedDocument>>()) {}
+
+CHeadlessBackend::~CHeadlessBackend() = default;
+
+void CHeadlessBackend::mScriptDialog(int templateId, TDialogScript script)
+{
+    m_dialogScripts[templateId].push_back(std::move(script));
+}
+
+void CHeadlessBackend::mScriptSheet(const std::string& caption, TSheetScript script)
+{
+    m_sheetScripts[caption].push_back(std::move(script));
+}
+
+void CHeadlessBackend::mAnswerMessageBox(int result, bool checked)
+{
+    m_answers.push_back({result, checked});
+}
+
+void CHeadlessBackend::mAnswerFileDialog(std::optional<std::string> path)
+{
+    m_fileAnswers.push_back(std::move(path));
+}
+
+void CHeadlessBackend::mAnswerColourDialog(std::optional<TColor> colour)
+{
+    m_colourAnswers.push_back(colour);
+}
+
+void CHeadlessBackend::mScriptPrinter(TPrinterScript printer)
+{
+    m_printers.push_back(printer);
+}
+
+void CHeadlessBackend::mSetScreenSize(TSize size)
+{
+    m_screen = size;
+    m_workArea = {0, 0, size.cx, size.cy};
+}
+
+CRecordingCanvas CHeadlessBackend::mPaint(CWindowBase& window)
+{
+    CRecordingCanvas canvas(window.mClientRect().mSize());
+    window.mNativePaint(canvas);
+    return canvas;
+}
+
+int CHeadlessBackend::mInvalidations(const CWindowBase& window) const
+{
+    auto it = m_invalidations.find(&window);
+    return it == m_invalidations.end() ? 0 : it->second;
+}
+
+std::unique_ptr<IWindowPeer> CHeadlessBackend::mCreatePeer(CWindowBase& window, const TWindowCreation& how)
+{
+    auto peer = std::make_unique<CHeadlessPeer>(*this, window);
+    if (how.m_kind == EWindowKind::ModalDialog || how.m_kind == EWindowKind::ModelessDialog
+        || how.m_kind == EWindowKind::Page) {
+        TSize size = DefaultDialogSize;
+        if (auto* dialog = dynamic_cast<CDialogBase*>(&window); dialog != nullptr && dialog->mTemplate().mSize())
+            size = CUi::mDialogUnitsToPixels(*dialog->mTemplate().mSize());
+        window.mNativeGeometry(TRect::mFromSize(0, 0, size.cx, size.cy), size);
+    }
+    return peer;
+}
+
+int CHeadlessBackend::mRunModal(CDialogBase& dialog)
+{
+    if (!dialog.mOpenWindow(EWindowKind::ModalDialog))
+        return -1;
+    dialog.mCenterWindow();
+    dialog.mRunInitDialog();
+    if (!dialog.mIsEnded()) {
+        if (auto script = TakeNext<TDialogScript>(m_dialogScripts, dialog.mTemplate().mId()))
+            (*script)(dialog);
+    }
+    if (!dialog.mIsEnded())
+        dialog.mUserEscape();
+    if (!dialog.mIsEnded())
+        dialog.mEndDialog(IDCANCEL);
+    m_runs.push_back({dialog.mTemplate().mId(), dialog.mWindowText(), dialog.mEndCode()});
+    return dialog.mEndCode();
+}
+
+int CHeadlessBackend::mRunModalSheet(CPropertySheetBase& sheet)
+{
+    if (!sheet.mOpenWindow())
+        return -1;
+    sheet.mStartRun();
+    if (!sheet.mIsEnded()) {
+        if (auto script = TakeNext<TSheetScript>(m_sheetScripts, sheet.mWindowText()))
+            (*script)(sheet);
+    }
+    if (!sheet.mIsEnded())
+        sheet.mUserCancel();
+    m_runs.push_back({0, sheet.mWindowText(), sheet.mResult()});
+    return sheet.mResult();
+}
+
+TMessageBoxAnswer CHeadlessBackend::mMessageBox(const TMessageBoxRequest& request, CWindowBase*)
+{
+    TMessageBoxAnswer answer{CUi::mMessageBoxDefault(request.m_flags), request.m_checked};
+    if (!m_answers.empty()) {
+        answer = m_answers.front();
+        m_answers.pop_front();
+    }
+    m_messageBoxes.push_back({request, answer});
+    return answer;
+}
+
+std::optional<std::string> CHeadlessBackend::mFileDialog(const TFileDialogRequest& request, CWindowBase*)
+{
+    m_fileDialogs.push_back(request);
+    if (m_fileAnswers.empty())
+        return std::nullopt;
+    auto answer = std::move(m_fileAnswers.front());
+    m_fileAnswers.pop_front();
+    return answer;
+}
+
+std::optional<TColor> CHeadlessBackend::mColourDialog(TColor, CWindowBase*)
+{
+    if (m_colourAnswers.empty())
+        return std::nullopt;
+    auto answer = m_colourAnswers.front();
+    m_colourAnswers.pop_front();
+    return answer;
+}
+
+std::unique_ptr<IPrinter> CHeadlessBackend::mChoosePrinter(const TPrintDialogOptions&, CWindowBase*)
+{
+    if (m_printers.empty())
+        return nullptr;
+    auto script = m_printers.front();
+    m_printers.pop_front();
+    return std::make_unique<CHeadlessPrinter>(script, m_printed);
+}
+
+bool CHeadlessBackend::mPlaySound(const std::string& path)
+{
+    if (!m_soundDevice)
+        return false;
+    m_sounds.push_back(path);
+    return true;
+}
+
+bool CHeadlessBackend::mSetClipboardText(const std::string& text)
+{
+    m_clipboard = text;
+    return true;
+}
+
+bool CHeadlessBackend::mOpenWithDesktop(const std::string& path)
+{
+    m_opened.push_back(path);
+    return true;
+}
+
+std::optional<CBitmap> CHeadlessBackend::mCaptureWindow(CWindowBase& window)
+{
+    if (!window.mHasWindow())
+        return std::nullopt;
+    const TSize size = window.mWindowRect().mSize();
+    return CBitmap(size.cx, size.cy, mRGB(192, 192, 192));
+}

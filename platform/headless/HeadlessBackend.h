@@ -1,0 +1,128 @@
+#pragma once
+
+#include "platform/headless/EventLoop.h"
+#include "platform/headless/RecordingCanvas.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/MessageBox.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The back-end of tests and tools: no screen. Modal dialogs and sheets run
+// the scripts a test registered for them (or are cancelled), message boxes
+// are logged and give scripted answers (or their default button), the
+// common dialogs and the printer answer from scripts, and timers and posted
+// work run on a fake event loop the test drives.
+class CHeadlessBackend final : public IUiBackend {
+public:
+    using TDialogScript = std::function<void(CDialogBase&)>;
+    using TSheetScript = std::function<void(CPropertySheetBase&)>;
+
+    struct TModalRun {
+        int m_templateId = 0;  // 0 for a sheet
+        std::string m_caption; // as the dialog showed it at the end
+        int m_result = 0;
+    };
+    struct TLoggedMessageBox {
+        TMessageBoxRequest m_request;
+        TMessageBoxAnswer m_answer;
+    };
+    struct TPrinterScript {
+        TSize m_pageSize{4800, 6600};
+        TSize m_pixelsPerInch{600, 600};
+        bool m_failStartDocument = false;
+        bool m_failStartPage = false;
+    };
+    struct TPrintedDocument {
+        std::string m_name;
+        std::vector<CRecordingCanvas> m_pages;
+        bool m_ended = false;
+        bool m_aborted = false;
+    };
+
+    CHeadlessBackend();
+    ~CHeadlessBackend() override;
+
+    // Each modal run of the template (of the sheet with the caption) takes
+    // the next script registered for it; without one it is cancelled.
+    void mScriptDialog(int templateId, TDialogScript script);
+    void mScriptSheet(const std::string& caption, TSheetScript script);
+    const std::vector<TModalRun>& mModalRuns() const { return m_runs; }
+
+    // The next message box gives this answer; without one, its default
+    // button and the check box as it was.
+    void mAnswerMessageBox(int result, bool checked = false);
+    const std::vector<TLoggedMessageBox>& mMessageBoxes() const { return m_messageBoxes; }
+    void mClearMessageBoxes() { m_messageBoxes.clear(); }
+
+    // The next file (colour) dialog gives this; without an answer it is
+    // cancelled.
+    void mAnswerFileDialog(std::optional<std::string> path);
+    void mAnswerColourDialog(std::optional<TColor> colour);
+    const std::vector<TFileDialogRequest>& mFileDialogs() const { return m_fileDialogs; }
+    // The next print dialog chooses a printer like this; without a script
+    // it is cancelled.
+    void mScriptPrinter(TPrinterScript printer);
+    const std::vector<TPrintedDocument>& mPrintedDocuments() const { return *m_printed; }
+
+    const std::vector<std::string>& mPlayedSounds() const { return m_sounds; }
+    void mSetSoundDevice(bool present) { m_soundDevice = present; }
+    const std::vector<std::string>& mOpenedWithDesktop() const { return m_opened; }
+
+    void mSetScreenSize(TSize size);
+    void mSetWorkArea(const TRect& area) { m_workArea = area; }
+
+    CHeadlessEventLoop& mLoop() { return m_loop; }
+    // Paints the window now and returns what it drew.
+    CRecordingCanvas mPaint(CWindowBase& window);
+    // How often the window was marked for repainting.
+    int mInvalidations(const CWindowBase& window) const;
+
+    // IUiBackend
+    std::unique_ptr<IWindowPeer> mCreatePeer(CWindowBase& window, const TWindowCreation& how) override;
+    int mRunModal(CDialogBase& dialog) override;
+    int mRunModalSheet(CPropertySheetBase& sheet) override;
+    TMessageBoxAnswer mMessageBox(const TMessageBoxRequest& request, CWindowBase* owner) override;
+    std::optional<std::string> mFileDialog(const TFileDialogRequest& request, CWindowBase* owner) override;
+    std::optional<TColor> mColourDialog(TColor initial, CWindowBase* owner) override;
+    std::unique_ptr<IPrinter> mChoosePrinter(const TPrintDialogOptions& options, CWindowBase* owner) override;
+    bool mPlaySound(const std::string& path) override;
+    bool mSetClipboardText(const std::string& text) override;
+    std::optional<std::string> mClipboardText() override { return m_clipboard; }
+    bool mOpenWithDesktop(const std::string& path) override;
+    std::optional<CBitmap> mCaptureWindow(CWindowBase& window) override;
+    TSize mScreenSize() const override { return m_screen; }
+    TRect mWorkArea() const override { return m_workArea; }
+    TSize mScreenPixelsPerInch() const override { return {96, 96}; }
+    void mPost(std::function<void()> work) override { m_loop.mPost(std::move(work)); }
+    int mRunEventLoop() override { return m_loop.mRun(); }
+    void mQuit(int code) override { m_loop.mQuit(code); }
+
+    // For the peers.
+    void mCountInvalidation(const CWindowBase& window) { ++m_invalidations[&window]; }
+
+private:
+    CHeadlessEventLoop m_loop;
+    std::map<int, std::deque<TDialogScript>> m_dialogScripts;
+    std::map<std::string, std::deque<TSheetScript>> m_sheetScripts;
+    std::vector<TModalRun> m_runs;
+    std::deque<TMessageBoxAnswer> m_answers;
+    std::vector<TLoggedMessageBox> m_messageBoxes;
+    std::deque<std::optional<std::string>> m_fileAnswers;
+    std::vector<TFileDialogRequest> m_fileDialogs;
+    std::deque<std::optional<TColor>> m_colourAnswers;
+    std::deque<TPrinterScript> m_printers;
+    std::shared_ptr<std::vector<TPrintedDocument>> m_printed;
+    std::vector<std::string> m_sounds;
+    bool m_soundDevice = true;
+    std::vector<std::string> m_opened;
+    std::optional<std::string> m_clipboard;
+    TSize m_screen{1024, 768};
+    TRect m_workArea{0, 0, 1024, 740};
+    std::map<const CWindowBase*, int> m_invalidations;
+};

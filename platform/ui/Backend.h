@@ -1,0 +1,135 @@
+#pragma once
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Printing.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CDialogBase;
+class CPropertySheetBase;
+class CWindowBase;
+class IWindowPeer;
+struct TMessageBoxRequest;
+struct TMessageBoxAnswer;
+
+enum class EWindowKind {
+    Child,           // inside its parent's client area (views, panes)
+    Popup,           // a small free-floating window with a caption, owned by its parent
+    Frame,           // a main window with menu, toolbar and status bar
+    ModalDialog,     // a dialog from its template that the user must end first
+    ModelessDialog,  // a dialog from its template that stays open beside the others
+    Page,            // a page of a property sheet
+};
+
+struct TWindowCreation {
+    EWindowKind m_kind = EWindowKind::Child;
+    CWindowBase* m_parent = nullptr;
+};
+
+namespace NFileDialog {
+constexpr unsigned OverwritePrompt = 1; // saving over an existing file asks first
+constexpr unsigned FileMustExist = 2;
+} // namespace NFileDialog
+
+struct TFileDialogRequest {
+    bool m_open = true;
+    std::string m_defaultExtension; // given to a name chosen without one
+    std::string m_fileName;         // the name offered at first
+    std::string m_filter;           // "Deals (*.ppl)|*.ppl|All Files (*.*)|*.*||"
+    std::string m_initialFolder;
+    unsigned m_flags = NFileDialog::OverwritePrompt;
+};
+
+// One entry of a file dialog's filter: its description and its patterns.
+struct TFileFilter {
+    std::string m_description;
+    std::vector<std::string> m_patterns;
+    friend bool operator==(const TFileFilter&, const TFileFilter&) = default;
+};
+
+// What a back-end does for the windows of the program: it makes their
+// native windows, runs modal dialogs and sheets, shows the common dialogs,
+// plays sounds, prints, uses the clipboard, and runs the event loop with its
+// timers and posted work. The desktop back-end does it with real widgets; the
+// headless one does it from scripts, for tests and tools.
+class IUiBackend {
+public:
+    virtual ~IUiBackend() = default;
+
+    // The native side of a window. The window's kind, rectangle and caption
+    // are set before; the peer reports the rectangle it really got.
+    virtual std::unique_ptr<IWindowPeer> mCreatePeer(CWindowBase& window, const TWindowCreation& how) = 0;
+    // Shows the dialog (its controls prepared) and returns when it ends,
+    // with its result.
+    virtual int mRunModal(CDialogBase& dialog) = 0;
+    virtual int mRunModalSheet(CPropertySheetBase& sheet) = 0;
+
+    virtual TMessageBoxAnswer mMessageBox(const TMessageBoxRequest& request, CWindowBase* owner) = 0;
+    // The chosen path, or none when cancelled.
+    virtual std::optional<std::string> mFileDialog(const TFileDialogRequest& request, CWindowBase* owner) = 0;
+    virtual std::optional<TColor> mColourDialog(TColor initial, CWindowBase* owner) = 0;
+    // The printer chosen in the print dialog, or none when cancelled.
+    virtual std::unique_ptr<IPrinter> mChoosePrinter(const TPrintDialogOptions& options, CWindowBase* owner) = 0;
+
+    // Plays a wave file and returns when it has played; false when it could
+    // not be played (no file, no sound device): the program stays silent.
+    virtual bool mPlaySound(const std::string& path) = 0;
+    virtual bool mSetClipboardText(const std::string& text) = 0;
+    virtual std::optional<std::string> mClipboardText() = 0;
+    // Opens a page or file with the desktop's own program for it.
+    virtual bool mOpenWithDesktop(const std::string& path) = 0;
+
+    // The window as it shows on the screen, frame and caption included.
+    virtual std::optional<CBitmap> mCaptureWindow(CWindowBase& window) = 0;
+    virtual TSize mScreenSize() const = 0;
+    virtual TRect mWorkArea() const = 0;
+    virtual TSize mScreenPixelsPerInch() const = 0;
+
+    // Queues work for the interface thread, to run after the current
+    // handler. Safe to call from any thread.
+    virtual void mPost(std::function<void()> work) = 0;
+    // Runs the event loop until mQuit; returns the code given to it.
+    virtual int mRunEventLoop() = 0;
+    virtual void mQuit(int code) = 0;
+};
+
+// The back-end in use and the program-wide settings of the interface.
+namespace CUi {
+
+// Throws std::out_of_range "CUi::mBackend()" when none is installed.
+IUiBackend& mBackend();
+bool mHasBackend();
+
+// The caption of message boxes that name none.
+const std::string& mAppTitle();
+void mSetAppTitle(std::string title);
+
+// The main window: when it is destroyed, the event loop ends.
+CWindowBase* mMainWindow();
+void mSetMainWindow(CWindowBase* window);
+
+// The common dialogs. A name chosen without an extension gets the default
+// extension.
+std::optional<std::string> mFileDialog(const TFileDialogRequest& request, CWindowBase* owner = nullptr);
+std::optional<TColor> mColourDialog(TColor initial, CWindowBase* owner = nullptr);
+// "A (*.a)|*.a|B|*.b;*.c||" -> {A (*.a): *.a}, {B: *.b, *.c}.
+std::vector<TFileFilter> mParseFileFilter(const std::string& filter);
+
+} // namespace CUi
+
+// Installs a back-end for its lifetime and puts the previous one back after.
+class CUiBackendScope {
+public:
+    explicit CUiBackendScope(IUiBackend& backend);
+    ~CUiBackendScope();
+    CUiBackendScope(const CUiBackendScope&) = delete;
+    CUiBackendScope& operator=(const CUiBackendScope&) = delete;
+
+private:
+    IUiBackend* m_previous;
+};

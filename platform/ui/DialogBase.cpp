@@ -1,0 +1,519 @@
+#include "platform/ui/DialogBase.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// A control that can hold the focus when the dialog picks one itself.
+bool TakesFocus(const CControlState& c)
+{
+    return c.m_enabled && c.m_visible && !c.mHas(NStyle::NoTabStop) && c.m_kind != EControl::Static
+        && c.m_kind != EControl::GroupBox && c.m_kind != EControl::Frame;
+}
+
+// The largest id range a handler may be given; no dialog comes near it.
+constexpr int MaxCommandRange = 4096;
+
+} // namespace
+
+CDialogBase::CDialogBase(CDialogTemplate dialogTemplate, CWindowBase* parent)
+    : CWindowBase(parent), m_template(std::move(dialogTemplate))
+{
+    mPrepareControls();
+}
+
+CDialogBase::~CDialogBase()
+{
+    mDestroyWindow();
+}
+
+void CDialogBase::mPrepareControls()
+{
+    m_controls.clear();
+    for (const auto& t : m_template.mControls()) {
+        CControlState c;
+        c.m_kind = t.m_kind;
+        c.m_id = t.m_id;
+        c.m_style = t.m_style;
+        c.m_text = t.m_text;
+        c.m_enabled = !t.mHas(NStyle::Disabled);
+        c.m_visible = !t.mHas(NStyle::Hidden);
+        c.m_maxChars = t.m_maxChars;
+        c.m_items = t.m_items;
+        m_controls.push_back(std::move(c));
+    }
+    m_focus = 0;
+    m_ended = false;
+    m_endCode = 0;
+    mSetWindowText(m_template.mCaption());
+}
+
+int CDialogBase::mDoModal()
+{
+    if (m_modal || mHasWindow())
+        return -1;
+    mPrepareControls();
+    m_modal = true;
+    int code = -1;
+    try {
+        code = CUi::mBackend().mRunModal(*this);
+    } catch (...) {
+        m_modal = false;
+        mDestroyWindow();
+        throw;
+    }
+    m_modal = false;
+    mDestroyWindow();
+    return code;
+}
+
+bool CDialogBase::mCreateModeless()
+{
+    if (mHasWindow())
+        return false;
+    mPrepareControls();
+    if (!mOpenWindow(EWindowKind::ModelessDialog))
+        return false;
+    mRunInitDialog();
+    mShowWindow(true);
+    return true;
+}
+
+bool CDialogBase::mOpenWindow(EWindowKind kind)
+{
+    return mCreatePeer(kind, mParent());
+}
+
+void CDialogBase::mRunInitDialog()
+{
+    m_focus = 0;
+    if (OnInitDialog() && m_focus == 0) {
+        auto it = std::find_if(m_controls.begin(), m_controls.end(), TakesFocus);
+        if (it != m_controls.end())
+            mSetFocusControl(it->m_id);
+    }
+}
+
+void CDialogBase::mEndDialog(int code)
+{
+    m_ended = true;
+    m_endCode = code;
+    if (m_modal) {
+        if (mPeer() != nullptr)
+            mPeer()->mEndModal(code);
+    } else {
+        mShowWindow(false);
+    }
+}
+
+bool CDialogBase::OnInitDialog()
+{
+    mUpdateData(false);
+    return true;
+}
+
+void CDialogBase::OnOK()
+{
+    if (mUpdateData(true))
+        mEndDialog(IDOK);
+}
+
+void CDialogBase::OnCancel()
+{
+    mEndDialog(IDCANCEL);
+}
+
+bool CDialogBase::OnCommand(int id, int notification)
+{
+    auto [first, last] = m_handlers.equal_range(id);
+    for (auto it = first; it != last; ++it) {
+        if (it->second.first == notification) {
+            auto handler = it->second.second; // the handler may change the map
+            handler();
+            return true;
+        }
+    }
+    if (notification == NNotify::Clicked && id == IDOK) {
+        OnOK();
+        return true;
+    }
+    if (notification == NNotify::Clicked && id == IDCANCEL) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+bool CDialogBase::mUpdateData(bool saveAndValidate)
+{
+    CDataExchange dx(*this, saveAndValidate);
+    try {
+        DoDataExchange(dx);
+    } catch (const CDataExchangeFailure&) {
+        return false;
+    }
+    return true;
+}
+
+void CDialogBase::mPlaceOverTable()
+{
+    mCenterWindow();
+    if (auto area = mTableArea()) {
+        const TRect r = mWindowRect();
+        mSetPosition(area->m_winPosX + (area->m_winSizeCx - area->m_tableTextColWidth - r.mWidth()) / 2, r.top);
+    }
+}
+
+int CDialogBase::mIndexOf(int id) const
+{
+    for (std::size_t i = 0; i < m_controls.size(); ++i)
+        if (m_controls[i].m_id == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool CDialogBase::mHasControl(int id) const
+{
+    return mIndexOf(id) >= 0;
+}
+
+const CControlState& CDialogBase::mControl(int id) const
+{
+    const int index = mIndexOf(id);
+    if (index < 0)
+        throw std::out_of_range("CDialogBase::mControl()");
+    return m_controls[static_cast<std::size_t>(index)];
+}
+
+CControlState& CDialogBase::mMutableControl(int id)
+{
+    return const_cast<CControlState&>(mControl(id));
+}
+
+void CDialogBase::mChanged(int id)
+{
+    if (mPeer() != nullptr)
+        mPeer()->mControlChanged(id);
+}
+
+void CDialogBase::mSetDlgItemText(int id, const std::string& text)
+{
+    auto& c = mMutableControl(id);
+    c.m_text = text;
+    c.m_selStart = c.m_selEnd = 0;
+    mChanged(id);
+}
+
+void CDialogBase::mSetDlgItemInt(int id, int value)
+{
+    mSetDlgItemText(id, std::to_string(value));
+}
+
+void CDialogBase::mCheckDlgButton(int id, int checked)
+{
+    auto& c = mMutableControl(id);
+    c.m_checked = checked;
+    mChanged(id);
+}
+
+void CDialogBase::mCheckRadioButton(int firstId, int lastId, int checkId)
+{
+    for (auto& c : m_controls) {
+        if (c.m_kind == EControl::RadioButton && c.m_id >= firstId && c.m_id <= lastId) {
+            c.m_checked = c.m_id == checkId ? 1 : 0;
+            mChanged(c.m_id);
+        }
+    }
+}
+
+void CDialogBase::mEnableControl(int id, bool enabled)
+{
+    auto& c = mMutableControl(id);
+    c.m_enabled = enabled;
+    mChanged(id);
+}
+
+void CDialogBase::mShowControl(int id, bool visible)
+{
+    auto& c = mMutableControl(id);
+    c.m_visible = visible;
+    mChanged(id);
+}
+
+void CDialogBase::mSetFocusControl(int id)
+{
+    mControl(id);
+    m_focus = id;
+    if (mPeer() != nullptr)
+        mPeer()->mFocusChanged(id);
+}
+
+void CDialogBase::mSetLimitText(int id, int maxChars)
+{
+    auto& c = mMutableControl(id);
+    c.m_maxChars = std::max(maxChars, 0);
+    mChanged(id);
+}
+
+void CDialogBase::mSetEditSelection(int id, int start, int end)
+{
+    auto& c = mMutableControl(id);
+    const int length = static_cast<int>(CUi::mUtf8Length(c.m_text));
+    c.m_selStart = std::clamp(start, 0, length);
+    c.m_selEnd = end < 0 ? length : std::clamp(end, c.m_selStart, length);
+    mChanged(id);
+}
+
+std::pair<int, int> CDialogBase::mEditSelection(int id) const
+{
+    const auto& c = mControl(id);
+    return {c.m_selStart, c.m_selEnd};
+}
+
+void CDialogBase::mResetContent(int id)
+{
+    auto& c = mMutableControl(id);
+    c.m_items.clear();
+    c.m_selection = -1;
+    mChanged(id);
+}
+
+int CDialogBase::mAddString(int id, const std::string& text)
+{
+    auto& c = mMutableControl(id);
+    auto at = c.m_items.end();
+    if (c.mHas(NStyle::Sort))
+        at = std::upper_bound(c.m_items.begin(), c.m_items.end(), text);
+    const int index = static_cast<int>(at - c.m_items.begin());
+    c.m_items.insert(at, text);
+    if (c.m_selection >= index)
+        ++c.m_selection;
+    mChanged(id);
+    return index;
+}
+
+void CDialogBase::mInsertString(int id, int index, const std::string& text)
+{
+    auto& c = mMutableControl(id);
+    const int at = index < 0 ? static_cast<int>(c.m_items.size())
+                             : std::min(index, static_cast<int>(c.m_items.size()));
+    c.m_items.insert(c.m_items.begin() + at, text);
+    if (c.m_selection >= at)
+        ++c.m_selection;
+    mChanged(id);
+}
+
+void CDialogBase::mDeleteString(int id, int index)
+{
+    auto& c = mMutableControl(id);
+    if (index < 0 || index >= static_cast<int>(c.m_items.size()))
+        return;
+    c.m_items.erase(c.m_items.begin() + index);
+    if (c.m_selection == index)
+        c.m_selection = -1;
+    else if (c.m_selection > index)
+        --c.m_selection;
+    mChanged(id);
+}
+
+std::string CDialogBase::mItemText(int id, int index) const
+{
+    const auto& c = mControl(id);
+    if (index < 0 || index >= static_cast<int>(c.m_items.size()))
+        return {};
+    return c.m_items[static_cast<std::size_t>(index)];
+}
+
+void CDialogBase::mSetCurSel(int id, int index)
+{
+    auto& c = mMutableControl(id);
+    c.m_selection = index >= 0 && index < static_cast<int>(c.m_items.size()) ? index : -1;
+    mChanged(id);
+}
+
+int CDialogBase::mFindStringExact(int id, const std::string& text) const
+{
+    const auto& items = mControl(id).m_items;
+    auto it = std::find(items.begin(), items.end(), text);
+    return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+}
+
+void CDialogBase::mSetSliderRange(int id, int min, int max)
+{
+    auto& c = mMutableControl(id);
+    c.m_min = min;
+    c.m_max = std::max(min, max);
+    c.m_pos = std::clamp(c.m_pos, c.m_min, c.m_max);
+    mChanged(id);
+}
+
+void CDialogBase::mSetSliderSteps(int id, int lineSize, int pageSize, int tickFrequency)
+{
+    auto& c = mMutableControl(id);
+    c.m_lineSize = lineSize;
+    c.m_pageSize = pageSize;
+    c.m_tickFrequency = tickFrequency;
+    mChanged(id);
+}
+
+void CDialogBase::mSetSliderPos(int id, int pos)
+{
+    auto& c = mMutableControl(id);
+    c.m_pos = std::clamp(pos, c.m_min, c.m_max);
+    mChanged(id);
+}
+
+std::optional<TRect> CDialogBase::mControlRect(int id) const
+{
+    if (mPeer() != nullptr)
+        if (auto rect = mPeer()->mControlRect(id))
+            return rect;
+    const auto* t = m_template.mFind(id);
+    if (t != nullptr && t->m_rect)
+        return CUi::mDialogUnitsToPixels(*t->m_rect);
+    return std::nullopt;
+}
+
+void CDialogBase::mOnCommand(int id, std::function<void()> handler, int notification)
+{
+    m_handlers.emplace(id, std::make_pair(notification, std::move(handler)));
+}
+
+void CDialogBase::mOnCommandRange(int firstId, int lastId, std::function<void(int)> handler, int notification)
+{
+    if (lastId < firstId || lastId - firstId >= MaxCommandRange)
+        throw std::out_of_range("CDialogBase::mOnCommandRange()");
+    for (int id = firstId; id <= lastId; ++id)
+        mOnCommand(id, [handler, id] { handler(id); }, notification);
+}
+
+std::vector<int> CDialogBase::mRadioGroup(int id) const
+{
+    const int index = mIndexOf(id);
+    int first = index;
+    while (first > 0 && !m_controls[static_cast<std::size_t>(first)].mHas(NStyle::Group)
+           && m_controls[static_cast<std::size_t>(first) - 1].m_kind == EControl::RadioButton)
+        --first;
+    std::vector<int> group;
+    for (std::size_t i = static_cast<std::size_t>(first); i < m_controls.size(); ++i) {
+        const auto& c = m_controls[i];
+        if (c.m_kind != EControl::RadioButton || (static_cast<int>(i) != first && c.mHas(NStyle::Group)))
+            break;
+        group.push_back(c.m_id);
+    }
+    return group;
+}
+
+bool CDialogBase::mUserType(int id, std::string_view text)
+{
+    const int index = mIndexOf(id);
+    if (index < 0)
+        return false;
+    auto& c = m_controls[static_cast<std::size_t>(index)];
+    if (c.m_kind != EControl::Edit || !c.m_enabled || !c.m_visible || c.mHas(NStyle::ReadOnly))
+        return false;
+    std::string typed(text);
+    if (!c.mHas(NStyle::MultiLine))
+        typed.erase(std::remove_if(typed.begin(), typed.end(), [](char ch) { return ch == '\n' || ch == '\r'; }),
+                    typed.end());
+    if (c.m_maxChars > 0)
+        typed = CUi::mUtf8Prefix(typed, static_cast<std::size_t>(c.m_maxChars));
+    if (m_focus != id)
+        mSetFocusControl(id);
+    if (typed == c.m_text)
+        return true;
+    c.m_text = typed;
+    c.m_selStart = c.m_selEnd = static_cast<int>(CUi::mUtf8Length(typed));
+    mChanged(id);
+    mRouteCommand(id, NNotify::Change);
+    return true;
+}
+
+bool CDialogBase::mUserClick(int id)
+{
+    const int index = mIndexOf(id);
+    if (index < 0)
+        return false;
+    auto& c = m_controls[static_cast<std::size_t>(index)];
+    if (!c.m_enabled || !c.m_visible)
+        return false;
+    switch (c.m_kind) {
+    case EControl::PushButton:
+        break;
+    case EControl::CheckBox:
+        c.m_checked = c.m_checked == 0 ? 1 : 0;
+        mChanged(id);
+        break;
+    case EControl::RadioButton:
+        for (int other : mRadioGroup(id)) {
+            mMutableControl(other).m_checked = other == id ? 1 : 0;
+            mChanged(other);
+        }
+        break;
+    default:
+        return false;
+    }
+    mSetFocusControl(id);
+    mRouteCommand(id, NNotify::Clicked);
+    return true;
+}
+
+bool CDialogBase::mUserSelect(int id, int index)
+{
+    const int at = mIndexOf(id);
+    if (at < 0)
+        return false;
+    auto& c = m_controls[static_cast<std::size_t>(at)];
+    if ((c.m_kind != EControl::ComboBox && c.m_kind != EControl::ListBox) || !c.m_enabled || !c.m_visible
+        || index < 0 || index >= static_cast<int>(c.m_items.size()))
+        return false;
+    c.m_selection = index;
+    mChanged(id);
+    mSetFocusControl(id);
+    mRouteCommand(id, NNotify::SelChange);
+    return true;
+}
+
+bool CDialogBase::mUserScroll(int id, int pos)
+{
+    const int at = mIndexOf(id);
+    if (at < 0)
+        return false;
+    auto& c = m_controls[static_cast<std::size_t>(at)];
+    if (c.m_kind != EControl::Slider || !c.m_enabled || !c.m_visible)
+        return false;
+    c.m_pos = std::clamp(pos, c.m_min, c.m_max);
+    mChanged(id);
+    mSetFocusControl(id);
+    mRouteCommand(id, NNotify::Scroll);
+    return true;
+}
+
+void CDialogBase::mUserEnter()
+{
+    if (m_focus != 0) {
+        const auto& focused = mControl(m_focus);
+        if (focused.m_kind == EControl::PushButton) {
+            mUserClick(m_focus);
+            return;
+        }
+        if (focused.m_kind == EControl::Edit && focused.mHas(NStyle::MultiLine) && focused.mHas(NStyle::WantReturn))
+            return;
+    }
+    auto it = std::find_if(m_controls.begin(), m_controls.end(), [](const CControlState& c) {
+        return c.m_kind == EControl::PushButton && c.mHas(NStyle::DefaultButton);
+    });
+    if (it == m_controls.end()) {
+        mRouteCommand(IDOK, NNotify::Clicked);
+        return;
+    }
+    mUserClick(it->m_id);
+}
+
+void CDialogBase::mUserEscape()
+{
+    if (mHasControl(IDCANCEL) && !mControl(IDCANCEL).m_enabled)
+        return;
+    mRouteCommand(IDCANCEL, NNotify::Clicked);
+}

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Utf8.h"
+#include "platform/ui/WindowBase.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The state of one control of a dialog. The dialog keeps it; the back-end's
+// widgets show it.
+struct CControlState {
+    EControl m_kind = EControl::Static;
+    int m_id = IDC_STATIC;
+    unsigned m_style = 0;
+    std::string m_text;
+    int m_checked = 0; // check boxes and radio buttons: 0 clear, 1 ticked
+    bool m_enabled = true;
+    bool m_visible = true;
+    int m_maxChars = 0; // edits: 0 no limit on typing
+    int m_selStart = 0; // edits: the selected characters
+    int m_selEnd = 0;
+    std::vector<std::string> m_items; // combo and list boxes
+    int m_selection = -1;
+    int m_min = 0; // sliders
+    int m_max = 100;
+    int m_pos = 0;
+    int m_lineSize = 1;
+    int m_pageSize = 10;
+    int m_tickFrequency = 0;
+
+    bool mHas(unsigned style) const { return (m_style & style) != 0; }
+};
+
+// A dialog built from its template. The controls' state lives here, so all
+// of a dialog's behaviour runs and is tested without a screen; the back-end
+// builds the widgets and keeps them in step.
+//
+// Subclasses override OnInitDialog, DoDataExchange, OnOK, OnCancel and add
+// handlers with mOnCommand. Commands the dialog does not handle go on to its
+// parent.
+class CDialogBase : public CWindowBase {
+public:
+    CDialogBase(CDialogTemplate dialogTemplate, CWindowBase* parent);
+    ~CDialogBase() override;
+
+    // Runs the dialog modally and returns the code it ended with.
+    int mDoModal();
+    // Opens the dialog beside the others; false when it could not be made.
+    bool mCreateModeless();
+    // Ends a modal run with the code; a modeless dialog is hidden.
+    void mEndDialog(int code);
+    bool mIsEnded() const { return m_ended; }
+    int mEndCode() const { return m_endCode; }
+    bool mIsModal() const { return m_modal; }
+
+    const CDialogTemplate& mTemplate() const { return m_template; }
+    // Moves the controls between the members and the controls; false when a
+    // value was refused (the user has been told).
+    bool mUpdateData(bool saveAndValidate);
+    // Centred over the parent, then moved sideways to the middle of the
+    // table when the parent knows where the table is.
+    void mPlaceOverTable();
+
+    // The controls. An id that is not in the template throws
+    // std::out_of_range "CDialogBase::mControl()".
+    const std::vector<CControlState>& mControls() const { return m_controls; }
+    const CControlState& mControl(int id) const;
+    bool mHasControl(int id) const;
+    std::string mGetDlgItemText(int id) const { return mControl(id).m_text; }
+    void mSetDlgItemText(int id, const std::string& text);
+    void mSetDlgItemInt(int id, int value);
+    int mIsDlgButtonChecked(int id) const { return mControl(id).m_checked; }
+    void mCheckDlgButton(int id, int checked);
+    // Ticks the button and clears the others of first..last.
+    void mCheckRadioButton(int firstId, int lastId, int checkId);
+    void mEnableControl(int id, bool enabled);
+    bool mIsControlEnabled(int id) const { return mControl(id).m_enabled; }
+    void mShowControl(int id, bool visible);
+    bool mIsControlVisible(int id) const { return mControl(id).m_visible; }
+    void mSetFocusControl(int id);
+    int mFocusControl() const { return m_focus; }
+    void mSetLimitText(int id, int maxChars);
+    // Selects characters start..end of an edit (end -1: to the end) and
+    // scrolls them into view.
+    void mSetEditSelection(int id, int start, int end);
+    std::pair<int, int> mEditSelection(int id) const;
+    // Lists and combo boxes.
+    void mResetContent(int id);
+    // Appends (or, sorted, inserts in order); returns the index.
+    int mAddString(int id, const std::string& text);
+    void mInsertString(int id, int index, const std::string& text);
+    void mDeleteString(int id, int index);
+    int mItemCount(int id) const { return static_cast<int>(mControl(id).m_items.size()); }
+    std::string mItemText(int id, int index) const;
+    // -1 clears the selection; an index outside the list clears it too.
+    void mSetCurSel(int id, int index);
+    int mGetCurSel(int id) const { return mControl(id).m_selection; }
+    int mFindStringExact(int id, const std::string& text) const;
+    // Sliders.
+    void mSetSliderRange(int id, int min, int max);
+    void mSetSliderSteps(int id, int lineSize, int pageSize, int tickFrequency);
+    void mSetSliderPos(int id, int pos);
+    int mSliderPos(int id) const { return mControl(id).m_pos; }
+    // Where the control lies in the client area, in pixels, when the
+    // back-end knows.
+    std::optional<TRect> mControlRect(int id) const;
+
+    // A handler for a control's command; the notification tells which
+    // (NNotify::Clicked for buttons).
+    void mOnCommand(int id, std::function<void()> handler, int notification = NNotify::Clicked);
+    void mOnCommandRange(int firstId, int lastId, std::function<void(int)> handler,
+                         int notification = NNotify::Clicked);
+
+    // What the user does; the back-end calls these for the real user and the
+    // headless back-end's scripts for a test. Each returns false when the
+    // control cannot take it (missing, disabled, hidden or of another kind).
+    // Typing replaces the edit's text; characters beyond its limit are
+    // refused.
+    bool mUserType(int id, std::string_view text);
+    bool mUserClick(int id);
+    bool mUserSelect(int id, int index);
+    bool mUserScroll(int id, int pos);
+    // Enter presses the default button, Escape is Cancel, the close box too.
+    void mUserEnter();
+    void mUserEscape();
+    void mUserClose() { mUserEscape(); }
+
+    // For back-ends: gives the dialog its native window (modal or
+    // modeless), then runs OnInitDialog and sets the focus when it asks for
+    // the default.
+    bool mOpenWindow(EWindowKind kind);
+    void mRunInitDialog();
+
+protected:
+    // True: the framework puts the focus on the first control that takes
+    // it; false: the dialog set the focus itself.
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(CDataExchange& /*dx*/) {}
+    virtual void OnOK();
+    virtual void OnCancel();
+    bool OnCommand(int id, int notification) override;
+    void OnClose() override { mUserEscape(); }
+
+    CControlState& mMutableControl(int id);
+    void mChanged(int id);
+    // The template's controls, fresh; done before each run.
+    void mPrepareControls();
+
+private:
+    int mIndexOf(int id) const;
+    // The radio buttons of the group the id belongs to.
+    std::vector<int> mRadioGroup(int id) const;
+
+    CDialogTemplate m_template;
+    std::vector<CControlState> m_controls;
+    std::multimap<int, std::pair<int, std::function<void()>>> m_handlers; // id -> notification, handler
+    int m_focus = 0;
+    bool m_modal = false;
+    bool m_ended = false;
+    int m_endCode = 0;
+};
+

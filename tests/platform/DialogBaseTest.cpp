@@ -1,0 +1,212 @@
+#include "UiFixture.h"
+#include "tests/support/Throws.h"
+
+#include "platform/ui/DialogBase.h"
+#include "platform/ui/Frame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CButtonsDlg final : public CDialogBase {
+public:
+    static constexpr int IDD = 600;
+
+    explicit CButtonsDlg(CWindowBase* parent = nullptr) : CDialogBase(mMakeTemplate(), parent)
+    {
+        mOnCommand(70, [this] { ++m_applied; });
+        mOnCommand(71, [this] { mEndDialog(71); });
+        mOnCommand(
+            80, [this] { m_typed = mGetDlgItemText(80); }, NNotify::Change);
+    }
+
+    static CDialogTemplate mMakeTemplate()
+    {
+        CDialogTemplate t(IDD, "Buttons", TSize{200, 100});
+        t.mStatic(IDC_STATIC, "Label");
+        t.mEdit(80);
+        t.mButton(70, "Apply", 0);
+        t.mButton(71, "Other", 0);
+        t.mButton(72, "Unhandled", 0);
+        t.mListBox(90, NStyle::Sort);
+        t.mButton(IDOK, "OK", NStyle::DefaultButton | NStyle::ButtonRow);
+        t.mButton(IDCANCEL, "Cancel");
+        return t;
+    }
+
+    int m_inits = 0;
+    int m_cancels = 0;
+    int m_applied = 0;
+    std::string m_typed;
+
+protected:
+    bool OnInitDialog() override
+    {
+        ++m_inits;
+        return CDialogBase::OnInitDialog();
+    }
+    void OnCancel() override
+    {
+        ++m_cancels;
+        CDialogBase::OnCancel();
+    }
+};
+
+// A main window that knows where the table is and records commands.
+class CTableFrame final : public CFrameBase {
+public:
+    std::optional<TTableArea> mTableArea() const override { return TTableArea{100, 800, 200, }; }
+};
+
+class DialogBaseTest : public test::CUiTest {};
+
+TEST_F(DialogBaseTest, AnUnscriptedRunIsCancelledAfterItsInitialisation)
+{
+    CButtonsDlg dlg;
+    EXPECT_EQ(dlg.mDoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.m_inits, 1);
+    EXPECT_EQ(dlg.m_cancels, 1);
+    EXPECT_FALSE(dlg.mHasWindow());
+    ASSERT_EQ(m_ui.mModalRuns().size(), 1u);
+    EXPECT_EQ(m_ui.mModalRuns()[0].m_templateId, CButtonsDlg::IDD);
+    EXPECT_EQ(m_ui.mModalRuns()[0].m_caption, "Buttons");
+}
+
+TEST_F(DialogBaseTest, EachRunStartsFromTheTemplateAgain)
+{
+    CButtonsDlg dlg;
+    m_ui.mScriptDialog(CButtonsDlg::IDD, [](CDialogBase& d) {
+        d.mEnableControl(70, false);
+        d.mUserClick(71);
+    });
+    m_ui.mScriptDialog(CButtonsDlg::IDD, [](CDialogBase& d) {
+        EXPECT_TRUE(d.mIsControlEnabled(70));
+        d.mUserClick(IDOK);
+    });
+    EXPECT_EQ(dlg.mDoModal(), 71);
+    EXPECT_EQ(dlg.mDoModal(), IDOK);
+}
+
+TEST_F(DialogBaseTest, KeysButtonsAndFocus)
+{
+    CButtonsDlg dlg;
+    m_ui.mScriptDialog(CButtonsDlg::IDD, [&](CDialogBase& d) {
+        // The first control that takes the focus has it.
+        EXPECT_EQ(d.mFocusControl(), 80);
+        d.mUserType(80, "abc");
+        EXPECT_EQ(dlg.m_typed, "abc");
+        // Enter on a focused button presses it; elsewhere the default button.
+        d.mUserClick(70);
+        d.mUserEnter();
+        EXPECT_EQ(dlg.m_applied, 2);
+        d.mEnableControl(70, false);
+        EXPECT_FALSE(d.mUserClick(70));
+        EXPECT_FALSE(d.mUserClick(12345));
+        EXPECT_FALSE(d.mUserType(70, "x"));
+        EXPECT_EQ(dlg.m_applied, 2);
+        d.mSetFocusControl(80);
+        d.mUserEnter();
+    });
+    EXPECT_EQ(dlg.mDoModal(), IDOK);
+    EXPECT_EQ(dlg.m_cancels, 0);
+}
+
+TEST_F(DialogBaseTest, EscapeCancelsUnlessCancelIsDisabled)
+{
+    CButtonsDlg dlg;
+    m_ui.mScriptDialog(CButtonsDlg::IDD, [](CDialogBase& d) {
+        d.mEnableControl(IDCANCEL, false);
+        d.mUserEscape();
+        EXPECT_FALSE(d.mIsEnded());
+        d.mEnableControl(IDCANCEL, true);
+        d.mUserEscape();
+        EXPECT_TRUE(d.mIsEnded());
+    });
+    EXPECT_EQ(dlg.mDoModal(), IDCANCEL);
+}
+
+TEST_F(DialogBaseTest, ACommandTheDialogDoesNotHandleGoesToItsParent)
+{
+    CTableFrame frame;
+    frame.mCreateFrame("Main", TRect{0, 0, 1000, 700});
+    int seen = 0;
+    frame.mOnCommand(72, [&] { ++seen; });
+    frame.mOnCommand(32805, [&] { ++seen; });
+    CButtonsDlg dlg(&frame);
+    m_ui.mScriptDialog(CButtonsDlg::IDD, [](CDialogBase& d) {
+        d.mUserClick(72);
+        d.mPostCommand(32805);
+        CUi::mBackend().mPost([] {}); // posted work waits for the pump
+        static_cast<CHeadlessBackend&>(CUi::mBackend()).mLoop().mPump();
+        d.mUserClick(IDOK);
+    });
+    dlg.mDoModal();
+    EXPECT_EQ(seen, 2);
+}
+
+TEST_F(DialogBaseTest, PlacementOverTheTable)
+{
+    CTableFrame frame;
+    frame.mCreateFrame("Main", TRect{0, 50, 1000, 750});
+    CButtonsDlg dlg(&frame);
+    m_ui.mScriptDialog(CButtonsDlg::IDD, [](CDialogBase& d) {
+        // Centred on the main window first.
+        const TRect centred = d.mWindowRect();
+        EXPECT_EQ(centred.left, (1000 - 300) / 2);
+        EXPECT_EQ(centred.top, 50 + (700 - centred.mHeight()) / 2);
+        d.mPlaceOverTable();
+        // 100 + (800 - 200 - 300) / 2, at the same height.
+        EXPECT_EQ(d.mWindowRect().left, 250);
+        EXPECT_EQ(d.mWindowRect().top, centred.top);
+    });
+    dlg.mDoModal();
+    // Without a table the dialog stays centred.
+    CButtonsDlg alone;
+    m_ui.mScriptDialog(CButtonsDlg::IDD, [](CDialogBase& d) {
+        const TRect before = d.mWindowRect();
+        d.mPlaceOverTable();
+        EXPECT_EQ(d.mWindowRect(), before);
+    });
+    alone.mDoModal();
+}
+
+TEST_F(DialogBaseTest, ListsAndUnknownControls)
+{
+    CButtonsDlg dlg;
+    m_ui.mScriptDialog(CButtonsDlg::IDD, [](CDialogBase& d) {
+        EXPECT_EQ(d.mAddString(90, "pear"), 0);
+        EXPECT_EQ(d.mAddString(90, "apple"), 0);
+        d.mSetCurSel(90, 1);
+        EXPECT_EQ(d.mAddString(90, "banana"), 1);
+        EXPECT_EQ(d.mGetCurSel(90), 2) << "the selection follows its entry";
+        EXPECT_EQ(d.mItemText(90, 2), "pear");
+        EXPECT_EQ(d.mFindStringExact(90, "banana"), 1);
+        d.mSetCurSel(90, 7);
+        EXPECT_EQ(d.mGetCurSel(90), -1);
+        EXPECT_FALSE(d.mUserSelect(90, 3));
+        d.mDeleteString(90, 0);
+        EXPECT_EQ(d.mItemCount(90), 2);
+        EXPECT_OUT_OF_RANGE(d.mSetDlgItemText(4711, "x"), "CDialogBase::mControl()");
+    });
+    dlg.mDoModal();
+}
+
+TEST_F(DialogBaseTest, AModelessDialogStaysUntilDestroyed)
+{
+    CTableFrame frame;
+    frame.mCreateFrame("Main", TRect{0, 0, 1000, 700});
+    auto dlg = std::make_unique<CButtonsDlg>(&frame);
+    ASSERT_TRUE(dlg->mCreateModeless());
+    EXPECT_TRUE(dlg->mIsVisible());
+    EXPECT_EQ(dlg->m_inits, 1);
+    dlg->mUserClick(70);
+    EXPECT_EQ(dlg->m_applied, 1);
+    // Ending a modeless dialog hides it; it is destroyed with its owner.
+    dlg->mUserEscape();
+    EXPECT_FALSE(dlg->mIsVisible());
+    EXPECT_TRUE(dlg->mHasWindow());
+    frame.mDestroyWindow();
+    EXPECT_FALSE(dlg->mHasWindow());
+}
+
+} // namespace

@@ -262,3 +262,18 @@ std::optional<CBitmap> CHeadlessBackend::mCaptureWindow(CWindowBase& window)
     const TSize size = window.mWindowRect().mSize();
     return CBitmap(size.cx, size.cy, mRGB(192, 192, 192));
 }
+
+void CHeadlessBackend::mWatchInput(int descriptor, std::function<void()> onInput)
+{
+    m_inputWatches[descriptor] = std::move(onInput);
+}
+
+bool CHeadlessBackend::mInputArrived(int descriptor)
+{
+    auto it = m_inputWatches.find(descriptor);
+    if (it == m_inputWatches.end())
+        return false;
+    auto handler = it->second; // the handler may stop the watch
+    handler();
+    return true;
+}

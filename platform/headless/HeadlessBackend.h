@@ -100,6 +100,11 @@ public:
     TRect mWorkArea() const override { return m_workArea; }
     TSize mScreenPixelsPerInch() const override { return {96, 96}; }
     void mPost(std::function<void()> work) override { m_loop.mPost(std::move(work)); }
+    void mWatchInput(int descriptor, std::function<void()> onInput) override;
+    void mUnwatchInput(int descriptor) override { m_inputWatches.erase(descriptor); }
+    // Input has arrived on a watched descriptor: its handler runs; false
+    // when nothing watches it.
+    bool mInputArrived(int descriptor);
     int mRunEventLoop() override { return m_loop.mRun(); }
     void mQuit(int code) override { m_loop.mQuit(code); }
 
@@ -125,4 +130,5 @@ private:
     TSize m_screen{1024, 768};
     TRect m_workArea{0, 0, 1024, 740};
     std::map<const CWindowBase*, int> m_invalidations;
+    std::map<int, std::function<void()>> m_inputWatches;
 };

@@ -93,6 +93,10 @@ public:
     // Queues work for the interface thread, to run after the current
     // handler. Safe to call from any thread.
     virtual void mPost(std::function<void()> work) = 0;
+    // Calls the handler on the interface thread whenever the descriptor
+    // (a socket, a pipe) has input waiting, until mUnwatchInput.
+    virtual void mWatchInput(int descriptor, std::function<void()> onInput) = 0;
+    virtual void mUnwatchInput(int descriptor) = 0;
     // Runs the event loop until mQuit; returns the code given to it.
     virtual int mRunEventLoop() = 0;
     virtual void mQuit(int code) = 0;

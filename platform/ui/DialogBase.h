@@ -136,6 +136,12 @@ public:
     // the default.
     bool mOpenWindow(EWindowKind kind);
     void mRunInitDialog();
+    // The user moved the focus to the control.
+    void mNativeFocus(int id)
+    {
+        if (mHasControl(id))
+            m_focus = id;
+    }
 
 protected:
     // True: the framework puts the focus on the first control that takes

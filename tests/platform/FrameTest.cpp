@@ -188,3 +188,20 @@ TEST_F(FrameTest, ARunawayPostingLoopIsStopped)
 }
 
 } // namespace
+
+namespace {
+
+class InputWatchTest : public test::CUiTest {};
+
+TEST_F(InputWatchTest, AWatchedDescriptorCallsItsHandlerUntilUnwatched)
+{
+    int calls = 0;
+    CUi::mBackend().mWatchInput(7, [&] { ++calls; });
+    EXPECT_TRUE(m_ui.mInputArrived(7));
+    EXPECT_FALSE(m_ui.mInputArrived(8));
+    CUi::mBackend().mUnwatchInput(7);
+    EXPECT_FALSE(m_ui.mInputArrived(7));
+    EXPECT_EQ(calls, 1);
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/ui/Backend.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+// The desktop back-end: real widgets (wxWidgets on GTK) built from the same
+// templates the headless back-end runs, a canvas over the toolkit's drawing
+// context, timers, posted work, the common dialogs, printing, sound and the
+// clipboard. Only the programs' main files use it directly; everything else
+// sees IUiBackend.
+class CWxBackend final : public IUiBackend {
+public:
+    CWxBackend();
+    ~CWxBackend() override;
+
+    std::unique_ptr<IWindowPeer> mCreatePeer(CWindowBase& window, const TWindowCreation& how) override;
+    int mRunModal(CDialogBase& dialog) override;
+    int mRunModalSheet(CPropertySheetBase& sheet) override;
+    TMessageBoxAnswer mMessageBox(const TMessageBoxRequest& request, CWindowBase* owner) override;
+    std::optional<std::string> mFileDialog(const TFileDialogRequest& request, CWindowBase* owner) override;
+    std::optional<TColor> mColourDialog(TColor initial, CWindowBase* owner) override;
+    std::unique_ptr<IPrinter> mChoosePrinter(const TPrintDialogOptions& options, CWindowBase* owner) override;
+    bool mPlaySound(const std::string& path) override;
+    bool mSetClipboardText(const std::string& text) override;
+    std::optional<std::string> mClipboardText() override;
+    bool mOpenWithDesktop(const std::string& path) override;
+    std::optional<CBitmap> mCaptureWindow(CWindowBase& window) override;
+    TSize mScreenSize() const override;
+    TRect mWorkArea() const override;
+    TSize mScreenPixelsPerInch() const override;
+    void mPost(std::function<void()> work) override;
+    void mWatchInput(int descriptor, std::function<void()> onInput) override;
+    void mUnwatchInput(int descriptor) override;
+    int mRunEventLoop() override;
+    void mQuit(int code) override;
+
+    int mExitCode() const { return m_exitCode; }
+
+private:
+    struct TInputWatch;
+    std::map<int, std::unique_ptr<TInputWatch>> m_watches;
+    int m_exitCode = 0;
+};

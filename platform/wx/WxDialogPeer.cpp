@@ -1,0 +1,604 @@
+#include "platform/wx/WxDialogPeer.h"
+
+#include "platform/wx/WxSupport.h"
+
+#include <wx/notebook.h>
+#include <wx/simplebook.h>
+#include <wx/slider.h>
+#include <wx/statbox.h>
+
+namespace {
+
+// Sizes of controls whose template gives none, in pixels.
+const wxSize EditSize(200, -1);
+const wxSize MultiLineSize(320, 160);
+const wxSize ListSize(180, 120);
+const wxSize SliderSize(160, -1);
+const wxSize FrameSize(160, 100);
+constexpr int Gap = 4;
+
+bool Expands(EControl kind)
+{
+    return kind == EControl::Edit || kind == EControl::ComboBox || kind == EControl::ListBox
+        || kind == EControl::Slider || kind == EControl::GroupBox;
+}
+
+} // namespace
+
+CWxControls::CWxControls(CDialogBase& dialog, wxWindow* parent) : m_dialog(dialog), m_parent(parent) {}
+
+wxSizer* CWxControls::mBuild()
+{
+    const auto& controls = m_dialog.mTemplate().mControls();
+    if (m_dialog.mTemplate().mIsPositioned()) {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const TRect& du = *controls[i].m_rect;
+            const wxPoint position = m_parent->ConvertDialogToPixels(wxPoint(du.left, du.top));
+            const wxSize size = m_parent->ConvertDialogToPixels(wxSize(du.mWidth(), du.mHeight()));
+            if (controls[i].m_kind == EControl::GroupBox) {
+                auto* box = new wxStaticBox(m_parent, wxID_ANY, NWx::ToWx(controls[i].m_text), position, size);
+                m_entries[controls[i].m_id] = {i, box, nullptr, nullptr, {}};
+            } else if (controls[i].m_kind != EControl::Frame) {
+                mCreate(i, m_parent, position, size);
+            }
+        }
+        mSyncAll();
+        return nullptr;
+    }
+    std::vector<std::size_t> buttonRow;
+    wxSizer* body = mLayOut(-1, m_parent, buttonRow);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(body, 1, wxEXPAND | wxALL, 2 * Gap);
+    if (!buttonRow.empty()) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->AddStretchSpacer();
+        for (std::size_t index : buttonRow)
+            row->Add(mCreate(index, m_parent, wxDefaultPosition, wxDefaultSize), 0,
+                     wxLEFT | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 2 * Gap);
+        top->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 2 * Gap);
+    }
+    mSyncAll();
+    return top;
+}
+
+wxSizer* CWxControls::mLayOut(int container, wxWindow* parent, std::vector<std::size_t>& buttonRow)
+{
+    const auto& controls = m_dialog.mTemplate().mControls();
+    // Lines: a control and those placed beside it.
+    std::vector<std::vector<std::size_t>> lines;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const auto& c = controls[i];
+        if (c.m_container != container)
+            continue;
+        if (c.m_kind == EControl::PushButton && c.mHas(NStyle::ButtonRow)) {
+            buttonRow.push_back(i);
+            continue;
+        }
+        if (c.mHas(NStyle::SameRow) && !lines.empty())
+            lines.back().push_back(i);
+        else
+            lines.push_back({i});
+    }
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    wxBoxSizer* column = nullptr;
+    for (const auto& line : lines) {
+        if (column == nullptr || (controls[line.front()].mHas(NStyle::NewColumn) && !column->IsEmpty())) {
+            column = new wxBoxSizer(wxVERTICAL);
+            columns->Add(column, 1, wxEXPAND);
+        }
+        if (line.size() == 1) {
+            mAddItem(column, line.front(), parent, buttonRow);
+            continue;
+        }
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        for (std::size_t index : line)
+            mAddItem(row, index, parent, buttonRow);
+        column->Add(row, 0, wxEXPAND);
+    }
+    return columns;
+}
+
+wxSizerItem* CWxControls::mAddItem(wxSizer* sizer, std::size_t index, wxWindow* parent,
+                                   std::vector<std::size_t>& buttonRow)
+{
+    const auto& c = m_dialog.mTemplate().mControls()[index];
+    auto* box = dynamic_cast<wxBoxSizer*>(sizer);
+    const bool inRow = box != nullptr && box->GetOrientation() == wxHORIZONTAL;
+    const int align = inRow ? wxALIGN_CENTER_VERTICAL : (Expands(c.m_kind) ? wxEXPAND : 0);
+    wxSize size = wxDefaultSize;
+    if (c.m_rect)
+        size = parent->ConvertDialogToPixels(wxSize(c.m_rect->mWidth(), c.m_rect->mHeight()));
+    if (c.m_kind == EControl::GroupBox) {
+        auto* group = new wxStaticBoxSizer(wxVERTICAL, parent, NWx::ToWx(c.m_text));
+        m_entries[c.m_id] = {index, group->GetStaticBox(), nullptr, nullptr, {}};
+        group->Add(mLayOut(static_cast<int>(index), group->GetStaticBox(), buttonRow), 1, wxEXPAND | wxALL, Gap);
+        return sizer->Add(group, inRow ? 1 : 0, wxEXPAND | wxALL, Gap);
+    }
+    if (c.m_kind == EControl::Frame) {
+        const wxSize area = size == wxDefaultSize ? FrameSize : size;
+        wxSizerItem* spacer = sizer->Add(area.x, area.y, 0, wxALL, Gap);
+        m_entries[c.m_id] = {index, nullptr, spacer, nullptr, {}};
+        return spacer;
+    }
+    wxWindow* widget = mCreate(index, parent, wxDefaultPosition, size);
+    return sizer->Add(widget, inRow && Expands(c.m_kind) ? 1 : 0, align | wxALL | wxRESERVE_SPACE_EVEN_IF_HIDDEN,
+                      Gap);
+}
+
+wxWindow* CWxControls::mCreate(std::size_t index, wxWindow* parent, const wxPoint& position, const wxSize& size)
+{
+    const auto& controls = m_dialog.mTemplate().mControls();
+    const auto& c = controls[index];
+    TEntry entry{index, nullptr, nullptr, nullptr, {}};
+    const wxString text = NWx::ToWx(c.m_text);
+    switch (c.m_kind) {
+    case EControl::Static: {
+        long style = c.mHas(NStyle::CenterText) ? wxALIGN_CENTRE_HORIZONTAL
+                                                : (c.mHas(NStyle::RightText) ? wxALIGN_RIGHT : wxALIGN_LEFT);
+        entry.m_widget = new wxStaticText(parent, wxID_ANY, text, position, size, style);
+        break;
+    }
+    case EControl::PushButton: {
+        auto* button = new wxButton(parent, wxID_ANY, text, position, size);
+        if (c.mHas(NStyle::DefaultButton))
+            button->SetDefault();
+        entry.m_widget = button;
+        break;
+    }
+    case EControl::CheckBox:
+        entry.m_widget = new wxCheckBox(parent, wxID_ANY, text, position, size);
+        break;
+    case EControl::RadioButton: {
+        // A group starts at a button marked so or after any other control.
+        const bool first = c.mHas(NStyle::Group) || index == 0 || controls[index - 1].m_kind != EControl::RadioButton;
+        if (first) {
+            // The toolkit always ticks one button of a group; a hidden one
+            // stands for "none ticked".
+            entry.m_noneButton = new wxRadioButton(parent, wxID_ANY, wxString(), position, wxSize(1, 1), wxRB_GROUP);
+            entry.m_noneButton->Hide();
+        }
+        entry.m_widget = new wxRadioButton(parent, wxID_ANY, text, position, size);
+        for (std::size_t i = index; i-- > 0 && !first;) {
+            // Later buttons share the hidden button of their group's first.
+            auto it = m_entries.find(controls[i].m_id);
+            if (it != m_entries.end() && it->second.m_noneButton != nullptr) {
+                entry.m_noneButton = it->second.m_noneButton;
+                break;
+            }
+        }
+        std::size_t start = index;
+        while (start > 0 && !controls[start].mHas(NStyle::Group) && controls[start - 1].m_kind == EControl::RadioButton)
+            --start;
+        for (std::size_t i = start; i < controls.size(); ++i) {
+            if (controls[i].m_kind != EControl::RadioButton || (i != start && controls[i].mHas(NStyle::Group)))
+                break;
+            entry.m_group.push_back(controls[i].m_id);
+        }
+        break;
+    }
+    case EControl::Edit: {
+        long style = 0;
+        if (c.mHas(NStyle::MultiLine))
+            style |= wxTE_MULTILINE;
+        if (c.mHas(NStyle::ReadOnly))
+            style |= wxTE_READONLY;
+        wxSize editSize = size;
+        if (editSize == wxDefaultSize)
+            editSize = c.mHas(NStyle::MultiLine) ? MultiLineSize : EditSize;
+        entry.m_widget = new wxTextCtrl(parent, wxID_ANY, text, position, editSize, style);
+        break;
+    }
+    case EControl::ComboBox: {
+        wxArrayString items;
+        for (const auto& item : c.m_items)
+            items.Add(NWx::ToWx(item));
+        entry.m_widget = new wxChoice(parent, wxID_ANY, position, size, items);
+        break;
+    }
+    case EControl::ListBox:
+        entry.m_widget = new wxListBox(parent, wxID_ANY, position, size == wxDefaultSize ? ListSize : size, 0,
+                                       nullptr, wxLB_SINGLE);
+        break;
+    case EControl::Slider:
+        entry.m_widget = new wxSlider(parent, wxID_ANY, 0, 0, 100, position, size == wxDefaultSize ? SliderSize : size,
+                                      wxSL_HORIZONTAL | wxSL_AUTOTICKS);
+        break;
+    case EControl::GroupBox:
+    case EControl::Frame:
+        return nullptr;
+    }
+    m_entries[c.m_id] = entry;
+    mBindWidget(entry.m_widget, index);
+    return entry.m_widget;
+}
+
+void CWxControls::mBindWidget(wxWindow* widget, std::size_t index)
+{
+    const auto& c = m_dialog.mTemplate().mControls()[index];
+    m_ids[widget] = c.m_id;
+    switch (c.m_kind) {
+    case EControl::PushButton:
+        widget->Bind(wxEVT_BUTTON, &CWxControls::mOnButton, this);
+        break;
+    case EControl::CheckBox:
+        widget->Bind(wxEVT_CHECKBOX, &CWxControls::mOnCheckBox, this);
+        break;
+    case EControl::RadioButton:
+        widget->Bind(wxEVT_RADIOBUTTON, &CWxControls::mOnRadio, this);
+        break;
+    case EControl::Edit:
+        widget->Bind(wxEVT_TEXT, &CWxControls::mOnText, this);
+        break;
+    case EControl::ComboBox:
+        widget->Bind(wxEVT_CHOICE, &CWxControls::mOnChoice, this);
+        break;
+    case EControl::ListBox:
+        widget->Bind(wxEVT_LISTBOX, &CWxControls::mOnChoice, this);
+        break;
+    case EControl::Slider:
+        widget->Bind(wxEVT_SLIDER, &CWxControls::mOnSlider, this);
+        break;
+    default:
+        break;
+    }
+    widget->Bind(wxEVT_SET_FOCUS, &CWxControls::mOnFocus, this);
+}
+
+void CWxControls::mSyncAll()
+{
+    for (const auto& state : m_dialog.mControls())
+        if (state.m_id != IDC_STATIC)
+            mSync(state.m_id);
+    // Labels and frames nobody addresses still show their template state.
+    for (auto& [id, entry] : m_entries)
+        if (id == IDC_STATIC && entry.m_widget != nullptr)
+            entry.m_widget->Show(!m_dialog.mTemplate().mControls()[entry.m_index].mHas(NStyle::Hidden));
+}
+
+void CWxControls::mSync(int id)
+{
+    auto it = m_entries.find(id);
+    if (it == m_entries.end() || !m_dialog.mHasControl(id))
+        return;
+    m_syncing = true;
+    mSyncEntry(it->second, m_dialog.mControl(id));
+    m_syncing = false;
+}
+
+void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
+{
+    if (entry.m_spacer != nullptr)
+        entry.m_spacer->Show(state.m_visible);
+    wxWindow* widget = entry.m_widget;
+    if (widget == nullptr)
+        return;
+    if (widget->IsEnabled() != state.m_enabled)
+        widget->Enable(state.m_enabled);
+    if (widget->IsShown() != state.m_visible)
+        widget->Show(state.m_visible);
+    const wxString text = NWx::ToWx(state.m_text);
+    switch (state.m_kind) {
+    case EControl::Static:
+    case EControl::PushButton:
+    case EControl::CheckBox:
+    case EControl::RadioButton:
+    case EControl::GroupBox:
+        if (widget->GetLabel() != text)
+            widget->SetLabel(text);
+        break;
+    default:
+        break;
+    }
+    if (auto* check = dynamic_cast<wxCheckBox*>(widget)) {
+        check->SetValue(state.m_checked != 0);
+    } else if (auto* radio = dynamic_cast<wxRadioButton*>(widget)) {
+        if (state.m_checked != 0) {
+            radio->SetValue(true);
+        } else if (radio->GetValue()) {
+            // No button of the group ticked: the hidden one takes it.
+            bool anyTicked = false;
+            for (int other : entry.m_group)
+                anyTicked = anyTicked || m_dialog.mIsDlgButtonChecked(other) != 0;
+            if (!anyTicked && entry.m_noneButton != nullptr)
+                entry.m_noneButton->SetValue(true);
+        }
+    } else if (auto* edit = dynamic_cast<wxTextCtrl*>(widget)) {
+        if (edit->GetValue() != text)
+            edit->ChangeValue(text);
+        if (state.m_maxChars > 0 && !edit->IsMultiLine())
+            edit->SetMaxLength(static_cast<unsigned long>(state.m_maxChars));
+        if (state.m_selStart != state.m_selEnd) {
+            edit->SetSelection(state.m_selStart, state.m_selEnd);
+            edit->ShowPosition(state.m_selEnd);
+        }
+    } else if (auto* items = dynamic_cast<wxItemContainer*>(widget)) {
+        wxArrayString wanted;
+        for (const auto& item : state.m_items)
+            wanted.Add(NWx::ToWx(item));
+        if (items->GetStrings() != wanted)
+            items->Set(wanted);
+        if (auto* choice = dynamic_cast<wxChoice*>(widget))
+            choice->SetSelection(state.m_selection);
+        else if (auto* list = dynamic_cast<wxListBox*>(widget))
+            list->SetSelection(state.m_selection);
+    } else if (auto* slider = dynamic_cast<wxSlider*>(widget)) {
+        if (slider->GetMin() != state.m_min || slider->GetMax() != state.m_max)
+            slider->SetRange(state.m_min, state.m_max);
+        slider->SetLineSize(state.m_lineSize);
+        slider->SetPageSize(state.m_pageSize);
+        if (state.m_tickFrequency > 0)
+            slider->SetTickFreq(state.m_tickFrequency);
+        if (slider->GetValue() != state.m_pos)
+            slider->SetValue(state.m_pos);
+    }
+}
+
+void CWxControls::mFocus(int id)
+{
+    auto it = m_entries.find(id);
+    if (it != m_entries.end() && it->second.m_widget != nullptr && wxWindow::FindFocus() != it->second.m_widget)
+        it->second.m_widget->SetFocus();
+}
+
+std::optional<TRect> CWxControls::mRect(int id) const
+{
+    auto it = m_entries.find(id);
+    if (it == m_entries.end())
+        return std::nullopt;
+    if (it->second.m_spacer != nullptr)
+        return NWx::FromWxRect(it->second.m_spacer->GetRect());
+    if (it->second.m_widget != nullptr) {
+        // In the client coordinates of the dialog, also inside group boxes.
+        const wxPoint origin = m_parent->ScreenToClient(it->second.m_widget->GetScreenPosition());
+        const wxSize size = it->second.m_widget->GetSize();
+        return TRect::mFromSize(origin.x, origin.y, size.x, size.y);
+    }
+    return std::nullopt;
+}
+
+int CWxControls::mIdOf(const wxEvent& event) const
+{
+    auto it = m_ids.find(static_cast<wxWindow*>(event.GetEventObject()));
+    return it == m_ids.end() ? IDC_STATIC : it->second;
+}
+
+// The handlers pass the user's action to the dialog and touch nothing after
+// it: the dialog may close or destroy itself while handling it.
+void CWxControls::mOnButton(wxCommandEvent& event)
+{
+    if (!m_syncing)
+        m_dialog.mUserClick(mIdOf(event));
+}
+
+void CWxControls::mOnCheckBox(wxCommandEvent& event)
+{
+    if (!m_syncing)
+        m_dialog.mUserClick(mIdOf(event));
+}
+
+void CWxControls::mOnRadio(wxCommandEvent& event)
+{
+    if (!m_syncing)
+        m_dialog.mUserClick(mIdOf(event));
+}
+
+void CWxControls::mOnText(wxCommandEvent& event)
+{
+    if (m_syncing)
+        return;
+    const int id = mIdOf(event);
+    const std::string typed = NWx::FromWx(event.GetString());
+    if (!m_dialog.mUserType(id, typed))
+        mSync(id); // refused: the widget shows the dialog's text again
+}
+
+void CWxControls::mOnChoice(wxCommandEvent& event)
+{
+    if (!m_syncing)
+        m_dialog.mUserSelect(mIdOf(event), event.GetSelection());
+}
+
+void CWxControls::mOnSlider(wxCommandEvent& event)
+{
+    if (!m_syncing)
+        m_dialog.mUserScroll(mIdOf(event), event.GetInt());
+}
+
+void CWxControls::mOnFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    const int id = mIdOf(event);
+    if (id != IDC_STATIC)
+        m_dialog.mNativeFocus(id);
+}
+
+CWxDialogPeer::CWxDialogPeer(CDialogBase& dialog, wxWindow* window, bool topLevel)
+    : CWxPeer(dialog, window), m_dialog(dialog), m_controls(std::make_unique<CWxControls>(dialog, window))
+{
+    wxSizer* sizer = m_controls->mBuild();
+    if (sizer != nullptr) {
+        if (const auto& size = dialog.mTemplate().mSize())
+            sizer->SetMinSize(window->ConvertDialogToPixels(wxSize(size->cx, size->cy)));
+        window->SetSizerAndFit(sizer);
+    } else if (const auto& size = dialog.mTemplate().mSize()) {
+        window->SetClientSize(window->ConvertDialogToPixels(wxSize(size->cx, size->cy)));
+    }
+    mBindEvents(false);
+    if (topLevel)
+        window->CentreOnParent();
+}
+
+void CWxDialogPeer::mEndModal(int code)
+{
+    if (auto* dialog = dynamic_cast<wxDialog*>(m_window); dialog != nullptr && dialog->IsModal())
+        dialog->EndModal(code);
+}
+
+bool CWxDialogPeer::mOnKey(int key, unsigned modifiers)
+{
+    if (m_dialog.OnKeyDown(key, modifiers))
+        return true;
+    if (key == NKey::Escape && modifiers == NModifier::None) {
+        m_dialog.mUserEscape();
+        return true;
+    }
+    if (key == NKey::Return && modifiers == NModifier::None) {
+        const int focus = m_dialog.mFocusControl();
+        if (focus != 0 && m_dialog.mHasControl(focus)) {
+            const auto& c = m_dialog.mControl(focus);
+            if (c.m_kind == EControl::Edit && c.mHas(NStyle::MultiLine) && c.mHas(NStyle::WantReturn))
+                return false; // a new line in the edit
+        }
+        m_dialog.mUserEnter();
+        return true;
+    }
+    return false;
+}
+
+CWxSheetPeer::CWxSheetPeer(CPropertySheetBase& sheet, wxDialog* window) : CWxPeer(sheet, window), m_sheet(sheet)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    if (sheet.mIsWizard())
+        m_book = new wxSimplebook(window, wxID_ANY);
+    else
+        m_book = new wxNotebook(window, wxID_ANY);
+    m_book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CWxSheetPeer::mOnPageChanging, this);
+    top->Add(m_book, 1, wxEXPAND | wxALL, 2 * Gap);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer();
+    if (sheet.mIsWizard()) {
+        m_back = mAddButton(row, "< &Back", &CPropertySheetBase::mUserBack);
+        m_next = mAddButton(row, "&Next >", &CPropertySheetBase::mUserNext);
+        m_finish = mAddButton(row, "&Finish", &CPropertySheetBase::mUserFinish);
+        mAddButton(row, "Cancel", &CPropertySheetBase::mUserCancel);
+    } else {
+        mAddButton(row, "OK", &CPropertySheetBase::mUserOK)->SetDefault();
+        mAddButton(row, "Cancel", &CPropertySheetBase::mUserCancel);
+    }
+    top->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 2 * Gap);
+    window->SetSizer(top);
+    mBindEvents(false);
+}
+
+CWxSheetPeer::~CWxSheetPeer()
+{
+    // The pages' windows belong to their pages; the book lets go of them
+    // before it goes.
+    if (m_book != nullptr && m_window != nullptr)
+        while (m_book->GetPageCount() > 0)
+            m_book->RemovePage(0);
+    for (auto& [page, placeholder] : m_placeholders)
+        placeholder->Destroy();
+}
+
+wxButton* CWxSheetPeer::mAddButton(wxSizer* row, const char* text, void (CPropertySheetBase::*action)())
+{
+    auto* button = new wxButton(m_window, wxID_ANY, wxString::FromUTF8(text));
+    CPropertySheetBase* sheet = &m_sheet;
+    button->Bind(wxEVT_BUTTON, [sheet, action](wxCommandEvent&) { (sheet->*action)(); });
+    row->Add(button, 0, wxLEFT, 2 * Gap);
+    return button;
+}
+
+void CWxSheetPeer::mSheetChanged()
+{
+    m_syncing = true;
+    std::vector<wxWindow*> wanted;
+    for (int i = 0; i < m_sheet.mPageCount(); ++i) {
+        CPropertyPageBase& page = m_sheet.mPage(i);
+        wxWindow* native = NWx::NativeOf(&page);
+        if (native == nullptr) {
+            auto& placeholder = m_placeholders[&page];
+            if (placeholder == nullptr)
+                placeholder = new wxPanel(m_book);
+            native = placeholder;
+        }
+        wanted.push_back(native);
+    }
+    bool same = wanted.size() == m_book->GetPageCount();
+    for (std::size_t i = 0; same && i < wanted.size(); ++i)
+        same = m_book->GetPage(i) == wanted[i];
+    if (!same) {
+        while (m_book->GetPageCount() > 0)
+            m_book->RemovePage(0);
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            m_book->AddPage(wanted[i], NWx::ToWx(m_sheet.mPage(static_cast<int>(i)).mTitle()));
+    }
+    // Placeholders of pages that are made or gone.
+    for (auto it = m_placeholders.begin(); it != m_placeholders.end();) {
+        if (std::find(wanted.begin(), wanted.end(), it->second) == wanted.end()) {
+            it->second->Destroy();
+            it = m_placeholders.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (m_sheet.mActiveIndex() >= 0 && m_sheet.mActiveIndex() < static_cast<int>(m_book->GetPageCount()))
+        m_book->ChangeSelection(static_cast<std::size_t>(m_sheet.mActiveIndex()));
+    if (m_sheet.mIsWizard()) {
+        const auto buttons = m_sheet.mWizardButtonState();
+        m_back->Enable(buttons.m_backEnabled);
+        m_next->Show(buttons.m_nextShown);
+        m_next->Enable(buttons.m_nextEnabled);
+        m_finish->Show(buttons.m_finishShown);
+        m_finish->Enable(buttons.m_finishEnabled);
+    }
+    m_window->Layout();
+    const wxSize best = m_window->GetBestSize();
+    const wxSize now = m_window->GetSize();
+    if (best.x > now.x || best.y > now.y)
+        m_window->SetSize(std::max(best.x, now.x), std::max(best.y, now.y));
+    m_syncing = false;
+}
+
+void CWxSheetPeer::mOnPageChanging(wxBookCtrlEvent& event)
+{
+    if (m_syncing)
+        return;
+    // The sheet decides whether the page may be left; the book follows it.
+    event.Veto();
+    const int target = event.GetSelection();
+    CPropertySheetBase* sheet = &m_sheet;
+    std::weak_ptr<void> life = m_sheet.mLifeToken();
+    wxTheApp->CallAfter([life, sheet, target] {
+        if (!life.expired())
+            sheet->mUserSelectTab(target);
+    });
+}
+
+void CWxSheetPeer::mEndModal(int code)
+{
+    if (auto* dialog = dynamic_cast<wxDialog*>(m_window); dialog != nullptr && dialog->IsModal())
+        dialog->EndModal(code);
+}
+
+std::unique_ptr<IWindowPeer> CreateWxDialogPeer(CWindowBase& window, const TWindowCreation& how)
+{
+    const long style = wxDEFAULT_DIALOG_STYLE;
+    if (auto* sheet = dynamic_cast<CPropertySheetBase*>(&window)) {
+        auto* native = new wxDialog(NWx::OwnerOf(how.m_parent), wxID_ANY, NWx::ToWx(window.mWindowText()),
+                                    wxDefaultPosition, wxDefaultSize, style);
+        auto peer = std::make_unique<CWxSheetPeer>(*sheet, native);
+        native->Fit();
+        native->CentreOnParent();
+        peer->mReportGeometry();
+        return peer;
+    }
+    auto* dialog = dynamic_cast<CDialogBase*>(&window);
+    if (dialog == nullptr)
+        return nullptr;
+    if (how.m_kind == EWindowKind::Page) {
+        auto* sheetPeer = how.m_parent != nullptr ? dynamic_cast<CWxSheetPeer*>(how.m_parent->mPeer()) : nullptr;
+        if (sheetPeer == nullptr)
+            return nullptr;
+        auto* panel = new wxPanel(sheetPeer->mBook(), wxID_ANY);
+        auto peer = std::make_unique<CWxDialogPeer>(*dialog, panel, false);
+        peer->mReportGeometry();
+        return peer;
+    }
+    auto* native = new wxDialog(NWx::OwnerOf(how.m_parent), wxID_ANY, NWx::ToWx(window.mWindowText()),
+                                wxDefaultPosition, wxDefaultSize, style);
+    auto peer = std::make_unique<CWxDialogPeer>(*dialog, native, true);
+    peer->mReportGeometry();
+    return peer;
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+// Dialogs, property pages and property sheets of the desktop back-end:
+// real widgets built from the dialog's template and kept in step with the
+// control state the dialog keeps.
+
+#include "platform/ui/DialogBase.h"
+#include "platform/ui/PropertySheet.h"
+#include "platform/wx/WxPeer.h"
+
+#include <wx/bookctrl.h>
+
+#include <map>
+#include <vector>
+
+// The widgets of one dialog's controls.
+class CWxControls final : public wxEvtHandler {
+public:
+    CWxControls(CDialogBase& dialog, wxWindow* parent);
+
+    // Makes the widgets; returns the sizer that lays them out (none when
+    // the template places every control itself).
+    wxSizer* mBuild();
+    void mSync(int id);
+    void mSyncAll();
+    void mFocus(int id);
+    std::optional<TRect> mRect(int id) const;
+
+private:
+    struct TEntry {
+        std::size_t m_index = 0;               // in the template
+        wxWindow* m_widget = nullptr;
+        wxSizerItem* m_spacer = nullptr;       // frames of an automatic layout
+        wxRadioButton* m_noneButton = nullptr; // ticked when no button of its group is
+        std::vector<int> m_group;              // radio buttons: the ids of the group
+    };
+
+    wxSizer* mLayOut(int container, wxWindow* parent, std::vector<std::size_t>& buttonRow);
+    wxSizerItem* mAddItem(wxSizer* sizer, std::size_t index, wxWindow* parent, std::vector<std::size_t>& buttonRow);
+    wxWindow* mCreate(std::size_t index, wxWindow* parent, const wxPoint& position, const wxSize& size);
+    void mBindWidget(wxWindow* widget, std::size_t index);
+    int mIdOf(const wxEvent& event) const;
+    void mSyncEntry(TEntry& entry, const CControlState& state);
+
+    void mOnButton(wxCommandEvent& event);
+    void mOnCheckBox(wxCommandEvent& event);
+    void mOnRadio(wxCommandEvent& event);
+    void mOnText(wxCommandEvent& event);
+    void mOnChoice(wxCommandEvent& event);
+    void mOnSlider(wxCommandEvent& event);
+    void mOnFocus(wxFocusEvent& event);
+
+    CDialogBase& m_dialog;
+    wxWindow* m_parent;
+    std::map<int, TEntry> m_entries;          // by control id
+    std::map<wxWindow*, int> m_ids;           // widget -> control id
+    wxWindow* m_lastParentForRadios = nullptr;
+    bool m_syncing = false;
+};
+
+// A dialog, modal or modeless, or a page of a sheet.
+class CWxDialogPeer final : public CWxPeer {
+public:
+    CWxDialogPeer(CDialogBase& dialog, wxWindow* window, bool topLevel);
+
+    void mControlChanged(int id) override { m_controls->mSync(id); }
+    void mFocusChanged(int id) override { m_controls->mFocus(id); }
+    void mEndModal(int code) override;
+    std::optional<TRect> mControlRect(int id) const override { return m_controls->mRect(id); }
+
+protected:
+    bool mOnKey(int key, unsigned modifiers) override;
+
+private:
+    CDialogBase& m_dialog;
+    std::unique_ptr<CWxControls> m_controls;
+};
+
+// A property sheet: its pages in a book, tabbed or wizard, with its buttons.
+class CWxSheetPeer final : public CWxPeer {
+public:
+    CWxSheetPeer(CPropertySheetBase& sheet, wxDialog* window);
+    ~CWxSheetPeer() override;
+
+    void mSheetChanged() override;
+    void mEndModal(int code) override;
+    // The book the pages' windows belong to.
+    wxWindow* mBook() const { return m_book; }
+
+private:
+    wxButton* mAddButton(wxSizer* row, const char* text, void (CPropertySheetBase::*action)());
+    void mOnPageChanging(wxBookCtrlEvent& event);
+
+    CPropertySheetBase& m_sheet;
+    wxBookCtrlBase* m_book = nullptr;
+    std::map<const CPropertyPageBase*, wxWindow*> m_placeholders;
+    wxButton* m_back = nullptr;
+    wxButton* m_next = nullptr;
+    wxButton* m_finish = nullptr;
+    bool m_syncing = false;
+};
+
+// The native side of a dialog, page or sheet.
+std::unique_ptr<IWindowPeer> CreateWxDialogPeer(CWindowBase& window, const TWindowCreation& how);

@@ -1,0 +1,377 @@
+#include "platform/wx/WxPeer.h"
+
+#include "platform/wx/WxCanvas.h"
+#include "platform/wx/WxSupport.h"
+
+#include <wx/artprov.h>
+#include <wx/dcbuffer.h>
+
+namespace {
+
+class CWxTimer final : public wxTimer {
+public:
+    explicit CWxTimer(std::function<void()> tick) : m_tick(std::move(tick)) {}
+    void Notify() override { m_tick(); }
+
+private:
+    std::function<void()> m_tick;
+};
+
+// A window of the program's own drawing: a view, a pane.
+class CWxViewWindow final : public wxWindow {
+public:
+    CWxViewWindow(wxWindow* parent, const wxRect& rect)
+        : wxWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE)
+    {
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+    }
+};
+
+} // namespace
+
+CWxPeer::CWxPeer(CWindowBase& model, wxWindow* window) : m_model(model), m_window(window)
+{
+    m_window->Bind(wxEVT_DESTROY, &CWxPeer::mOnDestroy, this);
+}
+
+CWxPeer::~CWxPeer()
+{
+    for (auto& [id, timer] : m_timers)
+        timer->Stop();
+    m_timers.clear();
+    if (m_window != nullptr) {
+        wxWindow* window = m_window;
+        m_window = nullptr;
+        window->Unbind(wxEVT_DESTROY, &CWxPeer::mOnDestroy, this);
+        // Top-level windows go when the toolkit is done with their events.
+        if (window->IsTopLevel())
+            window->Hide();
+        window->Destroy();
+    }
+}
+
+void CWxPeer::mBindEvents(bool bufferedPaint)
+{
+    m_buffered = bufferedPaint;
+    m_window->Bind(wxEVT_PAINT, &CWxPeer::mOnPaint, this);
+    for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_MOTION})
+        m_window->Bind(type, &CWxPeer::mOnMouse, this);
+    m_window->Bind(wxEVT_SIZE, &CWxPeer::mOnGeometry, this);
+    m_window->Bind(wxEVT_MOVE, &CWxPeer::mOnGeometry, this);
+    if (m_window->IsTopLevel()) {
+        m_window->Bind(wxEVT_CHAR_HOOK, &CWxPeer::mOnCharHook, this);
+        m_window->Bind(wxEVT_CLOSE_WINDOW, &CWxPeer::mOnClose, this);
+    }
+}
+
+void CWxPeer::mOnDestroy(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() != m_window)
+        return;
+    // The toolkit destroys the window (with its parent): the window of the
+    // program lets go of its peer once the toolkit is done.
+    m_window = nullptr;
+    for (auto& [id, timer] : m_timers)
+        timer->Stop();
+    std::weak_ptr<void> life = m_model.mLifeToken();
+    CWindowBase* model = &m_model;
+    wxTheApp->CallAfter([life, model] {
+        if (!life.expired())
+            model->mNativeDestroyed();
+    });
+}
+
+void CWxPeer::mOnPaint(wxPaintEvent&)
+{
+    const wxSize size = m_window->GetClientSize();
+    if (m_buffered) {
+        wxAutoBufferedPaintDC dc(m_window);
+        CWxCanvas canvas(dc, {size.x, size.y});
+        m_model.mNativePaint(canvas);
+    } else {
+        wxPaintDC dc(m_window);
+        CWxCanvas canvas(dc, {size.x, size.y});
+        m_model.mNativePaint(canvas);
+    }
+}
+
+void CWxPeer::mOnMouse(wxMouseEvent& event)
+{
+    event.Skip();
+    const TPoint point{event.GetX(), event.GetY()};
+    const unsigned modifiers = NWx::ModifiersOf(event);
+    const auto type = event.GetEventType();
+    if (type == wxEVT_LEFT_DOWN)
+        m_model.OnLButtonDown(point, modifiers);
+    else if (type == wxEVT_LEFT_UP)
+        m_model.OnLButtonUp(point, modifiers);
+    else if (type == wxEVT_LEFT_DCLICK)
+        m_model.OnLButtonDblClk(point, modifiers);
+    else if (type == wxEVT_RIGHT_DOWN)
+        m_model.OnRButtonDown(point, modifiers);
+    else if (type == wxEVT_MOTION)
+        m_model.OnMouseMove(point, modifiers);
+}
+
+void CWxPeer::mOnGeometry(wxEvent& event)
+{
+    event.Skip();
+    if (m_window != nullptr)
+        mReportGeometry();
+}
+
+void CWxPeer::mReportGeometry()
+{
+    const wxSize client = m_window->GetClientSize();
+    m_model.mNativeGeometry(NWx::FromWxRect(m_window->GetRect()), {client.x, client.y});
+}
+
+bool CWxPeer::mOnKey(int key, unsigned modifiers)
+{
+    return m_model.OnKeyDown(key, modifiers);
+}
+
+void CWxPeer::mOnCharHook(wxKeyEvent& event)
+{
+    const int key = NWx::KeyFromWx(event.GetKeyCode());
+    if (key == 0 || !mOnKey(key, NWx::ModifiersOf(event)))
+        event.Skip();
+}
+
+void CWxPeer::mOnClose(wxCloseEvent& event)
+{
+    if (event.CanVeto())
+        event.Veto();
+    m_model.mNativeClose();
+}
+
+void CWxPeer::mSetCaption(const std::string& caption)
+{
+    if (auto* tlw = dynamic_cast<wxTopLevelWindow*>(m_window))
+        tlw->SetTitle(NWx::ToWx(caption));
+    else
+        m_window->SetLabel(NWx::ToWx(caption));
+}
+
+void CWxPeer::mSetRect(const TRect& rect)
+{
+    if (NWx::FromWxRect(m_window->GetRect()) != rect)
+        m_window->SetSize(NWx::ToWxRect(rect));
+}
+
+void CWxPeer::mShow(bool visible)
+{
+    m_window->Show(visible);
+}
+
+void CWxPeer::mBringToFront()
+{
+    m_window->Raise();
+}
+
+void CWxPeer::mInvalidate(const std::optional<TRect>& rect)
+{
+    if (rect) {
+        const wxRect area = NWx::ToWxRect(*rect);
+        m_window->Refresh(false, &area);
+    } else {
+        m_window->Refresh(false);
+    }
+}
+
+void CWxPeer::mUpdate()
+{
+    m_window->Update();
+}
+
+bool CWxPeer::mSetTimer(int id, int milliseconds)
+{
+    auto& timer = m_timers[id];
+    if (!timer) {
+        CWindowBase* model = &m_model;
+        timer = std::make_unique<CWxTimer>([model, id] { model->mNativeTimer(id); });
+    }
+    return timer->Start(milliseconds);
+}
+
+void CWxPeer::mKillTimer(int id)
+{
+    auto it = m_timers.find(id);
+    if (it != m_timers.end()) {
+        it->second->Stop();
+        m_timers.erase(it);
+    }
+}
+
+CWxFramePeer::CWxFramePeer(CFrameBase& frame, wxFrame* window) : CWxPeer(frame, window), m_frame(frame), m_native(window)
+{
+    m_native->Bind(wxEVT_MENU, &CWxFramePeer::mOnMenu, this);
+    m_native->Bind(wxEVT_UPDATE_UI, &CWxFramePeer::mOnUpdateUI, this);
+    m_native->Bind(wxEVT_MAXIMIZE, &CWxFramePeer::mOnShowState, this);
+    m_native->Bind(wxEVT_ICONIZE, &CWxFramePeer::mOnShowState, this);
+}
+
+wxMenu* CWxFramePeer::mBuildMenu(const std::vector<TMenuItem>& items)
+{
+    auto* menu = new wxMenu;
+    for (const auto& item : items) {
+        if (item.m_separator) {
+            menu->AppendSeparator();
+        } else if (!item.m_items.empty()) {
+            menu->AppendSubMenu(mBuildMenu(item.m_items), NWx::ToWx(item.m_text));
+        } else {
+            const bool checkable = m_frame.mQueryCommand(item.m_id).m_checked.has_value();
+            menu->Append(item.m_id, NWx::ToWx(item.m_text), wxString(), checkable ? wxITEM_CHECK : wxITEM_NORMAL);
+            m_commandIds.insert(item.m_id);
+        }
+    }
+    return menu;
+}
+
+void CWxFramePeer::mFrameChanged()
+{
+    m_commandIds.clear();
+    auto* bar = new wxMenuBar;
+    for (const auto& top : m_frame.mMenu())
+        if (!top.m_items.empty())
+            bar->Append(mBuildMenu(top.m_items), NWx::ToWx(top.m_text));
+    delete m_native->GetMenuBar();
+    m_native->SetMenuBar(bar);
+
+    if (!m_frame.mToolBar().empty()) {
+        wxToolBar* tools = m_native->GetToolBar();
+        if (tools == nullptr)
+            tools = m_native->CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
+        tools->ClearTools();
+        for (const auto& button : m_frame.mToolBar()) {
+            if (button.mIsSeparator()) {
+                tools->AddSeparator();
+                continue;
+            }
+            wxBitmap image = button.m_image.mIsEmpty() ? wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, wxART_TOOLBAR)
+                                                       : NWx::ToWxBitmap(button.m_image);
+            tools->AddTool(button.m_command, NWx::ToWx(button.m_tip), image, NWx::ToWx(button.m_tip));
+            m_commandIds.insert(button.m_command);
+        }
+        tools->Realize();
+    }
+
+    const auto& panes = m_frame.mStatusPanes();
+    if (!panes.empty()) {
+        wxStatusBar* status = m_native->GetStatusBar();
+        if (status == nullptr)
+            status = m_native->CreateStatusBar(static_cast<int>(panes.size()));
+        std::vector<int> widths;
+        for (const auto& pane : panes)
+            widths.push_back(pane.m_stretch ? -1 : pane.m_width);
+        status->SetFieldsCount(static_cast<int>(panes.size()), widths.data());
+        for (std::size_t i = 0; i < panes.size(); ++i)
+            status->SetStatusText(NWx::ToWx(m_frame.mStatusText(static_cast<int>(i))), static_cast<int>(i));
+    }
+
+    switch (m_frame.mShowState()) {
+    case EShowState::Maximised:
+        if (!m_native->IsMaximized())
+            m_native->Maximize();
+        break;
+    case EShowState::Minimised:
+        if (!m_native->IsIconized())
+            m_native->Iconize();
+        break;
+    case EShowState::Normal:
+        if (m_native->IsMaximized() || m_native->IsIconized())
+            m_native->Restore();
+        break;
+    }
+}
+
+void CWxFramePeer::mStatusTextChanged(int pane)
+{
+    if (wxStatusBar* status = m_native->GetStatusBar(); status != nullptr && pane < status->GetFieldsCount())
+        status->SetStatusText(NWx::ToWx(m_frame.mStatusText(pane)), pane);
+}
+
+bool CWxFramePeer::mOnKey(int key, unsigned modifiers)
+{
+    return m_frame.mUserKey(key, modifiers);
+}
+
+void CWxFramePeer::mOnMenu(wxCommandEvent& event)
+{
+    if (m_commandIds.count(event.GetId()) == 0) {
+        event.Skip();
+        return;
+    }
+    m_frame.mUserCommand(event.GetId());
+}
+
+void CWxFramePeer::mOnUpdateUI(wxUpdateUIEvent& event)
+{
+    if (m_commandIds.count(event.GetId()) == 0) {
+        event.Skip();
+        return;
+    }
+    const TCommandState state = m_frame.mQueryCommand(event.GetId());
+    event.Enable(state.m_enabled);
+    if (state.m_checked)
+        event.Check(*state.m_checked);
+    if (state.m_text)
+        event.SetText(NWx::ToWx(*state.m_text));
+}
+
+void CWxFramePeer::mOnShowState(wxEvent& event)
+{
+    event.Skip();
+    if (m_native->IsIconized())
+        m_frame.mNativeShowState(EShowState::Minimised);
+    else if (m_native->IsMaximized())
+        m_frame.mNativeShowState(EShowState::Maximised);
+    else
+        m_frame.mNativeShowState(EShowState::Normal);
+}
+
+std::unique_ptr<IWindowPeer> CreateWxWindowPeer(CWindowBase& window, const TWindowCreation& how)
+{
+    const wxRect rect = NWx::ToWxRect(window.mWindowRect());
+    std::unique_ptr<CWxPeer> peer;
+    switch (how.m_kind) {
+    case EWindowKind::Child: {
+        wxWindow* parent = NWx::NativeOf(how.m_parent);
+        if (parent == nullptr)
+            return nullptr;
+        peer = std::make_unique<CWxPeer>(window, new CWxViewWindow(parent, rect));
+        peer->mBindEvents(true);
+        break;
+    }
+    case EWindowKind::Popup: {
+        auto* frame = new wxFrame(NWx::OwnerOf(how.m_parent), wxID_ANY, NWx::ToWx(window.mWindowText()),
+                                  rect.GetPosition(), rect.GetSize(),
+                                  wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_TOOL_WINDOW
+                                      | wxFRAME_FLOAT_ON_PARENT);
+        frame->SetBackgroundStyle(wxBG_STYLE_PAINT);
+        peer = std::make_unique<CWxPeer>(window, frame);
+        peer->mBindEvents(true);
+        break;
+    }
+    case EWindowKind::Frame: {
+        auto* frameModel = dynamic_cast<CFrameBase*>(&window);
+        if (frameModel == nullptr)
+            return nullptr;
+        auto* frame = new wxFrame(nullptr, wxID_ANY, NWx::ToWx(window.mWindowText()),
+                                  rect.IsEmpty() ? wxDefaultPosition : rect.GetPosition(),
+                                  rect.IsEmpty() ? wxDefaultSize : rect.GetSize());
+        auto framePeer = std::make_unique<CWxFramePeer>(*frameModel, frame);
+        framePeer->mBindEvents(false);
+        framePeer->mFrameChanged();
+        peer = std::move(framePeer);
+        break;
+    }
+    default:
+        return nullptr;
+    }
+    if (how.m_kind != EWindowKind::Frame)
+        peer->mWindow()->Show(window.mIsVisible());
+    peer->mReportGeometry();
+    return peer;
+}

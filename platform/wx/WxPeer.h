@@ -1,0 +1,84 @@
+#pragma once
+
+// The native side of the program's windows in the desktop back-end.
+
+#include "platform/ui/Frame.h"
+#include "platform/ui/WindowBase.h"
+#include "platform/ui/WindowPeer.h"
+
+#include <wx/wx.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+// A native window that mirrors one window of the program and reports the
+// user's mouse, keys, painting, size, moves, timers and close box to it.
+class CWxPeer : public wxEvtHandler, public IWindowPeer {
+public:
+    // Takes the native window; it is destroyed with the peer.
+    CWxPeer(CWindowBase& model, wxWindow* window);
+    ~CWxPeer() override;
+
+    wxWindow* mWindow() const { return m_window; }
+    CWindowBase& mModel() const { return m_model; }
+
+    void mSetCaption(const std::string& caption) override;
+    void mSetRect(const TRect& rect) override;
+    void mShow(bool visible) override;
+    void mBringToFront() override;
+    void mInvalidate(const std::optional<TRect>& rect) override;
+    void mUpdate() override;
+    bool mSetTimer(int id, int milliseconds) override;
+    void mKillTimer(int id) override;
+
+    // Tells the window where it is and how large its client area is.
+    void mReportGeometry();
+    // Binds painting, the mouse, size and moves; top-level windows also the
+    // keys and the close box.
+    void mBindEvents(bool bufferedPaint);
+
+protected:
+    // A key pressed anywhere in a top-level window, before its controls.
+    virtual bool mOnKey(int key, unsigned modifiers);
+
+    CWindowBase& m_model;
+    wxWindow* m_window;
+
+private:
+    void mOnDestroy(wxWindowDestroyEvent& event);
+    void mOnPaint(wxPaintEvent& event);
+    void mOnMouse(wxMouseEvent& event);
+    void mOnGeometry(wxEvent& event);
+    void mOnCharHook(wxKeyEvent& event);
+    void mOnClose(wxCloseEvent& event);
+
+    bool m_buffered = false;
+    std::map<int, std::unique_ptr<wxTimer>> m_timers;
+};
+
+// A main window with its menu bar, toolbar and status bar.
+class CWxFramePeer final : public CWxPeer {
+public:
+    CWxFramePeer(CFrameBase& frame, wxFrame* window);
+
+    void mFrameChanged() override;
+    void mStatusTextChanged(int pane) override;
+
+protected:
+    bool mOnKey(int key, unsigned modifiers) override;
+
+private:
+    wxMenu* mBuildMenu(const std::vector<TMenuItem>& items);
+    void mOnMenu(wxCommandEvent& event);
+    void mOnUpdateUI(wxUpdateUIEvent& event);
+    void mOnShowState(wxEvent& event);
+
+    CFrameBase& m_frame;
+    wxFrame* m_native;
+    std::set<int> m_commandIds;
+};
+
+// The native window for a window of the program of the kind given (not
+// dialogs, pages or sheets: those come with their controls).
+std::unique_ptr<IWindowPeer> CreateWxWindowPeer(CWindowBase& window, const TWindowCreation& how);

@@ -1,0 +1,135 @@
+#include "platform/wx/WxSupport.h"
+
+#include "platform/ui/Backend.h"
+#include "platform/ui/Ids.h"
+#include "platform/ui/WindowBase.h"
+#include "platform/wx/WxPeer.h"
+
+#include <map>
+
+int NWx::KeyFromWx(int wxKey)
+{
+    if (wxKey >= 'a' && wxKey <= 'z')
+        return wxKey - 'a' + 'A';
+    if ((wxKey >= 'A' && wxKey <= 'Z') || (wxKey >= '0' && wxKey <= '9'))
+        return wxKey;
+    if (wxKey >= WXK_NUMPAD0 && wxKey <= WXK_NUMPAD9)
+        return '0' + (wxKey - WXK_NUMPAD0);
+    if (wxKey >= WXK_F1 && wxKey <= WXK_F12)
+        return NKey::F1 + (wxKey - WXK_F1);
+    switch (wxKey) {
+    case WXK_BACK:
+        return NKey::Back;
+    case WXK_TAB:
+        return NKey::Tab;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        return NKey::Return;
+    case WXK_ESCAPE:
+        return NKey::Escape;
+    case WXK_SPACE:
+        return NKey::Space;
+    case WXK_PAGEUP:
+        return NKey::Prior;
+    case WXK_PAGEDOWN:
+        return NKey::Next;
+    case WXK_END:
+        return NKey::End;
+    case WXK_HOME:
+        return NKey::Home;
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+        return NKey::Left;
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+        return NKey::Up;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+        return NKey::Right;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+        return NKey::Down;
+    case WXK_INSERT:
+        return NKey::Insert;
+    case WXK_DELETE:
+        return NKey::Delete;
+    case WXK_SHIFT:
+        return NKey::Shift;
+    case WXK_CONTROL:
+        return NKey::Control;
+    case WXK_ALT:
+        return NKey::Menu;
+    default:
+        return 0;
+    }
+}
+
+unsigned NWx::ModifiersOf(const wxKeyboardState& state)
+{
+    unsigned modifiers = NModifier::None;
+    if (state.ShiftDown())
+        modifiers |= NModifier::Shift;
+    if (state.ControlDown())
+        modifiers |= NModifier::Control;
+    if (state.AltDown())
+        modifiers |= NModifier::Alt;
+    return modifiers;
+}
+
+wxBitmap NWx::ToWxBitmap(const CBitmap& bitmap)
+{
+    // Pictures are few (cards, backs, arrows); the cache is cleared when it
+    // grows beyond them.
+    // Every change of a picture gives it a new generation, so the generation
+    // alone names the pixels.
+    static std::map<std::uint64_t, wxBitmap> cache;
+    const auto key = bitmap.mGeneration();
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+    if (cache.size() > 512)
+        cache.clear();
+    if (bitmap.mIsEmpty())
+        return wxBitmap();
+    wxImage image(bitmap.mWidth(), bitmap.mHeight());
+    const bool transparent = bitmap.mHasTransparency();
+    if (transparent)
+        image.InitAlpha();
+    for (int y = 0; y < bitmap.mHeight(); ++y) {
+        for (int x = 0; x < bitmap.mWidth(); ++x) {
+            const TColor c = bitmap.mPixel(x, y);
+            image.SetRGB(x, y, static_cast<unsigned char>(mRedOf(c)), static_cast<unsigned char>(mGreenOf(c)),
+                         static_cast<unsigned char>(mBlueOf(c)));
+            if (transparent)
+                image.SetAlpha(x, y, static_cast<unsigned char>(bitmap.mAlpha(x, y)));
+        }
+    }
+    wxBitmap converted(image);
+    cache.emplace(key, converted);
+    return converted;
+}
+
+CBitmap NWx::FromWxImage(const wxImage& image)
+{
+    CBitmap bitmap(image.GetWidth(), image.GetHeight());
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            bitmap.mSetPixel(x, y, mRGB(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)),
+                             image.HasAlpha() ? image.GetAlpha(x, y) : 255);
+    return bitmap;
+}
+
+wxWindow* NWx::NativeOf(const CWindowBase* window)
+{
+    if (window == nullptr)
+        return nullptr;
+    auto* peer = dynamic_cast<CWxPeer*>(window->mPeer());
+    return peer != nullptr ? peer->mWindow() : nullptr;
+}
+
+wxWindow* NWx::OwnerOf(const CWindowBase* owner)
+{
+    wxWindow* native = NativeOf(owner);
+    if (native == nullptr)
+        native = NativeOf(CUi::mMainWindow());
+    return native != nullptr ? wxGetTopLevelParent(native) : nullptr;
+}

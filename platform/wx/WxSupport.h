@@ -1,0 +1,58 @@
+#pragma once
+
+// Conversions between the layer's values and the toolkit's, for the files
+// of the desktop back-end only.
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Geometry.h"
+
+#include <wx/wx.h>
+
+#include <string>
+
+class CWindowBase;
+
+namespace NWx {
+
+inline wxString ToWx(const std::string& text)
+{
+    return wxString::FromUTF8(text.c_str());
+}
+inline std::string FromWx(const wxString& text)
+{
+    return std::string(text.utf8_str());
+}
+inline wxColour ToWxColour(TColor colour)
+{
+    return wxColour(mRedOf(colour), mGreenOf(colour), mBlueOf(colour));
+}
+inline TColor FromWxColour(const wxColour& colour)
+{
+    return mRGB(colour.Red(), colour.Green(), colour.Blue());
+}
+inline wxRect ToWxRect(const TRect& rect)
+{
+    return wxRect(rect.left, rect.top, rect.mWidth(), rect.mHeight());
+}
+inline TRect FromWxRect(const wxRect& rect)
+{
+    return TRect::mFromSize(rect.x, rect.y, rect.width, rect.height);
+}
+
+// The layer's key code for a key of the toolkit; 0 for keys it does not
+// name.
+int KeyFromWx(int wxKey);
+unsigned ModifiersOf(const wxKeyboardState& state);
+
+// The picture for drawing, with its transparency; converted pictures are
+// kept while they do not change.
+wxBitmap ToWxBitmap(const CBitmap& bitmap);
+CBitmap FromWxImage(const wxImage& image);
+
+// The native window of a window of the program, or none.
+wxWindow* NativeOf(const CWindowBase* window);
+// The top-level native window to own a dialog or message box: the owner's,
+// else the main window's.
+wxWindow* OwnerOf(const CWindowBase* owner);
+
+} // namespace NWx

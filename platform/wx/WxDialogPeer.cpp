@@ -112,6 +112,8 @@ wxSizerItem* CWxControls::mAddItem(wxSizer* sizer, std::size_t index, wxWindow* 
         auto* group = new wxStaticBoxSizer(wxVERTICAL, parent, NWx::ToWx(c.m_text));
         m_entries[c.m_id] = {index, group->GetStaticBox(), nullptr, nullptr, {}};
         group->Add(mLayOut(static_cast<int>(index), group->GetStaticBox(), buttonRow), 1, wxEXPAND | wxALL, Gap);
+        // The box is at least as wide as its title.
+        group->SetMinSize(group->GetStaticBox()->GetTextExtent(NWx::ToWx(c.m_text)).x + 6 * Gap, -1);
         return sizer->Add(group, inRow ? 1 : 0, wxEXPAND | wxALL, Gap);
     }
     if (c.m_kind == EControl::Frame) {
@@ -308,8 +310,11 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
         if (state.m_maxChars > 0 && !edit->IsMultiLine())
             edit->SetMaxLength(static_cast<unsigned long>(state.m_maxChars));
         if (state.m_selStart != state.m_selEnd) {
+            // A single line shows its selection by itself; moving to a
+            // position would drop it.
+            if (edit->IsMultiLine())
+                edit->ShowPosition(state.m_selEnd);
             edit->SetSelection(state.m_selStart, state.m_selEnd);
-            edit->ShowPosition(state.m_selEnd);
         }
     } else if (auto* items = dynamic_cast<wxItemContainer*>(widget)) {
         wxArrayString wanted;
@@ -426,6 +431,17 @@ CWxDialogPeer::CWxDialogPeer(CDialogBase& dialog, wxWindow* window, bool topLeve
     mBindEvents(false);
     if (topLevel)
         window->CentreOnParent();
+}
+
+void CWxDialogPeer::mShowFocus()
+{
+    const int focus = m_dialog.mFocusControl();
+    if (focus == 0)
+        return;
+    m_controls->mFocus(focus);
+    // The toolkit moves the caret when it gives the focus; the dialog's
+    // selection is put back after it.
+    m_controls->mSync(focus);
 }
 
 void CWxDialogPeer::mEndModal(int code)

@@ -67,6 +67,8 @@ public:
     void mFocusChanged(int id) override { m_controls->mFocus(id); }
     void mEndModal(int code) override;
     std::optional<TRect> mControlRect(int id) const override { return m_controls->mRect(id); }
+    // Once the dialog shows: the focus and the selected text the dialog set.
+    void mShowFocus();
 
 protected:
     bool mOnKey(int key, unsigned modifiers) override;

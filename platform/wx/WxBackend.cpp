@@ -322,6 +322,8 @@ std::optional<CBitmap> CWxBackend::mCaptureWindow(CWindowBase& window)
     if (native == nullptr || !native->IsShown())
         return std::nullopt;
     native->Update();
+    // The window's own picture: the screen's would be stale where the
+    // toolkit draws windows of another depth.
     const wxSize size = native->GetSize();
     if (size.x <= 0 || size.y <= 0)
         return std::nullopt;

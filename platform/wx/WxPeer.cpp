@@ -222,22 +222,45 @@ wxMenu* CWxFramePeer::mBuildMenu(const std::vector<TMenuItem>& items)
             menu->AppendSubMenu(mBuildMenu(item.m_items), NWx::ToWx(item.m_text));
         } else {
             const bool checkable = m_frame.mQueryCommand(item.m_id).m_checked.has_value();
-            menu->Append(item.m_id, NWx::ToWx(item.m_text), wxString(), checkable ? wxITEM_CHECK : wxITEM_NORMAL);
-            m_commandIds.insert(item.m_id);
+            menu->Append(mNativeId(item.m_id), NWx::ToWx(item.m_text), wxString(),
+                         checkable ? wxITEM_CHECK : wxITEM_NORMAL);
         }
     }
     return menu;
 }
 
+CWxFramePeer::~CWxFramePeer()
+{
+    for (const auto& [id, command] : m_commands)
+        wxWindow::UnreserveControlId(id);
+}
+
+int CWxFramePeer::mNativeId(int command)
+{
+    auto it = m_nativeIds.find(command);
+    if (it != m_nativeIds.end())
+        return it->second;
+    const int id = wxWindow::NewControlId();
+    m_nativeIds[command] = id;
+    m_commands[id] = command;
+    return id;
+}
+
+int CWxFramePeer::mCommandOf(int nativeId) const
+{
+    auto it = m_commands.find(nativeId);
+    return it == m_commands.end() ? 0 : it->second;
+}
+
 void CWxFramePeer::mFrameChanged()
 {
-    m_commandIds.clear();
     auto* bar = new wxMenuBar;
     for (const auto& top : m_frame.mMenu())
         if (!top.m_items.empty())
             bar->Append(mBuildMenu(top.m_items), NWx::ToWx(top.m_text));
-    delete m_native->GetMenuBar();
+    wxMenuBar* old = m_native->GetMenuBar();
     m_native->SetMenuBar(bar);
+    delete old;
 
     if (!m_frame.mToolBar().empty()) {
         wxToolBar* tools = m_native->GetToolBar();
@@ -251,8 +274,7 @@ void CWxFramePeer::mFrameChanged()
             }
             wxBitmap image = button.m_image.mIsEmpty() ? wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, wxART_TOOLBAR)
                                                        : NWx::ToWxBitmap(button.m_image);
-            tools->AddTool(button.m_command, NWx::ToWx(button.m_tip), image, NWx::ToWx(button.m_tip));
-            m_commandIds.insert(button.m_command);
+            tools->AddTool(mNativeId(button.m_command), NWx::ToWx(button.m_tip), image, NWx::ToWx(button.m_tip));
         }
         tools->Realize();
     }
@@ -299,20 +321,22 @@ bool CWxFramePeer::mOnKey(int key, unsigned modifiers)
 
 void CWxFramePeer::mOnMenu(wxCommandEvent& event)
 {
-    if (m_commandIds.count(event.GetId()) == 0) {
+    const int command = mCommandOf(event.GetId());
+    if (command == 0) {
         event.Skip();
         return;
     }
-    m_frame.mUserCommand(event.GetId());
+    m_frame.mUserCommand(command);
 }
 
 void CWxFramePeer::mOnUpdateUI(wxUpdateUIEvent& event)
 {
-    if (m_commandIds.count(event.GetId()) == 0) {
+    const int command = mCommandOf(event.GetId());
+    if (command == 0) {
         event.Skip();
         return;
     }
-    const TCommandState state = m_frame.mQueryCommand(event.GetId());
+    const TCommandState state = m_frame.mQueryCommand(command);
     event.Enable(state.m_enabled);
     if (state.m_checked)
         event.Check(*state.m_checked);

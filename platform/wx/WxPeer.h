@@ -10,7 +10,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 
 // A native window that mirrors one window of the program and reports the
 // user's mouse, keys, painting, size, moves, timers and close box to it.
@@ -61,6 +60,7 @@ private:
 class CWxFramePeer final : public CWxPeer {
 public:
     CWxFramePeer(CFrameBase& frame, wxFrame* window);
+    ~CWxFramePeer() override;
 
     void mFrameChanged() override;
     void mStatusTextChanged(int pane) override;
@@ -70,13 +70,19 @@ protected:
 
 private:
     wxMenu* mBuildMenu(const std::vector<TMenuItem>& items);
+    // The toolkit's id for a command: command ids lie beyond the range the
+    // toolkit takes, so each gets one of its own ids.
+    int mNativeId(int command);
+    // The command of a toolkit id, or 0.
+    int mCommandOf(int nativeId) const;
     void mOnMenu(wxCommandEvent& event);
     void mOnUpdateUI(wxUpdateUIEvent& event);
     void mOnShowState(wxEvent& event);
 
     CFrameBase& m_frame;
     wxFrame* m_native;
-    std::set<int> m_commandIds;
+    std::map<int, int> m_nativeIds; // command -> toolkit id
+    std::map<int, int> m_commands;  // toolkit id -> command
 };
 
 // The native window for a window of the program of the kind given (not

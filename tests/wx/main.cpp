@@ -1,6 +1,8 @@
 // Opens each of the six small dialogs with the desktop back-end, saves a
 // picture of each as a PNG file in the folder given as the argument and
-// ends it. Exits with 1 when a dialog did not open, end or show.
+// ends it; then a main window with menu, toolbar, status bar, a painted
+// view, a timer and a posted command, and a wizard over it. Exits with 1
+// when something did not open, run, end or show.
 
 #include "display/1NTRangeDlg.h"
 #include "display/CommentaryDlg.h"
@@ -8,6 +10,8 @@
 #include "display/PlayerNameDlg.h"
 #include "display/PrintSetOfHandsDlg.h"
 #include "display/SelectConventionDlg.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/PropertySheet.h"
 #include "platform/wx/WxProgram.h"
 #include "settings/NextRandom.h"
 
@@ -48,6 +52,106 @@ void Shoot(CDialogBase& dialog, const std::filesystem::path& file, const std::fu
         Fail("no usable file " + file.string());
 }
 
+// A view that paints a small table and counts its timer's ticks.
+class CSmokeView final : public CWindowBase {
+public:
+    int m_ticks = 0;
+
+protected:
+    void OnPaint(CCanvas& canvas) override
+    {
+        const TSize size = canvas.mSize();
+        const TRect all{0, 0, size.cx, size.cy};
+        canvas.mFillRect(all, mRGB(0, 96, 48));
+        canvas.mFrameRect(all.mInflate(-10, -10), mRGB(255, 255, 0), 3);
+        canvas.mLine({10, size.cy / 2}, {size.cx - 10, size.cy / 2}, mRGB(255, 255, 255));
+        canvas.mSetFont({"", 28, 700});
+        canvas.mSetTextColor(mRGB(255, 255, 255));
+        canvas.mDrawText(all, "North deals", NTextFormat::Center | NTextFormat::VCenter | NTextFormat::SingleLine);
+        CBitmap card(60, 90, mRGB(255, 255, 255));
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10 - y; ++x)
+                card.mSetPixel(x, y, mRGB(0, 0, 0), 0); // a cut corner
+        canvas.mDrawBitmap(card, {30, 30});
+        canvas.mStretchBitmap(card, {0, 0, 60, 90}, {110, 30, 140, 75});
+    }
+    void OnTimer(int) override { ++m_ticks; }
+};
+
+class CSmokePage final : public CPropertyPageBase {
+public:
+    explicit CSmokePage(int id, const char* title, unsigned buttons)
+        : CPropertyPageBase(mMakeTemplate(id, title)), m_buttons(buttons)
+    {
+    }
+    static CDialogTemplate mMakeTemplate(int id, const char* title)
+    {
+        CDialogTemplate t(id, title);
+        t.mStatic(IDC_STATIC, std::string("This is the page ") + title);
+        t.mCheckBox(10, "Practice bidding Stayman");
+        return t;
+    }
+    bool OnSetActive() override
+    {
+        mSheet()->mSetWizardButtons(m_buttons);
+        return true;
+    }
+
+private:
+    unsigned m_buttons;
+};
+
+// The main window, its view and a wizard run over it.
+void RunFrame(const std::filesystem::path& folder)
+{
+    static CFrameBase frame;
+    static CSmokeView view;
+    static CSmokePage first(1, "First", NWizardButton::Next);
+    static CSmokePage second(2, "Second", NWizardButton::Back | NWizardButton::Finish);
+    frame.mCreateFrame("Smoke", TRect{40, 40, 840, 640});
+    frame.mSetMenu({TMenuItem::mPopup("&File", {TMenuItem::mCommand("E&xit", 57665)}),
+                    TMenuItem::mPopup("&View", {TMenuItem::mCommand("Show &All\tF5", 32775)})});
+    frame.mSetToolBar({{32775, {}, "Show All"}, {}, {57665, {}, "Exit"}});
+    frame.mSetStatusPanes({{0, true}, {115, false}, {80, false}});
+    frame.mOnCommand(32775, [] { frame.mSetStatusText(0, "All hands shown"); });
+    frame.mOnCommand(57665, [] { frame.mNativeClose(); });
+    frame.mOnUpdateCommand(32775, [](CCmdUI& ui) { ui.mSetCheck(!frame.mStatusText(0).empty()); });
+    view.mCreateChild(frame, frame.mClientRect());
+    frame.mSetView(&view);
+    CUi::mSetMainWindow(&frame);
+    frame.mShowWindow(true);
+    view.mSetTimer(1, 50);
+    frame.mPostCommand(32775);
+    CWx::mRunLater(ShowMilliseconds, [folder] {
+        view.mInvalidate();
+        view.mUpdateWindow();
+        if (!CWx::mSaveWindowImage(view, (folder / "view.png").string()))
+            Fail("no picture of the main window's view");
+        if (view.mClientRect().mHeight() >= frame.mWindowRect().mHeight())
+            Fail("no room for the menu, toolbar and status bar");
+        if (view.m_ticks == 0)
+            Fail("the view's timer did not tick");
+        if (frame.mStatusText(0) != "All hands shown")
+            Fail("the posted command did not run");
+        CPropertySheetBase wizard("Wizard", &frame);
+        wizard.mSetWizardMode();
+        wizard.mAddPage(first);
+        wizard.mAddPage(second);
+        CWx::mRunLater(ShowMilliseconds, [&wizard, folder] {
+            wizard.mUserNext();
+            CWx::mRunLater(ShowMilliseconds, [&wizard, folder] {
+                if (!CWx::mSaveWindowImage(wizard, (folder / "wizard.png").string()))
+                    Fail("no picture of the wizard");
+                second.mUserClick(10);
+                wizard.mUserFinish();
+            });
+        });
+        if (wizard.mDoModal() != ID_WIZFINISH)
+            Fail("the wizard did not finish");
+        frame.mExecuteCommand(57665);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,7 +187,9 @@ int main(int argc, char** argv)
         std::uint32_t state = 1u ^ CUt::kRandomMask;
         CPrintSetOfHandsDlg hands(nullptr, state);
         Shoot(hands, folder / "print_set_of_hands.png", [](CDialogBase& d) { d.mUserEscape(); }, IDCANCEL);
-        return false;
+
+        RunFrame(folder);
+        return true;
     });
     if (code != 0)
         Fail("the program ended with " + std::to_string(code));

@@ -158,7 +158,13 @@ std::unique_ptr<IWindowPeer> CHeadlessBackend::mCreatePeer(CWindowBase& window, 
         TSize size = DefaultDialogSize;
         if (auto* dialog = dynamic_cast<CDialogBase*>(&window); dialog != nullptr && dialog->mTemplate().mSize())
             size = CUi::mDialogUnitsToPixels(*dialog->mTemplate().mSize());
-        window.mNativeGeometry(TRect::mFromSize(0, 0, size.cx, size.cy), size);
+        // Dialogs open centred over their owner, as on the desktop.
+        TRect at = TRect::mFromSize(0, 0, size.cx, size.cy);
+        if (how.m_kind != EWindowKind::Page) {
+            const TRect around = how.m_parent != nullptr ? how.m_parent->mTopLevel().mWindowRect() : m_workArea;
+            at = at.mMovedTo(around.left + (around.mWidth() - size.cx) / 2, around.top + (around.mHeight() - size.cy) / 2);
+        }
+        window.mNativeGeometry(at, size);
     }
     return peer;
 }
@@ -167,8 +173,6 @@ int CHeadlessBackend::mRunModal(CDialogBase& dialog)
 {
     if (!dialog.mOpenWindow(EWindowKind::ModalDialog))
         return -1;
-    dialog.mCenterWindow();
-    dialog.mRunInitDialog();
     if (!dialog.mIsEnded()) {
         if (auto script = TakeNext<TDialogScript>(m_dialogScripts, dialog.mTemplate().mId()))
             (*script)(dialog);
@@ -185,7 +189,6 @@ int CHeadlessBackend::mRunModalSheet(CPropertySheetBase& sheet)
 {
     if (!sheet.mOpenWindow())
         return -1;
-    sheet.mStartRun();
     if (!sheet.mIsEnded()) {
         if (auto script = TakeNext<TSheetScript>(m_sheetScripts, sheet.mWindowText()))
             (*script)(sheet);

@@ -75,14 +75,16 @@ bool CDialogBase::mCreateModeless()
     mPrepareControls();
     if (!mOpenWindow(EWindowKind::ModelessDialog))
         return false;
-    mRunInitDialog();
     mShowWindow(true);
     return true;
 }
 
 bool CDialogBase::mOpenWindow(EWindowKind kind)
 {
-    return mCreatePeer(kind, mParent());
+    if (!mCreatePeer(kind, mParent()))
+        return false;
+    mRunInitDialog();
+    return true;
 }
 
 void CDialogBase::mRunInitDialog()

@@ -133,9 +133,8 @@ public:
 
     // For back-ends: gives the dialog its native window (modal or
     // modeless), then runs OnInitDialog and sets the focus when it asks for
-    // the default.
+    // the default. False when the window could not be made.
     bool mOpenWindow(EWindowKind kind);
-    void mRunInitDialog();
     // The user moved the focus to the control.
     void mNativeFocus(int id)
     {
@@ -157,6 +156,7 @@ protected:
     void mChanged(int id);
     // The template's controls, fresh; done before each run.
     void mPrepareControls();
+    void mRunInitDialog();
 
 private:
     int mIndexOf(int id) const;

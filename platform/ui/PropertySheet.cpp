@@ -158,14 +158,12 @@ int CPropertySheetBase::mDoModal()
 
 bool CPropertySheetBase::mOpenWindow()
 {
-    return mCreatePeer(EWindowKind::ModalDialog, mParent());
-}
-
-void CPropertySheetBase::mStartRun()
-{
+    if (!mCreatePeer(EWindowKind::ModalDialog, mParent()))
+        return false;
     m_running = true;
     if (!m_pages.empty())
         mSetActivePage(0);
+    return true;
 }
 
 void CPropertySheetBase::mUserOK()

@@ -103,9 +103,9 @@ public:
     void mUserNext();
     void mUserFinish();
 
-    // For back-ends: shows the first page once the sheet's window exists.
+    // For back-ends: gives the sheet its native window and shows the first
+    // page. False when the window could not be made.
     bool mOpenWindow();
-    void mStartRun();
 
 protected:
     void OnClose() override { mUserCancel(); }

@@ -72,7 +72,8 @@ public:
     void mKillTimer(int id);
 
     // Runs the command on this window after the current handler, through
-    // mRouteCommand. Nothing runs when the window is gone by then.
+    // mRouteCommand. Nothing runs when the window is gone by then. Worker
+    // threads may post while the window lives.
     void mPostCommand(int id);
     // Offers the command to this window, then to its parents in turn; true
     // when one of them handled it.

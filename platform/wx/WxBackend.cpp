@@ -139,7 +139,6 @@ int CWxBackend::mRunModal(CDialogBase& dialog)
 {
     if (!dialog.mOpenWindow(EWindowKind::ModalDialog))
         return -1;
-    dialog.mRunInitDialog();
     if (!dialog.mIsEnded()) {
         auto* native = dynamic_cast<wxDialog*>(NWx::NativeOf(&dialog));
         if (native == nullptr)
@@ -161,7 +160,6 @@ int CWxBackend::mRunModalSheet(CPropertySheetBase& sheet)
 {
     if (!sheet.mOpenWindow())
         return -1;
-    sheet.mStartRun();
     if (!sheet.mIsEnded()) {
         auto* native = dynamic_cast<wxDialog*>(NWx::NativeOf(&sheet));
         if (native == nullptr)

@@ -433,6 +433,21 @@ CWxDialogPeer::CWxDialogPeer(CDialogBase& dialog, wxWindow* window, bool topLeve
         window->CentreOnParent();
 }
 
+void CWxDialogPeer::mShow(bool visible)
+{
+    CWxPeer::mShow(visible);
+    if (!visible)
+        return;
+    std::weak_ptr<void> life = m_dialog.mLifeToken();
+    CDialogBase* shown = &m_dialog;
+    wxTheApp->CallAfter([life, shown] {
+        if (life.expired())
+            return;
+        if (auto* peer = dynamic_cast<CWxDialogPeer*>(shown->mPeer()))
+            peer->mShowFocus();
+    });
+}
+
 void CWxDialogPeer::mShowFocus()
 {
     const int focus = m_dialog.mFocusControl();

@@ -64,6 +64,7 @@ public:
     CWxDialogPeer(CDialogBase& dialog, wxWindow* window, bool topLevel);
 
     void mControlChanged(int id) override { m_controls->mSync(id); }
+    void mShow(bool visible) override;
     void mFocusChanged(int id) override { m_controls->mFocus(id); }
     void mEndModal(int code) override;
     std::optional<TRect> mControlRect(int id) const override { return m_controls->mRect(id); }

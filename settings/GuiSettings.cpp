@@ -202,6 +202,7 @@ void CGuiSettings::mSetDefaults()
     m_dealFileMode = 0;
     m_pplDealIndex = -1;
     m_pplFilePath.clear();
+    m_pplFrameWindow = nullptr;
     m_rotation = 0;
     m_announceConvention = m_bidToCompletion = m_bidAsSequences = false;
     m_ToolbarShowing = m_StatusBarShowing = true;

@@ -19,11 +19,14 @@
 #include "model/FixedLenVec.h"
 #include "model/Types.h"
 #include "model/VectorOfDigits.h"
+#include "platform/Geometry.h"
 #include "platform/SettingsStore.h"
 #include "settings/DisplayState.h"
 
 #include <filesystem>
 #include <string>
+
+class CWindowBase;
 
 // What the back-end measures of the screen at start-up.
 struct TScreenMetrics {
@@ -142,6 +145,13 @@ public:
     CFixedLenVecPlayer4<bool> m_repaintHand;
     bool m_repaintArea1 = false;
     bool m_repaintArea2 = false;
+    // Where the table display last drew each hand, its two information
+    // areas and every card: what the next repaint redraws and what a click
+    // hits.
+    CFixedLenVecPlayer4<TRect> m_handRects;
+    TRect m_area1Rect;
+    TRect m_area2Rect;
+    CFixedLenVecPlayer4<CFixedLenVec13<TRect>> m_cardRects;
     CVectorOfDigits m_shownDealNumber;
 
     // Per-game values of the frame, the view and the deal windows, kept here
@@ -150,9 +160,14 @@ public:
     bool m_bidToCompletion = false;
     bool m_bidAsSequences = false;
     int m_autoCallsLeft = 0; // turns of the practice deal the engine still bids for the user
+    int m_dealCounter = 0;       // shown in the status bar
+    int m_secondDealCounter = 0;
     int m_pplDealIndex = -1; // the saved-deal record shown, -1 none
+    CWindowBase* m_pplFrameWindow = nullptr; // the saved-deal window while open; not owned
     std::string m_pplFilePath; // the deal file opened last
+    std::string m_secondText;
     bool m_analysisDisabled = false;
+    int m_frameValue = 0x10000; // kept for the frame; starts at 0x10000
 
 private:
     CSettingsStore& m_store;

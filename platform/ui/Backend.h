@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Bitmap.h"
-#include "platform/ui/Geometry.h"
+#include "platform/Geometry.h"
 #include "platform/ui/Printing.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Bitmap.h"
-#include "platform/ui/Geometry.h"
+#include "platform/Geometry.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Backend.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Geometry.h"
+#include "platform/Geometry.h"
 #include "platform/ui/WindowPeer.h"
 
 #include <memory>

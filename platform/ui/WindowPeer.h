@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Geometry.h"
+#include "platform/Geometry.h"
 
 #include <optional>
 #include <string>

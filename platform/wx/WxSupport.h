@@ -4,7 +4,7 @@
 // of the desktop back-end only.
 
 #include "platform/ui/Bitmap.h"
-#include "platform/ui/Geometry.h"
+#include "platform/Geometry.h"
 
 #include <wx/wx.h>
 

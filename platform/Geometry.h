@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-// Points, sizes and rectangles in pixels, and colours. A rectangle keeps its
+// Points, sizes and rectangles in pixels, and colours: plain values that the
+// settings keep as well as the windows draw with. A rectangle keeps its
 // four edges; right and bottom lie just outside it, so its width is
 // right - left.
 

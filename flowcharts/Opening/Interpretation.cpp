@@ -1,0 +1,405 @@
+#include "flowcharts/Opening/Opening.h"
+
+#include "bidding/MeaningCodes.h"
+#include "model/Call.h"
+
+#include <algorithm>
+
+// What a pass or an opening bid shows, as the tree bids it: the points and
+// lengths of each hand type the call may hold, the meaning code later charts
+// test, and the explanation the auction window shows for it.
+namespace {
+
+// Explanations of the auction window.
+constexpr int EXPLAIN_NATURAL = 0;
+constexpr int EXPLAIN_GAMBLING = 1;                  // "Gambling"
+constexpr int EXPLAIN_STRONG_ARTIFICIAL = 2;         // "Strong Artificial Opening"
+constexpr int EXPLAIN_BLACKWOOD = 27;                // "Blackwood"
+constexpr int EXPLAIN_FLANNERY = 41;                 // "Flannery"
+constexpr int EXPLAIN_WEAK = 42;                     // "Weak"
+constexpr int EXPLAIN_STRONG = 43;                   // "Strong"
+constexpr int EXPLAIN_MINI_ROMAN = 204;              // "Mini-Roman"
+
+void SetMin(TRange& range, int min)
+{
+    range.m_min = min;
+}
+
+void SetMax(TRange& range, int max)
+{
+    range.m_max = max;
+}
+
+// A balanced hand: every suit two to five cards.
+void SetBalanced(CMeaning& meaning)
+{
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        meaning.m_lengthRanges[s] = TRange(2, 5);
+}
+
+// A notrump opening of the given HCP range: total points one above it.
+CMeaning NotrumpOpening(int low, int high)
+{
+    CMeaning meaning;
+    meaning.m_shownStrains[NOTRUMP] = true;
+    meaning.m_hcpRange = TRange(low, high);
+    meaning.m_tpRange = TRange(low, high + 1);
+    SetBalanced(meaning);
+    return meaning;
+}
+
+// The suit quality a weak two or a preempt promises: at least that many of
+// the five top honours and that many HCP in the suit.
+void SetSuitQuality(CMeaning& meaning, const TSuit& suit, int honours, int suitPoints)
+{
+    SetMin(meaning.m_honourRanges[suit], honours);
+    SetMin(meaning.m_suitHcpRanges[suit], suitPoints);
+}
+
+// One row of a riskiness table: the minimum HCP, then the suit quality for
+// favourable, equal and unfavourable vulnerability (0 honours: no more than
+// the base record), and whether the other majors are limited to three cards.
+struct TQualityRow {
+    int m_hcpMin;
+    int m_honours[3];
+    int m_suitPoints[3];
+    bool m_shortOtherMajors;
+    bool m_noVoid;  // weak twos only
+};
+
+// Weak twos by riskiness 2 down to -2.
+constexpr TQualityRow kWeakTwoRows[5] = {
+    {3, {0, 0, 0}, {0, 0, 0}, false, false},
+    {4, {0, 2, 2}, {0, 0, 2}, false, false},
+    {4, {2, 2, 2}, {2, 3, 3}, false, false},
+    {5, {2, 2, 3}, {3, 3, 4}, true, true},
+    {5, {2, 2, 3}, {2, 4, 6}, true, true},
+};
+
+// Three-level preempts by riskiness 2 down to -2.
+constexpr TQualityRow kPreemptRows[5] = {
+    {3, {0, 0, 2}, {0, 0, 3}, false, false},
+    {3, {0, 2, 2}, {0, 3, 3}, true, false},
+    {4, {2, 2, 2}, {3, 3, 3}, true, false},
+    {5, {2, 3, 3}, {3, 5, 6}, true, false},
+    {5, {3, 3, 3}, {5, 6, 6}, true, false},
+};
+
+const TQualityRow& RowFor(const TQualityRow (&rows)[5], int riskiness)
+{
+    return rows[2 - std::clamp(riskiness, -2, 2)];
+}
+
+void ApplyQualityRow(CMeaning& meaning, const TSuit& suit, const TQualityRow& row, int vulnerability)
+{
+    SetMin(meaning.m_hcpRange, row.m_hcpMin);
+    if (row.m_honours[vulnerability] > 0)
+        SetMin(meaning.m_honourRanges[suit], row.m_honours[vulnerability]);
+    if (row.m_suitPoints[vulnerability] > 0)
+        SetMin(meaning.m_suitHcpRanges[suit], row.m_suitPoints[vulnerability]);
+    for (TSuit s = CLUBS; s <= SPADES; ++s) {
+        if (s == suit)
+            continue;
+        if (row.m_noVoid)
+            SetMin(meaning.m_lengthRanges[s], 1);
+        if (row.m_shortOtherMajors && s >= HEARTS)
+            SetMax(meaning.m_lengthRanges[s], 3);
+    }
+}
+
+} // namespace
+
+void COpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext&)
+{
+    if (call == PASS) {
+        CMeaning meaning;
+        SetMax(meaning.m_tpRange, 13);
+        SetMax(meaning.m_hcpRange, 11);
+        result.mSetMeaning(meaning);
+        result.m_meaningCode = MC_NONE;
+        result.m_secondCode = EXPLAIN_NATURAL;
+        return;
+    }
+    const int level = BID_LEVEL(call);
+    const TStrain strain = BID_STRAIN(call);
+    result.m_meaningCode = MC_OPENING_BID;
+    result.m_secondCode = EXPLAIN_NATURAL;
+    switch (level) {
+    case 1:
+        mInterpretOneLevel(result, strain);
+        break;
+    case 2:
+        mInterpretTwoLevel(result, strain);
+        break;
+    case 3:
+        mInterpretThreeLevel(result, strain);
+        break;
+    case 4:
+        mInterpretFourLevel(result, strain);
+        break;
+    case 5:
+        mInterpretFiveLevel(result, strain);
+        break;
+    default:
+        mInterpretSlamLevel(result, level, strain);
+        break;
+    }
+}
+
+void COpeningSnapshot::mInterpretOneLevel(CEngineCallInfo& result, const TStrain& strain)
+{
+    const CConventionSettings& system = mSystem();
+    if (strain == NOTRUMP) {
+        CMeaning meaning = NotrumpOpening(system.mGet1NTRangeLow(), system.mGet1NTRangeHigh());
+        if (!system.mIsAllowFiveCardMajor1NTOn()) {
+            meaning.m_lengthRanges[HEARTS] = TRange(2, 4);
+            meaning.m_lengthRanges[SPADES] = TRange(2, 4);
+        }
+        // Marks the 1NT that excludes 5-4-2-2.
+        if (!system.mIsAllowFiveFourTwoTwoNTOn())
+            meaning.m_trumpMark4 = 1;
+        result.mSetMeaning(meaning);
+        return;
+    }
+
+    CMeaning base;
+    base.m_shownStrains[strain] = true;
+    if (mIsThirdSeat() || mIsFourthSeat()) {
+        // Light openings after partner has passed; majors lighter still.
+        const bool major = strain >= HEARTS;
+        base.m_hcpRange = TRange(major ? 10 : 12, 21);
+        SetMin(base.m_tpRange, major ? 11 : 12);
+    } else {
+        base.m_hcpRange = TRange(m_myProfile->m_openingRiskiness >= 1 ? 11 : 12, 21);
+        SetMin(base.m_tpRange, 13);
+    }
+
+    if (strain == CLUBS || strain == DIAMONDS) {
+        // One hand type per length of the minor, each with at most so many
+        // cards in the other minor.
+        const TSuit other = strain == CLUBS ? DIAMONDS : CLUBS;
+        auto addType = [&](const TRange& length, int otherMax) {
+            CMeaning type = base;
+            type.m_lengthRanges[strain] = length;
+            SetMax(type.m_lengthRanges[other], otherMax);
+            result.mAddMeaning(type);
+        };
+        const bool shortClub = system.mIsShortClub();
+        if (strain == CLUBS) {
+            addType(TRange(5, 5), 4);
+            addType(TRange(6, 13), 13);
+            addType(shortClub ? TRange(2, 4) : TRange(3, 4), 3);
+        } else {
+            addType(TRange(6, 13), 13);
+            addType(TRange(5, 5), 5);
+            addType(TRange(4, 4), 4);
+            // With a short club 1C takes the 3-3 minors.
+            if (!shortClub)
+                addType(TRange(3, 3), 3);
+        }
+        return;
+    }
+    SetMin(base.m_lengthRanges[strain], 5);
+    result.mAddMeaning(base);
+}
+
+void COpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrain& strain)
+{
+    const CConventionSettings& system = mSystem();
+    if (strain == DIAMONDS && system.mIsFlannery()) {
+        result.m_meaningCode = MC_FLANNERY;
+        result.m_secondCode = EXPLAIN_FLANNERY;
+        CMeaning meaning;
+        meaning.m_hcpRange = TRange(11, 15);
+        meaning.m_tpRange = TRange(13, 18);
+        meaning.m_lengthRanges[HEARTS] = TRange(5, 5);
+        meaning.m_lengthRanges[SPADES] = TRange(4, 4);
+        meaning.m_shownStrains[HEARTS] = true;
+        meaning.m_shownStrains[SPADES] = true;
+        result.mSetMeaning(meaning);
+        return;
+    }
+    if (strain == DIAMONDS && system.mIsMiniRoman()) {
+        result.m_meaningCode = MC_MINI_ROMAN;
+        result.m_secondCode = EXPLAIN_MINI_ROMAN;
+        // A three-suiter short in clubs, diamonds, hearts or spades.
+        for (TSuit shortSuit = CLUBS; shortSuit <= SPADES; ++shortSuit) {
+            CMeaning meaning;
+            meaning.m_hcpRange = TRange(11, 15);
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                meaning.m_lengthRanges[s] = s == shortSuit ? TRange(0, 1) : TRange(4, 5);
+            result.mAddMeaning(meaning);
+        }
+        return;
+    }
+    if (strain == NOTRUMP) {
+        result.mSetMeaning(NotrumpOpening(system.mGet2NTRangeLow(), system.mGet2NTRangeHigh()));
+        return;
+    }
+
+    CMeaning meaning;
+    meaning.m_shownStrains[strain] = true;
+    if (system.mIsBenjamin()) {
+        if (strain == CLUBS) {
+            meaning.m_tpRange = TRange(20, 23);
+            result.m_forcing = true;
+            result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL;
+        } else if (strain == DIAMONDS) {
+            SetMin(meaning.m_tricksX2Range, 18);
+            SetMin(meaning.m_tpRange, 23);
+            result.m_gameForcing = true;
+            result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL;
+        } else {
+            const int hcpMin = mIsFourthSeat() ? 9 : 5;
+            meaning.m_hcpRange = TRange(hcpMin, 13);
+            meaning.m_tpRange = TRange(hcpMin + 2, 15);
+            SetMin(meaning.m_lengthRanges[strain], 6);
+            result.m_secondCode = EXPLAIN_WEAK;
+        }
+        result.mSetMeaning(meaning);
+        return;
+    }
+
+    if (system.mIsWeakTwos()) {
+        if (strain == CLUBS) {
+            // The one strong opening: a playing-trick hand, a balanced hand
+            // above the 2NT range, or a high-card hand.
+            result.m_gameForcing = true;
+            result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL;
+            CMeaning tricks;
+            SetMin(tricks.m_tricksX2Range, 18);
+            SetMin(tricks.m_tpRange, 22);
+            result.mAddMeaning(tricks);
+            CMeaning balanced;
+            SetMin(balanced.m_hcpRange, system.mGet2NTRangeHigh() + 1);
+            SetBalanced(balanced);
+            result.mAddMeaning(balanced);
+            CMeaning highCards;
+            SetMin(highCards.m_tpRange, 22);
+            SetMin(highCards.m_hcpRange, 20);
+            result.mAddMeaning(highCards);
+            return;
+        }
+        result.m_secondCode = EXPLAIN_WEAK;
+        meaning.m_lengthRanges[strain] = TRange(6, 6);
+        if (mIsFourthSeat()) {
+            // Fourth seat opens a sound suit with near-opening values.
+            meaning.m_hcpRange = TRange(10, 14);
+            SetMin(meaning.m_tpRange, 12);
+            SetSuitQuality(meaning, strain, 3, 5);
+            result.mSetMeaning(meaning);
+            return;
+        }
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (s != strain)
+                SetMax(meaning.m_lengthRanges[s], 4);
+        meaning.m_hcpRange = TRange(3, 10);
+        SetMax(meaning.m_tpRange, 12);
+        SetSuitQuality(meaning, strain, 1, 1);
+        ApplyQualityRow(meaning, strain, RowFor(kWeakTwoRows, mPreemptingRiskiness()), mVulnerability());
+        result.mSetMeaning(meaning);
+        return;
+    }
+
+    // Strong twos.
+    SetMin(meaning.m_tricksX2Range, 16);
+    SetMin(meaning.m_tpRange, 21);
+    SetMin(meaning.m_lengthRanges[strain], 5);
+    result.m_gameForcing = true;
+    result.m_secondCode = EXPLAIN_STRONG;
+    result.mSetMeaning(meaning);
+}
+
+void COpeningSnapshot::mInterpretThreeLevel(CEngineCallInfo& result, const TStrain& strain)
+{
+    const CConventionSettings& system = mSystem();
+    if (strain == NOTRUMP && system.mIsGambling3NT()) {
+        result.m_meaningCode = MC_GAMBLING_3NT;
+        result.m_secondCode = EXPLAIN_GAMBLING;
+        // A solid seven-card minor, clubs or diamonds, and no outside ace or
+        // king.
+        for (TSuit minor = CLUBS; minor <= DIAMONDS; ++minor) {
+            CMeaning meaning;
+            meaning.m_hcpRange = TRange(8, 17);
+            SetMin(meaning.m_tricksX2Range, 14);
+            SetMin(meaning.m_lengthRanges[minor], 7);
+            SetMin(meaning.m_suitHcpRanges[minor], 8);
+            meaning.m_shownStrains[minor] = true;
+            for (TSuit s = CLUBS; s <= SPADES; ++s) {
+                if (s == minor)
+                    continue;
+                meaning.m_aceMark[s] = CMeaning::DENIED;
+                meaning.m_kingMark[s] = CMeaning::DENIED;
+            }
+            result.mAddMeaning(meaning);
+        }
+        return;
+    }
+    if (strain == NOTRUMP) {
+        CMeaning meaning;
+        meaning.m_shownStrains[NOTRUMP] = true;
+        SetMin(meaning.m_hcpRange, 25);
+        SetBalanced(meaning);
+        result.mSetMeaning(meaning);
+        return;
+    }
+
+    CMeaning meaning;
+    meaning.m_shownStrains[strain] = true;
+    meaning.m_lengthRanges[strain] = TRange(7, 7);
+    meaning.m_hcpRange = TRange(3, 10);
+    SetMax(meaning.m_tpRange, 12);
+    SetSuitQuality(meaning, strain, 1, 1);
+    ApplyQualityRow(meaning, strain, RowFor(kPreemptRows, mPreemptingRiskiness()), mVulnerability());
+    result.mSetMeaning(meaning);
+}
+
+void COpeningSnapshot::mInterpretFourLevel(CEngineCallInfo& result, const TStrain& strain)
+{
+    CMeaning meaning;
+    if (strain == NOTRUMP) {
+        // An opening ace ask.
+        result.m_meaningCode = MC_ACE_ASK;
+        result.m_secondCode = EXPLAIN_BLACKWOOD;
+        result.m_gameForcing = true;
+        SetMin(meaning.m_tricksX2Range, 22);
+        result.mSetMeaning(meaning);
+        return;
+    }
+    meaning.m_shownStrains[strain] = true;
+    SetMax(meaning.m_hcpRange, 11);
+    SetMin(meaning.m_lengthRanges[strain], 7);
+    if (mIsFourthSeat()) {
+        SetMin(meaning.m_tricksX2Range, 20);
+        SetMin(meaning.m_tpRange, 16);
+    } else if (m_weVulnerable) {
+        SetMin(meaning.m_tricksX2Range, m_theyVulnerable ? 14 : 16);
+        SetMin(meaning.m_tpRange, 13);
+    } else {
+        SetMin(meaning.m_tricksX2Range, m_theyVulnerable ? 12 : 14);
+        SetMin(meaning.m_tpRange, 10);
+    }
+    result.mSetMeaning(meaning);
+}
+
+void COpeningSnapshot::mInterpretFiveLevel(CEngineCallInfo& result, const TStrain& strain)
+{
+    CMeaning meaning;
+    meaning.m_shownStrains[strain] = true;
+    if (strain != NOTRUMP) {
+        SetMin(meaning.m_lengthRanges[strain], 7);
+        SetMin(meaning.m_tricksX2Range, strain >= HEARTS ? 22 : m_weVulnerable ? 18 : 16);
+        SetMin(meaning.m_tpRange, mIsFourthSeat() ? 19 : m_weVulnerable ? 16 : 13);
+    }
+    result.mSetMeaning(meaning);
+}
+
+void COpeningSnapshot::mInterpretSlamLevel(CEngineCallInfo& result, const int& level, const TStrain& strain)
+{
+    CMeaning meaning;
+    meaning.m_shownStrains[strain] = true;
+    if (strain != NOTRUMP)
+        SetMin(meaning.m_lengthRanges[strain], 5);
+    SetMin(meaning.m_tricksX2Range, mIsFourthSeat() ? 22 : 2 * level + 12);
+    result.mSetMeaning(meaning);
+}

@@ -1,0 +1,290 @@
+#include "flowcharts/Opening/Opening.h"
+
+#include "model/Call.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int NINE = 128;
+
+} // namespace
+
+bool COpeningFlowchart::mHasOtherFiveCardSuit(const TSuit& suit) const
+{
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        if (s != suit && m_suitLengths[s] >= 5)
+            return true;
+    return false;
+}
+
+bool COpeningFlowchart::mHasOtherFourCardMajor(const TSuit& suit) const
+{
+    for (TSuit s = HEARTS; s <= SPADES; ++s)
+        if (s != suit && m_suitLengths[s] >= 4)
+            return true;
+    return false;
+}
+
+bool COpeningFlowchart::mHasIntermediates(const TSuit& suit) const
+{
+    const int holding = m_holdings[suit];
+    return (holding & NINE) != 0 && (holding & (JACK | TEN)) != 0;
+}
+
+// Reached by balanced hands with at least the HCP of a 2NT opening and by
+// strong 4-4-4-1 hands with a high singleton.
+TCall COpeningFlowchart::m2NT3NT(const CChartContext&)
+{
+    const CConventionSettings& system = mSystem();
+    if (m_hcp >= 25 && !system.mIsGambling3NT())
+        return BID(3, NOTRUMP);
+    if (m_hcp >= system.mGet2NTRangeLow() && m_hcp <= system.mGet2NTRangeHigh())
+        return BID(2, NOTRUMP);
+    // Outside the 2NT range: with weak twos the strong hand starts with 2C.
+    return system.mIsWeakTwos() ? BID(2, CLUBS) : BID(2, NOTRUMP);
+}
+
+TCall COpeningFlowchart::mFourthSeatWeakTwo(const CChartContext&)
+{
+    return BID(2, m_longestSuit);
+}
+
+// Minors of unequal length.
+TCall COpeningFlowchart::mMinor2(const CChartContext&)
+{
+    const int clubs = m_suitLengths[CLUBS];
+    const int diamonds = m_suitLengths[DIAMONDS];
+    // Five clubs and four diamonds in a minimum: 1D leaves an easy 2C rebid.
+    if (clubs == 5 && diamonds == 4 && m_longerMajorLength == 3 && m_totalPoints < 16)
+        return BID(1, DIAMONDS);
+    if (mSystem().mIsShortClub())
+        return diamonds > clubs && diamonds >= 4 ? BID(1, DIAMONDS) : BID(1, CLUBS);
+    return diamonds > clubs ? BID(1, DIAMONDS) : BID(1, CLUBS);
+}
+
+// Minors of three cards or fewer each.
+TCall COpeningFlowchart::mMinor4(const CChartContext&)
+{
+    if (mSystem().mIsShortClub())
+        return BID(1, CLUBS);
+    return m_hcpBySuit[CLUBS] < m_hcpBySuit[DIAMONDS] ? BID(1, DIAMONDS) : BID(1, CLUBS);
+}
+
+TCall COpeningFlowchart::m5CardMajor2(const CChartContext&)
+{
+    return BID(1, m_longerMajor);
+}
+
+TCall COpeningFlowchart::m5CardMajor4(const CChartContext&)
+{
+    return BID(1, m_longerMajor);
+}
+
+TCall COpeningFlowchart::mStrongTwo3(const CChartContext&)
+{
+    return mSystem().mIsWeakTwos() ? BID(2, CLUBS) : BID(2, m_longestSuit);
+}
+
+// A strong 4-4-4-1 whose singleton is small or a queen or jack. With strong
+// twos it opens in a minor: clubs when diamonds is the singleton, diamonds
+// when clubs is, otherwise the stronger minor (clubs on a tie).
+TCall COpeningFlowchart::mStrongTwo6(const CChartContext&)
+{
+    if (mSystem().mIsWeakTwos())
+        return BID(2, CLUBS);
+    if (m_suitLengths[DIAMONDS] == 1)
+        return BID(2, CLUBS);
+    if (m_suitLengths[CLUBS] != 4)
+        return BID(2, DIAMONDS);
+    return m_hcpBySuit[CLUBS] >= m_hcpBySuit[DIAMONDS] ? BID(2, CLUBS) : BID(2, DIAMONDS);
+}
+
+// A weak hand with a suit of seven or more. The level counts the playing
+// tricks (one fewer vulnerable against not); whether to bid at all weighs the
+// suit's honours against the outside values, the vulnerability and the
+// partnership's boldness.
+TCall COpeningFlowchart::mPreempt4(const CChartContext&)
+{
+    const TSuit suit = m_longestSuit;
+    const int suitPoints = m_hcpBySuit[suit];
+    const int honours = m_honourCounts[suit];
+    const int outside = m_hcp - suitPoints;
+    int outsideAces = 0;
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        if (s != suit && (m_holdings[s] & ACE) != 0)
+            ++outsideAces;
+    const TVulnerability vulnerability = mVulnerability();
+    const int riskiness = mPreemptingRiskiness();
+    const bool major = suit >= HEARTS;
+    const TCall pass = PASS;
+
+    const int rawLevel = m_playingTricksX2 / 2 - (vulnerability == UNFAVOURABLE ? 3 : 2);
+    int level = std::clamp(rawLevel, 3, 5);
+    if (level == 5 && major)
+        level = 4;
+    // Four of a minor only gets in partner's way: three, or five with a
+    // very long and strong suit.
+    if (level == 4 && !major) {
+        if (m_suitLengths[suit] >= 8 && m_playingTricksX2BySuit[suit] >= 13)
+            level = m_suitLengths[suit] >= 9 || mIsFourthSeat() || !m_weVulnerable ? 5 : 3;
+        else
+            level = 3;
+    }
+    const TCall bid = BID(level, suit);
+
+    if (m_hcp < 3 || m_hcp > 11)
+        return pass;
+    if (mHasOtherFiveCardSuit(suit))
+        return pass;
+    if (outside >= 7 || suitPoints == 0)
+        return pass;
+
+    const bool goodHonours = honours >= 2 && suitPoints >= 3;
+    const bool poorHonours = honours < 2 && suitPoints < 3;
+    if (riskiness == 2) {
+        if (vulnerability == FAVOURABLE)
+            return bid;
+        if (poorHonours)
+            return pass;
+        if (vulnerability == EQUAL)
+            return bid;
+        return goodHonours ? bid : pass;
+    }
+
+    if (poorHonours || mHasOtherFourCardMajor(suit))
+        return pass;
+    const bool intermediates = mHasIntermediates(suit) && suitPoints >= 3;
+    if (riskiness == 1) {
+        if (vulnerability == FAVOURABLE)
+            return bid;
+        if (!goodHonours)
+            return pass;
+        if (vulnerability == EQUAL)
+            return bid;
+        if ((honours == 2 && suitPoints == 4) || intermediates || honours >= 3 || suitPoints >= 5)
+            return bid;
+        return pass;
+    }
+
+    // From here on the hand must be a sound preempt.
+    if (!goodHonours)
+        return pass;
+    if ((outside >= 6 && outsideAces >= 1) || (outside >= 5 && outsideAces == 0))
+        return pass;
+    if (m_hcp < 4 || rawLevel < 2)
+        return pass;
+    if (riskiness == 0) {
+        if (vulnerability == FAVOURABLE)
+            return bid;
+        if (vulnerability == EQUAL) {
+            if ((honours == 2 && suitPoints >= 4) || intermediates || honours >= 3 || suitPoints >= 5)
+                return bid;
+            return pass;
+        }
+        return honours >= 3 && suitPoints >= 5 ? bid : pass;
+    }
+
+    // Conservative partnerships want a suit that plays on its own and
+    // nothing outside.
+    const bool strongSuit = honours >= 3 || suitPoints >= 5 || (honours == 2 && suitPoints == 4);
+    if (!strongSuit && !intermediates)
+        return pass;
+    if (outside >= 4 || m_hcp < 5)
+        return pass;
+    if (riskiness == -1) {
+        if (vulnerability == FAVOURABLE)
+            return bid;
+        if (honours < 3 || suitPoints < 5)
+            return pass;
+        if (vulnerability == EQUAL)
+            return bid;
+        return honours >= 3 && suitPoints >= 6 ? bid : pass;
+    }
+    if (honours < 3 || suitPoints < 5)
+        return pass;
+    if (vulnerability == FAVOURABLE)
+        return bid;
+    return suitPoints >= 6 ? bid : pass;
+}
+
+// A weak hand with a six-card major (or diamonds): the same weighing as the
+// preempts, at the two level.
+TCall COpeningFlowchart::mWeakTwo2(const CChartContext&)
+{
+    const TSuit suit = m_longestSuit;
+    const int suitPoints = m_hcpBySuit[suit];
+    const int honours = m_honourCounts[suit];
+    const TVulnerability vulnerability = mVulnerability();
+    const int riskiness = mPreemptingRiskiness();
+    const TCall bid = BID(2, suit);
+    const TCall pass = PASS;
+
+    // In fourth seat only a hand that may make a partscore opens.
+    if (mIsFourthSeat() && m_hcp < 9)
+        return pass;
+    if (m_hcp < 3 || m_hcp > 10)
+        return pass;
+    if (mHasOtherFiveCardSuit(suit))
+        return pass;
+    if (suitPoints < 1)
+        return pass;
+    if (riskiness == 2)
+        return bid;
+    if (m_hcp < 4)
+        return pass;
+
+    if (riskiness == 1) {
+        if (honours >= 3)
+            return bid;
+        if (honours < 2 && suitPoints <= 2)
+            return pass;
+        if (vulnerability == FAVOURABLE)
+            return bid;
+        if (vulnerability == EQUAL)
+            return honours >= 2 ? bid : pass;
+        return honours >= 2 && suitPoints >= 2 ? bid : pass;
+    }
+
+    // The values must lie in the suit.
+    if (m_hcp - suitPoints > 6)
+        return pass;
+    if (riskiness == 0) {
+        if (honours >= 3)
+            return bid;
+        if (honours < 2 || suitPoints < 2)
+            return pass;
+        if (vulnerability == FAVOURABLE)
+            return bid;
+        if (vulnerability == EQUAL)
+            return honours >= 2 && suitPoints >= 3 ? bid : pass;
+        return suitPoints >= 5 ? bid : pass;
+    }
+
+    // Conservative partnerships: no void outside, no four-card side major.
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        if (s != suit && m_suitLengths[s] == 0)
+            return pass;
+    if (mHasOtherFourCardMajor(suit))
+        return pass;
+    if (m_hcp < 5)
+        return pass;
+    if (riskiness == -1) {
+        if (honours >= 3 && vulnerability != UNFAVOURABLE)
+            return bid;
+        if (honours < 2 || suitPoints < 3)
+            return pass;
+        if (vulnerability == FAVOURABLE)
+            return bid;
+        if (vulnerability == EQUAL)
+            return suitPoints >= 5 ? bid : pass;
+        return suitPoints >= 4 && honours >= 3 ? bid : pass;
+    }
+    if (honours < 3 && (honours < 2 || suitPoints < 6))
+        return pass;
+    if (vulnerability == FAVOURABLE)
+        return bid;
+    if (vulnerability == EQUAL)
+        return (honours >= 3 && suitPoints >= 4) || suitPoints >= 6 ? bid : pass;
+    return honours >= 3 && suitPoints >= 6 ? bid : pass;
+}

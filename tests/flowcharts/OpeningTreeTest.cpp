@@ -1,0 +1,215 @@
+// The opening chart's tree: which opening (or pass) each kind of hand gets,
+// and the path of yes and no answers that leads there.
+
+#include "model/Call.h"
+#include "tests/flowcharts/OpeningTable.h"
+#include "tests/support/ChartBench.h"
+#include "tests/support/Notation.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using test::kStandardAmerican;
+using test::kTwoOverOne;
+using test::TSlots;
+using test::TwoOverOneWith;
+
+// The common beginnings of the paths. The four set openings (1NT, Flannery,
+// gambling 3NT, Mini-Roman) fail, then the hand opens: no Benjamin, no
+// strong opening, no 2NT, no fourth-seat two-bid ...
+std::string Opens(std::string_view rest)
+{
+    return std::string("nnnnynnnn").append(rest);
+}
+// ... or it is too weak to open.
+std::string TooWeak(std::string_view rest)
+{
+    return std::string("nnnnn").append(rest);
+}
+
+// South's opening after the given number of passes; South's side is
+// North-South.
+struct TOpeningCase {
+    std::string m_label;
+    std::string m_hand;
+    TSlots m_slots;
+    std::string m_call;
+    std::string m_path;
+    int m_passes = 0;
+    int m_openingRiskiness = 0;
+    int m_preemptingRiskiness = 0;
+    bool m_weVulnerable = false;
+    bool m_theyVulnerable = false;
+};
+
+std::ostream& operator<<(std::ostream& out, const TOpeningCase& c)
+{
+    return out << c.m_label;
+}
+
+// What the engine chooses for South: the chart, the call and the path.
+struct TChosen {
+    std::string m_chart;
+    TCall m_call = PASS;
+    std::string m_path;
+};
+
+class OpeningTree : public testing::TestWithParam<TOpeningCase> {
+protected:
+    TChosen mChoose(const TOpeningCase& c)
+    {
+        test::SetUpSouthToOpen(m_bench, c);
+        m_bench.mSetHand(SOUTH, c.m_hand);
+        TChosen chosen;
+        bool recordPath = true;
+        chosen.m_call = m_bench.mSituation(SOUTH).mChooseCall(m_bench.m_context, recordPath, chosen.m_chart,
+                                                              chosen.m_path);
+        return chosen;
+    }
+
+    test::CChartBench m_bench{test::DealerBeforePasses(GetParam().m_passes)};
+};
+
+TEST_P(OpeningTree, ChoosesTheOpeningByItsPath)
+{
+    const TOpeningCase& c = GetParam();
+    const TChosen chosen = mChoose(c);
+    EXPECT_EQ(chosen.m_chart, "Opening");
+    EXPECT_EQ(chosen.m_call, test::CallFromText(c.m_call));
+    EXPECT_EQ(chosen.m_path, c.m_path);
+}
+
+std::string CaseName(const testing::TestParamInfo<TOpeningCase>& info)
+{
+    return info.param.m_label;
+}
+
+// clang-format off
+const TOpeningCase kNotrumpCases[] = {
+    {"Flat15In15To17", "AQ32.KJ4.Q72.K32", kTwoOverOne, "1NT", "y"},
+    {"Flat15Below16To18OpensTheStrongerMinor", "AQ32.KJ4.Q72.K32", kStandardAmerican, "1C", Opens("nyn")},
+    {"FiveHeartsAllowed", "KQ.AJ432.K32.Q32", kTwoOverOne, "1NT", "y"},
+    {"FiveHeartsNotAllowed", "KQ.AJ432.K32.Q32", TwoOverOneWith("ALLOW_FIVE_CARD_MAJOR_1NT", "IS_OFF"), "1H",
+     Opens("yn")},
+    {"FiveFourTwoTwoNotAllowed", "K2.Q2.AKJ32.QJ32", kTwoOverOne, "1D", Opens("nn")},
+    {"FiveFourTwoTwoAllowed", "K2.Q2.AKJ32.QJ32", TwoOverOneWith("ALLOW_FIVE_FOUR_TWO_TWO_NT", "IS_ON"), "1NT", "y"},
+    {"FiveSpadesFourTwoTwoAllowed", "AKJ32.QJ32.K2.Q2", TwoOverOneWith("ALLOW_FIVE_FOUR_TWO_TWO_NT", "IS_ON"),
+     "1NT", "y"},
+    {"FiveSpadesFourTwoTwoNeedsTheFiveCardMajorToo", "AKJ32.QJ32.K2.Q2",
+     {{"BIDDING_SYSTEM", "TWO_OVER_ONE"}, {"ALLOW_FIVE_FOUR_TWO_TWO_NT", "IS_ON"},
+      {"ALLOW_FIVE_CARD_MAJOR_1NT", "IS_OFF"}},
+     "1S", Opens("yn")},
+};
+
+// Whether a hand below 13 HCP opens follows the opening riskiness.
+const TOpeningCase kStrengthCases[] = {
+    // 12 HCP, 13 points, five spades and two quick tricks.
+    {"TwelveCountVeryConservativePasses", "AQ432.K32.K32.32", kTwoOverOne, "Pass", TooWeak("nn"), 0, -2},
+    {"TwelveCountConservativePasses", "AQ432.K32.K32.32", kTwoOverOne, "Pass", TooWeak("nn"), 0, -1},
+    {"TwelveCountConservativeOpensInThirdSeat", "AQ432.K32.K32.32", kTwoOverOne, "1S", Opens("yn"), 2, -1},
+    {"TwelveCountWithAFiveCardMajorOpens", "AQ432.K32.K32.32", kTwoOverOne, "1S", Opens("yn"), 0, 0},
+    // 12 HCP and 13 points, 4-4-3-2: the rule of 20 only for the boldest.
+    {"FlatTwelveFairlyBoldPasses", "AJ32.KJ32.Q32.J2", kTwoOverOne, "Pass", TooWeak("nn"), 0, 1},
+    {"FlatTwelveVeryBoldOpens", "AJ32.KJ32.Q32.J2", kTwoOverOne, "1D", Opens("nn"), 0, 2},
+    {"FlatTwelveVeryBoldShortClub", "AJ32.KJ32.Q32.J2",
+     TwoOverOneWith("MINOR_SUIT_OPENINGS", "SHORT_CLUB"), "1C", Opens("nn"), 0, 2},
+    // 11 HCP, 5-4 in the majors: the rule of 20 from riskiness 1.
+    {"MajorTwoSuiterNeutralPasses", "KJ432.KQ32.32.Q2", kTwoOverOne, "Pass", TooWeak("nn"), 0, 0},
+    {"MajorTwoSuiterFairlyBoldOpens", "KJ432.KQ32.32.Q2", kTwoOverOne, "1S", Opens("yn"), 0, 1},
+    // 11 HCP, five clubs and four diamonds: not with riskiness 1.
+    {"MinorTwoSuiterFairlyBoldPasses", "32.Q2.KQ32.KJ432", kTwoOverOne, "Pass", TooWeak("nn"), 0, 1},
+    {"MinorTwoSuiterVeryBoldOpens", "32.Q2.KQ32.KJ432", kTwoOverOne, "1C", Opens("nn"), 0, 2},
+};
+
+const TOpeningCase kSuitCases[] = {
+    {"EqualThreeCardMinorsTieOpens1C", "AJ32.K32.K32.K32", kTwoOverOne, "1C", Opens("nyn")},
+    {"EqualThreeCardMinorsStrongerDiamonds", "AJ32.K32.KQ2.J32", kTwoOverOne, "1D", Opens("nyn")},
+    {"EqualThreeCardMinorsShortClub", "AJ32.K32.KQ2.J32", TwoOverOneWith("MINOR_SUIT_OPENINGS", "SHORT_CLUB"),
+     "1C", Opens("nyn")},
+    {"EqualFourCardMinors", "A2.K32.AQ32.J432", kTwoOverOne, "1D", Opens("nyy")},
+    {"FiveClubsFourDiamondsMinimum", "A32.2.KQ32.KJ432", kTwoOverOne, "1D", Opens("nn")},
+    {"LongDiamonds", "K.32.AKQ8432.432", kTwoOverOne, "1D", Opens("nn")},
+    {"FiveFiveMajorsMinimum", "AK432.KQ432.2.32", kTwoOverOne, "1S", Opens("yyy")},
+    {"FiveFiveMajorsSeventeenPoints", "AKJ32.AQ432.2.2", kTwoOverOne, "1S", Opens("yyy")},
+    {"SixHeartsFiveSpadesSeventeenPoints", "AQ432.AKJ432.2.", kTwoOverOne, "1H", Opens("yyn")},
+};
+
+const TOpeningCase kConventionCases[] = {
+    {"Gambling3NT", "2.32.AKQ8432.432", TwoOverOneWith("THREE_NT_OPENING", "GAMBLING_3NT_CONVENTION"), "3NT",
+     "nny"},
+    {"Gambling3NTNotWithAnOutsideKing", "K.32.AKQ8432.432",
+     TwoOverOneWith("THREE_NT_OPENING", "GAMBLING_3NT_CONVENTION"), "1D", Opens("nn")},
+    {"Flannery", "AQ32.KQ432.32.32", TwoOverOneWith("ARTIFICIAL_TWO_LEVEL_OPENINGS", "FLANNERY_CONVENTION"), "2D",
+     "ny"},
+    {"MiniRoman", "KQ32.AJ32.KQ32.2", TwoOverOneWith("ARTIFICIAL_TWO_LEVEL_OPENINGS", "MINI_ROMAN"), "2D", "nnny"},
+    {"ThreeSuiterWithoutMiniRoman", "KQ32.AJ32.KQ32.2", kTwoOverOne, "1D", Opens("nn")},
+    {"BenjaminGameForce", "AKQ2.AK2.KQ2.Q32", TwoOverOneWith("TWO_LEVEL_OPENINGS", "BENJAMIN"), "2D", "nnnnyyy"},
+    {"Benjamin2C", "AKQJ5432.KQ2.2.", TwoOverOneWith("TWO_LEVEL_OPENINGS", "BENJAMIN"), "2C", "nnnnyyny"},
+    {"BenjaminHasNoWeakTwoInDiamonds", "32.32.KQJ432.432", TwoOverOneWith("TWO_LEVEL_OPENINGS", "BENJAMIN"), "Pass",
+     TooWeak("nn")},
+    {"WeakTwoInDiamonds", "32.32.KQJ432.432", kTwoOverOne, "2D", TooWeak("ny")},
+};
+
+const TOpeningCase kStrongCases[] = {
+    {"StrongTwoInTheSuit", "AKQJ32.AK2.K2.32", kStandardAmerican, "2S", "nnnnynyy"},
+    {"StrongSuitWithWeakTwosOpens2C", "AKQJ32.AK2.K2.32", kTwoOverOne, "2C", "nnnnynyy"},
+    {"ThreeSuiterWithSingletonAceIn2NTRange", "AKQ2.AJ32.KQ32.A", kStandardAmerican, "2NT", "nnnnynynyy"},
+    {"ThreeSuiterWithSingletonAceWithWeakTwos", "AKQ2.AJ32.KQ32.A", kTwoOverOne, "2C", "nnnnynynyy"},
+    {"ThreeSuiterShortInClubs", "AKQ2.AKJ2.KQJ2.2", kStandardAmerican, "2D", "nnnnynynyn"},
+    {"ThreeSuiterShortInDiamonds", "AKQ2.AKJ2.2.KQJ2", kStandardAmerican, "2C", "nnnnynynyn"},
+    {"ThreeSuiterShortInHeartsStrongerDiamonds", "AKQ2.2.AKJ2.KQJ2", kStandardAmerican, "2D", "nnnnynynyn"},
+    {"ThreeSuiterShortInHeartsStrongerClubs", "AKQ2.2.KQJ2.AKJ2", kStandardAmerican, "2C", "nnnnynynyn"},
+    {"ThreeSuiterWithWeakTwos", "AKQ2.AKJ2.KQJ2.2", kTwoOverOne, "2C", "nnnnynynyn"},
+    {"Balanced25", "AKQ2.AKQ2.AK2.32", kStandardAmerican, "3NT", "nnnnynynny"},
+    {"Balanced25WithGambling3NT", "AKQ2.AKQ2.AK2.32",
+     {{"BIDDING_SYSTEM", "STANDARD_AMERICAN"}, {"THREE_NT_OPENING", "GAMBLING_3NT_CONVENTION"}}, "2NT",
+     "nnnnynynny"},
+    {"BalancedIn2NTRange", "AKQ2.KQ2.AJ2.Q32", kTwoOverOne, "2NT", "nnnnynny"},
+    {"BalancedAbove2NTRangeWithWeakTwos", "AKQ2.KQ2.AK2.Q32", kTwoOverOne, "2C", "nnnnynynny"},
+};
+
+// Two-bids and preempts by seat, vulnerability and preempting riskiness.
+// clang-format: label, hand, system, call, path, passes, opening riskiness,
+// preempting riskiness, we vulnerable, they vulnerable.
+const TOpeningCase kWeakCases[] = {
+    {"FourthSeatTwoBid", "KQJ432.A2.32.432", kTwoOverOne, "2S", "nnnnynnny", 3},
+    {"FourthSeatWeakTwoNeedsNineHcp", "32.KQJ432.32.432", kTwoOverOne, "Pass", TooWeak("ny"), 3},
+    {"FourthSeatSevenCardSuitPasses", "2.KQJ8432.432.32", kTwoOverOne, "Pass", TooWeak("yy"), 3},
+    {"SevenHeartsFourLevel", "2.KQJ8432.432.32", kTwoOverOne, "4H", TooWeak("yn")},
+    {"SevenHeartsUnfavourableThreeLevel", "2.KQJ8432.432.32", kTwoOverOne, "3H", TooWeak("yn"), 0, 0, 0, true},
+    {"EightTricksInSpadesStopAtFour", "AKQJT98.32.32.32", kTwoOverOne, "4S", TooWeak("yn")},
+    {"SevenClubsNeverAtTheFourLevel", "2.32.432.KQJT432", kTwoOverOne, "3C", TooWeak("yn")},
+    {"EightClubsUnfavourableThree", "32.2.2.KQJ98432", kTwoOverOne, "3C", TooWeak("yn"), 0, 0, 0, true},
+    {"EightClubsFavourableFive", "32.2.2.KQJ98432", kTwoOverOne, "5C", TooWeak("yn"), 0, 0, 0, false, true},
+    // K J 9 x x x x with a queen outside.
+    {"PreemptNeutralEqual", "Q2.2.KJ98432.432", kTwoOverOne, "3D", TooWeak("yn")},
+    {"PreemptNeutralUnfavourableTooFewTricks", "Q2.2.KJ98432.432", kTwoOverOne, "Pass", TooWeak("yn"), 0, 0, 0,
+     true},
+    {"PreemptConservativeEqual", "Q2.2.KJ98432.432", kTwoOverOne, "Pass", TooWeak("yn"), 0, 0, -1},
+    {"PreemptConservativeFavourable", "Q2.2.KJ98432.432", kTwoOverOne, "3D", TooWeak("yn"), 0, 0, -1, false, true},
+    {"PreemptFairlyBoldUnfavourable", "Q2.2.KJ98432.432", kTwoOverOne, "3D", TooWeak("yn"), 0, 0, 1, true},
+    // Q J x x x x with a king outside.
+    {"WeakTwoNeutralEqual", "32.QJ8432.K32.32", kTwoOverOne, "2H", TooWeak("ny")},
+    {"WeakTwoNeutralUnfavourable", "32.QJ8432.K32.32", kTwoOverOne, "Pass", TooWeak("ny"), 0, 0, 0, true},
+    {"WeakTwoVeryBoldUnfavourable", "32.QJ8432.K32.32", kTwoOverOne, "2H", TooWeak("ny"), 0, 0, 2, true},
+    {"WeakTwoConservativeFavourable", "32.QJ8432.K32.32", kTwoOverOne, "2H", TooWeak("ny"), 0, 0, -1, false, true},
+    {"WeakTwoConservativeEqual", "32.QJ8432.K32.32", kTwoOverOne, "Pass", TooWeak("ny"), 0, 0, -1},
+    {"WeakTwoConservativeEqualThirdSeat", "32.QJ8432.K32.32", kTwoOverOne, "2H", TooWeak("ny"), 2, 0, -1},
+    {"WeakTwoVeryConservativeFavourable", "32.QJ8432.K32.32", kTwoOverOne, "Pass", TooWeak("ny"), 0, 0, -2, false,
+     true},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Notrump, OpeningTree, testing::ValuesIn(kNotrumpCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Strength, OpeningTree, testing::ValuesIn(kStrengthCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Suits, OpeningTree, testing::ValuesIn(kSuitCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Conventions, OpeningTree, testing::ValuesIn(kConventionCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Strong, OpeningTree, testing::ValuesIn(kStrongCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Weak, OpeningTree, testing::ValuesIn(kWeakCases), CaseName);
+
+} // namespace

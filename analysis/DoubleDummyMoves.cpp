@@ -1,0 +1,520 @@
+// The moves of a seat in the double-dummy search and the order in which they
+// are tried: the order decides the speed of the search and, among several
+// cards that reach the target, which one the solver returns.
+
+#include "analysis/BitTables.h"
+#include "analysis/DoubleDummySearch.h"
+
+namespace {
+
+using dd::mLowBit;
+
+inline int mHighBit(int holding) { return CBitTables::m_HighestBit[holding]; }
+
+// The move list being ordered, with the moving operations of the rules.
+class CMoveList {
+public:
+    CMoveList(TSearchPly& ply, const TCardSlot (&cards)[13]) : m_Ply(ply), m_Cards(cards) {}
+
+    int mCount() const { return m_Ply.m_NMoves; }
+    int mRank(int position) const { return m_Cards[m_Ply.m_Moves[position]].m_Rank; }
+    int mSuit(int position) const { return m_Cards[m_Ply.m_Moves[position]].m_Suit; }
+
+    // The move at `from` goes to position `to`; the ones between shift.
+    void mMove(int from, int to)
+    {
+        const int move = m_Ply.m_Moves[from];
+        if (from > to)
+            for (int i = from; i > to; --i)
+                m_Ply.m_Moves[i] = m_Ply.m_Moves[i - 1];
+        else
+            for (int i = from; i < to; ++i)
+                m_Ply.m_Moves[i] = m_Ply.m_Moves[i + 1];
+        m_Ply.m_Moves[to] = move;
+    }
+    void mToFront(int from) { mMove(from, 0); }
+    void mToEnd(int from) { mMove(from, mCount() - 1); }
+
+    // The position of the move with the lowest card.
+    int mLowest() const
+    {
+        int lowest = 0;
+        for (int i = 1; i < mCount(); ++i)
+            if (mRank(i) < mRank(lowest))
+                lowest = i;
+        return lowest;
+    }
+    // The position of the cheapest move above x: the first met walking from
+    // the last position towards the front; -1 when there is none.
+    int mCheapestAbove(int x) const
+    {
+        for (int i = mCount() - 1; i >= 0; --i)
+            if (mRank(i) > x)
+                return i;
+        return -1;
+    }
+
+    // Lowest card to front, then the cheapest card above x to second.
+    void mLowThenCheapestAbove(int x)
+    {
+        mToFront(mLowest());
+        const int cheapest = mCheapestAbove(x);
+        if (cheapest > 0)
+            mMove(cheapest, 1);
+    }
+    // Cheapest card above x to front, then the lowest card to second when it
+    // is another move; nothing when no card is above x.
+    void mCheapestAboveThenLow(int x)
+    {
+        const int cheapest = mCheapestAbove(x);
+        if (cheapest < 0)
+            return;
+        mToFront(cheapest);
+        const int lowest = mLowest();
+        if (lowest != 0)
+            mMove(lowest, 1);
+    }
+    // Cheapest card above x to front.
+    void mCheapestAboveToFront(int x)
+    {
+        const int cheapest = mCheapestAbove(x);
+        if (cheapest >= 0)
+            mToFront(cheapest);
+    }
+    // When the front card is below x and the seat has a card above x: the
+    // first card above x met walking from the last position down to position
+    // 1 goes to second.
+    void mSecondAboveWhenFrontBelow(int x)
+    {
+        if (mRank(0) >= x)
+            return;
+        for (int i = mCount() - 1; i >= 1; --i)
+            if (mRank(i) > x) {
+                mMove(i, 1);
+                return;
+            }
+    }
+
+private:
+    TSearchPly& m_Ply;
+    const TCardSlot (&m_Cards)[13];
+};
+
+// Every trump move that the test accepts goes to the end, one after
+// another, so they keep their order among themselves.
+template <class TTest>
+void mTrumpsToEnd(CMoveList& list, TStrain trump, TTest test)
+{
+    int selected[13];
+    int count = 0;
+    for (int i = 0; i < list.mCount(); ++i)
+        if (list.mSuit(i) == trump && test(list.mRank(i)))
+            selected[count++] = i;
+    // Moving a move to the end shifts the ones after it down by one.
+    for (int j = 0; j < count; ++j)
+        list.mToEnd(selected[j] - j);
+}
+
+// Lead to a new trick: suits in which the opponents are short first (a suit
+// that both hold long is a poor lead, one that partner holds long a good one).
+void mOrderLead(const TSearchPosition& pos, TSearchPly& ply, const TCardSlot (&cards)[13])
+{
+    const TPlayer f = ply.m_Seat;
+    const int voidLength = 13 - pos.m_TricksPlayed;
+    auto length = [&](TPlayer seat, TSuit s) {
+        const int l = pos.m_Lengths[seat][s];
+        return l == 0 ? voidLength : l;
+    };
+    int score[4];
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        score[s] = length((f + 1) % 4, s) * length((f + 3) % 4, s) * 16 + length((f + 2) % 4, s);
+    // A stable insertion by the score of each move's suit: the list is in
+    // suit order, high cards first, and keeps that order within a score.
+    int* moves = ply.m_Moves;
+    for (int i = 1; i < ply.m_NMoves; ++i) {
+        const int move = moves[i];
+        const int key = score[cards[move].m_Suit];
+        int j = i;
+        while (j > 0 && score[cards[moves[j - 1]].m_Suit] > key) {
+            moves[j] = moves[j - 1];
+            --j;
+        }
+        moves[j] = move;
+    }
+}
+
+// Following suit: second hand low, third hand high, cover and finesse.
+void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, CMoveList& list, TStrain trump)
+{
+    const TPlayer f = ply.m_Seat;
+    const TPlayer n = (f + 1) % 4;
+    const TPlayer p = (f + 2) % 4;
+    const int k = ply.m_CardsInTrick;
+    const TSuit led = pos.m_TrickSuit[0];
+    const int lead = pos.m_TrickRank[0];
+    const bool suitContract = trump != NOTRUMP;
+
+    int w = lead;
+    for (int j = 1; j < k; ++j) {
+        if (pos.m_TrickSuit[j] == led) {
+            if (pos.m_TrickRank[j] > w)
+                w = pos.m_TrickRank[j];
+        } else if (suitContract && pos.m_TrickSuit[j] == trump) {
+            w = 8192; // ruffed: nothing of the suit led can win
+        }
+    }
+    const int hf = pos.m_Holdings[f][led];
+    const int hn = pos.m_Holdings[n][led];
+    const int hp = pos.m_Holdings[p][led];
+    const bool nRuffs = suitContract && hn == 0 && pos.m_Holdings[n][trump] != 0;
+
+    if (hf < w) {
+        list.mToFront(list.mLowest());
+        return;
+    }
+    if (k == 3) {
+        if (pos.m_TrickSuit[1] == led && pos.m_TrickRank[1] == w)
+            list.mLowThenCheapestAbove(w);
+        else
+            list.mCheapestAboveThenLow(w);
+        return;
+    }
+    if (k == 2) {
+        if (w == lead) {
+            if (nRuffs)
+                list.mToFront(list.mLowest());
+            else if (hn < w)
+                list.mLowThenCheapestAbove(w);
+            else if (hn < hf)
+                list.mCheapestAboveToFront(mHighBit(hn));
+            else
+                list.mToFront(list.mLowest());
+        } else {
+            if (hn < w)
+                list.mCheapestAboveThenLow(w);
+            else if (hn < hf)
+                list.mCheapestAboveToFront(mHighBit(hn));
+            else if (hf < mLowBit(hn))
+                list.mToFront(list.mLowest());
+            else
+                list.mCheapestAboveThenLow(w);
+        }
+        return;
+    }
+    // Second hand.
+    const int x = mLowBit(hp);
+    if (w < x && hn < x) {
+        list.mToFront(list.mLowest());
+        if (mHighBit(hf) > x)
+            list.mSecondAboveWhenFrontBelow(x);
+    } else if (hf < hn) {
+        list.mToFront(list.mLowest());
+        if (mHighBit(hf) > lead)
+            list.mSecondAboveWhenFrontBelow(lead);
+    } else if (nRuffs) {
+        const bool pNoTrumps = pos.m_Holdings[p][trump] == 0;
+        if ((pNoTrumps || hp != 0) && hp < lead)
+            list.mCheapestAboveThenLow(lead);
+        else
+            list.mToFront(list.mLowest());
+    } else if (lead <= hp && hn <= hp) {
+        if (pos.m_Lengths[f][led] < pos.m_Lengths[p][led])
+            list.mCheapestAboveThenLow(lead);
+        else
+            list.mToFront(list.mLowest());
+    } else {
+        const int cheapest = list.mCheapestAbove(lead);
+        if (cheapest < 0)
+            return;
+        list.mToFront(cheapest);
+        const int nHigh = mHighBit(hn);
+        for (int i = cheapest; i >= 1; --i)
+            if (list.mRank(i) > nHigh) {
+                list.mMove(i, 1);
+                break;
+            }
+    }
+}
+
+// Void in the suit led: safe discards first, ruff cheaply when partner is
+// not winning, never over partner's winner.
+void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, CMoveList& list, TStrain trump)
+{
+    const TPlayer f = ply.m_Seat;
+    const TPlayer n = (f + 1) % 4;
+    const TPlayer p = (f + 2) % 4;
+    const int side = f % 2;
+    const int other = 1 - side;
+    const int k = ply.m_CardsInTrick;
+    const TSuit led = pos.m_TrickSuit[0];
+    const int lead = pos.m_TrickRank[0];
+    const bool suitContract = trump != NOTRUMP;
+    auto trumps = [&](TPlayer seat) { return suitContract ? pos.m_Holdings[seat][trump] : 0; };
+    auto isTrump = [&](int j) { return suitContract && pos.m_TrickSuit[j] == trump; };
+
+    // 1. The lowest card of every suit to the front, the highest suit first.
+    int n0 = 0;
+    {
+        const int count = list.mCount();
+        int lastOfSuit[4] = {-1, -1, -1, -1};
+        int moves[13];
+        for (int i = 0; i < count; ++i) {
+            moves[i] = ply.m_Moves[i];
+            lastOfSuit[list.mSuit(i)] = moves[i];
+        }
+        for (TSuit s = CLUBS; s <= SPADES; ++s) {
+            if (lastOfSuit[s] < 0)
+                continue;
+            for (int i = 0; i < count; ++i)
+                if (ply.m_Moves[i] == lastOfSuit[s]) {
+                    list.mToFront(i);
+                    break;
+                }
+            ++n0;
+        }
+    }
+    const int nFront = n0;
+
+    // 2. Is partner winning the trick, what must a ruff beat (t), and the
+    // highest trump already in the trick (h).
+    bool winning = false;
+    int t = 0;
+    int h = 0;
+    const int hn = pos.m_Holdings[n][led];
+    const bool nVoid = hn == 0;
+    if (k == 1) {
+        const int hp = pos.m_Holdings[p][led];
+        if (hp == 0) {
+            if (!suitContract) {
+                winning = false;
+            } else if (trumps(p) == 0) {
+                winning = false;
+                if (nVoid)
+                    t = mHighBit(trumps(n));
+            } else if (nVoid) {
+                if (trumps(p) < trumps(n)) {
+                    winning = false;
+                    t = mHighBit(trumps(n));
+                } else {
+                    winning = true;
+                }
+            } else {
+                winning = true;
+            }
+        } else if (hp < lead) {
+            winning = false;
+            if (nVoid && suitContract)
+                t = mHighBit(trumps(n));
+        } else if (hp < hn) {
+            winning = false;
+        } else if (nVoid) {
+            if (!suitContract || trumps(n) == 0) {
+                winning = true;
+            } else {
+                winning = false;
+                t = mHighBit(trumps(n));
+            }
+        } else {
+            winning = true;
+        }
+    } else if (k == 2) {
+        const int second = pos.m_TrickRank[1];
+        auto fourthDecides = [&] {
+            if (hn > lead) {
+                winning = false;
+            } else if (nVoid) {
+                if (!suitContract || trumps(n) == 0) {
+                    winning = true;
+                } else {
+                    winning = false;
+                    t = mHighBit(trumps(n));
+                }
+            } else {
+                winning = true;
+            }
+        };
+        if (pos.m_TrickSuit[1] == led) {
+            if (second > lead) {
+                winning = false;
+                if (nVoid)
+                    t = mHighBit(trumps(n));
+            } else {
+                fourthDecides();
+            }
+        } else if (isTrump(1)) {
+            winning = false;
+            t = nVoid ? mHighBit(trumps(n)) : 0;
+            if (second > t)
+                t = second;
+            h = second;
+        } else {
+            fourthDecides();
+        }
+    } else {
+        const int partners = pos.m_TrickRank[1];
+        const int third = pos.m_TrickRank[2];
+        if (pos.m_TrickSuit[1] == led) {
+            if (partners < lead) {
+                winning = false;
+                if (isTrump(2))
+                    t = third;
+            } else if (pos.m_TrickSuit[2] == led && third > partners) {
+                winning = false;
+            } else if (pos.m_TrickSuit[2] == led || !isTrump(2)) {
+                winning = true;
+            } else {
+                winning = false;
+                t = third;
+            }
+            if (isTrump(2))
+                h = third;
+        } else if (!suitContract) {
+            winning = false;
+        } else if (isTrump(1)) {
+            h = partners;
+            if (isTrump(2) && third > partners) {
+                winning = false;
+                t = third;
+                h = third;
+            } else {
+                winning = true;
+            }
+        } else {
+            winning = false;
+        }
+    }
+
+    // 3. Safe discards forward.
+    int front[4];
+    for (int i = 0; i < nFront; ++i)
+        front[i] = ply.m_Moves[i];
+    auto positionOf = [&](int move) {
+        for (int i = 0; i < list.mCount(); ++i)
+            if (ply.m_Moves[i] == move)
+                return i;
+        return -1;
+    };
+    auto suitOfMove = [&](int position) { return list.mSuit(position); };
+    int kk = 0;
+    for (int i = 0; i < nFront; ++i) {
+        const int at = positionOf(front[i]);
+        if (at < 0)
+            continue;
+        const TSuit s = suitOfMove(at);
+        if (suitContract && s == trump)
+            continue;
+        const int top = pos.m_TopWinners[side][s];
+        const int mine = pos.m_Holdings[f][s];
+        const bool safe = top != 0 ? (mine & ~top) != 0
+                                   : pos.m_Lengths[f][s] != pos.m_TopTricks[other][s] + 1;
+        if (safe)
+            list.mMove(at, kk++);
+    }
+
+    auto holdsTopWinner = [&](TSuit s) { return (pos.m_Holdings[f][s] & pos.m_TopWinners[side][s]) != 0; };
+    const int fTrumps = trumps(f);
+    if (!winning) {
+        // 4. Partner not winning: discards from suits with winners to spare,
+        // then a ruff with the cheapest trump that will do, underruffs last.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int i = kk; i < nFront; ++i) {
+                const TSuit s = list.mSuit(i);
+                if ((suitContract && s == trump) || !holdsTopWinner(s))
+                    continue;
+                const bool spare = (pos.m_Holdings[f][s] & ~pos.m_TopWinners[side][s]) != 0 ||
+                                   (pos.m_Holdings[(f + 1) % 4][s] == 0 && pos.m_Holdings[(f + 3) % 4][s] == 0);
+                if (pass == 1 || spare)
+                    list.mMove(i, kk++);
+            }
+        }
+        if (suitContract && fTrumps != 0) {
+            int b = -1;
+            if (t < fTrumps) {
+                for (int i = 0; i < list.mCount(); ++i)
+                    if (list.mSuit(i) == trump && list.mRank(i) > t && (b < 0 || list.mRank(i) < list.mRank(b)))
+                        b = i;
+            }
+            if (b >= 0) {
+                const int bMove = ply.m_Moves[b];
+                for (int i = 0; i < nFront; ++i)
+                    if (list.mSuit(i) == trump) {
+                        list.mToEnd(i);
+                        break;
+                    }
+                const int at = positionOf(bMove);
+                if (at > 0)
+                    list.mToFront(at);
+            } else {
+                mTrumpsToEnd(list, trump, [](int) { return true; });
+            }
+        }
+        if (suitContract && h != 0)
+            mTrumpsToEnd(list, trump, [&](int rank) { return rank < h; });
+    } else {
+        // 5. Partner winning: discard from suits that give no trick, and never ruff.
+        for (int i = kk; i < nFront; ++i) {
+            const TSuit s = list.mSuit(i);
+            if ((suitContract && s == trump) || pos.m_TopTricks[side][s] != 0)
+                continue;
+            list.mMove(i, kk++);
+        }
+        if (suitContract && fTrumps != 0)
+            mTrumpsToEnd(list, trump, [](int) { return true; });
+    }
+}
+
+} // namespace
+
+namespace dd {
+
+void mGenerateMoves(const TSearchPosition& pos, TSearchPly& ply, const TCardSlot (&cards)[13],
+                    const int (&lastCardOfSuit)[4], TStrain trump)
+{
+    const TPlayer f = ply.m_Seat;
+    const int k = ply.m_CardsInTrick;
+    const bool follows = k != 0 && pos.m_Holdings[f][pos.m_TrickSuit[0]] != 0;
+    int first = 0;
+    int last = lastCardOfSuit[SPADES];
+    if (follows) {
+        const TSuit led = pos.m_TrickSuit[0];
+        first = led == CLUBS ? 0 : lastCardOfSuit[led - 1] + 1;
+        last = lastCardOfSuit[led];
+    }
+
+    // Cards that only the seat's own cards or played cards separate are one
+    // move, tried with its highest card.
+    int n = 0;
+    for (int i = first; i <= last;) {
+        if (!cards[i].m_Present) {
+            ++i;
+            continue;
+        }
+        const TSuit s = cards[i].m_Suit;
+        const int top = cards[i].m_Rank;
+        const int own = pos.m_Played[s] | pos.m_Holdings[f][s];
+        int group = top;
+        int j = i + 1;
+        for (; j <= last && cards[j].m_Suit == s; ++j) {
+            const int between = (top - 1) & ~((cards[j].m_Rank << 1) - 1);
+            if (between & ~own)
+                break;
+            group |= cards[j].m_Rank;
+        }
+        ply.m_Moves[n++] = i;
+        ply.m_Equivalents[i] = group;
+        i = j;
+    }
+    ply.m_NMoves = n;
+    if (n < 2)
+        return;
+
+    CMoveList list(ply, cards);
+    if (k == 0)
+        mOrderLead(pos, ply, cards);
+    else if (follows)
+        mOrderFollow(pos, ply, list, trump);
+    else
+        mOrderVoid(pos, ply, list, trump);
+}
+
+} // namespace dd

@@ -1,0 +1,558 @@
+// The per-suit data of a search position and the quick-trick estimate: how
+// many tricks each side is sure to take from the start of a trick, and the
+// cards on which that count rests.
+
+#include "analysis/BitTables.h"
+#include "analysis/DoubleDummySearch.h"
+
+#include <algorithm>
+
+namespace {
+
+using dd::mLowBit;
+
+inline int mHighBit(int holding) { return CBitTables::m_HighestBit[holding]; }
+inline int mCount(int holding) { return CBitTables::m_BitCount[holding]; }
+
+// The running counts of one estimate.
+class CQuickTrickEstimate {
+public:
+    CQuickTrickEstimate(TSearchPosition& pos, TPlayer leader, TStrain trump, int rootSide, int target,
+                        int opponentsTarget)
+        : m_Pos(pos), m_L(leader), m_P((leader + 2) % 4), m_Lho((leader + 1) % 4), m_Rho((leader + 3) % 4),
+          m_Side(leader % 2), m_Other(1 - leader % 2), m_Trump(trump)
+    {
+        m_Target[rootSide] = target;
+        m_Target[1 - rootSide] = opponentsTarget;
+    }
+
+    void mRun()
+    {
+        const TStrain t = m_Trump;
+        const bool sideTrumps = t != NOTRUMP && (mHold(m_L, t) | mHold(m_P, t)) != 0;
+        const bool otherTrumps = t != NOTRUMP && (mHold(m_Lho, t) | mHold(m_Rho, t)) != 0;
+        if (!sideTrumps && !otherTrumps)
+            mNotrump();
+        else if (!sideTrumps)
+            mSuitNoTrumpOnLead();
+        else if (!otherTrumps)
+            mSuitTrumpsOnlyOnLead();
+        else
+            mSuitBothTrumps();
+        const int remaining = 13 - m_Pos.m_TricksPlayed;
+        for (int side = 0; side < 2; ++side)
+            m_Pos.m_Quick[side] = std::min(m_Pos.m_Quick[side], remaining);
+    }
+
+private:
+    int mHold(TPlayer seat, TSuit s) const { return m_Pos.m_Holdings[seat][s]; }
+    int mLen(TPlayer seat, TSuit s) const { return m_Pos.m_Lengths[seat][s]; }
+    int mTop(int side, TSuit s) const { return m_Pos.m_TopWinners[side][s]; }
+
+    bool mSideEnough() const
+    {
+        const int need = m_Target[m_Side] - m_Pos.m_Won[m_Side];
+        return need <= m_Sure || need <= m_Alt - m_Deduct;
+    }
+    bool mOtherEnough() const
+    {
+        const int need = m_Target[m_Other] - m_Pos.m_Won[m_Other];
+        return need <= m_OppL && need <= m_OppR;
+    }
+
+    void mSetQuick(int side, int count, const int (&masks)[4])
+    {
+        m_Pos.m_Quick[side] = count;
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            m_Pos.m_QuickMasks[side][s] = masks[s];
+    }
+    void mSetOtherQuick()
+    {
+        int masks[4];
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            masks[s] = m_OppLM[s] | m_OppRM[s];
+        mSetQuick(m_Other, std::min(m_OppL, m_OppR), masks);
+    }
+
+    // LHO and RHO can pass the lead to each other in s below the top winners.
+    bool mOpponentsCross(TSuit s) const
+    {
+        const int top = mTop(m_Other, s);
+        const int lho = mHold(m_Lho, s);
+        const int rho = mHold(m_Rho, s);
+        return (lho & ~top) != 0 && (rho & ~top) != 0 && mHighBit(lho) > mLowBit(rho) &&
+               mHighBit(rho) > mLowBit(lho);
+    }
+
+    // The other side's winners of s counted separately for LHO and RHO, each
+    // cashing its own; with cutByRuffs a count is cut to the lengths of the
+    // leader and its partner where they are shorter and hold trumps.
+    void mCountOpponentsApart(TSuit s, bool cutByRuffs)
+    {
+        const int top = mTop(m_Other, s);
+        auto count = [&](TPlayer seat, TPlayer otherA, TPlayer otherB, TPlayer otherC, int& total, int& mask) {
+            mask = top & mHold(seat, s);
+            int c = mCount(mask);
+            if (cutByRuffs) {
+                c = mCutByRuff(c, m_L, s);
+                c = mCutByRuff(c, m_P, s);
+                if (c == 0)
+                    mask = 0;
+            }
+            total += c;
+            // Alone in the suit, the seat's cards win whatever their ranks.
+            if (!cutByRuffs && mHold(otherA, s) == 0 && mHold(otherB, s) == 0 && mHold(otherC, s) == 0)
+                mask = 0;
+        };
+        count(m_Lho, m_L, m_P, m_Rho, m_OppL, m_OppLM[s]);
+        count(m_Rho, m_L, m_Lho, m_P, m_OppR, m_OppRM[s]);
+    }
+
+    // The count cut to the seat's length when it is shorter and holds trumps.
+    int mCutByRuff(int count, TPlayer seat, TSuit s) const
+    {
+        if (m_Trump != NOTRUMP && mHold(seat, m_Trump) != 0 && mLen(seat, s) < count)
+            return mLen(seat, s);
+        return count;
+    }
+
+    // A suit in which the side on lead holds top winners, counted by the
+    // notrump rules with l leading and p its partner.
+    void mCountSideSuit(TSuit s, TPlayer l, TPlayer p)
+    {
+        const int hl = mHold(l, s);
+        const int hp = mHold(p, s);
+        const int ll = mLen(l, s);
+        const int lp = mLen(p, s);
+        const int top = mTop(m_Side, s);
+        const int tt = m_Pos.m_TopTricks[m_Side][s];
+        const bool otherHolds = m_Pos.m_SideHolding[m_Other][s] != 0;
+        auto both = [&](int mask) { m_SureM[s] = m_AltM[s] = mask; };
+        if (hp < mLowBit(hl)) {
+            // l cashes without being blocked.
+            const int x = std::min(tt, ll);
+            m_Sure += x;
+            m_Alt += x;
+            if (!otherHolds)
+                both(hp ? mHighBit(hl) : 0);
+            else
+                both(top & hl);
+        } else if (hl < mLowBit(hp)) {
+            // p has every high card.
+            const int y = std::min(tt, lp);
+            m_Alt += y;
+            if (otherHolds)
+                m_AltM[s] = top & hp;
+            if (hl) {
+                m_Sure += y;
+                m_AltM[s] |= mHighBit(hp);
+                m_SureM[s] = m_AltM[s];
+                m_Deduct = 0;
+            }
+        } else if (lp < ll) {
+            if ((hp & ~top) == 0) {
+                const int z = std::min(lp - 1 + mCount(top & hl), ll);
+                if (!otherHolds) {
+                    m_SureM[s] = mHighBit(hl);
+                    m_AltM[s] = mHighBit(hp);
+                } else {
+                    both(top);
+                }
+                m_Sure += z;
+                m_Alt += z;
+                m_Deduct = std::min(m_Deduct, z - lp);
+            } else {
+                m_Sure += tt;
+                m_Alt += tt;
+                if (otherHolds)
+                    both(top);
+                if (hp & top) {
+                    m_Deduct = 0;
+                    m_AltM[s] |= mHighBit(hp);
+                }
+            }
+        } else if (ll < lp) {
+            const int masks = otherHolds ? top : mHighBit(hp);
+            if ((hl & ~top) == 0) {
+                const int z = std::min(ll - 1 + mCount(top & hp), lp);
+                both(masks);
+                m_Sure += z;
+                m_Alt += z;
+                m_Deduct = 0;
+            } else {
+                m_Sure += tt;
+                m_Alt += tt;
+                both(masks);
+                if (ll < tt)
+                    m_SureM[s] |= mHighBit(hp);
+                if (hp & top)
+                    m_Deduct = 0;
+            }
+        } else {
+            m_Sure += tt;
+            m_Alt += tt;
+            if (otherHolds)
+                both(top);
+            if (hp & top) {
+                m_Deduct = 0;
+                m_AltM[s] |= mHighBit(hp);
+            }
+        }
+    }
+
+    // A side suit of a trump contract in which the side on lead holds top
+    // winners: top counts, cut where an opponent can ruff. Returns the count.
+    int mCountSideSuitRuffed(TSuit s)
+    {
+        const int hl = mHold(m_L, s);
+        const int hp = mHold(m_P, s);
+        const int ll = mLen(m_L, s);
+        const int lp = mLen(m_P, s);
+        const int top = mTop(m_Side, s);
+        const int tc = m_Pos.m_TopCount[m_Side][s];
+        enum { kL, kP, kInterleaved, kPAllTop, kLAllTop } pattern;
+        int count;
+        if (hp < mLowBit(hl)) {
+            pattern = kL;
+            count = std::min(tc, ll);
+        } else if (hl < mLowBit(hp)) {
+            pattern = kP;
+            count = std::min(tc, lp);
+        } else if (lp < ll && (hp & ~top) == 0) {
+            pattern = kPAllTop;
+            count = std::min(tc - 1, ll);
+        } else if (ll < lp && (hl & ~top) == 0) {
+            pattern = kLAllTop;
+            count = std::min(tc - 1, lp);
+        } else {
+            pattern = kInterleaved;
+            count = std::min(tc, ll >= lp ? ll : lp);
+        }
+        // A suit that an opponent ruffs gives neither tricks nor a way to
+        // partner's hand beyond the rounds he follows.
+        count = mCutByRuff(count, m_Lho, s);
+        count = mCutByRuff(count, m_Rho, s);
+        if (count == 0)
+            return 0;
+        const bool toSure = pattern != kP || hl != 0;
+        switch (pattern) {
+        case kP:
+            if (hl != 0)
+                m_Deduct = 0;
+            break;
+        case kPAllTop:
+            m_Deduct = count - lp < 0 ? 0 : std::min(m_Deduct, count - lp);
+            break;
+        case kLAllTop:
+            m_Deduct = 0;
+            break;
+        case kInterleaved:
+            if (hp & top)
+                m_Deduct = 0;
+            break;
+        case kL:
+            break;
+        }
+        m_Alt += count;
+        if (toSure)
+            m_Sure += count;
+        const int mask = pattern == kL ? top & hl : pattern == kP ? top & hp : top;
+        m_SureM[s] = m_AltM[s] = mask;
+        return count;
+    }
+
+    void mNotrump()
+    {
+        for (TSuit s = CLUBS; s <= SPADES; ++s) {
+            if (s > CLUBS) {
+                if (mSideEnough())
+                    break;
+                if (mOtherEnough() && mOpponentsHoldEveryLeadersSuit(s))
+                    break;
+            }
+            if (mTop(m_Side, s))
+                mCountSideSuit(s, m_L, m_P);
+            else
+                mCountOpponentsSuit(s, false);
+        }
+        if (m_Sure < m_Alt - m_Deduct)
+            mSetQuick(m_Side, m_Alt - m_Deduct, m_AltM);
+        else if (m_Sure == 0)
+            mSetOtherQuick();
+        else
+            mSetQuick(m_Side, m_Sure, m_SureM);
+    }
+
+    // Every suit from `from` on that the leader holds has a top winner of
+    // the other side; if so, those winners become relevant.
+    bool mOpponentsHoldEveryLeadersSuit(TSuit from)
+    {
+        for (TSuit s = from; s <= SPADES; ++s)
+            if (mHold(m_L, s) && !mTop(m_Other, s))
+                return false;
+        for (TSuit s = from; s <= SPADES; ++s)
+            if (mHold(m_L, s)) {
+                m_OppLM[s] |= mHighBit(mTop(m_Other, s));
+                m_OppRM[s] |= mHighBit(mTop(m_Other, s));
+            }
+        return true;
+    }
+
+    // A suit in which the side on lead holds no top winner, from the other
+    // side's view.
+    void mCountOpponentsSuit(TSuit s, bool limitToLengths)
+    {
+        if (mOpponentsCross(s)) {
+            const int tt = m_Pos.m_TopTricks[m_Other][s];
+            m_OppL += limitToLengths ? std::min(tt, mLen(m_Lho, s)) : tt;
+            m_OppR += limitToLengths ? std::min(tt, mLen(m_Rho, s)) : tt;
+            m_OppLM[s] = m_OppRM[s] = mTop(m_Other, s);
+        } else {
+            mCountOpponentsApart(s, false);
+        }
+    }
+
+    void mSetSuitContractQuick()
+    {
+        if (m_Sure < m_Alt - m_Deduct)
+            mSetQuick(m_Side, m_Alt - m_Deduct, m_AltM);
+        else if (m_Sure > 0)
+            mSetQuick(m_Side, m_Sure, m_SureM);
+        const int other = std::min(m_OppL, m_OppR);
+        if (other > 0) {
+            mSetOtherQuick();
+        } else {
+            m_Pos.m_Quick[m_Other] = other;
+        }
+    }
+
+    // Only the other side holds trumps.
+    void mSuitNoTrumpOnLead()
+    {
+        const TStrain t = m_Trump;
+        m_OppL = mLen(m_Lho, t);
+        m_OppR = mLen(m_Rho, t);
+        for (TSuit s = CLUBS; s <= SPADES; ++s) {
+            if (s == t)
+                continue;
+            if (mSideEnough() || mOtherEnough())
+                break;
+            if (!mTop(m_Side, s))
+                mCountOpponentsSuit(s, true);
+            else
+                mCountSideSuitRuffed(s);
+        }
+        mSetSuitContractQuick();
+    }
+
+    // Only the side on lead holds trumps: they are drawn and the side suits
+    // run as at notrump.
+    void mSuitTrumpsOnlyOnLead()
+    {
+        const TStrain t = m_Trump;
+        m_Sure = m_Alt = std::max(mLen(m_L, t), mLen(m_P, t));
+        if (mHighBit(mHold(m_P, t)) > mLowBit(mHold(m_L, t))) {
+            m_Deduct = 0;
+            m_AltM[t] |= mHighBit(mHold(m_P, t));
+        }
+        mCountSideSuitsDrawn(m_L);
+        mSetSuitContractQuick();
+    }
+
+    void mCountSideSuitsDrawn(TPlayer keeper)
+    {
+        for (TSuit s = CLUBS; s <= SPADES; ++s) {
+            if (s == m_Trump)
+                continue;
+            if (mSideEnough())
+                break;
+            if (mTop(m_Side, s))
+                mCountSideSuit(s, keeper, (keeper + 2) % 4);
+        }
+    }
+
+    // Both sides hold trumps: can the side on lead draw them?
+    void mSuitBothTrumps()
+    {
+        const TStrain t = m_Trump;
+        const int a = mLen(m_Lho, t);
+        const int b = mLen(m_Rho, t);
+        const int tt = m_Pos.m_TopTricks[m_Side][t];
+        const int tc = m_Pos.m_TopCount[m_Side][t];
+        const int top = mTop(m_Side, t);
+        const int lL = mLen(m_L, t);
+        const int lP = mLen(m_P, t);
+        const int hL = mHold(m_L, t);
+        const int hP = mHold(m_P, t);
+        auto both = [&](auto test) { return test(a) && test(b); };
+
+        bool drawn = false;
+        TPlayer keeper = m_L;
+        int addSure = 0;
+        int addAlt = 0;
+        int deduct = m_Deduct;
+        if (both([&](int x) { return x <= tt; })) {
+            if (hP < mLowBit(hL)) {
+                drawn = both([&](int x) { return x <= std::min(tt, lL); });
+            } else if (hL < mLowBit(hP)) {
+                drawn = hL != 0 && both([&](int x) { return x <= std::min(tt, lP); });
+                keeper = m_P;
+            } else if (lP < lL) {
+                drawn = (hP & ~top) != 0 || both([&](int x) { return x < tc && x <= lL; });
+                if (both([&](int x) { return x < lP; })) {
+                    deduct = 0;
+                    addAlt |= mHighBit(hP);
+                }
+            } else if (lL < lP) {
+                drawn = (hL & ~top) != 0 || both([&](int x) { return x < tc && x <= lP; });
+                keeper = m_P;
+                addSure |= mHighBit(hP);
+                if (both([&](int x) { return x < lL; })) {
+                    deduct = 0;
+                    addAlt |= mHighBit(hL);
+                }
+            } else {
+                drawn = true;
+                keeper = (hL & top) ? m_L : m_P;
+                if (both([&](int x) { return x < lL && x < tc; }) && (hL & top) && (hP & top))
+                    deduct = 0;
+            }
+        }
+        if (drawn) {
+            m_Deduct = deduct;
+            m_Sure += tt;
+            m_Alt = tt;
+            m_SureM[t] = top | addSure;
+            m_AltM[t] = top | addAlt;
+            mCountSideSuitsDrawn(keeper);
+            mSetSuitContractQuick();
+            return;
+        }
+
+        // Trumps not drawn: each side counts its trump tricks, the side on
+        // lead its side-suit winners that survive ruffs, and the other side
+        // its side suits when the side on lead has no trick anywhere.
+        if (!top) {
+            int oc = m_Pos.m_TopCount[m_Other][t];
+            if (a < oc && b < oc)
+                oc = std::max(a, b);
+            m_OppL += oc;
+            m_OppR += oc;
+            m_OppLM[t] = m_OppRM[t] = mTop(m_Other, t);
+        } else {
+            int sc = tc;
+            if (lL < tc && lP < tc)
+                sc = std::max(lL, lP);
+            m_Sure += sc;
+            m_Alt += sc;
+            m_SureM[t] = m_AltM[t] = top;
+        }
+        bool noSideTrick = !top;
+        bool stopped = false;
+        for (TSuit s = CLUBS; s <= SPADES; ++s) {
+            if (s == t)
+                continue;
+            if (mSideEnough()) {
+                stopped = true;
+                break;
+            }
+            if (mTop(m_Side, s) && mCountSideSuitRuffed(s) != 0)
+                noSideTrick = false;
+            if (hP != 0 && mHold(m_P, s) == 0 && mHold(m_L, s) != 0)
+                noSideTrick = false;
+        }
+        if (noSideTrick && !stopped)
+            mCountOpponentsSideSuits();
+        mSetSuitContractQuick();
+    }
+
+    void mCountOpponentsSideSuits()
+    {
+        const TStrain t = m_Trump;
+        auto ruffable = [&](TSuit s) {
+            return (mHold(m_Lho, s) == 0 && mHold(m_Lho, t) != 0) || (mHold(m_Rho, s) == 0 && mHold(m_Rho, t) != 0);
+        };
+        for (TSuit s = CLUBS; s <= SPADES; ++s) {
+            if (s == t)
+                continue;
+            if (mOtherEnough()) {
+                for (TSuit r = s; r <= SPADES; ++r)
+                    if (r != t && mHold(m_L, r) && !ruffable(r)) {
+                        m_OppLM[r] |= mHighBit(mTop(m_Other, r));
+                        m_OppRM[r] |= mHighBit(mTop(m_Other, r));
+                    }
+                return;
+            }
+            const int top = mTop(m_Other, s);
+            if ((mHold(m_Lho, s) & ~top) != 0 && (mHold(m_Rho, s) & ~top) != 0) {
+                int c = std::min(m_Pos.m_TopCount[m_Other][s], std::max(mLen(m_Lho, s), mLen(m_Rho, s)));
+                c = mCutByRuff(c, m_L, s);
+                c = mCutByRuff(c, m_P, s);
+                m_OppL += c;
+                m_OppR += c;
+                m_OppLM[s] = m_OppRM[s] = top;
+            } else {
+                mCountOpponentsApart(s, true);
+            }
+        }
+    }
+
+    TSearchPosition& m_Pos;
+    const TPlayer m_L, m_P, m_Lho, m_Rho;
+    const int m_Side, m_Other;
+    const TStrain m_Trump;
+    int m_Target[2];
+    int m_Sure = 0;
+    int m_Alt = 0;
+    int m_Deduct = 14;
+    int m_OppL = 0;
+    int m_OppR = 0;
+    int m_SureM[4] = {};
+    int m_AltM[4] = {};
+    int m_OppLM[4] = {};
+    int m_OppRM[4] = {};
+};
+
+} // namespace
+
+namespace dd {
+
+void mComputeSuitData(TSearchPosition& pos)
+{
+    for (TSuit s = CLUBS; s <= SPADES; ++s) {
+        const int ns = pos.m_Holdings[NORTH][s] | pos.m_Holdings[SOUTH][s];
+        const int ew = pos.m_Holdings[EAST][s] | pos.m_Holdings[WEST][s];
+        pos.m_SideHolding[NORTH_SOUTH][s] = ns;
+        pos.m_SideHolding[EAST_WEST][s] = ew;
+        // The cards above the opponents' highest card.
+        auto above = [](int mine, int theirs) { return theirs == 0 ? mine : mine & ~(mHighBit(theirs) * 2 - 1); };
+        pos.m_TopWinners[NORTH_SOUTH][s] = ns > ew ? above(ns, ew) : 0;
+        pos.m_TopWinners[EAST_WEST][s] = ew > ns ? above(ew, ns) : 0;
+        for (int side = 0; side < 2; ++side) {
+            const int count = mCount(pos.m_TopWinners[side][s]);
+            pos.m_TopCount[side][s] = count;
+            const int la = pos.m_Lengths[side][s];
+            const int lb = pos.m_Lengths[side + 2][s];
+            const int oa = pos.m_Lengths[1 - side][s];
+            const int ob = pos.m_Lengths[3 - side][s];
+            int tricks = count;
+            if (la < tricks && lb < tricks)
+                tricks = std::max(la, lb);
+            if (oa < tricks && ob < tricks)
+                tricks = std::max(la, lb); // the suit runs
+            pos.m_TopTricks[side][s] = tricks;
+        }
+    }
+}
+
+void mComputeQuickTricks(TSearchPosition& position, TPlayer leader, TStrain trump, int rootSide, int target,
+                         int opponentsTarget)
+{
+    position.m_Quick[0] = position.m_Quick[1] = 0;
+    for (auto& side : position.m_QuickMasks)
+        for (int& mask : side)
+            mask = 0;
+    CQuickTrickEstimate(position, leader, trump, rootSide, target, opponentsTarget).mRun();
+}
+
+} // namespace dd

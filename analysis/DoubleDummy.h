@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // The hands given to a solve, by seat, without the cards already on the
 // table in the current trick. Only the holdings are read.
@@ -78,9 +79,9 @@ public:
     // by seat and suit, played masks by suit), or null. On a hit,
     // lowestRelevant gets per suit the card of the position the result
     // depends on, and outTarget the target of the side on lead.
-    const TBoundNode* mLookUp(TPlayer seatOnLead, const int (&played)[4], const int (&holdings)[4][4],
-                              TStrain trump, int target, int rootSide, int remaining,
-                              int (&lowestRelevant)[4], int& outTarget);
+    const TStoredResult* mLookUp(TPlayer seatOnLead, const int (&played)[4], const int (&holdings)[4][4],
+                                 TStrain trump, int target, int rootSide, int remaining,
+                                 int (&lowestRelevant)[4], int& outTarget);
     // Stores that rootSide did (reached) or did not take `target` of the
     // `remaining` tricks, depending on the cards of lowestRelevant (per suit,
     // every card at or above its lowest bit).
@@ -90,11 +91,10 @@ public:
 
     // Counters of the table, for tests and benchmarks.
     std::int64_t mOperationCount() const { return m_OperationCount; }
-    int mUsedSlotCount() const { return m_UsedSlotCount; }
-    std::int64_t mNodeCount() const { return m_Nodes.mLiveCount(); }
+    int mUsedSlotCount() const { return static_cast<int>(m_UsedSlots.size()); }
+    std::int64_t mResultCount() const;
 
 private:
-    friend class CDoubleDummySearch;
 
     TDoubleDummyResult mSearch(const TSolverHands& hands, const int (&played)[4], TPlayer seatToPlay,
                                TStrain trump, int tricksPlayed, int cardsInTrick, const TTrickCards& trickCards,
@@ -102,27 +102,23 @@ private:
 
     // Table operations.
     int mFindSlot(const TPositionKey& key, bool allowReuse, bool& recycled);
-    TBoundNode* mBuildBound(int lower, int upper, const std::int16_t (&low)[8],
-                            const std::int16_t (&high)[8], const bool (&tested)[8], std::uint16_t lowestRelevant);
     void mTouchSlot(TTableEntry& slot);
     void mPurgeGeneration();
-    void mFreeResults(TBoundNode* first);
-    void mRingInsertAfter(TBoundNode* where, TBoundNode* node);
-    static void mRingRemove(TBoundNode* node);
-    void mResetRings();
 
     const CClock* m_Clock;
     std::int64_t m_StartClock = 0;
     std::int64_t m_TimeLimitMs = 0;
+    // Raised at every store and every successful look-up: the clock of the
+    // table's ageing.
     std::int64_t m_OperationCount = 0;
-    TBoundNode m_Generations[kGenerations];
+    // Per generation the slots that may hold a result waiting in it.
+    std::vector<int> m_Generations[kGenerations];
     int m_CurrentGeneration = 0;
-    TTableEntry* m_UsedSlots = nullptr;
-    int m_UsedSlotCount = 0;
+    // Every slot that has held results since the last clear, oldest first.
+    std::vector<int> m_UsedSlots;
     std::unique_ptr<TTableEntry[]> m_Table;
     TCardSlot m_CardList[4][13];
     int m_LastCardOfSuit[4][4];
     TStrain m_TableTrump = kNoTrump;
     std::int64_t m_Steps = 0;
-    CBoundNodePool m_Nodes;
 };

@@ -190,7 +190,7 @@ TDoubleDummyResult CDoubleDummyContext::mSearch(const TSolverHands& hands, const
                 int relevant[4];
                 int leaderTarget;
                 const int remaining = 13 - next.m_TricksPlayed;
-                const TBoundNode* hit = mLookUp(winnerSeat, next.m_Played, next.m_Holdings, trump,
+                const TStoredResult* hit = mLookUp(winnerSeat, next.m_Played, next.m_Holdings, trump,
                                                 target - next.m_Won[rootSide], rootSide, remaining, relevant,
                                                 leaderTarget);
                 if (hit) {

@@ -4,14 +4,11 @@
 #include "analysis/BitTables.h"
 #include "analysis/DoubleDummy.h"
 
-#include <atomic>
+#include <algorithm>
 #include <new>
 
 namespace {
 
-std::atomic<std::int64_t> g_NextNodeId{0};
-
-// Lowest bit of a mask, 0 for 0.
 inline int mLowBit(int x) { return x & -x; }
 
 TPositionKey mMakeKey(const int (&holdings)[4][4], TPlayer seatOnLead)
@@ -39,75 +36,50 @@ inline int mHash2(const TPositionKey& key)
     return static_cast<int>((7u * key.m_Word[0] + 11u * key.m_Word[1]) % (kTableSlots - 2)) + 1;
 }
 
-// The seat that holds a card still out: North, East or South when they hold
-// it, else West.
-inline int mHolder(const int (&holdings)[4][4], TSuit suit, int bit)
+// The layout words of a suit, from its ace down to the card `lowest`
+// (inclusive; 1 for every card). Returns the relative rank of the last card
+// visited, 0 when none; bitOfRank, when given, receives the card of each
+// relative rank.
+int mSuitLayout(const int (&holdings)[4][4], int played, TSuit s, int lowest, int& high, int& low,
+                int* bitOfRank)
 {
-    if (holdings[NORTH][suit] & bit)
-        return NORTH;
-    if (holdings[EAST][suit] & bit)
-        return EAST;
-    if (holdings[SOUTH][suit] & bit)
-        return SOUTH;
-    return WEST;
+    const int east = holdings[EAST][s];
+    const int south = holdings[SOUTH][s];
+    const int west = ~(holdings[NORTH][s] | east | south);
+    int out = ~played & WHOLE_SUIT & ~(lowest - 1);
+    int r = 13;
+    high = low = 0;
+    while (out) {
+        const int bit = CBitTables::m_HighestBit[out];
+        out ^= bit;
+        // North 0, East 1, South 2, West 3 (anything else still out).
+        const int seat = (east & bit ? 1 : 0) | (south & bit ? 2 : 0) | (west & bit ? 3 : 0);
+        if (r >= 7)
+            high |= seat << (2 * r - 14);
+        else
+            low |= seat << (2 * r);
+        if (bitOfRank)
+            bitOfRank[r] = bit;
+        --r;
+    }
+    return r == 13 ? 0 : r + 1;
 }
 
-// Adds a card of relative rank r held by seat to the layout words of its suit.
-inline void mAddToLayout(int (&words)[8], TSuit suit, int r, int seat)
+// The eight words packed four to a number, 16 bits each.
+inline void mPack(const int (&words)[8], std::uint64_t (&packed)[2])
 {
-    if (r >= 7)
-        words[suit] |= seat << (2 * r - 14);
-    else
-        words[4 + suit] |= seat << (2 * r);
+    for (int half = 0; half < 2; ++half) {
+        packed[half] = 0;
+        for (int i = 0; i < 4; ++i)
+            packed[half] |= static_cast<std::uint64_t>(words[4 * half + i]) << (16 * i);
+    }
 }
 
 } // namespace
 
-std::int64_t mNextBoundNodeId() { return g_NextNodeId.fetch_add(1, std::memory_order_relaxed) + 1; }
-
-TBoundNode* CBoundNodePool::mAllocate()
-{
-    if (!m_FreeList) {
-        std::unique_ptr<TBoundNode[]> chunk(new (std::nothrow) TBoundNode[kChunk]);
-        if (!chunk)
-            return nullptr;
-        try {
-            m_Chunks.push_back(std::move(chunk));
-        } catch (const std::bad_alloc&) {
-            return nullptr;
-        }
-        TBoundNode* nodes = m_Chunks.back().get();
-        for (int i = 0; i < kChunk; ++i) {
-            nodes[i].m_NextCondition = m_FreeList;
-            m_FreeList = &nodes[i];
-        }
-    }
-    TBoundNode* node = m_FreeList;
-    m_FreeList = node->m_NextCondition;
-    *node = TBoundNode{};
-    node->m_Id = mNextBoundNodeId();
-    ++m_Live;
-    return node;
-}
-
-void CBoundNodePool::mFree(TBoundNode* node)
-{
-    node->m_NextCondition = m_FreeList;
-    node->m_NextInSlot = nullptr;
-    node->m_RingNext = node->m_RingPrev = nullptr;
-    m_FreeList = node;
-    --m_Live;
-}
-
 CDoubleDummyContext::CDoubleDummyContext(const CClock& clock)
     : m_Clock(&clock), m_Table(std::make_unique<TTableEntry[]>(kTableSlots))
 {
-    for (TBoundNode& ring : m_Generations)
-        ring.m_Id = mNextBoundNodeId();
-    mResetRings();
-    for (auto& seat : m_CardList)
-        for (TCardSlot& card : seat)
-            card = TCardSlot{};
     for (auto& seat : m_LastCardOfSuit)
         for (int& last : seat)
             last = -1;
@@ -115,64 +87,24 @@ CDoubleDummyContext::CDoubleDummyContext(const CClock& clock)
 
 CDoubleDummyContext::~CDoubleDummyContext() { mClearTable(); }
 
-void CDoubleDummyContext::mResetRings()
-{
-    for (TBoundNode& ring : m_Generations)
-        ring.m_RingNext = ring.m_RingPrev = &ring;
-    m_CurrentGeneration = 0;
-}
-
 void CDoubleDummyContext::mClearTable()
 {
-    for (TTableEntry* slot = m_UsedSlots; slot; slot = slot->m_NextUsed) {
-        for (TBoundNode* result = slot->m_FirstNode; result;) {
-            TBoundNode* nextResult = result->m_NextInSlot;
-            for (TBoundNode* node = result; node;) {
-                TBoundNode* next = node->m_NextCondition;
-                m_Nodes.mFree(node);
-                node = next;
-            }
-            result = nextResult;
-        }
-        slot->m_FirstNode = nullptr;
-    }
-    m_UsedSlots = nullptr;
-    m_UsedSlotCount = 0;
+    for (int h : m_UsedSlots)
+        m_Table[h].m_Results.clear();
+    m_UsedSlots.clear();
     m_OperationCount = 0;
-    mResetRings();
+    for (std::vector<int>& generation : m_Generations)
+        generation.clear();
+    m_CurrentGeneration = 0;
     m_TableTrump = kNoTrump;
 }
 
-void CDoubleDummyContext::mRingInsertAfter(TBoundNode* where, TBoundNode* node)
+std::int64_t CDoubleDummyContext::mResultCount() const
 {
-    node->m_RingPrev = where;
-    node->m_RingNext = where->m_RingNext;
-    where->m_RingNext->m_RingPrev = node;
-    where->m_RingNext = node;
-}
-
-void CDoubleDummyContext::mRingRemove(TBoundNode* node)
-{
-    node->m_RingPrev->m_RingNext = node->m_RingNext;
-    node->m_RingNext->m_RingPrev = node->m_RingPrev;
-    node->m_RingNext = node->m_RingPrev = nullptr;
-}
-
-void CDoubleDummyContext::mFreeResults(TBoundNode* first)
-{
-    // A chain of results, each a chain of conditions: two plain loops, no
-    // recursion however long the chains grow.
-    for (TBoundNode* result = first; result;) {
-        TBoundNode* nextResult = result->m_NextInSlot;
-        for (TBoundNode* node = result; node;) {
-            TBoundNode* next = node->m_NextCondition;
-            if (node->m_RingNext)
-                mRingRemove(node);
-            m_Nodes.mFree(node);
-            node = next;
-        }
-        result = nextResult;
-    }
+    std::int64_t count = 0;
+    for (int h : m_UsedSlots)
+        count += static_cast<std::int64_t>(m_Table[h].m_Results.size());
+    return count;
 }
 
 int CDoubleDummyContext::mFindSlot(const TPositionKey& key, bool allowReuse, bool& recycled)
@@ -180,16 +112,14 @@ int CDoubleDummyContext::mFindSlot(const TPositionKey& key, bool allowReuse, boo
     recycled = false;
     auto ends = [&](int h) {
         const TTableEntry& slot = m_Table[h];
-        return slot.m_FirstNode == nullptr ||
-               (slot.m_Key[0] == key.m_Word[0] && slot.m_Key[1] == key.m_Word[1]);
+        return slot.m_Results.empty() || (slot.m_Key[0] == key.m_Word[0] && slot.m_Key[1] == key.m_Word[1]);
     };
     int h = mHash1(key);
     if (ends(h))
         return h;
     const int step = mHash2(key);
     int candidate = -1;
-    const bool crowded = allowReuse && m_UsedSlotCount >= kReuseThreshold;
-    bool endedOnEmpty = false;
+    const bool crowded = allowReuse && static_cast<int>(m_UsedSlots.size()) >= kReuseThreshold;
     bool ended = false;
     // 65521 is prime, so the walk meets every slot once before it repeats.
     for (int visited = 1; visited < kTableSlots; ++visited) {
@@ -198,17 +128,14 @@ int CDoubleDummyContext::mFindSlot(const TPositionKey& key, bool allowReuse, boo
         h = (h + step) % kTableSlots;
         if (ends(h)) {
             ended = true;
-            endedOnEmpty = m_Table[h].m_FirstNode == nullptr;
             break;
         }
     }
-    if (ended && (!endedOnEmpty || candidate < 0))
+    if (ended && (!m_Table[h].m_Results.empty() || candidate < 0))
         return h;
     if (candidate < 0)
         return -1; // a full table without a stale slot: nothing to find, nowhere to store
-    TTableEntry& slot = m_Table[candidate];
-    mFreeResults(slot.m_FirstNode);
-    slot.m_FirstNode = nullptr;
+    m_Table[candidate].m_Results.clear();
     recycled = true;
     return candidate;
 }
@@ -221,93 +148,87 @@ void CDoubleDummyContext::mTouchSlot(TTableEntry& slot)
         mPurgeGeneration();
 }
 
+// Results age in ten generations. A purge empties the next generation: each
+// result waiting in it becomes one that decides nothing, and the older
+// results of its slot go with it; then the newest result of every slot that
+// waits in no generation starts waiting in this one. A result that is looked
+// up or stored waits in none, so it lives at least ten purges.
 void CDoubleDummyContext::mPurgeGeneration()
 {
     m_CurrentGeneration = (m_CurrentGeneration + 1) % kGenerations;
-    TBoundNode* ring = &m_Generations[m_CurrentGeneration];
-    while (ring->m_RingNext != ring) {
-        TBoundNode* node = ring->m_RingNext;
-        mRingRemove(node);
-        mFreeResults(node->m_NextInSlot);
-        mFreeResults(node->m_NextCondition);
-        node->m_NextInSlot = nullptr;
-        node->m_NextCondition = nullptr;
-        node->m_Lower = 0;
-        node->m_Upper = 13;
-        node->m_CondLow = kAnyWordLow;
-        node->m_CondHigh = kAnyWordHigh;
-        node->m_CondWord = 0;
-        node->m_LowestRelevant = 0;
+    const auto g = static_cast<std::uint8_t>(m_CurrentGeneration);
+    std::vector<int>& waiting = m_Generations[g];
+    for (int h : waiting) {
+        std::vector<TStoredResult>& results = m_Table[h].m_Results;
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            if (results[i].m_Generation != g)
+                continue;
+            results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(i));
+            results.front() = TStoredResult{};
+            break;
+        }
     }
-    for (TTableEntry* slot = m_UsedSlots; slot; slot = slot->m_NextUsed)
-        if (slot->m_FirstNode && !slot->m_FirstNode->m_RingNext)
-            mRingInsertAfter(ring, slot->m_FirstNode);
+    waiting.clear();
+    for (int h : m_UsedSlots) {
+        std::vector<TStoredResult>& results = m_Table[h].m_Results;
+        if (!results.empty() && results.back().m_Generation == kNoGeneration) {
+            results.back().m_Generation = g;
+            waiting.push_back(h);
+        }
+    }
 }
 
-const TBoundNode* CDoubleDummyContext::mLookUp(TPlayer seatOnLead, const int (&played)[4],
-                                               const int (&holdings)[4][4], TStrain trump, int target,
-                                               int rootSide, int remaining, int (&lowestRelevant)[4],
-                                               int& outTarget)
+const TStoredResult* CDoubleDummyContext::mLookUp(TPlayer seatOnLead, const int (&played)[4],
+                                                  const int (&holdings)[4][4], TStrain trump, int target,
+                                                  int rootSide, int remaining, int (&lowestRelevant)[4],
+                                                  int& outTarget)
 {
     const int leaderTarget = seatOnLead % 2 == rootSide ? target : remaining + 1 - target;
     outTarget = leaderTarget;
     if (trump != m_TableTrump)
         return nullptr; // results of another strain are never used
 
-    // The layout words of the position and, per suit, the card of each
-    // relative rank.
-    int words[8] = {};
-    int bitOfRank[4][14];
-    for (TSuit s = CLUBS; s <= SPADES; ++s) {
-        int r = 13;
-        for (int bit = ACE; bit; bit >>= 1) {
-            if (played[s] & bit)
-                continue;
-            bitOfRank[s][r] = bit;
-            mAddToLayout(words, s, r, mHolder(holdings, s, bit));
-            --r;
-        }
-    }
-
     bool recycled;
     const int h = mFindSlot(mMakeKey(holdings, seatOnLead), false, recycled);
     if (h < 0)
         return nullptr;
     TTableEntry& slot = m_Table[h];
-    TBoundNode* previous = nullptr;
-    TBoundNode* hit = slot.m_FirstNode;
-    for (; hit; previous = hit, hit = hit->m_NextInSlot) {
-        if (hit->m_Lower < leaderTarget && leaderTarget <= hit->m_Upper)
-            continue; // does not decide this question
-        bool applies = true;
-        for (const TBoundNode* c = hit; c && applies; c = c->m_NextCondition) {
-            const int w = words[c->m_CondWord];
-            applies = c->m_CondLow <= w && w <= c->m_CondHigh;
-        }
-        if (applies)
-            break;
-    }
-    if (!hit)
+    std::vector<TStoredResult>& results = slot.m_Results;
+    if (results.empty())
         return nullptr;
 
-    if (hit->m_RingNext) {
-        // The next result takes the hit's place in its generation.
-        TBoundNode* next = hit->m_NextInSlot;
-        if (next && !next->m_RingNext)
-            mRingInsertAfter(hit, next);
-        mRingRemove(hit);
+    int words[8];
+    int bitOfRank[4][14];
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        mSuitLayout(holdings, played[s], s, 1, words[s], words[4 + s], bitOfRank[s]);
+    std::uint64_t packed[2];
+    mPack(words, packed);
+
+    std::size_t i = results.size();
+    while (i-- > 0) {
+        const TStoredResult& r = results[i];
+        // Only a result that decides this question counts.
+        if ((r.m_Lower >= leaderTarget || r.m_Upper < leaderTarget) && r.mApplies(packed))
+            break;
     }
-    if (previous) {
-        previous->m_NextInSlot = hit->m_NextInSlot;
-        hit->m_NextInSlot = slot.m_FirstNode;
-        slot.m_FirstNode = hit;
+    if (i == static_cast<std::size_t>(-1))
+        return nullptr;
+
+    if (results[i].m_Generation != kNoGeneration) {
+        // The next older result takes the hit's place in its generation.
+        if (i > 0 && results[i - 1].m_Generation == kNoGeneration)
+            results[i - 1].m_Generation = results[i].m_Generation;
+        results[i].m_Generation = kNoGeneration;
     }
+    std::rotate(results.begin() + static_cast<std::ptrdiff_t>(i), results.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                results.end());
+    const TStoredResult& hit = results.back();
     for (TSuit s = CLUBS; s <= SPADES; ++s) {
-        const int r = (hit->m_LowestRelevant >> (4 * s)) & 15;
+        const int r = (hit.m_LowestRelevant >> (4 * s)) & 15;
         lowestRelevant[s] = r ? bitOfRank[s][r] : 0;
     }
     mTouchSlot(slot);
-    return hit;
+    return &results.back();
 }
 
 void CDoubleDummyContext::mStore(TPlayer seatOnLead, const int (&lowestRelevant)[4], const int (&played)[4],
@@ -318,6 +239,7 @@ void CDoubleDummyContext::mStore(TPlayer seatOnLead, const int (&lowestRelevant)
         mClearTable();
         m_TableTrump = trump;
     }
+    TStoredResult result;
     int lower = reached ? target : 0;
     int upper = reached ? remaining : target - 1;
     if (seatOnLead % 2 != rootSide) {
@@ -325,105 +247,50 @@ void CDoubleDummyContext::mStore(TPlayer seatOnLead, const int (&lowestRelevant)
         upper = remaining - lower;
         lower = turnedLower;
     }
+    result.m_Lower = static_cast<std::int8_t>(lower);
+    result.m_Upper = static_cast<std::int8_t>(upper);
 
     // The layout of the cards the result depends on: per suit every card
-    // still out from the ace down to the lowest relevant one.
+    // still out from the ace down to the lowest relevant one. The holders
+    // of those cards must be the same, the lower cards are free.
     int words[8] = {};
-    int lowestRank[4] = {};
+    int masks[8] = {};
     for (TSuit s = CLUBS; s <= SPADES; ++s) {
         const int relevant = mLowBit(lowestRelevant[s] & WHOLE_SUIT);
         if (!relevant)
             continue;
-        int r = 13;
-        for (int bit = ACE; bit >= relevant; bit >>= 1) {
-            if (played[s] & bit)
-                continue;
-            mAddToLayout(words, s, r, mHolder(holdings, s, bit));
-            lowestRank[s] = r;
-            --r;
-        }
-    }
-    std::int16_t low[8];
-    std::int16_t high[8];
-    bool tested[8] = {};
-    std::uint16_t packed = 0;
-    for (TSuit s = CLUBS; s <= SPADES; ++s) {
-        const int r = lowestRank[s];
-        packed = static_cast<std::uint16_t>(packed | r << (4 * s));
+        const int r = mSuitLayout(holdings, played[s], s, relevant, words[s], words[4 + s], nullptr);
         if (r == 0)
             continue;
+        result.m_LowestRelevant = static_cast<std::uint16_t>(result.m_LowestRelevant | r << (4 * s));
         if (r <= 6) {
-            low[s] = high[s] = static_cast<std::int16_t>(words[s]);
-            tested[s] = true;
-            low[4 + s] = static_cast<std::int16_t>(words[4 + s]);
-            high[4 + s] = static_cast<std::int16_t>((words[4 + s] | ((1 << (2 * r)) - 1)) & kAnyWordHigh);
-            tested[4 + s] = true;
+            masks[s] = 0x3fff;
+            masks[4 + s] = ~((1 << (2 * r)) - 1) & 0x3fff;
         } else {
-            low[s] = static_cast<std::int16_t>(words[s]);
-            high[s] = static_cast<std::int16_t>((words[s] | ((1 << (2 * r - 14)) - 1)) & kAnyWordHigh);
-            tested[s] = true;
+            masks[s] = ~((1 << (2 * r - 14)) - 1) & 0x3fff;
         }
     }
-    for (int w = 0; w < 8; ++w)
-        if (tested[w] && low[w] == 0 && high[w] == kAnyWordHigh)
-            tested[w] = false;
-
-    TBoundNode* result = mBuildBound(lower, upper, low, high, tested, packed);
-    if (!result)
-        return; // no memory: the search goes on without this result
+    mPack(words, result.m_Value);
+    mPack(masks, result.m_Mask);
 
     bool recycled;
     const TPositionKey key = mMakeKey(holdings, seatOnLead);
     const int h = mFindSlot(key, true, recycled);
-    if (h < 0) {
-        mFreeResults(result);
+    if (h < 0)
         return;
-    }
     TTableEntry& slot = m_Table[h];
-    if (!slot.m_FirstNode) {
-        if (!recycled) {
-            slot.m_NextUsed = m_UsedSlots;
-            m_UsedSlots = &slot;
-            ++m_UsedSlotCount;
-        }
+    try {
+        if (slot.m_Results.empty() && !recycled)
+            m_UsedSlots.reserve(m_UsedSlots.size() + 1);
+        slot.m_Results.push_back(result);
+    } catch (const std::bad_alloc&) {
+        return; // no memory: the search goes on without this result
+    }
+    if (slot.m_Results.size() == 1) {
+        if (!recycled)
+            m_UsedSlots.push_back(h);
         slot.m_Key[0] = key.m_Word[0];
         slot.m_Key[1] = key.m_Word[1];
     }
-    result->m_NextInSlot = slot.m_FirstNode;
-    slot.m_FirstNode = result;
     mTouchSlot(slot);
-}
-
-TBoundNode* CDoubleDummyContext::mBuildBound(int lower, int upper, const std::int16_t (&low)[8],
-                                             const std::int16_t (&high)[8], const bool (&tested)[8],
-                                             std::uint16_t lowestRelevant)
-{
-    TBoundNode* first = nullptr;
-    TBoundNode* last = nullptr;
-    for (int w = 0; w < 8; ++w) {
-        if (!tested[w])
-            continue;
-        TBoundNode* node = m_Nodes.mAllocate();
-        if (!node) {
-            mFreeResults(first);
-            return nullptr;
-        }
-        node->m_CondWord = static_cast<std::uint8_t>(w);
-        node->m_CondLow = low[w];
-        node->m_CondHigh = high[w];
-        if (last)
-            last->m_NextCondition = node;
-        else
-            first = node;
-        last = node;
-    }
-    if (!first) {
-        first = m_Nodes.mAllocate(); // no condition: one node that accepts every layout
-        if (!first)
-            return nullptr;
-    }
-    first->m_Lower = static_cast<std::int8_t>(lower);
-    first->m_Upper = static_cast<std::int8_t>(upper);
-    first->m_LowestRelevant = lowestRelevant;
-    return first;
 }

@@ -1,0 +1,85 @@
+// The quick-trick estimate on random small positions at the start of a
+// trick: it never promises a side more tricks than best play gives it, and
+// the promise holds in every layout that keeps the cards it names (the same
+// holders of every card from the top of each suit down to the lowest named
+// one, the lower cards dealt anyhow among the same hands).
+
+#include "analysis/BitTables.h"
+#include "analysis/DoubleDummySearch.h"
+#include "tests/analysis/DoubleDummyOracle.h"
+#include "tests/analysis/DoubleDummyTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+TSearchPosition PositionOf(const test::TEnding& e, int cards)
+{
+    TSearchPosition p{};
+    for (int seat = 0; seat < 4; ++seat)
+        for (int s = 0; s < 4; ++s) {
+            p.m_Holdings[seat][s] = e.holdings[seat][s];
+            p.m_Lengths[seat][s] = CBitTables::m_BitCount[e.holdings[seat][s]];
+        }
+    for (int s = 0; s < 4; ++s)
+        p.m_Played[s] = WHOLE_SUIT & ~(e.holdings[0][s] | e.holdings[1][s] | e.holdings[2][s] | e.holdings[3][s]);
+    p.m_TricksPlayed = 13 - cards;
+    return p;
+}
+
+// The ending with the cards below each suit's lowest named card dealt again
+// among the seats that held them.
+test::TEnding Redealt(const test::TEnding& e, const int (&masks)[4], std::mt19937& random)
+{
+    test::TEnding f = e;
+    for (int s = 0; s < 4; ++s) {
+        const int named = masks[s] & -masks[s];
+        std::vector<int> bits;
+        std::vector<int> seats;
+        for (int bit = 1; bit <= ACE; bit <<= 1)
+            for (int seat = 0; seat < 4; ++seat)
+                if ((e.holdings[seat][s] & bit) && (named == 0 || bit < named)) {
+                    bits.push_back(bit);
+                    seats.push_back(seat);
+                    f.holdings[seat][s] &= ~bit;
+                }
+        std::shuffle(seats.begin(), seats.end(), random);
+        for (std::size_t i = 0; i < bits.size(); ++i)
+            f.holdings[seats[i]][s] |= bits[i];
+    }
+    return f;
+}
+
+TEST(DoubleDummyQuickTricks, PromisesHoldAgainstBestPlay)
+{
+    std::mt19937 random(99);
+    for (int i = 0; i < 3000; ++i) {
+        const int cards = 1 + i % 5;
+        const TStrain trump = (i / 5) % 5;
+        const TPlayer leader = (i / 25) % 4;
+        const int rootSide = (i / 100) % 2;
+        const int target = 1 + (i / 200) % cards;
+        const test::TEnding e = test::RandomEnding(random, cards, 0, trump, leader);
+        TSearchPosition p = PositionOf(e, cards);
+        dd::mComputeSuitData(p);
+        dd::mComputeQuickTricks(p, leader, trump, rootSide, target, cards + 1 - target);
+        const int side = leader % 2;
+        for (int quickSide = 0; quickSide < 2; ++quickSide) {
+            const int quick = p.m_Quick[quickSide];
+            if (quick == 0)
+                continue;
+            for (int layout = 0; layout < 2; ++layout) {
+                const test::TEnding f = layout == 0 ? e : Redealt(e, p.m_QuickMasks[quickSide], random);
+                const int leaders = test::OracleTricks(f);
+                const int taken = quickSide == side ? leaders : cards - leaders;
+                ASSERT_LE(quick, taken) << "side " << quickSide << " leader " << leader << " trump " << trump
+                                        << (layout ? " in a layout that keeps the named cards" : "");
+            }
+        }
+    }
+}
+
+} // namespace

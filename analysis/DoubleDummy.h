@@ -119,6 +119,8 @@ private:
     std::unique_ptr<TTableEntry[]> m_Table;
     TCardSlot m_CardList[4][13];
     int m_LastCardOfSuit[4][4];
+    // The cards of each seat's list by suit.
+    int m_ListHoldings[4][4] = {};
     TStrain m_TableTrump = kNoTrump;
     std::int64_t m_Steps = 0;
 };

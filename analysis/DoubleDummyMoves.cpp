@@ -9,7 +9,7 @@ namespace {
 
 using dd::mLowBit;
 
-inline int mHighBit(int holding) { return CBitTables::m_HighestBit[holding]; }
+inline int mHighBit(int holding) { return kBitTables.m_HighestBit[holding]; }
 
 // The move list being ordered, with the moving operations of the rules.
 class CMoveList {
@@ -468,41 +468,35 @@ void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, CMoveList& list, TS
 namespace dd {
 
 void mGenerateMoves(const TSearchPosition& pos, TSearchPly& ply, const TCardSlot (&cards)[13],
-                    const int (&lastCardOfSuit)[4], TStrain trump)
+                    const int (&lastCardOfSuit)[4], const int (&listHoldings)[4], TStrain trump)
 {
     const TPlayer f = ply.m_Seat;
     const int k = ply.m_CardsInTrick;
     const bool follows = k != 0 && pos.m_Holdings[f][pos.m_TrickSuit[0]] != 0;
-    int first = 0;
-    int last = lastCardOfSuit[SPADES];
-    if (follows) {
-        const TSuit led = pos.m_TrickSuit[0];
-        first = led == CLUBS ? 0 : lastCardOfSuit[led - 1] + 1;
-        last = lastCardOfSuit[led];
-    }
+    const TSuit firstSuit = follows ? pos.m_TrickSuit[0] : CLUBS;
+    const TSuit lastSuit = follows ? pos.m_TrickSuit[0] : SPADES;
 
-    // Cards that only the seat's own cards or played cards separate are one
-    // move, tried with its highest card.
+    // The seat's cards still in hand are its holdings at the start of the
+    // trick. Cards that only its own cards or played cards separate are one
+    // move, tried with its highest card; the move stands for every card of
+    // the seat's list in that run, those already played included.
     int n = 0;
-    for (int i = first; i <= last;) {
-        if (!cards[i].m_Present) {
-            ++i;
+    for (TSuit s = firstSuit; s <= lastSuit; ++s) {
+        int present = pos.m_Holdings[f][s];
+        if (!present)
             continue;
+        const int connected = pos.m_Played[s] | present;
+        const int firstIndex = s == CLUBS ? 0 : lastCardOfSuit[s - 1] + 1;
+        while (present) {
+            const int top = mHighBit(present);
+            // The run of connected ranks from the top card down.
+            const int gap = mHighBit(~connected & (top - 1));
+            const int run = (top | (top - 1)) & (gap ? ~(gap * 2 - 1) : WHOLE_SUIT);
+            const int index = firstIndex + kBitTables.m_BitCount[listHoldings[s] & ~(top * 2 - 1)];
+            ply.m_Moves[n++] = index;
+            ply.m_Equivalents[index] = listHoldings[s] & run;
+            present &= ~run;
         }
-        const TSuit s = cards[i].m_Suit;
-        const int top = cards[i].m_Rank;
-        const int own = pos.m_Played[s] | pos.m_Holdings[f][s];
-        int group = top;
-        int j = i + 1;
-        for (; j <= last && cards[j].m_Suit == s; ++j) {
-            const int between = (top - 1) & ~((cards[j].m_Rank << 1) - 1);
-            if (between & ~own)
-                break;
-            group |= cards[j].m_Rank;
-        }
-        ply.m_Moves[n++] = i;
-        ply.m_Equivalents[i] = group;
-        i = j;
     }
     ply.m_NMoves = n;
     if (n < 2)

@@ -11,8 +11,8 @@ namespace {
 
 using dd::mLowBit;
 
-inline int mHighBit(int holding) { return CBitTables::m_HighestBit[holding]; }
-inline int mCount(int holding) { return CBitTables::m_BitCount[holding]; }
+inline int mHighBit(int holding) { return kBitTables.m_HighestBit[holding]; }
+inline int mCount(int holding) { return kBitTables.m_BitCount[holding]; }
 
 // The running counts of one estimate.
 class CQuickTrickEstimate {

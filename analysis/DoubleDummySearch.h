@@ -59,7 +59,7 @@ namespace dd {
 
 // The move list of the ply's seat, equivalent cards merged, in trying order.
 void mGenerateMoves(const TSearchPosition& position, TSearchPly& ply, const TCardSlot (&cards)[13],
-                    const int (&lastCardOfSuit)[4], TStrain trump);
+                    const int (&lastCardOfSuit)[4], const int (&listHoldings)[4], TStrain trump);
 
 // The per-suit data of a position.
 void mComputeSuitData(TSearchPosition& position);

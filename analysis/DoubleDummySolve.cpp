@@ -112,7 +112,7 @@ TDoubleDummyResult CDoubleDummyContext::mSearch(const TSolverHands& hands, const
     }
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
         for (TSuit s = CLUBS; s <= SPADES; ++s)
-            root.m_Lengths[seat][s] = CBitTables::m_BitCount[root.m_Holdings[seat][s]];
+            root.m_Lengths[seat][s] = kBitTables.m_BitCount[root.m_Holdings[seat][s]];
     for (TSuit s = CLUBS; s <= SPADES; ++s)
         root.m_Played[s] = played[s];
     root.m_TricksPlayed = tricksPlayed;
@@ -213,7 +213,8 @@ TDoubleDummyResult CDoubleDummyContext::mSearch(const TSolverHands& hands, const
         }
         case TSearchPly::kLead:
         case TSearchPly::kFollow:
-            dd::mGenerateMoves(pos, ply, m_CardList[ply.m_Seat], m_LastCardOfSuit[ply.m_Seat], trump);
+            dd::mGenerateMoves(pos, ply, m_CardList[ply.m_Seat], m_LastCardOfSuit[ply.m_Seat],
+                               m_ListHoldings[ply.m_Seat], trump);
             ply.m_State = TSearchPly::kStart;
             [[fallthrough]];
         case TSearchPly::kStart:
@@ -328,7 +329,7 @@ TDoubleDummyResult CDoubleDummyContext::mSolve(int timeLimitMs, const TSolverHan
             if ((h & ~WHOLE_SUIT) || (h & seen[s]))
                 refuse();
             seen[s] |= h;
-            cardsOf[seat] += CBitTables::m_BitCount[h];
+            cardsOf[seat] += kBitTables.m_BitCount[h];
         }
     for (int i = 0; i < cardsInTrick; ++i) {
         const TCard& c = trickCards[i];
@@ -342,7 +343,7 @@ TDoubleDummyResult CDoubleDummyContext::mSolve(int timeLimitMs, const TSolverHan
     for (TSuit s = CLUBS; s <= SPADES; ++s) {
         if (seen[s] != WHOLE_SUIT)
             refuse();
-        playedCount += CBitTables::m_BitCount[played[s]];
+        playedCount += kBitTables.m_BitCount[played[s]];
     }
     const int inHand = 13 - tricksPlayed;
     if (playedCount != 4 * tricksPlayed)
@@ -365,6 +366,7 @@ TDoubleDummyResult CDoubleDummyContext::mSolve(int timeLimitMs, const TSolverHan
     for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
         int n = 0;
         for (TSuit s = CLUBS; s <= SPADES; ++s) {
+            m_ListHoldings[seat][s] = hands[seat].m_holdings[s];
             for (int bit = ACE; bit; bit >>= 1)
                 if (hands[seat].m_holdings[s] & bit)
                     m_CardList[seat][n++] = TCardSlot{s, bit, 1};

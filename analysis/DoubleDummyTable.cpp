@@ -14,7 +14,7 @@ inline int mLowBit(int x) { return x & -x; }
 TPositionKey mMakeKey(const int (&holdings)[4][4], TPlayer seatOnLead)
 {
     auto len = [&](TPlayer seat, TSuit suit) {
-        return static_cast<std::uint32_t>(CBitTables::m_BitCount[holdings[seat][suit]]);
+        return static_cast<std::uint32_t>(kBitTables.m_BitCount[holdings[seat][suit]]);
     };
     TPositionKey key;
     key.m_Word[0] = len(NORTH, CLUBS) << 24 | len(NORTH, DIAMONDS) << 20 | len(NORTH, HEARTS) << 16 |
@@ -36,42 +36,78 @@ inline int mHash2(const TPositionKey& key)
     return static_cast<int>((7u * key.m_Word[0] + 11u * key.m_Word[1]) % (kTableSlots - 2)) + 1;
 }
 
-// The layout words of a suit, from its ace down to the card `lowest`
-// (inclusive; 1 for every card). Returns the relative rank of the last card
-// visited, 0 when none; bitOfRank, when given, receives the card of each
-// relative rank.
-int mSuitLayout(const int (&holdings)[4][4], int played, TSuit s, int lowest, int& high, int& low,
-                int* bitOfRank)
+// compress(h, u): the bits of h at the places of the bits of u, packed to
+// the low end in order; by halves of 7 and 6 bits.
+struct TCompressTables {
+    std::uint8_t low[128][128];
+    std::uint8_t high[64][64];
+    // Bit i moved to bit 2i.
+    std::uint32_t spread[8192];
+};
+
+constexpr TCompressTables mMakeCompressTables()
 {
-    const int east = holdings[EAST][s];
-    const int south = holdings[SOUTH][s];
-    const int west = ~(holdings[NORTH][s] | east | south);
-    int out = ~played & WHOLE_SUIT & ~(lowest - 1);
-    int r = 13;
-    high = low = 0;
-    while (out) {
-        const int bit = CBitTables::m_HighestBit[out];
-        out ^= bit;
-        // North 0, East 1, South 2, West 3 (anything else still out).
-        const int seat = (east & bit ? 1 : 0) | (south & bit ? 2 : 0) | (west & bit ? 3 : 0);
-        if (r >= 7)
-            high |= seat << (2 * r - 14);
-        else
-            low |= seat << (2 * r);
-        if (bitOfRank)
-            bitOfRank[r] = bit;
-        --r;
-    }
-    return r == 13 ? 0 : r + 1;
+    TCompressTables t{};
+    auto compress = [](int h, int u) {
+        int out = 0;
+        int place = 0;
+        for (int bit = 1; bit <= u; bit <<= 1)
+            if (u & bit)
+                out |= (h & bit ? 1 : 0) << place++;
+        return out;
+    };
+    for (int u = 0; u < 128; ++u)
+        for (int h = 0; h < 128; ++h)
+            t.low[h][u] = static_cast<std::uint8_t>(compress(h, u));
+    for (int u = 0; u < 64; ++u)
+        for (int h = 0; h < 64; ++h)
+            t.high[h][u] = static_cast<std::uint8_t>(compress(h, u));
+    for (int v = 0; v < 8192; ++v)
+        for (int i = 0; i < 13; ++i)
+            if (v & (1 << i))
+                t.spread[v] |= 1u << (2 * i);
+    return t;
+}
+
+constinit const TCompressTables kCompress = mMakeCompressTables();
+
+inline int mCompress(int h, int u)
+{
+    return kCompress.low[h & 127][u & 127] | kCompress.high[h >> 7][u >> 7] << kBitTables.m_BitCount[u & 127];
+}
+
+// The layout words of a suit: for every card still out, the seat that holds
+// it (North 0, East 1, South 2, anything else West 3) at the place of its
+// relative rank.
+inline void mSuitLayout(const int (&holdings)[4][4], int played, TSuit s, int& high, int& low)
+{
+    const int out = ~played & WHOLE_SUIT;
+    const int north = holdings[NORTH][s];
+    const int eastOrWest = out & ~(north | holdings[SOUTH][s]);
+    const int southOrWest = out & ~(north | holdings[EAST][s]);
+    const std::uint32_t code = (kCompress.spread[mCompress(eastOrWest, out)] |
+                                kCompress.spread[mCompress(southOrWest, out)] << 1)
+                               << (2 * (14 - kBitTables.m_BitCount[out]));
+    high = static_cast<int>(code >> 14) & 0x3fff;
+    low = static_cast<int>(code) & 0x3fff;
+}
+
+// The card of relative rank r among the cards still out of a suit.
+inline int mCardOfRank(int played, int r)
+{
+    int out = ~played & WHOLE_SUIT;
+    for (int above = 13 - r; above > 0; --above)
+        out ^= kBitTables.m_HighestBit[out];
+    return kBitTables.m_HighestBit[out];
 }
 
 // The eight words packed four to a number, 16 bits each.
-inline void mPack(const int (&words)[8], std::uint64_t (&packed)[2])
+inline void mPack(const TLayoutWords& layout, std::uint64_t (&packed)[2])
 {
     for (int half = 0; half < 2; ++half) {
         packed[half] = 0;
         for (int i = 0; i < 4; ++i)
-            packed[half] |= static_cast<std::uint64_t>(words[4 * half + i]) << (16 * i);
+            packed[half] |= static_cast<std::uint64_t>(layout.m_Word[4 * half + i]) << (16 * i);
     }
 }
 
@@ -80,6 +116,7 @@ inline void mPack(const int (&words)[8], std::uint64_t (&packed)[2])
 CDoubleDummyContext::CDoubleDummyContext(const CClock& clock)
     : m_Clock(&clock), m_Table(std::make_unique<TTableEntry[]>(kTableSlots))
 {
+    m_UsedSlots.reserve(kTableSlots);
     for (auto& seat : m_LastCardOfSuit)
         for (int& last : seat)
             last = -1;
@@ -125,7 +162,9 @@ int CDoubleDummyContext::mFindSlot(const TPositionKey& key, bool allowReuse, boo
     for (int visited = 1; visited < kTableSlots; ++visited) {
         if (crowded && candidate < 0 && m_Table[h].m_Stamp + kReuseThreshold < m_OperationCount)
             candidate = h;
-        h = (h + step) % kTableSlots;
+        h += step;
+        if (h >= kTableSlots)
+            h -= kTableSlots;
         if (ends(h)) {
             ended = true;
             break;
@@ -197,12 +236,11 @@ const TStoredResult* CDoubleDummyContext::mLookUp(TPlayer seatOnLead, const int 
     if (results.empty())
         return nullptr;
 
-    int words[8];
-    int bitOfRank[4][14];
+    TLayoutWords layout;
     for (TSuit s = CLUBS; s <= SPADES; ++s)
-        mSuitLayout(holdings, played[s], s, 1, words[s], words[4 + s], bitOfRank[s]);
+        mSuitLayout(holdings, played[s], s, layout.m_Word[s], layout.m_Word[4 + s]);
     std::uint64_t packed[2];
-    mPack(words, packed);
+    mPack(layout, packed);
 
     std::size_t i = results.size();
     while (i-- > 0) {
@@ -225,7 +263,7 @@ const TStoredResult* CDoubleDummyContext::mLookUp(TPlayer seatOnLead, const int 
     const TStoredResult& hit = results.back();
     for (TSuit s = CLUBS; s <= SPADES; ++s) {
         const int r = (hit.m_LowestRelevant >> (4 * s)) & 15;
-        lowestRelevant[s] = r ? bitOfRank[s][r] : 0;
+        lowestRelevant[s] = r ? mCardOfRank(played[s], r) : 0;
     }
     mTouchSlot(slot);
     return &results.back();
@@ -253,24 +291,31 @@ void CDoubleDummyContext::mStore(TPlayer seatOnLead, const int (&lowestRelevant)
     // The layout of the cards the result depends on: per suit every card
     // still out from the ace down to the lowest relevant one. The holders
     // of those cards must be the same, the lower cards are free.
-    int words[8] = {};
-    int masks[8] = {};
+    TLayoutWords layout;
+    TLayoutWords masks;
     for (TSuit s = CLUBS; s <= SPADES; ++s) {
         const int relevant = mLowBit(lowestRelevant[s] & WHOLE_SUIT);
         if (!relevant)
             continue;
-        const int r = mSuitLayout(holdings, played[s], s, relevant, words[s], words[4 + s], nullptr);
-        if (r == 0)
+        // Relative rank of the lowest card still out at or above it.
+        const int scanned = kBitTables.m_BitCount[~played[s] & WHOLE_SUIT & ~(relevant - 1)];
+        if (scanned == 0)
             continue;
+        const int r = 14 - scanned;
+        int& high = layout.m_Word[s];
+        int& low = layout.m_Word[4 + s];
+        mSuitLayout(holdings, played[s], s, high, low);
         result.m_LowestRelevant = static_cast<std::uint16_t>(result.m_LowestRelevant | r << (4 * s));
         if (r <= 6) {
-            masks[s] = 0x3fff;
-            masks[4 + s] = ~((1 << (2 * r)) - 1) & 0x3fff;
+            masks.m_Word[s] = 0x3fff;
+            masks.m_Word[4 + s] = ~((1 << (2 * r)) - 1) & 0x3fff;
         } else {
-            masks[s] = ~((1 << (2 * r - 14)) - 1) & 0x3fff;
+            masks.m_Word[s] = ~((1 << (2 * r - 14)) - 1) & 0x3fff;
         }
+        high &= masks.m_Word[s];
+        low &= masks.m_Word[4 + s];
     }
-    mPack(words, result.m_Value);
+    mPack(layout, result.m_Value);
     mPack(masks, result.m_Mask);
 
     bool recycled;
@@ -281,14 +326,15 @@ void CDoubleDummyContext::mStore(TPlayer seatOnLead, const int (&lowestRelevant)
     TTableEntry& slot = m_Table[h];
     try {
         if (slot.m_Results.empty() && !recycled)
-            m_UsedSlots.reserve(m_UsedSlots.size() + 1);
+            m_UsedSlots.push_back(h);
         slot.m_Results.push_back(result);
     } catch (const std::bad_alloc&) {
-        return; // no memory: the search goes on without this result
+        // No memory: the search goes on without this result.
+        if (slot.m_Results.empty() && !recycled && !m_UsedSlots.empty() && m_UsedSlots.back() == h)
+            m_UsedSlots.pop_back();
+        return;
     }
     if (slot.m_Results.size() == 1) {
-        if (!recycled)
-            m_UsedSlots.push_back(h);
         slot.m_Key[0] = key.m_Word[0];
         slot.m_Key[1] = key.m_Word[1];
     }

@@ -1,6 +1,9 @@
 // Every trick count of the published tables: 5 strains by 4 declarers,
 // declarer's left-hand opponent on lead, one table per strain kept across
-// the four leaders as a real caller keeps it.
+// the four leaders as a real caller keeps it. The default run takes list10
+// whole and every fourth deal of list100 (the whole of list100 takes over a
+// minute in the checked build); the full list100 runs with
+// --gtest_also_run_disabled_tests, and the benchmark checks it too.
 
 #include "analysis/DoubleDummy.h"
 #include "tests/analysis/DoubleDummyTestSupport.h"
@@ -43,6 +46,8 @@ void ExpectTables(const char* name, std::size_t every)
 
 TEST(DoubleDummyPublishedTables, List10) { ExpectTables("list10.txt", 1); }
 
-TEST(DoubleDummyPublishedTables, List100) { ExpectTables("list100.txt", 1); }
+TEST(DoubleDummyPublishedTables, List100EveryFourthDeal) { ExpectTables("list100.txt", 4); }
+
+TEST(DoubleDummyPublishedTables, DISABLED_List100) { ExpectTables("list100.txt", 1); }
 
 } // namespace

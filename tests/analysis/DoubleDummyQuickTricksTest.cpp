@@ -22,7 +22,7 @@ TSearchPosition PositionOf(const test::TEnding& e, int cards)
     for (int seat = 0; seat < 4; ++seat)
         for (int s = 0; s < 4; ++s) {
             p.m_Holdings[seat][s] = e.holdings[seat][s];
-            p.m_Lengths[seat][s] = CBitTables::m_BitCount[e.holdings[seat][s]];
+            p.m_Lengths[seat][s] = kBitTables.m_BitCount[e.holdings[seat][s]];
         }
     for (int s = 0; s < 4; ++s)
         p.m_Played[s] = WHOLE_SUIT & ~(e.holdings[0][s] | e.holdings[1][s] | e.holdings[2][s] | e.holdings[3][s]);

@@ -282,6 +282,15 @@ void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, CMoveList& list, TS
     int h = 0;
     const int hn = pos.m_Holdings[n][led];
     const bool nVoid = hn == 0;
+    // The next hand is void in the suit led: it wins by a ruff if it can.
+    auto nextHandVoid = [&] {
+        if (!suitContract || trumps(n) == 0) {
+            winning = true;
+        } else {
+            winning = false;
+            t = mHighBit(trumps(n));
+        }
+    };
     if (k == 1) {
         const int hp = pos.m_Holdings[p][led];
         if (hp == 0) {
@@ -308,30 +317,19 @@ void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, CMoveList& list, TS
         } else if (hp < hn) {
             winning = false;
         } else if (nVoid) {
-            if (!suitContract || trumps(n) == 0) {
-                winning = true;
-            } else {
-                winning = false;
-                t = mHighBit(trumps(n));
-            }
+            nextHandVoid();
         } else {
             winning = true;
         }
     } else if (k == 2) {
         const int second = pos.m_TrickRank[1];
         auto fourthDecides = [&] {
-            if (hn > lead) {
+            if (hn > lead)
                 winning = false;
-            } else if (nVoid) {
-                if (!suitContract || trumps(n) == 0) {
-                    winning = true;
-                } else {
-                    winning = false;
-                    t = mHighBit(trumps(n));
-                }
-            } else {
+            else if (nVoid)
+                nextHandVoid();
+            else
                 winning = true;
-            }
         };
         if (pos.m_TrickSuit[1] == led) {
             if (second > lead) {

@@ -128,6 +128,17 @@ private:
         const int tt = m_Pos.m_TopTricks[m_Side][s];
         const bool otherHolds = m_Pos.m_SideHolding[m_Other][s] != 0;
         auto both = [&](int mask) { m_SureM[s] = m_AltM[s] = mask; };
+        // The side's top tricks, whichever hand leads them.
+        auto topTricks = [&] {
+            m_Sure += tt;
+            m_Alt += tt;
+            if (otherHolds)
+                both(top);
+            if (hp & top) {
+                m_Deduct = 0;
+                m_AltM[s] |= mHighBit(hp);
+            }
+        };
         if (hp < mLowBit(hl)) {
             // l cashes without being blocked.
             const int x = std::min(tt, ll);
@@ -162,14 +173,7 @@ private:
                 m_Alt += z;
                 m_Deduct = std::min(m_Deduct, z - lp);
             } else {
-                m_Sure += tt;
-                m_Alt += tt;
-                if (otherHolds)
-                    both(top);
-                if (hp & top) {
-                    m_Deduct = 0;
-                    m_AltM[s] |= mHighBit(hp);
-                }
+                topTricks();
             }
         } else if (ll < lp) {
             const int masks = otherHolds ? top : mHighBit(hp);
@@ -189,14 +193,7 @@ private:
                     m_Deduct = 0;
             }
         } else {
-            m_Sure += tt;
-            m_Alt += tt;
-            if (otherHolds)
-                both(top);
-            if (hp & top) {
-                m_Deduct = 0;
-                m_AltM[s] |= mHighBit(hp);
-            }
+            topTricks();
         }
     }
 

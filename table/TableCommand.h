@@ -27,6 +27,8 @@
 //   m_rubberScore,
 //   m_duplicateScore            CV_SET_SCORE
 
+#include "analysis/DuplicateScore.h"
+#include "analysis/RubberScore.h"
 #include "bidding/MeaningList.h"
 #include "model/Card.h"
 #include "model/Deal.h"
@@ -102,4 +104,6 @@ public:
     int m_playingLevel = -1;
     int m_partScoreNS = 0;
     int m_partScoreEW = 0;
+    CRubberScore m_rubberScore;
+    CDuplicateScore m_duplicateScore;
 };

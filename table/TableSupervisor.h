@@ -22,6 +22,9 @@
 // lock (table/EngineLock.h) around every command; the engine's own private
 // tables run inside an entry that already holds it.
 
+#include "analysis/DoubleDummy.h"
+#include "analysis/DuplicateScore.h"
+#include "analysis/RubberScore.h"
 #include "bidding/BiddingSituation.h"
 #include "bidding/ChartContext.h"
 #include "bidding/EngineCallInfo.h"
@@ -41,6 +44,7 @@
 #include "table/TableCommand.h"
 #include "table/TableStatus.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -91,6 +95,7 @@ public:
     // The new-style number of the deal as dealt, computed from the deal (and
     // kept) when the stored one does not describe it.
     CVectorOfDigits mGetNewDealNumber();
+    CDuplicateScore mGetDuplicateScore() const { return m_duplicateScore; }
     // Call i of the auction record, which reaches beyond the calls made
     // after a step back. Throws "CTableSupervisor::mGetCallArray()" at or
     // past the end of the record.
@@ -191,6 +196,8 @@ public:
     TPlayer m_winningSeat = NOBODY;
     CFixedLenVec14<int> m_trickLeaders;
     CFixedLenVecPartnership2<int> m_tricksWon;
+    CRubberScore m_rubberScore;
+    CDuplicateScore m_duplicateScore;
     int m_rawScore = 0;
     bool m_engineCallKnown = false;
     TCall m_engineCall = 0;
@@ -216,6 +223,9 @@ public:
     int m_nextVerb = CV_STEP_BACK;
     bool m_replayPending = false;
     TFirstTableRecord m_firstTableRecord;
+    // The table's own double-dummy solver, with the strain its stored
+    // results are for.
+    std::unique_ptr<CDoubleDummyContext> m_solver;
     int m_solverTrump = kNoStrain;
     CFixedLenVecPlayer4<CComputerPlayer> m_players;
     CFixedLenVec<bool, MAX_CALLS> m_callWasEngines;

@@ -1,0 +1,65 @@
+// The table's score sheets: clearing the score of the scoring method, the
+// vulnerability and part scores the rubber sheet gives each deal, the
+// duplicate sheet's board, and the sheets a command installs.
+
+#include "table/TableSupervisor.h"
+
+void CTableSupervisor::mZeroScore()
+{
+    switch (m_scoringMethod) {
+    case 1:
+        // The whole rubber sheet: games, entries, part scores, totals and
+        // counts.
+        m_rubberScore = CRubberScore();
+        m_vulnerable[NORTH_SOUTH] = false;
+        m_vulnerable[EAST_WEST] = false;
+        break;
+    case 2:
+        m_duplicateScore.mClearTotals();
+        break;
+    case 3:
+    case 4:
+        m_rawScore = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void CTableSupervisor::mTakeScoreSheetPartScores()
+{
+    m_partScores[NORTH_SOUTH] = m_rubberScore.m_PartScore[NORTH_SOUTH];
+    m_partScores[EAST_WEST] = m_rubberScore.m_PartScore[EAST_WEST];
+}
+
+void CTableSupervisor::mTakeScoreSheetVulnerability()
+{
+    m_vulnerable[NORTH_SOUTH] = m_rubberScore.m_Vulnerable[NORTH_SOUTH];
+    m_vulnerable[EAST_WEST] = m_rubberScore.m_Vulnerable[EAST_WEST];
+    mTakeScoreSheetPartScores();
+}
+
+bool CTableSupervisor::mFirstTableScored() const
+{
+    return m_duplicateScore.m_FirstTableScored;
+}
+
+void CTableSupervisor::mClearDuplicateDeal()
+{
+    // A first table whose replay was skipped is dropped with the board.
+    m_duplicateScore.mClearBoard();
+}
+
+int CTableSupervisor::mSetScore(const CTableCommand& command)
+{
+    switch (m_scoringMethod) {
+    case 1:
+        m_rubberScore = command.m_rubberScore;
+        return TS_NO_ERROR;
+    case 2:
+        m_duplicateScore = command.m_duplicateScore;
+        return TS_NO_ERROR;
+    default:
+        return NO_SCORE_FOR_SCORING_METHOD;
+    }
+}

@@ -1,0 +1,137 @@
+#include "table/TableSupervisor.h"
+
+#include "model/Call.h"
+#include "tests/table/TableDriver.h"
+
+#include <gtest/gtest.h>
+
+using namespace test;
+
+namespace {
+
+CTableDriver TableScoring(int method, int dealSourceKind = 0)
+{
+    TTableArguments args;
+    args.m_scoringMethod = method;
+    args.m_dealSource = CDealSource(dealSourceKind);
+    args.m_dealSource.m_oldStyleNumber = 1;
+    return CTableDriver(args);
+}
+
+CRubberScore RubberSheetMidway()
+{
+    CRubberScore sheet;
+    sheet.m_Vulnerable[NORTH_SOUTH] = true;
+    sheet.m_PartScore[EAST_WEST] = 40;
+    sheet.m_RubberPoints[NORTH_SOUTH] = 220;
+    sheet.m_TotalPoints[EAST_WEST] = 1200;
+    sheet.m_RubbersPlayed = 2;
+    sheet.m_GameIndex = 1;
+    sheet.m_DealNumber = 5;
+    return sheet;
+}
+
+CDuplicateScore DuplicateSheetMidway()
+{
+    CDuplicateScore sheet;
+    sheet.m_RawScore[0] = 620;
+    sheet.m_TeamImps[0] = 12;
+    sheet.m_LastImps = 12;
+    sheet.m_BoardsScored = 3;
+    sheet.m_FirstTableScored = true;
+    return sheet;
+}
+
+} // namespace
+
+TEST(ScoreSheets, ZeroingClearsTheScoreOfTheScoringMethod)
+{
+    CTableDriver rubber = TableScoring(1);
+    rubber.m_command.m_rubberScore = RubberSheetMidway();
+    ASSERT_EQ(rubber.mStatus(CV_SET_SCORE), TS_NO_ERROR);
+    ASSERT_EQ(rubber.mDeal(), TS_NO_ERROR);
+    EXPECT_TRUE(rubber->m_vulnerable[NORTH_SOUTH]);
+    EXPECT_EQ(rubber.mStatus(CV_ZERO_SCORE), TS_NO_ERROR);
+    EXPECT_EQ(rubber->m_rubberScore.m_RubbersPlayed, 0);
+    EXPECT_EQ(rubber->m_rubberScore.m_TotalPoints[EAST_WEST], 0);
+    EXPECT_FALSE(rubber->m_rubberScore.m_Vulnerable[NORTH_SOUTH]);
+    EXPECT_FALSE(rubber->m_vulnerable[NORTH_SOUTH]);
+    EXPECT_EQ(rubber->m_state, START_OF_AUCTION);
+
+    CTableDriver duplicate = TableScoring(2);
+    duplicate.m_command.m_duplicateScore = DuplicateSheetMidway();
+    ASSERT_EQ(duplicate.mStatus(CV_SET_SCORE), TS_NO_ERROR);
+    EXPECT_EQ(duplicate.mStatus(CV_ZERO_SCORE), TS_NO_ERROR);
+    const CDuplicateScore zeroed = duplicate->mGetDuplicateScore();
+    EXPECT_EQ(zeroed.m_TeamImps[0], 0);
+    EXPECT_EQ(zeroed.m_LastImps, 0);
+    EXPECT_EQ(zeroed.m_BoardsScored, 0);
+    // The board in progress stays.
+    EXPECT_TRUE(zeroed.m_FirstTableScored);
+    EXPECT_EQ(zeroed.m_RawScore[0], 620);
+
+    CTableDriver raw = TableScoring(4);
+    raw->m_rawScore = 450;
+    EXPECT_EQ(raw.mStatus(CV_ZERO_SCORE), TS_NO_ERROR);
+    EXPECT_EQ(raw->m_rawScore, 0);
+}
+
+TEST(ScoreSheets, AScoreIsInstalledOnlyForItsMethodAndBetweenDeals)
+{
+    CTableDriver none = TableScoring(0);
+    EXPECT_EQ(none.mStatus(CV_SET_SCORE), NO_SCORE_FOR_SCORING_METHOD);
+
+    CTableDriver duplicate = TableScoring(2);
+    duplicate.m_command.m_duplicateScore = DuplicateSheetMidway();
+    duplicate.m_command.m_rubberScore = RubberSheetMidway();
+    ASSERT_EQ(duplicate.mStatus(CV_SET_SCORE), TS_NO_ERROR);
+    EXPECT_EQ(duplicate->m_duplicateScore, DuplicateSheetMidway());
+    EXPECT_EQ(duplicate->m_rubberScore.m_DealNumber, 0);
+    ASSERT_EQ(duplicate.mDeal(), TS_NO_ERROR);
+    EXPECT_EQ(duplicate.mStatus(CV_SET_SCORE), NOT_TIME_TO_SET_SCORE);
+}
+
+TEST(ScoreSheets, TheRubberSheetGivesEachDealItsVulnerabilityAndPartScores)
+{
+    for (bool byNumber : {false, true}) {
+        CTableDriver table = TableScoring(1);
+        table.m_command.m_rubberScore = RubberSheetMidway();
+        ASSERT_EQ(table.mStatus(CV_SET_SCORE), TS_NO_ERROR);
+        // The command's vulnerability and the board's do not count.
+        table.m_command.m_vulnerableEW = true;
+        ASSERT_EQ(byNumber ? table.mDealNumber(3) : table.mDeal(), TS_NO_ERROR);
+        EXPECT_TRUE(table->m_vulnerable[NORTH_SOUTH]) << byNumber;
+        EXPECT_FALSE(table->m_vulnerable[EAST_WEST]) << byNumber;
+        EXPECT_EQ(table->m_partScores[EAST_WEST], 40) << byNumber;
+        EXPECT_EQ(table->m_partScores[NORTH_SOUTH], 0) << byNumber;
+    }
+}
+
+TEST(ScoreSheets, ADuplicateBoardIsKeptForItsReplayAndDroppedByTheNextDeal)
+{
+    // A scored first table: the end of the deal keeps it for the replay.
+    CTableDriver table = TableScoring(2, 1);
+    ASSERT_EQ(table.mStatus(CV_NEXT_DEAL_NORMAL), TS_NO_ERROR);
+    ASSERT_EQ(table.mForceCalls("1NT P 3NT P P P"), TS_NO_ERROR);
+    table->m_duplicateScore = DuplicateSheetMidway();
+    table->m_state = END_OF_DEAL;
+    EXPECT_EQ(table.mRun(CV_INITIALIZE_DEAL), std::make_pair(int(CV_DUPLICATE_REPLAY), int(TS_NO_ERROR)));
+    EXPECT_EQ(table->m_state, READY_FOR_DUPLICATE_REPLAY);
+    EXPECT_TRUE(table->m_replayPending);
+    EXPECT_EQ(table->m_firstTableRecord.m_contractBid, BID(3, NOTRUMP));
+    EXPECT_EQ(table->m_firstTableRecord.m_declarer, NORTH);
+    EXPECT_EQ(table->m_dealer, NORTH);
+
+    // Skipping at the end of a first table whose replay is due does not pass
+    // over the source's next deal.
+    table->m_state = END_OF_DEAL;
+    EXPECT_EQ(table.mStatus(CV_SKIP_TO_NEXT_DEAL), TS_NO_ERROR);
+    EXPECT_EQ(table->m_state, READY_FOR_ANY_DEAL);
+    ASSERT_EQ(table.mStatus(CV_NEXT_DEAL_NORMAL), TS_NO_ERROR);
+    EXPECT_EQ(table->m_oldDealNumber, 2);
+    // The new deal drops the skipped board; the totals stay.
+    EXPECT_FALSE(table->m_duplicateScore.m_FirstTableScored);
+    EXPECT_EQ(table->m_duplicateScore.m_RawScore[0], 0);
+    EXPECT_EQ(table->m_duplicateScore.m_TeamImps[0], 12);
+    EXPECT_EQ(table->m_duplicateScore.m_BoardsScored, 3);
+}

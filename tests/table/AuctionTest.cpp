@@ -208,21 +208,26 @@ TEST(Auction, TheComputerRepeatsItsRecordedCalls)
 
 TEST(Auction, ADifferentCallCutsTheRecord)
 {
-    CTableDriver table = DealtTable();
-    ASSERT_EQ(table.mForceCalls("1S P 2S P"), TS_NO_ERROR);
+    TTableArguments args;
+    args.m_humans = Seats(false, true, false, false);
+    CTableDriver table = DealtTable(args);
+    ASSERT_EQ(table.mForceCalls("1S"), TS_NO_ERROR);
+    ASSERT_EQ(table.mCall("P"), TS_NO_ERROR);
+    ASSERT_EQ(table.mForceCalls("2S P"), TS_NO_ERROR);
     for (int i = 0; i < 3; ++i)
         ASSERT_EQ(table.mStatus(CV_STEP_BACK), TS_NO_ERROR);
     table->m_furthestCard = 2; // a recorded play of this auction
 
-    // The same call keeps the record...
-    ASSERT_EQ(table.mForceCalls("P"), TS_NO_ERROR);
+    // East's same call keeps the record...
+    ASSERT_EQ(table.mCall("P"), TS_NO_ERROR);
     EXPECT_EQ(table->m_recordedCallCount, 4);
     EXPECT_EQ(table->m_furthestCard, 2);
     // ... another cuts it after itself and drops the recorded play.
-    ASSERT_EQ(table.mForceCalls("3S"), TS_NO_ERROR);
-    EXPECT_EQ(table->m_recordedCallCount, 3);
-    EXPECT_EQ(table->mGetCallArray(2), BID(3, SPADES));
-    EXPECT_OUT_OF_RANGE(table->mGetCallArray(3), "CTableSupervisor::mGetCallArray()");
+    ASSERT_EQ(table.mStatus(CV_STEP_BACK), TS_NO_ERROR);
+    ASSERT_EQ(table.mCall("X"), TS_NO_ERROR);
+    EXPECT_EQ(table->m_recordedCallCount, 2);
+    EXPECT_EQ(table->mGetCallArray(1), DOUBLE);
+    EXPECT_OUT_OF_RANGE(table->mGetCallArray(2), "CTableSupervisor::mGetCallArray()");
     EXPECT_EQ(table->m_furthestCard, 0);
 }
 

@@ -1,9 +1,8 @@
 // Every trick count of the published tables: 5 strains by 4 declarers,
 // declarer's left-hand opponent on lead, one table per strain kept across
-// the four leaders as a real caller keeps it. The default run takes list10
-// whole and every fourth deal of list100 (the whole of list100 takes over a
-// minute in the checked build); the full list100 runs with
-// --gtest_also_run_disabled_tests, and the benchmark checks it too.
+// the four leaders as a real caller keeps it. list100 runs as four tests of
+// every fourth deal each, so the test runner spreads its minute of solving
+// over the cores it has.
 
 #include "analysis/DoubleDummy.h"
 #include "tests/analysis/DoubleDummyTestSupport.h"
@@ -21,7 +20,7 @@ std::filesystem::path DataFile(const char* name)
     return folder ? *folder / name : std::filesystem::path();
 }
 
-void ExpectTables(const char* name, std::size_t every)
+void ExpectTables(const char* name, std::size_t first, std::size_t every)
 {
     const std::filesystem::path file = DataFile(name);
     if (file.empty() || !std::filesystem::exists(file))
@@ -29,7 +28,7 @@ void ExpectTables(const char* name, std::size_t every)
     const std::vector<test::TPublishedDeal> deals = test::ReadPublishedTables(file);
     ASSERT_FALSE(deals.empty());
     auto context = std::make_unique<CDoubleDummyContext>();
-    for (std::size_t d = 0; d < deals.size(); d += every) {
+    for (std::size_t d = first; d < deals.size(); d += every) {
         for (int index = 0; index < 5; ++index) {
             const TStrain trump = test::StrainOfTableIndex(index);
             for (TPlayer declarer = NORTH; declarer <= WEST; ++declarer) {
@@ -44,10 +43,11 @@ void ExpectTables(const char* name, std::size_t every)
     }
 }
 
-TEST(DoubleDummyPublishedTables, List10) { ExpectTables("list10.txt", 1); }
+TEST(DoubleDummyPublishedTables, List10) { ExpectTables("list10.txt", 0, 1); }
 
-TEST(DoubleDummyPublishedTables, List100EveryFourthDeal) { ExpectTables("list100.txt", 4); }
-
-TEST(DoubleDummyPublishedTables, DISABLED_List100) { ExpectTables("list100.txt", 1); }
+TEST(DoubleDummyPublishedTables, List100FromDeal1) { ExpectTables("list100.txt", 0, 4); }
+TEST(DoubleDummyPublishedTables, List100FromDeal2) { ExpectTables("list100.txt", 1, 4); }
+TEST(DoubleDummyPublishedTables, List100FromDeal3) { ExpectTables("list100.txt", 2, 4); }
+TEST(DoubleDummyPublishedTables, List100FromDeal4) { ExpectTables("list100.txt", 3, 4); }
 
 } // namespace

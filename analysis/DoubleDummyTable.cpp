@@ -292,7 +292,6 @@ void CDoubleDummyContext::mStore(TPlayer seatOnLead, const int (&lowestRelevant)
     // still out from the ace down to the lowest relevant one. The holders
     // of those cards must be the same, the lower cards are free.
     TLayoutWords layout;
-    TLayoutWords masks;
     for (TSuit s = CLUBS; s <= SPADES; ++s) {
         const int relevant = mLowBit(lowestRelevant[s] & WHOLE_SUIT);
         if (!relevant)
@@ -306,17 +305,10 @@ void CDoubleDummyContext::mStore(TPlayer seatOnLead, const int (&lowestRelevant)
         int& low = layout.m_Word[4 + s];
         mSuitLayout(holdings, played[s], s, high, low);
         result.m_LowestRelevant = static_cast<std::uint16_t>(result.m_LowestRelevant | r << (4 * s));
-        if (r <= 6) {
-            masks.m_Word[s] = 0x3fff;
-            masks.m_Word[4 + s] = ~((1 << (2 * r)) - 1) & 0x3fff;
-        } else {
-            masks.m_Word[s] = ~((1 << (2 * r - 14)) - 1) & 0x3fff;
-        }
-        high &= masks.m_Word[s];
-        low &= masks.m_Word[4 + s];
+        high &= static_cast<int>(TConditionMaskTables::mHighOf(r));
+        low &= static_cast<int>(TConditionMaskTables::mLowOf(r));
     }
     mPack(layout, result.m_Value);
-    mPack(masks, result.m_Mask);
 
     bool recycled;
     const TPositionKey key = mMakeKey(holdings, seatOnLead);

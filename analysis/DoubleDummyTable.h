@@ -30,14 +30,44 @@ struct TLayoutWords {
     int m_Word[8] = {};
 };
 
+// The masks of a result's conditions follow from its relevant ranks: per
+// suit, rank r of 7..13 tests the high word's bits of ranks r and above, and
+// r of 1..6 the whole high word and the low word's bits of ranks r and above.
+// Tables over the relevant ranks of two suits (one byte) give their masks.
+struct TConditionMaskTables {
+    std::uint32_t m_High[256];
+    std::uint32_t m_Low[256];
+
+    static constexpr std::uint32_t mHighOf(int r)
+    {
+        return r == 0 ? 0u : r <= 6 ? 0x3fffu : ~((1u << (2 * r - 14)) - 1) & 0x3fffu;
+    }
+    static constexpr std::uint32_t mLowOf(int r) { return r == 0 || r > 6 ? 0u : ~((1u << (2 * r)) - 1) & 0x3fffu; }
+    static constexpr TConditionMaskTables mMake()
+    {
+        TConditionMaskTables t{};
+        for (int v = 0; v < 256; ++v) {
+            const int a = v & 15;
+            const int b = v >> 4;
+            if (a > 13 || b > 13)
+                continue;
+            t.m_High[v] = mHighOf(a) | mHighOf(b) << 16;
+            t.m_Low[v] = mLowOf(a) | mLowOf(b) << 16;
+        }
+        return t;
+    }
+};
+
+inline constexpr TConditionMaskTables kConditionMasks = TConditionMaskTables::mMake();
+
 // One stored result. Every condition a result can carry keeps the holders
 // of the cards from the top of a suit down to some rank and leaves the lower
 // ones free, so a condition on a word is "the word's bits above a point
 // equal these": the eight words are packed four to a 64-bit number, 16 bits
-// each, and a result applies when both masked numbers equal its values.
-// A word with a zero mask is not tested.
+// each, and a result applies when both masked numbers equal its values. The
+// masks are not kept: they follow from the relevant ranks. A suit without a
+// relevant card is not tested.
 struct TStoredResult {
-    std::uint64_t m_Mask[2] = {0, 0};
     std::uint64_t m_Value[2] = {0, 0};
     // Bounds on the remaining tricks of the side on lead; 0..13 decides
     // nothing.
@@ -51,7 +81,13 @@ struct TStoredResult {
 
     bool mApplies(const std::uint64_t (&words)[2]) const
     {
-        return (words[0] & m_Mask[0]) == m_Value[0] && (words[1] & m_Mask[1]) == m_Value[1];
+        const int low = m_LowestRelevant & 255;
+        const int high = m_LowestRelevant >> 8;
+        const std::uint64_t highMask =
+            kConditionMasks.m_High[low] | static_cast<std::uint64_t>(kConditionMasks.m_High[high]) << 32;
+        const std::uint64_t lowMask =
+            kConditionMasks.m_Low[low] | static_cast<std::uint64_t>(kConditionMasks.m_Low[high]) << 32;
+        return (words[0] & highMask) == m_Value[0] && (words[1] & lowMask) == m_Value[1];
     }
 };
 

@@ -10,7 +10,10 @@
 
 inline constexpr int kTableSlots = 65521;     // prime, so every step of the walk visits every slot
 inline constexpr int kReuseThreshold = 59000; // from this many used slots on, stale slots are recycled
-inline constexpr int kAgeingPeriod = 30000;   // operations between two purges
+// Operations between two purges. A result lives at least ten periods after
+// its last use: long enough to serve all probes of a deal's contracts in one
+// strain, short enough that a table kept over many deals stays bounded.
+inline constexpr int kAgeingPeriod = 100000;
 inline constexpr int kGenerations = 10;
 inline constexpr std::uint8_t kNoGeneration = 0xff;
 

@@ -131,18 +131,18 @@ TEST(DoubleDummyTable, UntouchedResultsAgeAwayAndUsedOnesStay)
         "N:AK3.K432.K32.K32 QJT9.QJT.QJT.QJT 8765.987.987.987 42.A65.A654.A654"));
     StoreSeven(*c, kept);
     StoreSeven(*c, forgotten);
-    // Ten purges of 30000 operations each, with the kept result looked up
+    // Ten purges of kAgeingPeriod operations each, with the kept result looked up
     // between them, and a result stored on each occasion in between.
     const int none[4] = {};
     const TPosition filler = PositionOf(test::DealFromPbn(
         "N:AK32.K32.K32.K32 QJT9.QJT.QJT.QJT 876.9874.987.987 54.A65.A654.A654"));
     for (int purge = 0; purge < 11; ++purge) {
-        for (int i = 0; i < 30000; ++i)
+        for (int i = 0; i < kAgeingPeriod; ++i)
             c->mStore(NORTH, none, filler.played, filler.holdings, SPADES, 13, 1 + i % 13, i % 2 == 0, 0);
         EXPECT_NE(LookUp(*c, kept, 7), nullptr) << purge;
     }
     EXPECT_EQ(LookUp(*c, forgotten, 7), nullptr);
-    EXPECT_GT(c->mOperationCount(), 330000);
+    EXPECT_GT(c->mOperationCount(), 11 * kAgeingPeriod);
 }
 
 TEST(DoubleDummyTable, CrowdedTableRecyclesStaleSlots)

@@ -258,8 +258,11 @@ const TStoredResult* CDoubleDummyContext::mLookUp(TPlayer seatOnLead, const int 
             results[i - 1].m_Generation = results[i].m_Generation;
         results[i].m_Generation = kNoGeneration;
     }
-    std::rotate(results.begin() + static_cast<std::ptrdiff_t>(i), results.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                results.end());
+    // The hit becomes the newest result: the newer ones move down by one.
+    const TStoredResult moved = results[i];
+    std::move(results.begin() + static_cast<std::ptrdiff_t>(i) + 1, results.end(),
+              results.begin() + static_cast<std::ptrdiff_t>(i));
+    results.back() = moved;
     const TStoredResult& hit = results.back();
     for (TSuit s = CLUBS; s <= SPADES; ++s) {
         const int r = (hit.m_LowestRelevant >> (4 * s)) & 15;

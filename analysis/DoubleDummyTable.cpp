@@ -242,9 +242,10 @@ const TStoredResult* CDoubleDummyContext::mLookUp(TPlayer seatOnLead, const int 
     std::uint64_t packed[2];
     mPack(layout, packed);
 
+    const TStoredResult* const stored = results.data();
     std::size_t i = results.size();
     while (i-- > 0) {
-        const TStoredResult& r = results[i];
+        const TStoredResult& r = stored[i];
         // Only a result that decides this question counts.
         if ((r.m_Lower >= leaderTarget || r.m_Upper < leaderTarget) && r.mApplies(packed))
             break;

@@ -18,12 +18,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
 
 // The time a dialog gets to show itself before its picture is taken.
 constexpr int ShowMilliseconds = 700;
+// On a loaded machine a window can take longer to show, a timer to tick or a
+// posted command to run: a check that does not hold yet is asked again every
+// PollMilliseconds until this much time has passed, and only then fails.
+constexpr int PatienceMilliseconds = 15000;
+constexpr int PollMilliseconds = 100;
 
 int g_failures = 0;
 
@@ -33,17 +39,32 @@ void Fail(const std::string& what)
     ++g_failures;
 }
 
+// Runs the step once ready() holds, or once patience runs out (the step's
+// own checks then say what is missing).
+void WhenReady(std::function<bool()> ready, std::function<void()> step, int waited = 0)
+{
+    if (waited >= PatienceMilliseconds || ready()) {
+        step();
+        return;
+    }
+    CWx::mRunLater(PollMilliseconds, [ready, step, waited] { WhenReady(ready, step, waited + PollMilliseconds); });
+}
+
 // Runs the dialog modally; while it shows, its picture is saved and the
 // finishing step ends it. The run must end with the expected code.
 void Shoot(CDialogBase& dialog, const std::filesystem::path& file, const std::function<void(CDialogBase&)>& finish,
            int expected)
 {
     CWx::mRunLater(ShowMilliseconds, [&dialog, file, finish] {
-        if (!CWx::mSaveWindowImage(dialog, file.string()))
-            Fail("no picture of " + file.filename().string());
-        finish(dialog);
-        if (!dialog.mIsEnded())
-            dialog.mEndDialog(-2);
+        auto saved = std::make_shared<bool>(false);
+        WhenReady([&dialog, file, saved] { return *saved = CWx::mSaveWindowImage(dialog, file.string()); },
+                  [&dialog, file, finish, saved] {
+                      if (!*saved)
+                          Fail("no picture of " + file.filename().string());
+                      finish(dialog);
+                      if (!dialog.mIsEnded())
+                          dialog.mEndDialog(-2);
+                  });
     });
     const int result = dialog.mDoModal();
     if (result != expected)
@@ -122,10 +143,15 @@ void RunFrame(const std::filesystem::path& folder)
     frame.mShowWindow(true);
     view.mSetTimer(1, 50);
     frame.mPostCommand(32775);
-    CWx::mRunLater(ShowMilliseconds, [folder] {
+    auto saved = std::make_shared<bool>(false);
+    WhenReady([folder, saved] {
+        if (view.m_ticks == 0 || frame.mStatusText(0) != "All hands shown")
+            return false;
         view.mInvalidate();
         view.mUpdateWindow();
-        if (!CWx::mSaveWindowImage(view, (folder / "view.png").string()))
+        return *saved = CWx::mSaveWindowImage(view, (folder / "view.png").string());
+    }, [folder, saved] {
+        if (!*saved)
             Fail("no picture of the main window's view");
         if (view.mClientRect().mHeight() >= frame.mWindowRect().mHeight())
             Fail("no room for the menu, toolbar and status bar");
@@ -140,10 +166,15 @@ void RunFrame(const std::filesystem::path& folder)
         CWx::mRunLater(ShowMilliseconds, [&wizard, folder] {
             wizard.mUserNext();
             CWx::mRunLater(ShowMilliseconds, [&wizard, folder] {
-                if (!CWx::mSaveWindowImage(wizard, (folder / "wizard.png").string()))
-                    Fail("no picture of the wizard");
-                second.mUserClick(10);
-                wizard.mUserFinish();
+                auto shot = std::make_shared<bool>(false);
+                WhenReady([&wizard, folder, shot] {
+                    return *shot = CWx::mSaveWindowImage(wizard, (folder / "wizard.png").string());
+                }, [&wizard, shot] {
+                    if (!*shot)
+                        Fail("no picture of the wizard");
+                    second.mUserClick(10);
+                    wizard.mUserFinish();
+                });
             });
         });
         if (wizard.mDoModal() != ID_WIZFINISH)

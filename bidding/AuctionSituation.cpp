@@ -114,20 +114,20 @@ void CAuctionSituation::mSummarizeCallsBack()
 
 void CAuctionSituation::mFindWouldBeDeclarer()
 {
-    // The first call of the last bidder's side in the last bid's strain; the
-    // side's calls are every second one, starting with its first.
-    m_wouldBeDeclarer = NOBODY;
-    if (m_lastBid == 0)
-        return;
-    const TStrain strain = BID_STRAIN(m_lastBid);
+    m_wouldBeDeclarer = m_lastBid == 0 ? NOBODY : mFirstToBid(BID_STRAIN(m_lastBid), mGetLastBidder() % 2);
+}
+
+TPlayer CAuctionSituation::mFirstToBid(TStrain strain, TPartnership side)
+{
+    // The side's calls are every second one, starting with its first.
+    const TPlayer dealer = mGetDealer();
     const int calls = mGetNumberOfCalls();
-    for (int i = (mGetLastBidder() - mGetDealer() + 4) % 2; i < calls; i += 2) {
+    for (int i = side == dealer % 2 ? 0 : 1; i < calls; i += 2) {
         const TCall call = mGetCall(i);
-        if (call >= BID(1, CLUBS) && BID_STRAIN(call) == strain) {
-            m_wouldBeDeclarer = (mGetDealer() + i) % 4;
-            return;
-        }
+        if (call >= BID(1, CLUBS) && BID_STRAIN(call) == strain)
+            return (dealer + i) % 4;
     }
+    return NOBODY;
 }
 
 void CAuctionSituation::mInterpretCall(TCall call, const CChartContext& context, CEngineCallInfo& out)

@@ -117,6 +117,11 @@ public:
     // strain, 4 when no bid has been made.
     TPlayer& mGetWouldBeDeclarer() { return m_wouldBeDeclarer; }
 
+protected:
+    // The first player of the side to have bid the strain, NOBODY when
+    // neither partner has.
+    TPlayer mFirstToBid(TStrain strain, TPartnership side);
+
 private:
     void mSummarizeSuits();
     void mSummarizeLowestLegalBids();

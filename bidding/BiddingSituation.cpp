@@ -105,13 +105,9 @@ TCall CBiddingSituation::mChooseRandomCall()
 
 TPlayer CBiddingSituation::mFindDeclarer(TStrain strain, TPartnership partnership)
 {
-    const TPlayer dealer = mGetDealer();
-    const int calls = mGetNumberOfCalls();
-    for (int i = partnership == dealer % 2 ? 0 : 1; i < calls; i += 2) {
-        const TCall call = mGetCall(i);
-        if (call >= BID(1, CLUBS) && BID_STRAIN(call) == strain)
-            return (dealer + i) % 4;
-    }
+    const TPlayer first = mFirstToBid(strain, partnership);
+    if (first != NOBODY)
+        return first;
     if (partnership == mGetSeat() % 2)
         return mGetSeat();
     throw std::out_of_range("CBiddingSituation::mFindDeclarer");

@@ -527,6 +527,7 @@ bool CConventionSettings::mWriteFile(const std::filesystem::path& fileName) cons
 // ---- Operations by number ----
 
 namespace {
+
 bool IsCardNumber(int number)
 {
     return number >= 0 && number < CARD_NUMBER_LIMIT && number != NO_CARD_NUMBER;
@@ -535,53 +536,53 @@ bool IsCatalogueNumber(int number)
 {
     return number >= 0 && number < CATALOGUE_NUMBER_LIMIT && number != NO_CATALOGUE_NUMBER;
 }
-} // namespace
 
-int CConventionSettings::mFindCardRow(int number) const
+// The pair row that carries the number in one of the two numberings.
+int FindNumberedRow(int TConventionPair::*numbering, int number)
 {
-    if (!IsCardNumber(number))
-        return -1;
     for (int row = 0; row < NUM_CONVENTION_PAIRS; ++row) {
-        if (kConventionPairs[row].m_cardNumber == number)
+        if (kConventionPairs[row].*numbering == number)
             return row;
     }
     return -1;
 }
 
+} // namespace
+
+int CConventionSettings::mFindCardRow(int number) const
+{
+    return IsCardNumber(number) ? FindNumberedRow(&TConventionPair::m_cardNumber, number) : -1;
+}
+
 int CConventionSettings::mFindCatalogueRow(int number) const
 {
-    if (!IsCatalogueNumber(number))
-        return -1;
-    for (int row = 0; row < NUM_CONVENTION_PAIRS; ++row) {
-        if (kConventionPairs[row].m_catalogueNumber == number)
-            return row;
-    }
-    return -1;
+    return IsCatalogueNumber(number) ? FindNumberedRow(&TConventionPair::m_catalogueNumber, number) : -1;
+}
+
+bool CConventionSettings::mHoldsRow(int row) const
+{
+    const TConventionPair& p = kConventionPairs[row];
+    return m_slotValues[p.m_slot] == p.m_value;
 }
 
 bool CConventionSettings::mIsCardNumberAvailable(int number) const
 {
     const int row = mFindCardRow(number);
-    if (row < 0)
-        return false;
-    const TConventionPair& p = kConventionPairs[row];
-    return m_slotValues[p.m_slot] == p.m_value || m_selectable[row];
+    return row >= 0 && (mHoldsRow(row) || m_selectable[row]);
 }
 
 bool CConventionSettings::mIsCardNumberChosen(int number) const
 {
     const int row = mFindCardRow(number);
-    return row >= 0 && m_slotValues[kConventionPairs[row].m_slot] == kConventionPairs[row].m_value;
+    return row >= 0 && mHoldsRow(row);
 }
 
 void CConventionSettings::mChooseCardNumber(int number)
 {
     const int row = mFindCardRow(number);
-    if (row < 0)
+    if (row < 0 || mHoldsRow(row))
         return;
     const TConventionPair& p = kConventionPairs[row];
-    if (m_slotValues[p.m_slot] == p.m_value)
-        return;
     mSetSlot(p.m_slot, p.m_value, false);
 
     // Conventions that come with the chosen one, where the system allows.
@@ -605,26 +606,20 @@ void CConventionSettings::mChooseCardNumber(int number)
 bool CConventionSettings::mCanChooseCatalogueNumber(int number) const
 {
     const int row = mFindCatalogueRow(number);
-    if (row < 0)
-        return false;
-    const TConventionPair& p = kConventionPairs[row];
-    return m_slotValues[p.m_slot] != p.m_value && m_selectable[row];
+    return row >= 0 && !mHoldsRow(row) && m_selectable[row];
 }
 
 void CConventionSettings::mChooseCatalogueNumber(int number)
 {
     const int row = mFindCatalogueRow(number);
-    if (row < 0)
-        return;
-    const TConventionPair& p = kConventionPairs[row];
-    if (m_slotValues[p.m_slot] != p.m_value)
-        mSetSlot(p.m_slot, p.m_value, false);
+    if (row >= 0 && !mHoldsRow(row))
+        mSetSlot(kConventionPairs[row].m_slot, kConventionPairs[row].m_value, false);
 }
 
 bool CConventionSettings::mIsCatalogueNumberChosen(int number) const
 {
     const int row = mFindCatalogueRow(number);
-    return row >= 0 && m_slotValues[kConventionPairs[row].m_slot] == kConventionPairs[row].m_value;
+    return row >= 0 && mHoldsRow(row);
 }
 
 // The value a dropped convention's slot moves to, or -1 when there is none.

@@ -267,6 +267,8 @@ private:
     int mFindPair(int slot, int value) const;
     int mFindCardRow(int number) const;
     int mFindCatalogueRow(int number) const;
+    // The slot of the pair row holds the row's value.
+    bool mHoldsRow(int row) const;
     int mFindReplacement(int row) const;
     void mRelease(int slot, int value);
     void mApplyImplications(int slot, int value);

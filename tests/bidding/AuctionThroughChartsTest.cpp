@@ -6,15 +6,13 @@
 #include "bidding/BiddingSituation.h"
 #include "bidding/MeaningCodes.h"
 #include "model/Call.h"
+#include "tests/support/ChartBench.h"
 #include "tests/support/Notation.h"
-#include "tests/support/TableStateTestDouble.h"
 #include "tests/support/TestCharts.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using test::CTableStateTestDouble;
 
 bool NobodyHasOpened(CAuctionSituation& s)
 {
@@ -95,28 +93,15 @@ struct TChoice {
     std::string path;
 };
 
-// The seat to act chooses its call; the call is then interpreted before it
-// is counted, and the caller's shown meanings are narrowed by it.
-TChoice ChooseAndMakeCall(CTableStateTestDouble& table)
+// The seat to act chooses its call; the bench then has the call read and
+// recorded as the table does.
+TChoice ChooseAndMakeCall(test::CChartBench& bench)
 {
-    const CChartContext context;
-    const TPlayer caller = table.mSeatToAct();
     TChoice choice;
     bool recordPath = true;
-    choice.call =
-        table.mBiddingSituation(caller).mChooseCall(context, recordPath, choice.chart, choice.path);
-
-    const int index = table.m_numberOfCalls;
-    table.m_calls[index] = choice.call;
-    CEngineCallInfo info;
-    table.mAuctionSituation(caller).mInterpretCall(choice.call, context, info);
-
-    CMeaningList& shown = table.m_shownAlternatives[caller];
-    shown.mRestrictByList(info.m_alternatives);
-    shown.mAdjustPointRanges();
-    table.m_shownMeanings[caller] = shown.mGetHull();
-    table.mMakeCall(choice.call, info.m_alternatives.mGetHull(), info.m_meaningCode);
-    table.m_callInfoTable[index] = info;
+    choice.call = bench.m_table.mBiddingSituation(bench.m_table.mSeatToAct())
+                      .mChooseCall(bench.m_context, recordPath, choice.chart, choice.path);
+    bench.mInterpretCall(choice.call);
     return choice;
 }
 
@@ -125,22 +110,23 @@ TChoice ChooseAndMakeCall(CTableStateTestDouble& table)
 TEST(AuctionThroughCharts, EveryCallIsChosenAndInterpretedByTheFirstApplyingCharts)
 {
     CTwoCharts charts;
-    CTableStateTestDouble table;  // North deals
+    test::CChartBench bench;  // North deals
+    test::CTableStateTestDouble& table = bench.m_table;
     const CDeal deal = test::DealFromPbn("N:K3.AQ854.K62.J73 Q985.J2.QT43.K95 J76.KT73.A95.Q84 AT42.96.J87.AT62");
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
         table.m_hands[seat] = deal.mHand(seat);
 
-    const TChoice north = ChooseAndMakeCall(table);
+    const TChoice north = ChooseAndMakeCall(bench);
     EXPECT_EQ(north.call, BID(1, HEARTS));
     EXPECT_EQ(north.chart, "Opening");
     EXPECT_EQ(north.path, "y");
 
-    const TChoice east = ChooseAndMakeCall(table);
+    const TChoice east = ChooseAndMakeCall(bench);
     EXPECT_EQ(east.call, PASS);
     EXPECT_EQ(east.chart, "Raise");
     EXPECT_EQ(east.path, "nn");
 
-    const TChoice south = ChooseAndMakeCall(table);
+    const TChoice south = ChooseAndMakeCall(bench);
     EXPECT_EQ(south.call, BID(2, HEARTS));
     EXPECT_EQ(south.chart, "Raise");
 

@@ -46,7 +46,7 @@
 // CSnapshotStandIn<"Y"> stand in for it (StandIns.h). Nodes that compare
 // candidate contracts ask mJudgeCalls (CallJudge.h).
 //
-// Where the descriptions of the frame differ, this is how it is built:
+// What a chart's writer needs to know of the frame:
 //
 // - Words are named m_ and the word's name: m_seat .. m_wouldBeDeclarer for
 //   the 61 snapshot words, m_holdings .. m_partnershipHcp for the 25 hand
@@ -65,7 +65,8 @@
 //   call without alternatives, so does the result.
 // - Node names are constants of the table, checked when the chart is
 //   compiled (unique names, every successor a node, a "RootNode", no cycle);
-//   nothing is built on a node's first visit or destroyed at exit.
+//   the table is complete before the program starts, and nothing of it is
+//   built or destroyed while charts run.
 // - A decision node's test and a computed leaf take the context only; the
 //   path flag and the path belong to the walk, which hands them to linked
 //   charts. Fixed-call leaves and link nodes are rows without a method.

@@ -1,10 +1,11 @@
 #pragma once
 
-// A test double of the table's state that situations are built from: until
-// the table supervisor exists, tests build situations over this. It keeps
-// what the table keeps (the auction with its legality state, the 319-entry
-// tables of call records and call meanings, what each seat has shown, both
-// profiles, the four hands) and records calls the way the table does:
+// A test double of the table's state that situations are built from: the
+// table supervisor builds its situations over its own state, the engine's
+// tests build theirs over this lighter one. It keeps what the table keeps
+// (the auction with its legality state, the 319-entry tables of call
+// records and call meanings, what each seat has shown, both profiles, the
+// four hands) and records calls the way the table does:
 //
 //   lowest legal bid 16 before any bid, one level higher in clubs after a
 //   notrump bid, the next code after any other bid, 128 after seven notrump;

@@ -1,4 +1,5 @@
 #include "practice/HuffPuff.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <string>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -18,16 +18,6 @@ namespace fs = std::filesystem;
 
 class HuffpackTool : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() /
-                ("huffpack-test-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     int Run(const std::string& arguments)
     {
         const std::string command = std::string(HUFFPACK_PATH) + " " + arguments + " 2>/dev/null";
@@ -40,7 +30,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path m_dir;
+    test::CTempDir m_dir;
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "lessonbook/Snapshot.h"
+#include "platform/Geometry.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -100,8 +100,8 @@ public:
     const std::string& mCurrentBook() const { return m_currentBook; }
     const std::string& mBookText() const { return m_bookText; }
     const std::string& mTitle() const { return m_title; }
-    // The background of the table view, red in the low byte: green.
-    std::uint32_t mTableColor() const { return m_tableColor; }
+    // The background of the table view: green.
+    TColor mTableColor() const { return m_tableColor; }
 
 private:
     std::optional<std::string> mReadBook(std::string_view book);
@@ -115,6 +115,6 @@ private:
     std::vector<THistoryEntry> m_history;
     int m_currentPage = 0;
     std::string m_currentBook;
-    std::uint32_t m_tableColor = 0x008000;
+    TColor m_tableColor = mRGB(0, 128, 0);
     std::string m_title;
 };

@@ -293,10 +293,8 @@ void CRichTextRenderer::mApplyFontAttribute(const std::string& name, const std::
         if (colour.size() < 6)
             colour.insert(0, 6 - colour.size(), '0');
         const std::string_view digits = colour;
-        const TColorRef red = static_cast<TColorRef>(mParseHex(digits.substr(0, 2)));
-        const TColorRef green = static_cast<TColorRef>(mParseHex(digits.substr(2, 2)));
-        const TColorRef blue = static_cast<TColorRef>(mParseHex(digits.substr(4, 2)));
-        style.m_color = red + 256 * green + 65536 * blue;
+        style.m_color = mRGB(mParseHex(digits.substr(0, 2)), mParseHex(digits.substr(2, 2)),
+                             mParseHex(digits.substr(4, 2)));
     }
 }
 

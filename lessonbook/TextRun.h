@@ -1,19 +1,11 @@
 #pragma once
 
 #include "lessonbook/TextStyle.h"
+#include "platform/Geometry.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// A rectangle of the text view in pixels; right and bottom lie outside it.
-struct TRunRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    friend bool operator==(const TRunRect&, const TRunRect&) = default;
-};
 
 // Horizontal alignment of a run's line.
 inline constexpr std::int16_t ALIGN_LEFT = 0;
@@ -26,7 +18,8 @@ class CTextRun {
 public:
     std::string m_text;
     CTextStyle m_style;
-    TRunRect m_rect;
+    // Where the run lies in the text view.
+    TRect m_rect;
     int m_ascent = 0;
     std::int16_t m_align = ALIGN_LEFT;
     int m_line = -1;

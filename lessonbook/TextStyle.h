@@ -1,12 +1,10 @@
 #pragma once
 
 #include "lessonbook/FontMetrics.h"
+#include "platform/Geometry.h"
 
 #include <cstdint>
 #include <string>
-
-// A colour value, red in the low byte, then green, then blue.
-using TColorRef = std::uint32_t;
 
 // The character style of a piece of lesson text.
 class CTextStyle {
@@ -19,7 +17,7 @@ public:
     bool m_strikeOut = false;
     // Handed to the font as it stands; no markup changes it.
     std::int16_t m_charSet = 0;
-    TColorRef m_color = 0;
+    TColor m_color = 0;
     // No markup changes it either, so relative font sizes always count
     // from 3.
     int m_sizeNumber = 3;

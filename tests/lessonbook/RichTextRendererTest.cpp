@@ -104,7 +104,7 @@ TEST(RichTextRendererTest, FontColours)
 {
     struct TCase {
         std::string m_color;
-        TColorRef m_value;
+        TColor m_value;
     };
     const std::vector<TCase> cases = {
         {"#FF", 0xFF0000},            // blue 255

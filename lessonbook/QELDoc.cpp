@@ -6,9 +6,6 @@
 #include "practice/HuffPuff.h"
 
 #include <exception>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -51,14 +48,7 @@ std::optional<std::string> CQELDoc::mReadBook(std::string_view book)
     // A file that cannot be read (a folder, no permission, a read error)
     // and a damaged book are reported alike.
     try {
-        std::ifstream in(*path, std::ios::binary);
-        if (!in)
-            throw std::ios_base::failure("open");
-        std::string coded{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad())
-            throw std::ios_base::failure("read");
-        std::istringstream stream(std::move(coded));
-        return CHuffPuff(stream).mOutputPlaintext();
+        return CHuffPuff::mDecodeFile(*path);
     } catch (const std::exception&) {
         m_host.mShowMessage(kCannotOpen);
         return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include "practice/DataFileError.h"
 
+#include <fstream>
+
 CHuffPuff::CHuffPuff(std::istream& in) : CHuffmanTree(in) { mInputCiphertext(in); }
 
 void CHuffPuff::mInputCiphertext(std::istream& in)
@@ -34,4 +36,10 @@ void CHuffPuff::mInputCiphertext(std::istream& in)
     // count has no meaning.
     if (length >= 2 && static_cast<signed char>(m_ciphertext.back()) < 0)
         throw CDataFileError(step);
+}
+
+std::string CHuffPuff::mDecodeFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return CHuffPuff(file).mOutputPlaintext();
 }

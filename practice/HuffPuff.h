@@ -2,6 +2,7 @@
 
 #include "practice/HuffmanTree.h"
 
+#include <filesystem>
 #include <istream>
 #include <string>
 
@@ -23,6 +24,10 @@ public:
     void mInputCiphertext(std::istream& in);
 
     std::string mOutputPlaintext() const { return mDecode(m_ciphertext); }
+
+    // The decoded text of the file at path, opened in binary mode. A file
+    // that cannot be opened or read fails like a damaged stream.
+    static std::string mDecodeFile(const std::filesystem::path& path);
 
 private:
     std::string m_ciphertext;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
 
 using namespace practicedb;
 
@@ -300,14 +299,12 @@ void CPracticeDatabase::mAdjustProfiles(const std::vector<int>& chosenDealTypes,
     }
 }
 
-void CPracticeDatabase::mLoad(const std::function<std::string()>& decodedText,
-                              const std::vector<int>& chosenDealTypes, bool wantNearMisses,
-                              bool wantTrapDeals, TPairProfiles& profiles)
+void CPracticeDatabase::mLoad(std::string_view text, const std::vector<int>& chosenDealTypes,
+                              bool wantNearMisses, bool wantTrapDeals, TPairProfiles& profiles)
 {
     // Adjusted and tested on copies, handed back only when all is read.
     TPairProfiles adjusted = profiles;
     mAdjustProfiles(chosenDealTypes, adjusted);
-    const std::string text = decodedText();
     CParser(*this, text, chosenDealTypes, wantNearMisses, wantTrapDeals, adjusted).mRun();
     profiles = adjusted;
 }
@@ -316,11 +313,7 @@ CPracticeDatabase::CPracticeDatabase(const std::string& path, const std::vector<
                                      bool wantNearMisses, bool wantTrapDeals,
                                      TPairProfiles& profiles)
 {
-    auto decode = [&path] {
-        std::ifstream file(path, std::ios::binary);
-        return CHuffPuff(file).mOutputPlaintext();
-    };
-    mLoad(decode, chosenDealTypes, wantNearMisses, wantTrapDeals, profiles);
+    mLoad(CHuffPuff::mDecodeFile(path), chosenDealTypes, wantNearMisses, wantTrapDeals, profiles);
 }
 
 CPracticeDatabase CPracticeDatabase::mFromText(std::string_view text,
@@ -329,8 +322,7 @@ CPracticeDatabase CPracticeDatabase::mFromText(std::string_view text,
                                                TPairProfiles& profiles)
 {
     CPracticeDatabase database;
-    database.mLoad([text] { return std::string(text); }, chosenDealTypes, wantNearMisses,
-                   wantTrapDeals, profiles);
+    database.mLoad(text, chosenDealTypes, wantNearMisses, wantTrapDeals, profiles);
     return database;
 }
 

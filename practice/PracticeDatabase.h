@@ -25,7 +25,6 @@
 #include "practice/DealSpec.h"
 #include "practice/HandConstraint.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,9 +74,8 @@ private:
 
     CPracticeDatabase() = default;
     static void mAdjustProfiles(const std::vector<int>& chosenDealTypes, TPairProfiles& profiles);
-    void mLoad(const std::function<std::string()>& decodedText,
-               const std::vector<int>& chosenDealTypes, bool wantNearMisses, bool wantTrapDeals,
-               TPairProfiles& profiles);
+    void mLoad(std::string_view text, const std::vector<int>& chosenDealTypes, bool wantNearMisses,
+               bool wantTrapDeals, TPairProfiles& profiles);
 
     std::vector<CDealSpec> m_dealSpecs;
     std::vector<CDealSpec> m_hardDealSpecs;

@@ -3,7 +3,6 @@
 #include "practice/HuffPuff.h"
 
 #include <climits>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -37,8 +36,7 @@ void mReplaceAll(std::string& text, const std::string& from, char to)
 
 CPracticeStringFile::CPracticeStringFile(const std::string& path) : m_path(path)
 {
-    std::ifstream file(path, std::ios::binary);
-    m_text = CHuffPuff(file).mOutputPlaintext();
+    m_text = CHuffPuff::mDecodeFile(path);
 }
 
 std::string CPracticeStringFile::mGetString(int number) const

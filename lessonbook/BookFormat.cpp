@@ -8,10 +8,10 @@
 // value as it was, and no input can make the scanner read outside the
 // text or store outside the page.
 
-#include "lessonbook/BookText.h"
 #include "lessonbook/QELDoc.h"
 
 #include "model/Call.h"
+#include "model/UtString.h"
 
 #include <optional>
 

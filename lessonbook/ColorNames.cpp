@@ -1,6 +1,6 @@
 #include "lessonbook/ColorNames.h"
 
-#include "lessonbook/BookText.h"
+#include "model/UtString.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "lessonbook/NTRange.h"
 
-#include "lessonbook/BookText.h"
+#include "model/UtString.h"
 #include "platform/SettingsStore.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "lessonbook/QELDoc.h"
 
-#include "lessonbook/BookText.h"
 #include "lessonbook/NTRange.h"
+#include "model/UtString.h"
 #include "platform/Path.h"
 #include "practice/HuffPuff.h"
 

@@ -1,7 +1,7 @@
 #include "lessonbook/RichTextRenderer.h"
 
-#include "lessonbook/BookText.h"
 #include "lessonbook/ColorNames.h"
+#include "model/UtString.h"
 
 #include <algorithm>
 #include <climits>

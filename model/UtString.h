@@ -1,8 +1,9 @@
 #pragma once
 
-// Small text helpers of the lesson books. Book texts are scanned byte by
-// byte; letters are compared without regard to case only where they are
-// ASCII, so the bytes of other characters pass through untouched.
+// Small helpers on plain texts read byte by byte (the lesson books, the
+// practice database): white space, ASCII case and decimal numbers. Letters
+// are compared without regard to case only where they are ASCII, so the
+// bytes of other characters pass through untouched.
 
 #include <string>
 #include <string_view>
@@ -21,9 +22,9 @@ std::string mToLowerAscii(std::string_view text);
 bool mEqualsNoCase(std::string_view a, std::string_view b);
 bool mStartsWithNoCase(std::string_view text, std::string_view prefix);
 
-// A decimal integer the way the books have always been read: leading white
-// space, an optional sign, then digits up to the first other character; 0
-// when no digit follows. Values beyond int stop at its limits.
+// A decimal integer as the C library's atoi reads it: leading white space,
+// an optional sign, then digits up to the first other character; 0 when no
+// digit follows. Values beyond int stop at its limits.
 int mReadDecimal(std::string_view text);
 
 } // namespace CUt

@@ -1,4 +1,4 @@
-#include "lessonbook/BookText.h"
+#include "model/UtString.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,11 +1,11 @@
 #include "practice/PracticeDatabase.h"
 
 #include "bidding/ConventionSettings.h"
+#include "model/UtString.h"
 #include "practice/HuffPuff.h"
 #include "practice/PracticeDatabaseWords.h"
 
 #include <algorithm>
-#include <climits>
 
 using namespace practicedb;
 
@@ -13,29 +13,16 @@ namespace practicedb {
 
 std::string_view CWords::mNext()
 {
-    auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (m_at < m_text.size() && isSpace(m_text[m_at]))
+    while (m_at < m_text.size() && CUt::mIsWhiteSpace(m_text[m_at]))
         ++m_at;
     const std::size_t start = m_at;
-    while (m_at < m_text.size() && !isSpace(m_text[m_at]))
+    while (m_at < m_text.size() && !CUt::mIsWhiteSpace(m_text[m_at]))
         ++m_at;
     m_atEnd = start == m_at;
     return m_text.substr(start, m_at - start);
 }
 
-int CWords::mNextNumber()
-{
-    const std::string_view word = mNext();
-    std::size_t i = 0;
-    const bool negative = i < word.size() && word[i] == '-';
-    if (i < word.size() && (word[i] == '-' || word[i] == '+'))
-        ++i;
-    long long value = 0;
-    for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i)
-        value = std::min<long long>(value * 10 + (word[i] - '0'), 1LL + INT_MAX);
-    value = negative ? -value : value;
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
+int CWords::mNextNumber() { return CUt::mReadDecimal(mNext()); }
 
 void CWords::mSkipDealSpec()
 {

@@ -2,14 +2,12 @@
 // are tried: the order decides the speed of the search and, among several
 // cards that reach the target, which one the solver returns.
 
-#include "analysis/BitTables.h"
 #include "analysis/DoubleDummySearch.h"
 
 namespace {
 
+using dd::mHighBit;
 using dd::mLowBit;
-
-inline int mHighBit(int holding) { return kBitTables.m_HighestBit[holding]; }
 
 // The move list being ordered, with the moving operations of the rules.
 class CMoveList {

@@ -2,17 +2,15 @@
 // many tricks each side is sure to take from the start of a trick, and the
 // cards on which that count rests.
 
-#include "analysis/BitTables.h"
 #include "analysis/DoubleDummySearch.h"
 
 #include <algorithm>
 
 namespace {
 
+using dd::mBitCount;
+using dd::mHighBit;
 using dd::mLowBit;
-
-inline int mHighBit(int holding) { return kBitTables.m_HighestBit[holding]; }
-inline int mCount(int holding) { return kBitTables.m_BitCount[holding]; }
 
 // The running counts of one estimate.
 class CQuickTrickEstimate {
@@ -92,7 +90,7 @@ private:
         const int top = mTop(m_Other, s);
         auto count = [&](TPlayer seat, TPlayer otherA, TPlayer otherB, TPlayer otherC, int& total, int& mask) {
             mask = top & mHold(seat, s);
-            int c = mCount(mask);
+            int c = mBitCount(mask);
             if (cutByRuffs) {
                 c = mCutByRuff(c, m_L, s);
                 c = mCutByRuff(c, m_P, s);
@@ -162,7 +160,7 @@ private:
             }
         } else if (lp < ll) {
             if ((hp & ~top) == 0) {
-                const int z = std::min(lp - 1 + mCount(top & hl), ll);
+                const int z = std::min(lp - 1 + mBitCount(top & hl), ll);
                 if (!otherHolds) {
                     m_SureM[s] = mHighBit(hl);
                     m_AltM[s] = mHighBit(hp);
@@ -178,7 +176,7 @@ private:
         } else if (ll < lp) {
             const int masks = otherHolds ? top : mHighBit(hp);
             if ((hl & ~top) == 0) {
-                const int z = std::min(ll - 1 + mCount(top & hp), lp);
+                const int z = std::min(ll - 1 + mBitCount(top & hp), lp);
                 both(masks);
                 m_Sure += z;
                 m_Alt += z;
@@ -526,7 +524,7 @@ void mComputeSuitData(TSearchPosition& pos)
         pos.m_TopWinners[NORTH_SOUTH][s] = ns > ew ? above(ns, ew) : 0;
         pos.m_TopWinners[EAST_WEST][s] = ew > ns ? above(ew, ns) : 0;
         for (int side = 0; side < 2; ++side) {
-            const int count = mCount(pos.m_TopWinners[side][s]);
+            const int count = mBitCount(pos.m_TopWinners[side][s]);
             pos.m_TopCount[side][s] = count;
             const int la = pos.m_Lengths[side][s];
             const int lb = pos.m_Lengths[side + 2][s];

@@ -4,6 +4,7 @@
 // them: the move list of a seat (generation and ordering) and the per-suit
 // data with the quick-trick estimate of a position. Internal to the solver.
 
+#include "analysis/BitTables.h"
 #include "analysis/DoubleDummyTable.h"
 #include "model/Types.h"
 
@@ -69,6 +70,10 @@ void mComputeSuitData(TSearchPosition& position);
 void mComputeQuickTricks(TSearchPosition& position, TPlayer leader, TStrain trump, int rootSide, int target,
                          int opponentsTarget);
 
+// The lowest and highest card of a holding as a mask (0 for a void), and
+// its number of cards.
 inline int mLowBit(int x) { return x & -x; }
+inline int mHighBit(int holding) { return kBitTables.m_HighestBit[holding]; }
+inline int mBitCount(int holding) { return kBitTables.m_BitCount[holding]; }
 
 } // namespace dd

@@ -3,13 +3,14 @@
 
 #include "analysis/BitTables.h"
 #include "analysis/DoubleDummy.h"
+#include "analysis/DoubleDummySearch.h"
 
 #include <algorithm>
 #include <new>
 
 namespace {
 
-inline int mLowBit(int x) { return x & -x; }
+using dd::mLowBit;
 
 TPositionKey mMakeKey(const int (&holdings)[4][4], TPlayer seatOnLead)
 {

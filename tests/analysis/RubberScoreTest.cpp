@@ -83,6 +83,37 @@ TEST(RubberScore, RubberBonusAndTheEndOfARubber)
     }
 }
 
+TEST(RubberScore, SlamAndInsultBonusesGoAboveTheLine)
+{
+    struct TCase {
+        bool vulnerable;
+        int level;
+        int doubling;
+        int slam;
+        int insult;
+    } const cases[] = {
+        {false, 6, 0, 500, 0},
+        {true, 6, 1, 750, 50},
+        {false, 7, 2, 1000, 100},
+        {true, 7, 0, 1500, 0},
+    };
+    for (const TCase& c : cases) {
+        CRubberScore sheet;
+        sheet.m_Vulnerable[0] = c.vulnerable;
+        sheet.mScoreDeal(SOUTH, c.level, HEARTS, c.level + 6, c.doubling, kPlainDeal);
+        int slam = 0;
+        int insult = 0;
+        for (const TScoreEntry& e : Entries(sheet.m_AboveTheLine[0])) {
+            if (e.m_Kind == SE_SLAM_BONUS)
+                slam += e.m_Points;
+            else if (e.m_Kind == SE_INSULT)
+                insult += e.m_Points;
+        }
+        EXPECT_EQ(slam, c.slam) << c.level << " doubling " << c.doubling << " vulnerable " << c.vulnerable;
+        EXPECT_EQ(insult, c.insult) << c.level << " doubling " << c.doubling << " vulnerable " << c.vulnerable;
+    }
+}
+
 TEST(RubberScore, DefeatedContractGoesToTheDefenders)
 {
     CRubberScore sheet;

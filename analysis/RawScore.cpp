@@ -37,6 +37,17 @@ int CRawScore::mPenalty(const int& undertricks, const int& doubling, const bool&
     return doubling == 2 ? 2 * doubled : doubled;
 }
 
+int CRawScore::mSlamBonus(const int& level, const bool& vulnerable)
+{
+    if (level == 6)
+        return vulnerable ? 750 : 500;
+    if (level == 7)
+        return vulnerable ? 1500 : 1000;
+    return 0;
+}
+
+int CRawScore::mInsultBonus(const int& doubling) { return doubling == 2 ? 100 : doubling == 1 ? 50 : 0; }
+
 int CRawScore::mComputeRawScoreParts(const TPlayer& declarer, const int& level, const TStrain& strain,
                                      const int& tricks, const int& doubling, const bool& northSouthVulnerable,
                                      const bool& eastWestVulnerable, int& trickScore, int& overUnder, int& bonus)
@@ -53,22 +64,15 @@ int CRawScore::mComputeRawScoreParts(const TPlayer& declarer, const int& level, 
     }
     int t = mIsMinor(strain) ? 20 * level : strain == NOTRUMP ? 30 * level + 10 : 30 * level;
     int o = d * (mIsMinor(strain) ? 20 : 30);
-    int insult = 0;
     if (doubling >= 1) {
-        insult = 50;
         t *= 2;
         o = d * (vulnerable ? 200 : 100);
         if (doubling == 2) {
             t *= 2;
             o *= 2;
-            insult *= 2;
         }
     }
-    int b = insult + (t >= 100 ? (vulnerable ? 500 : 300) : 50);
-    if (level == 6)
-        b += vulnerable ? 750 : 500;
-    else if (level == 7)
-        b += vulnerable ? 1500 : 1000;
+    const int b = mInsultBonus(doubling) + (t >= 100 ? (vulnerable ? 500 : 300) : 50) + mSlamBonus(level, vulnerable);
     trickScore = t;
     overUnder = o;
     bonus = b;

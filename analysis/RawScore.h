@@ -24,6 +24,10 @@ public:
                                   const bool& eastWestVulnerable);
     // The penalty (positive) for u undertricks.
     static int mPenalty(const int& undertricks, const int& doubling, const bool& vulnerable);
+    // The bonus for a small or grand slam made (0 below the six level), and
+    // the bonus for making a doubled (50) or redoubled (100) contract.
+    static int mSlamBonus(const int& level, const bool& vulnerable);
+    static int mInsultBonus(const int& doubling);
     // IMPs (-24..24, with the sign of the difference) of a point difference.
     static int mImps(const int& difference);
 };

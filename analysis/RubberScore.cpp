@@ -98,8 +98,8 @@ void CRubberScore::mScoreDeal(const TPlayer& declarer, const int& level, const T
         int bonus;
         CRawScore::mComputeRawScoreParts(declarer, level, strain, tricks, doubling, vulnerable, vulnerable, trickScore,
                                          overtricks, bonus);
-        const int insult = doubling == 0 ? 0 : 50 * doubling;
-        const int slam = level == 6 ? (vulnerable ? 750 : 500) : level == 7 ? (vulnerable ? 1500 : 1000) : 0;
+        const int insult = CRawScore::mInsultBonus(doubling);
+        const int slam = CRawScore::mSlamBonus(level, vulnerable);
 
         m_PartScore[d] += trickScore;
         m_RubberPoints[d] += trickScore;

@@ -28,19 +28,24 @@ std::string_view TextOrError(const std::array<std::string_view, N>& texts, int i
     return texts[index];
 }
 
+// The cards of the suit among the first `cards` cards of a trick.
+int SuitCardsInTrick(const TSuit& suit, const CLeadsAndSignals::TPlayRecord& play, int trick, int cards)
+{
+    int found = 0;
+    for (int p = 0; p < cards && p < 4; ++p)
+        if (play(trick, p).suit == suit)
+            found |= play(trick, p).rank;
+    return found;
+}
+
 // The cards of the suit played before the current position: every card of
 // the completed tricks and the first cards of the current trick.
 int CardsGone(const TSuit& suit, const CLeadsAndSignals::TPlayRecord& play, int trick, int cardsInTrick)
 {
     int gone = 0;
     for (int t = 0; t < trick && t < 13; ++t)
-        for (int p = 0; p < 4; ++p)
-            if (play(t, p).suit == suit)
-                gone |= play(t, p).rank;
-    for (int p = 0; p < cardsInTrick && p < 4; ++p)
-        if (play(trick, p).suit == suit)
-            gone |= play(trick, p).rank;
-    return gone;
+        gone |= SuitCardsInTrick(suit, play, t, 4);
+    return gone | SuitCardsInTrick(suit, play, trick, cardsInTrick);
 }
 
 // The seat sits after declarer, so dummy plays after it.
@@ -234,11 +239,7 @@ bool CLeadsAndSignals::mIsSequenceHolding(const TSuit& suit, const TPlayRecord& 
         if (dummyHand.m_holdings[s] & A)
             return false;
 
-    int inTrick = 0;
-    for (int p = 0; p < cardsInTrick && p < 4; ++p)
-        if (play(trick, p).suit == suit)
-            inTrick |= play(trick, p).rank;
-    const bool aceOut = !(inTrick & A);
+    const bool aceOut = !(SuitCardsInTrick(suit, play, trick, cardsInTrick) & A);
 
     const int h = dummyHand.m_holdings[suit];
     const int top4 = h & (A | K | Q | J);

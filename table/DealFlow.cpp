@@ -89,9 +89,7 @@ int CTableSupervisor::mAdvanceNumbering(CDeal& deal, int& boardNumber)
     if (kind >= 1 && kind <= 5) {
         int number = m_oldDealNumber;
         const bool found = mDealUntilFilterPasses(kind, number, deal, [](int& n) { n = mNextOldNumber(n); });
-        m_oldDealNumber = number;
-        m_lastOldDealNumber = number;
-        m_newDealNumberValid = false;
+        mTakeOldNumber(number);
         if (!found)
             return INTERNAL_ERROR_NORMAL_DEAL_ERROR;
         boardNumber = number;
@@ -102,9 +100,7 @@ int CTableSupervisor::mAdvanceNumbering(CDeal& deal, int& boardNumber)
             return NO_MORE_NORMAL_DEALS;
         const int number = std::max(1, m_dealSource.m_oldStyleList.mPop());
         deal = CDeal(number);
-        m_oldDealNumber = number;
-        m_lastOldDealNumber = number;
-        m_newDealNumberValid = false;
+        mTakeOldNumber(number);
         boardNumber = number;
         return TS_NO_ERROR;
     }
@@ -114,9 +110,7 @@ int CTableSupervisor::mAdvanceNumbering(CDeal& deal, int& boardNumber)
             n.mAdd(1);
             n = mValidOrOne(n);
         });
-        m_newDealNumber = number;
-        m_lastNewDealNumber = number;
-        m_newDealNumberValid = true;
+        mTakeNewNumber(number);
         if (!found)
             return INTERNAL_ERROR_NORMAL_DEAL_ERROR;
         boardNumber = mBoardOfNewNumber(number);
@@ -128,13 +122,25 @@ int CTableSupervisor::mAdvanceNumbering(CDeal& deal, int& boardNumber)
         const CVectorOfDigits number = mValidOrOne(m_dealSource.m_newStyleList.front());
         m_dealSource.m_newStyleList.pop_front();
         deal = CDeal(number);
-        m_newDealNumber = number;
-        m_lastNewDealNumber = number;
-        m_newDealNumberValid = true;
+        mTakeNewNumber(number);
         boardNumber = mBoardOfNewNumber(number);
         return TS_NO_ERROR;
     }
     return INTERNAL_ERROR_NORMAL_DEAL_ERROR;
+}
+
+void CTableSupervisor::mTakeOldNumber(int number)
+{
+    m_oldDealNumber = number;
+    m_lastOldDealNumber = number;
+    m_newDealNumberValid = false;
+}
+
+void CTableSupervisor::mTakeNewNumber(const CVectorOfDigits& number)
+{
+    m_newDealNumber = number;
+    m_lastNewDealNumber = number;
+    m_newDealNumberValid = true;
 }
 
 int CTableSupervisor::mNextDealNormal()
@@ -189,17 +195,13 @@ int CTableSupervisor::mNextDealSpecified(const CTableCommand& command)
     int boardNumber = 0;
     if (command.m_oldDealNumber != 0) {
         const int number = std::max(1, command.m_oldDealNumber);
-        m_oldDealNumber = number;
-        m_lastOldDealNumber = number;
-        m_newDealNumberValid = false;
+        mTakeOldNumber(number);
         m_currentDeal = CDeal(number);
         boardNumber = number;
     } else {
         const CVectorOfDigits number = mValidOrOne(command.m_newDealNumber);
         m_oldDealNumber = 0;
-        m_newDealNumber = number;
-        m_lastNewDealNumber = number;
-        m_newDealNumberValid = true;
+        mTakeNewNumber(number);
         m_currentDeal = CDeal(number);
         boardNumber = mBoardOfNewNumber(number);
     }

@@ -30,17 +30,13 @@ CTableSupervisor::CTableSupervisor(const CDealSource& dealSource, const int& sco
     // Numbering: the first normal deal is the source's number itself.
     const int kind = m_dealSource.m_kind;
     if (kind >= 1 && kind <= 5) {
-        m_oldDealNumber = m_dealSource.m_oldStyleNumber - 1;
-        m_lastOldDealNumber = m_oldDealNumber;
-        m_newDealNumberValid = false;
+        mTakeOldNumber(m_dealSource.m_oldStyleNumber - 1);
     } else if (kind >= 7 && kind <= 11) {
         CVectorOfDigits number = m_dealSource.m_newStyleNumber;
         if (!CDeal::mIsValidNewDealNumber(number))
             number = CVectorOfDigits(1);
         number.mSubtract(CVectorOfDigits(1));
-        m_newDealNumber = number;
-        m_lastNewDealNumber = number;
-        m_newDealNumberValid = true;
+        mTakeNewNumber(number);
     }
 
     m_state = kind == 0 ? READY_FOR_SPECIFIED_DEAL : READY_FOR_ANY_DEAL;

@@ -291,6 +291,12 @@ private:
     // NO_MORE_NORMAL_DEALS for an empty list, INTERNAL_ERROR_NORMAL_DEAL_ERROR
     // for a kind without numbers or a condition no deal meets.
     int mAdvanceNumbering(CDeal& deal, int& boardNumber);
+    // Makes the number the deal number and the one dealing goes on from (at
+    // construction, the one before the source's first deal). A new-style
+    // number describes the deal as dealt; after an old-style one the
+    // new-style number is computed from the deal when asked.
+    void mTakeOldNumber(int number);
+    void mTakeNewNumber(const CVectorOfDigits& number);
     // Dealer, best hand, vulnerability and part scores of the numbered deal
     // now on the table; it becomes the deal as dealt.
     void mPlaceNumberedDeal(int boardNumber);

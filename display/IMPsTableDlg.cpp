@@ -1,14 +1,25 @@
 #include "display/IMPsTableDlg.h"
 
+#include "analysis/RawScore.h"
 #include "display/PrintWindowStandIn.h"
-
-#include <array>
 
 namespace {
 
-// The lowest difference in points that earns each IMP value (0 .. 24).
-constexpr std::array<int, 25> ImpFloors{0,   20,  50,  90,   130,  170,  220,  270,  320,  370,  430,  500, 600,
-                                        750, 900, 1100, 1300, 1500, 1750, 2000, 2250, 2500, 3000, 3500, 4000};
+constexpr int kHighestImps = 24;
+
+// The lowest difference in points that earns each IMP value (0 .. 24), read
+// off the scale the scoring uses: every step of it lies on a multiple of 10.
+std::vector<int> ImpFloors()
+{
+    std::vector<int> floors;
+    int difference = 0;
+    for (int imps = 0; imps <= kHighestImps; ++imps) {
+        while (CRawScore::mImps(difference) < imps)
+            difference += 10;
+        floors.push_back(difference);
+    }
+    return floors;
+}
 
 } // namespace
 
@@ -19,14 +30,15 @@ CIMPsTableDlg::CIMPsTableDlg(CWindowBase* parent) : CDialogBase(mMakeTemplate(),
 
 std::vector<std::string> CIMPsTableDlg::mRows()
 {
+    const std::vector<int> floors = ImpFloors();
     std::vector<std::string> rows;
-    for (std::size_t imps = 0; imps < ImpFloors.size(); ++imps) {
+    for (std::size_t imps = 0; imps < floors.size(); ++imps) {
         // The template's spacing: a one-digit value stands before more blanks.
         std::string row = std::to_string(imps) + std::string(imps < 10 ? 19 : 15, ' ');
-        if (imps + 1 < ImpFloors.size())
-            row += std::to_string(ImpFloors[imps]) + " - " + std::to_string(ImpFloors[imps + 1] - 10);
+        if (imps + 1 < floors.size())
+            row += std::to_string(floors[imps]) + " - " + std::to_string(floors[imps + 1] - 10);
         else
-            row += std::to_string(ImpFloors[imps]) + " +";
+            row += std::to_string(floors[imps]) + " +";
         rows.push_back(row);
     }
     return rows;

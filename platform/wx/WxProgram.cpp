@@ -90,12 +90,5 @@ bool CWx::mSaveWindowImage(CWindowBase& window, const std::string& pngPath)
     auto picture = CUi::mBackend().mCaptureWindow(window);
     if (!picture)
         return false;
-    wxImage image(picture->mWidth(), picture->mHeight());
-    for (int y = 0; y < picture->mHeight(); ++y)
-        for (int x = 0; x < picture->mWidth(); ++x) {
-            const TColor c = picture->mPixel(x, y);
-            image.SetRGB(x, y, static_cast<unsigned char>(mRedOf(c)), static_cast<unsigned char>(mGreenOf(c)),
-                         static_cast<unsigned char>(mBlueOf(c)));
-        }
-    return image.SaveFile(NWx::ToWx(pngPath), wxBITMAP_TYPE_PNG);
+    return NWx::ToWxImage(*picture).SaveFile(NWx::ToWx(pngPath), wxBITMAP_TYPE_PNG);
 }

@@ -76,6 +76,24 @@ unsigned NWx::ModifiersOf(const wxKeyboardState& state)
     return modifiers;
 }
 
+wxImage NWx::ToWxImage(const CBitmap& bitmap)
+{
+    wxImage image(bitmap.mWidth(), bitmap.mHeight());
+    const bool transparent = bitmap.mHasTransparency();
+    if (transparent)
+        image.InitAlpha();
+    for (int y = 0; y < bitmap.mHeight(); ++y) {
+        for (int x = 0; x < bitmap.mWidth(); ++x) {
+            const TColor c = bitmap.mPixel(x, y);
+            image.SetRGB(x, y, static_cast<unsigned char>(mRedOf(c)), static_cast<unsigned char>(mGreenOf(c)),
+                         static_cast<unsigned char>(mBlueOf(c)));
+            if (transparent)
+                image.SetAlpha(x, y, static_cast<unsigned char>(bitmap.mAlpha(x, y)));
+        }
+    }
+    return image;
+}
+
 wxBitmap NWx::ToWxBitmap(const CBitmap& bitmap)
 {
     // Pictures are few (cards, backs, arrows); the cache is cleared when it
@@ -90,20 +108,7 @@ wxBitmap NWx::ToWxBitmap(const CBitmap& bitmap)
         cache.clear();
     if (bitmap.mIsEmpty())
         return wxBitmap();
-    wxImage image(bitmap.mWidth(), bitmap.mHeight());
-    const bool transparent = bitmap.mHasTransparency();
-    if (transparent)
-        image.InitAlpha();
-    for (int y = 0; y < bitmap.mHeight(); ++y) {
-        for (int x = 0; x < bitmap.mWidth(); ++x) {
-            const TColor c = bitmap.mPixel(x, y);
-            image.SetRGB(x, y, static_cast<unsigned char>(mRedOf(c)), static_cast<unsigned char>(mGreenOf(c)),
-                         static_cast<unsigned char>(mBlueOf(c)));
-            if (transparent)
-                image.SetAlpha(x, y, static_cast<unsigned char>(bitmap.mAlpha(x, y)));
-        }
-    }
-    wxBitmap converted(image);
+    wxBitmap converted(ToWxImage(bitmap));
     cache.emplace(key, converted);
     return converted;
 }

@@ -44,6 +44,8 @@ inline TRect FromWxRect(const wxRect& rect)
 int KeyFromWx(int wxKey);
 unsigned ModifiersOf(const wxKeyboardState& state);
 
+// The picture as the toolkit's image, with its transparency when it has any.
+wxImage ToWxImage(const CBitmap& bitmap);
 // The picture for drawing, with its transparency; converted pictures are
 // kept while they do not change.
 wxBitmap ToWxBitmap(const CBitmap& bitmap);

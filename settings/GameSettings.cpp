@@ -78,16 +78,13 @@ CGameSettings::~CGameSettings()
 
 void CGameSettings::mClearProfiles()
 {
+    // Everything of a profile goes back to its defaults but the bidding
+    // system.
     for (TPartnership side = NORTH_SOUTH; side <= EAST_WEST; ++side) {
         CPairProfile& profile = m_profiles[side];
-        profile.m_levels = CLevelSettings();
-        profile.m_randomCalls = profile.m_engineFlag = profile.m_chartFlag = false;
-        profile.m_doubleDummyCardplay = profile.m_flowchartTrace = false;
-        profile.m_engineOption = 0;
-        profile.m_overcallingRiskiness = profile.m_preemptingRiskiness = profile.m_openingRiskiness = 0;
-        profile.m_leadsVsSuit = CLeadsAndSignals::TSuitLeads();
-        profile.m_leadsVsNotrump = CLeadsAndSignals::TNotrumpLeads();
-        profile.m_signals = CLeadsAndSignals::TSignals();
+        CConventionSettings conventions = std::move(profile.m_conventions);
+        profile = CPairProfile();
+        profile.m_conventions = std::move(conventions);
     }
 }
 

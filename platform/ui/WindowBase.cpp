@@ -59,12 +59,7 @@ void CWindowBase::mDestroyWindow()
 {
     if (!m_peer)
         return;
-    for (CWindowBase* child : std::vector<CWindowBase*>(m_children))
-        child->mDestroyWindow();
-    OnDestroy();
-    auto peer = std::move(m_peer);
-    m_visible = false;
-    peer.reset();
+    mTearDown(&CWindowBase::mDestroyWindow);
     if (CUi::mMainWindow() == this) {
         CUi::mSetMainWindow(nullptr);
         if (CUi::mHasBackend())
@@ -74,10 +69,14 @@ void CWindowBase::mDestroyWindow()
 
 void CWindowBase::mNativeDestroyed()
 {
-    if (!m_peer)
-        return;
+    if (m_peer)
+        mTearDown(&CWindowBase::mNativeDestroyed);
+}
+
+void CWindowBase::mTearDown(void (CWindowBase::*endChild)())
+{
     for (CWindowBase* child : std::vector<CWindowBase*>(m_children))
-        child->mNativeDestroyed();
+        (child->*endChild)();
     OnDestroy();
     auto peer = std::move(m_peer);
     m_visible = false;

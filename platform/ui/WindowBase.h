@@ -123,6 +123,9 @@ protected:
     void mSetRectQuietly(const TRect& rect) { m_rect = rect; m_clientSize = rect.mSize(); }
 
 private:
+    // Ends the children (with endChild), runs OnDestroy and lets go of the
+    // native side.
+    void mTearDown(void (CWindowBase::*endChild)());
     void mGeometryChanged(const TRect& oldRect, TSize oldClient);
     void mLinkParent(CWindowBase* parent);
 

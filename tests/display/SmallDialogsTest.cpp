@@ -4,9 +4,9 @@
 #include "display/PlayerNameDlg.h"
 #include "display/PrintSetOfHandsDlg.h"
 #include "display/SelectConventionDlg.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/ui/Frame.h"
 #include "settings/NextRandom.h"
+#include "tests/support/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +19,13 @@ public:
     std::optional<TTableArea> mTableArea() const override { return TTableArea{20, 1000, 200}; }
 };
 
-class SmallDialogsTest : public ::testing::Test {
+class SmallDialogsTest : public test::CUiTest {
 protected:
-    SmallDialogsTest() : m_scope(m_ui) { m_main.mCreateFrame("Dravell", TRect{20, 0, 1020, 700}); }
+    SmallDialogsTest() { m_main.mCreateFrame("Dravell", TRect{20, 0, 1020, 700}); }
 
-    std::vector<std::string> mMessages() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& box : m_ui.mMessageBoxes())
-            texts.push_back(box.m_request.m_text);
-        return texts;
-    }
     // The left edge a dialog of the width gets over the table.
     static int mTableLeft(int width) { return 20 + (1000 - 200 - width) / 2; }
 
-    CHeadlessBackend m_ui;
-    CUiBackendScope m_scope;
     CMainWindow m_main;
 };
 

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "tests/support/UiFixture.h"
 #include "tests/support/Throws.h"
 
 #include "platform/ui/DialogBase.h"

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "tests/support/UiFixture.h"
 
 #include "platform/ui/PropertySheet.h"
 

@@ -1,5 +1,6 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/Path.h"
 
 #include <cerrno>
@@ -173,37 +174,6 @@ std::string mErrnoText(const std::string& what, const std::filesystem::path& fil
     return what + " " + file.string() + ": " + std::strerror(errno);
 }
 
-// Closes a file descriptor when it goes out of scope.
-class CFd {
-public:
-    explicit CFd(int fd = -1) : m_fd(fd) {}
-    ~CFd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    CFd(CFd&& other) noexcept : m_fd(other.mRelease()) {}
-    CFd& operator=(CFd&& other) noexcept
-    {
-        if (this != &other) {
-            if (m_fd >= 0)
-                ::close(m_fd);
-            m_fd = other.mRelease();
-        }
-        return *this;
-    }
-    int mGet() const { return m_fd; }
-    int mRelease()
-    {
-        int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd;
-};
-
 bool mWriteAll(int fd, const std::string& text)
 {
     std::size_t done = 0;
@@ -222,7 +192,8 @@ bool mWriteAll(int fd, const std::string& text)
 // Takes the file's advisory lock (a separate ".lock" file, held until the
 // descriptor closes) and reads the file as it is now. A second writer waits,
 // then reads what this one wrote.
-bool mLockAndRead(const std::filesystem::path& file, CFd& lock, std::vector<TLine>& lines, std::string& error)
+bool mLockAndRead(const std::filesystem::path& file, CFileDescriptor& lock, std::vector<TLine>& lines,
+                  std::string& error)
 {
     std::filesystem::path folder = file.parent_path();
     std::error_code code;
@@ -234,7 +205,7 @@ bool mLockAndRead(const std::filesystem::path& file, CFd& lock, std::vector<TLin
     }
     std::filesystem::path lockFile = file;
     lockFile += ".lock";
-    CFd fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    CFileDescriptor fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (fd.mGet() < 0) {
         error = mErrnoText("cannot open", lockFile);
         return false;
@@ -289,7 +260,7 @@ bool mReplace(const std::filesystem::path& file, const std::vector<TLine>& lines
         text += line.m_text + "\n";
 
     std::string pattern = file.string() + ".XXXXXX";
-    CFd temp(::mkostemp(pattern.data(), O_CLOEXEC));
+    CFileDescriptor temp(::mkostemp(pattern.data(), O_CLOEXEC));
     if (temp.mGet() < 0) {
         error = mErrnoText("cannot create a temporary file beside", file);
         return false;
@@ -308,7 +279,7 @@ bool mReplace(const std::filesystem::path& file, const std::vector<TLine>& lines
     }
     // The rename itself lasts only once the folder is on disk too.
     std::filesystem::path folder = file.parent_path();
-    CFd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    CFileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.mGet() >= 0)
         ::fsync(dir.mGet());
     return true;
@@ -320,7 +291,7 @@ bool mReplace(const std::filesystem::path& file, const std::vector<TLine>& lines
 // batch, and its lines as they will be written.
 struct CSettingsStore::TBatch {
     int m_depth = 1;
-    CFd m_lock;
+    CFileDescriptor m_lock;
     std::vector<TLine> m_lines;
     std::string m_error; // set when the batch could not start
 };
@@ -413,7 +384,7 @@ void CSettingsStore::mBeginBatch()
     }
     m_batch = std::make_unique<TBatch>();
     if (!mLockAndRead(m_file, m_batch->m_lock, m_batch->m_lines, m_batch->m_error))
-        m_batch->m_lock = CFd();
+        m_batch->m_lock = CFileDescriptor();
 }
 
 bool CSettingsStore::mCommitBatch()
@@ -445,7 +416,7 @@ bool CSettingsStore::mWrite(std::string_view section, std::string_view name, std
         mApply(m_batch->m_lines, section, name, value);
         return true;
     }
-    CFd fileLock;
+    CFileDescriptor fileLock;
     std::vector<TLine> lines;
     std::string error;
     bool good = mLockAndRead(m_file, fileLock, lines, error);

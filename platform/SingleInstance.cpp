@@ -88,22 +88,6 @@ std::string mErrnoText(const std::string& what)
     return what + ": " + std::strerror(errno);
 }
 
-class CFd {
-public:
-    explicit CFd(int fd) : m_fd(fd) {}
-    ~CFd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    CFd(const CFd&) = delete;
-    CFd& operator=(const CFd&) = delete;
-    int mGet() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 } // namespace
 
 CSingleInstance::CSingleInstance(std::string_view programName)
@@ -151,7 +135,7 @@ bool CSingleInstance::mPrepareFolder()
 
 CSingleInstance::TStart CSingleInstance::mStart()
 {
-    if (m_lockFd >= 0)
+    if (m_lock.mIsOpen())
         return kFirst;
     if (!mPrepareFolder())
         return kFailed;
@@ -161,54 +145,47 @@ CSingleInstance::TStart CSingleInstance::mStart()
         return kFailed;
     }
 
-    int lockFd = ::open(m_lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lockFd < 0) {
+    CFileDescriptor lock(::open(m_lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (!lock.mIsOpen()) {
         m_lastError = mErrnoText("cannot open " + m_lockFile.string());
         return kFailed;
     }
     int locked;
     do {
-        locked = ::flock(lockFd, LOCK_EX | LOCK_NB);
+        locked = ::flock(lock.mGet(), LOCK_EX | LOCK_NB);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0) {
         bool busy = errno == EWOULDBLOCK;
         m_lastError = busy ? "" : mErrnoText("cannot lock " + m_lockFile.string());
-        ::close(lockFd);
         return busy ? kAnotherRuns : kFailed;
     }
 
     // The lock is ours, so any socket file is left over from a run that
     // ended without removing it.
     ::unlink(m_socketFile.c_str());
-    int listenFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (listenFd < 0 || ::bind(listenFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listenFd, 16) != 0) {
+    CFileDescriptor listening(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (!listening.mIsOpen() ||
+        ::bind(listening.mGet(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listening.mGet(), 16) != 0) {
         m_lastError = mErrnoText("cannot listen on " + m_socketFile.string());
-        if (listenFd >= 0)
-            ::close(listenFd);
-        ::close(lockFd);
         return kFailed;
     }
-    m_lockFd = lockFd;
-    m_listenFd = listenFd;
+    m_lock = std::move(lock);
+    m_listen = std::move(listening);
     m_lastError.clear();
     return kFirst;
 }
 
 void CSingleInstance::mRelease()
 {
-    if (m_listenFd >= 0) {
-        ::close(m_listenFd);
+    if (m_listen.mIsOpen()) {
+        m_listen.mClose();
         // Removed while the lock is still held, so it is never a newer
         // instance's socket. The lock file stays: removing it would let two
         // starts lock two different files.
         ::unlink(m_socketFile.c_str());
-        m_listenFd = -1;
     }
-    if (m_lockFd >= 0) {
-        ::close(m_lockFd);
-        m_lockFd = -1;
-    }
+    m_lock.mClose();
 }
 
 bool CSingleInstance::mSendToRunning(const std::vector<std::string>& fields, std::chrono::milliseconds timeOut)
@@ -234,7 +211,7 @@ bool CSingleInstance::mSendToRunning(const std::vector<std::string>& fields, std
     // The running instance may hold the lock but not listen yet: try again
     // until the time-out.
     for (;;) {
-        CFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        CFileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
         if (fd.mGet() < 0) {
             m_lastError = mErrnoText("cannot create a socket");
             return false;
@@ -267,11 +244,11 @@ bool CSingleInstance::mSendToRunning(const std::vector<std::string>& fields, std
 
 int CSingleInstance::mReceivePending(const THandler& handler)
 {
-    if (m_listenFd < 0)
+    if (!m_listen.mIsOpen())
         return 0;
     int received = 0;
     for (int taken = 0; taken < kMaxPerCall; ++taken) {
-        CFd fd(::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC));
+        CFileDescriptor fd(::accept4(m_listen.mGet(), nullptr, nullptr, SOCK_CLOEXEC));
         if (fd.mGet() < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;

@@ -21,6 +21,8 @@
 //   - call mReceivePending from a timer every few hundred milliseconds.
 // The handler then runs on the UI thread like any other command.
 
+#include "platform/FileDescriptor.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -67,7 +69,7 @@ public:
 
     // The listening socket, for an event loop to watch for input; -1 unless
     // mStart returned kFirst.
-    int mDescriptor() const { return m_listenFd; }
+    int mDescriptor() const { return m_listen.mGet(); }
 
     std::string mLastError() const { return m_lastError; }
 
@@ -81,7 +83,7 @@ private:
     std::filesystem::path m_folder;
     std::filesystem::path m_lockFile;
     std::filesystem::path m_socketFile;
-    int m_lockFd = -1;
-    int m_listenFd = -1;
+    CFileDescriptor m_lock;
+    CFileDescriptor m_listen;
     std::string m_lastError;
 };

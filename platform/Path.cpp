@@ -1,5 +1,7 @@
 #include "platform/Path.h"
 
+#include "platform/AsciiText.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <pwd.h>
@@ -28,14 +30,6 @@ std::vector<std::string> mComponents(std::string_view relative)
     return parts;
 }
 
-bool mEqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
 // The entry of the folder spelled like the name: the exact one when it
 // exists, else the first in name order that differs only in case.
 std::optional<std::filesystem::path> mFindEntry(const std::filesystem::path& folder, const std::string& name)
@@ -47,7 +41,7 @@ std::optional<std::filesystem::path> mFindEntry(const std::filesystem::path& fol
     std::optional<std::string> best;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::string entry = it->path().filename().string();
-        if (mEqualIgnoringCase(entry, name) && (!best || entry < *best))
+        if (CUt::mEqualIgnoringAsciiCase(entry, name) && (!best || entry < *best))
             best = entry;
     }
     if (!best)

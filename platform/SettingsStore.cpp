@@ -1,10 +1,10 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/AsciiText.h"
 #include "platform/FileDescriptor.h"
 #include "platform/Path.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -26,22 +26,6 @@ std::string_view mTrim(std::string_view text)
     while (!text.empty() && mIsBlank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-bool mSameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
 }
 
 // One line of the file as the parser sees it; the text is kept so that
@@ -136,7 +120,7 @@ TPlace mLocate(const std::vector<TLine>& lines, std::string_view section, std::s
         if (line.m_kind == TLine::kSection) {
             if (place.m_section != std::string::npos)
                 break; // the first section of that name is the one used
-            inSection = mSameName(line.m_name, section);
+            inSection = CUt::mEqualIgnoringAsciiCase(line.m_name, section);
             if (inSection)
                 place.m_section = place.m_lastInSection = i;
             continue;
@@ -145,7 +129,7 @@ TPlace mLocate(const std::vector<TLine>& lines, std::string_view section, std::s
             continue;
         if (!mTrim(line.m_text).empty())
             place.m_lastInSection = i;
-        if (line.m_kind == TLine::kValue && mSameName(line.m_name, name)) {
+        if (line.m_kind == TLine::kValue && CUt::mEqualIgnoringAsciiCase(line.m_name, name)) {
             place.m_value = i;
             break;
         }
@@ -336,14 +320,7 @@ int CSettingsStore::mGetInt(std::string_view section, std::string_view name, int
     std::optional<std::string> text = mFind(section, name);
     if (!text)
         return defaultValue;
-    std::string_view digits = mTrim(*text);
-    if (!digits.empty() && digits.front() == '+')
-        digits.remove_prefix(1);
-    int value = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
-        return defaultValue;
-    return value;
+    return CUt::mParseDecimalInt(*text).value_or(defaultValue);
 }
 
 std::string CSettingsStore::mGetString(std::string_view section, std::string_view name,

@@ -1,45 +1,11 @@
 #include "platform/ui/DataExchange.h"
 
+#include "platform/AsciiText.h"
 #include "platform/ui/DialogBase.h"
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <optional>
 #include <utility>
-
-namespace {
-
-// A whole number in decimal with blanks around it and an optional sign; none
-// when the text is anything else or does not fit an int.
-std::optional<int> ParseInt(const std::string& text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    const std::size_t start = i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    const std::size_t digits = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-        ++i;
-    if (i == digits)
-        return std::nullopt;
-    const std::string number = text.substr(start, i - start);
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    if (i != text.size())
-        return std::nullopt;
-    errno = 0;
-    const long long value = std::strtoll(number.c_str(), nullptr, 10);
-    if (errno == ERANGE || value < INT_MIN || value > INT_MAX)
-        return std::nullopt;
-    return static_cast<int>(value);
-}
-
-} // namespace
 
 std::string CDataExchange::mFormat(const char* message, const std::string& first, const std::string& second)
 {
@@ -87,7 +53,7 @@ void CDataExchange::mText(int id, int& value)
         m_dialog.mSetDlgItemInt(id, value);
         return;
     }
-    const auto parsed = ParseInt(m_dialog.mGetDlgItemText(id));
+    const auto parsed = CUt::mParseDecimalInt(m_dialog.mGetDlgItemText(id));
     if (!parsed)
         mFail(NDataExchangeText::Integer);
     value = *parsed;

@@ -103,6 +103,7 @@ TEST_F(DataExchangeTest, ARefusedNumberKeepsTheDialogOpenWithTheMessage)
         {"1 2", "Please enter an integer."},
         {"0x10", "Please enter an integer."},
         {"99999999999", "Please enter an integer."},
+        {"+-5", "Please enter an integer."},
     };
     for (const auto& c : cases) {
         m_ui.mClearMessageBoxes();

@@ -117,6 +117,7 @@ TEST(SettingsStoreTest, IntegersThatDoNotParseGiveTheDefault)
         {"12", 12},         {" -7 ", -7},        {"+5", 5},          {"2147483647", 2147483647},
         {"2147483648", 99}, {"0x10", 99},        {"12abc", 99},      {"", 99},
         {"abc", 99},        {"1 2", 99},         {"-2147483648", -2147483647 - 1},
+        {"+-5", 99},        {"+", 99},           {"\t8\t", 8},
     };
     for (const TCase& c : cases) {
         ASSERT_TRUE(store.mWriteString("S", "v", c.stored));

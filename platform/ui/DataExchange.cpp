@@ -85,16 +85,15 @@ void CDataExchange::mRadio(int firstId, int& value)
     if (m_save)
         value = -1;
     int index = 0;
-    for (std::size_t i = first; i < controls.size(); ++i, ++index) {
+    for (std::size_t i : m_dialog.mTemplate().mRadioGroupFrom(first)) {
         const auto& c = controls[i];
-        if (c.m_kind != EControl::RadioButton || (i != first && c.mHas(NStyle::Group)))
-            break;
         if (m_save) {
             if (c.m_checked != 0)
                 value = index;
         } else {
             m_dialog.mCheckDlgButton(c.m_id, index == value ? 1 : 0);
         }
+        ++index;
     }
 }
 

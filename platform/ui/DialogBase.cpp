@@ -392,18 +392,11 @@ void CDialogBase::mOnCommandRange(int firstId, int lastId, std::function<void(in
 
 std::vector<int> CDialogBase::mRadioGroup(int id) const
 {
-    const int index = mIndexOf(id);
-    int first = index;
-    while (first > 0 && !m_controls[static_cast<std::size_t>(first)].mHas(NStyle::Group)
-           && m_controls[static_cast<std::size_t>(first) - 1].m_kind == EControl::RadioButton)
-        --first;
+    // The controls mirror the template's, one for one and in its order.
     std::vector<int> group;
-    for (std::size_t i = static_cast<std::size_t>(first); i < m_controls.size(); ++i) {
-        const auto& c = m_controls[i];
-        if (c.m_kind != EControl::RadioButton || (static_cast<int>(i) != first && c.mHas(NStyle::Group)))
-            break;
-        group.push_back(c.m_id);
-    }
+    const std::size_t first = m_template.mRadioGroupStart(static_cast<std::size_t>(mIndexOf(id)));
+    for (std::size_t i : m_template.mRadioGroupFrom(first))
+        group.push_back(m_controls[i].m_id);
     return group;
 }
 

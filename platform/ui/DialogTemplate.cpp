@@ -31,6 +31,26 @@ bool CDialogTemplate::mIsPositioned() const
         && std::all_of(m_controls.begin(), m_controls.end(), [](const auto& c) { return c.m_rect.has_value(); });
 }
 
+std::size_t CDialogTemplate::mRadioGroupStart(std::size_t index) const
+{
+    while (index > 0 && index < m_controls.size() && m_controls[index].m_kind == EControl::RadioButton
+           && !m_controls[index].mHas(NStyle::Group) && m_controls[index - 1].m_kind == EControl::RadioButton)
+        --index;
+    return index;
+}
+
+std::vector<std::size_t> CDialogTemplate::mRadioGroupFrom(std::size_t first) const
+{
+    std::vector<std::size_t> group;
+    for (std::size_t i = first; i < m_controls.size(); ++i) {
+        const CControlTemplate& c = m_controls[i];
+        if (c.m_kind != EControl::RadioButton || (i != first && c.mHas(NStyle::Group)))
+            break;
+        group.push_back(i);
+    }
+    return group;
+}
+
 CControlTemplate& CDialogTemplate::mAdd(EControl kind, int id, std::string text, unsigned style)
 {
     CControlTemplate control;

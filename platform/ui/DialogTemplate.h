@@ -81,6 +81,14 @@ public:
     // True when every control has a position, so no layout is needed.
     bool mIsPositioned() const;
 
+    // Radio groups, by index in mControls(): a group starts at a radio
+    // button marked NStyle::Group or following any other control, and runs
+    // up to the next start. The first button of the group of the radio
+    // button at the index (any other control: the index itself), and the
+    // buttons of the group that starts at the index.
+    std::size_t mRadioGroupStart(std::size_t index) const;
+    std::vector<std::size_t> mRadioGroupFrom(std::size_t first) const;
+
     // Building. Controls land in the innermost open group box.
     CControlTemplate& mAdd(EControl kind, int id, std::string text, unsigned style = 0);
     CControlTemplate& mStatic(int id, std::string text, unsigned style = 0);

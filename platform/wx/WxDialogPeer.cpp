@@ -151,31 +151,19 @@ wxWindow* CWxControls::mCreate(std::size_t index, wxWindow* parent, const wxPoin
         entry.m_widget = new wxCheckBox(parent, wxID_ANY, text, position, size);
         break;
     case EControl::RadioButton: {
-        // A group starts at a button marked so or after any other control.
-        const bool first = c.mHas(NStyle::Group) || index == 0 || controls[index - 1].m_kind != EControl::RadioButton;
-        if (first) {
+        const std::size_t start = m_dialog.mTemplate().mRadioGroupStart(index);
+        if (start == index) {
             // The toolkit always ticks one button of a group; a hidden one
             // stands for "none ticked".
             entry.m_noneButton = new wxRadioButton(parent, wxID_ANY, wxString(), position, wxSize(1, 1), wxRB_GROUP);
             entry.m_noneButton->Hide();
+        } else if (auto first = m_entries.find(controls[start].m_id); first != m_entries.end()) {
+            // Later buttons share the hidden button of their group's first.
+            entry.m_noneButton = first->second.m_noneButton;
         }
         entry.m_widget = new wxRadioButton(parent, wxID_ANY, text, position, size);
-        for (std::size_t i = index; i-- > 0 && !first;) {
-            // Later buttons share the hidden button of their group's first.
-            auto it = m_entries.find(controls[i].m_id);
-            if (it != m_entries.end() && it->second.m_noneButton != nullptr) {
-                entry.m_noneButton = it->second.m_noneButton;
-                break;
-            }
-        }
-        std::size_t start = index;
-        while (start > 0 && !controls[start].mHas(NStyle::Group) && controls[start - 1].m_kind == EControl::RadioButton)
-            --start;
-        for (std::size_t i = start; i < controls.size(); ++i) {
-            if (controls[i].m_kind != EControl::RadioButton || (i != start && controls[i].mHas(NStyle::Group)))
-                break;
+        for (std::size_t i : m_dialog.mTemplate().mRadioGroupFrom(start))
             entry.m_group.push_back(controls[i].m_id);
-        }
         break;
     }
     case EControl::Edit: {

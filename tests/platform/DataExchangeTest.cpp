@@ -161,4 +161,23 @@ TEST_F(DataExchangeTest, RadioGroupsEndAtTheNextGroup)
     EXPECT_EQ(dlg.m_seat, 0);
 }
 
+TEST(DialogTemplateTest, ARadioGroupStartsAtAMarkedButtonOrAfterAnyOtherControl)
+{
+    CDialogTemplate t(700, "Groups");
+    t.mRadio(1, "a");                 // 0: first control
+    t.mRadio(2, "b");                 // 1
+    t.mCheckBox(3, "tick");           // 2
+    t.mRadio(4, "c");                 // 3: after a check box
+    t.mRadio(5, "d", NStyle::Group);  // 4: marked
+    t.mRadio(6, "e");                 // 5
+    using TIndexes = std::vector<std::size_t>;
+    const std::vector<std::size_t> starts{0, 0, 2, 3, 4, 4};
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        EXPECT_EQ(t.mRadioGroupStart(i), starts[i]) << i;
+    EXPECT_EQ(t.mRadioGroupFrom(0), (TIndexes{0, 1}));
+    EXPECT_EQ(t.mRadioGroupFrom(2), TIndexes{}) << "a check box is no group";
+    EXPECT_EQ(t.mRadioGroupFrom(3), TIndexes{3});
+    EXPECT_EQ(t.mRadioGroupFrom(4), (TIndexes{4, 5}));
+}
+
 } // namespace

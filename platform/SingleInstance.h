@@ -54,10 +54,12 @@ public:
     // Takes the lock and listens, or finds another instance running.
     TStart mStart();
 
-    // A later start: hands the fields (the command line's arguments) to the
-    // running instance and waits until it has taken them. False, with the
-    // reason in mLastError, when no running instance took them within the
-    // time-out (it may be starting up, shutting down or hung).
+    // A later start: sends the fields (the command line's arguments) to the
+    // running instance, trying again while it does not listen yet. True once
+    // they are sent: the instance hands them to its handler at its next
+    // mReceivePending. False, with the reason in mLastError, when no running
+    // instance took the connection within the time-out (it may be starting
+    // up or shutting down).
     bool mSendToRunning(const std::vector<std::string>& fields,
                         std::chrono::milliseconds timeOut = std::chrono::milliseconds(3000));
 

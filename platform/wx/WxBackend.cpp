@@ -143,14 +143,8 @@ int CWxBackend::mRunModal(CDialogBase& dialog)
         auto* native = dynamic_cast<wxDialog*>(NWx::NativeOf(&dialog));
         if (native == nullptr)
             return -1;
-        std::weak_ptr<void> life = dialog.mLifeToken();
-        CDialogBase* shown = &dialog;
-        wxTheApp->CallAfter([life, shown] {
-            if (life.expired())
-                return;
-            if (auto* peer = dynamic_cast<CWxDialogPeer*>(shown->mPeer()))
-                peer->mShowFocus();
-        });
+        if (auto* peer = dynamic_cast<CWxDialogPeer*>(dialog.mPeer()))
+            peer->mShowFocusLater();
         native->ShowModal();
     }
     return dialog.mEndCode();

@@ -424,8 +424,12 @@ CWxDialogPeer::CWxDialogPeer(CDialogBase& dialog, wxWindow* window, bool topLeve
 void CWxDialogPeer::mShow(bool visible)
 {
     CWxPeer::mShow(visible);
-    if (!visible)
-        return;
+    if (visible)
+        mShowFocusLater();
+}
+
+void CWxDialogPeer::mShowFocusLater()
+{
     std::weak_ptr<void> life = m_dialog.mLifeToken();
     CDialogBase* shown = &m_dialog;
     wxTheApp->CallAfter([life, shown] {

@@ -70,6 +70,9 @@ public:
     std::optional<TRect> mControlRect(int id) const override { return m_controls->mRect(id); }
     // Once the dialog shows: the focus and the selected text the dialog set.
     void mShowFocus();
+    // mShowFocus as soon as the toolkit is done showing the dialog (while the
+    // dialog still exists).
+    void mShowFocusLater();
 
 protected:
     bool mOnKey(int key, unsigned modifiers) override;

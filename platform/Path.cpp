@@ -61,13 +61,9 @@ std::filesystem::path CPath::mJoin(const std::filesystem::path& folder, std::str
 
 std::optional<std::filesystem::path> CPath::mFind(const std::filesystem::path& folder, std::string_view relative)
 {
-    std::filesystem::path path = folder;
-    for (const std::string& part : mComponents(relative)) {
-        std::optional<std::filesystem::path> next = mFindEntry(path, part);
-        if (!next)
-            return std::nullopt;
-        path = std::move(*next);
-    }
+    // Resolving keeps the spelling of every component it finds; the rest of
+    // the name exists only when every component was found.
+    std::filesystem::path path = mResolve(folder, relative);
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "flowcharts/Opening/Opening.h"
 
+#include "bidding/ExplanationCodes.h"
 #include "bidding/MeaningCodes.h"
 #include "model/Call.h"
 
@@ -9,16 +10,6 @@
 // lengths of each hand type the call may hold, the meaning code later charts
 // test, and the explanation the auction window shows for it.
 namespace {
-
-// Explanations of the auction window.
-constexpr int EXPLAIN_NATURAL = 0;
-constexpr int EXPLAIN_GAMBLING = 1;                  // "Gambling"
-constexpr int EXPLAIN_STRONG_ARTIFICIAL = 2;         // "Strong Artificial Opening"
-constexpr int EXPLAIN_BLACKWOOD = 27;                // "Blackwood"
-constexpr int EXPLAIN_FLANNERY = 41;                 // "Flannery"
-constexpr int EXPLAIN_WEAK = 42;                     // "Weak"
-constexpr int EXPLAIN_STRONG = 43;                   // "Strong"
-constexpr int EXPLAIN_MINI_ROMAN = 204;              // "Mini-Roman"
 
 void SetMin(TRange& range, int min)
 {
@@ -243,12 +234,12 @@ void COpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrain
         if (strain == CLUBS) {
             meaning.m_tpRange = TRange(20, 23);
             result.m_forcing = true;
-            result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL;
+            result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL_OPENING;
         } else if (strain == DIAMONDS) {
             SetMin(meaning.m_tricksX2Range, 18);
             SetMin(meaning.m_tpRange, 23);
             result.m_gameForcing = true;
-            result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL;
+            result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL_OPENING;
         } else {
             const int hcpMin = mIsFourthSeat() ? 9 : 5;
             meaning.m_hcpRange = TRange(hcpMin, 13);
@@ -265,7 +256,7 @@ void COpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrain
             // The one strong opening: a playing-trick hand, a balanced hand
             // above the 2NT range, or a high-card hand.
             result.m_gameForcing = true;
-            result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL;
+            result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL_OPENING;
             CMeaning tricks;
             SetMin(tricks.m_tricksX2Range, 18);
             SetMin(tricks.m_tpRange, 22);

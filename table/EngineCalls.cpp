@@ -7,6 +7,8 @@
 #include "bidding/AuctionSituation.h"
 #include "bidding/BiddingSituation.h"
 
+#include <exception>
+
 CBiddingSituation CTableSupervisor::mBiddingSituation(CHand& hand)
 {
     return CBiddingSituation(m_seatToAct, m_dealer, m_vulnerable, m_partScores, m_callFacade, m_callCount,
@@ -21,12 +23,17 @@ void CTableSupervisor::mComputeCall()
     CHand hand = m_currentDeal.mHand(seat);
     CBiddingSituation situation = mBiddingSituation(hand);
     TCall call = PASS;
+    m_callFailure.clear();
     try {
         call = m_players[seat].mChooseCall(situation, m_chartContext, m_recordFlowchartPath, m_flowchartName,
                                            m_flowchartPath);
-    } catch (...) {
+    } catch (const std::exception& e) {
         // Whatever goes wrong in the engine, the seat passes.
         call = PASS;
+        m_callFailure = e.what();
+    } catch (...) {
+        call = PASS;
+        m_callFailure = kUnknownFailure;
     }
     m_engineCall = call;
     m_engineCallKnown = true;
@@ -43,11 +50,16 @@ void CTableSupervisor::mInterpretCall(int i)
                                 m_callMeaningFacade);
     CEngineCallInfo reading;
     reading.m_call = call;
+    m_readingFailure.clear();
     try {
         situation.mInterpretCall(call, m_chartContext, reading);
-    } catch (...) {
+    } catch (const std::exception& e) {
         // A call the engine cannot read shows nothing.
         reading = CEngineCallInfo();
+        m_readingFailure = e.what();
+    } catch (...) {
+        reading = CEngineCallInfo();
+        m_readingFailure = kUnknownFailure;
     }
     reading.m_call = call;
     m_callInfos[i] = reading;

@@ -235,6 +235,14 @@ public:
     bool m_recordFlowchartPath = false;
     // The context the table hands with every question to the engine.
     CChartContext m_chartContext;
+    // What the engine threw the last time the table asked it for a call
+    // (m_callFailure) and for the reading of a call (m_readingFailure), in
+    // its own words; empty when it threw nothing. The table goes on as if
+    // nothing had been thrown (the seat passes, the call shows nothing);
+    // the texts are for the tools that check the engine's bidding.
+    std::string m_callFailure;
+    std::string m_readingFailure;
+    static constexpr const char* kUnknownFailure = "an exception that is no std::exception";
 
 private:
     // ---- The command processor, one part per group of states ----

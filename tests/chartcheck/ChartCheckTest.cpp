@@ -1,0 +1,197 @@
+// The check of the engine's calls against their own readings: the charts
+// declared clean stay clean on a few thousand deals, and the check finds
+// and reports what it is there to find.
+
+#include "tools/chartcheck/ChartCheck.h"
+
+#include "bidding/ComputeChart.h"
+#include "bidding/MeaningCodes.h"
+#include "model/Call.h"
+#include "tests/support/Notation.h"
+#include "tests/support/TestCharts.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The charts declared clean: every call they choose on the deals below
+// agrees with their own reading of it, and nothing they do throws. A chart
+// joins with one line once chartcheck reports it clean.
+const std::vector<std::string> kCleanCharts = {
+};
+
+// The partnerships the deals are bid with: each side's system, the
+// riskiness of both, and further convention slots.
+struct TRun {
+    const char* m_ns;
+    const char* m_ew;
+    int m_riskiness;
+    std::vector<TChartCheckOptions::TSlot> m_slots;
+};
+
+const TRun kRuns[] = {
+    {"SAYC", "SAYC", 0, {}},
+    {"STANDARD_AMERICAN", "TWO_OVER_ONE", -2, {}},
+    {"MOSCITO", "STANDARD_AMERICAN", 2, {}},
+    {"TWO_OVER_ONE", "SAYC", 1,
+     {{0, "ARTIFICIAL_TWO_LEVEL_OPENINGS", "FLANNERY_CONVENTION"}, {1, "TWO_LEVEL_OPENINGS", "BENJAMIN"},
+      {2, "THREE_NT_OPENING", "GAMBLING_3NT_CONVENTION"}}},
+    {"TWO_OVER_ONE", "STANDARD_AMERICAN", -1,
+     {{0, "ARTIFICIAL_TWO_LEVEL_OPENINGS", "MINI_ROMAN"}, {1, "MINOR_SUIT_OPENINGS", "SHORT_CLUB"}}},
+};
+
+constexpr long kDealsPerRun = 1000;
+
+TChartCheckOptions OptionsOf(const TRun& run, long deals, std::uint64_t seed)
+{
+    TChartCheckOptions options;
+    options.m_systems[NORTH_SOUTH] = run.m_ns;
+    options.m_systems[EAST_WEST] = run.m_ew;
+    options.m_riskiness = run.m_riskiness;
+    options.m_slots = run.m_slots;
+    options.m_deals = deals;
+    options.m_seed = seed;
+    return options;
+}
+
+std::string ReportText(const TChartCheckReport& report, const std::string& chart = "")
+{
+    std::ostringstream text;
+    WriteChartCheckReport(text, report, chart);
+    return text.str();
+}
+
+} // namespace
+
+TEST(ChartCheck, TheCleanChartsAgreeWithTheirOwnReadings)
+{
+    std::uint64_t seed = 1;
+    for (const TRun& run : kRuns) {
+        const TChartCheckReport report = CChartCheck(OptionsOf(run, kDealsPerRun, seed++)).mRun();
+        EXPECT_EQ(report.m_deals, kDealsPerRun);
+        EXPECT_TRUE(report.m_tableRefusals.empty()) << ReportText(report);
+        for (const std::string& chart : kCleanCharts) {
+            ASSERT_NE(CComputeChart::mFindChart(chart), nullptr) << chart << " is declared clean but not built";
+            EXPECT_EQ(report.mFaults(chart), 0) << ReportText(report, chart);
+        }
+    }
+}
+
+TEST(ChartCheck, ACallOutsideItsReadingIsReportedWithItsHandAndAuction)
+{
+    // Ahead of every real chart: opens 1C with any hand and reads 1C as
+    // 20 HCP or more.
+    test::CTestComputeChart opening(-1000, -1000, "Greedy");
+    opening.m_appliesWhen = [](CBiddingSituation& s) { return s.mGetOpeningBid() == 0; };
+    opening.m_call = BID(1, CLUBS);
+    test::CTestInterpChart reading(-1000, "Greedy");
+    reading.m_appliesWhen = [](CAuctionSituation& s) { return s.mGetOpeningBid() == 0; };
+    CMeaning strong;
+    strong.m_hcpRange.m_min = 20;
+    reading.m_reading.mSetMeaning(strong);
+    reading.m_reading.m_meaningCode = MC_OPENING_BID;
+
+    TChartCheckOptions options;
+    options.m_deals = 20;
+    options.m_examples = 2;
+    const TChartCheckReport report = CChartCheck(options).mRun();
+    const TChartTally& greedy = report.m_charts.at("Greedy");
+    EXPECT_EQ(greedy.m_calls, 20);  // the dealer of every deal
+    EXPECT_GT(greedy.m_outside, 0);
+    ASSERT_EQ(greedy.m_paths.size(), 1u);
+    const TPathTally& path = greedy.m_paths.at("yn");
+    EXPECT_EQ(path.m_outside, greedy.m_outside);
+    ASSERT_EQ(path.m_examples.size(), 2u);
+    const TCallExample& example = path.m_examples[0];
+    EXPECT_EQ(example.m_call, BID(1, CLUBS));
+    EXPECT_EQ(example.m_auction, "");
+    EXPECT_EQ(example.m_seat, example.m_dealer);
+    const CChartCheck::TDealt dealt = CChartCheck::mDealNumber(options.m_seed, example.m_dealNumber);
+    EXPECT_EQ(example.m_deal, DealText(dealt.m_deal));
+    EXPECT_EQ(example.m_hand, HandText(dealt.m_deal.mHand(dealt.m_dealer)));
+    EXPECT_NE(example.m_why.find("not in 20..37"), std::string::npos) << example.m_why;
+    EXPECT_GT(report.mFaults("Greedy"), 0);
+    EXPECT_NE(ReportText(report, "Greedy").find(example.m_deal), std::string::npos);
+}
+
+TEST(ChartCheck, AnExceptionInAChartIsReportedAndTheRunGoesOn)
+{
+    // Throws when East or West is to open; its reading throws for 1S.
+    test::CTestComputeChart thrower(-1000, -1000, "Thrower");
+    thrower.m_appliesWhen = [](CBiddingSituation& s) { return s.mGetOpeningBid() == 0; };
+    thrower.m_compute = [](CBiddingSituation& s) -> TCall {
+        if (s.mGetSeat() % 2 == 1)
+            throw std::out_of_range("CFixedLenVec13::operator[]");
+        return s.mHcp() >= 12 ? BID(1, SPADES) : PASS;
+    };
+    test::CTestInterpChart reading(-1000, "Thrower");
+    reading.m_appliesWhen = [](CAuctionSituation& s) { return s.mGetOpeningBid() == 0; };
+    reading.m_interpret = [](CAuctionSituation&, TCall call) -> CEngineCallInfo {
+        if (call == BID(1, SPADES))
+            throw std::out_of_range("BID_STRAIN");
+        CEngineCallInfo info;
+        info.mSetMeaning(CMeaning());
+        return info;
+    };
+
+    TChartCheckOptions options;
+    options.m_deals = 50;
+    options.m_examples = 100;
+    const TChartCheckReport report = CChartCheck(options).mRun();
+    EXPECT_EQ(report.m_deals, 50);
+    EXPECT_TRUE(report.m_tableRefusals.empty());
+    const TChartTally& tally = report.m_charts.at("Thrower");
+    EXPECT_GT(tally.m_failures, 0);
+    ASSERT_FALSE(tally.m_failureExamples.empty());
+    bool choosing = false;
+    bool reading1S = false;
+    for (const TCallExample& example : tally.m_failureExamples) {
+        choosing |= example.m_why == "choosing the call threw \"CFixedLenVec13::operator[]\"";
+        reading1S |= example.m_why == "reading the call threw \"BID_STRAIN\"" && example.m_call == BID(1, SPADES);
+        EXPECT_FALSE(example.m_deal.empty());
+    }
+    EXPECT_TRUE(choosing);
+    EXPECT_TRUE(reading1S);
+    EXPECT_EQ(report.mFaults("Thrower"), tally.m_failures + tally.m_outside);
+}
+
+TEST(ChartCheck, DealsFollowFromTheSeedAndTheirNumber)
+{
+    const CChartCheck::TDealt first = CChartCheck::mDealNumber(7, 3);
+    const CChartCheck::TDealt again = CChartCheck::mDealNumber(7, 3);
+    EXPECT_TRUE(first.m_deal.mIsValid());
+    EXPECT_EQ(DealText(first.m_deal), DealText(again.m_deal));
+    EXPECT_EQ(first.m_dealer, again.m_dealer);
+    EXPECT_NE(DealText(first.m_deal), DealText(CChartCheck::mDealNumber(8, 3).m_deal));
+    EXPECT_NE(DealText(first.m_deal), DealText(CChartCheck::mDealNumber(7, 4).m_deal));
+    // The notation reads back.
+    EXPECT_EQ(test::DealFromPbn(DealText(first.m_deal)), first.m_deal);
+}
+
+TEST(ChartCheck, APathEndsAtTheLeafOfTheTree)
+{
+    EXPECT_EQ(LeafOfPath("Opening", "y"), "1NT");
+    EXPECT_EQ(LeafOfPath("Opening", "nnnnynnnnnn"), "Minor2");
+    EXPECT_EQ(LeafOfPath("Opening", "nnnnnnn"), "Pass");
+    EXPECT_EQ(LeafOfPath("Opening", "yy"), "?");   // too long
+    EXPECT_EQ(LeafOfPath("Opening", "nn"), "?");   // too short
+    EXPECT_EQ(LeafOfPath("NoSuchChart", "y"), "?");
+}
+
+TEST(ChartCheck, ASystemOrSlotTheSettingsRefuseIsNamed)
+{
+    TChartCheckOptions options;
+    options.m_deals = 1;
+    options.m_systems[EAST_WEST] = "NO_SUCH_SYSTEM";
+    try {
+        CChartCheck(options).mRun();
+        FAIL() << "an unknown system was played";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("BIDDING_SYSTEM=NO_SUCH_SYSTEM for East-West", 0), 0u) << e.what();
+    }
+}

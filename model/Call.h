@@ -15,3 +15,11 @@ int BID_LEVEL(const TCall& call);
 // The strain of a bid. Accepts only 16..132 with low four bits at most 4:
 // pass, double and redouble throw std::out_of_range "BID_STRAIN".
 TStrain BID_STRAIN(const TCall& call);
+
+// Whether the call is a bid, 1C .. 7NT: not a pass, double or redouble, nor
+// the 133 that stands for no call. The strain of a call is taken only after
+// this holds.
+constexpr bool IsBid(const TCall& call)
+{
+    return call >= 16 && call <= 116 && (call & 15) <= 4;
+}

@@ -24,6 +24,7 @@
 #include "flowcharts/frame/CallJudge.h"
 #include "flowcharts/frame/ChartTrace.h"
 #include "flowcharts/frame/NodeTable.h"
+#include "flowcharts/frame/TrialSituation.h"
 
 #include <stdexcept>
 #include <string>
@@ -112,6 +113,15 @@ public:
                       const TCall& defaultCall = NO_CALL)
     {
         return CCallJudge::mCurrent().mJudgeCalls(m_biddingSituation, context, candidates, defaultCall);
+    }
+
+    // The same on a trial situation in which partner holds no more than
+    // partnerLimit allows (CTrialSituation); the trial is gone on return.
+    TCall mJudgeCallsWithPartner(const CMeaning& partnerLimit, const CChartContext& context,
+                                 std::initializer_list<TCandidate> candidates, const TCall& defaultCall = NO_CALL)
+    {
+        CTrialSituation trial(m_biddingSituation, partnerLimit);
+        return CCallJudge::mCurrent().mJudgeCalls(trial.mSituation(), context, candidates, defaultCall);
     }
 
     CBiddingSituation& m_biddingSituation;

@@ -44,7 +44,9 @@
 // (mDelegateInterpretation<CYSnapshot>, or mDelegateRestricted with the own
 // meaning). Before chart Y exists, CFlowchartStandIn<"Y"> and
 // CSnapshotStandIn<"Y"> stand in for it (StandIns.h). Nodes that compare
-// candidate contracts ask mJudgeCalls (CallJudge.h).
+// candidate contracts ask mJudgeCalls (CallJudge.h), or
+// mJudgeCallsWithPartner on a trial situation that narrows what partner
+// holds (TrialSituation.h).
 //
 // What a chart's writer needs to know of the frame:
 //
@@ -84,3 +86,4 @@
 #include "flowcharts/frame/ChartTrace.h"
 #include "flowcharts/frame/NodeTable.h"
 #include "flowcharts/frame/StandIns.h"
+#include "flowcharts/frame/TrialSituation.h"

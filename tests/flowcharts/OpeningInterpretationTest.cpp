@@ -2,6 +2,7 @@
 
 #include "flowcharts/Opening/Opening.h"
 #include "model/Call.h"
+#include "tests/flowcharts/MeaningText.h"
 #include "tests/flowcharts/OpeningTable.h"
 #include "tests/support/ChartBench.h"
 #include "tests/support/Notation.h"
@@ -21,56 +22,6 @@ namespace {
 using test::kStandardAmerican;
 using test::TSlots;
 using test::TwoOverOneWith;
-
-// The fields of a meaning that say something, in a fixed order:
-//   "TP 13-37 HCP 12-21 PtX2 18-26 C 5-5 Chcp 8-10 Chon 2-5 CA-1 CK-1
-//    shown C NT mark4 1"
-// and " other" when a field the opening chart never sets was narrowed.
-std::string Narrowed(const CMeaning& meaning)
-{
-    const CMeaning wide;
-    CMeaning rest = meaning;
-    std::ostringstream out;
-    auto range = [&out](std::string_view name, const TRange& value, const TRange& widest) {
-        if (!(value == widest))
-            out << ' ' << name << ' ' << value;
-    };
-    range("TP", meaning.m_tpRange, wide.m_tpRange);
-    range("HCP", meaning.m_hcpRange, wide.m_hcpRange);
-    range("PtX2", meaning.m_tricksX2Range, wide.m_tricksX2Range);
-    rest.m_tpRange = wide.m_tpRange;
-    rest.m_hcpRange = wide.m_hcpRange;
-    rest.m_tricksX2Range = wide.m_tricksX2Range;
-    const std::string suits[] = {"C", "D", "H", "S"};
-    for (TSuit s = CLUBS; s <= SPADES; ++s) {
-        range(suits[s], meaning.m_lengthRanges[s], wide.m_lengthRanges[s]);
-        range(suits[s] + "hcp", meaning.m_suitHcpRanges[s], wide.m_suitHcpRanges[s]);
-        range(suits[s] + "hon", meaning.m_honourRanges[s], wide.m_honourRanges[s]);
-        if (meaning.m_aceMark[s] != 0)
-            out << ' ' << suits[s] << 'A' << meaning.m_aceMark[s];
-        if (meaning.m_kingMark[s] != 0)
-            out << ' ' << suits[s] << 'K' << meaning.m_kingMark[s];
-        rest.m_lengthRanges[s] = wide.m_lengthRanges[s];
-        rest.m_suitHcpRanges[s] = wide.m_suitHcpRanges[s];
-        rest.m_honourRanges[s] = wide.m_honourRanges[s];
-        rest.m_aceMark[s] = 0;
-        rest.m_kingMark[s] = 0;
-    }
-    std::string shown;
-    for (TStrain s = CLUBS; s <= NOTRUMP; ++s) {
-        if (meaning.m_shownStrains[s])
-            shown += ' ' + (s == NOTRUMP ? std::string("NT") : suits[s]);
-        rest.m_shownStrains[s] = false;
-    }
-    if (!shown.empty())
-        out << " shown" << shown;
-    if (meaning.m_trumpMark4 != 0)
-        out << " mark4 " << meaning.m_trumpMark4;
-    rest.m_trumpMark4 = 0;
-    if (!(rest == wide))
-        out << " other";
-    return out.str().empty() ? std::string() : out.str().substr(1);
-}
 
 struct TReadingCase {
     std::string m_label;
@@ -118,7 +69,7 @@ TEST_P(OpeningReading, ShowsTheHandTypesOfTheCall)
     EXPECT_FALSE(reading.m_auxFlag2);
     std::vector<std::string> alternatives;
     for (const CMeaning& meaning : reading.m_alternatives)
-        alternatives.push_back(Narrowed(meaning));
+        alternatives.push_back(test::NarrowedText(meaning));
     EXPECT_EQ(alternatives, c.m_alternatives);
 }
 

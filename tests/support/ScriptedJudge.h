@@ -21,6 +21,7 @@ class CScriptedJudge final : public CCallJudge {
 public:
     struct TQuestion {
         TPlayer m_seat;  // the seat of the situation judged on
+        TRange m_partnerHcp;  // partner's shown HCP there (a trial situation narrows it)
         std::vector<TCandidate> m_candidates;
         TCall m_defaultCall;
         bool m_failureDoubling;
@@ -37,8 +38,9 @@ public:
     TCall mJudge(CBiddingSituation& situation, const CChartContext&, std::span<const TCandidate> candidates,
                  const TCall& defaultCall, bool failureDoubling) override
     {
-        m_questions.push_back({situation.mGetSeat(), std::vector<TCandidate>(candidates.begin(), candidates.end()),
-                               defaultCall, failureDoubling});
+        m_questions.push_back({situation.mGetSeat(), situation.mGetPartnerShownHcp(),
+                               std::vector<TCandidate>(candidates.begin(), candidates.end()), defaultCall,
+                               failureDoubling});
         if (m_answers.empty())
             return defaultCall;
         const TCall answer = m_answers.front();

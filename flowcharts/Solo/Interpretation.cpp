@@ -1,0 +1,534 @@
+#include "flowcharts/Solo/Solo.h"
+
+#include "bidding/ExplanationCodes.h"
+#include "bidding/MeaningCodes.h"
+#include "model/Call.h"
+
+// What a call of a player whose partner has only passed shows. The rules are
+// tried in order and the first that has something to say about the call
+// gives the reading: the defence to Flannery, pass, the rebids after an own
+// 2C, the calls of the side that would declare, the Forum D two-suiters,
+// then the later calls and the first calls. Every reading is one hand type,
+// or none at all where a call states nothing the partnership relies on.
+namespace {
+
+bool IsSuitBid(const TCall& call)
+{
+    return IsBid(call) && BID_STRAIN(call) != NOTRUMP;
+}
+
+bool IsNotrumpBid(const TCall& call)
+{
+    return IsBid(call) && BID_STRAIN(call) == NOTRUMP;
+}
+
+// A natural suit: shown, with at least that many cards.
+void ShowSuit(CMeaning& meaning, const TSuit& suit, int length)
+{
+    meaning.m_shownStrains[suit] = true;
+    meaning.m_lengthRanges[suit].m_min = length;
+}
+
+void SetCodes(CEngineCallInfo& result, int meaningCode, int secondCode, bool forcing = false)
+{
+    result.m_meaningCode = meaningCode;
+    result.m_secondCode = secondCode;
+    result.m_forcing = forcing;
+}
+
+} // namespace
+
+void CSoloSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext&)
+{
+    if (mReadAgainstFlannery(result, call))
+        return;
+    if (call == PASS) {
+        result.mSetMeaning(CMeaning());
+        return;
+    }
+    if (mReadAfterOwnCappelletti(result, call) || mReadAfterOwnTwoClubOpening(result, call) ||
+        mReadWhenDeclaring(result, call) || mReadForumDTwoSuiters(result, call) || mReadLaterCall(result, call) ||
+        mReadFirstCall(result, call))
+        return;
+    // A call no rule speaks of (a redouble where partner has bid, when
+    // another chart hands the call over): it states nothing.
+    result.mSetMeaning(CMeaning());
+}
+
+bool CSoloSnapshot::mReadAgainstFlannery(CEngineCallInfo& result, const TCall& call)
+{
+    if (!mOpponentsFlannery())
+        return false;
+    CMeaning meaning;
+    if (call == DOUBLE) {
+        ShowSuit(meaning, CLUBS, 4);
+        ShowSuit(meaning, DIAMONDS, 4);
+        meaning.m_hcpRange.m_min = 10;
+        meaning.m_tpRange.m_min = 12;
+        SetCodes(result, MC_TAKEOUT_DOUBLE, EXPLAIN_FOR_TAKEOUT);
+    } else if (call == BID(3, CLUBS) || call == BID(3, DIAMONDS)) {
+        const TSuit suit = BID_STRAIN(call);
+        ShowSuit(meaning, suit, 5);
+        meaning.m_honourRanges[suit].m_min = 2;
+        meaning.m_hcpRange.m_min = 11;
+        meaning.m_tpRange.m_min = 13;
+        SetCodes(result, MC_SIMPLE_OVERCALL, EXPLAIN_NATURAL);
+    } else {
+        return false;
+    }
+    result.mSetMeaning(meaning);
+    return true;
+}
+
+// The player's own 2C was Cappelletti's single-suiter, and partner has not
+// bid since: a suit bid names the long suit.
+bool CSoloSnapshot::mReadAfterOwnCappelletti(CEngineCallInfo& result, const TCall& call)
+{
+    if (m_callBack4 != BID(2, CLUBS) || m_callCodeBack4 != MC_CAPPELLETTI || IsBid(m_callBack2))
+        return false;
+    if (call == DOUBLE)
+        return true;  // no hand type at all
+    CMeaning meaning;
+    if (IsSuitBid(call))
+        ShowSuit(meaning, BID_STRAIN(call), 6);
+    result.mSetMeaning(meaning);
+    return true;
+}
+
+// The player opened a strong 2C in a weak-two system and now bids over the
+// opponents' interference.
+bool CSoloSnapshot::mReadAfterOwnTwoClubOpening(CEngineCallInfo& result, const TCall& call)
+{
+    if (m_numberOfCalls < 4 || m_callBack4 != BID(2, CLUBS) || m_callBack4 != m_openingBid || !mSystem().mIsWeakTwos())
+        return false;
+    CMeaning meaning;
+    if (IsSuitBid(call) && mIsUnbid(BID_STRAIN(call))) {
+        const TSuit suit = BID_STRAIN(call);
+        ShowSuit(meaning, suit, suit <= DIAMONDS ? 6 : 5);
+        SetCodes(result, MC_NEW_SUIT, EXPLAIN_NATURAL, call < BID(4, HEARTS));
+    } else if (IsNotrumpBid(call)) {
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            meaning.m_lengthRanges[s] = TRange(2, 5);
+        meaning.m_shownStrains[NOTRUMP] = true;
+        SetCodes(result, MC_NOTRUMP, EXPLAIN_NATURAL, call < BID(3, NOTRUMP));
+    } else {
+        return false;
+    }
+    result.mSetMeaning(meaning);
+    return true;
+}
+
+// The player's side would declare and the opponents passed: bidding on
+// agrees the strain; a double is the penalty double of the opponents' bid.
+bool CSoloSnapshot::mReadWhenDeclaring(CEngineCallInfo& result, const TCall& call)
+{
+    if (m_wouldBeDeclarer != m_seat || m_callBack1 != PASS || m_lowestLegalBid > BID(7, DIAMONDS))
+        return false;
+    if (call == DOUBLE) {
+        SetCodes(result, MC_PENALTY_DOUBLE, EXPLAIN_FOR_PENALTY);
+        return true;
+    }
+    CMeaning meaning;
+    if (IsBid(call)) {
+        const TStrain strain = BID_STRAIN(call);
+        meaning.m_shownStrains[strain] = true;
+        if (strain != NOTRUMP)
+            meaning.m_lengthRanges[strain].m_min = 4;
+    }
+    SetCodes(result, MC_AGREED_SUIT, EXPLAIN_NATURAL);
+    result.mSetMeaning(meaning);
+    return true;
+}
+
+// Forum D's two-suited calls over the opponents' opening and response:
+// every such call shows two suits of five cards and at least 3 points (5
+// vulnerable), and is forcing.
+bool CSoloSnapshot::mReadForumDTwoSuiters(CEngineCallInfo& result, const TCall& call)
+{
+    if (!mSystem().mIsForumDTwoSuiters() || m_callCodeBack3 != MC_OPENING_BID || !IsBid(m_openingBid))
+        return false;
+    const TStrain opening = BID_STRAIN(m_openingBid);
+    const bool majorOpening = opening == HEARTS || opening == SPADES;
+    const bool minorOpening = opening == CLUBS || opening == DIAMONDS;
+    // The major the opening did not name.
+    const TSuit otherMajor = opening == HEARTS ? SPADES : HEARTS;
+    const int minimum = mTwoSuiterMinimum();
+    CMeaning meaning;
+    meaning.m_tpRange.m_min = minimum;
+    auto twoSuiter = [&](const TSuit& first, const TSuit& second) {
+        meaning.m_lengthRanges[first].m_min = 5;
+        meaning.m_lengthRanges[second].m_min = 5;
+        SetCodes(result, MC_FORUM_D_TWO_SUITER, EXPLAIN_TWO_SUITED, true);
+        result.mSetMeaning(meaning);
+        return true;
+    };
+    auto everyUnbidSuit = [&](const TRange& lengths) {
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (mIsUnbid(s))
+                meaning.m_lengthRanges[s] = lengths;
+    };
+
+    // Over a 1NT response: two of the opening's suit shows the other two
+    // suits that matter.
+    if (m_callBack1 == BID(1, NOTRUMP) && IsBid(m_callBack3)) {
+        if (call != BID(2, opening))
+            return false;
+        if (majorOpening) {
+            // The suit shown is the other major, whichever major was opened.
+            meaning.m_shownStrains[otherMajor] = true;
+            meaning.m_lengthRanges[otherMajor].m_min = 5;
+            SetCodes(result, MC_FORUM_D_TWO_SUITER, EXPLAIN_TWO_SUITED, true);
+            result.mSetMeaning(meaning);
+            return true;
+        }
+        if (minorOpening)
+            return twoSuiter(HEARTS, SPADES);
+        return false;
+    }
+
+    // The opponents have bid two different suits below 2NT.
+    if (IsBid(m_callBack1) && m_callBack1 < BID(2, NOTRUMP) && IsBid(m_callBack3)) {
+        const TStrain right = BID_STRAIN(m_callBack1);
+        const TStrain left = BID_STRAIN(m_callBack3);
+        if (right != NOTRUMP && right != left) {
+            const TSuit lowest = mLowestUnbidSuit();
+            const TSuit highest = mHighestUnbidSuit();
+            CMeaning natural;
+            if (call == BID(1, NOTRUMP) && m_numberOfCalls >= 4 && m_callBack4 == PASS) {
+                if (highest >= 0)
+                    meaning.m_lengthRanges[highest] = TRange(4, 4);
+                if (lowest >= 0) {
+                    meaning.m_lengthRanges[lowest] = TRange(6, 6);
+                    meaning.m_shownStrains[lowest] = true;
+                }
+                SetCodes(result, MC_FORUM_D_TWO_SUITER, EXPLAIN_TWO_SUITED, true);
+                result.mSetMeaning(meaning);
+                return true;
+            }
+            if ((call == DOUBLE && right == DIAMONDS) || (IsBid(call) && BID_STRAIN(call) == right)) {
+                // A natural call in the right-hand opponent's suit.
+                ShowSuit(natural, right, 6);
+                natural.m_tpRange.m_min = 11;
+                result.mSetMeaning(natural);
+                return true;
+            }
+            if ((call == DOUBLE && left == DIAMONDS) || (IsBid(call) && BID_STRAIN(call) == left)) {
+                everyUnbidSuit(TRange(5, 5));
+                SetCodes(result, MC_FORUM_D_TWO_SUITER, EXPLAIN_TWO_SUITED, true);
+                result.mSetMeaning(meaning);
+                return true;
+            }
+            if (call == BID(2, NOTRUMP)) {
+                for (TSuit s = CLUBS; s <= SPADES; ++s)
+                    if (mIsUnbid(s))
+                        meaning.m_lengthRanges[s].m_min = 5;
+                SetCodes(result, MC_FORUM_D_TWO_SUITER, EXPLAIN_TWO_SUITED, true);
+                result.mSetMeaning(meaning);
+                return true;
+            }
+            return false;
+        }
+    }
+
+    // The opening was raised below 2NT.
+    if (m_callCodeBack1 == MC_RAISE && m_callBack1 < BID(2, NOTRUMP)) {
+        const bool inOpeningSuit = IsBid(call) && BID_STRAIN(call) == opening;
+        if (minorOpening) {
+            if ((call == DOUBLE && opening == DIAMONDS) || inOpeningSuit)
+                return twoSuiter(HEARTS, SPADES);
+            if (call == BID(2, NOTRUMP))
+                return twoSuiter(opening == CLUBS ? DIAMONDS : CLUBS, HEARTS);
+        } else if (majorOpening) {
+            if (inOpeningSuit)
+                return twoSuiter(otherMajor, CLUBS);
+            if (call == BID(2, NOTRUMP))
+                return twoSuiter(CLUBS, DIAMONDS);
+            if (call == BID(4, CLUBS))
+                return twoSuiter(otherMajor, DIAMONDS);
+        }
+    }
+    return false;
+}
+
+bool CSoloSnapshot::mReadLaterCall(CEngineCallInfo& result, const TCall& call)
+{
+    if (m_numberOfCalls < 4)
+        return false;
+    if (mFirstOwnCallPosition() >= 0) {
+        mReadLaterCallAfterOwnCall(result, call);
+        return true;
+    }
+    return mReadLaterCallAfterPasses(result, call);
+}
+
+void CSoloSnapshot::mReadLaterCallAfterOwnCall(CEngineCallInfo& result, const TCall& call)
+{
+    CMeaning meaning;
+    if (IsNotrumpBid(call)) {
+        if (m_ownShownHcp.m_min >= 10) {
+            meaning.m_hcpRange.m_min = 19;
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                meaning.m_lengthRanges[s].m_min = 2;
+            SetCodes(result, MC_NOTRUMP, EXPLAIN_NATURAL);
+        }
+    } else if (call == DOUBLE) {
+        if (m_lastBid >= BID(3, NOTRUMP)) {
+            SetCodes(result, MC_PENALTY_DOUBLE, EXPLAIN_FOR_PENALTY);
+        } else if (m_callBack1 == PASS && m_callBack2 == PASS) {
+            // Reopening after the own call: support for the unbid suits,
+            // shortness in the left-hand opponent's, and extra values when
+            // partner must answer above the two level.
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                if (mIsUnbid(s))
+                    meaning.m_lengthRanges[s].m_min = 3;
+            if (IsSuitBid(m_callBack3))
+                meaning.m_lengthRanges[BID_STRAIN(m_callBack3)].m_max = 2;
+            if (BID_LEVEL(m_lastBid) > 2)
+                meaning.m_tpRange.m_min = m_ownShownPoints.m_min + 3;
+            SetCodes(result, MC_REOPENING_DOUBLE, EXPLAIN_NATURAL, true);
+        } else {
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                if (mIsUnbid(s))
+                    meaning.m_lengthRanges[s].m_min = 3;
+            SetCodes(result, MC_TAKEOUT_DOUBLE, EXPLAIN_FOR_TAKEOUT);
+        }
+    } else if (call == REDOUBLE) {
+        meaning.m_shownStrains[HEARTS] = true;
+        TSuit four = -1;
+        for (TSuit s = CLUBS; s <= SPADES && four < 0; ++s)
+            if (m_ownShownLengths[s].m_min >= 4)
+                four = s;
+        if (four == HEARTS) {
+            meaning.m_lengthRanges[HEARTS].m_min = 6;
+            SetCodes(result, MC_OWN_SUIT_REBID, EXPLAIN_NATURAL);
+        } else {
+            meaning.m_lengthRanges[HEARTS].m_min = 4;
+            if (four >= 0) {
+                meaning.m_hcpRange.m_min = 19;
+                meaning.m_tpRange.m_min = 20;
+                meaning.m_lengthRanges[four].m_min = 5;
+            }
+            SetCodes(result, MC_NEW_SUIT, EXPLAIN_NATURAL);
+        }
+    } else if (IsSuitBid(call)) {
+        mReadOwnSuitBid(result, call);
+        return;
+    }
+    result.mSetMeaning(meaning);
+}
+
+// A suit bid after the own earlier call: support for a suit of a
+// three-suited double, a rebid of the own suit, or a new suit.
+void CSoloSnapshot::mReadOwnSuitBid(CEngineCallInfo& result, const TCall& call)
+{
+    const TSuit suit = BID_STRAIN(call);
+    const int level = BID_LEVEL(call);
+    CMeaning meaning;
+    meaning.m_shownStrains[suit] = true;
+
+    bool showedThreeSuits = false;
+    for (int i = m_numberOfCalls - 4; i >= 0 && !showedThreeSuits; i -= 4) {
+        int suits = 0;
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (m_callMeanings[i].m_lengthRanges[s].m_min >= 3)
+                ++suits;
+        showedThreeSuits = suits >= 2;
+    }
+    const int shownLength = m_ownShownLengths[suit].m_min;
+    if (showedThreeSuits && shownLength >= 3) {
+        meaning.m_lengthRanges[suit].m_min = shownLength + 1;
+        if (m_ownShownPoints.m_min < 8) {
+            meaning.m_tpRange.m_min = 8;
+            meaning.m_hcpRange.m_min = 6;
+        } else if (m_ownShownPoints.m_min < 13) {
+            meaning.m_tpRange.m_min = 13;
+            meaning.m_hcpRange.m_min = 11;
+        }
+        SetCodes(result, MC_OWN_SUIT_REBID, EXPLAIN_NATURAL);
+        result.mSetMeaning(meaning);
+        return;
+    }
+
+    TSuit own = -1;
+    for (TSuit s = CLUBS; s <= SPADES && own < 0; ++s)
+        if (m_ownShownLengths[s].m_min == 3)
+            own = s;
+    if (own == suit) {
+        meaning.m_lengthRanges[suit].m_min = level < 4 ? 6 : 7;
+        SetCodes(result, MC_OWN_SUIT_REBID, EXPLAIN_NATURAL);
+    } else {
+        meaning.m_lengthRanges[suit].m_min = 4;
+        SetCodes(result, MC_NEW_SUIT, EXPLAIN_NATURAL);
+        if (own >= 0) {
+            if (call == m_lowestLegalBids[suit]) {
+                if (own < suit && level >= 2) {
+                    // A reverse.
+                    meaning.m_hcpRange.m_min = 16;
+                    meaning.m_tpRange.m_min = 17;
+                    meaning.m_lengthRanges[own].m_min = 5;
+                } else {
+                    meaning.m_hcpRange.m_max = 17;
+                    meaning.m_tpRange.m_max = 18;
+                }
+            } else {
+                // A jump in a new suit.
+                meaning.m_hcpRange.m_min = 19;
+                meaning.m_tpRange.m_min = 20;
+                meaning.m_lengthRanges[own].m_min = 5;
+            }
+        }
+    }
+    result.mSetMeaning(meaning);
+}
+
+// The later calls of a player who has only passed so far.
+bool CSoloSnapshot::mReadLaterCallAfterPasses(CEngineCallInfo& result, const TCall& call)
+{
+    CMeaning meaning;
+    const bool twoPasses = m_callBack1 == PASS && m_callBack2 == PASS;
+    // Balancing over a low suit bid after two passes.
+    if (twoPasses && m_lastBid <= BID(2, HEARTS) && m_lastBid != BID(1, NOTRUMP) && !IsNotrumpBid(call)) {
+        meaning.m_tpRange.m_min = 9;
+        if (call == DOUBLE) {
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                if (mIsUnbid(s))
+                    meaning.m_lengthRanges[s].m_min = s <= DIAMONDS ? 3 : 4;
+            SetCodes(result, MC_TAKEOUT_DOUBLE, EXPLAIN_BALANCING);
+            result.mSetMeaning(meaning);
+            return true;
+        }
+        if (IsSuitBid(call)) {
+            ShowSuit(meaning, BID_STRAIN(call), 5);
+            result.mSetMeaning(meaning);
+            return true;
+        }
+        return false;
+    }
+    if (call == BID(2, NOTRUMP) && mSystem().mIsLaMajeure()) {
+        meaning.m_tpRange.m_min = m_weVulnerable ? 12 : 9;
+        int found = 0;
+        for (TSuit s = CLUBS; s <= SPADES && found < 2; ++s) {
+            if (mIsUnbid(s)) {
+                meaning.m_lengthRanges[s].m_min = 5;
+                ++found;
+            }
+        }
+        SetCodes(result, MC_UNUSUAL_NOTRUMP, EXPLAIN_UNUSUAL, true);
+    } else if (call == BID(1, NOTRUMP) && mSystem().mIsSandwichNotrumpOn()) {
+        meaning.m_tpRange = TRange(3, 10);
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (mIsUnbid(s))
+                ShowSuit(meaning, s, 4);
+        SetCodes(result, MC_SANDWICH_1NT, EXPLAIN_SANDWICH_1NT);
+    } else if (IsNotrumpBid(call)) {
+        // States nothing.
+    } else if (IsSuitBid(call)) {
+        ShowSuit(meaning, BID_STRAIN(call), 6);
+        meaning.m_tpRange.m_min = 10;
+        SetCodes(result, MC_SIMPLE_OVERCALL, EXPLAIN_NATURAL);
+    } else if (call == DOUBLE) {
+        if (m_lastBid >= BID(3, NOTRUMP) || mUnbidCount() < 2) {
+            SetCodes(result, MC_PENALTY_DOUBLE, EXPLAIN_FOR_PENALTY);
+        } else {
+            meaning.m_tpRange.m_min = 10;
+            if (mIsUnbid(HEARTS) && mIsUnbid(SPADES) && twoPasses) {
+                meaning.m_lengthRanges[HEARTS].m_min = 4;
+                meaning.m_lengthRanges[SPADES].m_min = 4;
+            } else {
+                for (TSuit s = CLUBS; s <= SPADES; ++s)
+                    if (mIsUnbid(s))
+                        meaning.m_lengthRanges[s].m_min = 4;
+            }
+            SetCodes(result, MC_TAKEOUT_DOUBLE, EXPLAIN_FOR_TAKEOUT);
+        }
+    } else {
+        return false;
+    }
+    result.mSetMeaning(meaning);
+    return true;
+}
+
+// The first call: La Majeure's strong cue bids and two-suiters, sandwich and
+// strong notrump, simple and jump overcalls, and the takeout double.
+bool CSoloSnapshot::mReadFirstCall(CEngineCallInfo& result, const TCall& call)
+{
+    if (m_numberOfCalls > 3)
+        return false;
+    CMeaning meaning;
+    if (mSystem().mIsLaMajeure() && m_callBack1 < BID(1, NOTRUMP)) {
+        // The cue bids exist only over the opponents' one-level suits.
+        if (call == BID(2, NOTRUMP) || (IsBid(m_callBack3) && call == m_callBack3 + 16)) {
+            meaning.m_tpRange.m_min = 14;
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                if (mIsUnbid(s))
+                    meaning.m_lengthRanges[s].m_min = 5;
+            SetCodes(result, MC_LA_MAJEURE_TWO_SUITER, EXPLAIN_LA_MAJEURE_TWO_SUITER);
+            result.mSetMeaning(meaning);
+            return true;
+        }
+        if (IsBid(m_callBack1) && call == m_callBack1 + 16) {
+            meaning.m_tpRange.m_min = 14;
+            ShowSuit(meaning, BID_STRAIN(call), 6);
+            SetCodes(result, MC_SIMPLE_OVERCALL, EXPLAIN_NATURAL);
+            result.mSetMeaning(meaning);
+            return true;
+        }
+    }
+    if (call == BID(1, NOTRUMP) && mSystem().mIsSandwichNotrumpOn()) {
+        meaning.m_tpRange = TRange(3, 10);
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (mIsUnbid(s))
+                ShowSuit(meaning, s, 4);
+        SetCodes(result, MC_SANDWICH_1NT, EXPLAIN_SANDWICH_1NT);
+    } else if (IsNotrumpBid(call)) {
+        meaning.m_hcpRange.m_min = call == BID(1, NOTRUMP) ? 16 : 18;
+        SetCodes(result, MC_NOTRUMP, EXPLAIN_NATURAL);
+    } else if (IsSuitBid(call)) {
+        const TSuit suit = BID_STRAIN(call);
+        const int level = BID_LEVEL(call);
+        meaning.m_shownStrains[suit] = true;
+        if (call < m_lastBid + 16) {
+            meaning.m_tpRange.m_min = level + 11;
+            meaning.m_hcpRange.m_min = level + 8;
+            meaning.m_lengthRanges[suit].m_min = level < 3 ? 5 : level + 3;
+            SetCodes(result, MC_SIMPLE_OVERCALL, EXPLAIN_NATURAL);
+        } else if (call < BID(4, HEARTS)) {
+            meaning.m_hcpRange = TRange(3, 10);
+            meaning.m_tpRange = TRange(7, 12);
+            meaning.m_lengthRanges[suit].m_min = level + 4;
+            SetCodes(result, MC_JUMP_OVERCALL, EXPLAIN_WEAK_JUMP_OVERCALL);
+        } else {
+            meaning.m_lengthRanges[suit].m_min = 7;
+            meaning.m_tpRange.m_min = 10;
+            meaning.m_tricksX2Range.m_min = 7;
+        }
+    } else if (call == DOUBLE) {
+        if (m_lastBid >= BID(3, NOTRUMP)) {
+            SetCodes(result, MC_PENALTY_DOUBLE, EXPLAIN_FOR_PENALTY);
+        } else {
+            if (mUnbidCount() == 4) {
+                meaning.m_lengthRanges[CLUBS].m_min = 2;
+                meaning.m_lengthRanges[DIAMONDS].m_min = 2;
+            } else {
+                for (TSuit s = CLUBS; s <= SPADES; ++s)
+                    if (mIsUnbid(s))
+                        meaning.m_lengthRanges[s].m_min = 4;
+            }
+            // The points the tree asks for the double, by the level at
+            // which partner answers in the first unbid suit.
+            const TSuit first = mLowestUnbidSuit();
+            const TStrain answer = first >= 0 ? first : NOTRUMP;
+            if (BID(2, answer) >= m_lowestLegalBid)
+                meaning.m_tpRange.m_min = 11;
+            else if (BID(3, answer) >= m_lowestLegalBid)
+                meaning.m_tpRange.m_min = 15;
+            else
+                meaning.m_tpRange.m_min = 20;
+            SetCodes(result, MC_TAKEOUT_DOUBLE, EXPLAIN_FOR_TAKEOUT);
+        }
+    } else {
+        return false;
+    }
+    result.mSetMeaning(meaning);
+    return true;
+}

@@ -55,6 +55,26 @@ void CSoloSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, c
     result.mSetMeaning(CMeaning());
 }
 
+void CSoloSnapshot::mUnbidSuitsAtLeast(CMeaning& meaning, int length) const
+{
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        if (mIsUnbid(s))
+            meaning.m_lengthRanges[s].m_min = length;
+}
+
+// The sandwich 1NT between the opponents' bids: a weak two-suiter in the
+// unbid suits.
+void CSoloSnapshot::mReadSandwichNotrump(CEngineCallInfo& result) const
+{
+    CMeaning meaning;
+    meaning.m_tpRange = TRange(3, 10);
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        if (mIsUnbid(s))
+            ShowSuit(meaning, s, 4);
+    SetCodes(result, MC_SANDWICH_1NT, EXPLAIN_SANDWICH_1NT);
+    result.mSetMeaning(meaning);
+}
+
 bool CSoloSnapshot::mReadAgainstFlannery(CEngineCallInfo& result, const TCall& call)
 {
     if (!mOpponentsFlannery())
@@ -219,9 +239,7 @@ bool CSoloSnapshot::mReadForumDTwoSuiters(CEngineCallInfo& result, const TCall& 
                 return true;
             }
             if (call == BID(2, NOTRUMP)) {
-                for (TSuit s = CLUBS; s <= SPADES; ++s)
-                    if (mIsUnbid(s))
-                        meaning.m_lengthRanges[s].m_min = 5;
+                mUnbidSuitsAtLeast(meaning, 5);
                 SetCodes(result, MC_FORUM_D_TWO_SUITER, EXPLAIN_TWO_SUITED, true);
                 result.mSetMeaning(meaning);
                 return true;
@@ -278,18 +296,14 @@ void CSoloSnapshot::mReadLaterCallAfterOwnCall(CEngineCallInfo& result, const TC
             // Reopening after the own call: support for the unbid suits,
             // shortness in the left-hand opponent's, and extra values when
             // partner must answer above the two level.
-            for (TSuit s = CLUBS; s <= SPADES; ++s)
-                if (mIsUnbid(s))
-                    meaning.m_lengthRanges[s].m_min = 3;
+            mUnbidSuitsAtLeast(meaning, 3);
             if (IsSuitBid(m_callBack3))
                 meaning.m_lengthRanges[BID_STRAIN(m_callBack3)].m_max = 2;
             if (BID_LEVEL(m_lastBid) > 2)
                 meaning.m_tpRange.m_min = m_ownShownPoints.m_min + 3;
             SetCodes(result, MC_REOPENING_DOUBLE, EXPLAIN_NATURAL, true);
         } else {
-            for (TSuit s = CLUBS; s <= SPADES; ++s)
-                if (mIsUnbid(s))
-                    meaning.m_lengthRanges[s].m_min = 3;
+            mUnbidSuitsAtLeast(meaning, 3);
             SetCodes(result, MC_TAKEOUT_DOUBLE, EXPLAIN_FOR_TAKEOUT);
         }
     } else if (call == REDOUBLE) {
@@ -415,11 +429,8 @@ bool CSoloSnapshot::mReadLaterCallAfterPasses(CEngineCallInfo& result, const TCa
         }
         SetCodes(result, MC_UNUSUAL_NOTRUMP, EXPLAIN_UNUSUAL, true);
     } else if (call == BID(1, NOTRUMP) && mSystem().mIsSandwichNotrumpOn()) {
-        meaning.m_tpRange = TRange(3, 10);
-        for (TSuit s = CLUBS; s <= SPADES; ++s)
-            if (mIsUnbid(s))
-                ShowSuit(meaning, s, 4);
-        SetCodes(result, MC_SANDWICH_1NT, EXPLAIN_SANDWICH_1NT);
+        mReadSandwichNotrump(result);
+        return true;
     } else if (IsNotrumpBid(call)) {
         // States nothing.
     } else if (IsSuitBid(call)) {
@@ -435,9 +446,7 @@ bool CSoloSnapshot::mReadLaterCallAfterPasses(CEngineCallInfo& result, const TCa
                 meaning.m_lengthRanges[HEARTS].m_min = 4;
                 meaning.m_lengthRanges[SPADES].m_min = 4;
             } else {
-                for (TSuit s = CLUBS; s <= SPADES; ++s)
-                    if (mIsUnbid(s))
-                        meaning.m_lengthRanges[s].m_min = 4;
+                mUnbidSuitsAtLeast(meaning, 4);
             }
             SetCodes(result, MC_TAKEOUT_DOUBLE, EXPLAIN_FOR_TAKEOUT);
         }
@@ -459,9 +468,7 @@ bool CSoloSnapshot::mReadFirstCall(CEngineCallInfo& result, const TCall& call)
         // The cue bids exist only over the opponents' one-level suits.
         if (call == BID(2, NOTRUMP) || (IsBid(m_callBack3) && call == m_callBack3 + 16)) {
             meaning.m_tpRange.m_min = 14;
-            for (TSuit s = CLUBS; s <= SPADES; ++s)
-                if (mIsUnbid(s))
-                    meaning.m_lengthRanges[s].m_min = 5;
+            mUnbidSuitsAtLeast(meaning, 5);
             SetCodes(result, MC_LA_MAJEURE_TWO_SUITER, EXPLAIN_LA_MAJEURE_TWO_SUITER);
             result.mSetMeaning(meaning);
             return true;
@@ -475,12 +482,10 @@ bool CSoloSnapshot::mReadFirstCall(CEngineCallInfo& result, const TCall& call)
         }
     }
     if (call == BID(1, NOTRUMP) && mSystem().mIsSandwichNotrumpOn()) {
-        meaning.m_tpRange = TRange(3, 10);
-        for (TSuit s = CLUBS; s <= SPADES; ++s)
-            if (mIsUnbid(s))
-                ShowSuit(meaning, s, 4);
-        SetCodes(result, MC_SANDWICH_1NT, EXPLAIN_SANDWICH_1NT);
-    } else if (IsNotrumpBid(call)) {
+        mReadSandwichNotrump(result);
+        return true;
+    }
+    if (IsNotrumpBid(call)) {
         meaning.m_hcpRange.m_min = call == BID(1, NOTRUMP) ? 16 : 18;
         SetCodes(result, MC_NOTRUMP, EXPLAIN_NATURAL);
     } else if (IsSuitBid(call)) {
@@ -510,9 +515,7 @@ bool CSoloSnapshot::mReadFirstCall(CEngineCallInfo& result, const TCall& call)
                 meaning.m_lengthRanges[CLUBS].m_min = 2;
                 meaning.m_lengthRanges[DIAMONDS].m_min = 2;
             } else {
-                for (TSuit s = CLUBS; s <= SPADES; ++s)
-                    if (mIsUnbid(s))
-                        meaning.m_lengthRanges[s].m_min = 4;
+                mUnbidSuitsAtLeast(meaning, 4);
             }
             // The points the tree asks for the double, by the level at
             // which partner answers in the first unbid suit.

@@ -65,6 +65,9 @@ private:
     void mReadOwnSuitBid(CEngineCallInfo& result, const TCall& call);
     bool mReadLaterCallAfterPasses(CEngineCallInfo& result, const TCall& call);
     bool mReadFirstCall(CEngineCallInfo& result, const TCall& call);
+    void mReadSandwichNotrump(CEngineCallInfo& result) const;
+    // Every unbid suit at least that long.
+    void mUnbidSuitsAtLeast(CMeaning& meaning, int length) const;
 };
 
 class CSoloFlowchart : public CFlowchartOf<CSoloFlowchart, CSoloSnapshot> {

@@ -6,6 +6,7 @@
 #include "flowcharts/Opening/Opening.h"
 #include "flowcharts/frame/ChartHalves.h"
 #include "model/Call.h"
+#include "tests/flowcharts/ChartChecks.h"
 #include "tests/flowcharts/OpeningTable.h"
 #include "tests/support/ChartBench.h"
 #include "tests/support/Notation.h"
@@ -21,12 +22,7 @@ namespace {
 
 TEST(OpeningChart, IsRegisteredWithItsPriorityListOrderAndTitle)
 {
-    const CComputeChart* chart = CComputeChart::mFindChart("Opening");
-    ASSERT_NE(chart, nullptr);
-    EXPECT_EQ(chart->mGetPriority(), 21000);
-    EXPECT_EQ(chart->mGetListOrder(), 0);
-    EXPECT_EQ(chart->mGetTitle(), "Deciding on an Opening Bid");
-    EXPECT_EQ(FindChartTree("Opening"), &COpeningFlowchart::kTree.mView());
+    test::ExpectRegistered("Opening", 21000, 0, "Deciding on an Opening Bid", COpeningFlowchart::kTree.mView());
 }
 
 TEST(OpeningChart, TreeHasTwentyTwoDecisionsAndSeventeenLeavesAllReachable)
@@ -41,13 +37,7 @@ TEST(OpeningChart, TreeHasTwentyTwoDecisionsAndSeventeenLeavesAllReachable)
     EXPECT_TRUE(tree.mUnreachable().empty());
 
     // The shared leaves and nodes, by the decisions that lead to them.
-    auto parents = [&tree](std::string_view name) {
-        std::vector<std::string_view> found;
-        for (const TNodeInfo& node : tree.mNodes())
-            if (node.m_kind == ENodeKind::kDecision && (node.m_yesName == name || node.m_noName == name))
-                found.push_back(node.m_name);
-        return found;
-    };
+    auto parents = [&tree](std::string_view name) { return test::DecisionsLeadingTo(tree, name); };
     using TNames = std::vector<std::string_view>;
     EXPECT_EQ(parents("2D"), (TNames{"CheckFlannery", "CheckMiniRoman", "TryGameForce"}));
     EXPECT_EQ(parents("Opening3"), (TNames{"TryStrongTwo", "Opening2", "StrongTwo4"}));

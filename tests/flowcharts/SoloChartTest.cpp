@@ -7,6 +7,7 @@
 #include "flowcharts/Solo/Solo.h"
 #include "flowcharts/frame/ChartHalves.h"
 #include "model/Call.h"
+#include "tests/flowcharts/ChartChecks.h"
 #include "tests/flowcharts/NaturalCalls.h"
 #include "tests/flowcharts/OpeningTable.h"
 #include "tests/support/ChartBench.h"
@@ -23,12 +24,8 @@ namespace {
 
 TEST(SoloChart, IsRegisteredWithItsPriorityListOrderAndTitle)
 {
-    const CComputeChart* chart = CComputeChart::mFindChart("Solo");
-    ASSERT_NE(chart, nullptr);
-    EXPECT_EQ(chart->mGetPriority(), 40000);
-    EXPECT_EQ(chart->mGetListOrder(), 20000);
-    EXPECT_EQ(chart->mGetTitle(), "Bidding When Partner Has Passed Throughout");
-    EXPECT_EQ(FindChartTree("Solo"), &CSoloFlowchart::kTree.mView());
+    test::ExpectRegistered("Solo", 40000, 20000, "Bidding When Partner Has Passed Throughout",
+                           CSoloFlowchart::kTree.mView());
 }
 
 TEST(SoloChart, TreeHasThirtySevenDecisionsAndTwentyLeavesAllReachable)
@@ -41,13 +38,7 @@ TEST(SoloChart, TreeHasThirtySevenDecisionsAndTwentyLeavesAllReachable)
     EXPECT_EQ(tree.mReachable().size(), 57u);
     EXPECT_TRUE(tree.mUnreachable().empty());
 
-    auto parents = [&tree](std::string_view name) {
-        std::vector<std::string_view> found;
-        for (const TNodeInfo& node : tree.mNodes())
-            if (node.m_kind == ENodeKind::kDecision && (node.m_yesName == name || node.m_noName == name))
-                found.push_back(node.m_name);
-        return found;
-    };
+    auto parents = [&tree](std::string_view name) { return test::DecisionsLeadingTo(tree, name); };
     using TNames = std::vector<std::string_view>;
     EXPECT_EQ(parents("Solo2B"), (TNames{"Solo2", "SoloForumDTwoSuiter"}));
     EXPECT_EQ(parents("Solo4"), (TNames{"Solo3", "OrvikSoloBidding2"}));

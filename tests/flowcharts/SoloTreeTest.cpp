@@ -5,6 +5,7 @@
 #include "bidding/ComputeChart.h"
 #include "flowcharts/Solo/Solo.h"
 #include "model/Call.h"
+#include "tests/flowcharts/ChartChecks.h"
 #include "tests/flowcharts/NaturalCalls.h"
 #include "tests/flowcharts/OpeningTable.h"
 #include "tests/support/ChartBench.h"
@@ -71,12 +72,7 @@ CBiddingSituation& SouthToCall(test::CChartBench& bench, const TSoloCase& c)
     EXPECT_EQ(bench.m_table.mSeatToAct(), SOUTH) << "the auction does not come round to South";
     bench.mSetHand(SOUTH, c.m_hand);
     CBiddingSituation& situation = bench.mSituation(SOUTH);
-    if (c.m_totalPoints)
-        situation.mTotalPoints() = *c.m_totalPoints;
-    if (c.m_hcp)
-        situation.mHcp() = *c.m_hcp;
-    if (c.m_playingTricksX2)
-        situation.mPlayingTricksX2() = *c.m_playingTricksX2;
+    test::THandWords{c.m_totalPoints, c.m_hcp, c.m_playingTricksX2}.mApply(situation);
     return situation;
 }
 
@@ -306,29 +302,22 @@ TEST(SoloTreeSacrifice, TheJudgeDecidesWhetherToRunFromADouble)
     }
 }
 
-// A weak jump overcall never jumps twice to a bid above 4S: over 2S nine
-// hearts with the tricks for a double jump (5H) make the single jump.
-// (Through the tree such tricks at the three level make a simple
-// overcall, so the leaf is asked directly.)
+// A weak jump overcall never jumps twice to a bid above 4S: nine hearts
+// with the tricks for a double jump make it over 1S (4H) but not over 2S,
+// where the single jump is 4H too. (Through the tree such tricks at the
+// three level make a simple overcall, so the leaf is asked directly.)
 TEST(SoloTreeWeakJump, NeverDoubleJumpsAboveFourSpades)
 {
-    test::CChartBench bench(EAST);
-    test::MakeNaturalCalls(bench, "2S:1");
-    bench.mSetHand(SOUTH, "2.AQJT98765.2.32");
-    CBiddingSituation& situation = bench.mSituation(SOUTH);
-    situation.mHcp() = 7;
-    situation.mPlayingTricksX2() = 18;
-    CSoloFlowchart chart(situation);
-    EXPECT_EQ(chart.mOrvikMakeWeakJumpOvercall(bench.m_context), BID(4, HEARTS));
-    // Over 1S the same tricks jump twice, to 4H.
-    test::CChartBench low(EAST);
-    test::MakeNaturalCalls(low, "1S:1");
-    low.mSetHand(SOUTH, "2.AQJT98765.2.32");
-    CBiddingSituation& lowSituation = low.mSituation(SOUTH);
-    lowSituation.mHcp() = 7;
-    lowSituation.mPlayingTricksX2() = 18;
-    CSoloFlowchart lowChart(lowSituation);
-    EXPECT_EQ(lowChart.mOrvikMakeWeakJumpOvercall(low.m_context), BID(4, HEARTS));
+    for (const char* opening : {"1S:1", "2S:1"}) {
+        SCOPED_TRACE(opening);
+        test::CChartBench bench(EAST);
+        test::MakeNaturalCalls(bench, opening);
+        bench.mSetHand(SOUTH, "2.AQJT98765.2.32");
+        CBiddingSituation& situation = bench.mSituation(SOUTH);
+        test::THandWords{.m_hcp = 7, .m_playingTricksX2 = 18}.mApply(situation);
+        CSoloFlowchart chart(situation);
+        EXPECT_EQ(chart.mOrvikMakeWeakJumpOvercall(bench.m_context), BID(4, HEARTS));
+    }
 }
 
 } // namespace

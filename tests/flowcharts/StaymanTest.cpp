@@ -8,6 +8,7 @@
 #include "flowcharts/Stayman/Stayman.h"
 #include "flowcharts/frame/ChartHalves.h"
 #include "model/Call.h"
+#include "tests/flowcharts/ChartChecks.h"
 #include "tests/flowcharts/MeaningText.h"
 #include "tests/flowcharts/NaturalCalls.h"
 #include "tests/flowcharts/OpeningTable.h"
@@ -78,13 +79,8 @@ const TSlots kExtended = {{"RESPONSE_OF_2C_TO_1NT", "EXTENDED_STAYMAN"}};
 
 TEST(StaymanChart, IsRegisteredWithTwentySevenNodesAllReachable)
 {
-    const CComputeChart* chart = CComputeChart::mFindChart("Stayman");
-    ASSERT_NE(chart, nullptr);
-    EXPECT_EQ(chart->mGetPriority(), 38000);
-    EXPECT_EQ(chart->mGetListOrder(), 24000);
-    EXPECT_EQ(chart->mGetTitle(), "Rebidding After a Response to Stayman 2C");
     const CTreeView& tree = CStaymanFlowchart::kTree.mView();
-    EXPECT_EQ(FindChartTree("Stayman"), &tree);
+    test::ExpectRegistered("Stayman", 38000, 24000, "Rebidding After a Response to Stayman 2C", tree);
     EXPECT_EQ(tree.mSize(), 27);
     EXPECT_EQ(tree.mCount(ENodeKind::kDecision), 14);
     EXPECT_EQ(tree.mCount(ENodeKind::kLeaf), 12);
@@ -182,10 +178,7 @@ TEST_P(StaymanTree, ChoosesTheCallByItsPath)
     ASSERT_EQ(bench.m_table.mSeatToAct(), SOUTH);
     bench.mSetHand(SOUTH, c.m_hand);
     CBiddingSituation& situation = bench.mSituation(SOUTH);
-    if (c.m_totalPoints)
-        situation.mTotalPoints() = *c.m_totalPoints;
-    if (c.m_hcp)
-        situation.mHcp() = *c.m_hcp;
+    test::THandWords{c.m_totalPoints, c.m_hcp}.mApply(situation);
     // The partnership ranges follow the own points.
     situation.mGetPartnershipPoints().m_min = situation.mGetPartnerShownPoints().m_min + situation.mTotalPoints();
     situation.mGetPartnershipHcp().m_min = situation.mGetPartnerShownHcp().m_min + situation.mHcp();

@@ -16,13 +16,6 @@ namespace {
 
 const TCall SEVEN_NOTRUMP = BID(7, NOTRUMP);
 
-// A bid that names a strain (the low four bits 0..4): anything else in the
-// bid range is no call at all.
-bool mIsWellFormedBid(TCall call)
-{
-    return call >= BID(1, CLUBS) && call <= SEVEN_NOTRUMP && (call & 15) <= NOTRUMP;
-}
-
 } // namespace
 
 TCall CComputeChart::mCriticizeCall(CBiddingSituation& situation, const TCall& call, const CChartContext&)
@@ -39,6 +32,6 @@ TCall CComputeChart::mCriticizeCall(CBiddingSituation& situation, const TCall& c
     // redouble, or a legal bid.
     const bool legal = critic == PASS || (critic == DOUBLE && situation.mGetDoubleLegal()) ||
                        (critic == REDOUBLE && situation.mGetRedoubleLegal()) ||
-                       (mIsWellFormedBid(critic) && critic >= lowestLegalBid);
+                       (IsBid(critic) && critic >= lowestLegalBid);
     return legal ? critic : PASS;
 }

@@ -25,7 +25,7 @@ bool IsPageCall(TCall call)
 {
     if (call == NO_CALL || call == QUESTION_MARK_CALL || call == PASS || call == DOUBLE || call == REDOUBLE)
         return true;
-    return call >= BID(1, CLUBS) && call <= BID(7, NOTRUMP) && (call & 15) <= NOTRUMP;
+    return IsBid(call);
 }
 
 void CheckDeal(const CDeal& deal)

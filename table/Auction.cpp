@@ -9,8 +9,6 @@
 
 namespace {
 
-bool mIsBid(TCall call) { return call >= 16 && call <= 116 && (call & 15) <= 4; }
-
 int mMod(int a, int n) { return ((a % n) + n) % n; }
 
 } // namespace
@@ -23,7 +21,7 @@ bool CTableSupervisor::mIsLegalCall(const TCall& call) const
         return m_doubleLegal;
     if (call == REDOUBLE)
         return m_redoubleLegal;
-    return mIsBid(call) && call >= m_lowestLegalBid;
+    return IsBid(call) && call >= m_lowestLegalBid;
 }
 
 int CTableSupervisor::mMakeCall(const TCall& call, const bool& meaningGiven, const CMeaningList& meaning)
@@ -49,7 +47,7 @@ int CTableSupervisor::mMakeCall(const TCall& call, const bool& meaningGiven, con
     m_callCount = p + 1;
 
     // The legal-call state after the call.
-    if (mIsBid(call)) {
+    if (IsBid(call)) {
         m_lastBidder = s;
         m_lastBid = call;
         mSetLowestLegalBidAfter(call);
@@ -112,7 +110,7 @@ int CTableSupervisor::mEndAuction()
     // contract's strain.
     TPlayer declarer = m_lastBidder;
     for (int i = mMod(m_lastBidder - m_dealer, 2); i < c; i += 2) {
-        if (mIsBid(m_calls[i]) && BID_STRAIN(m_calls[i]) == m_trump) {
+        if (IsBid(m_calls[i]) && BID_STRAIN(m_calls[i]) == m_trump) {
             declarer = (m_dealer + i) % 4;
             break;
         }
@@ -228,7 +226,7 @@ void CTableSupervisor::mStepBackCall()
 
     mResetLegalCallState();
     int lastBidIndex = m_callCount - 1;
-    while (lastBidIndex >= 0 && !mIsBid(m_calls[lastBidIndex]))
+    while (lastBidIndex >= 0 && !IsBid(m_calls[lastBidIndex]))
         --lastBidIndex;
     if (lastBidIndex >= 0) {
         m_lastBid = m_calls[lastBidIndex];
@@ -253,7 +251,7 @@ bool CTableSupervisor::mIsValidContract(const TContract& contract) const
 {
     if (contract.m_bid == 0)
         return true;
-    return mIsBid(contract.m_bid) && contract.m_declarer >= NORTH && contract.m_declarer <= WEST &&
+    return IsBid(contract.m_bid) && contract.m_declarer >= NORTH && contract.m_declarer <= WEST &&
            contract.m_doubling >= 0 && contract.m_doubling <= 2;
 }
 

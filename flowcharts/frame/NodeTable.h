@@ -21,6 +21,7 @@
 
 #include "bidding/BiddingSituation.h"
 #include "bidding/ChartContext.h"
+#include "model/Call.h"
 #include "model/Types.h"
 
 #include <array>
@@ -224,7 +225,7 @@ namespace nodetable {
 
 constexpr bool IsCall(TCall call)
 {
-    return (call >= PASS && call <= REDOUBLE) || (call >= 16 && call <= 116 && call % 16 <= NOTRUMP);
+    return (call >= PASS && call <= REDOUBLE) || IsBid(call);
 }
 
 } // namespace nodetable

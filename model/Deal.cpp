@@ -30,16 +30,7 @@ bool CDeal::mAddCard(TPlayer seat, const TCard& card)
     return true;
 }
 
-bool CDeal::mRemoveCard(TPlayer seat, const TCard& card)
-{
-    CHand& hand = m_hands[seat];
-    int& holding = hand.m_holdings[card.suit];
-    if (!(holding & card.rank))
-        return false;
-    holding &= ~card.rank;
-    --hand.m_lengths[card.suit];
-    return true;
-}
+bool CDeal::mRemoveCard(TPlayer seat, const TCard& card) { return CUt::mRemoveCard(m_hands[seat], card); }
 
 void CDeal::mRotate(int n)
 {

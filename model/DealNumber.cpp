@@ -15,8 +15,7 @@ namespace {
 // The arithmetic wraps at 32 bits, as the numbers were first dealt.
 TCard mDrawFromPile(std::uint32_t& seed, CHand& pile, int& remaining)
 {
-    seed = seed * 214013u + 2531011u;
-    int k = static_cast<int>((seed >> 16) & 32767u) % remaining;
+    int k = CUt::mNextCongruential(seed) % remaining;
     TSuit suit = CLUBS;
     // Runs past spades (and throws) only when remaining counts more cards
     // than the pile holds, i.e. when stored lengths disagree with holdings.

@@ -68,6 +68,29 @@ int mRemoveRankAndShift(const int& holding, const int& rankBit)
     return (holding & (-2 * rankBit)) | ((holding & (rankBit - 1)) << 1);
 }
 
+int mNextCongruential(std::uint32_t& seed)
+{
+    seed = seed * 214013u + 2531011u;
+    return static_cast<int>((seed >> 16) & 0x7fffu);
+}
+
+bool mBeats(const TCard& card, const TCard& winning, const TStrain& trump)
+{
+    if (card.suit == winning.suit)
+        return card.rank > winning.rank;
+    return trump != NOTRUMP && card.suit == trump;
+}
+
+bool mRemoveCard(CHand& hand, const TCard& card)
+{
+    int& holding = hand.m_holdings[card.suit];
+    if (!(holding & card.rank))
+        return false;
+    holding &= ~card.rank;
+    --hand.m_lengths[card.suit];
+    return true;
+}
+
 int mHighCardPoints(const CHand& hand)
 {
     int points = 0;

@@ -9,6 +9,7 @@
 #include "model/Hand.h"
 #include "model/Types.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -41,8 +42,20 @@ int mRanksAbove(const int& rankBit);
 int mRanksBelow(const int& rankBit);
 // The holding with that rank taken out and every lower card moved up one.
 int mRemoveRankAndShift(const int& holding, const int& rankBit);
+// The card beats the one winning the trick so far: a higher card of the
+// same suit, or a trump (the strain's suit; none at notrump) over a card of
+// another suit.
+bool mBeats(const TCard& card, const TCard& winning, const TStrain& trump);
+// Takes the card out of the hand (its bit and one from the suit's length);
+// false, and no change, when the hand does not hold it.
+bool mRemoveCard(CHand& hand, const TCard& card);
 // 4-3-2-1 high-card points of a hand.
 int mHighCardPoints(const CHand& hand);
+// One step of the engine's linear congruential generator: the seed becomes
+// seed * 214013 + 2531011 (modulo 2^32), and bits 16 to 30 of the new seed
+// are the value, 0..32767. The random calls, the random card play and the
+// old-style deal numbers all draw this way, each from its own seed.
+int mNextCongruential(std::uint32_t& seed);
 // Appends the value unless the list has it already.
 void mPushBackUnique(std::vector<int>& list, int value);
 

@@ -1,22 +1,133 @@
 #pragma once
 
 // The computer player of one seat: the table asks it for the seat's calls,
-// leads and cards. A call it leaves to the bidding engine, handing the
-// request on unchanged; the card play comes with the card play engine.
+// leads and cards. It holds no rules of its own. A call it leaves to the
+// bidding engine, handing the request on unchanged; the opening lead comes
+// from the rule lead of the leader's situation. Between one card and the
+// next of a deal it keeps the memories of the declarer and defender play,
+// and it owns the seat's double-dummy solver, whose transposition table it
+// keeps from one solve to the next while the positions continue each other.
+//
+// The table keeps one object per seat for its whole life (dummy's cards are
+// asked of declarer's). The plain members are the memories that the
+// declarer and defender play read and write; only the requests below and
+// those plays change them.
 
+#include "analysis/DoubleDummy.h"
 #include "bidding/ChartContext.h"
+#include "model/Card.h"
+#include "model/FixedLenVec.h"
+#include "model/Hand.h"
 #include "model/Types.h"
+#include "platform/Clock.h"
 
+#include <memory>
 #include <string>
 
 class CBiddingSituation;
+class COpeningLeadSituation;
+class CPlaySituation;
 
 class CComputerPlayer {
 public:
+    // The solver measures its time limits on the steady clock, or on the
+    // clock given (tests hand in a fake one).
+    CComputerPlayer();
+    explicit CComputerPlayer(const CClock& clock);
+    CComputerPlayer(const CComputerPlayer&) = delete;
+    CComputerPlayer& operator=(const CComputerPlayer&) = delete;
+
     // The seat's call in the situation (CBiddingSituation::mChooseCall):
     // shortName and path receive the name and, when recordPath is set, the
     // yes/no path of the flowchart that chose it. Whatever the engine throws
     // passes through.
     TCall mChooseCall(CBiddingSituation& situation, const CChartContext& context, bool& recordPath,
                       std::string& shortName, std::string& path);
+
+    // The opening lead of the situation's seat: the rule lead, which is a
+    // random card when the leader's profile asks for random play. The
+    // context is handed on unread.
+    TCard mChooseOpeningLead(COpeningLeadSituation& situation, const CChartContext& context);
+
+    // The card of the seat to play after the opening lead (dummy's is asked
+    // of declarer's object, with dummy as the situation's seat). For now
+    // every such card is the lowest legal one (mLowestLegalCardStandIn).
+    TCard mChoosePlay(CPlaySituation& situation, const CChartContext& context);
+
+    // The declaring side's memory is forgotten: no suit plan, no stamp
+    // (m_DeclarerPartnerHand keeps what it had).
+    void mResetDeclarerMemory();
+    // The defenders' memory is forgotten: no carding state, no tricks
+    // counted.
+    void mResetDefenderMemory();
+
+    // Readies the transposition table for a series of solves from the
+    // position at `tricks` completed tricks in the strain: the table is
+    // emptied unless it has just been vouched for or the position continues
+    // the last solve, and the next solve may use it as it stands.
+    void mPrepareDoubleDummy(const int& tricks, const TStrain& trump);
+
+    // Solves one position on the seat's solver and returns how many of the
+    // remaining tricks the side of the seat to play takes; tricks already
+    // in the current trick count as remaining. hands are without the cards
+    // of the current trick, which trickCards gives in playing order;
+    // playedCards gives the cards of the completed tricks as per-suit masks.
+    // timedOut receives the solver's time-out flag: when set, the count
+    // means nothing. The table is emptied first unless the fresh flag is set
+    // or the position continues the last solve (at least as many completed
+    // tricks, the same strain); the solver itself empties it on any change
+    // of strain.
+    int mSolveDoubleDummy(const int& timeLimitMs, const TSolverHands& hands, const TPlayedCards& playedCards,
+                          const TPlayer& seatToPlay, const TStrain& trump, const int& tricks,
+                          const int& cardsInTrick, const TTrickCards& trickCards, bool& timedOut);
+
+    // ---- Declaring side's memory: from a lead of the declaring side to
+    // its partner's third-hand card in the same trick ----
+    // Per suit the lead code of the declarer play's plan, 0 for none.
+    CFixedLenVecSuit4<int> m_DeclarerSuitPlans;
+    // Completed tricks when the memory was stamped.
+    int m_DeclarerTrick = 0;
+    // The position in that trick at which the memory still holds (third).
+    int m_DeclarerPosition = 0;
+    // The other declaring hand as it was when the declaring side led.
+    CHand m_DeclarerPartnerHand;
+
+    // ---- Defenders' memory, carried through a deal ----
+    // Per suit the defender's own carding so far (0 none yet, 1 led, 2 count
+    // given, 3 attitude given, 4 led from three small).
+    CFixedLenVecSuit4<int> m_DefenderCarding;
+    // Completed tricks up to which the memory has been brought. 12 in a new
+    // object, so that its first defender card starts from a clean memory.
+    int m_DefenderTrick = 12;
+    // The defender's own hand and dummy's at the start of trick
+    // m_DefenderTrick.
+    CHand m_DefenderHand;
+    CHand m_DefenderDummyHand;
+    // Tricks won by each partnership before trick m_DefenderTrick.
+    CFixedLenVecPartnership2<int> m_DefenderTricksWon;
+    // The defender's hand without the card it chose last: another hand to
+    // play means another card was played, or a new deal.
+    CHand m_DefenderHandAfterCard;
+
+    // ---- The seat's solver ----
+    // Built at its first use: a table keeps four players for its whole life,
+    // and many tables (the engine's private ones) never solve at all.
+    CDoubleDummyContext& mDoubleDummy();
+    // Completed tricks and strain of the last solve; 13 and 5 before any.
+    int m_LastSolveTricks = 13;
+    TStrain m_LastSolveTrump = 5;
+    // The next solve may use the table without the continuation test.
+    bool m_DoubleDummyFresh = true;
+
+private:
+    const CClock* m_Clock;
+    std::unique_ptr<CDoubleDummyContext> m_DoubleDummy;
+
+    // The position continues the last solve: no earlier trick, same strain.
+    bool mContinuesLastSolve(int tricks, TStrain trump) const;
+
+    // Stand-in for the declarer and defender play, which are not built yet:
+    // the lowest card of the suit led when the seat can follow, else the
+    // lowest card of the first suit it holds from the clubs up.
+    static TCard mLowestLegalCardStandIn(const CPlaySituation& situation);
 };

@@ -43,7 +43,8 @@ public:
     using TNotrumpLeads = CFixedLenVec<int, kNotrumpLeadHoldings>;
     using TSignals = CFixedLenVec<int, kSignalTopics>;
     using TPlayRecord = CFixedLenVec13By4<TCard>;
-    using TTrickLeaders = CFixedLenVec<int, 14>;
+    // The leader of each trick, as the table keeps them.
+    using TTrickLeaders = CFixedLenVec14<int>;
 
     static const std::array<std::string_view, kSuitLeadHoldings> sLeadHoldingsVsSuit;
     static const std::array<std::string_view, kNotrumpLeadHoldings> sLeadHoldingsVsNotrump;
@@ -80,6 +81,21 @@ public:
     static int mCardToLead(const TSuit& suit, const CHand& hand, const TSuitLeads& leadsVsSuit,
                            const TNotrumpLeads& leadsVsNotrump, const TSignals& signals, const int& level,
                            const TStrain& strain);
+
+    // The cards of the suit that a defender's partnership's carding allows
+    // it to play now, at the position (trick, cardsInTrick) of the play
+    // record: a 13-bit mask within the seat's holding, the whole holding
+    // when the carding sets no constraint. Hands are as they are now (the
+    // cards played removed); the tables are the seat's own partnership's;
+    // the level only reaches mCardToLead. countKnown says the auction fixed
+    // the lengths in the suit, so no count is given to the opponents' lead.
+    // Only completed tricks and the cards of the current trick before the
+    // position are read, so a replay may pass a record that goes further.
+    static int mCardsToPlay(const TSuit& suit, const TPlayRecord& play, const TTrickLeaders& trickLeaders,
+                            const int& trick, const int& cardsInTrick, const CHand& hand, const CHand& dummyHand,
+                            const TSuitLeads& leadsVsSuit, const TNotrumpLeads& leadsVsNotrump,
+                            const TSignals& signals, const TPlayer& seat, const TPlayer& declarer, const int& level,
+                            const TStrain& trump, const bool& countKnown);
 
     // The class value by which a defender's Lavinthal and revolving discards
     // compare two suits: how good the seat's holding in the suit is, given

@@ -51,4 +51,14 @@ int mToRelativeRanks(int holding, int gone)
     return relative;
 }
 
+TCard mNthCardFromClubs(int n, const CHand& hand)
+{
+    TSuit suit = CLUBS;
+    while (n >= hand.m_lengths[suit]) {
+        n -= hand.m_lengths[suit];
+        ++suit;
+    }
+    return TCard{suit, mNthLowestCard(n + 1, hand.m_holdings[suit])};
+}
+
 } // namespace CUt

@@ -34,5 +34,10 @@ int mRankNumber(int rankBit);
 // nothing gone the holding is unchanged; a gone rank that the holding also
 // has is dropped.
 int mToRelativeRanks(int holding, int gone);
+// The card at place n (0 first) when the hand's cards are counted from the
+// clubs up, the lowest card of each suit first: the random lead and the
+// random card pick their card this way. n must be below the hand's number
+// of cards; past the spades the suit vector throws its out_of_range error.
+TCard mNthCardFromClubs(int n, const CHand& hand);
 
 } // namespace CUt

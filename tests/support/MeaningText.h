@@ -1,0 +1,82 @@
+#pragma once
+
+// The fields of a meaning record that say something, in a fixed order, as
+// the interpretation tests write their expectations:
+//
+//   "TP 13-37 HCP 12-21 PtX2 18-26 C 5-5 Chcp 8-10 Chon 2-5 CA-1 CK-1 Cstop 1-3
+//    shown C NT mark4 1 aces 0-0 kings 1-1"
+//
+// and " other" when a field not written here was narrowed.
+
+#include "bidding/Meaning.h"
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace test {
+
+inline std::string NarrowedFields(const CMeaning& meaning)
+{
+    const CMeaning wide;
+    CMeaning rest = meaning;
+    std::ostringstream out;
+    auto range = [&out](std::string_view name, const TRange& value, const TRange& widest) {
+        if (!(value == widest))
+            out << ' ' << name << ' ' << value;
+    };
+    range("TP", meaning.m_tpRange, wide.m_tpRange);
+    range("HCP", meaning.m_hcpRange, wide.m_hcpRange);
+    range("PtX2", meaning.m_tricksX2Range, wide.m_tricksX2Range);
+    rest.m_tpRange = wide.m_tpRange;
+    rest.m_hcpRange = wide.m_hcpRange;
+    rest.m_tricksX2Range = wide.m_tricksX2Range;
+    const std::string suits[] = {"C", "D", "H", "S"};
+    for (TSuit s = CLUBS; s <= SPADES; ++s) {
+        range(suits[s], meaning.m_lengthRanges[s], wide.m_lengthRanges[s]);
+        range(suits[s] + "hcp", meaning.m_suitHcpRanges[s], wide.m_suitHcpRanges[s]);
+        range(suits[s] + "hon", meaning.m_honourRanges[s], wide.m_honourRanges[s]);
+        if (meaning.m_aceMark[s] != 0)
+            out << ' ' << suits[s] << 'A' << meaning.m_aceMark[s];
+        if (meaning.m_kingMark[s] != 0)
+            out << ' ' << suits[s] << 'K' << meaning.m_kingMark[s];
+        range(suits[s] + "stop", meaning.m_stopperRanges[s], wide.m_stopperRanges[s]);
+        rest.m_lengthRanges[s] = wide.m_lengthRanges[s];
+        rest.m_suitHcpRanges[s] = wide.m_suitHcpRanges[s];
+        rest.m_honourRanges[s] = wide.m_honourRanges[s];
+        rest.m_aceMark[s] = 0;
+        rest.m_kingMark[s] = 0;
+        rest.m_stopperRanges[s] = wide.m_stopperRanges[s];
+    }
+    std::string shown;
+    for (TStrain s = CLUBS; s <= NOTRUMP; ++s) {
+        if (meaning.m_shownStrains[s])
+            shown += ' ' + (s == NOTRUMP ? std::string("NT") : suits[s]);
+        rest.m_shownStrains[s] = false;
+    }
+    if (!shown.empty())
+        out << " shown" << shown;
+    if (meaning.m_trumpMark4 != 0)
+        out << " mark4 " << meaning.m_trumpMark4;
+    rest.m_trumpMark4 = 0;
+    range("aces", meaning.m_aceCount, wide.m_aceCount);
+    range("kings", meaning.m_kingCount, wide.m_kingCount);
+    rest.m_aceCount = wide.m_aceCount;
+    rest.m_kingCount = wide.m_kingCount;
+    if (!(rest == wide))
+        out << " other";
+    return out.str().empty() ? std::string() : out.str().substr(1);
+}
+
+// The alternatives of a reading, each as NarrowedFields writes it.
+template <class TList>
+std::vector<std::string> NarrowedAlternatives(const TList& alternatives)
+{
+    std::vector<std::string> texts;
+    for (const CMeaning& meaning : alternatives)
+        texts.push_back(NarrowedFields(meaning));
+    return texts;
+}
+
+} // namespace test

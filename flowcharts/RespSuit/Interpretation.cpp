@@ -682,6 +682,8 @@ void CRespSuitSnapshot::mInterpretTwoNotrump(CEngineCallInfo& result, CMeaning& 
         w.m_lengthRanges[t] = t >= HEARTS && t > o ? TRange(2, 3) : TRange(2, 4);
     if (major)
         w.m_lengthRanges[o].m_max = 2;
+    else
+        w.m_lengthRanges[o].m_max = 5;  // the tree bids 2NT with five cards in partner's minor
     StopTheOvercall(w, m_callBack1, m_opponentBidSuits);
 }
 

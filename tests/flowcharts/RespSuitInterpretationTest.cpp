@@ -108,6 +108,9 @@ const TReadingCase kOneLevelCases[] = {
      .m_alternatives = {"TP 6-37 HCP 11-12 shown NT"}},
     {.m_label = "AcolThreeNotrump", .m_slots = kAcol, .m_auction = "1H=1 P", .m_call = "3NT", .m_code = 8,
      .m_alternatives = {"TP 6-37 HCP 13-15 shown NT"}},
+    // The tree bids 2NT with five cards in partner's minor; so does the reading.
+    {.m_label = "TwoNotrumpOverAMinor", .m_slots = kStandardAmerican, .m_auction = "1D P", .m_call = "2NT", .m_code = 8,
+     .m_gameForcing = true, .m_alternatives = {"TP 6-37 HCP 13-15 C 2-4 D 2-5 H 2-3 S 2-3 shown NT"}},
     {.m_label = "ForumDOneNotrumpOverOneClub", .m_slots = kForumD, .m_auction = "1C=1 P", .m_call = "1NT", .m_code = 8,
      .m_alternatives = {"TP 8-10 HCP 6-10 C 2-13 D 2-3 H 2-3 S 2-3 shown NT"}},
     // Jump shifts.
@@ -165,6 +168,8 @@ const TReadingCase kHigherOpeningCases[] = {
      .m_alternatives = {"HCP 16-37 Cstop 1-3 Dstop 1-3 H 0-2 Sstop 1-3 shown NT"}},
     {.m_label = "FourNotrumpOverAPreempt", .m_slots = kTwoOverOne, .m_auction = "3C P", .m_call = "4NT", .m_code = 14,
      .m_secondCode = 27, .m_alternatives = {""}},
+    {.m_label = "FourNotrumpAfterFourSpades", .m_slots = kTwoOverOne, .m_auction = "4S P", .m_call = "4NT",
+     .m_code = 14, .m_secondCode = 27, .m_alternatives = {""}},
     // After a four-level opening every call is the constructive chart's:
     // its stand-in says nothing.
     {.m_label = "AfterFourSpadesTheConstructiveCharts", .m_slots = kTwoOverOne, .m_auction = "4S P", .m_call = "P",
@@ -181,6 +186,13 @@ const TReadingCase kHigherOpeningCases[] = {
      .m_secondCode = 191, .m_gameForcing = true,
      .m_alternatives = {"HCP 8-37 aces 2-2 kings 0-0", "HCP 12-37 aces 0-0 kings 4-4",
                         "HCP 10-37 aces 1-1 kings 2-2"}},
+    {.m_label = "ControlsTwoNotrump", .m_slots = kControls, .m_auction = "2C P", .m_call = "2NT", .m_code = 156,
+     .m_secondCode = 191, .m_gameForcing = true, .m_alternatives = {"HCP 9-37 aces 0-0 kings 3-3"}},
+    {.m_label = "ControlsThreeClubs", .m_slots = kControls, .m_auction = "2C P", .m_call = "3C", .m_code = 156,
+     .m_secondCode = 191, .m_gameForcing = true, .m_alternatives = {"HCP 7-37 aces 1-1 kings 1-1"}},
+    {.m_label = "ControlsThreeHearts", .m_slots = kControls, .m_auction = "2C P", .m_call = "3H", .m_code = 156,
+     .m_secondCode = 191, .m_gameForcing = true,
+     .m_alternatives = {"HCP 12-37 aces 3-4", "HCP 13-37 aces 1-1 kings 3-4", "HCP 11-37 aces 2-2 kings 1-4"}},
     // Forum D control responses: the ace of the bid suit; a redouble names
     // no suit and shows no ace.
     {.m_label = "ForumDControlsThreeClubs", .m_slots = kForumDControls,

@@ -181,6 +181,11 @@ int mStopperGrade(const int& length, const int& holding)
 
 int mHonourCount(const int& holding) { return std::popcount(static_cast<unsigned>(holding & kHonours)); }
 
+int mTopHonourCount(const int& holding)
+{
+    return std::popcount(static_cast<unsigned>(holding & (ACE | KING | QUEEN)));
+}
+
 int mSuitHighCardPoints(const int& holding)
 {
     return ((holding & ACE) ? 4 : 0) + ((holding & KING) ? 3 : 0) + ((holding & QUEEN) ? 2 : 0) +

@@ -37,6 +37,8 @@ int mQuickTricksX2(const int& length, const int& holding);
 int mStopperGrade(const int& length, const int& holding);
 // How many of the ace, king, queen, jack and ten the holding has (0..5).
 int mHonourCount(const int& holding);
+// How many of the ace, king and queen the holding has (0..3).
+int mTopHonourCount(const int& holding);
 // 4-3-2-1 high-card points of one holding.
 int mSuitHighCardPoints(const int& holding);
 

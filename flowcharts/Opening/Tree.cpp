@@ -1,5 +1,6 @@
 #include "flowcharts/Opening/Opening.h"
 
+#include "bidding/HandEvaluation.h"
 #include "model/Call.h"
 
 // The tree, decision nodes first in the order of their methods, then the
@@ -299,12 +300,7 @@ bool COpeningFlowchart::mOpening4Test(const CChartContext&)
         return false;
     if (m_hcp < 10 || m_hcp > 14 || m_totalPoints < 12 || m_totalPoints > 16)
         return false;
-    const int holding = m_holdings[m_longestSuit];
-    int topHonours = 0;
-    for (int honour : {ACE, KING, QUEEN})
-        if ((holding & honour) != 0)
-            ++topHonours;
-    return topHonours >= 2 && m_honourCounts[m_longestSuit] >= 3;
+    return CUt::mTopHonourCount(m_holdings[m_longestSuit]) >= 2 && m_honourCounts[m_longestSuit] >= 3;
 }
 
 bool COpeningFlowchart::mOpening5Test(const CChartContext&)

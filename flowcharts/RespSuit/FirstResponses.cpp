@@ -4,6 +4,7 @@
 
 #include "flowcharts/RespSuit/RespSuit.h"
 
+#include "bidding/HandEvaluation.h"
 #include "model/Call.h"
 
 bool CRespSuitFlowchart::mRootNodeTest(const CChartContext&)
@@ -154,12 +155,7 @@ bool CRespSuitFlowchart::mOld1X5Test(const CChartContext&)
                 return false;
             if (m_totalPoints < 18 || m_longestLength < 6)
                 return false;
-            const int holding = m_holdings[m_longestSuit];
-            int topHonours = 0;
-            for (int honour : {ACE, KING, QUEEN})
-                if ((holding & honour) != 0)
-                    ++topHonours;
-            return topHonours >= 2;
+            return CUt::mTopHonourCount(m_holdings[m_longestSuit]) >= 2;
         }
         if (m_totalPoints < 19)
             return false;

@@ -7,15 +7,6 @@
 
 #include "model/Call.h"
 
-namespace {
-
-bool HasTopHonour(int holding)
-{
-    return holding >= QUEEN;
-}
-
-} // namespace
-
 bool CRespSuitFlowchart::m1XPass3Test(const CChartContext&)
 {
     return mO() >= HEARTS;
@@ -46,7 +37,7 @@ bool CRespSuitFlowchart::mLaMajeureExcludesOneLevelSuit() const
     for (TSuit s = CLUBS; s <= SPADES; ++s) {
         if (m_suitLengths[s] < 2 || m_suitLengths[s] > 4 || (s >= HEARTS && m_suitLengths[s] > 3))
             return false;
-        if (s != mO() && !HasTopHonour(m_holdings[s]))
+        if (s != mO() && !mHasTopHonour(m_holdings[s]))
             return false;
     }
     return true;
@@ -107,7 +98,7 @@ bool CRespSuitFlowchart::m1XPassNT1Test(const CChartContext&)
         return false;
     if (system.mIsLaMajeure()) {
         for (TSuit s = CLUBS; s <= SPADES; ++s)
-            if (s != mO() && (!HasTopHonour(m_holdings[s]) || m_suitLengths[s] <= 1 || m_suitLengths[s] >= 5))
+            if (s != mO() && (!mHasTopHonour(m_holdings[s]) || m_suitLengths[s] <= 1 || m_suitLengths[s] >= 5))
                 return false;
         return m_hcp >= 11 && m_hcp <= 12;
     }
@@ -159,7 +150,7 @@ bool CRespSuitFlowchart::m1XPassNT2Test(const CChartContext&)
     const bool stopped = !mOvercallIsBid() || mOvercallSuitStoppers() >= 2;
     if (system.mIsLaMajeure()) {
         for (TSuit s = CLUBS; s <= SPADES; ++s)
-            if (s != mO() && (!HasTopHonour(m_holdings[s]) || m_suitLengths[s] < 2 || m_suitLengths[s] > 4))
+            if (s != mO() && (!mHasTopHonour(m_holdings[s]) || m_suitLengths[s] < 2 || m_suitLengths[s] > 4))
                 return false;
         if (mO() >= HEARTS && mLengthInO() >= 3)
             return false;
@@ -199,7 +190,7 @@ bool CRespSuitFlowchart::m1XPassNT3Test(const CChartContext&)
             continue;
         if (m_suitLengths[s] < 2 || m_suitLengths[s] > 4)
             return false;
-        if (s != overcall && !HasTopHonour(m_holdings[s]))
+        if (s != overcall && !mHasTopHonour(m_holdings[s]))
             return false;
     }
     return m_hcp >= 11 && m_hcp <= 15;

@@ -86,3 +86,8 @@ TCall CRespSuitFlowchart::mJudge(const CChartContext& context, std::initializer_
 {
     return mJudgeCalls(context, candidates, NO_CALL);
 }
+
+TCall CRespSuitFlowchart::mJudgeList(const CChartContext& context, const std::vector<TCandidate>& candidates)
+{
+    return CCallJudge::mCurrent().mJudge(m_biddingSituation, context, candidates, NO_CALL, false);
+}

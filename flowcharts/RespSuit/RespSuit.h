@@ -21,6 +21,9 @@
 #include "bidding/ConventionSettings.h"
 #include "model/Call.h"
 
+#include <initializer_list>
+#include <vector>
+
 // The charts this one hands on to, until they are built.
 using CRespSuitConstr1Flowchart = CFlowchartStandIn<"Constr1">;
 using CRespSuitConstr1Snapshot = CSnapshotStandIn<"Constr1">;
@@ -297,6 +300,8 @@ private:
     int mOvercallSuitLength() const;
     int mOvercallSuitStoppers() const;
     int mOvercallSuitHolding() const;
+    // The queen, king or ace is in the holding.
+    static bool mHasTopHonour(int holding) { return holding >= QUEEN; }
     // Some major of four or more cards is still unbid.
     bool mHasUnbidFourCardMajor() const;
     // The longer minor; on equal length diamonds when they hold more HCP.
@@ -315,5 +320,6 @@ private:
     bool mDefeatsOvercall(int tricks) const { return tricks >= 9 - BID_LEVEL(m_callBack1); }
     // The judgement on three-level openings, with the default 133 when none.
     TCall mJudge(const CChartContext& context, std::initializer_list<TCandidate> candidates);
+    TCall mJudgeList(const CChartContext& context, const std::vector<TCandidate>& candidates);
     TCall m3X1Judged(const CChartContext& context);
 };

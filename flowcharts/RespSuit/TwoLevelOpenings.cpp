@@ -9,12 +9,6 @@ namespace {
 
 constexpr int AKQ = ACE | KING | QUEEN;
 
-// The queen, king or ace is in the suit.
-bool HasTopHonour(int holding)
-{
-    return holding >= QUEEN;
-}
-
 } // namespace
 
 bool CRespSuitFlowchart::mCheckMultiTest(const CChartContext&)
@@ -89,7 +83,7 @@ TCall CRespSuitFlowchart::mMultiResponse(const CChartContext&)
     bool lower[4] = {};
     for (TSuit s = HEARTS; s <= SPADES; ++s) {
         const int length = m_suitLengths[s];
-        const bool honour = HasTopHonour(m_holdings[s]);
+        const bool honour = mHasTopHonour(m_holdings[s]);
         if (tp >= 23)
             game[s] = true;
         else if (tp >= 21)

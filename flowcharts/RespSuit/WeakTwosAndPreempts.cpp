@@ -9,15 +9,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-bool HasTopHonour(int holding)
-{
-    return holding >= QUEEN;
-}
-
-} // namespace
-
 bool CRespSuitFlowchart::mVOXAWeakTwo1Test(const CChartContext&)
 {
     if (m_totalPoints < 21)
@@ -27,7 +18,7 @@ bool CRespSuitFlowchart::mVOXAWeakTwo1Test(const CChartContext&)
             if (s != mO() && m_suitLengths[s] >= 2 && (m_holdings[s] & (ACE | KING)) == 0)
                 return false;
     }
-    return mLengthInO() >= 4 || (mLengthInO() >= 3 && HasTopHonour(m_holdings[mO()]));
+    return mLengthInO() >= 4 || (mLengthInO() >= 3 && mHasTopHonour(m_holdings[mO()]));
 }
 
 bool CRespSuitFlowchart::mOrvikWeakTwo2Test(const CChartContext&)
@@ -73,7 +64,7 @@ bool CRespSuitFlowchart::mVOXAWeakTwo2Test(const CChartContext&)
     if (mO() == DIAMONDS)
         return false;
     return m_totalPoints >= 19 || (m_totalPoints >= 17 && mLengthInO() >= 3) ||
-           (m_totalPoints >= 17 && mLengthInO() == 2 && HasTopHonour(m_holdings[mO()]));
+           (m_totalPoints >= 17 && mLengthInO() == 2 && mHasTopHonour(m_holdings[mO()]));
 }
 
 bool CRespSuitFlowchart::mOrvikVOXAWeakTwo3Test(const CChartContext&)
@@ -93,7 +84,7 @@ bool CRespSuitFlowchart::mCheckInterferenceTest(const CChartContext&)
 
 bool CRespSuitFlowchart::mVOXAWeakTwo4Test(const CChartContext&)
 {
-    return mLengthInO() >= 3 || (mLengthInO() == 2 && HasTopHonour(m_holdings[mO()]) && m_callBack1 == DOUBLE);
+    return mLengthInO() >= 3 || (mLengthInO() == 2 && mHasTopHonour(m_holdings[mO()]) && m_callBack1 == DOUBLE);
 }
 
 // Three of partner's suit rather than four: not with five trumps, nor with
@@ -312,9 +303,9 @@ TCall CRespSuitFlowchart::m3X1(const CChartContext& context)
         return judged;
     const int holding = m_holdings[mO()];
     int tricks = (m_quickTricksX2 + 1) / 2 + m_shownMeanings[m_partner].m_tricksX2Range.m_min / 2 - 6;
-    if (mLengthInO() >= 2 && HasTopHonour(holding))
+    if (mLengthInO() >= 2 && mHasTopHonour(holding))
         ++tricks;
-    if (mLengthInO() <= 1 && !HasTopHonour(holding))
+    if (mLengthInO() <= 1 && !mHasTopHonour(holding))
         --tricks;
     if (tricks >= 6)
         return BID(6, mO());
@@ -350,11 +341,11 @@ TCall CRespSuitFlowchart::m3X1Judged(const CChartContext& context)
             return r;
         return r > BID(5, NOTRUMP) ? fourNotrump : r;
     }
+    // Staying in partner's preempt, game and the slams, all his to declare.
+    const std::vector<TCandidate> raises = {
+        {opening, partner, 0, 0}, {game, partner, 0, 0}, {smallSlam, partner, 0, 0}, {grandSlam, partner, 0, 0}};
     if (o >= HEARTS) {
-        const TCall r = mJudge(context, {{opening, partner, 0, 0},
-                                         {game, partner, 0, 0},
-                                         {smallSlam, partner, 0, 0},
-                                         {grandSlam, partner, 0, 0}});
+        const TCall r = mJudgeList(context, raises);
         if (r == NO_CALL)
             return r;
         if (r == opening)
@@ -368,11 +359,8 @@ TCall CRespSuitFlowchart::m3X1Judged(const CChartContext& context)
             candidates.push_back({BID(3, NOTRUMP), m_seat, 0, 0});
         if (lowest < game)
             candidates.push_back({lowest, partner, 0, 0});
-        candidates.push_back({game, partner, 0, 0});
-        candidates.push_back({smallSlam, partner, 0, 0});
-        candidates.push_back({grandSlam, partner, 0, 0});
-        const TCall r =
-            CCallJudge::mCurrent().mJudge(m_biddingSituation, context, candidates, NO_CALL, false);
+        candidates.insert(candidates.end(), raises.begin() + 1, raises.end());
+        const TCall r = mJudgeList(context, candidates);
         if (r == NO_CALL)
             return r;
         if (r == PASS || (r == lowest && lowest < fourNotrump))
@@ -383,15 +371,10 @@ TCall CRespSuitFlowchart::m3X1Judged(const CChartContext& context)
     for (TSuit s = CLUBS; s <= SPADES; ++s)
         if (s != o && m_stoppers[s] < 1)
             sideSuitsStopped = false;
-    const TCall r = sideSuitsStopped ? mJudge(context, {{opening, partner, 0, 0},
-                                                         {game, partner, 0, 0},
-                                                         {smallSlam, partner, 0, 0},
-                                                         {grandSlam, partner, 0, 0},
-                                                         {BID(3, NOTRUMP), m_seat, 0, 0}})
-                                     : mJudge(context, {{opening, partner, 0, 0},
-                                                        {game, partner, 0, 0},
-                                                        {smallSlam, partner, 0, 0},
-                                                        {grandSlam, partner, 0, 0}});
+    std::vector<TCandidate> candidates = raises;
+    if (sideSuitsStopped)
+        candidates.push_back({BID(3, NOTRUMP), m_seat, 0, 0});
+    const TCall r = mJudgeList(context, candidates);
     if (r == NO_CALL)
         return r;
     if (r == opening)

@@ -64,22 +64,13 @@ TSuit CRespSuitFlowchart::mBetterMinor() const
     return m_hcpBySuit[CLUBS] < m_hcpBySuit[DIAMONDS] ? DIAMONDS : CLUBS;
 }
 
-int CRespSuitFlowchart::mAces() const
+int CRespSuitFlowchart::mCountOf(int card) const
 {
-    int aces = 0;
+    int count = 0;
     for (TSuit s = CLUBS; s <= SPADES; ++s)
-        if ((m_holdings[s] & ACE) != 0)
-            ++aces;
-    return aces;
-}
-
-int CRespSuitFlowchart::mKings() const
-{
-    int kings = 0;
-    for (TSuit s = CLUBS; s <= SPADES; ++s)
-        if ((m_holdings[s] & KING) != 0)
-            ++kings;
-    return kings;
+        if ((m_holdings[s] & card) != 0)
+            ++count;
+    return count;
 }
 
 TCall CRespSuitFlowchart::mJudge(const CChartContext& context, std::initializer_list<TCandidate> candidates)

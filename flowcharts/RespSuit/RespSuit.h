@@ -306,8 +306,10 @@ private:
     bool mHasUnbidFourCardMajor() const;
     // The longer minor; on equal length diamonds when they hold more HCP.
     TSuit mBetterMinor() const;
-    int mAces() const;
-    int mKings() const;
+    // How many aces (kings) the hand holds.
+    int mAces() const { return mCountOf(ACE); }
+    int mKings() const { return mCountOf(KING); }
+    int mCountOf(int card) const;
     // Weak jump shifts and the weak double jump: partner's suit is too
     // short to raise.
     bool mTooShortToRaise() const;

@@ -66,7 +66,10 @@ protected:
     // meaning shows exactly the suit bid: a natural overcall that a cue bid
     // can raise through.
     bool mIsNaturalLowOvercall() const;
-    // Minors one length range, majors another.
+    // The strain of a bid; CMeaning::NO_STRAIN for pass, double and redouble.
+    static TStrain mStrainOf(const TCall& call);
+    // Every suit one length range; minors one, majors another.
+    static void mSetEverySuit(CMeaning& w, const TRange& range);
     static void mSetMinorsAndMajors(CMeaning& w, const TRange& minors, const TRange& majors);
     // What the right-hand opponent has shown.
     const CMeaning& mRhoShown() const { return m_shownMeanings[m_rightOpponent]; }

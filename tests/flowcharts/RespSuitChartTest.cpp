@@ -124,7 +124,8 @@ const TSlots kAgreements[] = {
 
 // Partner's openings and what the right-hand opponent may say over them;
 // the opening is made with what an opening shows, whatever the system.
-const char* const kOpenings[] = {"1C", "1D", "1H", "1S", "2C", "2D", "2H", "2S", "3C", "3D", "3H", "3S", "4H", "4S", "5C"};
+const char* const kOpenings[] = {"1C", "1D", "1H", "1S", "2C", "2D", "2H", "2S",
+                                 "3C", "3D", "3H", "3S", "4H", "4S", "5C"};
 const char* const kInterventions[] = {"P",    "X",    "P",     "1D=20", "1H=20",  "1S=20",   "1NT=8",   "2C=20",
                                       "2D=21", "2H=21", "2S=75HC", "2NT=22CD", "2NT=22-", "3C=21", "3H=20", "4S=20"};
 

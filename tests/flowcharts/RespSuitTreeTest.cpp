@@ -250,8 +250,8 @@ TEST(RespSuitJudgement, OwnLongSuitWeighsSlamAndGameInBothSuits)
 TEST(RespSuitJudgement, OwnLongSuitWithCueBidsAfterAPass)
 {
     test::CScriptedJudge judge;
-    EXPECT_EQ(RespondToPreempt(With(kTwoOverOne, {{"CAB_CONVENTION", "IS_ON"}}), BID(3, HEARTS), 12, "P", "A.2.AK2.AKQJ5432"),
-              BID(4, CLUBS));
+    const TSlots cueBidsAsk = With(kTwoOverOne, {{"CAB_CONVENTION", "IS_ON"}});
+    EXPECT_EQ(RespondToPreempt(cueBidsAsk, BID(3, HEARTS), 12, "P", "A.2.AK2.AKQJ5432"), BID(4, CLUBS));
     ASSERT_EQ(judge.m_questions.size(), 1u);
     ExpectQuestion(judge.m_questions[0],
                     {{BID(6, CLUBS), SOUTH, 0, 0}, {BID(6, HEARTS), NORTH, 0, 0}, {BID(4, HEARTS), NORTH, 0, 0}});

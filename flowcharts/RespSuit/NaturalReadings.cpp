@@ -1,0 +1,341 @@
+// The natural readings after a one-level opening: notrump, raises, a bid
+// in the opponent's suit and new suits.
+
+#include "flowcharts/RespSuit/RespSuit.h"
+
+#include "bidding/ExplanationCodes.h"
+#include "bidding/MeaningCodes.h"
+#include "model/Call.h"
+
+void CRespSuitSnapshot::mInterpretOneNotrump(CEngineCallInfo& result, CMeaning& w)
+{
+    const CConventionSettings& system = mSystem();
+    const TSuit o = m_openingStrain;
+    const bool forcing = system.mIsForcing1NT();
+    const bool semiforcing = system.mIsSemiforcing1NT();
+    // Over partner's major: forcing or semi-forcing; a passed hand's 1NT
+    // stays forcing only under the forcing 1NT, as a semi-forcing one.
+    const bool overMajor = o >= HEARTS && m_callBack1 == PASS && !system.mIsAcol();
+    const bool unpassed = m_numberOfCalls <= 3;
+    if (overMajor && ((unpassed && (forcing || semiforcing)) || forcing)) {
+        result.m_meaningCode = MC_FORCING_1NT;
+        result.m_secondCode = unpassed && forcing ? EXPLAIN_FORCING : EXPLAIN_SEMI_FORCING;
+        result.m_forcing = true;
+        w.m_tpRange = TRange(6, 12);
+        w.m_lengthRanges[o].m_max = 3;
+        if (o == HEARTS)
+            w.m_lengthRanges[SPADES].m_max = 3;
+        return;
+    }
+    result.m_meaningCode = MC_NOTRUMP;
+    w.m_hcpRange = TRange(6, system.mIsAcol() ? 9 : 10);
+    if (m_lowestLegalBid < BID(1, NOTRUMP))
+        for (TSuit t = BID_STRAIN(m_lowestLegalBid); t <= SPADES; ++t)
+            w.m_lengthRanges[t].m_max = 3;
+    const bool afterOneClubPass = m_openingBid == BID(1, CLUBS) && m_callBack1 == PASS;
+    if (system.mIsLaMajeure() && afterOneClubPass) {
+        mSetMinorsAndMajors(w, TRange(3, 4), TRange(2, 3));
+        w.m_hcpRange = TRange(8, 10);
+    } else if (system.mIsForumD() && afterOneClubPass) {
+        w.m_lengthRanges[SPADES].m_max = 3;
+        w.m_lengthRanges[HEARTS].m_max = 3;
+        w.m_tpRange = TRange(8, 10);
+        for (TSuit t = CLUBS; t <= SPADES; ++t)
+            w.m_lengthRanges[t].m_min = 2;
+    }
+    if (mOvercallIsBid())
+        w.m_stopperRanges[mOvercallStrain()].m_min = 1;
+}
+
+// A stopper in the opponent's suit for a notrump response over an overcall.
+namespace {
+
+void StopTheOvercall(CMeaning& w, TCall overcall, const CFixedLenVecSuit4<bool>& opponentBidSuits)
+{
+    if (overcall < BID(1, CLUBS))
+        return;
+    const TStrain strain = BID_STRAIN(overcall);
+    if (strain <= SPADES && opponentBidSuits[strain])
+        w.m_stopperRanges[strain].m_min = 2;
+}
+
+} // namespace
+
+void CRespSuitSnapshot::mInterpretTwoNotrump(CEngineCallInfo& result, CMeaning& w)
+{
+    const CConventionSettings& system = mSystem();
+    const TSuit o = m_openingStrain;
+    const bool major = o >= HEARTS;
+    if (system.mIsJacoby2NTOn() && major && m_callBack1 == PASS) {
+        result.m_meaningCode = MC_RAISE;
+        result.m_secondCode = EXPLAIN_JACOBY;
+        result.m_gameForcing = true;
+        w.m_tpRange.m_min = 13;
+        w.m_lengthRanges[o].m_min = 4;
+        w.m_shownStrains[NOTRUMP] = false;
+        w.m_shownStrains[o] = true;
+        return;
+    }
+    result.m_meaningCode = MC_NOTRUMP;
+    if (system.mIsAcol()) {
+        w.m_hcpRange = TRange(11, 12);
+        return;
+    }
+    if (system.mIsForumD() || system.mIsLaMajeure()) {
+        w.m_hcpRange = TRange(11, 12);
+        mSetMinorsAndMajors(w, system.mIsForumD() ? TRange(2, 5) : TRange(2, 4), TRange(2, 3));
+        if (major)
+            w.m_lengthRanges[o].m_max = 2;
+        return;
+    }
+    if (system.mIsInvitationalJumpTo2NT()) {
+        w.m_hcpRange = TRange(10, 12);
+        w.m_tpRange.m_max = 13;
+    } else if (mIsPassedHand() || m_callBack1 != PASS) {
+        w.m_hcpRange = TRange(11, 12);
+    } else {
+        w.m_hcpRange = TRange(13, 15);
+        result.m_gameForcing = true;
+    }
+    for (TSuit t = CLUBS; t <= SPADES; ++t)
+        w.m_lengthRanges[t] = t >= HEARTS && t > o ? TRange(2, 3) : TRange(2, 4);
+    if (major)
+        w.m_lengthRanges[o].m_max = 2;
+    else
+        w.m_lengthRanges[o].m_max = 5;  // the tree bids 2NT with five cards in partner's minor
+    StopTheOvercall(w, m_callBack1, m_opponentBidSuits);
+}
+
+void CRespSuitSnapshot::mInterpretThreeNotrump(CEngineCallInfo& result, CMeaning& w)
+{
+    const CConventionSettings& system = mSystem();
+    const TSuit o = m_openingStrain;
+    const bool major = o >= HEARTS;
+    result.m_meaningCode = MC_NOTRUMP;
+    if (system.mIsAcol()) {
+        w.m_hcpRange = TRange(13, 15);
+        return;
+    }
+    if (system.mIsForumD() || system.mIsLaMajeure()) {
+        w.m_hcpRange = system.mIsForumD() ? TRange(13, 14) : TRange(13, 15);
+        mSetMinorsAndMajors(w, system.mIsForumD() ? TRange(2, 5) : TRange(2, 4), TRange(2, 3));
+        if (major)
+            w.m_lengthRanges[o].m_max = 2;
+        return;
+    }
+    if (m_callBack1 != PASS) {
+        w.m_hcpRange = TRange(13, 16);
+        for (TSuit t = CLUBS; t <= SPADES; ++t)
+            w.m_lengthRanges[t].m_min = 2;
+        if (major)
+            w.m_lengthRanges[o].m_max = 2;
+        StopTheOvercall(w, m_callBack1, m_opponentBidSuits);
+        return;
+    }
+    w.m_hcpRange = TRange(16, 18);
+    mSetEverySuit(w, TRange(3, 4));
+    if (major)
+        w.m_lengthRanges[o].m_min = 2;
+}
+
+// A raise of partner's suit, by the number of levels it jumps.
+void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& call, CMeaning& w)
+{
+    const CConventionSettings& system = mSystem();
+    const TSuit o = m_openingStrain;
+    const bool acol = system.mIsAcol();
+    const bool forumD = system.mIsForumD();
+    const bool laMajeure = system.mIsLaMajeure();
+    result.m_meaningCode = MC_RAISE;
+    if (o >= HEARTS && mIsNaturalLowOvercall() && system.mIsLimitRaisePlusCuebid()) {
+        if (call == m_openingBid + 32) {
+            result.m_meaningCode = MC_WEAK_JUMP_RAISE;
+            result.m_secondCode = EXPLAIN_WEAK;
+            w.m_tpRange = TRange(3, 8);
+            w.m_lengthRanges[o] = TRange(4, 4);
+            return;
+        }
+        if (call == m_openingBid + 48) {
+            result.m_secondCode = EXPLAIN_WEAK;
+            w.m_tpRange = TRange(3, 12);
+            w.m_lengthRanges[o].m_min = 4;
+            return;
+        }
+    }
+    const int jumps = (call - m_lowestLegalBids[o]) / 16 + 1;
+    TRange& trumps = w.m_lengthRanges[o];
+    if (o <= DIAMONDS) {
+        if (jumps == 1) {
+            trumps.m_min = 4;
+            w.m_tpRange.m_max = 10;
+        } else if (jumps == 2) {
+            trumps.m_min = 5;
+            w.m_tpRange = laMajeure || forumD ? TRange(11, 12) : TRange(13, 16);
+        } else if (jumps == 3 && laMajeure) {
+            trumps.m_min = 7;
+            w.m_hcpRange.m_max = 12;
+            w.m_tpRange.m_min = 13;
+        } else {
+            w.m_tpRange.m_min = 12;
+            trumps.m_min = 5;
+        }
+        return;
+    }
+    if (jumps == 1) {
+        trumps.m_min = acol ? 4 : 3;
+        w.m_tpRange.m_max = 10;
+    } else if (jumps == 2) {
+        if (acol) {
+            trumps.m_min = 4;
+            w.m_tpRange = TRange(10, 12);
+        } else if (BID(2, o) < m_callBack1) {
+            trumps.m_min = 3;
+            w.m_tpRange.m_min = 10;
+        } else if (system.mIsLimitRaises()) {
+            trumps.m_min = 3;
+            w.m_tpRange = TRange(10, 12);
+            result.m_secondCode = EXPLAIN_LIMIT_MAJOR_RAISE;
+        } else {
+            if (laMajeure || forumD) {
+                w.m_tpRange = TRange(11, 12);
+            } else if (mIsPassedHand() || m_callBack1 != PASS) {
+                w.m_tpRange = TRange(10, 12);
+            } else {
+                w.m_tpRange = TRange(13, 15);
+                result.m_gameForcing = true;
+            }
+            trumps.m_min = forumD ? 4 : 3;
+        }
+    } else if (jumps == 3) {
+        if (laMajeure) {
+            trumps.m_min = 3;
+            w.m_tpRange = TRange(13, 15);
+            w.m_hcpRange.m_max = 12;
+        } else if (acol || forumD) {
+            trumps.m_min = 4;
+            w.m_tpRange = TRange(13, 14);
+        } else if (m_callBack1 != PASS) {
+            trumps.m_min = 4;
+            w.m_tpRange.m_min = 10;
+        } else {
+            trumps.m_min = 5;
+            w.m_tpRange = TRange(6, 12);
+        }
+    }
+}
+
+// A bid in the opponent's suit.
+void CRespSuitSnapshot::mInterpretOpponentsSuit(CEngineCallInfo& result, const TCall&, CMeaning& w)
+{
+    const CConventionSettings& system = mSystem();
+    const TSuit o = m_openingStrain;
+    const TStrain s = mOvercallStrain();
+    w.m_shownStrains[s] = false;
+    if (system.mIsLaMajeure()) {
+        result.m_meaningCode = MC_OPPONENTS_SUIT_CUEBID;
+        result.m_secondCode = EXPLAIN_ASKING_FOR_STOPPER;
+        result.m_forcing = true;
+        w.m_hcpRange = TRange(11, 15);
+        for (TSuit t = CLUBS; t <= SPADES; ++t)
+            if (t != o)
+                w.m_lengthRanges[t] = t <= DIAMONDS ? TRange(2, 4) : TRange(2, 3);
+        w.m_lengthRanges[o].m_max = 5;
+        return;
+    }
+    if (mIsNaturalLowOvercall() && system.mIsLimitRaisePlusCuebid()) {
+        result.m_meaningCode = MC_LIMIT_RAISE_CUEBID;
+        result.m_secondCode = EXPLAIN_CUEBID_SHOWING_LIMIT_RAISE;
+        result.m_forcing = true;
+        w.m_shownStrains[o] = true;
+        w.m_tpRange.m_min = 10;
+        w.m_lengthRanges[o].m_min = 3;
+        return;
+    }
+    result.m_meaningCode = MC_OPPONENTS_SUIT_CUEBID;
+    result.m_secondCode = EXPLAIN_GAME_FORCING_CUEBID;
+    result.m_gameForcing = true;
+    w.m_tpRange.m_min = 13;
+}
+
+// A new suit, with a jump or without.
+void CRespSuitSnapshot::mInterpretNewSuit(CEngineCallInfo& result, const TCall& call, CMeaning& w)
+{
+    const CConventionSettings& system = mSystem();
+    const TSuit o = m_openingStrain;
+    const TStrain s = BID_STRAIN(call);
+    const int level = BID_LEVEL(call);
+    const TCall e = m_lowestLegalBid;
+    TRange& length = w.m_lengthRanges[s];
+    result.m_meaningCode = MC_NEW_SUIT;
+    result.m_forcing = call < BID(4, HEARTS);
+
+    if (call >= e + 16) {
+        const int jumps = (call - e) / 16;
+        if (jumps >= 2) {
+            result.m_secondCode = EXPLAIN_WEAK_JUMP_SHIFT;
+            result.m_forcing = false;
+            length.m_min = 7;
+            w.m_hcpRange = TRange(2, 7);
+            w.m_tpRange.m_min = 5;
+            w.m_tricksX2Range.m_min = 2 * level + 4;
+            return;
+        }
+        if (system.mIsWeakJumpShifts()) {
+            result.m_secondCode = EXPLAIN_WEAK_JUMP_SHIFT;
+            if (level <= 4) {
+                result.m_forcing = false;
+                length.m_min = level == 2 ? 6 : 7;
+                w.m_hcpRange = level == 2 ? TRange(2, 5) : TRange(2, 7);
+                w.m_tpRange.m_min = level == 2 ? 4 : 5;
+                if (level == 4)
+                    w.m_tricksX2Range.m_min = 12;
+            }
+            return;
+        }
+        if (system.mIsLaMajeure()) {
+            if (mIsPassedHand()) {
+                w.m_tpRange.m_min = 12;
+                length.m_min = s >= HEARTS ? 5 : 3;
+                if (o >= HEARTS)
+                    w.m_lengthRanges[o].m_min = 3;
+            } else {
+                length.m_min = 5;
+                w.m_hcpRange.m_min = 13;
+                w.m_tpRange.m_min = 17;
+                result.m_gameForcing = true;
+            }
+            return;
+        }
+        if (mIsPassedHand()) {
+            w.m_tpRange.m_min = 13;
+            length.m_min = s >= HEARTS ? 5 : 6;
+        } else {
+            w.m_tpRange.m_min = 19;
+            length.m_min = system.mIsForumD() ? 6 : 4;
+        }
+        return;
+    }
+
+    const bool fiveCards = call >= BID(2, HEARTS) ||
+                           (call == BID(1, SPADES) && system.mIsNegativeDoublesOn() && m_callBack1 == BID(1, HEARTS));
+    length.m_min = fiveCards ? 5 : 4;
+    if (call == BID(1, DIAMONDS) && m_openingBid == BID(1, CLUBS))
+        w.m_lengthRanges[DIAMONDS].m_min = 4;
+    if (level >= 2 && m_callBack1 == PASS) {
+        if (mIsTwoOverOne(call, true)) {
+            w.m_hcpRange.m_min = 10;
+            w.m_tpRange.m_min = 13;
+        } else {
+            w.m_tpRange.m_min = 10;
+            if (system.mIsLaMajeure())
+                w.m_hcpRange.m_min = 10;
+        }
+    } else if (level >= 2 && mOvercallIsBid()) {
+        if (level == 2) {
+            w.m_tpRange.m_min = 8;
+        } else {
+            w.m_tpRange.m_min = 11;
+            w.m_hcpRange.m_min = 9;
+        }
+    }
+}

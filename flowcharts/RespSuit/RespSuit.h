@@ -75,8 +75,8 @@ protected:
     const CMeaning& mRhoShown() const { return m_shownMeanings[m_rightOpponent]; }
 
 private:
-    // The rules after a one-level opening, in their order; each answers
-    // whether it gave the reading.
+    // The rules after a one-level opening, in their order; those that may
+    // leave the call to the next rule answer whether they read it.
     bool mInterpretBergen(CEngineCallInfo& result, const TCall& call, CMeaning& w);
     void mInterpretAfterDouble(CEngineCallInfo& result, const TCall& call, CMeaning& w);
     bool mInterpretCuebidRules(CEngineCallInfo& result, const TCall& call, CMeaning& w);

@@ -18,7 +18,6 @@
 namespace {
 
 using test::kAcol;
-using test::kForumD;
 using test::kLaMajeure;
 using test::kSayc;
 using test::kStandardAmerican;

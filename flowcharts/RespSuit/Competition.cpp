@@ -9,7 +9,7 @@
 
 bool CRespSuitFlowchart::mNegDbl1Test(const CChartContext&)
 {
-    return m_callBack1 >= BID(1, CLUBS) && m_callBack1 <= mSystem().mGetNegativeDoubleLimitCall() &&
+    return mOvercallIsBid() && m_callBack1 <= mSystem().mGetNegativeDoubleLimitCall() &&
            mOvercallStrain() != NOTRUMP;
 }
 

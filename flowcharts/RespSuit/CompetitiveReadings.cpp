@@ -228,7 +228,7 @@ void CRespSuitSnapshot::mInterpretInvisibleCuebid(CEngineCallInfo& result, const
         w.m_hcpRange = call == BID(2, NOTRUMP) ? TRange(10, 12) : TRange(13, 37);
         return;
     }
-    if (call < BID(1, CLUBS))
+    if (!IsBid(call))
         return;
     result.m_meaningCode = MC_NEW_SUIT;
     w.m_hcpRange.m_max = 9;

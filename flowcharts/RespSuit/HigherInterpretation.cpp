@@ -91,7 +91,7 @@ void CRespSuitSnapshot::mInterpretAfterBenjamin(CEngineCallInfo& result, const T
     const bool after2D = m_openingBid == BID(2, DIAMONDS);
     if (after2D && laMajeure) {
         const int level = BID_LEVEL(call);
-        const TStrain s = (call >= BID(1, CLUBS)) ? BID_STRAIN(call) : NOTRUMP;
+        const TStrain s = IsBid(call) ? BID_STRAIN(call) : NOTRUMP;
         // Ace-showing steps, or a six-card suit with no ace or one.
         if ((level == 3 && s >= DIAMONDS && s <= SPADES) || (level == 4 && s <= SPADES)) {
             result.m_meaningCode = MC_NEW_SUIT;
@@ -133,7 +133,7 @@ void CRespSuitSnapshot::mInterpretAfterBenjamin(CEngineCallInfo& result, const T
             w.m_hcpRange.m_max = 7;
         return;
     }
-    if (!(call >= BID(1, CLUBS)))
+    if (!IsBid(call))
         return;
     const TStrain s = BID_STRAIN(call);
     w.m_hcpRange.m_min = 8;
@@ -179,7 +179,7 @@ bool CRespSuitSnapshot::mInterpretAfterAcolTwo(CEngineCallInfo& result, const TC
         }
         return true;
     }
-    const TStrain s = (call >= BID(1, CLUBS)) ? BID_STRAIN(call) : NOTRUMP;
+    const TStrain s = IsBid(call) ? BID_STRAIN(call) : NOTRUMP;
     if (s == o && call > BID(3, o))
         return false;
     if (call == BID(3, o)) {
@@ -191,7 +191,7 @@ bool CRespSuitSnapshot::mInterpretAfterAcolTwo(CEngineCallInfo& result, const TC
                 w.m_lengthRanges[t].m_min = 1;
         return true;
     }
-    if (call < BID(1, CLUBS) || s != NOTRUMP) {
+    if (!IsBid(call) || s != NOTRUMP) {
         // Pass, double, redouble and the new suits.
         result.m_meaningCode = MC_NEW_SUIT;
         if (s <= SPADES) {
@@ -234,7 +234,7 @@ void CRespSuitSnapshot::mInterpretLaMajeureTwo(CEngineCallInfo& result, const TC
         }
         return;
     }
-    const TStrain s = (call >= BID(1, CLUBS)) ? BID_STRAIN(call) : NOTRUMP;
+    const TStrain s = IsBid(call) ? BID_STRAIN(call) : NOTRUMP;
     const TCall game = BID(4, o);
     if (s <= SPADES && s != o && call < game && call == m_lowestLegalBids[s]) {
         result.m_meaningCode = MC_NEW_SUIT;

@@ -12,7 +12,7 @@
 
 TStrain CRespSuitSnapshot::mStrainOf(const TCall& call)
 {
-    return call >= BID(1, CLUBS) ? BID_STRAIN(call) : CMeaning::NO_STRAIN;
+    return IsBid(call) ? BID_STRAIN(call) : CMeaning::NO_STRAIN;
 }
 
 void CRespSuitSnapshot::mSetEverySuit(CMeaning& w, const TRange& range)

@@ -52,7 +52,7 @@ namespace {
 
 void StopTheOvercall(CMeaning& w, TCall overcall, const CFixedLenVecSuit4<bool>& opponentBidSuits)
 {
-    if (overcall < BID(1, CLUBS))
+    if (!IsBid(overcall))
         return;
     const TStrain strain = BID_STRAIN(overcall);
     if (strain <= SPADES && opponentBidSuits[strain])

@@ -59,7 +59,7 @@ protected:
     // The responder passed before partner opened.
     bool mIsPassedHand() const { return m_numberOfCalls >= 4; }
     // The right-hand opponent's call is a bid (its strain may be taken).
-    bool mOvercallIsBid() const { return m_callBack1 >= BID(1, CLUBS) && m_callBack1 != NO_CALL; }
+    bool mOvercallIsBid() const { return IsBid(m_callBack1); }
     // The strain of the right-hand opponent's bid.
     TStrain mOvercallStrain() const { return BID_STRAIN(m_callBack1); }
     // The overcall is a suit bid below two of partner's suit, and its

@@ -75,7 +75,7 @@ bool CRespSuitSnapshot::mInterpretStrong2CAnswers(CEngineCallInfo& result, const
             result.m_secondCode = EXPLAIN_NEGATIVE_GAME_FORCING;
             result.m_gameForcing = true;
             w.m_hcpRange.m_min = 4;
-        } else if ((call >= BID(1, CLUBS))) {
+        } else if (IsBid(call)) {
             const TStrain s = BID_STRAIN(call);
             result.m_meaningCode = MC_NEW_SUIT;
             result.m_gameForcing = true;
@@ -146,7 +146,7 @@ bool CRespSuitSnapshot::mInterpretStrong2CAnswers(CEngineCallInfo& result, const
 void CRespSuitSnapshot::mInterpretAfterStrongTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w)
 {
     const TSuit o = m_openingStrain;
-    if (!(call >= BID(1, CLUBS)))
+    if (!IsBid(call))
         return;
     const TStrain s = BID_STRAIN(call);
     if (call == BID(2, NOTRUMP)) {
@@ -179,9 +179,9 @@ void CRespSuitSnapshot::mInterpretAfterWeakTwo(CEngineCallInfo& result, const TC
 {
     const CConventionSettings& system = mSystem();
     const TSuit o = m_openingStrain;
-    const TStrain s = (call >= BID(1, CLUBS)) ? BID_STRAIN(call) : NOTRUMP;
+    const TStrain s = IsBid(call) ? BID_STRAIN(call) : NOTRUMP;
     if (m_openingBid == BID(2, CLUBS)) {
-        if (!(call >= BID(1, CLUBS)))
+        if (!IsBid(call))
             return;
         w.m_tpRange.m_min = 8;
         w.m_hcpRange.m_min = 8;
@@ -199,18 +199,18 @@ void CRespSuitSnapshot::mInterpretAfterWeakTwo(CEngineCallInfo& result, const TC
     if (m_numberOfCalls == 5) {
         // Partner opened in fourth seat: a sound two-bid.
         if (o == DIAMONDS) {
-            if ((call >= BID(1, CLUBS)) && s == NOTRUMP) {
+            if (IsBid(call) && s == NOTRUMP) {
                 result.m_meaningCode = MC_NOTRUMP;
                 w.m_shownStrains[NOTRUMP] = true;
                 for (TSuit t = CLUBS; t <= SPADES; ++t)
                     w.m_lengthRanges[t] = t >= HEARTS ? TRange(2, 4) : TRange(2, 13);
                 w.m_hcpRange.m_min = 10;
-            } else if ((call >= BID(1, CLUBS)) && s >= HEARTS) {
+            } else if (IsBid(call) && s >= HEARTS) {
                 result.m_meaningCode = MC_NEW_SUIT;
                 w.m_shownStrains[s] = true;
                 w.m_lengthRanges[s].m_min = 5;
                 w.m_hcpRange.m_min = 10;
-            } else if ((call >= BID(1, CLUBS)) && s == DIAMONDS) {
+            } else if (IsBid(call) && s == DIAMONDS) {
                 result.m_meaningCode = MC_RAISE;
                 w.m_shownStrains[o] = true;
                 w.m_lengthRanges[o].m_min = 3;
@@ -251,7 +251,7 @@ void CRespSuitSnapshot::mInterpretAfterWeakTwo(CEngineCallInfo& result, const TC
     }
     if (call == PASS)
         w.m_tpRange.m_max = 15;
-    if (!(call >= BID(1, CLUBS)))
+    if (!IsBid(call))
         return;
     w.m_shownStrains[s] = true;
     if (call == m_openingBid + 16 || call == m_openingBid + 32 || call == m_openingBid + 48) {
@@ -281,14 +281,14 @@ void CRespSuitSnapshot::mInterpretAfterWeakTwo(CEngineCallInfo& result, const TC
 void CRespSuitSnapshot::mInterpretForumDWeakTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w)
 {
     const TSuit o = m_openingStrain;
-    const TStrain s = (call >= BID(1, CLUBS)) ? BID_STRAIN(call) : NOTRUMP;
+    const TStrain s = IsBid(call) ? BID_STRAIN(call) : NOTRUMP;
     if (call == BID(2, NOTRUMP)) {
         result.m_meaningCode = MC_NOTRUMP;
         result.m_forcing = true;
         w.m_shownStrains[NOTRUMP] = true;
         w.m_tpRange.m_min = 4;
         w.m_lengthRanges[o].m_max = 2;
-    } else if ((call >= BID(1, CLUBS)) && call <= BID(2, SPADES)) {
+    } else if (IsBid(call) && call <= BID(2, SPADES)) {
         result.m_meaningCode = MC_NEW_SUIT;
         result.m_forcing = true;
         w.m_shownStrains[s] = true;

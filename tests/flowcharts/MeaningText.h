@@ -8,12 +8,13 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace test {
 
 // The fields of a meaning that say something, in a fixed order:
-//   "TP 13-37 HCP 12-21 PtX2 18-26 C 5-5 Chcp 8-10 Chon 2-5 CA-1 CK-1
-//    shown C NT mark4 1"
+//   "TP 13-37 HCP 12-21 PtX2 18-26 C 5-5 Chcp 8-10 Chon 2-5 CA-1 CK-1 Cstop 1-3
+//    shown C NT mark4 1 aces 0-0 kings 1-1"
 // and " other" when any other field was narrowed.
 inline std::string NarrowedText(const CMeaning& meaning)
 {
@@ -39,11 +40,13 @@ inline std::string NarrowedText(const CMeaning& meaning)
             out << ' ' << suits[s] << 'A' << meaning.m_aceMark[s];
         if (meaning.m_kingMark[s] != 0)
             out << ' ' << suits[s] << 'K' << meaning.m_kingMark[s];
+        range(suits[s] + "stop", meaning.m_stopperRanges[s], wide.m_stopperRanges[s]);
         rest.m_lengthRanges[s] = wide.m_lengthRanges[s];
         rest.m_suitHcpRanges[s] = wide.m_suitHcpRanges[s];
         rest.m_honourRanges[s] = wide.m_honourRanges[s];
         rest.m_aceMark[s] = 0;
         rest.m_kingMark[s] = 0;
+        rest.m_stopperRanges[s] = wide.m_stopperRanges[s];
     }
     std::string shown;
     for (TStrain s = CLUBS; s <= NOTRUMP; ++s) {
@@ -56,9 +59,23 @@ inline std::string NarrowedText(const CMeaning& meaning)
     if (meaning.m_trumpMark4 != 0)
         out << " mark4 " << meaning.m_trumpMark4;
     rest.m_trumpMark4 = 0;
+    range("aces", meaning.m_aceCount, wide.m_aceCount);
+    range("kings", meaning.m_kingCount, wide.m_kingCount);
+    rest.m_aceCount = wide.m_aceCount;
+    rest.m_kingCount = wide.m_kingCount;
     if (!(rest == wide))
         out << " other";
     return out.str().empty() ? std::string() : out.str().substr(1);
+}
+
+// Every alternative of a reading, as NarrowedText writes it.
+template <class TMeanings>
+std::vector<std::string> NarrowedTexts(const TMeanings& alternatives)
+{
+    std::vector<std::string> texts;
+    for (const CMeaning& meaning : alternatives)
+        texts.push_back(NarrowedText(meaning));
+    return texts;
 }
 
 } // namespace test

@@ -8,8 +8,8 @@
 // was read with (0 when left out). A suit bid shows its suit with four
 // cards or more, a notrump bid shows notrump; pass, double and redouble show
 // nothing; "=" and suit letters make a call show those suits instead, four
-// cards or more each. Calls that show something else are made with
-// mMakeCall.
+// cards or more each, and "=-" makes it show nothing. Calls that show
+// something else are made with mMakeCall.
 
 #include "bidding/Meaning.h"
 #include "model/Call.h"
@@ -42,7 +42,9 @@ inline void MakeNaturalCalls(CChartBench& bench, std::string_view auction)
         const int code = colon == std::string::npos ? 0 : std::stoi(word.substr(colon + 1));
         const TCall call = CallFromText(word.substr(0, colon));
         CMeaning meaning;
-        if (!suits.empty()) {
+        if (suits == "-") {
+            // shows nothing
+        } else if (!suits.empty()) {
             for (char letter : suits) {
                 const TSuit suit = static_cast<TSuit>(std::string_view("CDHS").find(letter));
                 meaning.m_shownStrains[suit] = true;

@@ -5,6 +5,7 @@
 #include "flowcharts/RespSuit/RespSuit.h"
 #include "flowcharts/frame/ChartHalves.h"
 #include "model/Call.h"
+#include "tests/flowcharts/ChartChecks.h"
 #include "tests/flowcharts/RespSuitTable.h"
 #include "tests/support/ChartBench.h"
 #include "tests/support/Notation.h"
@@ -21,19 +22,10 @@ namespace {
 using test::TSlots;
 using test::With;
 
-TEST(RespSuitChart, IsRegisteredWithItsPriorityListOrderAndTitle)
-{
-    const CComputeChart* chart = CComputeChart::mFindChart("RespSuit");
-    ASSERT_NE(chart, nullptr);
-    EXPECT_EQ(chart->mGetPriority(), 26000);
-    EXPECT_EQ(chart->mGetListOrder(), 5000);
-    EXPECT_EQ(chart->mGetTitle(), "Responding to an Opening Suit Bid");
-    EXPECT_EQ(FindChartTree("RespSuit"), &CRespSuitFlowchart::kTree.mView());
-}
-
-TEST(RespSuitChart, TreeHasOneHundredSeventyFourNodesAllReachable)
+TEST(RespSuitChart, IsRegisteredWithOneHundredSeventyFourNodesAllReachable)
 {
     const CTreeView& tree = CRespSuitFlowchart::kTree.mView();
+    test::ExpectRegistered("RespSuit", 26000, 5000, "Responding to an Opening Suit Bid", tree);
     EXPECT_EQ(tree.mSize(), 174);
     EXPECT_EQ(tree.mCount(ENodeKind::kDecision), 101);
     EXPECT_EQ(tree.mCount(ENodeKind::kLeaf), 71);
@@ -43,13 +35,7 @@ TEST(RespSuitChart, TreeHasOneHundredSeventyFourNodesAllReachable)
     EXPECT_EQ(tree.mNodes()[tree.mFind("SlamFlowchart")].m_linkTarget, "Slam");
 
     // The shared nodes, by the decisions that lead to them.
-    auto parents = [&tree](std::string_view name) {
-        std::vector<std::string_view> found;
-        for (const TNodeInfo& node : tree.mNodes())
-            if (node.m_kind == ENodeKind::kDecision && (node.m_yesName == name || node.m_noName == name))
-                found.push_back(node.m_name);
-        return found;
-    };
+    auto parents = [&tree](std::string_view name) { return test::DecisionsLeadingTo(tree, name); };
     using TNames = std::vector<std::string_view>;
     EXPECT_EQ(parents("Dbl"), (TNames{"Check1NTOvercall", "OrvikWJO1", "HighOvercall", "NegDblSpades1", "NegDbl3"}));
     EXPECT_EQ(parents("SlamFlowchart"), (TNames{"UnusualCheckSlam", "InvisibleCheckSlam", "VOXAWeakTwo1"}));
@@ -77,7 +63,7 @@ TEST(RespSuitChart, AppliesRightAfterPartnersSuitOpening)
         {test::kStandardAmerican, "2NT P", false},   {test::kStandardAmerican, "", false},
         {test::kStandardAmerican, "1H", false},      {test::kStandardAmerican, "P", false},
         {test::kStandardAmerican, "1C P 1S P", false}, {test::kAcol, "1H P", false},
-        {test::kAcol, "1H=1 P", true},               {test::kForumD, "1NT=1 P", false},
+        {test::kAcol, "1H:1 P", true},               {test::kForumD, "1NT:1 P", false},
     };
     const CComputeChart* chart = CComputeChart::mFindChart("RespSuit");
     ASSERT_NE(chart, nullptr);
@@ -126,8 +112,8 @@ const TSlots kAgreements[] = {
 // the opening is made with what an opening shows, whatever the system.
 const char* const kOpenings[] = {"1C", "1D", "1H", "1S", "2C", "2D", "2H", "2S",
                                  "3C", "3D", "3H", "3S", "4H", "4S", "5C"};
-const char* const kInterventions[] = {"P",    "X",    "P",     "1D=20", "1H=20",  "1S=20",   "1NT=8",   "2C=20",
-                                      "2D=21", "2H=21", "2S=75HC", "2NT=22CD", "2NT=22-", "3C=21", "3H=20", "4S=20"};
+const char* const kInterventions[] = {"P",    "X",    "P",     "1D:20", "1H:20",  "1S:20",   "1NT:8",   "2C:20",
+                                      "2D:21", "2H:21", "2S:75=HC", "2NT:22=CD", "2NT:22=-", "3C:21", "3H:20", "4S:20"};
 
 // Seeded random hands in every kind of auction the chart answers: the
 // walk chooses a call without throwing, and every call South could make
@@ -145,12 +131,12 @@ TEST(RespSuitChart, RandomHandsAreAnsweredAndEveryCallIsRead)
         std::string intervention;
         do {
             intervention = kInterventions[random() % std::size(kInterventions)];
-        } while (intervention.size() > 2 && test::CallFromText(intervention.substr(0, intervention.find('='))) <=
+        } while (intervention.size() > 2 && test::CallFromText(intervention.substr(0, intervention.find(':'))) <=
                                                test::CallFromText(opening));
         std::string auction;
         for (int i = 0; i < passes; ++i)
             auction += "P ";
-        auction += opening + "=1 " + intervention;
+        auction += opening + ":1 " + intervention;
         SCOPED_TRACE(testing::Message() << "deal " << deal << ": " << hands[deal] << " after " << auction);
 
         test::CChartBench bench(test::DealerBeforeCalls(test::CountCalls(auction)));

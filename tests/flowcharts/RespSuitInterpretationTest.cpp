@@ -3,9 +3,9 @@
 
 #include "flowcharts/RespSuit/RespSuit.h"
 #include "model/Call.h"
+#include "tests/flowcharts/MeaningText.h"
 #include "tests/flowcharts/RespSuitTable.h"
 #include "tests/support/ChartBench.h"
-#include "tests/support/MeaningText.h"
 #include "tests/support/Notation.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ TEST_P(RespSuitReading, ShowsTheHandTypesOfTheCall)
     EXPECT_EQ(reading.m_secondCode, c.m_secondCode);
     EXPECT_EQ(reading.m_forcing, c.m_forcing);
     EXPECT_EQ(reading.m_gameForcing, c.m_gameForcing);
-    EXPECT_EQ(test::NarrowedAlternatives(reading.m_alternatives), c.m_alternatives);
+    EXPECT_EQ(test::NarrowedTexts(reading.m_alternatives), c.m_alternatives);
 }
 
 const TSlots kDrury = With(kTwoOverOne, {{"PASSED_HAND_RESPONSES", "DRURY_CONVENTION"}});
@@ -104,14 +104,14 @@ const TReadingCase kOneLevelCases[] = {
     {.m_label = "ForcingNotrumpOfAPassedHandIsSemiForcing", .m_slots = kTwoOverOne, .m_auction = "P P 1S P",
      .m_call = "1NT", .m_code = 29, .m_secondCode = 192, .m_forcing = true,
      .m_alternatives = {"TP 6-12 S 0-3 shown NT"}},
-    {.m_label = "AcolTwoNotrump", .m_slots = kAcol, .m_auction = "1H=1 P", .m_call = "2NT", .m_code = 8,
+    {.m_label = "AcolTwoNotrump", .m_slots = kAcol, .m_auction = "1H:1 P", .m_call = "2NT", .m_code = 8,
      .m_alternatives = {"TP 6-37 HCP 11-12 shown NT"}},
-    {.m_label = "AcolThreeNotrump", .m_slots = kAcol, .m_auction = "1H=1 P", .m_call = "3NT", .m_code = 8,
+    {.m_label = "AcolThreeNotrump", .m_slots = kAcol, .m_auction = "1H:1 P", .m_call = "3NT", .m_code = 8,
      .m_alternatives = {"TP 6-37 HCP 13-15 shown NT"}},
     // The tree bids 2NT with five cards in partner's minor; so does the reading.
     {.m_label = "TwoNotrumpOverAMinor", .m_slots = kStandardAmerican, .m_auction = "1D P", .m_call = "2NT", .m_code = 8,
      .m_gameForcing = true, .m_alternatives = {"TP 6-37 HCP 13-15 C 2-4 D 2-5 H 2-3 S 2-3 shown NT"}},
-    {.m_label = "ForumDOneNotrumpOverOneClub", .m_slots = kForumD, .m_auction = "1C=1 P", .m_call = "1NT", .m_code = 8,
+    {.m_label = "ForumDOneNotrumpOverOneClub", .m_slots = kForumD, .m_auction = "1C:1 P", .m_call = "1NT", .m_code = 8,
      .m_alternatives = {"TP 8-10 HCP 6-10 C 2-13 D 2-3 H 2-3 S 2-3 shown NT"}},
     // Jump shifts.
     {.m_label = "WeakJumpShiftIsNotForcing", .m_slots = With(kTwoOverOne, {{"JUMP_SHIFTS", "WEAK_JUMP_SHIFTS"}}),
@@ -122,11 +122,11 @@ const TReadingCase kOneLevelCases[] = {
 };
 
 const TReadingCase kCompetitiveCases[] = {
-    {.m_label = "NegativeDoubleOverOneDiamond", .m_slots = test::kSayc, .m_auction = "1C 1D=20", .m_call = "X",
+    {.m_label = "NegativeDoubleOverOneDiamond", .m_slots = test::kSayc, .m_auction = "1C 1D:20", .m_call = "X",
      .m_code = 26, .m_secondCode = 54, .m_forcing = true, .m_alternatives = {"TP 7-37 H 4-4 S 4-4"}},
-    {.m_label = "NegativeDoubleOverOneSpade", .m_slots = test::kSayc, .m_auction = "1D 1S=20", .m_call = "X",
+    {.m_label = "NegativeDoubleOverOneSpade", .m_slots = test::kSayc, .m_auction = "1D 1S:20", .m_call = "X",
      .m_code = 26, .m_secondCode = 54, .m_forcing = true, .m_alternatives = {"TP 8-37 H 4-13 shown H"}},
-    {.m_label = "ForumDDoublesForPenalty", .m_slots = kForumD, .m_auction = "1C=1 1D=20", .m_call = "X",
+    {.m_label = "ForumDDoublesForPenalty", .m_slots = kForumD, .m_auction = "1C:1 1D:20", .m_call = "X",
      .m_code = 25, .m_secondCode = 8, .m_alternatives = {"TP 6-37 HCP 8-37"}},
     {.m_label = "TruscottTwoNotrump", .m_slots = With(kTwoOverOne, {{"TRUSCOTT_2NT_CONVENTION", "IS_ON"}}),
      .m_auction = "1S X", .m_call = "2NT", .m_code = 128, .m_secondCode = 106, .m_forcing = true,
@@ -136,23 +136,23 @@ const TReadingCase kCompetitiveCases[] = {
     // Over an unusual 2NT: 3C is a heart raise, 3D shows spades.
     {.m_label = "UnusualOverUnusualThreeClubs",
      .m_slots = With(kTwoOverOne, {{"TWO_SUITER_DEFENSE", "UNUSUAL_OVER_UNUSUAL_CONVENTION"}}),
-     .m_auction = "1H 2NT=22CD", .m_call = "3C", .m_code = 3, .m_secondCode = 126,
+     .m_auction = "1H 2NT:22=CD", .m_call = "3C", .m_code = 3, .m_secondCode = 126,
      .m_alternatives = {"TP 10-12 H 3-13 shown H"}},
     {.m_label = "UnusualOverUnusualThreeDiamonds",
      .m_slots = With(kTwoOverOne, {{"TWO_SUITER_DEFENSE", "UNUSUAL_OVER_UNUSUAL_CONVENTION"}}),
-     .m_auction = "1H 2NT=22CD", .m_call = "3D", .m_code = 2, .m_secondCode = 126,
+     .m_auction = "1H 2NT:22=CD", .m_call = "3D", .m_code = 2, .m_secondCode = 126,
      .m_alternatives = {"TP 10-12 S 5-13 shown S"}},
     // Invisible cue bids: the cue bid in the first of the opponents' suits.
     {.m_label = "InvisibleCuebid", .m_slots = With(kTwoOverOne, {{"TWO_SUITER_DEFENSE", "INVISIBLE_CUEBIDS"}}),
-     .m_auction = "1S 2H=75CH", .m_call = "3C", .m_code = 100, .m_secondCode = 127, .m_forcing = true,
+     .m_auction = "1S 2H:75=CH", .m_call = "3C", .m_code = 100, .m_secondCode = 127, .m_forcing = true,
      .m_alternatives = {"TP 10-37 S 3-13 shown S"}},
     // Their two-suiter shows no four-card suit: no suit to cue-bid or jump
     // in, so the notrump bids are natural.
     {.m_label = "InvisibleCuebidsWithoutTheirSuitsTwoNotrump",
-     .m_slots = With(kTwoOverOne, {{"TWO_SUITER_DEFENSE", "INVISIBLE_CUEBIDS"}}), .m_auction = "1S 2H=75-",
+     .m_slots = With(kTwoOverOne, {{"TWO_SUITER_DEFENSE", "INVISIBLE_CUEBIDS"}}), .m_auction = "1S 2H:75=-",
      .m_call = "2NT", .m_code = 8, .m_alternatives = {"TP 6-37 HCP 10-12 S 0-2 shown NT"}},
     {.m_label = "InvisibleCuebidsWithoutTheirSuitsThreeNotrump",
-     .m_slots = With(kTwoOverOne, {{"TWO_SUITER_DEFENSE", "INVISIBLE_CUEBIDS"}}), .m_auction = "1S 2H=75-",
+     .m_slots = With(kTwoOverOne, {{"TWO_SUITER_DEFENSE", "INVISIBLE_CUEBIDS"}}), .m_auction = "1S 2H:75=-",
      .m_call = "3NT", .m_code = 8, .m_alternatives = {"TP 6-37 HCP 13-37 S 0-2 shown NT"}},
 };
 
@@ -197,9 +197,9 @@ const TReadingCase kHigherOpeningCases[] = {
     // Forum D control responses: the ace of the bid suit; a redouble names
     // no suit and shows no ace.
     {.m_label = "ForumDControlsThreeClubs", .m_slots = kForumDControls,
-     .m_auction = "2C=1 P", .m_call = "3C", .m_gameForcing = true, .m_alternatives = {"CA1 aces 1-1"}},
+     .m_auction = "2C:1 P", .m_call = "3C", .m_gameForcing = true, .m_alternatives = {"CA1 aces 1-1"}},
     {.m_label = "ForumDControlsRedouble", .m_slots = kForumDControls,
-     .m_auction = "2C=1 X", .m_call = "XX", .m_gameForcing = true, .m_alternatives = {""}},
+     .m_auction = "2C:1 X", .m_call = "XX", .m_gameForcing = true, .m_alternatives = {""}},
     // Strong twos: the negative, a raise, and a raise to game without values.
     {.m_label = "StrongTwoNegative", .m_slots = kStandardAmerican, .m_auction = "2S P", .m_call = "2NT", .m_code = 23,
      .m_secondCode = 60, .m_alternatives = {"TP 0-6"}},
@@ -207,7 +207,7 @@ const TReadingCase kHigherOpeningCases[] = {
      .m_alternatives = {"TP 7-37 S 3-13 shown S"}},
     {.m_label = "StrongTwoRaisedToGame", .m_slots = kStandardAmerican, .m_auction = "2S P", .m_call = "4S",
      .m_code = 3, .m_alternatives = {"TP 0-6 S 4-13 shown S aces 0-0"}},
-    {.m_label = "AcolPassOfAStrongTwo", .m_slots = kAcol, .m_auction = "2H=1 P", .m_call = "P", .m_code = 2,
+    {.m_label = "AcolPassOfAStrongTwo", .m_slots = kAcol, .m_auction = "2H:1 P", .m_call = "P", .m_code = 2,
      .m_alternatives = {""}},
     // Weak twos.
     {.m_label = "WeakTwoFeatureAsk", .m_slots = kTwoOverOne, .m_auction = "2H P", .m_call = "2NT", .m_code = 133,

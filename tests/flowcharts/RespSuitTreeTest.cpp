@@ -112,19 +112,19 @@ const TTreeCase kFirstResponseCases[] = {
     {"SplinterAfterADouble", kSplinters, "1S X", "KQ32.A432.QJ32.2", "4C", "yy"},
     {"NoSplinterOverAnOvercall", kSplinters, "1S 2C", "KQ32.A432.QJ32.2", "P",
      "ynnnynnnnnynnnnn"},
-    {"LaMajeureSplintersWithFifteen", With(kLaMajeure, {{"SPLINTERS", "IS_ON"}}), "1S=1 P", "KQ32.A432.Q432.2", "4C",
+    {"LaMajeureSplintersWithFifteen", With(kLaMajeure, {{"SPLINTERS", "IS_ON"}}), "1S:1 P", "KQ32.A432.KJ32.2", "4C",
      "yy"},
-    {"LaMajeureDoesNotSplinterWithSixteen", With(kLaMajeure, {{"SPLINTERS", "IS_ON"}}), "1S=1 P", "KQ32.A432.QJ32.2",
+    {"LaMajeureDoesNotSplinterWithSixteen", With(kLaMajeure, {{"SPLINTERS", "IS_ON"}}), "1S:1 P", "KQ32.A432.KQ32.2",
      "2D", "ynnnynynnnnnnnnynnnnnnnnnnnnnnnnnn"},
     // The multi 2D: game values opposite either major, 2NT with support for
     // both, otherwise pass or correct.
-    {"MultiGameValues", kMulti, "2D=1- P", "2.2.AKQ432.AKQ32", "4D", "ny"},
-    {"MultiGameValuesWithAceQueenClubs", kMulti, "2D=1- P", "2.2.AKQJ43.AQJ32", "4C", "ny"},
-    {"MultiSixteenWithTwoEach", kMulti, "2D=1- P", "K2.Q2.AK432.Q432", "2NT", "ny"},
-    {"MultiFourteenWithQueenDoubletonHearts", kMulti, "2D=1- P", "J2.Q2.AK432.Q432", "2S", "ny"},
-    {"MultiThirteen", kMulti, "2D=1- P", "J2.Q2.AK432.J432", "2H", "ny"},
+    {"MultiGameValues", kMulti, "2D:1=- P", "2.2.AKQ432.AKQ32", "4D", "ny"},
+    {"MultiGameValuesWithAceQueenClubs", kMulti, "2D:1=- P", "2.2.AKQJ43.AQJ32", "4C", "ny"},
+    {"MultiSixteenWithTwoEach", kMulti, "2D:1=- P", "K2.Q2.AK432.Q432", "2NT", "ny"},
+    {"MultiFourteenWithQueenDoubletonHearts", kMulti, "2D:1=- P", "J2.Q2.AK432.Q432", "2S", "ny"},
+    {"MultiThirteen", kMulti, "2D:1=- P", "J2.Q2.AK432.J432", "2H", "ny"},
     // A jump shift with both minors bid and no unbid four-card suit.
-    {"JumpShiftWithBothMinorsBid", kStandardAmerican, "1C 1D=20", "AK2.K32.2.AKQ432", "2D", "ynnnynnnnnnnny"},
+    {"JumpShiftWithBothMinorsBid", kStandardAmerican, "1C 1D:20", "AK2.K32.2.AKQ432", "2D", "ynnnynnnnnnnny"},
     // Four-level openings belong to the constructive chart.
     {"FourSpadesIsTheConstructiveChartsAuction", kTwoOverOne, "4S P", "A.2.K32.AKQJ5432", "P", "nnnnnnn"},
 };
@@ -151,27 +151,27 @@ const TTreeCase kRaiseCases[] = {
 
 const TTreeCase kCompetitionCases[] = {
     // Negative doubles over 1D need both majors.
-    {"NegativeDoubleWithBothMajors", kSayc, "1C 1D=20", "K432.Q432.32.J32", "X", "ynnnynyynyy"},
-    {"NoNegativeDoubleWithHeartsAlone", kSayc, "1C 1D=20", "432.KJ32.32.Q432", "1H",
+    {"NegativeDoubleWithBothMajors", kSayc, "1C 1D:20", "K432.Q432.32.J32", "X", "ynnnynyynyy"},
+    {"NoNegativeDoubleWithHeartsAlone", kSayc, "1C 1D:20", "432.KJ32.32.Q432", "1H",
      "ynnnynyynnnnnnnnnny"},
     // 1S (2H): the minors at the three level need eleven points.
-    {"BothMinorsNinePass", kSayc, "1S 2H=20", "32.432.KJ32.KQ32", "P", "ynnnynyynyn"},
-    {"BothMinorsElevenDouble", kSayc, "1S 2H=20", "32.432.AQ32.KQ32", "X", "ynnnynyynyy"},
+    {"BothMinorsNinePass", kSayc, "1S 2H:20", "32.432.KJ32.KQ32", "P", "ynnnynyynyn"},
+    {"BothMinorsElevenDouble", kSayc, "1S 2H:20", "32.432.AQ32.KQ32", "X", "ynnnynyynyy"},
     // Truscott 2NT after a double of 1S.
     {"TruscottElevenWithNineHcp", kTruscott, "1S X", "K432.32.AJ432.J2", "2NT", "ynnnyyy"},
     {"TruscottTenWithEightHcpRaises", kTruscott, "1S X", "K432.32.KJ432.J2", "2S", "ynnnyyy"},
     // Over a weak jump to 3H: negative doubles up to the limit call.
-    {"WeakJumpDoubledBelowTheLimit", SaycLimit("NEGATIVE_DOUBLE_LIMIT_3S"), "1S 3H=21", "2.K2.KQ5432.Q432", "X",
+    {"WeakJumpDoubledBelowTheLimit", SaycLimit("NEGATIVE_DOUBLE_LIMIT_3S"), "1S 3H:21", "2.K2.KQ5432.Q432", "X",
      "ynnnynyynnnnnynnnynnnn", "", kWeakJumpOvercalls},
-    {"WeakJumpAtTheLimitNotDoubled", SaycLimit("NEGATIVE_DOUBLE_LIMIT_3H"), "1S 3H=21", "2.K2.KQ5432.Q432", "P",
+    {"WeakJumpAtTheLimitNotDoubled", SaycLimit("NEGATIVE_DOUBLE_LIMIT_3H"), "1S 3H:21", "2.K2.KQ5432.Q432", "P",
      "ynnnynyynnnnnynnnynnnn", "", kWeakJumpOvercalls},
-    {"PenaltyDoubleAtTheLimitRefused", SaycLimit("NEGATIVE_DOUBLE_LIMIT_3H"), "1S 3H=21", "32.AJ432.K32.Q32", "P",
+    {"PenaltyDoubleAtTheLimitRefused", SaycLimit("NEGATIVE_DOUBLE_LIMIT_3H"), "1S 3H:21", "32.AJ432.K32.Q32", "P",
      "ynnnynyynnnnnynnnynnnn", "", kWeakJumpOvercalls},
-    {"PenaltyDoubleAboveTheLimit", SaycLimit("NEGATIVE_DOUBLE_LIMIT_3D"), "1S 3H=21", "32.AJ432.K32.Q32", "X",
+    {"PenaltyDoubleAboveTheLimit", SaycLimit("NEGATIVE_DOUBLE_LIMIT_3D"), "1S 3H:21", "32.AJ432.K32.Q32", "X",
      "ynnnynynnnnynnnyy", "", kWeakJumpOvercalls},
-    {"HighOvercallAtTheLimitNotDoubled", SaycLimit("NEGATIVE_DOUBLE_LIMIT_3H"), "1S 3H=20", "32.AJ432.K32.Q32", "P",
+    {"HighOvercallAtTheLimitNotDoubled", SaycLimit("NEGATIVE_DOUBLE_LIMIT_3H"), "1S 3H:20", "32.AJ432.K32.Q32", "P",
      "ynnnynyynnnnnynnnnn"},
-    {"HighOvercallAboveTheLimitDoubled", SaycLimit("NEGATIVE_DOUBLE_LIMIT_3D"), "1S 3H=20", "32.AJ432.K32.Q32", "X",
+    {"HighOvercallAboveTheLimitDoubled", SaycLimit("NEGATIVE_DOUBLE_LIMIT_3D"), "1S 3H:20", "32.AJ432.K32.Q32", "X",
      "ynnnynynnnnynnnny"},
 };
 

@@ -44,6 +44,9 @@ TEST(LayoutTests, ADefenderWhoLetsAnOpponentsCardHold)
     const Case cases[] = {
         {"J-2 under a winning ten", kJackTwo, "JH 3H 8H AH  TS 4S 5S 2S", 2},
         {"A-5 under a winning king: perhaps a hold-up", kAceFive, "JH 3H 8H AH  KS 4S 6S 5S", 1},
+        // Overtaking is no fault: only a defender who lets the card hold
+        // is judged.
+        {"the jack from J-2 over the ten", kJackTwo, "JH 3H 8H AH  TS 4S 5S JS  8D", 0},
     };
     for (const Case& c : cases) {
         test::CPlayBench bench(c.deal, "3NT", SOUTH);

@@ -113,7 +113,8 @@ const TSlots kAgreements[] = {
 const char* const kOpenings[] = {"1C", "1D", "1H", "1S", "2C", "2D", "2H", "2S",
                                  "3C", "3D", "3H", "3S", "4H", "4S", "5C"};
 const char* const kInterventions[] = {"P",    "X",    "P",     "1D:20", "1H:20",  "1S:20",   "1NT:8",   "2C:20",
-                                      "2D:21", "2H:21", "2S:75=HC", "2NT:22=CD", "2NT:22=-", "3C:21", "3H:20", "4S:20"};
+                                      "2D:21", "2H:21", "2S:75=HC", "2NT:22=CD", "2NT:22=-", "2NT:21", "3C:21",
+                                      "3H:20", "4S:20"};
 
 // Seeded random hands in every kind of auction the chart answers: the
 // walk chooses a call without throwing, and every call South could make

@@ -169,6 +169,9 @@ const TTreeCase kCompetitionCases[] = {
      "ynnnynyynnnnnynnnynnnn", "", kWeakJumpOvercalls},
     {"PenaltyDoubleAboveTheLimit", SaycLimit("NEGATIVE_DOUBLE_LIMIT_3D"), "1S 3H:21", "32.AJ432.K32.Q32", "X",
      "ynnnynynnnnynnnyy", "", kWeakJumpOvercalls},
+    // A weak jump to 2NT has no suit: no length, holding or stopper in it.
+    {"NotrumpJumpOvercallDoubled", kSayc, "1H 2NT:21", "KQ32.32.KQ32.Q32", "X", "ynnnynynnnnynnnynnnn", "",
+     kWeakJumpOvercalls},
     {"HighOvercallAtTheLimitNotDoubled", SaycLimit("NEGATIVE_DOUBLE_LIMIT_3H"), "1S 3H:20", "32.AJ432.K32.Q32", "P",
      "ynnnynyynnnnnynnnnn"},
     {"HighOvercallAboveTheLimitDoubled", SaycLimit("NEGATIVE_DOUBLE_LIMIT_3D"), "1S 3H:20", "32.AJ432.K32.Q32", "X",

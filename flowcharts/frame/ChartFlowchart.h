@@ -26,6 +26,7 @@
 #include "flowcharts/frame/NodeTable.h"
 #include "flowcharts/frame/TrialSituation.h"
 
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -122,6 +123,14 @@ public:
     {
         CTrialSituation trial(m_biddingSituation, partnerLimit);
         return CCallJudge::mCurrent().mJudgeCalls(trial.mSituation(), context, candidates, defaultCall);
+    }
+
+    // The same on a list of candidates built at run time, with the
+    // failure-doubling flag the node asks for (CCallJudge::mJudge).
+    TCall mJudgeCandidates(const CChartContext& context, std::span<const TCandidate> candidates,
+                           const TCall& defaultCall, bool failureDoubling)
+    {
+        return CCallJudge::mCurrent().mJudge(m_biddingSituation, context, candidates, defaultCall, failureDoubling);
     }
 
     CBiddingSituation& m_biddingSituation;

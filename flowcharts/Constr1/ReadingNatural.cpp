@@ -1,0 +1,449 @@
+#include "flowcharts/Constr1/Reading.h"
+
+#include "bidding/ExplanationCodes.h"
+#include "bidding/MeaningCodes.h"
+#include "flowcharts/Constr1/Constructive.h"
+#include "flowcharts/frame/CallKinds.h"
+#include "model/Call.h"
+
+#include <algorithm>
+
+using namespace constructive;
+
+bool CConstr1Reading::mCheckbackAuction()
+{
+    CCallValueTable& table = m_snapshot.m_callValues;
+    const int twoClubs = table[BID(2, CLUBS)];
+    return twoClubs == MC_CHECKBACK || twoClubs == MC_NEW_MINOR_FORCING ||
+           table[BID(2, DIAMONDS)] == MC_NEW_MINOR_FORCING;
+}
+
+bool CConstr1Reading::mOwnSideBidLowerSuitAtOneLevel() const
+{
+    for (int i : OurSideCalls(m_snapshot)) {
+        const TCall call = m_snapshot.m_auction[i];
+        const TSuit suit = SingleSuitOf(m_snapshot, i);
+        if (LevelOf(call) == 1 && suit < m_strain)
+            return true;
+    }
+    return false;
+}
+
+bool CConstr1Reading::mNotrump()
+{
+    if (m_result.m_meaningCode != MC_NOTRUMP)
+        return false;
+    const CConstr1Snapshot& s = m_snapshot;
+    const int p = m_partnerPoints;
+    // 3NT after the own Stayman over partner's 2NT: no four cards in the
+    // major partner showed, four in the other.
+    if (s.m_numberOfCalls >= 6 && m_call == BID(3, NOTRUMP) && s.m_callCodeBack4 == MC_STAYMAN &&
+        s.m_callBack6 == BID(2, NOTRUMP)) {
+        for (TSuit suit = CLUBS; suit <= SPADES; ++suit) {
+            if (s.mPartnerShown(suit) < 4)
+                continue;
+            mLength(suit).m_max = 3;
+            if (suit == HEARTS)
+                mLength(SPADES).m_min = 4;
+            if (suit == SPADES)
+                mLength(HEARTS).m_min = 4;
+        }
+        return mFinish();
+    }
+    m_meaning.m_shownStrains[NOTRUMP] = true;
+    if (m_call == BID(2, NOTRUMP) && (s.m_callBack2 == BID(2, HEARTS) || s.m_callBack2 == BID(2, SPADES)) &&
+        !IsBid(s.m_callBack1) && mIsLaMajeure() && s.mShownFit(StrainOf(s.m_callBack2)) >= 8) {
+        const TSuit major = StrainOf(s.m_callBack2);
+        m_meaning.m_tpRange = TRange(std::max(22 - p, 27 - m_partnerPointsMax), 26 - p);
+        m_result.m_forcing = true;
+        for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
+            if (suit != major)
+                mLength(suit).m_max = 3;
+        return mFinish();
+    }
+    switch (m_level) {
+    case 1:
+        m_meaning.m_hcpRange = TRange(6, 22 - p);
+        for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
+            if (s.mPartnerShown(suit) >= 4)
+                mLength(suit).m_min = 2;
+        return mFinish();
+    case 2:
+        m_meaning.m_hcpRange = TRange(23 - p, 24 - p);
+        return mFinish();
+    case 3:
+        m_meaning.m_hcpRange.m_min = 25 - p;
+        return mFinish();
+    case 6:
+        m_meaning.m_hcpRange.m_min = 32 - p;
+        return mFinish();
+    default:
+        return false;
+    }
+}
+
+// A bid in a suit the partnership holds eight cards in, whatever its class,
+// at the three or four level.
+bool CConstr1Reading::mFittingSuit()
+{
+    const CConstr1Snapshot& s = m_snapshot;
+    if (!IsSuitBid(m_call) || s.mShownFit(m_strain) < 8)
+        return false;
+    const int p = m_partnerPoints;
+    m_meaning.m_shownStrains[m_strain] = true;
+    if (m_level == 3) {
+        if (IsMajor(m_strain) && IsBid(s.m_callBack1) && m_call == s.mCheapest(m_strain))
+            m_meaning.m_tpRange.m_min = 20 - p;
+        else if (m_call != s.mCheapest(m_strain))
+            m_meaning.m_tpRange = TRange(24 - p, 25 - p);
+        else
+            m_meaning.m_tpRange = TRange(22 - p, 25 - p);
+        return mFinish();
+    }
+    if (m_level == 4) {
+        if (!s.mOwnSideForcedToGame())
+            m_meaning.m_tpRange.m_min = s.m_lastBid > BID(2, m_strain) ? 24 - p : 26 - p;
+        return mFinish();
+    }
+    return false;
+}
+
+bool CConstr1Reading::mRaise()
+{
+    if (m_result.m_meaningCode != MC_RAISE || !IsSuitBid(m_call))
+        return false;
+    const CConstr1Snapshot& s = m_snapshot;
+    const TSuit suit = m_strain;
+    const int p = m_partnerPoints;
+    const int partnerLength = s.mPartnerShown(suit);
+    m_meaning.m_shownStrains[suit] = true;
+    if (mWeakJumpOvercallRaise())
+        return true;
+    if ((m_call == BID(3, HEARTS) || m_call == BID(3, SPADES)) && s.m_callBack2 == BID(2, NOTRUMP) &&
+        partnerLength == 4) {
+        mLength(suit).m_min = 3;
+        m_meaning.m_tpRange.m_min = 25 - p;
+        m_result.m_forcing = true;
+        return mFinish();
+    }
+    if (IsMajor(suit) && s.m_ownShownLengths[suit].m_max + partnerLength <= 7) {
+        // Partner's major may be a four-card suit the own hand has denied.
+        mLength(suit).m_min = 7 - partnerLength;
+        if (m_call == BID(3, HEARTS) || m_call == BID(3, SPADES)) {
+            if (s.m_callBack1 == PASS && s.m_callBack2 == PASS)
+                return mFinish();
+            m_result.m_forcing = true;
+            if (m_call > s.m_callBack2 + 16)
+                m_meaning.m_tpRange.m_min = 27 - p;
+            else
+                m_meaning.m_hcpRange.m_min = 22 - p;
+            return mFinish();
+        }
+        m_meaning.m_tpRange.m_min = 24 - m_partnerPointsMax;
+        return mFinish();
+    }
+    mLength(suit).m_min = partnerLength >= 6 ? 2 : 8 - partnerLength;
+    const int supportLength = partnerLength >= 5 ? 3 : 8 - partnerLength;
+    const bool jump = m_call >= s.m_lastBid + 16;
+    switch (m_level) {
+    case 2:
+        if (s.m_opener == s.m_seat) {
+            if (m_ownPoints < 14)
+                m_meaning.m_tpRange.m_max = 14;
+        } else if (p <= 12) {
+            m_meaning.m_tpRange = TRange(6, 21 - p);
+        } else {
+            m_meaning.m_tpRange = TRange(18 - p, 21 - p);
+        }
+        return mFinish();
+    case 3:
+        if (IsMajor(suit) && jump) {
+            m_meaning.m_tpRange = TRange(22 - p, 25 - p);
+            mLength(suit).m_min = 8 - partnerLength;
+        } else if (IsMajor(suit)) {
+            mLength(suit).m_min = supportLength;
+            m_meaning.m_tpRange = p <= 10 ? TRange(6, 14) : TRange(6, 24 - p);
+        } else if (m_call > s.m_lastBid + 16 || (m_call == s.m_lastBid + 16 && s.m_weMadeLastBid)) {
+            m_meaning.m_tpRange = TRange(22 - p, 25 - p);
+            mLength(suit).m_min = supportLength;
+        } else {
+            if (m_ownPoints <= 6)
+                m_meaning.m_tpRange.m_min = 6;
+            else
+                m_meaning.m_tpRange.m_max = 25 - p;
+            mLength(suit).m_min = supportLength;
+        }
+        return mFinish();
+    case 4:
+        m_meaning.m_tpRange.m_min = s.m_lastBid > BID(2, suit) ? 24 - p : 26 - p;
+        return mFinish();
+    default:
+        return false;
+    }
+}
+
+// A raise of partner's weak jump overcall over a one-level opening: weak
+// and preemptive, or, at the game level from a hand that has not limited
+// itself, strong.
+bool CConstr1Reading::mWeakJumpOvercallRaise()
+{
+    const CConstr1Snapshot& s = m_snapshot;
+    if (!s.mSystem().mIsWeakJumpOvercallsOn() || s.m_callCodeBack2 != MC_JUMP_OVERCALL ||
+        !IsSuitBid(s.m_callBack2) || s.m_numberOfCalls < 3 || s.m_callBack3 != s.m_openingBid ||
+        s.m_callBack3 > BID(1, SPADES))
+        return false;
+    const TSuit suit = m_strain;
+    const int partnerLength = s.mPartnerShown(suit);
+    const bool mayBeStrong = m_call >= BID(4, HEARTS) && m_ownPointsMax >= 16;
+    if (mayBeStrong) {
+        CMeaning strong = m_meaning;
+        strong.m_lengthRanges[suit].m_min = 9 - partnerLength;
+        strong.m_tpRange.m_min = 16;
+        m_result.mSetMeaning(strong);
+    }
+    m_meaning.m_tpRange.m_max = 10;
+    if (m_level >= 3 && m_level <= 5)
+        mLength(suit).m_min = 6 + m_level - partnerLength;
+    if (mLength(suit).m_min < 3)
+        mLength(suit).m_min = 3;
+    if (!mayBeStrong)
+        return mFinish();
+    m_result.mAddMeaning(m_meaning);
+    return true;
+}
+
+bool CConstr1Reading::mOwnSuitRebid()
+{
+    const int code = m_result.m_meaningCode;
+    if ((code != MC_OWN_SUIT_REBID && code != MC_OWN_SUIT_HIGHER_REBID) || !IsSuitBid(m_call))
+        return false;
+    const CConstr1Snapshot& s = m_snapshot;
+    const TSuit suit = m_strain;
+    const int p = m_partnerPoints;
+    const int ownLength = s.mOwnShown(suit);
+    m_meaning.m_shownStrains[suit] = true;
+    switch (m_level) {
+    case 2:
+        if (mCheckbackAuction())
+            mLength(suit).m_min = 6;
+        else
+            mLength(suit).m_min = ownLength <= 4 ? 5 : ownLength + 1;
+        m_meaning.m_tpRange.m_max = 24 - p;
+        return mFinish();
+    case 3:
+        if (s.m_callBack1 >= BID(2, NOTRUMP) && s.m_openingBid == BID(1, NOTRUMP) && s.m_opener == s.m_partner &&
+            ownLength >= 3) {
+            // Competing after a 1NT opening: the top of the range shown.
+            int top = m_ownPointsMax;
+            if (top == 37)
+                top = m_ownHcpMax == 37 ? 8 : m_ownHcpMax + 1;
+            if (top - m_ownPoints >= 2)
+                m_meaning.m_tpRange = TRange(top - 2, top);
+            return mFinish();
+        }
+        mLength(suit).m_min = 6;
+        m_meaning.m_tpRange = TRange(24 - p, 26 - p);
+        return mFinish();
+    case 4:
+        if (s.m_callBack2 == BID(3, NOTRUMP) && (m_call == BID(4, HEARTS) || m_call == BID(4, SPADES))) {
+            mLength(suit).m_min = 6;
+            return mFinish();
+        }
+        mLength(suit).m_min = 7;
+        if (!s.mOwnSideForcedToGame())
+            m_meaning.m_tpRange.m_min = 26 - p;
+        return mFinish();
+    default:
+        return false;
+    }
+}
+
+// The fourth suit where the partnership does not play it as a convention:
+// natural and forcing.
+bool CConstr1Reading::mFourthSuit()
+{
+    if (m_result.m_meaningCode != MC_FOURTH_SUIT || !IsSuitBid(m_call))
+        return false;
+    m_meaning.m_shownStrains[m_strain] = true;
+    m_result.m_secondCode = EXPLAIN_FOURTH_SUIT_ONE_ROUND_FORCING;
+    m_result.m_forcing = true;
+    if (m_level == 2) {
+        m_meaning.m_tpRange.m_min = 25 - m_partnerPoints;
+    } else if (m_level >= 3) {
+        m_result.m_gameForcing = true;
+        m_result.m_secondCode = EXPLAIN_FOURTH_SUIT_GAME_FORCING;
+        m_meaning.m_tpRange.m_min = 27 - m_partnerPoints;
+    }
+    return mFinish();
+}
+
+// Whether a new suit below the game level forces: after partner's take-out
+// double once the own side has bid; otherwise at the three level, on the
+// first round, or above a lower suit the own side has bid.
+bool CConstr1Reading::mNewSuitForcing() const
+{
+    const CConstr1Snapshot& s = m_snapshot;
+    for (int i : PartnerCalls(s)) {
+        if (s.m_callInfos[i].m_meaningCode != MC_TAKEOUT_DOUBLE)
+            continue;
+        for (int j : OwnCalls(s))
+            if (j > i && IsBid(s.m_auction[j]))
+                return true;
+        return false;
+    }
+    if (m_call >= BID(3, CLUBS) || s.m_numberOfCalls < 4)
+        return true;
+    for (int i : OurSideCalls(s)) {
+        const TCall call = s.m_auction[i];
+        if (IsRealBid(call) && StrainOf(call) != NOTRUMP && SingleSuitOf(s, i) < m_strain)
+            return true;
+    }
+    return false;
+}
+
+bool CConstr1Reading::mNewSuit()
+{
+    if (m_result.m_meaningCode != MC_NEW_SUIT || !IsSuitBid(m_call))
+        return false;
+    const CConstr1Snapshot& s = m_snapshot;
+    const TSuit suit = m_strain;
+    const int p = m_partnerPoints;
+    const bool partnerOpened = s.m_partner == s.m_opener;
+    if (s.mOwnShown(suit) < 3 && partnerOpened &&
+        (m_call > BID(2, NOTRUMP) ||
+         (s.m_numberOfCalls >= 4 && (!IsBid(s.m_callBack4) || StrainOf(s.m_callBack4) < suit))))
+        m_result.m_forcing = true;
+    if ((s.m_callBack2 == BID(2, HEARTS) || s.m_callBack2 == BID(2, SPADES)) && !IsBid(s.m_callBack1) &&
+        mIsLaMajeure() && s.mShownFit(StrainOf(s.m_callBack2)) >= 8) {
+        // A trial bid in the La Majeure system after partner's raise.
+        const TSuit major = StrainOf(s.m_callBack2);
+        m_meaning.m_shownStrains[suit] = true;
+        m_meaning.m_tpRange = TRange(std::max(22 - p, 27 - m_partnerPointsMax), 26 - p);
+        mLength(suit).m_min = 4;
+        m_result.m_forcing = true;
+        for (TSuit other = CLUBS; other < suit; ++other)
+            if (other != major)
+                mLength(other).m_max = 3;
+        return mFinish();
+    }
+    if (m_call == BID(4, CLUBS) &&
+        (s.m_callCodeBack4 == MC_STAYMAN || (s.m_callBack2 == BID(2, NOTRUMP) && !IsBid(s.m_callBack1)))) {
+        m_result.m_meaningCode = MC_GERBER;
+        m_result.m_secondCode = EXPLAIN_GERBER;
+        return mFinish();
+    }
+    if ((m_call >= BID(3, CLUBS) && m_call <= BID(4, DIAMONDS)) ||
+        (m_call < BID(3, CLUBS) && m_ownPointsMax < 37 && m_ownPointsMax + p >= 26)) {
+        if (mNewSuitForcing())
+            m_result.m_forcing = true;
+    }
+    if (m_call >= BID(4, HEARTS))
+        m_result.m_forcing = false;
+    m_meaning.m_shownStrains[suit] = true;
+    mLength(suit).m_min = 4;
+    if (suit == HEARTS && s.mOwnShown(SPADES) == 4)
+        mLength(SPADES).m_min = 5;
+    if (partnerOpened && s.m_numberOfCalls >= 4 && s.m_callBack4 == BID(1, NOTRUMP))
+        mLength(suit).m_min = 5;
+    if (m_ownPointsMax + p < 26)
+        m_result.m_forcing = false;
+    bool shownThreeCardSuit = false;
+    for (TSuit other = CLUBS; other <= SPADES; ++other)
+        shownThreeCardSuit = shownThreeCardSuit || s.mOwnShown(other) >= 3;
+    switch (m_level) {
+    case 1:
+        m_meaning.m_tpRange.m_min = 6;
+        return mFinish();
+    case 3:
+        m_meaning.m_tpRange.m_min = 23 - p;
+        if (!shownThreeCardSuit)
+            mLength(suit).m_min = 5;
+        return mFinish();
+    case 4:
+        if (p >= 9) {
+            m_meaning.m_tpRange.m_min = 25 - p;
+            mLength(suit).m_min = 5;
+        } else if (m_call <= BID(4, DIAMONDS)) {
+            m_meaning.m_tpRange.m_min = 23 - p;
+        }
+        return mFinish();
+    default:
+        if (mCheckbackAuction() && (m_call == BID(2, HEARTS) || m_call == BID(2, SPADES))) {
+            mLength(suit).m_min = 5;
+            if (s.m_numberOfCalls >= 4 && IsSuitBid(s.m_callBack4))
+                mLength(StrainOf(s.m_callBack4)).m_min = 5;
+        }
+        if (mOwnSideBidLowerSuitAtOneLevel()) {
+            m_meaning.m_tpRange.m_min = std::max(26 - m_partnerPointsMax, 21 - p);
+            return mFinish();
+        }
+        m_meaning.m_tpRange.m_min = std::max(m_meaning.m_tpRange.m_min, 19 - p);
+        if (!shownThreeCardSuit)
+            mLength(suit).m_min = 5;
+        return mFinish();
+    }
+}
+
+bool CConstr1Reading::mNewSuitJump()
+{
+    if (m_result.m_meaningCode != MC_NEW_SUIT_JUMP || !IsSuitBid(m_call))
+        return false;
+    const CConstr1Snapshot& s = m_snapshot;
+    const TSuit suit = m_strain;
+    if (m_call >= BID(4, HEARTS))
+        m_result.m_forcing = false;
+    else if (m_ownPointsMax + m_partnerPoints >= 26)
+        m_result.m_forcing = true;
+    m_meaning.m_shownStrains[suit] = true;
+    mLength(suit).m_min = 4;
+    if (suit == HEARTS && s.mOwnShown(SPADES) == 4)
+        mLength(SPADES).m_min = 6;
+    if (s.m_partner == s.m_opener && s.m_numberOfCalls >= 4 && s.m_callBack4 == BID(1, NOTRUMP))
+        mLength(suit).m_min = 5;
+    m_meaning.m_tpRange.m_min = 25 - m_partnerPoints;
+    return mFinish();
+}
+
+bool CConstr1Reading::mPreference()
+{
+    if (m_result.m_meaningCode != MC_PREFERENCE || !IsSuitBid(m_call))
+        return false;
+    const CConstr1Snapshot& s = m_snapshot;
+    m_result.m_secondCode = EXPLAIN_PREFERENCE;
+    mLength(m_strain).m_min = 7 - s.mPartnerShown(m_strain);
+    if (IsSuitBid(s.m_callBack2))
+        mLength(StrainOf(s.m_callBack2)).m_max = 3;
+    return mFinish();
+}
+
+bool CConstr1Reading::mOpponentsSuit()
+{
+    if (m_result.m_meaningCode != MC_OPPONENTS_SUIT_CUEBID || !IsSuitBid(m_call))
+        return false;
+    const CConstr1Snapshot& s = m_snapshot;
+    if (mIsLaMajeure() && m_level <= 3) {
+        int opponentsSuits = 0;
+        for (TSuit suit = CLUBS; suit <= SPADES; ++suit) {
+            if (s.m_opponentBidSuits[suit])
+                ++opponentsSuits;
+            else
+                mLength(suit) = TRange(2, 6);
+        }
+        m_meaning.m_hcpRange.m_min = 24 - m_partnerHcp;
+        if (opponentsSuits == 2) {
+            m_meaning.m_shownStrains[m_strain] = true;
+        } else {
+            m_result.m_meaningCode = MC_STOPPER_ASK;
+            m_result.m_secondCode = EXPLAIN_ASKING_FOR_STOPPER;
+        }
+        m_result.m_forcing = true;
+        return mFinish();
+    }
+    if (s.mPartnerShown(m_strain) == 0)
+        m_result.m_forcing = true;
+    m_meaning.m_tpRange.m_min = m_ownPoints + 3;
+    m_result.m_secondCode = EXPLAIN_STRENGTH_SHOWING_CUEBID;
+    if (m_call >= BID(4, HEARTS))
+        m_result.m_forcing = false;
+    return mFinish();
+}

@@ -26,6 +26,9 @@ public:
     // Writes the value into all 38 cells.
     void mFill(int value);
 
+    // The bid cells by row (level - 1) and column (strain).
+    const CFixedLenVec7<CFixedLenVecSuit5<int>>& mBidCells() const { return m_bidCells; }
+
 private:
     int m_passCell = 0;
     int m_doubleCell = 0;

@@ -221,6 +221,8 @@ private:
     TSuit mHighestUnbidFiveCardSuit(TSuit lowest) const;
     // Some suit from `lowest` up to spades is unbid with five cards.
     bool mHasUnbidFiveCardSuitFrom(TSuit lowest) const;
+    // Partner's minor can be supported late at the two level.
+    bool mCanSupportMinorLate(TSuit suit) const;
     // The strain of the lowest legal bid when it is above `bid`, else clubs.
     TSuit mLowestSuitAbove(TCall bid) const;
     // No suit is left open: never exactly one suit to stop, every unbid suit

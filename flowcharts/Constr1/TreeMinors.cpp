@@ -62,7 +62,7 @@ void CConstr1Flowchart::mMarkPartnerCueBids(CFixedLenVecSuit4<bool>& marked) con
     }
 }
 
-bool CConstr1Flowchart::mMinorRebidTest(const CChartContext& context)
+bool CConstr1Flowchart::mMinorRebidTest(const CChartContext&)
 {
     if (m_hcp >= 10)
         return false;
@@ -80,29 +80,35 @@ bool CConstr1Flowchart::mMinorRebidTest(const CChartContext& context)
     if (IsNotrumpBid(m_lastBid) || m_partnershipPoints.m_max <= 22 ||
         (m_lowestLegalBid <= ONE_NOTRUMP && m_longestLength < 5))
         return false;
-    return mNewDelayedSupport(context) != PASS;
-}
-
-// The first minor of partner's the own hand has four cards in, not shown
-// yet, with seven together, still biddable at the two level. After
-// 1x-1M-1NT the conventional 2C or new minor takes the hand instead: the
-// test before this leaf skips such a minor, and so does the leaf, which
-// would otherwise bid the conventional 2C on a weak hand.
-TCall CConstr1Flowchart::mNewDelayedSupport(const CChartContext&)
-{
     const CConventionSettings& system = mSystem();
     const bool relays = system.mIsGerman2CRelays() || system.mIsCrowhurst();
     for (TSuit suit = CLUBS; suit <= DIAMONDS; ++suit) {
-        if (mCheapest(suit) > TWO_DIAMONDS || mFit(suit) < 7 || mLength(suit) < 4 || mOwnShown(suit) != 0)
+        if (!mCanSupportMinorLate(suit))
             continue;
+        // After 1x-1M-1NT the conventional 2C or new minor takes the hand.
         if (system.mIsCheckbackStayman() && PartnerRebidOneNotrump(*this, BID(1, DIAMONDS)) && suit == CLUBS)
             continue;
         if (system.mIsNewMinorForcing() && PartnerRebidOneNotrump(*this, BID(1, HEARTS)))
             continue;
         if (relays && PartnerRebidOneNotrumpLoosely(*this, BID(1, HEARTS)) && m_fitSuit == CLUBS)
             continue;
-        return mCheapest(suit);
+        return true;
     }
+    return false;
+}
+
+// Four cards in a minor of partner's the own hand has not shown, seven
+// together, still biddable at the two level.
+bool CConstr1Flowchart::mCanSupportMinorLate(TSuit suit) const
+{
+    return mCheapest(suit) <= TWO_DIAMONDS && mFit(suit) >= 7 && mLength(suit) >= 4 && mOwnShown(suit) == 0;
+}
+
+TCall CConstr1Flowchart::mNewDelayedSupport(const CChartContext&)
+{
+    for (TSuit suit = CLUBS; suit <= DIAMONDS; ++suit)
+        if (mCanSupportMinorLate(suit))
+            return mCheapest(suit);
     return PASS;
 }
 

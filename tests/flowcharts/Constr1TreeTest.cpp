@@ -247,6 +247,32 @@ TEST(Constr1Tree, MinorFitGoesToSlamFromThirtyTwoPoints)
     }
 }
 
+// Without a fit a long strong minor is enough for slam: seven or more
+// clubs, but exactly seven diamonds.
+TEST(Constr1Tree, MinorFitWithoutAFitWantsALongStrongMinor)
+{
+    struct TCase {
+        TSuit m_suit;
+        int m_length;
+        bool m_slam;
+    };
+    for (const TCase& c : {TCase{CLUBS, 7, true}, TCase{CLUBS, 8, true}, TCase{DIAMONDS, 7, true},
+                           TCase{DIAMONDS, 8, false}}) {
+        CConstrBench bench;
+        bench.mCall("1S", Suit(SPADES, 5, 15, 21), MC_OPENING_BID);
+        bench.mCall("P");
+        bench.mSetHand(SOUTH, "2.AK2.A32.AKQ432");
+        CBiddingSituation& situation = bench.mSituation(SOUTH);
+        situation.mGetPartnershipPoints() = TRange(34, 40);
+        CConstr1Flowchart chart(situation);
+        Prepare(chart, bench.m_context);
+        chart.m_fitSuit = 5;
+        situation.mGetSuitLengths()[c.m_suit] = c.m_length;
+        situation.mPlayingTricksX2BySuit()[c.m_suit] = 12;
+        EXPECT_EQ(chart.mMinorFitTest(bench.m_context), c.m_slam) << c.m_suit << " " << c.m_length;
+    }
+}
+
 TEST(Constr1Tree, CrowhurstNeedsElevenPointsAndAReason)
 {
     for (int points : {10, 15}) {
@@ -340,6 +366,23 @@ TEST(Constr1Tree, NotrumpChooserStopsInGameWithAVoidInPartnersSuit)
     EXPECT_EQ(judge.m_questions[0].m_candidates[1].m_call, BID(6, NOTRUMP));
 }
 
+// Over partner's 1NT opening a flat 13 count is worth game or more: the
+// test of "SuitsStopped" asks the chooser, and "BidNT" asks it again.
+TEST(Constr1Tree, NotrumpOverPartnersNotrumpAsksTheChooserTwice)
+{
+    CConstrBench bench;
+    bench.mCall("1NT", test::Notrump(15, 17), MC_OPENING_BID);
+    bench.mCall("P");
+    bench.mSetHand(SOUTH, "KQ32.A32.K32.J32");
+    test::CScriptedJudge judge({BID(3, NOTRUMP), BID(3, NOTRUMP)});
+    const TWalk walk = Walk(bench.mSituation(SOUTH), bench.m_context);
+    EXPECT_EQ(walk.m_call, BID(3, NOTRUMP));
+    EXPECT_EQ(walk.m_path, std::string(18, 'n') + "yy");
+    ASSERT_EQ(judge.m_questions.size(), 2u);
+    EXPECT_EQ(judge.m_questions[0].m_candidates.size(), 3u);
+    EXPECT_EQ(judge.m_questions[1].m_candidates.size(), 3u);
+}
+
 TEST(Constr1Tree, ThinkAboutSixAboveSixNotrumpAsksNothing)
 {
     CConstrBench bench;
@@ -391,6 +434,18 @@ TEST(Constr1Tree, NothingToSayHandsOverToTheSecondHalf)
     // unbid four-card suit it cannot bid, and no other reason to bid, and
     // gives its preference: none, Pass.
     EXPECT_EQ(path, std::string(19, 'n') + "yn" + std::string(5, 'n') + "y" + std::string(7, 'n'));
+}
+
+TEST(Constr1Tree, NinetyNodesAndTwentyNineInTheSecondHalfAllReachable)
+{
+    const CTreeView& first = CConstr1Flowchart::kTree.mView();
+    const CTreeView& second = CConstr2Flowchart::kTree.mView();
+    EXPECT_EQ(first.mSize(), 90);
+    EXPECT_EQ(second.mSize(), 29);
+    EXPECT_TRUE(first.mUnreachable().empty());
+    EXPECT_TRUE(second.mUnreachable().empty());
+    EXPECT_EQ(first.mNodes()[first.mFind("FlowchartPart2")].m_linkTarget, "Constr2");
+    EXPECT_EQ(first.mNodes()[first.mFind("SlamFlowchart")].m_linkTarget, "Slam");
 }
 
 } // namespace

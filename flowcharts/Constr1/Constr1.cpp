@@ -24,11 +24,6 @@ bool IsOneOf(int code, std::initializer_list<int> codes)
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-const TCall TWO_CLUBS = BID(2, CLUBS);
-const TCall TWO_DIAMONDS = BID(2, DIAMONDS);
-const TCall THREE_NOTRUMP = BID(3, NOTRUMP);
-const TCall FOUR_NOTRUMP = BID(4, NOTRUMP);
-const TCall SEVEN_SPADES = BID(7, SPADES);
 
 } // namespace
 

@@ -216,6 +216,9 @@ private:
     // Pass when a minor the partnership holds more of than of `suit` is the
     // opponents' doubled last bid at the three level or higher.
     bool mMinorFitPass(TSuit suit) const;
+    // The first suit from `first` to `last` the own hand has shown at least
+    // `shown` cards of and holds five of: the suit to rebid (5 none).
+    TSuit mFindRebidSuit(TSuit first, TSuit last, int shown) const;
     // The highest suit from spades down to `lowest` that nobody has bid and
     // the hand holds five of; 5 for none.
     TSuit mHighestUnbidFiveCardSuit(TSuit lowest) const;
@@ -238,8 +241,9 @@ private:
     // The sacrifice block's counts.
     TSuit mSacrificeSuit(bool notrumpRule) const;
     int mDefenceCount(TSuit sacrificeSuit, bool aceOfSacrificeSuitAlways) const;
+    int mDefenceWithTheirSuit(TSuit sacrificeSuit) const;
     int mVulnerabilityStep() const;
     int mDefendingTarget() const;
-    TCall mJudgeSacrificeDouble(const CChartContext& context, TSuit sacrificeSuit);
+    bool mDoubleByJudgement(const CChartContext& context, TSuit sacrificeSuit, bool byCounts);
     TCall mSacrificeRule(TSuit sacrificeSuit, bool passout) const;
 };

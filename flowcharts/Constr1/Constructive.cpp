@@ -9,12 +9,6 @@ namespace constructive {
 
 namespace {
 
-const TCall ONE_CLUB = BID(1, CLUBS);
-const TCall ONE_HEART = BID(1, HEARTS);
-const TCall ONE_SPADE = BID(1, SPADES);
-const TCall ONE_NOTRUMP = BID(1, NOTRUMP);
-const TCall TWO_SPADES = BID(2, SPADES);
-
 bool IsOneLevelMajor(TCall call)
 {
     return call == ONE_HEART || call == ONE_SPADE;
@@ -44,6 +38,16 @@ CPositions OpponentCalls(const CChartSnapshot& snapshot)
 {
     const int n = snapshot.m_numberOfCalls;
     return CPositions((n + 1) % 2, 2, n);
+}
+
+TSuit OurFirstOneLevelSuit(const CChartSnapshot& snapshot)
+{
+    for (int i : OurSideCalls(snapshot)) {
+        const TCall call = snapshot.m_auction[i];
+        if (IsSuitBid(call) && LevelOf(call) == 1)
+            return StrainOf(call);
+    }
+    return 4;
 }
 
 TSuit SingleSuitOf(const CChartSnapshot& snapshot, int position)

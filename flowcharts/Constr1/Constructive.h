@@ -49,6 +49,10 @@ CPositions OwnCalls(const CChartSnapshot& snapshot);
 CPositions OurSideCalls(const CChartSnapshot& snapshot);
 CPositions OpponentCalls(const CChartSnapshot& snapshot);
 
+// The suit of the own side's first one-level suit bid (1C to 1S); 4 when
+// the side has made none. A longer suit below it would be bid as a reverse.
+TSuit OurFirstOneLevelSuit(const CChartSnapshot& snapshot);
+
 // The suit the call at that position showed alone; 5 when it showed no
 // single suit (none, several, or notrump).
 TSuit SingleSuitOf(const CChartSnapshot& snapshot, int position);

@@ -11,16 +11,6 @@
 
 using namespace constructive;
 
-namespace {
-
-const TCall TWO_SPADES = BID(2, SPADES);
-const TCall TWO_NOTRUMP = BID(2, NOTRUMP);
-const TCall THREE_SPADES = BID(3, SPADES);
-const TCall THREE_NOTRUMP = BID(3, NOTRUMP);
-const TCall FOUR_HEARTS = BID(4, HEARTS);
-
-} // namespace
-
 TCall CConstr1Flowchart::mBidMajorGame(const CChartContext&)
 {
     const TSuit fit = m_fitSuit;

@@ -11,20 +11,6 @@
 
 using namespace constructive;
 
-namespace {
-
-const TCall ONE_NOTRUMP = BID(1, NOTRUMP);
-const TCall TWO_DIAMONDS = BID(2, DIAMONDS);
-const TCall TWO_NOTRUMP = BID(2, NOTRUMP);
-const TCall THREE_NOTRUMP = BID(3, NOTRUMP);
-const TCall FOUR_HEARTS = BID(4, HEARTS);
-const TCall FOUR_SPADES = BID(4, SPADES);
-const TCall FOUR_NOTRUMP = BID(4, NOTRUMP);
-const TCall FIVE_SPADES = BID(5, SPADES);
-const TCall FIVE_NOTRUMP = BID(5, NOTRUMP);
-
-} // namespace
-
 bool CConstr1Flowchart::mSuitsCovered() const
 {
     int open = 0;
@@ -310,10 +296,7 @@ TCall CConstr1Flowchart::mMinorSignOff(const CChartContext&)
 
 bool CConstr1Flowchart::mMinorRebid2Test(const CChartContext&)
 {
-    m_rebidSuit = 5;
-    for (TSuit suit = CLUBS; suit <= DIAMONDS && m_rebidSuit == 5; ++suit)
-        if (mOwnShown(suit) >= 3 && mLength(suit) >= 5)
-            m_rebidSuit = suit;
+    m_rebidSuit = mFindRebidSuit(CLUBS, DIAMONDS, 3);
     if (m_rebidSuit == 5)
         return false;
     const TSuit suit = m_rebidSuit;

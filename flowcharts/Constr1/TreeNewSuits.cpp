@@ -12,18 +12,6 @@
 
 using namespace constructive;
 
-namespace {
-
-const TCall TWO_CLUBS = BID(2, CLUBS);
-const TCall TWO_DIAMONDS = BID(2, DIAMONDS);
-const TCall TWO_SPADES = BID(2, SPADES);
-const TCall TWO_NOTRUMP = BID(2, NOTRUMP);
-const TCall THREE_CLUBS = BID(3, CLUBS);
-const TCall THREE_NOTRUMP = BID(3, NOTRUMP);
-const TCall ONE_NOTRUMP = BID(1, NOTRUMP);
-
-} // namespace
-
 TSuit CConstr1Flowchart::mLowestSuitAbove(TCall bid) const
 {
     return m_lowestLegalBid > bid ? BID_STRAIN(m_lowestLegalBid) : CLUBS;
@@ -136,16 +124,7 @@ bool CConstr1Flowchart::mUnbidFiveCard3Test(const CChartContext&)
 
 bool CConstr1Flowchart::mUnbidFiveCard4Test(const CChartContext&)
 {
-    // The side's first suit at the one level: a longer suit below it would
-    // be a reverse.
-    TSuit firstSuit = 4;
-    for (int i : OurSideCalls(*this)) {
-        const TCall call = m_auction[i];
-        if (IsSuitBid(call) && LevelOf(call) == 1) {
-            firstSuit = StrainOf(call);
-            break;
-        }
-    }
+    const TSuit firstSuit = OurFirstOneLevelSuit(*this);
     for (TSuit suit = mLowestSuitAbove(TWO_CLUBS); suit < firstSuit; ++suit)
         if (m_unbidSuits[suit] && mLength(suit) >= 5)
             return false;

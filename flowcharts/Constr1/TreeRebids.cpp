@@ -11,30 +11,19 @@
 
 using namespace constructive;
 
-namespace {
-
-const TCall ONE_NOTRUMP = BID(1, NOTRUMP);
-const TCall TWO_CLUBS = BID(2, CLUBS);
-const TCall TWO_DIAMONDS = BID(2, DIAMONDS);
-const TCall TWO_HEARTS = BID(2, HEARTS);
-const TCall TWO_NOTRUMP = BID(2, NOTRUMP);
-const TCall THREE_CLUBS = BID(3, CLUBS);
-const TCall THREE_SPADES = BID(3, SPADES);
-const TCall THREE_NOTRUMP = BID(3, NOTRUMP);
-const TCall FOUR_NOTRUMP = BID(4, NOTRUMP);
-const TCall SIX_NOTRUMP = BID(6, NOTRUMP);
-const TCall SEVEN_NOTRUMP = BID(7, NOTRUMP);
-
-} // namespace
+TSuit CConstr1Flowchart::mFindRebidSuit(TSuit first, TSuit last, int shown) const
+{
+    for (TSuit suit = first; suit <= last; ++suit)
+        if (mOwnShown(suit) >= shown && mLength(suit) >= 5)
+            return suit;
+    return 5;
+}
 
 bool CConstr1Flowchart::mC2Test(const CChartContext&)
 {
     if (m_totalPoints <= 5)
         return false;
-    m_rebidSuit = 5;
-    for (TSuit suit = HEARTS; suit <= SPADES && m_rebidSuit == 5; ++suit)
-        if (mOwnShown(suit) >= 4 && mLength(suit) >= 5)
-            m_rebidSuit = suit;
+    m_rebidSuit = mFindRebidSuit(HEARTS, SPADES, 4);
     if (m_rebidSuit == 5)
         return false;
     const TSuit suit = m_rebidSuit;

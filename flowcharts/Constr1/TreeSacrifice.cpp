@@ -17,11 +17,6 @@ using namespace constructive;
 
 namespace {
 
-const TCall FOUR_HEARTS = BID(4, HEARTS);
-const TCall THREE_NOTRUMP = BID(3, NOTRUMP);
-const TCall FOUR_NOTRUMP = BID(4, NOTRUMP);
-const TCall FIVE_NOTRUMP = BID(5, NOTRUMP);
-
 // Losers in half tricks of a suit of two cards, or of a side suit of three
 // to five cards, by its top honours.
 int HonourLosers(bool ace, bool king, bool queen)
@@ -78,6 +73,22 @@ int CConstr1Flowchart::mDefenceCount(TSuit sacrificeSuit, bool aceOfSacrificeSui
     return count;
 }
 
+// The defence count with their suit's own terms: a trick for two honours
+// in three cards, and one per card beyond three of length in it.
+int CConstr1Flowchart::mDefenceWithTheirSuit(TSuit sacrificeSuit) const
+{
+    int count = mDefenceCount(sacrificeSuit, false);
+    const TStrain theirs = StrainOf(m_lastBid);
+    if (theirs > SPADES)
+        return count;
+    const int length = mLength(theirs);
+    if (length == 3 && m_honourCounts[theirs] >= 2 && m_hcpBySuit[theirs] >= 2)
+        ++count;
+    if (length >= 4)
+        count += 2 * length - 6;
+    return count;
+}
+
 int CConstr1Flowchart::mVulnerabilityStep() const
 {
     if (m_weVulnerable == m_theyVulnerable)
@@ -91,16 +102,21 @@ int CConstr1Flowchart::mDefendingTarget() const
     return 2 * (7 - LevelOf(m_lastBid));
 }
 
-// Their contract undoubled and doubled, and the own bids in the sacrifice
-// suit when there is one.
-TCall CConstr1Flowchart::mJudgeSacrificeDouble(const CChartContext& context, TSuit sacrificeSuit)
+// Whether to double: the judgement between their contract undoubled and
+// doubled (and the own bids in the sacrifice suit when there is one)
+// decides when it makes a decision, the counts otherwise.
+bool CConstr1Flowchart::mDoubleByJudgement(const CChartContext& context, TSuit sacrificeSuit, bool byCounts)
 {
     const TPlayer declarer = m_wouldBeDeclarer;
-    if (sacrificeSuit == 5)
-        return mJudgeCalls(context, {{m_lastBid, declarer, -1, -1}, {m_lastBid, declarer, 1, 0}}, NO_CALL);
-    std::vector<TCandidate> candidates{{m_lastBid, declarer, -1, 0}, {m_lastBid, declarer, 1, 0}};
-    mAddBidsIn(candidates, sacrificeSuit);
-    return mJudgeCandidates(context, candidates, NO_CALL, false);
+    TCall judged;
+    if (sacrificeSuit == 5) {
+        judged = mJudgeCalls(context, {{m_lastBid, declarer, -1, -1}, {m_lastBid, declarer, 1, 0}}, NO_CALL);
+    } else {
+        std::vector<TCandidate> candidates{{m_lastBid, declarer, -1, 0}, {m_lastBid, declarer, 1, 0}};
+        mAddBidsIn(candidates, sacrificeSuit);
+        judged = mJudgeCandidates(context, candidates, NO_CALL, false);
+    }
+    return judged == NO_CALL ? byCounts : judged == DOUBLE;
 }
 
 // The counting rule of the two leaves: bid on in the sacrifice suit with
@@ -158,25 +174,20 @@ bool CConstr1Flowchart::mOrvikSacrificePassoutTest(const CChartContext& context)
     if (!m_doubleLegal || m_lastBid == FOUR_NOTRUMP)
         return false;
     const TStrain theirs = StrainOf(m_lastBid);
-    bool defend = false;
     const TSuit g = mSacrificeSuit(true);
-    int defence = mDefenceCount(g, false);
+    const int defence = mDefenceWithTheirSuit(g);
+    bool defend = false;
     if (theirs <= SPADES) {
         const int length = mLength(theirs);
         const int points = m_hcpBySuit[theirs];
         defend = length >= 4 || points >= 7 || (points == 5 && length == 3);
-        if (length == 3 && m_honourCounts[theirs] >= 2 && points >= 2)
-            ++defence;
-        if (length >= 4)
-            defence += 2 * length - 6;
     }
     // Partner's values in half tricks, beside the sacrifice suit.
     const int partnerValues =
         g == 5 ? 2 * (mPoints() / 4) : 2 * ((m_partnerShownPoints.m_min + m_hcpBySuit[g] - 10) / 4);
     if (partnerValues + defence > mDefendingTarget())
         defend = true;
-    const TCall judged = mJudgeSacrificeDouble(context, g);
-    return judged == NO_CALL ? defend : judged == DOUBLE;
+    return mDoubleByJudgement(context, g, defend);
 }
 
 TCall CConstr1Flowchart::mOrvikSacrificePassout2(const CChartContext& context)
@@ -204,18 +215,14 @@ bool CConstr1Flowchart::mOrvikSacrificeDirectTest(const CChartContext& context)
     if (m_lastBid == FOUR_NOTRUMP)
         return false;
     const TStrain theirs = StrainOf(m_lastBid);
-    bool defend = false;
     const TSuit g = mSacrificeSuit(true);
-    int defence = mDefenceCount(g, false);
+    const int defence = mDefenceWithTheirSuit(g);
+    bool defend = false;
     if (theirs <= SPADES) {
         const int length = mLength(theirs);
         const int points = m_hcpBySuit[theirs];
         defend = (length >= 4 && (m_honourCounts[theirs] >= 2 || points >= 2)) || points >= 7 ||
                  (points == 5 && length == 3);
-        if (length == 3 && m_honourCounts[theirs] >= 2 && points >= 2)
-            ++defence;
-        if (length >= 4)
-            defence += 2 * length - 6;
     }
     std::array<int, 4> lengths{mLength(CLUBS), mLength(DIAMONDS), mLength(HEARTS), mLength(SPADES)};
     std::sort(lengths.begin(), lengths.end());
@@ -231,8 +238,7 @@ bool CConstr1Flowchart::mOrvikSacrificeDirectTest(const CChartContext& context)
     }
     if (defence >= target)
         defend = true;
-    const TCall judged = mJudgeSacrificeDouble(context, g);
-    return judged == NO_CALL ? defend : judged == DOUBLE;
+    return mDoubleByJudgement(context, g, defend);
 }
 
 TCall CConstr1Flowchart::mOrvikSacrificeDirect2(const CChartContext& context)

@@ -12,16 +12,6 @@
 
 using namespace constructive;
 
-namespace {
-
-const TCall FOUR_CLUBS = BID(4, CLUBS);
-const TCall FOUR_DIAMONDS = BID(4, DIAMONDS);
-const TCall THREE_NOTRUMP = BID(3, NOTRUMP);
-const TCall FOUR_NOTRUMP = BID(4, NOTRUMP);
-const TCall SEVEN_NOTRUMP = BID(7, NOTRUMP);
-
-} // namespace
-
 TPlayer CConstr1Flowchart::mDeclarer(TStrain strain)
 {
     return m_biddingSituation.mFindDeclarer(strain, m_seat % 2);

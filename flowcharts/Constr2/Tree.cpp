@@ -13,24 +13,6 @@
 
 using namespace constructive;
 
-namespace {
-
-const TCall ONE_SPADE = BID(1, SPADES);
-const TCall ONE_NOTRUMP = BID(1, NOTRUMP);
-const TCall TWO_CLUBS = BID(2, CLUBS);
-const TCall TWO_SPADES = BID(2, SPADES);
-const TCall TWO_NOTRUMP = BID(2, NOTRUMP);
-const TCall THREE_CLUBS = BID(3, CLUBS);
-const TCall THREE_SPADES = BID(3, SPADES);
-const TCall THREE_NOTRUMP = BID(3, NOTRUMP);
-const TCall FOUR_CLUBS = BID(4, CLUBS);
-const TCall FOUR_HEARTS = BID(4, HEARTS);
-const TCall FOUR_NOTRUMP = BID(4, NOTRUMP);
-const TCall SIX_NOTRUMP = BID(6, NOTRUMP);
-const TCall SEVEN_NOTRUMP = BID(7, NOTRUMP);
-
-} // namespace
-
 bool CConstr2Flowchart::mRootNodeTest(const CChartContext&)
 {
     for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
@@ -76,14 +58,7 @@ bool CConstr2Flowchart::mUnbidFourCard3Test(const CChartContext&)
 
 bool CConstr2Flowchart::mUnbidFourCard4Test(const CChartContext&)
 {
-    TSuit firstSuit = 4;
-    for (int i : OurSideCalls(*this)) {
-        const TCall call = m_auction[i];
-        if (IsSuitBid(call) && LevelOf(call) == 1) {
-            firstSuit = StrainOf(call);
-            break;
-        }
-    }
+    const TSuit firstSuit = OurFirstOneLevelSuit(*this);
     for (TSuit suit = mLowestSuitAbove(TWO_CLUBS); suit < firstSuit; ++suit)
         if (m_unbidSuits[suit] && mLength(suit) >= 4)
             return false;

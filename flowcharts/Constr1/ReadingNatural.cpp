@@ -61,15 +61,22 @@ bool CConstr1Reading::mNotrump()
                 mLength(suit).m_max = 3;
         return mFinish();
     }
+    // The tree's notrump chooser counts the partnership's high cards, so
+    // the upper ends count partner's shown high cards, which may be fewer
+    // than his total points; the lower ends stay on his points, which the
+    // chooser's and the game-forcing leaves' hands both reach.
+    const int partnerHcp = std::min(m_partnerHcp, p);
     switch (m_level) {
     case 1:
-        m_meaning.m_hcpRange = TRange(6, 22 - p);
+        // The tree bids 1NT from five high-card points and with a singleton
+        // in partner's long suit; only a void keeps it out.
+        m_meaning.m_hcpRange = TRange(5, 22 - partnerHcp);
         for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
             if (s.mPartnerShown(suit) >= 4)
-                mLength(suit).m_min = 2;
+                mLength(suit).m_min = 1;
         return mFinish();
     case 2:
-        m_meaning.m_hcpRange = TRange(23 - p, 24 - p);
+        m_meaning.m_hcpRange = TRange(23 - p, 24 - partnerHcp);
         return mFinish();
     case 3:
         m_meaning.m_hcpRange.m_min = 25 - p;
@@ -245,11 +252,10 @@ bool CConstr1Reading::mOwnSuitRebid()
         m_meaning.m_tpRange = TRange(24 - p, 26 - p);
         return mFinish();
     case 4:
-        if (s.m_callBack2 == BID(3, NOTRUMP) && (m_call == BID(4, HEARTS) || m_call == BID(4, SPADES))) {
-            mLength(suit).m_min = 6;
+        // Six cards: the tree bids game in a good six-card suit as well.
+        mLength(suit).m_min = 6;
+        if (s.m_callBack2 == BID(3, NOTRUMP) && (m_call == BID(4, HEARTS) || m_call == BID(4, SPADES)))
             return mFinish();
-        }
-        mLength(suit).m_min = 7;
         if (!s.mOwnSideForcedToGame())
             m_meaning.m_tpRange.m_min = 26 - p;
         return mFinish();

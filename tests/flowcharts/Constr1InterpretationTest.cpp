@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using test::CConstrBench;
@@ -197,23 +199,32 @@ TEST(Constr1Reading, BlackwoodGoesToTheSlamChart)
     EXPECT_EQ(OnlyMeaning(info), CMeaning());
 }
 
+// Partner has shown 12 points and 10 high-card points: the upper ends of
+// the ranges follow his high cards, as the tree's notrump chooser counts
+// them, the lower ends his points.
 TEST(Constr1Reading, NotrumpBidsShowTheRestOfTheGameValues)
 {
     struct TCase {
         const char* m_call;
         TRange m_hcp;
     };
-    // Partner has shown 12 or more.
-    for (const TCase& c : {TCase{"1NT", TRange(6, 10)}, TCase{"2NT", TRange(11, 12)}, TCase{"3NT", TRange(13, 37)},
+    for (const TCase& c : {TCase{"1NT", TRange(5, 12)}, TCase{"2NT", TRange(11, 14)}, TCase{"3NT", TRange(13, 37)},
                            TCase{"6NT", TRange(20, 37)}}) {
         CConstrBench bench;
-        PartnerOpensOneHeart(bench);
+        CMeaning opening = Suit(HEARTS, 5, 12, 21);
+        opening.m_hcpRange = TRange(10, 21);
+        bench.mCall("1H", opening, MC_OPENING_BID);
+        bench.mCall("P");
         const CEngineCallInfo info = Read(bench, c.m_call);
         SCOPED_TRACE(c.m_call);
         EXPECT_EQ(info.m_meaningCode, MC_NOTRUMP);
         const CMeaning& meaning = OnlyMeaning(info);
         EXPECT_EQ(meaning.m_hcpRange, c.m_hcp);
         EXPECT_TRUE(meaning.m_shownStrains[NOTRUMP]);
+        // A singleton in partner's suit is allowed, a void is not.
+        if (std::string(c.m_call) == "1NT") {
+            EXPECT_EQ(meaning.m_lengthRanges[HEARTS].m_min, 1);
+        }
     }
 }
 

@@ -192,9 +192,8 @@ bool CConstr1Flowchart::mOrvikSacrificePassoutTest(const CChartContext& context)
 
 TCall CConstr1Flowchart::mOrvikSacrificePassout2(const CChartContext& context)
 {
-    if (m_lastBid == FOUR_NOTRUMP)
-        return PASS;
-    const TSuit g = mSacrificeSuit(true);
+    // Nothing to bid over 4NT, nor without a long fit.
+    const TSuit g = m_lastBid == FOUR_NOTRUMP ? 5 : mSacrificeSuit(true);
     if (g == 5)
         return PASS;
     const TCall rule = mSacrificeRule(g, true);
@@ -243,9 +242,8 @@ bool CConstr1Flowchart::mOrvikSacrificeDirectTest(const CChartContext& context)
 
 TCall CConstr1Flowchart::mOrvikSacrificeDirect2(const CChartContext& context)
 {
-    if (m_lastBid == FOUR_NOTRUMP)
-        return PASS;
-    const TSuit g = mSacrificeSuit(true);
+    // Nothing to bid over 4NT, nor without a long fit.
+    const TSuit g = m_lastBid == FOUR_NOTRUMP ? 5 : mSacrificeSuit(true);
     if (g == 5)
         return PASS;
     const TCall rule = mSacrificeRule(g, false);

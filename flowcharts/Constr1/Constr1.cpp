@@ -238,7 +238,7 @@ void CConstr1Snapshot::mPrepareConventions()
     // major makes the higher bids in it raises.
     const bool checkbackAnswered = system.mIsCheckbackStayman() && m_callCodeBack4 == MC_CHECKBACK;
     const bool newMinorAnswered = system.mIsNewMinorForcing() && m_callCodeBack4 == MC_NEW_MINOR_FORCING;
-    if ((checkbackAnswered || newMinorAnswered) && IsRealBid(m_callBack2) && n >= 8 &&
+    if ((checkbackAnswered || newMinorAnswered) && IsBid(m_callBack2) && n >= 8 &&
         StrainOf(m_callBack2) == StrainOf(m_callBack8))
         mFillFrom(LevelOf(m_callBack2) + 1, StrainOf(m_callBack2), MC_RAISE);
 

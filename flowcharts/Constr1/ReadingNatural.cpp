@@ -301,7 +301,7 @@ bool CConstr1Reading::mNewSuitForcing() const
         return true;
     for (int i : OurSideCalls(s)) {
         const TCall call = s.m_auction[i];
-        if (IsRealBid(call) && StrainOf(call) != NOTRUMP && SingleSuitOf(s, i) < m_strain)
+        if (IsBid(call) && StrainOf(call) != NOTRUMP && SingleSuitOf(s, i) < m_strain)
             return true;
     }
     return false;

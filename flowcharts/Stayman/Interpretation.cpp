@@ -179,7 +179,7 @@ void CStaymanSnapshot::mReadOtherBid(CEngineCallInfo& result, const TCall& call,
     // constructive chart.
     if (mSystem().mIsLaMajeure() && call >= BID(3, SPADES) && call <= BID(4, HEARTS) &&
         call > m_lowestLegalBids[BID_STRAIN(call)] && m_unbidSuits[BID_STRAIN(call)]) {
-        mDelegateInterpretation<CStaymanConstr1Snapshot>(result, call, context);
+        mDelegateInterpretation<CConstr1Snapshot>(result, call, context);
         return;
     }
     // A double, or a redouble without Extended Stayman: no hand type.

@@ -8,6 +8,7 @@
 //
 // P in the comments is the minimum of the points partner has shown.
 
+#include "flowcharts/Constr1/Constr1.h"
 #include "flowcharts/frame/Frame.h"
 
 class CStaymanSnapshot : public CSnapshotOf<CStaymanSnapshot> {
@@ -41,10 +42,6 @@ private:
     void mReadOtherCall(CEngineCallInfo& result, const TCall& call, const CChartContext& context);
     void mReadOtherBid(CEngineCallInfo& result, const TCall& call, const CChartContext& context);
 };
-
-// Until the Constr1 chart exists, its stand-ins take the found major fit.
-using CStaymanConstr1Flowchart = CFlowchartStandIn<"Constr1">;
-using CStaymanConstr1Snapshot = CSnapshotStandIn<"Constr1">;
 
 class CStaymanFlowchart : public CFlowchartOf<CStaymanFlowchart, CStaymanSnapshot> {
 public:

@@ -42,7 +42,7 @@ constexpr auto kStaymanNodes = MakeTree<F>({
     Decision("Weak1", &F::mWeak1Test, "WeakMajor", "Weak2", "A five-card major?"),
     Leaf("Weak2", &F::mWeak2, "2D when it is the cheapest bid, else pass"),
     Leaf("WeakMajor", &F::mWeakMajor, "Two of the longer major, hearts on equal length"),
-    Link<CStaymanConstr1Flowchart>("NewFlowchart", "The constructive chart takes the found fit"),
+    Link<CConstr1Flowchart>("NewFlowchart", "The constructive chart takes the found fit"),
 });
 
 } // namespace

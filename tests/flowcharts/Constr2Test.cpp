@@ -2,8 +2,10 @@
 // nothing, and its nodes.
 
 #include "bidding/ComputeChart.h"
+#include "flowcharts/Constr1/Constr1.h"
 #include "flowcharts/Constr2/Constr2.h"
 #include "model/Call.h"
+#include "tests/flowcharts/ChartChecks.h"
 #include "tests/flowcharts/ConstrTable.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,10 @@ using test::Suit;
 
 TEST(Constr2, IsListedAfterConstr1ButNeverApplies)
 {
+    test::ExpectRegistered("Constr1", 36000, 18000, "Bidding When Partner Has Bid (I)",
+                           CConstr1Flowchart::kTree.mView());
+    test::ExpectRegistered("Constr2", 37000, 19000, "Bidding When Partner Has Bid (II)",
+                           CConstr2Flowchart::kTree.mView());
     const auto charts = CComputeChart::mListCharts();
     const auto constr1 = std::find(charts.begin(), charts.end(),
                                    std::pair<std::string, std::string>{"Constr1", "Bidding When Partner Has Bid (I)"});

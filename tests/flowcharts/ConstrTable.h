@@ -11,6 +11,7 @@
 //   CConstr1Snapshot snapshot(bench.mAuctionSituation(SOUTH));
 
 #include "bidding/MeaningCodes.h"
+#include "tests/flowcharts/NaturalCalls.h"
 #include "tests/support/ChartBench.h"
 #include "tests/support/Notation.h"
 
@@ -25,9 +26,7 @@ namespace test {
 // total points in the range.
 inline CMeaning Suit(TSuit suit, int minLength, int tpMin = 0, int tpMax = 37)
 {
-    CMeaning meaning;
-    meaning.m_shownStrains[suit] = true;
-    meaning.m_lengthRanges[suit].m_min = minLength;
+    CMeaning meaning = ShowingSuit(suit, minLength);
     meaning.m_tpRange = TRange(tpMin, tpMax);
     return meaning;
 }

@@ -212,9 +212,10 @@ const TStaymanCase kLeafCases[] = {
      .m_path = "nnnnyy", .m_totalPoints = 6},
     {.m_label = "WeakMajorLongerSpades", .m_auction = kDenied, .m_hand = "J5432.Q432.32.32", .m_call = "2S",
      .m_path = "nnnnyy", .m_totalPoints = 6},
-    // A six-card major goes to the constructive chart (standing in: pass).
+    // A six-card major goes to the constructive chart, which finds the
+    // spade fit with 22 points together and invites.
     {.m_label = "SixCardMajorGoesToTheConstructiveChart", .m_auction = kDenied, .m_hand = "J65432.Q432.2.32",
-     .m_call = "P", .m_path = "nnynn", .m_totalPoints = 6},
+     .m_call = "3S", .m_path = "nnynn" "nnnnnynnyny", .m_totalPoints = 6},
     // Weak without a five-card major: 2D only when 2D is the cheapest bid.
     {.m_label = "WeakTwoDiamondsAfterTheDoubleOfTwoClubs", .m_auction = "1NT P 2C X P P", .m_hand = "J32.J32.Q432.432",
      .m_call = "2D", .m_path = "nnnnyn"},
@@ -341,6 +342,7 @@ struct TStaymanReading {
     bool m_gameForcing = false;
     std::vector<std::string> m_alternatives = {};
     TSlots m_slots = {};
+    bool m_forcing = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const TStaymanReading& c)
@@ -367,7 +369,7 @@ TEST_P(StaymanReading, ShowsWhatTheCallHolds)
     EXPECT_EQ(reading.m_meaningCode, c.m_code);
     EXPECT_EQ(reading.m_secondCode, c.m_secondCode);
     EXPECT_EQ(reading.m_gameForcing, c.m_gameForcing);
-    EXPECT_FALSE(reading.m_forcing);
+    EXPECT_EQ(reading.m_forcing, c.m_forcing);
     std::vector<std::string> alternatives;
     for (const CMeaning& meaning : reading.m_alternatives)
         alternatives.push_back(test::NarrowedText(meaning));
@@ -413,10 +415,11 @@ const TStaymanReading kReadingCases[] = {
      .m_alternatives = {"TP 9-37 HCP 9-37 H 4-4 S 5-5"}, .m_slots = {{"BIDDING_SYSTEM", "FORUM_D"}}},
     {.m_label = "TwoSpadesNatural", .m_auction = kDenied, .m_call = "2S", .m_code = 2,
      .m_alternatives = {"TP 0-10 HCP 0-9 S 5-13 shown S"}},
-    // La Majeure's jump in an unbid major is read by the constructive chart
-    // (standing in: nothing stated).
-    {.m_label = "LaMajeureJumpGoesToTheConstructiveChart", .m_auction = kDenied, .m_call = "3S", .m_code = 0,
-     .m_alternatives = {""}, .m_slots = {{"BIDDING_SYSTEM", "LA_MAJEURE"}}},
+    // La Majeure's jump in an unbid major is read by the constructive chart:
+    // a forcing jump in a new suit.
+    {.m_label = "LaMajeureJumpGoesToTheConstructiveChart", .m_auction = kDenied, .m_call = "3S",
+     .m_code = MC_NEW_SUIT_JUMP, .m_alternatives = {"TP 9-37 S 4-13 shown S"},
+     .m_slots = {{"BIDDING_SYSTEM", "LA_MAJEURE"}}, .m_forcing = true},
 };
 // clang-format on
 

@@ -24,7 +24,7 @@ void CRespSuitSnapshot::mInterpretHigherOpening(CEngineCallInfo& result, const T
         return;
     }
     if (m_openingLevel >= 4) {
-        mDelegateInterpretation<CRespSuitConstr1Snapshot>(result, call, context);
+        mDelegateInterpretation<CConstr1Snapshot>(result, call, context);
         return;
     }
     CMeaning w;

@@ -16,6 +16,7 @@
 // level and above are left to the constructive chart, and slam hands to the
 // slam chart.
 
+#include "flowcharts/Constr1/Constr1.h"
 #include "flowcharts/frame/Frame.h"
 
 #include "bidding/ConventionSettings.h"
@@ -24,9 +25,7 @@
 #include <initializer_list>
 #include <vector>
 
-// The charts this one hands on to, until they are built.
-using CRespSuitConstr1Flowchart = CFlowchartStandIn<"Constr1">;
-using CRespSuitConstr1Snapshot = CSnapshotStandIn<"Constr1">;
+// The slam chart this one hands on to, until it is built.
 using CRespSuitSlamFlowchart = CFlowchartStandIn<"Slam">;
 using CRespSuitSlamSnapshot = CSnapshotStandIn<"Slam">;
 

@@ -192,7 +192,7 @@ constexpr auto kRespSuitNodes = MakeTree<F>({
     Leaf("OrvikWJO5card", &F::mOrvikWJO5card, "The long suit at its cheapest level"),
     Leaf("OrvikWJONTBid", &F::mOrvikWJONTBid, "2NT, 3NT or a notrump slam"),
     Leaf("OrvikWJO4", &F::mOrvikWJO4, "A double, a cue bid or pass"),
-    Link<CRespSuitConstr1Flowchart>("Constr1Flowchart", "The constructive chart decides"),
+    Link<CConstr1Flowchart>("Constr1Flowchart", "The constructive chart decides"),
 
     // The leaves of the raises, new suits and notrump responses.
     Leaf("1XPass1Y", &F::m1XPass1Y, "A new suit at the one level"),

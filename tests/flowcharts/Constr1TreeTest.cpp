@@ -2,6 +2,7 @@
 // nodes whose rules the walks cannot reach one by one, asked directly on
 // words set by hand.
 
+#include "bidding/ComputeChart.h"
 #include "flowcharts/Constr1/Constr1.h"
 #include "model/Call.h"
 #include "tests/flowcharts/ConstrTable.h"
@@ -422,11 +423,10 @@ TEST(Constr1Tree, NothingToSayHandsOverToTheSecondHalf)
     bench.mCall("1H", Suit(HEARTS, 5, 12, 21), MC_OPENING_BID);
     bench.mCall("P");
     bench.mSetHand(SOUTH, "Q32.32.5432.5432");
-    std::string chartName;
     std::string path;
     bool recordPath = true;
-    const TCall call = bench.mSituation(SOUTH).mChooseCall(bench.m_context, recordPath, chartName, path);
-    EXPECT_EQ(chartName, "Constr1");
+    const TCall call =
+        CComputeChart::mFindChart("Constr1")->mCompute(bench.mSituation(SOUTH), bench.m_context, recordPath, path);
     EXPECT_EQ(call, PASS);
     // Constr1 finds the unbid suits stopped (four small cards stop a suit
     // once), but 1NT on two points over a non-forcing opening is no bid,

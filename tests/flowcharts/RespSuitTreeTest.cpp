@@ -110,8 +110,10 @@ const TTreeCase kFirstResponseCases[] = {
     // Splinters: four trumps, a singleton and 13-16 points.
     {"SplinterWithSixteenPoints", kSplinters, "1S P", "KQ32.A432.KJ32.2", "4C", "yy"},
     {"SplinterAfterADouble", kSplinters, "1S X", "KQ32.A432.QJ32.2", "4C", "yy"},
-    {"NoSplinterOverAnOvercall", kSplinters, "1S 2C", "KQ32.A432.QJ32.2", "P",
-     "ynnnynnnnnynnnnn"},
+    // Over the overcall the constructive chart finds the spade fit with game
+    // values: 4S.
+    {"NoSplinterOverAnOvercall", kSplinters, "1S 2C", "KQ32.A432.QJ32.2", "4S",
+     "ynnnynnnnnynnnnn" "nnnnnynynn"},
     {"LaMajeureSplintersWithFifteen", With(kLaMajeure, {{"SPLINTERS", "IS_ON"}}), "1S:1 P", "KQ32.A432.KJ32.2", "4C",
      "yy"},
     {"LaMajeureDoesNotSplinterWithSixteen", With(kLaMajeure, {{"SPLINTERS", "IS_ON"}}), "1S:1 P", "KQ32.A432.KQ32.2",
@@ -125,8 +127,10 @@ const TTreeCase kFirstResponseCases[] = {
     {"MultiThirteen", kMulti, "2D:1=- P", "J2.Q2.AK432.J432", "2H", "ny"},
     // A jump shift with both minors bid and no unbid four-card suit.
     {"JumpShiftWithBothMinorsBid", kStandardAmerican, "1C 1D:20", "AK2.K32.2.AKQ432", "2D", "ynnnynnnnnnnny"},
-    // Four-level openings belong to the constructive chart.
-    {"FourSpadesIsTheConstructiveChartsAuction", kTwoOverOne, "4S P", "A.2.K32.AKQJ5432", "P", "nnnnnnn"},
+    // Four-level openings belong to the constructive chart, which leaves
+    // partner's game alone.
+    {"FourSpadesIsTheConstructiveChartsAuction", kTwoOverOne, "4S P", "A.2.K32.AKQJ5432", "P",
+     "nnnnnnn" "nnnnnynynn"},
 };
 
 const TTreeCase kRaiseCases[] = {
@@ -172,8 +176,10 @@ const TTreeCase kCompetitionCases[] = {
     // A weak jump to 2NT has no suit: no length, holding or stopper in it.
     {"NotrumpJumpOvercallDoubled", kSayc, "1H 2NT:21", "KQ32.32.KQ32.Q32", "X", "ynnnynynnnnynnnynnnn", "",
      kWeakJumpOvercalls},
+    // Not doubled: the constructive chart and its second half find nothing
+    // to bid either.
     {"HighOvercallAtTheLimitNotDoubled", SaycLimit("NEGATIVE_DOUBLE_LIMIT_3H"), "1S 3H:20", "32.AJ432.K32.Q32", "P",
-     "ynnnynyynnnnnynnnnn"},
+     "ynnnynyynnnnnynnnnn" "nnnnnnnnnnnnnnnnnnnynnnnnnnnynnny"},
     {"HighOvercallAboveTheLimitDoubled", SaycLimit("NEGATIVE_DOUBLE_LIMIT_3D"), "1S 3H:20", "32.AJ432.K32.Q32", "X",
      "ynnnynynnnnynnnny"},
 };

@@ -37,11 +37,7 @@ void CBiddingSituation::mEvaluateHand()
         shown.m_partnershipMinLengths[s] = mGetShownPartnershipLengthIn(s).m_min;
         shown.m_partnerBidSuits[s] = mGetPartnerBidSuits()[s];
     }
-    const CConventionSettings& system = mGetOurProfile()->m_conventions;
-    const TPointCount count = system.mIsLaMajeure() ? POINT_COUNT_LA_MAJEURE
-                              : system.mIsForumD()  ? POINT_COUNT_FORUM_D
-                                                    : POINT_COUNT_STANDARD;
-    m_evaluation.mEvaluate(m_hand, count, shown, kPtX2Error);
+    m_evaluation.mEvaluate(m_hand, CUt::mPointCount(mGetOurProfile()->m_conventions), shown, kPtX2Error);
 
     for (TSuit s = CLUBS; s <= SPADES; ++s)
         m_partnershipLengths[s] = mGetPartnerShownLengthIn(s) + m_evaluation.m_lengths[s];

@@ -1,5 +1,7 @@
 #include "bidding/HandEvaluation.h"
 
+#include "bidding/ConventionSettings.h"
+
 #include <array>
 #include <bit>
 #include <stdexcept>
@@ -249,6 +251,29 @@ int ForumDDistribution(int length, int holding)
 
 } // namespace
 
+namespace CUt {
+
+int mSuitDistributionPoints(TPointCount count, const int& length, const int& holding)
+{
+    switch (count) {
+    case POINT_COUNT_LA_MAJEURE:
+        return LaMajeureDistribution(length, holding);
+    case POINT_COUNT_FORUM_D:
+        return ForumDDistribution(length, holding);
+    default:
+        return StandardDistribution(length, holding);
+    }
+}
+
+TPointCount mPointCount(const CConventionSettings& system)
+{
+    return system.mIsLaMajeure() ? POINT_COUNT_LA_MAJEURE
+           : system.mIsForumD()  ? POINT_COUNT_FORUM_D
+                                 : POINT_COUNT_STANDARD;
+}
+
+} // namespace CUt
+
 void CHandEvaluation::mEvaluate(const CHand& hand, TPointCount count, const CShownForEvaluation& shown,
                                 const char* lengthErrorText)
 {
@@ -310,19 +335,7 @@ void CHandEvaluation::mCountDistributionPoints(TPointCount count)
 {
     m_distributionPoints = 0;
     for (TSuit s = CLUBS; s <= SPADES; ++s) {
-        const int n = m_lengths[s];
-        const int h = m_holdings[s];
-        switch (count) {
-        case POINT_COUNT_LA_MAJEURE:
-            m_distributionPointsBySuit[s] = LaMajeureDistribution(n, h);
-            break;
-        case POINT_COUNT_FORUM_D:
-            m_distributionPointsBySuit[s] = ForumDDistribution(n, h);
-            break;
-        default:
-            m_distributionPointsBySuit[s] = StandardDistribution(n, h);
-            break;
-        }
+        m_distributionPointsBySuit[s] = CUt::mSuitDistributionPoints(count, m_lengths[s], m_holdings[s]);
         m_distributionPoints += m_distributionPointsBySuit[s];
     }
     if (count != POINT_COUNT_LA_MAJEURE)

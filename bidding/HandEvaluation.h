@@ -17,6 +17,8 @@
 #include "model/Hand.h"
 #include "model/Types.h"
 
+class CConventionSettings;
+
 // How a bidding system counts distribution and bidding points.
 enum TPointCount {
     POINT_COUNT_STANDARD = 0,
@@ -41,6 +43,14 @@ int mHonourCount(const int& holding);
 int mTopHonourCount(const int& holding);
 // 4-3-2-1 high-card points of one holding.
 int mSuitHighCardPoints(const int& holding);
+// Distribution points of one suit as the count reckons them: short suits
+// for the standard count (a singleton king or queen and queen-jack count
+// less) and La Majeure (which also counts every card past the fifth), long
+// suits and their intermediates for Forum D, where an unguarded honour holding
+// counts -1.
+int mSuitDistributionPoints(TPointCount count, const int& length, const int& holding);
+// The count the bidding system of a partnership uses.
+TPointCount mPointCount(const CConventionSettings& system);
 
 } // namespace CUt
 

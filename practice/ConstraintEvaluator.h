@@ -10,17 +10,36 @@
 // side measures the side instead of the seat. The profile, that of the
 // seat's own side, chooses how distribution points are counted.
 //
-// StandIn: the measures are not built yet; ConstraintEvaluatorStandIn.cpp
-// throws CTextError "CConstraintEvaluator: stand-in, measures not built" from
-// each of them until the evaluator itself replaces it.
+// The deal serial is the only key of the memo: a measure asked again with
+// the same serial returns what was computed for it, even when the deal or
+// the profile has changed since. So one serial must always mean one deal
+// under one pair of profiles: the deal generator uses its seed, and clears
+// the memo when it is built (a generator run after a change of bidding
+// system must not read points counted under the old one). The serial -1
+// names no deal: a measure asked with it is computed and not remembered.
+//
+// A seat outside 0..3 or a suit outside 0..3 throws the out_of_range error
+// of the per-seat or per-suit table. Not safe for concurrent use: the deal
+// generator, its only user, runs under the engine lock.
 
 #include "model/Deal.h"
 #include "model/Types.h"
+
+#include <memory>
 
 class CPairProfile;
 
 class CConstraintEvaluator {
 public:
+    CConstraintEvaluator();
+    ~CConstraintEvaluator();
+    CConstraintEvaluator(const CConstraintEvaluator&) = delete;
+    CConstraintEvaluator& operator=(const CConstraintEvaluator&) = delete;
+
+    // Forgets every measure: the next request computes afresh whatever its
+    // serial.
+    void mReset();
+
     // Suit measures.
     int mSuitLength(const TPlayer& seat, const TSuit& suit, const CDeal& deal, const int& dealSerial);
     bool mHasAce(const TPlayer& seat, const TSuit& suit, const CDeal& deal, const int& dealSerial);
@@ -63,6 +82,10 @@ public:
                                 const CPairProfile& profile);
     int mPartnershipSuitLength(const TPartnership& side, const TSuit& suit, const CDeal& deal,
                                const int& dealSerial);
+
+private:
+    struct CMemoTables;
+    std::unique_ptr<CMemoTables> m_memo;
 };
 
 extern CConstraintEvaluator g_constraintEvaluator;

@@ -22,4 +22,9 @@ struct CPracticeDeal {
     std::vector<TCall> m_expectedCalls;
     int m_keyCallNumber = 0;
     int m_judgedRoundCount = 0;
+
+    // Puts the deals in an order drawn from the seed (the same seed, the
+    // same order), so that a practice set does not meet its deal types one
+    // after another.
+    static void mShuffle(std::vector<CPracticeDeal>& deals, int seed);
 };

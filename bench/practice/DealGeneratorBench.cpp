@@ -1,0 +1,75 @@
+// Practice deals per second: the generator searches the numbered deals for
+// two specifications, bidding each candidate that passes the hand
+// constraints with the real engine on its private table. It reports the
+// candidates tested and the deals found per second of the search.
+//
+//   0  South opens 1NT (15-17, balanced)
+//   1  North opens 1NT, East passes, South bids 2C with a four-card major
+//      and invitational values (8-9)
+
+#include "practice/DealGenerator.h"
+#include "tests/support/Notation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Each iteration searches until it has this many deals, or gives up after
+// so many candidates (a specification the engine never bids).
+constexpr short kDealsPerRun = 5;
+constexpr int kCandidateLimit = 100000;
+
+struct TBenchSpec {
+    std::vector<std::unique_ptr<CHandConstraint>> m_constraints;
+    CDealSpec m_spec;
+};
+
+TBenchSpec MakeSpec(int which)
+{
+    TBenchSpec bench;
+    CDealSpec& spec = bench.m_spec;
+    spec.m_dealType = 3;
+    spec.m_keyCallNumber = 1;
+    const TPlayer opener = which == 0 ? SOUTH : NORTH;
+    bench.m_constraints.push_back(std::make_unique<CHighCardPointsWith1NTRangeConstraint>(30, 32, opener));
+    bench.m_constraints.push_back(std::make_unique<CBalancedConstraint>(opener, true));
+    if (which == 0) {
+        spec.m_sequence.m_calls = test::AuctionFromText("1NT");
+        spec.m_sequence.m_firstSeat = SOUTH;
+    } else {
+        spec.m_sequence.m_calls = test::AuctionFromText("1NT P 2C");
+        spec.m_sequence.m_firstSeat = NORTH;
+        bench.m_constraints.push_back(std::make_unique<CLongerMajorLengthConstraint>(SOUTH, 4, 4));
+        bench.m_constraints.push_back(std::make_unique<CHighCardPointsConstraint>(8, 9, SOUTH));
+    }
+    for (const auto& constraint : bench.m_constraints)
+        spec.m_constraints.push_back(constraint.get());
+    return bench;
+}
+
+void BM_PracticeDealSearch(benchmark::State& state)
+{
+    const TBenchSpec bench = MakeSpec(static_cast<int>(state.range(0)));
+    TPairProfiles profiles;
+    profiles[NORTH_SOUTH].m_conventions.mSetSlot(ONE_NT_OPENING_RANGE, ONE_NT_15_17, false);
+    int seed = 1;
+    double tested = 0;
+    double found = 0;
+    for (auto _ : state) {
+        CDealGenerator generator({bench.m_spec}, seed, kDealsPerRun, profiles, {});
+        while (!generator.mIsDone() && generator.mGetTestedCount() < kCandidateLimit)
+            generator.mGenerate(100);
+        tested += generator.mGetTestedCount();
+        found += generator.mGetValidCount();
+        seed += generator.mGetTestedCount();
+    }
+    state.counters["candidates/s"] = benchmark::Counter(tested, benchmark::Counter::kIsRate);
+    state.counters["deals/s"] = benchmark::Counter(found, benchmark::Counter::kIsRate);
+}
+
+} // namespace
+
+BENCHMARK(BM_PracticeDealSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,8 @@
 #include "model/FixedLenVec.h"
 #include "settings/PairProfile.h"
 
+#include <functional>
+
 CConstraintEvaluator g_constraintEvaluator;
 
 namespace {
@@ -36,6 +38,27 @@ T Remember(TMemo<T>& memo, int serial, Compute compute)
     memo.m_value = value;
     memo.m_stamp = serial;
     return value;
+}
+
+// The measure summed over the four suits.
+template <class Measure>
+int SumOverSuits(Measure measure)
+{
+    int sum = 0;
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        sum += measure(s);
+    return sum;
+}
+
+// The suit whose length beats every other's, ties going to the higher suit.
+template <class Length, class Beats>
+TSuit SuitWhoseLengthBeats(Length length, Beats beats)
+{
+    TSuit found = SPADES;
+    for (TSuit s = HEARTS; s >= CLUBS; --s)
+        if (beats(length(s), length(found)))
+            found = s;
+    return found;
 }
 
 int Holding(const CDeal& deal, TPlayer seat, TSuit suit) { return deal.mHand(seat).m_holdings[suit]; }
@@ -220,40 +243,28 @@ int CConstraintEvaluator::mSuitDistributionPoints(const TPlayer& seat, const TSu
 int CConstraintEvaluator::mHighCardPoints(const TPlayer& seat, const CDeal& deal, const int& dealSerial)
 {
     return Remember(m_memo->m_highCardPoints[seat], dealSerial, [&] {
-        int sum = 0;
-        for (TSuit s = CLUBS; s <= SPADES; ++s)
-            sum += mSuitHighCardPoints(seat, s, deal, dealSerial);
-        return sum;
+        return SumOverSuits([&](TSuit s) { return mSuitHighCardPoints(seat, s, deal, dealSerial); });
     });
 }
 
 int CConstraintEvaluator::mAces(const TPlayer& seat, const CDeal& deal, const int& dealSerial)
 {
     return Remember(m_memo->m_aces[seat], dealSerial, [&] {
-        int count = 0;
-        for (TSuit s = CLUBS; s <= SPADES; ++s)
-            count += mHasAce(seat, s, deal, dealSerial) ? 1 : 0;
-        return count;
+        return SumOverSuits([&](TSuit s) { return mHasAce(seat, s, deal, dealSerial) ? 1 : 0; });
     });
 }
 
 int CConstraintEvaluator::mKings(const TPlayer& seat, const CDeal& deal, const int& dealSerial)
 {
     return Remember(m_memo->m_kings[seat], dealSerial, [&] {
-        int count = 0;
-        for (TSuit s = CLUBS; s <= SPADES; ++s)
-            count += mHasKing(seat, s, deal, dealSerial) ? 1 : 0;
-        return count;
+        return SumOverSuits([&](TSuit s) { return mHasKing(seat, s, deal, dealSerial) ? 1 : 0; });
     });
 }
 
 int CConstraintEvaluator::mPlayingTricksX2(const TPlayer& seat, const CDeal& deal, const int& dealSerial)
 {
     return Remember(m_memo->m_playingTricksX2[seat], dealSerial, [&] {
-        int sum = 0;
-        for (TSuit s = CLUBS; s <= SPADES; ++s)
-            sum += mSuitPlayingTricksX2(seat, s, deal, dealSerial);
-        return sum;
+        return SumOverSuits([&](TSuit s) { return mSuitPlayingTricksX2(seat, s, deal, dealSerial); });
     });
 }
 
@@ -264,9 +275,8 @@ int CConstraintEvaluator::mDistributionPoints(const TPlayer& seat, const CDeal& 
                                               const CPairProfile& profile)
 {
     return Remember(m_memo->m_distributionPoints[seat], dealSerial, [&] {
-        int sum = 0;
-        for (TSuit s = CLUBS; s <= SPADES; ++s)
-            sum += mSuitDistributionPoints(seat, s, deal, dealSerial, profile);
+        int sum =
+            SumOverSuits([&](TSuit s) { return mSuitDistributionPoints(seat, s, deal, dealSerial, profile); });
         if (CUt::mPointCount(profile.m_conventions) != POINT_COUNT_LA_MAJEURE)
             return sum;
         const TSuit longest = mLongestSuit(seat, deal, dealSerial);
@@ -309,11 +319,7 @@ bool CConstraintEvaluator::mIsBalanced(const TPlayer& seat, const CDeal& deal, c
 TSuit CConstraintEvaluator::mLongestSuit(const TPlayer& seat, const CDeal& deal, const int& dealSerial)
 {
     return Remember(m_memo->m_longestSuit[seat], dealSerial, [&] {
-        TSuit longest = SPADES;
-        for (TSuit s = HEARTS; s >= CLUBS; --s)
-            if (mSuitLength(seat, s, deal, dealSerial) > mSuitLength(seat, longest, deal, dealSerial))
-                longest = s;
-        return longest;
+        return SuitWhoseLengthBeats([&](TSuit s) { return mSuitLength(seat, s, deal, dealSerial); }, std::greater<>());
     });
 }
 
@@ -327,11 +333,7 @@ int CConstraintEvaluator::mLongestSuitLength(const TPlayer& seat, const CDeal& d
 TSuit CConstraintEvaluator::mShortestSuit(const TPlayer& seat, const CDeal& deal, const int& dealSerial)
 {
     return Remember(m_memo->m_shortestSuit[seat], dealSerial, [&] {
-        TSuit shortest = SPADES;
-        for (TSuit s = HEARTS; s >= CLUBS; --s)
-            if (mSuitLength(seat, s, deal, dealSerial) < mSuitLength(seat, shortest, deal, dealSerial))
-                shortest = s;
-        return shortest;
+        return SuitWhoseLengthBeats([&](TSuit s) { return mSuitLength(seat, s, deal, dealSerial); }, std::less<>());
     });
 }
 
@@ -359,10 +361,7 @@ int CConstraintEvaluator::mLongerMajorLength(const TPlayer& seat, const CDeal& d
 int CConstraintEvaluator::mTotalSuitQuality(const TPlayer& seat, const CDeal& deal, const int& dealSerial)
 {
     return Remember(m_memo->m_totalSuitQuality[seat], dealSerial, [&] {
-        int sum = 0;
-        for (TSuit s = CLUBS; s <= SPADES; ++s)
-            sum += mSuitQuality(seat, s, deal, dealSerial);
-        return sum;
+        return SumOverSuits([&](TSuit s) { return mSuitQuality(seat, s, deal, dealSerial); });
     });
 }
 

@@ -408,7 +408,8 @@ public:
         ++m_checks;
         const CTableSupervisor& table = CDealGenerator::mGetTable();
         m_callsMade.push_back(table.mGetCallCount());
-        m_evaluatedSeatToAct = m_evaluatedSeatToAct && evaluation.m_holdings == deal.mHand(table.m_seatToAct).m_holdings;
+        m_evaluatedSeatToAct =
+            m_evaluatedSeatToAct && evaluation.m_holdings == deal.mHand(table.m_seatToAct).m_holdings;
         return m_holds;
     }
     bool mConcerns(const TPlayer&) const override { return false; }

@@ -28,13 +28,14 @@ void SetBalanced(CMeaning& meaning)
         meaning.m_lengthRanges[s] = TRange(2, 5);
 }
 
-// A notrump opening of the given HCP range: total points one above it.
-CMeaning NotrumpOpening(int low, int high)
+// A notrump opening of the given HCP range: total points up to one above
+// it for each doubleton the shapes allow (two with 5-4-2-2).
+CMeaning NotrumpOpening(int low, int high, int doubletons)
 {
     CMeaning meaning;
     meaning.m_shownStrains[NOTRUMP] = true;
     meaning.m_hcpRange = TRange(low, high);
-    meaning.m_tpRange = TRange(low, high + 1);
+    meaning.m_tpRange = TRange(low, std::min(high + doubletons, 37));
     SetBalanced(meaning);
     return meaning;
 }
@@ -103,9 +104,11 @@ void ApplyQualityRow(CMeaning& meaning, const TSuit& suit, const TQualityRow& ro
 void COpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext&)
 {
     if (call == PASS) {
+        // Every hand of 13 HCP opens; a 12-count may be too weak for the
+        // partnership's opening riskiness.
         CMeaning meaning;
         SetMax(meaning.m_tpRange, 13);
-        SetMax(meaning.m_hcpRange, 11);
+        SetMax(meaning.m_hcpRange, 12);
         result.mSetMeaning(meaning);
         result.m_meaningCode = MC_NONE;
         result.m_secondCode = EXPLAIN_NATURAL;
@@ -141,29 +144,41 @@ void COpeningSnapshot::mInterpretOneLevel(CEngineCallInfo& result, const TStrain
 {
     const CConventionSettings& system = mSystem();
     if (strain == NOTRUMP) {
-        CMeaning meaning = NotrumpOpening(system.mGet1NTRangeLow(), system.mGet1NTRangeHigh());
+        const bool fiveFourTwoTwo = system.mIsAllowFiveFourTwoTwoNTOn();
+        CMeaning meaning = NotrumpOpening(system.mGet1NTRangeLow(), system.mGet1NTRangeHigh(), fiveFourTwoTwo ? 2 : 1);
         if (!system.mIsAllowFiveCardMajor1NTOn()) {
             meaning.m_lengthRanges[HEARTS] = TRange(2, 4);
             meaning.m_lengthRanges[SPADES] = TRange(2, 4);
         }
         // Marks the 1NT that excludes 5-4-2-2.
-        if (!system.mIsAllowFiveFourTwoTwoNTOn())
+        if (!fiveFourTwoTwo)
             meaning.m_trumpMark4 = 1;
         result.mSetMeaning(meaning);
         return;
     }
 
+    // Light openings after partner has passed, majors lighter still; and,
+    // unless the partnership is conservative, a shapely hand below that.
     CMeaning base;
     base.m_shownStrains[strain] = true;
-    if (mIsThirdSeat() || mIsFourthSeat()) {
-        // Light openings after partner has passed; majors lighter still.
-        const bool major = strain >= HEARTS;
-        base.m_hcpRange = TRange(major ? 10 : 12, 21);
-        SetMin(base.m_tpRange, major ? 11 : 12);
-    } else {
-        base.m_hcpRange = TRange(m_myProfile->m_openingRiskiness >= 1 ? 11 : 12, 21);
-        SetMin(base.m_tpRange, 13);
-    }
+    const TFloor floor = mOneLevelFloor(strain >= HEARTS);
+    base.m_hcpRange = TRange(floor.m_hcp, mOneLevelMaxHcp());
+    SetMin(base.m_tpRange, floor.m_totalPoints);
+    CMeaning shapely = base;
+    shapely.m_hcpRange = TRange(0, mOneLevelMaxHcp());
+    SetMin(shapely.m_tpRange, kShapelyPoints);
+    // Each hand type of the call comes as the base hand and as the shapely
+    // one.
+    auto addStrengths = [&](CMeaning type) {
+        type.m_hcpRange = base.m_hcpRange;
+        type.m_tpRange = base.m_tpRange;
+        result.mAddMeaning(type);
+        if (!mOpensShapelyHands())
+            return;
+        type.m_hcpRange = shapely.m_hcpRange;
+        type.m_tpRange = shapely.m_tpRange;
+        result.mAddMeaning(type);
+    };
 
     if (strain == CLUBS || strain == DIAMONDS) {
         // One hand type per length of the minor, each with at most so many
@@ -173,7 +188,7 @@ void COpeningSnapshot::mInterpretOneLevel(CEngineCallInfo& result, const TStrain
             CMeaning type = base;
             type.m_lengthRanges[strain] = length;
             SetMax(type.m_lengthRanges[other], otherMax);
-            result.mAddMeaning(type);
+            addStrengths(type);
         };
         const bool shortClub = system.mIsShortClub();
         if (strain == CLUBS) {
@@ -191,7 +206,7 @@ void COpeningSnapshot::mInterpretOneLevel(CEngineCallInfo& result, const TStrain
         return;
     }
     SetMin(base.m_lengthRanges[strain], 5);
-    result.mAddMeaning(base);
+    addStrengths(base);
 }
 
 void COpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrain& strain)
@@ -224,7 +239,8 @@ void COpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrain
         return;
     }
     if (strain == NOTRUMP) {
-        result.mSetMeaning(NotrumpOpening(system.mGet2NTRangeLow(), system.mGet2NTRangeHigh()));
+        // Any notrump shape, 5-4-2-2 too.
+        result.mSetMeaning(NotrumpOpening(system.mGet2NTRangeLow(), mTwoNotrumpMaxHcp(), 2));
         return;
     }
 
@@ -232,18 +248,24 @@ void COpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrain
     meaning.m_shownStrains[strain] = true;
     if (system.mIsBenjamin()) {
         if (strain == CLUBS) {
-            meaning.m_tpRange = TRange(20, 23);
+            // 20-23 points, or a hand of 22 HCP with a singleton.
             result.m_forcing = true;
             result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL_OPENING;
+            CMeaning highCards = meaning;
+            meaning.m_tpRange = TRange(kBenjaminClubMinPoints, kBenjaminClubMaxPoints);
+            result.mSetMeaning(meaning);
+            SetMin(highCards.m_hcpRange, kBenjaminClubHcp);
+            result.mAddMeaning(highCards);
+            return;
         } else if (strain == DIAMONDS) {
-            SetMin(meaning.m_tricksX2Range, 18);
-            SetMin(meaning.m_tpRange, 23);
+            SetMin(meaning.m_tricksX2Range, kBenjaminDiamondTricksX2);
+            SetMin(meaning.m_tpRange, kBenjaminDiamondPoints);
             result.m_gameForcing = true;
             result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL_OPENING;
         } else {
-            const int hcpMin = mIsFourthSeat() ? 9 : 5;
-            meaning.m_hcpRange = TRange(hcpMin, 13);
-            meaning.m_tpRange = TRange(hcpMin + 2, 15);
+            const int hcpMin = mBenjaminWeakTwoMinHcp();
+            meaning.m_hcpRange = TRange(hcpMin, kBenjaminWeakTwoMaxHcp);
+            meaning.m_tpRange = TRange(hcpMin + 2, kBenjaminWeakTwoMaxPoints);
             SetMin(meaning.m_lengthRanges[strain], 6);
             result.m_secondCode = EXPLAIN_WEAK;
         }
@@ -258,16 +280,16 @@ void COpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrain
             result.m_gameForcing = true;
             result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL_OPENING;
             CMeaning tricks;
-            SetMin(tricks.m_tricksX2Range, 18);
-            SetMin(tricks.m_tpRange, 22);
+            SetMin(tricks.m_tricksX2Range, kStrongClubTricksX2);
+            SetMin(tricks.m_tpRange, kStrongClubPoints);
             result.mAddMeaning(tricks);
             CMeaning balanced;
             SetMin(balanced.m_hcpRange, system.mGet2NTRangeHigh() + 1);
             SetBalanced(balanced);
             result.mAddMeaning(balanced);
             CMeaning highCards;
-            SetMin(highCards.m_tpRange, 22);
-            SetMin(highCards.m_hcpRange, 20);
+            SetMin(highCards.m_tpRange, kStrongClubPoints);
+            SetMin(highCards.m_hcpRange, kStrongClubHcp);
             result.mAddMeaning(highCards);
             return;
         }
@@ -285,20 +307,36 @@ void COpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrain
             if (s != strain)
                 SetMax(meaning.m_lengthRanges[s], 4);
         meaning.m_hcpRange = TRange(3, 10);
-        SetMax(meaning.m_tpRange, 12);
+        SetMax(meaning.m_tpRange, kPreemptMaxPoints);
         SetSuitQuality(meaning, strain, 1, 1);
         ApplyQualityRow(meaning, strain, RowFor(kWeakTwoRows, mPreemptingRiskiness()), mVulnerability());
         result.mSetMeaning(meaning);
         return;
     }
 
-    // Strong twos.
-    SetMin(meaning.m_tricksX2Range, 16);
-    SetMin(meaning.m_tpRange, 21);
-    SetMin(meaning.m_lengthRanges[strain], 5);
+    // Strong twos: eight playing tricks and 21 points, or 23 points; a
+    // five-card suit or longer, and in a minor also a strong 4-4-4-1, which
+    // opens in a four-card minor.
     result.m_gameForcing = true;
     result.m_secondCode = EXPLAIN_STRONG;
-    result.mSetMeaning(meaning);
+    CMeaning tricks = meaning;
+    SetMin(tricks.m_tricksX2Range, kStrongTwoTricksX2);
+    SetMin(tricks.m_tpRange, kStrongTwoPoints);
+    CMeaning points = meaning;
+    SetMin(points.m_tpRange, kStrongTwoHighPoints);
+    for (const CMeaning& strength : {tricks, points}) {
+        CMeaning suit = strength;
+        SetMin(suit.m_lengthRanges[strain], 5);
+        result.mAddMeaning(suit);
+    }
+    if (strain != CLUBS && strain != DIAMONDS)
+        return;
+    for (const CMeaning& strength : {tricks, points}) {
+        CMeaning threeSuiter = strength;
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            threeSuiter.m_lengthRanges[s] = s == strain ? TRange(4, 4) : TRange(1, 4);
+        result.mAddMeaning(threeSuiter);
+    }
 }
 
 void COpeningSnapshot::mInterpretThreeLevel(CEngineCallInfo& result, const TStrain& strain)
@@ -329,7 +367,7 @@ void COpeningSnapshot::mInterpretThreeLevel(CEngineCallInfo& result, const TStra
     if (strain == NOTRUMP) {
         CMeaning meaning;
         meaning.m_shownStrains[NOTRUMP] = true;
-        SetMin(meaning.m_hcpRange, 25);
+        SetMin(meaning.m_hcpRange, kThreeNotrumpHcp);
         SetBalanced(meaning);
         result.mSetMeaning(meaning);
         return;
@@ -339,7 +377,7 @@ void COpeningSnapshot::mInterpretThreeLevel(CEngineCallInfo& result, const TStra
     meaning.m_shownStrains[strain] = true;
     meaning.m_lengthRanges[strain] = TRange(7, 7);
     meaning.m_hcpRange = TRange(3, 10);
-    SetMax(meaning.m_tpRange, 12);
+    SetMax(meaning.m_tpRange, kPreemptMaxPoints);
     SetSuitQuality(meaning, strain, 1, 1);
     ApplyQualityRow(meaning, strain, RowFor(kPreemptRows, mPreemptingRiskiness()), mVulnerability());
     result.mSetMeaning(meaning);
@@ -360,16 +398,9 @@ void COpeningSnapshot::mInterpretFourLevel(CEngineCallInfo& result, const TStrai
     meaning.m_shownStrains[strain] = true;
     SetMax(meaning.m_hcpRange, 11);
     SetMin(meaning.m_lengthRanges[strain], 7);
-    if (mIsFourthSeat()) {
-        SetMin(meaning.m_tricksX2Range, 20);
-        SetMin(meaning.m_tpRange, 16);
-    } else if (m_weVulnerable) {
-        SetMin(meaning.m_tricksX2Range, m_theyVulnerable ? 14 : 16);
-        SetMin(meaning.m_tpRange, 13);
-    } else {
-        SetMin(meaning.m_tricksX2Range, m_theyVulnerable ? 12 : 14);
-        SetMin(meaning.m_tpRange, 10);
-    }
+    const TPreemptMinima minima = mFourLevelMinima();
+    SetMin(meaning.m_tricksX2Range, minima.m_tricksX2);
+    SetMin(meaning.m_tpRange, minima.m_totalPoints);
     result.mSetMeaning(meaning);
 }
 
@@ -378,9 +409,10 @@ void COpeningSnapshot::mInterpretFiveLevel(CEngineCallInfo& result, const TStrai
     CMeaning meaning;
     meaning.m_shownStrains[strain] = true;
     if (strain != NOTRUMP) {
+        const TPreemptMinima minor = mFiveLevelMinorMinima();
         SetMin(meaning.m_lengthRanges[strain], 7);
-        SetMin(meaning.m_tricksX2Range, strain >= HEARTS ? 22 : m_weVulnerable ? 18 : 16);
-        SetMin(meaning.m_tpRange, mIsFourthSeat() ? 19 : m_weVulnerable ? 16 : 13);
+        SetMin(meaning.m_tricksX2Range, strain >= HEARTS ? 22 : minor.m_tricksX2);
+        SetMin(meaning.m_tpRange, minor.m_totalPoints);
     }
     result.mSetMeaning(meaning);
 }

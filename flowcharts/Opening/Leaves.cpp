@@ -50,14 +50,12 @@ TCall COpeningFlowchart::mFourthSeatWeakTwo(const CChartContext&)
     return BID(2, m_longestSuit);
 }
 
-// Minors of unequal length.
+// Minors of unequal length: the longer one. (Five clubs and four diamonds
+// open 1C even in a minimum: 1D shows at most four clubs.)
 TCall COpeningFlowchart::mMinor2(const CChartContext&)
 {
     const int clubs = m_suitLengths[CLUBS];
     const int diamonds = m_suitLengths[DIAMONDS];
-    // Five clubs and four diamonds in a minimum: 1D leaves an easy 2C rebid.
-    if (clubs == 5 && diamonds == 4 && m_longerMajorLength == 3 && m_totalPoints < 16)
-        return BID(1, DIAMONDS);
     if (mSystem().mIsShortClub())
         return diamonds > clubs && diamonds >= 4 ? BID(1, DIAMONDS) : BID(1, CLUBS);
     return diamonds > clubs ? BID(1, DIAMONDS) : BID(1, CLUBS);
@@ -131,7 +129,7 @@ TCall COpeningFlowchart::mPreempt4(const CChartContext&)
         else
             level = 3;
     }
-    const TCall bid = BID(level, suit);
+    const TCall bid = mPreemptAt(level, suit);
 
     if (m_hcp < 3 || m_hcp > 11)
         return pass;
@@ -208,6 +206,42 @@ TCall COpeningFlowchart::mPreempt4(const CChartContext&)
     return suitPoints >= 6 ? bid : pass;
 }
 
+// The preempt the level formula gives when the hand has what a preempt at
+// that level shows: four of a major and five of a minor need their playing
+// tricks and points for the seat and vulnerability, or stay at three; three
+// shows seven cards, at most 10 HCP and 12 points.
+TCall COpeningFlowchart::mPreemptAt(int level, const TSuit& suit) const
+{
+    if (level > 3) {
+        const TPreemptMinima minima = level == 4 ? mFourLevelMinima() : mFiveLevelMinorMinima();
+        if (m_playingTricksX2 < minima.m_tricksX2 || m_totalPoints < minima.m_totalPoints)
+            level = 3;
+    }
+    if (level == 3 && (m_suitLengths[suit] != 7 || m_hcp > 10 || m_totalPoints > kPreemptMaxPoints))
+        return PASS;
+    return BID(level, suit);
+}
+
+// The two-bid when the hand has what it shows: a weak two at most 12
+// points; in fourth seat 10-14 HCP and 12 points with five HCP and three
+// honours in the suit; Benjamin's 5-13 HCP (9-13 in fourth seat) and from
+// two points more than its fewest HCP up to 15.
+TCall COpeningFlowchart::mWeakTwoIn(const TSuit& suit) const
+{
+    bool shows = false;
+    if (mSystem().mIsBenjamin()) {
+        const int hcpMin = mBenjaminWeakTwoMinHcp();
+        shows = m_hcp >= hcpMin && m_hcp <= kBenjaminWeakTwoMaxHcp && m_totalPoints >= hcpMin + 2 &&
+                m_totalPoints <= kBenjaminWeakTwoMaxPoints;
+    } else if (mIsFourthSeat()) {
+        shows = m_hcp >= 10 && m_hcp <= 14 && m_totalPoints >= 12 && m_hcpBySuit[suit] >= 5 &&
+                m_honourCounts[suit] >= 3;
+    } else {
+        shows = m_totalPoints <= kPreemptMaxPoints;
+    }
+    return shows ? BID(2, suit) : PASS;
+}
+
 // A weak hand with a six-card major (or diamonds): the same weighing as the
 // preempts, at the two level.
 TCall COpeningFlowchart::mWeakTwo2(const CChartContext&)
@@ -217,7 +251,7 @@ TCall COpeningFlowchart::mWeakTwo2(const CChartContext&)
     const int honours = m_honourCounts[suit];
     const TVulnerability vulnerability = mVulnerability();
     const int riskiness = mPreemptingRiskiness();
-    const TCall bid = BID(2, suit);
+    const TCall bid = mWeakTwoIn(suit);
     const TCall pass = PASS;
 
     // In fourth seat only a hand that may make a partscore opens.

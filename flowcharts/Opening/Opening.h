@@ -35,6 +35,63 @@ public:
     // third seat.
     int mPreemptingRiskiness() const;
 
+    // What the readings ask of a hand, which the tree asks too, so that it
+    // chooses a call only for the hands that call's reading admits.
+
+    // The fewest HCP and total points of a one-level opening in this seat:
+    // first and second seat 12 HCP (11 when the partnership opens boldly,
+    // riskiness 1 or more) and 13 points; third and fourth seat 10 HCP and
+    // 11 points in a major, 12 and 12 in a minor.
+    struct TFloor {
+        int m_hcp;
+        int m_totalPoints;
+    };
+    TFloor mOneLevelFloor(const bool& major) const;
+    // The most HCP of a one-level opening: 21, but with Benjamin twos
+    // strong hands without the nine tricks of 2D or the singleton of 2C
+    // open at the one level too.
+    int mOneLevelMaxHcp() const { return mSystem().mIsBenjamin() ? 37 : 21; }
+    // Whatever its HCP, a partnership that is not conservative (opening
+    // riskiness 0 or more) opens every hand of 14 total points.
+    static constexpr int kShapelyPoints = 14;
+    bool mOpensShapelyHands() const { return m_myProfile->m_openingRiskiness >= 0; }
+    // A weak two or a three-level preempt holds at most 12 total points.
+    static constexpr int kPreemptMaxPoints = 12;
+    // The fewest playing tricks (x2) and total points of a four-level
+    // preempt (in a major) and of a five-level one (in a minor), by seat
+    // and vulnerability.
+    struct TPreemptMinima {
+        int m_tricksX2;
+        int m_totalPoints;
+    };
+    TPreemptMinima mFourLevelMinima() const;
+    TPreemptMinima mFiveLevelMinorMinima() const;
+    // Strong twos: eight playing tricks and 21 points, or 23 points.
+    static constexpr int kStrongTwoTricksX2 = 16;
+    static constexpr int kStrongTwoPoints = 21;
+    static constexpr int kStrongTwoHighPoints = 23;
+    // Benjamin's 2C is 20-23 points, or 22 HCP and more; its 2D nine
+    // playing tricks and 23 points; its weak two 5-13 HCP (9-13 in fourth
+    // seat) with two points more than its fewest HCP, and at most 15.
+    static constexpr int kBenjaminClubMinPoints = 20;
+    static constexpr int kBenjaminClubMaxPoints = 23;
+    static constexpr int kBenjaminClubHcp = 22;
+    static constexpr int kBenjaminDiamondTricksX2 = 18;
+    static constexpr int kBenjaminDiamondPoints = 23;
+    int mBenjaminWeakTwoMinHcp() const { return mIsFourthSeat() ? 9 : 5; }
+    static constexpr int kBenjaminWeakTwoMaxHcp = 13;
+    static constexpr int kBenjaminWeakTwoMaxPoints = 15;
+    // The strong 2C with weak twos: nine playing tricks and 22 points, or 22
+    // points with 20 HCP (or a balanced hand above the 2NT range).
+    static constexpr int kStrongClubTricksX2 = 18;
+    static constexpr int kStrongClubPoints = 22;
+    static constexpr int kStrongClubHcp = 20;
+    // The fewest HCP of a notrump 3NT opening; without weak twos 2NT takes
+    // the balanced hands above its range up to one less (every strong
+    // balanced hand when 3NT is gambling).
+    static constexpr int kThreeNotrumpHcp = 25;
+    int mTwoNotrumpMaxHcp() const;
+
 protected:
     const CConventionSettings& mSystem() const { return m_ourProfile->m_conventions; }
     bool mIsThirdSeat() const { return m_numberOfCalls == 2; }
@@ -101,4 +158,17 @@ private:
     // The suit holds the nine and the ten or jack: a suit that plays well
     // for its high cards.
     bool mHasIntermediates(const TSuit& suit) const;
+    // Strong enough to open for the partnership's opening riskiness.
+    bool mStrongEnoughToOpen() const;
+    // Has what a one-level opening in this seat shows: the floor of the
+    // seat, or a shapely hand where the partnership opens those.
+    bool mReachesOneLevelFloor() const;
+    // The hand fits one of the strong 2C's hand types (weak twos).
+    bool mFitsStrongClub() const;
+    // The call of a preempt at that level in the suit, or Pass when the
+    // hand is outside what a preempt at that level shows.
+    TCall mPreemptAt(int level, const TSuit& suit) const;
+    // The weak two in the suit, or Pass when the hand is outside what the
+    // two-bid shows in this seat and system.
+    TCall mWeakTwoIn(const TSuit& suit) const;
 };

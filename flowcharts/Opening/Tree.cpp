@@ -43,11 +43,12 @@ constexpr auto kOpeningNodes = MakeTree<F>({
              "Weak twos or Benjamin, with a six-card major, or six diamonds when 2D is a weak two?"),
     Decision("StrongTwo1", &F::mStrongTwo1Test, "StrongTwo3", "StrongTwo4", "A suit of five or more cards?"),
     Decision("StrongTwo4", &F::mStrongTwo4Test, "StrongTwo5", "Opening3", "A 4-4-4-1 hand?"),
-    Decision("StrongTwo5", &F::mStrongTwo5Test, "2NT3NT", "StrongTwo6", "Is the singleton the ace or the king?"),
+    Decision("StrongTwo5", &F::mStrongTwo5Test, "2NT3NT", "StrongTwo6",
+             "Open a 4-4-4-1 in notrump? (Never: 2NT and 3NT show no singleton.)"),
 
     Leaf("2NT3NT", &F::m2NT3NT, "3NT with 25+ HCP, 2NT in the 2NT range, otherwise 2C with weak twos or 2NT"),
     Leaf("FourthSeatWeakTwo", &F::mFourthSeatWeakTwo, "Two of the six-card suit"),
-    Leaf("Minor2", &F::mMinor2, "The longer minor; 1D with five clubs, four diamonds and a minimum"),
+    Leaf("Minor2", &F::mMinor2, "The longer minor"),
     Leaf("Minor4", &F::mMinor4, "1C with a short club, otherwise the minor with more HCP"),
     Leaf("5CardMajor2", &F::m5CardMajor2, "One of the five-card major"),
     Leaf("5CardMajor4", &F::m5CardMajor4, "One of the longer major"),
@@ -100,10 +101,11 @@ bool COpeningFlowchart::mRootNodeTest(const CChartContext&)
     return m_longerMajorLength <= 4 || system.mIsAllowFiveCardMajor1NTOn();
 }
 
+// Flannery shows 11-15 HCP and 13-18 points.
 bool COpeningFlowchart::mCheckFlanneryTest(const CChartContext&)
 {
     return mSystem().mIsFlannery() && m_suitLengths[HEARTS] == 5 && m_suitLengths[SPADES] == 4 && m_hcp >= 11 &&
-           m_hcp <= 15;
+           m_hcp <= 15 && m_totalPoints >= 13 && m_totalPoints <= 18;
 }
 
 // A long running minor: A K Q, or A K J in eight cards, and nothing that
@@ -112,7 +114,7 @@ bool COpeningFlowchart::mCheckGamblingTest(const CChartContext&)
 {
     if (!mSystem().mIsGambling3NT())
         return false;
-    if (m_longestSuit > DIAMONDS || m_longestLength < 7)
+    if (m_longestSuit > DIAMONDS || m_longestLength < 7 || m_hcp > 17)
         return false;
     const int holding = m_holdings[m_longestSuit];
     if (holding < AKQ && !(holding >= AKJ && m_longestLength >= 8))
@@ -144,10 +146,17 @@ bool COpeningFlowchart::mCheckMiniRomanTest(const CChartContext&)
     return m_longestLength == 5 && m_shortestLength == 0 && fourCardSuits == 2;
 }
 
-// Whether the hand opens at all. Thirteen HCP always do; below that the
-// partnership's opening riskiness decides how far down the hand may go, the
-// boldest partnerships down to the rule of 20.
+// Whether the hand opens at all: strong enough for the partnership's
+// opening riskiness, and with what a one-level opening shows in the seat.
 bool COpeningFlowchart::mOldRootTest(const CChartContext&)
+{
+    return mStrongEnoughToOpen() && mReachesOneLevelFloor();
+}
+
+// Thirteen HCP always open; below that the partnership's opening riskiness
+// decides how far down the hand may go, the boldest partnerships down to
+// the rule of 20.
+bool COpeningFlowchart::mStrongEnoughToOpen() const
 {
     const CConventionSettings& system = mSystem();
     const int riskiness = m_myProfile->m_openingRiskiness;
@@ -210,21 +219,37 @@ bool COpeningFlowchart::mOldRootTest(const CChartContext&)
     return true;
 }
 
+// A hand with a five-card major opens in it, any other in a minor (unless
+// it is strong, and then it is well above the floor).
+bool COpeningFlowchart::mReachesOneLevelFloor() const
+{
+    const TFloor floor = mOneLevelFloor(m_longerMajorLength >= 5);
+    if (m_hcp >= floor.m_hcp && m_totalPoints >= floor.m_totalPoints)
+        return true;
+    return mOpensShapelyHands() && m_totalPoints >= kShapelyPoints;
+}
+
 bool COpeningFlowchart::mCheckBenjaminTest(const CChartContext&)
 {
     return mSystem().mIsBenjamin();
 }
 
+// The game-forcing 2D shows nine playing tricks and 23 points.
 bool COpeningFlowchart::mTryGameForceTest(const CChartContext&)
 {
-    return (m_totalPoints >= 23 && mHasNotrumpShape()) ||
-           (m_playingTricksX2 >= 18 && m_quickTricksX2 - m_quickTricksX2BySuit[m_longestSuit] >= 4);
+    const bool strong = (m_totalPoints >= 23 && mHasNotrumpShape()) ||
+                        (m_playingTricksX2 >= 18 && m_quickTricksX2 - m_quickTricksX2BySuit[m_longestSuit] >= 4);
+    return strong && m_playingTricksX2 >= kBenjaminDiamondTricksX2 && m_totalPoints >= kBenjaminDiamondPoints;
 }
 
 // The Benjamin 2C: about eight and a half tricks or more in a hand whose
-// long suit (or two long suits) need little from partner.
+// long suit (or two long suits) need little from partner, with the 20-23
+// points the 2C shows, or 22 HCP and a singleton.
 bool COpeningFlowchart::mTryStrongTwoTest(const CChartContext&)
 {
+    if (m_totalPoints < kBenjaminClubMinPoints ||
+        (m_totalPoints > kBenjaminClubMaxPoints && m_hcp < kBenjaminClubHcp))
+        return false;
     const int length = m_longestLength;
     const int holding = m_holdings[m_longestSuit];
     if (length <= 4)
@@ -253,7 +278,9 @@ bool COpeningFlowchart::mTryStrongTwoTest(const CChartContext&)
 }
 
 // Too strong for a one-level opening. A balanced hand in the 2NT range opens
-// 2NT instead.
+// 2NT instead. The strong opening must fit its reading: with weak twos one
+// of the strong 2C's hand types, with strong twos eight playing tricks and
+// 21 points, or 23 points.
 bool COpeningFlowchart::mOpening2Test(const CChartContext&)
 {
     const CConventionSettings& system = mSystem();
@@ -262,7 +289,7 @@ bool COpeningFlowchart::mOpening2Test(const CChartContext&)
     const TSuit suit = m_longestSuit;
     if (system.mIsWeakTwos() && !system.mIsPrecision()) {
         // Only 2C is strong: it needs a little more.
-        if (fits2NT)
+        if (fits2NT || !mFitsStrongClub())
             return false;
         if ((m_playingTricksX2 >= 18 && m_totalPoints >= 19) || m_totalPoints >= 23)
             return true;
@@ -272,12 +299,22 @@ bool COpeningFlowchart::mOpening2Test(const CChartContext&)
         return m_totalPoints >= 21 && m_longestLength >= 6 && suit <= DIAMONDS && m_hcpBySuit[suit] >= 5 &&
                m_playingTricksX2BySuit[suit] >= 7;
     }
+    if ((m_playingTricksX2 < kStrongTwoTricksX2 || m_totalPoints < kStrongTwoPoints) &&
+        m_totalPoints < kStrongTwoHighPoints)
+        return false;
     if (m_playingTricksX2 >= 18 && m_totalPoints >= 19)
         return true;
     if (m_totalPoints < 23 && (m_totalPoints < 21 || (m_longestLength < 6 && m_longerMajorLength < 5) ||
                                m_hcpBySuit[suit] < 5 || m_playingTricksX2BySuit[suit] < 6))
         return false;
     return !fits2NT;
+}
+
+bool COpeningFlowchart::mFitsStrongClub() const
+{
+    return (m_playingTricksX2 >= kStrongClubTricksX2 && m_totalPoints >= kStrongClubPoints) ||
+           (m_totalPoints >= kStrongClubPoints && m_hcp >= kStrongClubHcp) ||
+           (mHasNotrumpShape() && m_hcp > mSystem().mGet2NTRangeHigh());
 }
 
 bool COpeningFlowchart::mOpening3Test(const CChartContext&)
@@ -290,6 +327,9 @@ bool COpeningFlowchart::mOpening4Test(const CChartContext&)
 {
     const CConventionSettings& system = mSystem();
     if (!system.mIsWeakTwos() && !system.mIsBenjamin())
+        return false;
+    // Benjamin's two-bid shows at most 13 HCP and 15 points.
+    if (system.mIsBenjamin() && (m_hcp > kBenjaminWeakTwoMaxHcp || m_totalPoints > kBenjaminWeakTwoMaxPoints))
         return false;
     if (!mIsFourthSeat())
         return false;
@@ -359,7 +399,9 @@ bool COpeningFlowchart::mStrongTwo4Test(const CChartContext&)
     return m_shortestLength == 1 && m_longestLength == 4;
 }
 
+// A 4-4-4-1 is no notrump hand, whatever its singleton: 2NT and 3NT show
+// every suit two to five cards long. It always opens as "StrongTwo6" says.
 bool COpeningFlowchart::mStrongTwo5Test(const CChartContext&)
 {
-    return (m_holdings[m_shortestSuit] & ACE_KING) != 0;
+    return false;
 }

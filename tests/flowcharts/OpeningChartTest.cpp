@@ -82,9 +82,12 @@ TEST(OpeningChart, ReadsTheOpeningBidsThroughTheRegistry)
     CEngineCallInfo reading;
     CInterpChart::mChooseAndInterpretWithoutCritic(bench.mAuctionSituation(EAST), BID(1, SPADES), bench.m_context,
                                                    reading);
-    ASSERT_EQ(reading.m_alternatives.mSize(), 1);
+    // The seat's points and HCP, or a shapely hand of 14 points.
+    ASSERT_EQ(reading.m_alternatives.mSize(), 2);
     EXPECT_EQ(reading.m_meaningCode, 1);
     EXPECT_EQ(reading.m_alternatives[0].m_lengthRanges[SPADES].m_min, 5);
+    EXPECT_EQ(reading.m_alternatives[1].m_lengthRanges[SPADES].m_min, 5);
+    EXPECT_EQ(reading.m_alternatives[1].m_tpRange.m_min, 14);
 }
 
 TEST(OpeningChart, TracesItsNameAndEveryNodeOnlyForTheSideThatAsks)

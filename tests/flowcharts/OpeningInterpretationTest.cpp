@@ -80,36 +80,53 @@ std::string CaseName(const testing::TestParamInfo<TReadingCase>& info)
 
 // clang-format off
 const TReadingCase kOneLevelCases[] = {
-    {.m_label = "PassFirstSeat", .m_call = "P", .m_code = 0, .m_alternatives = {"TP 0-13 HCP 0-11"}},
+    // Every hand of 13 HCP opens; a 12-count may be too weak to.
+    {.m_label = "PassFirstSeat", .m_call = "P", .m_code = 0, .m_alternatives = {"TP 0-13 HCP 0-12"}},
     {.m_label = "PassFourthSeat", .m_call = "P", .m_passes = 3, .m_code = 0,
-     .m_alternatives = {"TP 0-13 HCP 0-11"}},
+     .m_alternatives = {"TP 0-13 HCP 0-12"}},
+    // Each hand type twice: with the seat's HCP and points, and as a
+    // shapely hand of 14 points, which opens whatever its HCP unless the
+    // partnership is conservative.
     {.m_label = "OneClub", .m_call = "1C",
-     .m_alternatives = {"TP 13-37 HCP 12-21 C 5-5 D 0-4 shown C", "TP 13-37 HCP 12-21 C 6-13 shown C",
-                        "TP 13-37 HCP 12-21 C 3-4 D 0-3 shown C"}},
+     .m_alternatives = {"TP 13-37 HCP 12-21 C 5-5 D 0-4 shown C", "TP 14-37 HCP 0-21 C 5-5 D 0-4 shown C",
+                        "TP 13-37 HCP 12-21 C 6-13 shown C", "TP 14-37 HCP 0-21 C 6-13 shown C",
+                        "TP 13-37 HCP 12-21 C 3-4 D 0-3 shown C", "TP 14-37 HCP 0-21 C 3-4 D 0-3 shown C"}},
     {.m_label = "OneClubShortClub", .m_call = "1C", .m_slots = TwoOverOneWith("MINOR_SUIT_OPENINGS", "SHORT_CLUB"),
-     .m_alternatives = {"TP 13-37 HCP 12-21 C 5-5 D 0-4 shown C", "TP 13-37 HCP 12-21 C 6-13 shown C",
-                        "TP 13-37 HCP 12-21 C 2-4 D 0-3 shown C"}},
+     .m_alternatives = {"TP 13-37 HCP 12-21 C 5-5 D 0-4 shown C", "TP 14-37 HCP 0-21 C 5-5 D 0-4 shown C",
+                        "TP 13-37 HCP 12-21 C 6-13 shown C", "TP 14-37 HCP 0-21 C 6-13 shown C",
+                        "TP 13-37 HCP 12-21 C 2-4 D 0-3 shown C", "TP 14-37 HCP 0-21 C 2-4 D 0-3 shown C"}},
     {.m_label = "OneDiamond", .m_call = "1D",
-     .m_alternatives = {"TP 13-37 HCP 12-21 D 6-13 shown D", "TP 13-37 HCP 12-21 C 0-5 D 5-5 shown D",
-                        "TP 13-37 HCP 12-21 C 0-4 D 4-4 shown D", "TP 13-37 HCP 12-21 C 0-3 D 3-3 shown D"}},
+     .m_alternatives = {"TP 13-37 HCP 12-21 D 6-13 shown D", "TP 14-37 HCP 0-21 D 6-13 shown D",
+                        "TP 13-37 HCP 12-21 C 0-5 D 5-5 shown D", "TP 14-37 HCP 0-21 C 0-5 D 5-5 shown D",
+                        "TP 13-37 HCP 12-21 C 0-4 D 4-4 shown D", "TP 14-37 HCP 0-21 C 0-4 D 4-4 shown D",
+                        "TP 13-37 HCP 12-21 C 0-3 D 3-3 shown D", "TP 14-37 HCP 0-21 C 0-3 D 3-3 shown D"}},
     {.m_label = "OneDiamondShortClub", .m_call = "1D", .m_slots = TwoOverOneWith("MINOR_SUIT_OPENINGS", "SHORT_CLUB"),
-     .m_alternatives = {"TP 13-37 HCP 12-21 D 6-13 shown D", "TP 13-37 HCP 12-21 C 0-5 D 5-5 shown D",
-                        "TP 13-37 HCP 12-21 C 0-4 D 4-4 shown D"}},
+     .m_alternatives = {"TP 13-37 HCP 12-21 D 6-13 shown D", "TP 14-37 HCP 0-21 D 6-13 shown D",
+                        "TP 13-37 HCP 12-21 C 0-5 D 5-5 shown D", "TP 14-37 HCP 0-21 C 0-5 D 5-5 shown D",
+                        "TP 13-37 HCP 12-21 C 0-4 D 4-4 shown D", "TP 14-37 HCP 0-21 C 0-4 D 4-4 shown D"}},
     {.m_label = "OneSpadeFairlyBold", .m_call = "1S", .m_openingRiskiness = 1,
-     .m_alternatives = {"TP 13-37 HCP 11-21 S 5-13 shown S"}},
+     .m_alternatives = {"TP 13-37 HCP 11-21 S 5-13 shown S", "TP 14-37 HCP 0-21 S 5-13 shown S"}},
+    {.m_label = "OneSpadeConservative", .m_call = "1S", .m_openingRiskiness = -1,
+     .m_alternatives = {"TP 13-37 HCP 12-21 S 5-13 shown S"}},
     {.m_label = "OneHeartSecondSeat", .m_call = "1H", .m_passes = 1,
-     .m_alternatives = {"TP 13-37 HCP 12-21 H 5-13 shown H"}},
+     .m_alternatives = {"TP 13-37 HCP 12-21 H 5-13 shown H", "TP 14-37 HCP 0-21 H 5-13 shown H"}},
     {.m_label = "OneHeartThirdSeat", .m_call = "1H", .m_passes = 2, .m_openingRiskiness = 2,
-     .m_alternatives = {"TP 11-37 HCP 10-21 H 5-13 shown H"}},
+     .m_alternatives = {"TP 11-37 HCP 10-21 H 5-13 shown H", "TP 14-37 HCP 0-21 H 5-13 shown H"}},
     {.m_label = "OneClubFourthSeat", .m_call = "1C", .m_passes = 3,
-     .m_alternatives = {"TP 12-37 HCP 12-21 C 5-5 D 0-4 shown C", "TP 12-37 HCP 12-21 C 6-13 shown C",
-                        "TP 12-37 HCP 12-21 C 3-4 D 0-3 shown C"}},
+     .m_alternatives = {"TP 12-37 HCP 12-21 C 5-5 D 0-4 shown C", "TP 14-37 HCP 0-21 C 5-5 D 0-4 shown C",
+                        "TP 12-37 HCP 12-21 C 6-13 shown C", "TP 14-37 HCP 0-21 C 6-13 shown C",
+                        "TP 12-37 HCP 12-21 C 3-4 D 0-3 shown C", "TP 14-37 HCP 0-21 C 3-4 D 0-3 shown C"}},
+    // Benjamin leaves strong hands without nine tricks or a singleton to
+    // the one level.
+    {.m_label = "OneSpadeBenjamin", .m_call = "1S", .m_slots = TwoOverOneWith("TWO_LEVEL_OPENINGS", "BENJAMIN"),
+     .m_alternatives = {"TP 13-37 HCP 12-37 S 5-13 shown S", "TP 14-37 S 5-13 shown S"}},
     {.m_label = "OneNotrump", .m_call = "1NT",
      .m_alternatives = {"TP 15-18 HCP 15-17 C 2-5 D 2-5 H 2-5 S 2-5 shown NT mark4 1"}},
+    // Two doubletons count two points.
     {.m_label = "OneNotrumpWithFiveFourTwoTwoNoFiveCardMajor", .m_call = "1NT",
      .m_slots = {{"BIDDING_SYSTEM", "STANDARD_AMERICAN"}, {"ALLOW_FIVE_FOUR_TWO_TWO_NT", "IS_ON"},
                  {"ALLOW_FIVE_CARD_MAJOR_1NT", "IS_OFF"}},
-     .m_alternatives = {"TP 16-19 HCP 16-18 C 2-5 D 2-5 H 2-4 S 2-4 shown NT"}},
+     .m_alternatives = {"TP 16-20 HCP 16-18 C 2-5 D 2-5 H 2-4 S 2-4 shown NT"}},
 };
 
 const TReadingCase kTwoLevelCases[] = {
@@ -119,14 +136,20 @@ const TReadingCase kTwoLevelCases[] = {
      .m_code = 180, .m_secondCode = 204,
      .m_alternatives = {"HCP 11-15 C 0-1 D 4-5 H 4-5 S 4-5", "HCP 11-15 C 4-5 D 0-1 H 4-5 S 4-5",
                         "HCP 11-15 C 4-5 D 4-5 H 0-1 S 4-5", "HCP 11-15 C 4-5 D 4-5 H 4-5 S 0-1"}},
+    // Any notrump shape, 5-4-2-2 too; without weak twos 2NT takes the
+    // balanced hands up to 24 HCP, above its range too, and every strong
+    // balanced hand when 3NT is gambling.
     {.m_label = "TwoNotrumpWithWeakTwos", .m_call = "2NT",
-     .m_alternatives = {"TP 20-22 HCP 20-21 C 2-5 D 2-5 H 2-5 S 2-5 shown NT"}},
+     .m_alternatives = {"TP 20-23 HCP 20-21 C 2-5 D 2-5 H 2-5 S 2-5 shown NT"}},
     {.m_label = "TwoNotrumpWithBenjamin", .m_call = "2NT", .m_slots = TwoOverOneWith("TWO_LEVEL_OPENINGS", "BENJAMIN"),
-     .m_alternatives = {"TP 20-22 HCP 20-21 C 2-5 D 2-5 H 2-5 S 2-5 shown NT"}},
+     .m_alternatives = {"TP 20-26 HCP 20-24 C 2-5 D 2-5 H 2-5 S 2-5 shown NT"}},
     {.m_label = "TwoNotrumpWithStrongTwos", .m_call = "2NT", .m_slots = kStandardAmerican,
-     .m_alternatives = {"TP 22-25 HCP 22-24 C 2-5 D 2-5 H 2-5 S 2-5 shown NT"}},
+     .m_alternatives = {"TP 22-26 HCP 22-24 C 2-5 D 2-5 H 2-5 S 2-5 shown NT"}},
+    {.m_label = "TwoNotrumpWithStrongTwosAndGambling3NT", .m_call = "2NT",
+     .m_slots = {{"BIDDING_SYSTEM", "STANDARD_AMERICAN"}, {"THREE_NT_OPENING", "GAMBLING_3NT_CONVENTION"}},
+     .m_alternatives = {"TP 22-37 HCP 22-37 C 2-5 D 2-5 H 2-5 S 2-5 shown NT"}},
     {.m_label = "Benjamin2C", .m_call = "2C", .m_slots = TwoOverOneWith("TWO_LEVEL_OPENINGS", "BENJAMIN"),
-     .m_secondCode = 2, .m_forcing = true, .m_alternatives = {"TP 20-23 shown C"}},
+     .m_secondCode = 2, .m_forcing = true, .m_alternatives = {"TP 20-23 shown C", "HCP 22-37 shown C"}},
     {.m_label = "Benjamin2D", .m_call = "2D", .m_slots = TwoOverOneWith("TWO_LEVEL_OPENINGS", "BENJAMIN"),
      .m_secondCode = 2, .m_gameForcing = true, .m_alternatives = {"TP 23-37 PtX2 18-26 shown D"}},
     {.m_label = "BenjaminWeakTwo", .m_call = "2H", .m_slots = TwoOverOneWith("TWO_LEVEL_OPENINGS", "BENJAMIN"),
@@ -149,8 +172,14 @@ const TReadingCase kTwoLevelCases[] = {
     {.m_label = "WeakTwoVeryConservativeThirdSeatEqual", .m_call = "2S", .m_passes = 2,
      .m_preemptingRiskiness = -2, .m_secondCode = 42,
      .m_alternatives = {"TP 0-12 HCP 5-10 C 1-4 D 1-4 H 1-3 S 6-6 Shcp 3-10 Shon 2-5 shown S"}},
+    // Eight playing tricks and 21 points, or 23 points; a strong 4-4-4-1
+    // opens in a four-card minor.
     {.m_label = "StrongTwo", .m_call = "2H", .m_slots = kStandardAmerican, .m_secondCode = 43, .m_gameForcing = true,
-     .m_alternatives = {"TP 21-37 PtX2 16-26 H 5-13 shown H"}},
+     .m_alternatives = {"TP 21-37 PtX2 16-26 H 5-13 shown H", "TP 23-37 H 5-13 shown H"}},
+    {.m_label = "StrongTwoInAMinor", .m_call = "2D", .m_slots = kStandardAmerican, .m_secondCode = 43,
+     .m_gameForcing = true,
+     .m_alternatives = {"TP 21-37 PtX2 16-26 D 5-13 shown D", "TP 23-37 D 5-13 shown D",
+                        "TP 21-37 PtX2 16-26 C 1-4 D 4-4 H 1-4 S 1-4 shown D", "TP 23-37 C 1-4 D 4-4 H 1-4 S 1-4 shown D"}},
 };
 
 const TReadingCase kHigherCases[] = {

@@ -124,6 +124,15 @@ const TOpeningCase kStrengthCases[] = {
     // 11 HCP, five clubs and four diamonds: not with riskiness 1.
     {"MinorTwoSuiterFairlyBoldPasses", "32.Q2.KQ32.KJ432", kTwoOverOne, "Pass", TooWeak("nn"), 0, 1},
     {"MinorTwoSuiterVeryBoldOpens", "32.Q2.KQ32.KJ432", kTwoOverOne, "1C", Opens("nn"), 0, 2},
+    // Below the seat's HCP floor (12, or 11 for a bold partnership) only a
+    // shapely hand of 14 points opens: 11 HCP, two quick tricks in a
+    // five-card major and 13 points pass ...
+    {"ElevenCountOfThirteenPointsPasses", "AK432.K432.J32.2", kTwoOverOne, "Pass", TooWeak("nn")},
+    {"ElevenCountOfThirteenPointsBoldOpens", "AK432.K432.J32.2", kTwoOverOne, "1S", Opens("yn"), 0, 1},
+    // ... and eight HCP with an eight-card suit and 14 points open.
+    {"ShapelyEightCountOpens", "AJT87432.74.-.KT3", kTwoOverOne, "1S", Opens("yn")},
+    {"ShapelyEightCountConservativePreempts", "AJT87432.74.-.KT3", kTwoOverOne, "4S", TooWeak("yn"), 0, -1, 0, false,
+     true},
 };
 
 const TOpeningCase kSuitCases[] = {
@@ -132,7 +141,8 @@ const TOpeningCase kSuitCases[] = {
     {"EqualThreeCardMinorsShortClub", "AJ32.K32.KQ2.J32", TwoOverOneWith("MINOR_SUIT_OPENINGS", "SHORT_CLUB"),
      "1C", Opens("nyn")},
     {"EqualFourCardMinors", "A2.K32.AQ32.J432", kTwoOverOne, "1D", Opens("nyy")},
-    {"FiveClubsFourDiamondsMinimum", "A32.2.KQ32.KJ432", kTwoOverOne, "1D", Opens("nn")},
+    // 1D shows at most four clubs.
+    {"FiveClubsFourDiamondsMinimum", "A32.2.KQ32.KJ432", kTwoOverOne, "1C", Opens("nn")},
     {"LongDiamonds", "K.32.AKQ8432.432", kTwoOverOne, "1D", Opens("nn")},
     {"FiveFiveMajorsMinimum", "AK432.KQ432.2.32", kTwoOverOne, "1S", Opens("yyy")},
     {"FiveFiveMajorsSeventeenPoints", "AKJ32.AQ432.2.2", kTwoOverOne, "1S", Opens("yyy")},
@@ -148,7 +158,11 @@ const TOpeningCase kConventionCases[] = {
      "ny"},
     {"MiniRoman", "KQ32.AJ32.KQ32.2", TwoOverOneWith("ARTIFICIAL_TWO_LEVEL_OPENINGS", "MINI_ROMAN"), "2D", "nnny"},
     {"ThreeSuiterWithoutMiniRoman", "KQ32.AJ32.KQ32.2", kTwoOverOne, "1D", Opens("nn")},
-    {"BenjaminGameForce", "AKQ2.AK2.KQ2.Q32", TwoOverOneWith("TWO_LEVEL_OPENINGS", "BENJAMIN"), "2D", "nnnnyyy"},
+    {"BenjaminGameForce", "AKQJ32.AK2.AK2.2", TwoOverOneWith("TWO_LEVEL_OPENINGS", "BENJAMIN"), "2D", "nnnnyyy"},
+    // 2D shows nine playing tricks: a balanced 23 without them opens 2NT,
+    // which takes the balanced hands up to 24 HCP.
+    {"BenjaminBalancedWithoutNineTricks", "AKQ2.AK2.KQ2.Q32", TwoOverOneWith("TWO_LEVEL_OPENINGS", "BENJAMIN"),
+     "2NT", "nnnnyynny"},
     {"Benjamin2C", "AKQJ5432.KQ2.2.", TwoOverOneWith("TWO_LEVEL_OPENINGS", "BENJAMIN"), "2C", "nnnnyyny"},
     {"BenjaminHasNoWeakTwoInDiamonds", "32.32.KQJ432.432", TwoOverOneWith("TWO_LEVEL_OPENINGS", "BENJAMIN"), "Pass",
      TooWeak("nn")},
@@ -158,8 +172,14 @@ const TOpeningCase kConventionCases[] = {
 const TOpeningCase kStrongCases[] = {
     {"StrongTwoInTheSuit", "AKQJ32.AK2.K2.32", kStandardAmerican, "2S", "nnnnynyy"},
     {"StrongSuitWithWeakTwosOpens2C", "AKQJ32.AK2.K2.32", kTwoOverOne, "2C", "nnnnynyy"},
-    {"ThreeSuiterWithSingletonAceIn2NTRange", "AKQ2.AJ32.KQ32.A", kStandardAmerican, "2NT", "nnnnynynyy"},
-    {"ThreeSuiterWithSingletonAceWithWeakTwos", "AKQ2.AJ32.KQ32.A", kTwoOverOne, "2C", "nnnnynynyy"},
+    // A strong two shows eight playing tricks and 21 points, or 23 points.
+    {"StrongTwoNeedsItsTricks", "KQJ76.K5.AQ.A954", kStandardAmerican, "1S", "nnnnynnnnyn"},
+    // 2C shows nine playing tricks and 22 points, or 22 points with 20 HCP.
+    {"StrongClubNeedsItsPoints", "AKQ32.KQJ32.A2.", kTwoOverOne, "1S", "nnnnynnnnyyy"},
+    // A 4-4-4-1 never opens in notrump, whatever its singleton.
+    {"ThreeSuiterWithSingletonAceOpensInAMinor", "AKQ2.AJ32.KQ32.A", kStandardAmerican, "2D", "nnnnynynyn"},
+    {"ThreeSuiterWithSingletonKingOpensInAMinor", "A.KQJ2.AKJ2.K432", kStandardAmerican, "2D", "nnnnynynyn"},
+    {"ThreeSuiterWithSingletonAceWithWeakTwos", "AKQ2.AJ32.KQ32.A", kTwoOverOne, "2C", "nnnnynynyn"},
     {"ThreeSuiterShortInClubs", "AKQ2.AKJ2.KQJ2.2", kStandardAmerican, "2D", "nnnnynynyn"},
     {"ThreeSuiterShortInDiamonds", "AKQ2.AKJ2.2.KQJ2", kStandardAmerican, "2C", "nnnnynynyn"},
     {"ThreeSuiterShortInHeartsStrongerDiamonds", "AKQ2.2.AKJ2.KQJ2", kStandardAmerican, "2D", "nnnnynynyn"},
@@ -179,13 +199,27 @@ const TOpeningCase kStrongCases[] = {
 const TOpeningCase kWeakCases[] = {
     {"FourthSeatTwoBid", "KQJ432.A2.32.432", kTwoOverOne, "2S", "nnnnynnny", 3},
     {"FourthSeatWeakTwoNeedsNineHcp", "32.KQJ432.32.432", kTwoOverOne, "Pass", TooWeak("ny"), 3},
+    // A fourth-seat two-bid shows 10-14 HCP, 12 points and a sound suit.
+    {"FourthSeatWeakTwoWithTenHcp", "32.KQJ432.A2.432", kTwoOverOne, "2H", TooWeak("ny"), 3},
+    {"FourthSeatWeakTwoNotWithNineHcp", "32.KQJ432.K2.432", kTwoOverOne, "Pass", TooWeak("ny"), 3},
+    // A weak two shows at most 12 points.
+    {"WeakTwoOfThirteenPointsPasses", "3.KJT3.KQJ652.65", kTwoOverOne, "Pass", TooWeak("ny")},
     {"FourthSeatSevenCardSuitPasses", "2.KQJ8432.432.32", kTwoOverOne, "Pass", TooWeak("yy"), 3},
-    {"SevenHeartsFourLevel", "2.KQJ8432.432.32", kTwoOverOne, "4H", TooWeak("yn")},
+    // Four of a major needs seven playing tricks at equal vulnerability.
+    {"SevenHeartsEqualThreeLevel", "2.KQJ8432.432.32", kTwoOverOne, "3H", TooWeak("yn")},
+    {"SevenHeartsFavourableFourLevel", "2.KQJT432.K32.32", kTwoOverOne, "4H", TooWeak("yn"), 0, 0, 0, false, true},
+    {"SevenSpadesEqualThreeLevel", "KQJ5432.32.432.2", kTwoOverOne, "3S", TooWeak("yn")},
     {"SevenHeartsUnfavourableThreeLevel", "2.KQJ8432.432.32", kTwoOverOne, "3H", TooWeak("yn"), 0, 0, 0, true},
     {"EightTricksInSpadesStopAtFour", "AKQJT98.32.32.32", kTwoOverOne, "4S", TooWeak("yn")},
     {"SevenClubsNeverAtTheFourLevel", "2.32.432.KQJT432", kTwoOverOne, "3C", TooWeak("yn")},
-    {"EightClubsUnfavourableThree", "32.2.2.KQJ98432", kTwoOverOne, "3C", TooWeak("yn"), 0, 0, 0, true},
-    {"EightClubsFavourableFive", "32.2.2.KQJ98432", kTwoOverOne, "5C", TooWeak("yn"), 0, 0, 0, false, true},
+    // Three of a suit shows exactly seven cards and at most 10 HCP; five of
+    // a minor eight playing tricks not vulnerable.
+    {"EightClubsAreNoThreeLevelPreempt", "32.2.2.KQJ98432", kTwoOverOne, "Pass", TooWeak("yn"), 0, 0, 0, true},
+    {"EightClubsFavourableTooFewTricksForFive", "32.2.2.KQJ98432", kTwoOverOne, "Pass", TooWeak("yn"), 0, 0, 0,
+     false, true},
+    // (17 points: only a conservative partnership does not open it.)
+    {"NineClubsFavourableFive", "2.2.32.AKQJ86432", kTwoOverOne, "5C", TooWeak("yn"), 0, -1, 0, false, true},
+    {"ElevenHcpIsNoThreeLevelPreempt", "AJ65432.K2.Q2.J2", kTwoOverOne, "Pass", TooWeak("yn"), 0, -1, 2},
     // K J 9 x x x x with a queen outside.
     {"PreemptNeutralEqual", "Q2.2.KJ98432.432", kTwoOverOne, "3D", TooWeak("yn")},
     {"PreemptNeutralUnfavourableTooFewTricks", "Q2.2.KJ98432.432", kTwoOverOne, "Pass", TooWeak("yn"), 0, 0, 0,

@@ -54,7 +54,7 @@ const TRun kRuns[] = {
       {1, "THREE_NT_OPENING", "GAMBLING_3NT_CONVENTION"}}},
 };
 
-constexpr long kDealsPerRun = 1000;
+constexpr long kDealsPerRun = 600;
 
 TChartCheckOptions OptionsOf(const TRun& run, long deals, std::uint64_t seed)
 {

@@ -158,26 +158,22 @@ void COpeningSnapshot::mInterpretOneLevel(CEngineCallInfo& result, const TStrain
     }
 
     // Light openings after partner has passed, majors lighter still; and,
-    // unless the partnership is conservative, a shapely hand below that.
+    // unless the partnership is conservative, any shapely hand of 14 points.
     CMeaning base;
     base.m_shownStrains[strain] = true;
     const TFloor floor = mOneLevelFloor(strain >= HEARTS);
     base.m_hcpRange = TRange(floor.m_hcp, mOneLevelMaxHcp());
     SetMin(base.m_tpRange, floor.m_totalPoints);
-    CMeaning shapely = base;
-    shapely.m_hcpRange = TRange(0, mOneLevelMaxHcp());
-    SetMin(shapely.m_tpRange, kShapelyPoints);
-    // Each hand type of the call comes as the base hand and as the shapely
-    // one.
-    auto addStrengths = [&](CMeaning type) {
-        type.m_hcpRange = base.m_hcpRange;
-        type.m_tpRange = base.m_tpRange;
+    // Each hand type of the call (a base record with its lengths) comes with
+    // the seat's strength, then as the shapely hand.
+    auto addStrengths = [&](const CMeaning& type) {
         result.mAddMeaning(type);
         if (!mOpensShapelyHands())
             return;
-        type.m_hcpRange = shapely.m_hcpRange;
-        type.m_tpRange = shapely.m_tpRange;
-        result.mAddMeaning(type);
+        CMeaning shapely = type;
+        shapely.m_hcpRange.m_min = 0;
+        shapely.m_tpRange.m_min = kShapelyPoints;
+        result.mAddMeaning(shapely);
     };
 
     if (strain == CLUBS || strain == DIAMONDS) {
@@ -248,7 +244,8 @@ void COpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrain
     meaning.m_shownStrains[strain] = true;
     if (system.mIsBenjamin()) {
         if (strain == CLUBS) {
-            // 20-23 points, or a hand of 22 HCP with a singleton.
+            // 20-23 points, or 22 HCP and more (the tree opens those with a
+            // singleton whatever their points).
             result.m_forcing = true;
             result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL_OPENING;
             CMeaning highCards = meaning;

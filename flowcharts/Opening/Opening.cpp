@@ -32,7 +32,6 @@ int COpeningSnapshot::mPreemptingRiskiness() const
     return mIsThirdSeat() && riskiness < 2 ? riskiness + 1 : riskiness;
 }
 
-
 COpeningSnapshot::TFloor COpeningSnapshot::mOneLevelFloor(const bool& major) const
 {
     if (mIsThirdSeat() || mIsFourthSeat())

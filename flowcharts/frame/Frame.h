@@ -38,7 +38,8 @@
 // successors, what each node runs, and a line of text for the drawings. The
 // frame does for every node what every node does (trace line, test, path
 // letter, successor), so a chart writes only its tests, its computed leaves
-// and its interpretation routine. Other charts are reached in two ways
+// and its interpretation routine (whose meaning records CMeaningBuilder
+// writes row by row). Other charts are reached in two ways
 // only: a link node runs another chart's tree (Link<CYFlowchart>), and an
 // interpretation routine hands a call to another chart's snapshot
 // (mDelegateInterpretation<CYSnapshot>, or mDelegateRestricted with the own
@@ -84,6 +85,7 @@
 #include "flowcharts/frame/ChartHalves.h"
 #include "flowcharts/frame/ChartSnapshot.h"
 #include "flowcharts/frame/ChartTrace.h"
+#include "flowcharts/frame/MeaningBuilder.h"
 #include "flowcharts/frame/NodeTable.h"
 #include "flowcharts/frame/StandIns.h"
 #include "flowcharts/frame/TrialSituation.h"

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,21 @@ inline void ExpectRegistered(std::string_view shortName, int priority, int listO
     EXPECT_EQ(chart->mGetListOrder(), listOrder);
     EXPECT_EQ(chart->mGetTitle(), title);
     EXPECT_EQ(FindChartTree(shortName), &tree);
+}
+
+// A tree of that many decisions, leaves and links, rooted at "RootNode",
+// every node reachable from the root and described for the drawing.
+inline void ExpectTreeShape(const CTreeView& tree, int decisions, int leaves, int links)
+{
+    EXPECT_EQ(tree.mSize(), decisions + leaves + links);
+    EXPECT_EQ(tree.mCount(ENodeKind::kDecision), decisions);
+    EXPECT_EQ(tree.mCount(ENodeKind::kLeaf), leaves);
+    EXPECT_EQ(tree.mCount(ENodeKind::kLink), links);
+    EXPECT_EQ(tree.mRoot().m_name, "RootNode");
+    EXPECT_EQ(tree.mReachable().size(), static_cast<std::size_t>(tree.mSize()));
+    EXPECT_TRUE(tree.mUnreachable().empty());
+    for (const TNodeInfo& node : tree.mNodes())
+        EXPECT_FALSE(node.m_text.empty()) << node.m_name;
 }
 
 // The decision nodes that lead to the named node, in table order.

@@ -1,10 +1,12 @@
 #pragma once
 
 // A meaning record as the chart tests compare it: only the fields a reading
-// narrowed, in one line.
+// narrowed, in one line; and a chart's whole reading of a call.
 
+#include "bidding/EngineCallInfo.h"
 #include "bidding/Meaning.h"
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -76,6 +78,32 @@ std::vector<std::string> NarrowedTexts(const TMeanings& alternatives)
     for (const CMeaning& meaning : alternatives)
         texts.push_back(NarrowedText(meaning));
     return texts;
+}
+
+// A reading: its codes, its flags and its alternatives.
+struct TReadingText {
+    int m_code = 0;
+    int m_secondCode = 0;
+    bool m_forcing = false;
+    bool m_gameForcing = false;
+    std::vector<std::string> m_alternatives;
+
+    friend bool operator==(const TReadingText&, const TReadingText&) = default;
+};
+
+inline TReadingText ReadingText(const CEngineCallInfo& reading)
+{
+    return {reading.m_meaningCode, reading.m_secondCode, reading.m_forcing, reading.m_gameForcing,
+            NarrowedTexts(reading.m_alternatives)};
+}
+
+inline std::ostream& operator<<(std::ostream& out, const TReadingText& text)
+{
+    out << "code " << text.m_code << " second " << text.m_secondCode << (text.m_forcing ? " forcing" : "")
+        << (text.m_gameForcing ? " game-forcing" : "");
+    for (const std::string& alternative : text.m_alternatives)
+        out << " [" << alternative << "]";
+    return out;
 }
 
 } // namespace test

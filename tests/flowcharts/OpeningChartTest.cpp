@@ -28,13 +28,7 @@ TEST(OpeningChart, IsRegisteredWithItsPriorityListOrderAndTitle)
 TEST(OpeningChart, TreeHasTwentyTwoDecisionsAndSeventeenLeavesAllReachable)
 {
     const CTreeView& tree = COpeningFlowchart::kTree.mView();
-    EXPECT_EQ(tree.mSize(), 39);
-    EXPECT_EQ(tree.mCount(ENodeKind::kDecision), 22);
-    EXPECT_EQ(tree.mCount(ENodeKind::kLeaf), 17);
-    EXPECT_EQ(tree.mCount(ENodeKind::kLink), 0);
-    EXPECT_EQ(tree.mRoot().m_name, "RootNode");
-    EXPECT_EQ(tree.mReachable().size(), 39u);
-    EXPECT_TRUE(tree.mUnreachable().empty());
+    test::ExpectTreeShape(tree, 22, 17, 0);
 
     // The shared leaves and nodes, by the decisions that lead to them.
     auto parents = [&tree](std::string_view name) { return test::DecisionsLeadingTo(tree, name); };
@@ -43,8 +37,6 @@ TEST(OpeningChart, TreeHasTwentyTwoDecisionsAndSeventeenLeavesAllReachable)
     EXPECT_EQ(parents("Opening3"), (TNames{"TryStrongTwo", "Opening2", "StrongTwo4"}));
     EXPECT_EQ(parents("2NT3NT"), (TNames{"Opening3", "StrongTwo5"}));
     EXPECT_EQ(parents("Pass"), (TNames{"Preempt2", "WeakTwo1"}));
-    for (const TNodeInfo& node : tree.mNodes())
-        EXPECT_FALSE(node.m_text.empty()) << node.m_name;
 }
 
 struct TApplicability {

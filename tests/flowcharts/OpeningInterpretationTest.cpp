@@ -61,16 +61,10 @@ TEST_P(OpeningReading, ShowsTheHandTypesOfTheCall)
     const TReadingCase& c = GetParam();
     const CEngineCallInfo reading = Read(c);
     EXPECT_EQ(reading.m_call, test::CallFromText(c.m_call));
-    EXPECT_EQ(reading.m_meaningCode, c.m_code);
-    EXPECT_EQ(reading.m_secondCode, c.m_secondCode);
-    EXPECT_EQ(reading.m_forcing, c.m_forcing);
-    EXPECT_EQ(reading.m_gameForcing, c.m_gameForcing);
     EXPECT_FALSE(reading.m_auxFlag1);
     EXPECT_FALSE(reading.m_auxFlag2);
-    std::vector<std::string> alternatives;
-    for (const CMeaning& meaning : reading.m_alternatives)
-        alternatives.push_back(test::NarrowedText(meaning));
-    EXPECT_EQ(alternatives, c.m_alternatives);
+    EXPECT_EQ(test::ReadingText(reading),
+              (test::TReadingText{c.m_code, c.m_secondCode, c.m_forcing, c.m_gameForcing, c.m_alternatives}));
 }
 
 std::string CaseName(const testing::TestParamInfo<TReadingCase>& info)

@@ -52,24 +52,14 @@ std::ostream& operator<<(std::ostream& out, const TOpeningCase& c)
     return out << c.m_label;
 }
 
-// What the engine chooses for South: the chart, the call and the path.
-struct TChosen {
-    std::string m_chart;
-    TCall m_call = PASS;
-    std::string m_path;
-};
-
 class OpeningTree : public testing::TestWithParam<TOpeningCase> {
 protected:
-    TChosen mChoose(const TOpeningCase& c)
+    // What the engine chooses for South.
+    test::CChartBench::TChosen mChoose(const TOpeningCase& c)
     {
         test::SetUpSouthToOpen(m_bench, c);
         m_bench.mSetHand(SOUTH, c.m_hand);
-        TChosen chosen;
-        bool recordPath = true;
-        chosen.m_call = m_bench.mSituation(SOUTH).mChooseCall(m_bench.m_context, recordPath, chosen.m_chart,
-                                                              chosen.m_path);
-        return chosen;
+        return m_bench.mChoose(SOUTH);
     }
 
     test::CChartBench m_bench{test::DealerBeforePasses(GetParam().m_passes)};
@@ -78,7 +68,7 @@ protected:
 TEST_P(OpeningTree, ChoosesTheOpeningByItsPath)
 {
     const TOpeningCase& c = GetParam();
-    const TChosen chosen = mChoose(c);
+    const test::CChartBench::TChosen chosen = mChoose(c);
     EXPECT_EQ(chosen.m_chart, "Opening");
     EXPECT_EQ(chosen.m_call, test::CallFromText(c.m_call));
     EXPECT_EQ(chosen.m_path, c.m_path);

@@ -31,12 +31,7 @@ TEST(SoloChart, IsRegisteredWithItsPriorityListOrderAndTitle)
 TEST(SoloChart, TreeHasThirtySevenDecisionsAndTwentyLeavesAllReachable)
 {
     const CTreeView& tree = CSoloFlowchart::kTree.mView();
-    EXPECT_EQ(tree.mSize(), 57);
-    EXPECT_EQ(tree.mCount(ENodeKind::kDecision), 37);
-    EXPECT_EQ(tree.mCount(ENodeKind::kLeaf), 20);
-    EXPECT_EQ(tree.mCount(ENodeKind::kLink), 0);
-    EXPECT_EQ(tree.mReachable().size(), 57u);
-    EXPECT_TRUE(tree.mUnreachable().empty());
+    test::ExpectTreeShape(tree, 37, 20, 0);
 
     auto parents = [&tree](std::string_view name) { return test::DecisionsLeadingTo(tree, name); };
     using TNames = std::vector<std::string_view>;
@@ -49,8 +44,6 @@ TEST(SoloChart, TreeHasThirtySevenDecisionsAndTwentyLeavesAllReachable)
                                        "BalancingCheckUnusual2NT", "Flannery1"}));
     EXPECT_EQ(parents("Double"), (TNames{"DoubleOrPass", "Passed2", "Balancing4"}));
     EXPECT_EQ(parents("SoloSixCard"), (TNames{"SuitBid2", "Passed3"}));
-    for (const TNodeInfo& node : tree.mNodes())
-        EXPECT_FALSE(node.m_text.empty()) << node.m_name;
 }
 
 // Whether Solo applies for the seat to act: while every call of partner's

@@ -59,14 +59,8 @@ TEST_P(SoloReading, ShowsWhatTheCallHolds)
     CSoloSnapshot snapshot(bench.mAuctionSituation(SOUTH));
     const CEngineCallInfo reading = snapshot.mInterpret(test::CallFromText(c.m_call), bench.m_context);
     EXPECT_EQ(reading.m_call, test::CallFromText(c.m_call));
-    EXPECT_EQ(reading.m_meaningCode, c.m_code);
-    EXPECT_EQ(reading.m_secondCode, c.m_secondCode);
-    EXPECT_EQ(reading.m_forcing, c.m_forcing);
-    EXPECT_FALSE(reading.m_gameForcing);
-    std::vector<std::string> alternatives;
-    for (const CMeaning& meaning : reading.m_alternatives)
-        alternatives.push_back(test::NarrowedText(meaning));
-    EXPECT_EQ(alternatives, c.m_alternatives);
+    EXPECT_EQ(test::ReadingText(reading),
+              (test::TReadingText{c.m_code, c.m_secondCode, c.m_forcing, false, c.m_alternatives}));
 }
 
 const TSlots kForumD = {{"BIDDING_SYSTEM", "FORUM_D"}, {"DELAYED_TWO_SUITER", "FORUM_D_TWO_SUITERS"}};

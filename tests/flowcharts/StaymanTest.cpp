@@ -81,11 +81,7 @@ TEST(StaymanChart, IsRegisteredWithTwentySevenNodesAllReachable)
 {
     const CTreeView& tree = CStaymanFlowchart::kTree.mView();
     test::ExpectRegistered("Stayman", 38000, 24000, "Rebidding After a Response to Stayman 2C", tree);
-    EXPECT_EQ(tree.mSize(), 27);
-    EXPECT_EQ(tree.mCount(ENodeKind::kDecision), 14);
-    EXPECT_EQ(tree.mCount(ENodeKind::kLeaf), 12);
-    EXPECT_EQ(tree.mCount(ENodeKind::kLink), 1);
-    EXPECT_TRUE(tree.mUnreachable().empty());
+    test::ExpectTreeShape(tree, 14, 12, 1);
     const TNodeInfo& link = tree.mNodes()[tree.mFind("NewFlowchart")];
     EXPECT_EQ(link.m_linkTarget, "Constr1");
 }
@@ -366,14 +362,8 @@ TEST_P(StaymanReading, ShowsWhatTheCallHolds)
     MakeStaymanAuction(bench, c.m_auction);
     CStaymanSnapshot snapshot(bench.mAuctionSituation(SOUTH));
     const CEngineCallInfo reading = snapshot.mInterpret(test::CallFromText(c.m_call), bench.m_context);
-    EXPECT_EQ(reading.m_meaningCode, c.m_code);
-    EXPECT_EQ(reading.m_secondCode, c.m_secondCode);
-    EXPECT_EQ(reading.m_gameForcing, c.m_gameForcing);
-    EXPECT_EQ(reading.m_forcing, c.m_forcing);
-    std::vector<std::string> alternatives;
-    for (const CMeaning& meaning : reading.m_alternatives)
-        alternatives.push_back(test::NarrowedText(meaning));
-    EXPECT_EQ(alternatives, c.m_alternatives);
+    EXPECT_EQ(test::ReadingText(reading),
+              (test::TReadingText{c.m_code, c.m_secondCode, c.m_forcing, c.m_gameForcing, c.m_alternatives}));
 }
 
 // clang-format off

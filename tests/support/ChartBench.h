@@ -30,6 +30,7 @@
 #include <initializer_list>
 #include <exception>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -109,6 +110,21 @@ public:
         return *m_biddingSituation;
     }
     CBiddingSituation& mSituationToAct() { return mSituation(m_table.mSeatToAct()); }
+
+    // What the engine chooses for the seat, as at the table: the chart, the
+    // call and the yes/no path through the chart's tree.
+    struct TChosen {
+        std::string m_chart;
+        TCall m_call = PASS;
+        std::string m_path;
+    };
+    TChosen mChoose(TPlayer seat)
+    {
+        TChosen chosen;
+        bool recordPath = true;
+        chosen.m_call = mSituation(seat).mChooseCall(m_context, recordPath, chosen.m_chart, chosen.m_path);
+        return chosen;
+    }
 
     // The situation in which the seat's next call is interpreted.
     CAuctionSituation& mAuctionSituation(TPlayer seat)

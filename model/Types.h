@@ -47,4 +47,5 @@ inline constexpr int KING = 2048;
 inline constexpr int QUEEN = 1024;
 inline constexpr int JACK = 512;
 inline constexpr int TEN = 256;
+inline constexpr int NINE = 128;
 inline constexpr int WHOLE_SUIT = 8191;

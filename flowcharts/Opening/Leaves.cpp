@@ -4,12 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int NINE = 128;
-
-} // namespace
-
 bool COpeningFlowchart::mHasOtherFiveCardSuit(const TSuit& suit) const
 {
     for (TSuit s = CLUBS; s <= SPADES; ++s)

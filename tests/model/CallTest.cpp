@@ -32,6 +32,14 @@ TEST(Call, StrainAcceptsBidsOnly)
         EXPECT_OUT_OF_RANGE(BID_STRAIN(bad), "BID_STRAIN");
 }
 
+TEST(Call, IsBidMeansOneClubToSevenNotrump)
+{
+    for (int bid : {16, 20, 52, 116})
+        EXPECT_TRUE(IsBid(bid)) << bid;
+    for (int other : {0, 1, 2, 5, 15, 21, 128, 132, NO_CALL, -16})
+        EXPECT_FALSE(IsBid(other)) << other;
+}
+
 TEST(Call, BidsClimbTheLadderInCodeOrder)
 {
     const auto ladder = test::AuctionFromText("1C 1D 1H 1S 1NT 2C 3NT 7NT");

@@ -1,0 +1,128 @@
+#pragma once
+
+// The tables of the defensive charts' tests (Overcall, Unusual, Reopen,
+// Support): an auction from a dealer, each call read by the registered
+// charts as at the table, then the seat to act, whose side plays the
+// "ours" slots and riskiness and has the "we" vulnerability.
+//
+// A case is any struct with the members m_dealer, m_auction, m_ours,
+// m_theirs, m_overcalling, m_preempting, m_weVulnerable and
+// m_theyVulnerable; a tree case adds m_hand, a reading case m_call and the
+// expected reading (m_code, m_explanation, m_forcing, m_gameForcing,
+// m_alternatives).
+//
+// A call of the auction written "X*119" is not read by the charts: it is
+// made with that meaning code and the meaning the test passes, for the
+// calls of charts that are not built (a reopening or support double).
+
+#include "bidding/ComputeChart.h"
+#include "model/Call.h"
+#include "tests/flowcharts/MeaningText.h"
+#include "tests/flowcharts/OpeningTable.h"
+#include "tests/support/ChartBench.h"
+#include "tests/support/Notation.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace test {
+
+inline std::vector<std::string> AuctionTokens(const std::string& auction)
+{
+    std::istringstream in(auction);
+    std::vector<std::string> tokens;
+    for (std::string token; in >> token;)
+        tokens.push_back(token);
+    return tokens;
+}
+
+// The seat that calls after the auction.
+inline TPlayer SeatAfter(TPlayer dealer, const std::string& auction)
+{
+    return static_cast<TPlayer>((dealer + AuctionTokens(auction).size()) % 4);
+}
+
+// The profiles, the vulnerability and the calls of the case, read by the
+// registered charts; returns the seat to act.
+template <class TCase>
+TPlayer SetUpDefence(CChartBench& bench, const TCase& c, const CMeaning& made = CMeaning())
+{
+    const TPlayer seat = SeatAfter(c.m_dealer, c.m_auction);
+    const TPartnership ours = seat % 2;
+    for (const auto& [slot, value] : c.m_ours)
+        bench.mProfile(ours).m_conventions.mSetSlotByName(slot, value);
+    for (const auto& [slot, value] : c.m_theirs)
+        bench.mProfile(1 - ours).m_conventions.mSetSlotByName(slot, value);
+    bench.mProfile(ours).m_overcallingRiskiness = c.m_overcalling;
+    bench.mProfile(ours).m_preemptingRiskiness = c.m_preempting;
+    bench.m_table.m_vulnerability[ours] = c.m_weVulnerable;
+    bench.m_table.m_vulnerability[1 - ours] = c.m_theyVulnerable;
+    for (const std::string& token : AuctionTokens(c.m_auction)) {
+        const std::size_t star = token.find('*');
+        if (star == std::string::npos)
+            bench.mInterpretCall(CallFromText(token));
+        else
+            bench.mMakeCall(CallFromText(token.substr(0, star)), made, std::stoi(token.substr(star + 1)));
+    }
+    return seat;
+}
+
+// What the engine chooses for the seat to act: the chart, the call and the
+// path.
+struct TChosen {
+    std::string m_chart;
+    TCall m_call = PASS;
+    std::string m_path;
+};
+
+template <class TCase>
+TChosen ChooseFor(const TCase& c, const CMeaning& made = CMeaning())
+{
+    CChartBench bench(c.m_dealer);
+    const TPlayer seat = SetUpDefence(bench, c, made);
+    bench.mSetHand(seat, c.m_hand);
+    TChosen chosen;
+    bool recordPath = true;
+    chosen.m_call = bench.mSituation(seat).mChooseCall(bench.m_context, recordPath, chosen.m_chart, chosen.m_path);
+    return chosen;
+}
+
+// The call of the case as the chart TSnapshot reads it for the seat to act,
+// whatever chart the registry would ask.
+template <class TSnapshot, class TCase>
+CEngineCallInfo ReadWith(const TCase& c, const CMeaning& made = CMeaning())
+{
+    CChartBench bench(c.m_dealer);
+    const TPlayer seat = SetUpDefence(bench, c, made);
+    TSnapshot snapshot(bench.mAuctionSituation(seat));
+    EXPECT_TRUE(snapshot.mApplies(bench.m_context)) << "the chart does not apply";
+    return snapshot.mInterpret(CallFromText(c.m_call), bench.m_context);
+}
+
+inline std::vector<std::string> AlternativesText(const CEngineCallInfo& reading)
+{
+    std::vector<std::string> alternatives;
+    for (const CMeaning& meaning : reading.m_alternatives)
+        alternatives.push_back(NarrowedText(meaning));
+    return alternatives;
+}
+
+// The reading against everything the case expects of it.
+template <class TCase>
+void ExpectReading(const CEngineCallInfo& reading, const TCase& c)
+{
+    EXPECT_EQ(reading.m_call, CallFromText(c.m_call));
+    EXPECT_EQ(reading.m_meaningCode, c.m_code);
+    EXPECT_EQ(reading.m_secondCode, c.m_explanation);
+    EXPECT_EQ(reading.m_forcing, c.m_forcing);
+    EXPECT_EQ(reading.m_gameForcing, c.m_gameForcing);
+    EXPECT_FALSE(reading.m_supplied);
+    EXPECT_FALSE(reading.m_auxFlag1);
+    EXPECT_FALSE(reading.m_auxFlag2);
+    EXPECT_EQ(AlternativesText(reading), c.m_alternatives);
+}
+
+} // namespace test

@@ -5,6 +5,8 @@
 #include "flowcharts/Overcall/OvercallMeanings.h"
 #include "model/Call.h"
 
+#include <vector>
+
 // What a call directly over an opening of 1NT or higher shows (Pass is read
 // with the one-level openings in Interpretation.cpp): the defences to 1NT,
 // to Flannery and to weak twos, then the calls over the other two-level
@@ -18,6 +20,30 @@ void Show(CMeaning& meaning, const TSuit& suit, int minLength)
 {
     meaning.m_shownStrains[suit] = true;
     meaning.m_lengthRanges[suit].m_min = minLength;
+}
+
+// Both majors four cards or longer, one of them five or longer: the given
+// one first.
+std::vector<CMeaning> BothMajors(CMeaning meaning, const TSuit& longerFirst)
+{
+    Show(meaning, HEARTS, 4);
+    Show(meaning, SPADES, 4);
+    CMeaning first = meaning;
+    CMeaning second = meaning;
+    first.m_lengthRanges[longerFirst].m_min = 5;
+    second.m_lengthRanges[longerFirst == HEARTS ? SPADES : HEARTS].m_min = 5;
+    return {first, second};
+}
+
+// A five-card major with a four-card minor, diamonds first.
+std::vector<CMeaning> MajorAndMinor(CMeaning meaning, const TSuit& major)
+{
+    Show(meaning, major, 5);
+    CMeaning diamonds = meaning;
+    CMeaning clubs = meaning;
+    Show(diamonds, DIAMONDS, 4);
+    Show(clubs, CLUBS, 4);
+    return {diamonds, clubs};
 }
 
 // Every suit two to five cards.
@@ -128,13 +154,7 @@ void COvercallSnapshot::mInterpretOverNotrump(CEngineCallInfo& result, CMeaning&
             SetAlternatives(result, {minorAndMajor(DIAMONDS, SPADES), minorAndMajor(CLUBS, HEARTS),
                                      minorAndMajor(CLUBS, SPADES), minorAndMajor(DIAMONDS, HEARTS)});
         } else if (s == CLUBS) {
-            Show(meaning, HEARTS, 4);
-            Show(meaning, SPADES, 4);
-            CMeaning longSpades = meaning;
-            CMeaning longHearts = meaning;
-            longSpades.m_lengthRanges[SPADES].m_min = 5;
-            longHearts.m_lengthRanges[HEARTS].m_min = 5;
-            SetAlternatives(result, {longSpades, longHearts});
+            SetAlternatives(result, BothMajors(meaning, SPADES));
         } else if (s == DIAMONDS) {
             CMeaning spades = meaning;
             CMeaning hearts = meaning;
@@ -147,13 +167,7 @@ void COvercallSnapshot::mInterpretOverNotrump(CEngineCallInfo& result, CMeaning&
             Show(meaning, DIAMONDS, 5);
             result.mSetMeaning(meaning);
         } else {
-            // A major with a four-card minor, diamonds first.
-            Show(meaning, s, 5);
-            CMeaning diamonds = meaning;
-            CMeaning clubs = meaning;
-            Show(diamonds, DIAMONDS, 4);
-            Show(clubs, CLUBS, 4);
-            SetAlternatives(result, {diamonds, clubs});
+            SetAlternatives(result, MajorAndMinor(meaning, s));
         }
         return;
     }
@@ -193,13 +207,7 @@ void COvercallSnapshot::mInterpretOverNotrump(CEngineCallInfo& result, CMeaning&
                                          withMajor(TRange(5, 13), HEARTS, TRange(4, 13))});
             }
         } else if (call == BID(2, HEARTS)) {
-            Show(meaning, HEARTS, 4);
-            Show(meaning, SPADES, 4);
-            CMeaning longHearts = meaning;
-            CMeaning longSpades = meaning;
-            longHearts.m_lengthRanges[HEARTS].m_min = 5;
-            longSpades.m_lengthRanges[SPADES].m_min = 5;
-            SetAlternatives(result, {longHearts, longSpades});
+            SetAlternatives(result, BothMajors(meaning, HEARTS));
         } else if (call == BID(2, SPADES)) {
             result.m_meaningCode = MC_SIMPLE_OVERCALL;
             meaning.m_hcpRange = TRange(8, 11);
@@ -261,22 +269,11 @@ void COvercallSnapshot::mInterpretOverNotrump(CEngineCallInfo& result, CMeaning&
         result.m_secondCode = EXPLAIN_CAPPELLETTI;
         meaning.m_tpRange.m_min = low < 14 ? 12 : 13;
         if (s == DIAMONDS) {
-            Show(meaning, HEARTS, 4);
-            Show(meaning, SPADES, 4);
-            CMeaning longSpades = meaning;
-            CMeaning longHearts = meaning;
-            longSpades.m_lengthRanges[SPADES].m_min = 5;
-            longHearts.m_lengthRanges[HEARTS].m_min = 5;
-            SetAlternatives(result, {longSpades, longHearts});
+            SetAlternatives(result, BothMajors(meaning, SPADES));
             return;
         }
         if (s == HEARTS || s == SPADES) {
-            Show(meaning, s, 5);
-            CMeaning diamonds = meaning;
-            CMeaning clubs = meaning;
-            Show(diamonds, DIAMONDS, 4);
-            Show(clubs, CLUBS, 4);
-            SetAlternatives(result, {diamonds, clubs});
+            SetAlternatives(result, MajorAndMinor(meaning, s));
             return;
         }
         if (s == NOTRUMP) {

@@ -94,6 +94,45 @@ int COvercallFlowchart::mHcpLessShortHonours(bool doubletons) const
     return hcp;
 }
 
+bool COvercallFlowchart::mIsTakeOutDouble(int values, const TTakeOutLimits& limits) const
+{
+    int fours = 0;
+    int threes = 0;
+    int shorter = 0;
+    bool majorsFour = true;
+    for (TSuit s = CLUBS; s <= SPADES; ++s) {
+        if (s == m_openingStrain)
+            continue;
+        const int length = mLength(s);
+        fours += length >= 4;
+        threes += length == 3;
+        shorter += length < 3;
+        if (s >= HEARTS && length < 4)
+            majorsFour = false;
+    }
+    if (values < limits.m_allFours)
+        return false;
+    if (fours == 3)
+        return true;
+    if (values < limits.m_allThrees)
+        return false;
+    if (shorter == 0 && (majorsFour || (limits.m_oneThreeCardSuitEnough && threes <= 1)))
+        return true;
+    if (values < limits.m_twoFours)
+        return false;
+    if (fours >= 2)
+        return true;
+    return m_hcp >= limits.m_strongHcp;
+}
+
+TSuit COvercallFlowchart::mHighestFiveTrickSuit() const
+{
+    for (TSuit s = SPADES; s >= CLUBS; --s)
+        if (s != m_openingStrain && m_playingTricksX2BySuit[s] >= 10)
+            return s;
+    return -1;
+}
+
 // Two five-card suits that fit the opening, little outside them, and suits
 // good enough for the vulnerability.
 bool COvercallFlowchart::mIsMichaelsHand(int hcpMin, int hcpMax) const

@@ -192,4 +192,21 @@ private:
     int mHcpLessShortHonours(bool doubletons) const;
     // The shape and suit quality of a Michaels cue-bid in the HCP window.
     bool mIsMichaelsHand(int hcpMin, int hcpMax) const;
+    // A take-out double by steps: values of the first limit with four
+    // cards in each other suit; of the second with three or more in each,
+    // the majors among them four (or, when allowed, just one suit of
+    // three); of the third with at most one other suit shorter than four;
+    // otherwise the HCP of a strong hand. The values are the HCP outside
+    // the opener's suit, counted as the node says.
+    struct TTakeOutLimits {
+        int m_allFours;
+        int m_allThrees;
+        int m_twoFours;
+        int m_strongHcp;
+        bool m_oneThreeCardSuitEnough;
+    };
+    bool mIsTakeOutDouble(int values, const TTakeOutLimits& limits) const;
+    // The highest suit other than the opener's worth five tricks (ten
+    // half tricks), -1 when there is none.
+    TSuit mHighestFiveTrickSuit() const;
 };

@@ -93,32 +93,7 @@ bool COvercallFlowchart::mWeakTwo2Test(const CChartContext&)
 // hand holds in the other suits.
 bool COvercallFlowchart::mWeakTwoDblTest(const CChartContext&)
 {
-    const TSuit os = m_openingStrain;
-    const int values = m_hcp - m_hcpBySuit[os];
-    int fours = 0;
-    int shorter = 0;
-    bool majorsFour = true;
-    for (TSuit s = CLUBS; s <= SPADES; ++s) {
-        if (s == os)
-            continue;
-        fours += mLength(s) >= 4;
-        shorter += mLength(s) < 3;
-        if (s >= HEARTS && mLength(s) < 4)
-            majorsFour = false;
-    }
-    if (values < 12)
-        return false;
-    if (fours == 3)
-        return true;
-    if (values < 14)
-        return false;
-    if (shorter == 0 && majorsFour)
-        return true;
-    if (values < 15)
-        return false;
-    if (fours >= 2)
-        return true;
-    return m_hcp >= 18;
+    return mIsTakeOutDouble(m_hcp - m_hcpBySuit[m_openingStrain], {12, 14, 15, 18, false});
 }
 
 bool COvercallFlowchart::mWeakTwo3Test(const CChartContext&)
@@ -313,10 +288,7 @@ bool COvercallFlowchart::m4Level1Test(const CChartContext&)
 
 TCall COvercallFlowchart::m4Level2(const CChartContext&)
 {
-    TSuit x = -1;
-    for (TSuit s = SPADES; s >= CLUBS && x < 0; --s)
-        if (s != m_openingStrain && m_playingTricksX2BySuit[s] >= 10)
-            x = s;
+    const TSuit x = mHighestFiveTrickSuit();
     int level = m_playingTricksX2 / 2 - 6;
     if (level == 5 && x >= HEARTS && BID(4, x) > m_openingBid)
         level = 4;
@@ -341,10 +313,7 @@ bool COvercallFlowchart::m4Level3Test(const CChartContext&)
 
 TCall COvercallFlowchart::m4Level4(const CChartContext&)
 {
-    TSuit x = -1;
-    for (TSuit s = SPADES; s >= CLUBS && x < 0; --s)
-        if (s != m_openingStrain && m_playingTricksX2BySuit[s] >= 10)
-            x = s;
+    const TSuit x = mHighestFiveTrickSuit();
     if (x < 0)
         return PASS;
     const int openingLevel = BID_LEVEL(m_openingBid);

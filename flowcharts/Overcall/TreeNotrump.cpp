@@ -3,6 +3,7 @@
 #include "model/Call.h"
 
 #include <algorithm>
+#include <cstddef>
 
 // The nodes over a 1NT opening: the penalty double, the defence the
 // partnership plays, and the natural overcall.
@@ -16,6 +17,20 @@ struct TSuitPair {
     TSuit m_second;
     TCall m_call;
 };
+
+// The call of the first pair whose suits each hold that many cards and
+// together at least that many; Pass when none does.
+template <std::size_t N>
+TCall FirstPair(const CFixedLenVecSuit4<int>& lengths, const TSuitPair (&pairs)[N], int each, int together)
+{
+    for (const TSuitPair& pair : pairs) {
+        const int first = lengths[pair.m_first];
+        const int second = lengths[pair.m_second];
+        if (first >= each && second >= each && first + second >= together)
+            return pair.m_call;
+    }
+    return PASS;
+}
 
 } // namespace
 
@@ -134,19 +149,12 @@ TCall COvercallFlowchart::m1NTDONT(const CChartContext&)
         {HEARTS, SPADES, BID(2, HEARTS)},  {DIAMONDS, SPADES, BID(2, DIAMONDS)}, {DIAMONDS, HEARTS, BID(2, DIAMONDS)},
         {CLUBS, SPADES, BID(2, CLUBS)},    {CLUBS, HEARTS, BID(2, CLUBS)},       {CLUBS, DIAMONDS, BID(2, CLUBS)},
     };
-    if (m_playingTricksX2 >= 8 + k || m_hcp >= 14) {
-        for (const TSuitPair& pair : kPairs) {
-            const int first = mLength(pair.m_first);
-            const int second = mLength(pair.m_second);
-            if (first >= 4 && second >= 4 && first + second >= 9)
-                return pair.m_call;
-        }
-    }
-    if (m_playingTricksX2 >= 6 + k || m_hcp >= 11) {
-        for (const TSuitPair& pair : kPairs)
-            if (mLength(pair.m_first) >= 5 && mLength(pair.m_second) >= 5)
-                return pair.m_call;
-    }
+    const TCall nineCards = FirstPair(m_suitLengths, kPairs, 4, 9);
+    if ((m_playingTricksX2 >= 8 + k || m_hcp >= 14) && nineCards != PASS)
+        return nineCards;
+    const TCall fiveFive = FirstPair(m_suitLengths, kPairs, 5, 10);
+    if ((m_playingTricksX2 >= 6 + k || m_hcp >= 11) && fiveFive != PASS)
+        return fiveFive;
     if (m_playingTricksX2 >= 8 + k && mLength(SPADES) >= 5)
         return BID(2, SPADES);
     return PASS;
@@ -169,19 +177,12 @@ TCall COvercallFlowchart::m1NTAstro(const CChartContext&)
         {CLUBS, HEARTS, BID(2, CLUBS)},    {DIAMONDS, HEARTS, BID(2, CLUBS)}, {CLUBS, SPADES, BID(2, DIAMONDS)},
         {DIAMONDS, SPADES, BID(2, DIAMONDS)}, {HEARTS, SPADES, BID(2, DIAMONDS)},
     };
-    if (m_playingTricksX2 >= 8 + k) {
-        for (const TSuitPair& pair : kPairs) {
-            const int first = mLength(pair.m_first);
-            const int second = mLength(pair.m_second);
-            if (first >= 4 && second >= 4 && first + second >= 9)
-                return pair.m_call;
-        }
-    }
-    if (m_playingTricksX2 >= 6 + k) {
-        for (const TSuitPair& pair : kPairs)
-            if (mLength(pair.m_first) >= 5 && mLength(pair.m_second) >= 5)
-                return pair.m_call;
-    }
+    const TCall nineCards = FirstPair(m_suitLengths, kPairs, 4, 9);
+    if (m_playingTricksX2 >= 8 + k && nineCards != PASS)
+        return nineCards;
+    const TCall fiveFive = FirstPair(m_suitLengths, kPairs, 5, 10);
+    if (m_playingTricksX2 >= 6 + k && fiveFive != PASS)
+        return fiveFive;
     if (m_playingTricksX2 >= 8 + k) {
         if (mLength(HEARTS) >= 5)
             return BID(2, HEARTS);

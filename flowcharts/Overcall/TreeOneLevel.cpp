@@ -213,33 +213,7 @@ bool COvercallFlowchart::m1XDblTest(const CChartContext&)
         values += 4;
     if (mLength(os) >= 2 && mHolds(os, KING))
         values += 3;
-    int fours = 0;
-    int threes = 0;
-    int shorter = 0;
-    bool majorsFour = true;
-    for (TSuit s = CLUBS; s <= SPADES; ++s) {
-        if (s == os)
-            continue;
-        const int length = mLength(s);
-        fours += length >= 4;
-        threes += length == 3;
-        shorter += length < 3;
-        if (s >= HEARTS && length < 4)
-            majorsFour = false;
-    }
-    if (values < 10)
-        return false;
-    if (fours == 3)
-        return true;
-    if (values < 12)
-        return false;
-    if (shorter == 0 && (majorsFour || threes <= 1))
-        return true;
-    if (values < 13)
-        return false;
-    if (fours >= 2)
-        return true;
-    return m_hcp >= 16;
+    return mIsTakeOutDouble(values, {10, 12, 13, 16, true});
 }
 
 bool COvercallFlowchart::m1X3Test(const CChartContext&)

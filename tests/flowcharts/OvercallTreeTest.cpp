@@ -16,9 +16,13 @@ using test::TSlots;
 const TSlots kGhestem = {{"COMPREHENSIVE_TWO_SUITER_CONVENTION", "GHESTEM_TWO_SUITERS"}};
 const TSlots kLaMajeure = {{"BIDDING_SYSTEM", "LA_MAJEURE"}};
 const TSlots kWeakJumps = {{"WEAK_JUMP_OVERCALLS", "IS_ON"}};
+const TSlots kMichaels = {{"MICHAELS_CONVENTION", "IS_ON"}};
 const TSlots kDont = {{"DEFENSE_TO_1NT", "DONT"}};
 const TSlots kRobinson = {{"DEFENSE_TO_1NT", "ROBINSON"}};
 const TSlots kBrozel = {{"DEFENSE_TO_1NT", "BROZEL"}};
+const TSlots kCappelletti = {{"DEFENSE_TO_1NT", "CAPPELLETTI"}};
+const TSlots kAstro = {{"DEFENSE_TO_1NT", "ASTRO"}};
+const TSlots kHello = {{"DEFENSE_TO_1NT", "HELLO"}};
 const TSlots kWeakTwos = {{"TWO_LEVEL_OPENINGS", "WEAK_TWOS"}};
 const TSlots kTheirFlannery = {{"TWO_LEVEL_OPENINGS", "WEAK_TWOS"},
                                {"ARTIFICIAL_TWO_LEVEL_OPENINGS", "FLANNERY_CONVENTION"}};
@@ -104,6 +108,20 @@ const TOvercallCase kOneLevelCases[] = {
      .m_call = "2S", .m_path = "yny", .m_ours = kLaMajeure, .m_weVulnerable = true},
     {.m_label = "LaMajeureFourteenPointsVulnerableOvercall", .m_auction = "1S", .m_hand = "2.AQJ32.32.KJ432",
      .m_call = "2H", .m_path = OneLevel("yyy"), .m_ours = kLaMajeure, .m_weVulnerable = true},
+    {.m_label = "StrongMichaels", .m_auction = "1C", .m_hand = "AKJ32.AQJ32.K2.2", .m_call = "2C",
+     .m_path = "ynny", .m_ours = kMichaels},
+    {.m_label = "WeakMichaels", .m_auction = "1H", .m_hand = "KQJ32.2.32.KQ432", .m_call = "2H",
+     .m_path = OneLevel("yyny"), .m_ours = kMichaels},
+    {.m_label = "TakeOutDouble", .m_auction = "1H", .m_hand = "AQ32.2.KJ32.KJ32", .m_call = "X",
+     .m_path = "ynnnnnnyy"},
+    // Six spades and 10 HCP: with at most four of them outside spades a
+    // preemptive jump, with more a simple overcall; with 8 a weak jump.
+    {.m_label = "SixSpadesTenHcpJumps", .m_auction = "1H", .m_hand = "KQJ432.32.A32.32", .m_call = "2S",
+     .m_path = OneLevel("yyy"), .m_ours = kWeakJumps},
+    {.m_label = "SixSpadesTenHcpOutsideOvercall", .m_auction = "1H", .m_hand = "KQ5432.32.AJ2.32", .m_call = "1S",
+     .m_path = OneLevel("yyy"), .m_ours = kWeakJumps},
+    {.m_label = "SixSpadesEightHcpWeakJump", .m_auction = "1H", .m_hand = "KQJ432.32.Q32.32", .m_call = "2S",
+     .m_path = OneLevel("yynnny"), .m_ours = kWeakJumps},
     {.m_label = "FifteenWithKingDoubletonInTheirSuit", .m_auction = "1H", .m_hand = "AQ32.K2.KQ32.J32",
      .m_call = "1NT", .m_path = "ynnnnny"},
     {.m_label = "DoubleOrPassDoublesWithFifteen", .m_auction = "1H", .m_hand = "AKQ2.QJ32.K432.2", .m_call = "X",
@@ -133,6 +151,28 @@ const TOvercallCase kNotrumpCases[] = {
      .m_path = "nynnnnynnn", .m_ours = kBrozel, .m_theirs = k15To17},
     {.m_label = "RobinsonFlatHandPasses", .m_auction = "1NT", .m_hand = "AK32.KQ2.AQ2.Q32", .m_call = "P",
      .m_path = "nynnnnnnny", .m_ours = kRobinson, .m_theirs = k15To17},
+    // The defences, each falling through to the next when the hand does not
+    // fit it.
+    {.m_label = "CappellettiBothMajorsAgainstAWeakNotrump", .m_auction = "1NT", .m_hand = "KQ432.KJ432.32.2",
+     .m_call = "2D", .m_path = "nynyy", .m_ours = kCappelletti, .m_theirs = k12To14},
+    {.m_label = "CappellettiTwelvePointsTooFewAgainstAStrongNotrump", .m_auction = "1NT",
+     .m_hand = "KQ432.KJ432.32.2", .m_call = "P", .m_path = "nynyn", .m_ours = kCappelletti,
+     .m_theirs = k15To17},
+    // Four spades, four hearts and four diamonds: no two suits make nine.
+    {.m_label = "DontFourFourFourOnePasses", .m_auction = "1NT", .m_hand = "KJ32.Q432.K432.2", .m_call = "P",
+     .m_path = "nynny", .m_ours = kDont, .m_theirs = k15To17, .m_tricksX2 = 8},
+    {.m_label = "AstroHeartsAndClubs", .m_auction = "1NT", .m_hand = "A32.K432.2.Q5432", .m_call = "2C",
+     .m_path = "nynnny", .m_ours = kAstro, .m_theirs = k15To17, .m_tricksX2 = 8},
+    {.m_label = "AstroSpadesAndDiamonds", .m_auction = "1NT", .m_hand = "KQ432.32.A432.32", .m_call = "2D",
+     .m_path = "nynnny", .m_ours = kAstro, .m_theirs = k15To17, .m_tricksX2 = 8},
+    {.m_label = "BrozelThreeSuiterBidsTheSingleton", .m_auction = "1NT", .m_hand = "AQ32.KQ32.AJ32.2",
+     .m_call = "3C", .m_path = "nynnnnynny", .m_ours = kBrozel, .m_theirs = k15To17},
+    {.m_label = "BrozelFlatSixteenPasses", .m_auction = "1NT", .m_hand = "AQ32.KQ3.AJ32.32", .m_call = "P",
+     .m_path = "nynnnnynnn", .m_ours = kBrozel, .m_theirs = k15To17},
+    {.m_label = "HelloSixHeartsTenHcpPasses", .m_auction = "1NT", .m_hand = "32.KQJ432.A32.32", .m_call = "P",
+     .m_path = "nynnnnnny", .m_ours = kHello, .m_theirs = k15To17},
+    {.m_label = "HelloSixHeartsTwelveHcpTransfers", .m_auction = "1NT", .m_hand = "32.KQJ432.AQ2.32",
+     .m_call = "2D", .m_path = "nynnnnnny", .m_ours = kHello, .m_theirs = k15To17},
     {.m_label = "NaturalOvercallSixTricksTwoLevel", .m_auction = "1NT", .m_hand = "KQJT432.2.432.32",
      .m_call = "2S", .m_path = OverNotrump("y"), .m_theirs = k15To17},
     {.m_label = "NaturalOvercallFiveTricksPasses", .m_auction = "1NT", .m_hand = "AKQ432.32.432.32",
@@ -153,6 +193,16 @@ const TOvercallCase kHigherCases[] = {
     // Three of a suit is no bid over 3NT: the leaf itself passes.
     {.m_label = "OverThreeNotrumpThreeLevelPasses", .m_auction = "3NT", .m_hand = "AKQJ432.2.432.32",
      .m_call = "P", .m_path = "nnnnnnyy", .m_tricksX2 = 14},
+    {.m_label = "OverAWeakTwoTwoNotrump", .m_auction = "2S", .m_hand = "K2.AQJ32.KQ2.J32", .m_call = "2NT",
+     .m_path = "nnnyy", .m_theirs = kWeakTwos},
+    {.m_label = "OverAWeakTwoThreeNotrump", .m_auction = "2H", .m_hand = "AQJ2.AK.KQ32.Q32", .m_call = "3NT",
+     .m_path = "nnnyny", .m_theirs = kWeakTwos},
+    {.m_label = "OverAStrongTwoThreeSuitedDouble", .m_auction = "2C", .m_hand = "AQ32.KQ32.KJ32.2", .m_call = "X",
+     .m_path = "nnnnnyy"},
+    {.m_label = "OverThreeHeartsTakeOutDouble", .m_auction = "3H", .m_hand = "AQ32.2.KJ32.KJ32", .m_call = "X",
+     .m_path = "nnnnyynny"},
+    {.m_label = "OverFourSpadesQuickTricksDouble", .m_auction = "4S", .m_hand = "2.AK32.AK32.A432", .m_call = "X",
+     .m_path = "nnnnnnnny"},
     {.m_label = "OverThreeDiamondsTheFiveCardMajor", .m_auction = "3D", .m_hand = "KQ432.2.2.AKJ432",
      .m_call = "3S", .m_path = "nnnnyyny"},
     {.m_label = "OverFourHeartsSevenSpadesTenTricks", .m_auction = "4H", .m_hand = "AKQJ432.2.AKQ.32",

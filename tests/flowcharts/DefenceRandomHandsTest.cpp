@@ -17,17 +17,7 @@ namespace {
 
 using test::TSlots;
 
-struct TSetup {
-    std::string m_chart{};
-    std::string m_auction{};
-    TSlots m_ours{};
-    TSlots m_theirs{};
-    int m_overcalling = 0;
-    int m_preempting = 0;
-    bool m_weVulnerable = false;
-    bool m_theyVulnerable = false;
-    TPlayer m_dealer = EAST;
-};
+using TSetup = test::TDefenceCaseOf<EAST>;
 
 // Every call the seat may make.
 std::vector<TCall> LegalCalls(const CChartSnapshot& words)
@@ -59,33 +49,33 @@ void ReadEveryCall(test::CChartBench& bench, TPlayer seat, const std::string& wh
     }
 }
 
-void ReadEveryCall(test::CChartBench& bench, TPlayer seat, const TSetup& setup)
+void ReadEveryCall(test::CChartBench& bench, TPlayer seat, const std::string& chart, const TSetup& setup)
 {
-    const std::string what = setup.m_chart + " after " + setup.m_auction;
-    if (setup.m_chart == "Overcall")
+    const std::string what = chart + " after " + setup.m_auction;
+    if (chart == "Overcall")
         ReadEveryCall<COvercallSnapshot>(bench, seat, what);
-    else if (setup.m_chart == "Unusual")
+    else if (chart == "Unusual")
         ReadEveryCall<CUnusualSnapshot>(bench, seat, what);
-    else if (setup.m_chart == "Reopen")
+    else if (chart == "Reopen")
         ReadEveryCall<CReopenSnapshot>(bench, seat, what);
     else
         ReadEveryCall<CSupportSnapshot>(bench, seat, what);
 }
 
-void WalkRandomHands(const TSetup& setup, unsigned seed)
+void WalkRandomHands(const std::string& chart, const TSetup& setup, unsigned seed)
 {
     test::CChartBench bench(setup.m_dealer);
     const TPlayer seat = test::SetUpDefence(bench, setup);
-    ReadEveryCall(bench, seat, setup);
+    ReadEveryCall(bench, seat, chart, setup);
     for (const std::string& hand : test::RandomHands(40, seed)) {
         bench.mSetHand(seat, hand);
         test::TChosen chosen;
         bool recordPath = true;
-        const std::string what = setup.m_chart + " after " + setup.m_auction + " with " + hand;
+        const std::string what = chart + " after " + setup.m_auction + " with " + hand;
         ASSERT_NO_THROW(chosen.m_call = bench.mSituation(seat).mChooseCall(bench.m_context, recordPath,
                                                                            chosen.m_chart, chosen.m_path))
             << what;
-        EXPECT_EQ(chosen.m_chart, setup.m_chart) << what;
+        EXPECT_EQ(chosen.m_chart, chart) << what;
     }
 }
 
@@ -107,10 +97,10 @@ TEST(DefenceRandomHands, OvercallsOverOneOfASuit)
     for (const char* opening : {"1C", "1D", "1H", "1S"}) {
         for (const TSlots& ours : {TSlots{}, kTwoSuiters, kGhestem, kJackGhestem, kLaMajeure, kForumD}) {
             const int riskiness = static_cast<int>(seed % 5) - 2;
-            WalkRandomHands({.m_chart = "Overcall", .m_auction = opening, .m_ours = ours,
-                             .m_overcalling = riskiness, .m_preempting = -riskiness,
-                             .m_weVulnerable = seed % 2 == 0, .m_theyVulnerable = seed % 3 == 0},
-                            ++seed);
+            const TSetup setup{.m_auction = opening, .m_ours = ours, .m_overcalling = riskiness,
+                               .m_preempting = -riskiness, .m_weVulnerable = seed % 2 == 0,
+                               .m_theyVulnerable = seed % 3 == 0};
+            WalkRandomHands("Overcall", setup, ++seed);
         }
     }
 }
@@ -121,9 +111,9 @@ TEST(DefenceRandomHands, OvercallsOverOneNotrump)
     for (const char* defence : {"NATURAL_MEANING", "CAPPELLETTI", "DONT", "ASTRO", "BROZEL", "LANDY", "HELLO",
                                 "ROBINSON"}) {
         for (const char* range : {"ONE_NT_12_14", "ONE_NT_15_17"}) {
-            WalkRandomHands({.m_chart = "Overcall", .m_auction = "1NT", .m_ours = {{"DEFENSE_TO_1NT", defence}},
-                             .m_theirs = {{"ONE_NT_OPENING_RANGE", range}}, .m_weVulnerable = seed % 2 == 0},
-                            ++seed);
+            const TSetup setup{.m_auction = "1NT", .m_ours = {{"DEFENSE_TO_1NT", defence}},
+                               .m_theirs = {{"ONE_NT_OPENING_RANGE", range}}, .m_weVulnerable = seed % 2 == 0};
+            WalkRandomHands("Overcall", setup, ++seed);
         }
     }
 }
@@ -142,10 +132,10 @@ TEST(DefenceRandomHands, OvercallsOverHigherOpenings)
     unsigned seed = 200;
     for (const TOpening& opening : openings) {
         const TPlayer dealer = opening.m_auction[0] == 'P' ? NORTH : EAST;
-        WalkRandomHands({.m_chart = "Overcall", .m_auction = opening.m_auction, .m_ours = kTwoSuiters,
-                         .m_theirs = opening.m_theirs, .m_overcalling = static_cast<int>(seed % 5) - 2,
-                         .m_weVulnerable = seed % 2 == 0, .m_dealer = dealer},
-                        ++seed);
+        const TSetup setup{.m_auction = opening.m_auction, .m_ours = kTwoSuiters, .m_theirs = opening.m_theirs,
+                           .m_overcalling = static_cast<int>(seed % 5) - 2, .m_weVulnerable = seed % 2 == 0,
+                           .m_dealer = dealer};
+        WalkRandomHands("Overcall", setup, ++seed);
     }
 }
 
@@ -156,9 +146,9 @@ TEST(DefenceRandomHands, AnswersAndRebidsAfterATwoSuiter)
     for (const char* auction : {"1H 2NT P", "1C 2NT X", "1S 2NT 4S", "1D 2NT P 3C P", "1H 2NT 3H X P",
                                 "1C 2NT X P P", "1H 2NT P 3D 3H", "1C 2C P", "1H 2H 3H", "1S 2S P 2NT P",
                                 "1H 2H P 3S P", "1D 2D X P P", "1C 2C 2S 3H P", "1H 2H P P 3C"}) {
-        WalkRandomHands({.m_chart = "Unusual", .m_auction = auction, .m_ours = both,
-                         .m_weVulnerable = seed % 2 == 0, .m_theyVulnerable = seed % 3 == 0, .m_dealer = WEST},
-                        ++seed);
+        const TSetup setup{.m_auction = auction, .m_ours = both, .m_weVulnerable = seed % 2 == 0,
+                           .m_theyVulnerable = seed % 3 == 0, .m_dealer = WEST};
+        WalkRandomHands("Unusual", setup, ++seed);
     }
 }
 
@@ -167,10 +157,10 @@ TEST(DefenceRandomHands, AnswersToReopeningAndSupportDoubles)
     unsigned seed = 400;
     for (const char* auction : {"1H P P X*119 P", "1C P P X*119 2D", "1NT P P X*119 P", "1S P P X*119 XX",
                                 "1D P P X*119 3NT"})
-        WalkRandomHands({.m_chart = "Reopen", .m_auction = auction, .m_dealer = WEST}, ++seed);
+        WalkRandomHands("Reopen", {.m_auction = auction, .m_dealer = WEST}, ++seed);
     for (const char* auction : {"1C P 1H 1S X*122 P", "1C P 1H 1S X*122 2D", "1D P 1S 2C X*122 P",
                                 "1C P 1H X XX*122 P", "1C P 1S 2H X*122 3H", "1H P 1S 1NT X*122 P"})
-        WalkRandomHands({.m_chart = "Support", .m_auction = auction, .m_dealer = NORTH}, ++seed);
+        WalkRandomHands("Support", {.m_auction = auction, .m_dealer = NORTH}, ++seed);
 }
 
 } // namespace

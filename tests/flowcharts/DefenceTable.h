@@ -5,11 +5,9 @@
 // charts as at the table, then the seat to act, whose side plays the
 // "ours" slots and riskiness and has the "we" vulnerability.
 //
-// A case is any struct with the members m_dealer, m_auction, m_ours,
-// m_theirs, m_overcalling, m_preempting, m_weVulnerable and
-// m_theyVulnerable; a tree case adds m_hand, a reading case m_call and the
-// expected reading (m_code, m_explanation, m_forcing, m_gameForcing,
-// m_alternatives).
+// A case is a TDefenceCaseOf<the chart's usual dealer>, or any struct with
+// the members of the table (m_dealer, m_auction, m_ours, m_theirs,
+// m_overcalling, m_preempting, m_weVulnerable and m_theyVulnerable).
 //
 // A call of the auction written "X*119" is not read by the charts: it is
 // made with that meaning code and the meaning the test passes, for the
@@ -24,11 +22,53 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace test {
+
+// One case of a defensive chart's tests: the table, the seat's hand and the
+// call and path the tree chooses, or the call read and what it shows.
+template <TPlayer Dealer>
+struct TDefenceCaseOf {
+    std::string m_label{};
+    std::string m_auction{};
+    std::string m_hand{};
+    std::string m_call{};
+    std::string m_path{};
+    TSlots m_ours{};
+    TSlots m_theirs{};
+    int m_overcalling = 0;
+    int m_preempting = 0;
+    bool m_weVulnerable = false;
+    bool m_theyVulnerable = false;
+    int m_code = 0;
+    int m_explanation = 0;
+    bool m_forcing = false;
+    bool m_gameForcing = false;
+    std::vector<std::string> m_alternatives{};
+    // The seat's playing tricks (half tricks) set in place of the hand's,
+    // when not negative.
+    int m_tricksX2 = -1;
+    TPlayer m_dealer = Dealer;
+    // For the charts that answer a double made by a chart not built: the
+    // suit the double was short in.
+    TSuit m_short = HEARTS;
+};
+
+template <TPlayer Dealer>
+std::ostream& operator<<(std::ostream& out, const TDefenceCaseOf<Dealer>& c)
+{
+    return out << c.m_label;
+}
+
+template <class TCase>
+std::string CaseName(const testing::TestParamInfo<TCase>& info)
+{
+    return info.param.m_label;
+}
 
 inline std::vector<std::string> AuctionTokens(const std::string& auction)
 {
@@ -108,6 +148,15 @@ inline std::vector<std::string> AlternativesText(const CEngineCallInfo& reading)
     for (const CMeaning& meaning : reading.m_alternatives)
         alternatives.push_back(NarrowedText(meaning));
     return alternatives;
+}
+
+// The tree's choice against the chart, call and path the case expects.
+template <class TCase>
+void ExpectChosen(const TChosen& chosen, const std::string& chart, const TCase& c)
+{
+    EXPECT_EQ(chosen.m_chart, chart);
+    EXPECT_EQ(chosen.m_call, CallFromText(c.m_call));
+    EXPECT_EQ(chosen.m_path, c.m_path);
 }
 
 // The reading against everything the case expects of it.

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using test::TSlots;
+using TOvercallReading = test::TDefenceCaseOf<EAST>;
 
 const TSlots kMichaels = {{"MICHAELS_CONVENTION", "IS_ON"}};
 const TSlots kUnusual = {{"UNUSUAL_NT_CONVENTION", "IS_ON"}};
@@ -28,34 +28,6 @@ const TSlots kCappelletti = {{"DEFENSE_TO_1NT", "CAPPELLETTI"}};
 const TSlots kWeakTwos = {{"TWO_LEVEL_OPENINGS", "WEAK_TWOS"}};
 const TSlots k15To17 = {{"ONE_NT_OPENING_RANGE", "ONE_NT_15_17"}};
 const TSlots k12To14 = {{"ONE_NT_OPENING_RANGE", "ONE_NT_12_14"}};
-
-struct TOvercallReading {
-    std::string m_label{};
-    std::string m_auction{};
-    std::string m_call{};
-    TSlots m_ours{};
-    TSlots m_theirs{};
-    int m_overcalling = 0;
-    int m_preempting = 0;
-    bool m_weVulnerable = false;
-    bool m_theyVulnerable = false;
-    int m_code = 0;
-    int m_explanation = 0;
-    bool m_forcing = false;
-    bool m_gameForcing = false;
-    std::vector<std::string> m_alternatives{};
-    TPlayer m_dealer = EAST;
-};
-
-std::ostream& operator<<(std::ostream& out, const TOvercallReading& c)
-{
-    return out << c.m_label;
-}
-
-std::string CaseName(const testing::TestParamInfo<TOvercallReading>& info)
-{
-    return info.param.m_label;
-}
 
 class OvercallReading : public testing::TestWithParam<TOvercallReading> {};
 
@@ -86,10 +58,10 @@ const TOvercallReading kOneOfASuit[] = {
     // A one-level opening made with a meaning that shows no suit.
     {.m_label = "DoubleOfAnOpeningThatShowedNoSuit", .m_auction = "1C*1", .m_call = "X", .m_code = 24,
      .m_explanation = 5, .m_alternatives = {"TP 18-37 HCP 16-37"}},
-    {.m_label = "SimpleOvercallConservative", .m_auction = "1D", .m_call = "1S", .m_overcalling = -2,
-     .m_code = 20, .m_alternatives = {"TP 13-37 S 5-13 Shon 1-5 shown S"}},
-    {.m_label = "SimpleOvercallCautious", .m_auction = "1D", .m_call = "1S", .m_overcalling = -1,
-     .m_code = 20, .m_alternatives = {"TP 12-37 S 5-13 Shon 1-5 shown S"}},
+    {.m_label = "SimpleOvercallConservative", .m_auction = "1D", .m_call = "1S", .m_overcalling = -2, .m_code = 20,
+     .m_alternatives = {"TP 13-37 S 5-13 Shon 1-5 shown S"}},
+    {.m_label = "SimpleOvercallCautious", .m_auction = "1D", .m_call = "1S", .m_overcalling = -1, .m_code = 20,
+     .m_alternatives = {"TP 12-37 S 5-13 Shon 1-5 shown S"}},
     {.m_label = "SimpleOvercallNeutral", .m_auction = "1D", .m_call = "1S", .m_code = 20,
      .m_alternatives = {"TP 12-37 S 5-13 Shon 1-5 shown S"}},
     {.m_label = "SimpleOvercallBold", .m_auction = "1D", .m_call = "1S", .m_overcalling = 1, .m_code = 20,
@@ -139,8 +111,8 @@ const TOvercallReading kOneOfASuit[] = {
                         "TP 7-37 HCP 4-10 S 7-7 Shcp 1-4 Shon 1-1 shown S",
                         "TP 7-37 HCP 4-10 S 7-7 Shcp 1-2 Shon 2-2 shown S"}},
     // La Majeure without Ghestem or Michaels.
-    {.m_label = "LaMajeureTwoClubsIsNatural", .m_auction = "1C", .m_call = "2C", .m_ours = kLaMajeure,
-     .m_code = 20, .m_alternatives = {"TP 13-37 C 5-13 shown C"}},
+    {.m_label = "LaMajeureTwoClubsIsNatural", .m_auction = "1C", .m_call = "2C", .m_ours = kLaMajeure, .m_code = 20,
+     .m_alternatives = {"TP 13-37 C 5-13 shown C"}},
     {.m_label = "LaMajeureCueBidShowsTheMajors", .m_auction = "1D", .m_call = "2D", .m_ours = kLaMajeure,
      .m_code = 80, .m_explanation = 105, .m_alternatives = {"TP 12-37 H 5-13 S 5-13"}},
     {.m_label = "LaMajeureCueBidVulnerable", .m_auction = "1D", .m_call = "2D", .m_ours = kLaMajeure,
@@ -154,9 +126,8 @@ const TOvercallReading kOneOfASuit[] = {
      .m_explanation = 96, .m_alternatives = {"HCP 5-11 C 5-13 H 5-13 shown C H"}},
     {.m_label = "GhestemThreeClubsOverClubs", .m_auction = "1C", .m_call = "3C", .m_ours = kGhestem, .m_code = 74,
      .m_explanation = 96, .m_alternatives = {"HCP 5-11 D 5-13 S 5-13 shown D S"}},
-    {.m_label = "GhestemTwoDiamondsOverClubs", .m_auction = "1C", .m_call = "2D", .m_ours = kGhestem,
-     .m_code = 74, .m_explanation = 96,
-     .m_alternatives = {"HCP 7-14 H 5-13 Hhcp 2-10 Hhon 1-5 S 5-13 shown H S"}},
+    {.m_label = "GhestemTwoDiamondsOverClubs", .m_auction = "1C", .m_call = "2D", .m_ours = kGhestem, .m_code = 74,
+     .m_explanation = 96, .m_alternatives = {"HCP 7-14 H 5-13 Hhcp 2-10 Hhon 1-5 S 5-13 shown H S"}},
 };
 
 const TOvercallReading kNotrumpAndHigher[] = {
@@ -215,9 +186,9 @@ const TOvercallReading kNotrumpAndHigher[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(AnyOpening, OvercallReading, testing::ValuesIn(kAnyOpening), CaseName);
-INSTANTIATE_TEST_SUITE_P(OneOfASuit, OvercallReading, testing::ValuesIn(kOneOfASuit), CaseName);
-INSTANTIATE_TEST_SUITE_P(NotrumpAndHigher, OvercallReading, testing::ValuesIn(kNotrumpAndHigher), CaseName);
+INSTANTIATE_TEST_SUITE_P(AnyOpening, OvercallReading, testing::ValuesIn(kAnyOpening), test::CaseName<TOvercallReading>);
+INSTANTIATE_TEST_SUITE_P(OneOfASuit, OvercallReading, testing::ValuesIn(kOneOfASuit), test::CaseName<TOvercallReading>);
+INSTANTIATE_TEST_SUITE_P(NotrumpAndHigher, OvercallReading, testing::ValuesIn(kNotrumpAndHigher), test::CaseName<TOvercallReading>);
 
 TEST(OvercallChart, AppliesExactlyWhenTheLastCallIsTheOpeningBid)
 {

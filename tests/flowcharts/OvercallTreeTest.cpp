@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 namespace {
 
 using test::TSlots;
+using TOvercallCase = test::TDefenceCaseOf<EAST>;
 
 const TSlots kGhestem = {{"COMPREHENSIVE_TWO_SUITER_CONVENTION", "GHESTEM_TWO_SUITERS"}};
 const TSlots kLaMajeure = {{"BIDDING_SYSTEM", "LA_MAJEURE"}};
@@ -28,33 +28,6 @@ const TSlots kTheirFlannery = {{"TWO_LEVEL_OPENINGS", "WEAK_TWOS"},
                                {"ARTIFICIAL_TWO_LEVEL_OPENINGS", "FLANNERY_CONVENTION"}};
 const TSlots k15To17 = {{"ONE_NT_OPENING_RANGE", "ONE_NT_15_17"}};
 const TSlots k12To14 = {{"ONE_NT_OPENING_RANGE", "ONE_NT_12_14"}};
-
-struct TOvercallCase {
-    std::string m_label{};
-    std::string m_auction{};
-    std::string m_hand{};
-    std::string m_call{};
-    std::string m_path{};
-    TSlots m_ours{};
-    TSlots m_theirs{};
-    bool m_weVulnerable = false;
-    // Playing tricks (in half tricks) set in place of the hand's own.
-    int m_tricksX2 = -1;
-    TPlayer m_dealer = EAST;
-    int m_overcalling = 0;
-    int m_preempting = 0;
-    bool m_theyVulnerable = false;
-};
-
-std::ostream& operator<<(std::ostream& out, const TOvercallCase& c)
-{
-    return out << c.m_label;
-}
-
-std::string CaseName(const testing::TestParamInfo<TOvercallCase>& info)
-{
-    return info.param.m_label;
-}
 
 // The chart's own walk on the seat's situation, with the playing tricks
 // set where the case asks.
@@ -78,9 +51,7 @@ TEST_P(OvercallTree, ChoosesTheCallByItsPath)
 {
     const TOvercallCase& c = GetParam();
     const test::TChosen chosen = c.m_tricksX2 >= 0 ? WalkWithTricks(c) : test::ChooseFor(c);
-    EXPECT_EQ(chosen.m_chart, "Overcall");
-    EXPECT_EQ(chosen.m_call, test::CallFromText(c.m_call));
-    EXPECT_EQ(chosen.m_path, c.m_path);
+    test::ExpectChosen(chosen, "Overcall", c);
 }
 
 // The beginnings of the paths: over one of a suit no two-suiter, no strong
@@ -104,12 +75,12 @@ const TOvercallCase kOneLevelCases[] = {
     // Five clubs and five hearts: 12 points not vulnerable, 15 vulnerable.
     {.m_label = "LaMajeureTwelvePoints", .m_auction = "1S", .m_hand = "2.AJ432.32.KJ432", .m_call = "2S",
      .m_path = "yny", .m_ours = kLaMajeure},
-    {.m_label = "LaMajeureFifteenPointsVulnerable", .m_auction = "1S", .m_hand = "2.AQJ32.32.KQ432",
-     .m_call = "2S", .m_path = "yny", .m_ours = kLaMajeure, .m_weVulnerable = true},
+    {.m_label = "LaMajeureFifteenPointsVulnerable", .m_auction = "1S", .m_hand = "2.AQJ32.32.KQ432", .m_call = "2S",
+     .m_path = "yny", .m_ours = kLaMajeure, .m_weVulnerable = true},
     {.m_label = "LaMajeureFourteenPointsVulnerableOvercall", .m_auction = "1S", .m_hand = "2.AQJ32.32.KJ432",
      .m_call = "2H", .m_path = OneLevel("yyy"), .m_ours = kLaMajeure, .m_weVulnerable = true},
-    {.m_label = "StrongMichaels", .m_auction = "1C", .m_hand = "AKJ32.AQJ32.K2.2", .m_call = "2C",
-     .m_path = "ynny", .m_ours = kMichaels},
+    {.m_label = "StrongMichaels", .m_auction = "1C", .m_hand = "AKJ32.AQJ32.K2.2", .m_call = "2C", .m_path = "ynny",
+     .m_ours = kMichaels},
     {.m_label = "WeakMichaels", .m_auction = "1H", .m_hand = "KQJ32.2.32.KQ432", .m_call = "2H",
      .m_path = OneLevel("yyny"), .m_ours = kMichaels},
     {.m_label = "TakeOutDouble", .m_auction = "1H", .m_hand = "AQ32.2.KJ32.KJ32", .m_call = "X",
@@ -134,8 +105,8 @@ const TOvercallCase kOneLevelCases[] = {
     // not on the six hearts it is made in.
     {.m_label = "WeakJumpJudgedOnTheLongestSuit", .m_auction = "1S", .m_hand = "8765432.KQ5432..", .m_call = "3H",
      .m_path = OneLevel("yynnny"), .m_ours = kWeakJumps},
-    {.m_label = "SevenSpadesWithoutWeakJumpsJump", .m_auction = "1H", .m_hand = "AKQ9432.K32.32.2",
-     .m_call = "2S", .m_path = OneLevel("ynyn"), .m_tricksX2 = 17},
+    {.m_label = "SevenSpadesWithoutWeakJumpsJump", .m_auction = "1H", .m_hand = "AKQ9432.K32.32.2", .m_call = "2S",
+     .m_path = OneLevel("ynyn"), .m_tricksX2 = 17},
 };
 
 const TOvercallCase kNotrumpCases[] = {
@@ -156,8 +127,7 @@ const TOvercallCase kNotrumpCases[] = {
     {.m_label = "CappellettiBothMajorsAgainstAWeakNotrump", .m_auction = "1NT", .m_hand = "KQ432.KJ432.32.2",
      .m_call = "2D", .m_path = "nynyy", .m_ours = kCappelletti, .m_theirs = k12To14},
     {.m_label = "CappellettiTwelvePointsTooFewAgainstAStrongNotrump", .m_auction = "1NT",
-     .m_hand = "KQ432.KJ432.32.2", .m_call = "P", .m_path = "nynyn", .m_ours = kCappelletti,
-     .m_theirs = k15To17},
+     .m_hand = "KQ432.KJ432.32.2", .m_call = "P", .m_path = "nynyn", .m_ours = kCappelletti, .m_theirs = k15To17},
     // Four spades, four hearts and four diamonds: no two suits make nine.
     {.m_label = "DontFourFourFourOnePasses", .m_auction = "1NT", .m_hand = "KJ32.Q432.K432.2", .m_call = "P",
      .m_path = "nynny", .m_ours = kDont, .m_theirs = k15To17, .m_tricksX2 = 8},
@@ -175,8 +145,8 @@ const TOvercallCase kNotrumpCases[] = {
      .m_call = "2D", .m_path = "nynnnnnny", .m_ours = kHello, .m_theirs = k15To17},
     {.m_label = "NaturalOvercallSixTricksTwoLevel", .m_auction = "1NT", .m_hand = "KQJT432.2.432.32",
      .m_call = "2S", .m_path = OverNotrump("y"), .m_theirs = k15To17},
-    {.m_label = "NaturalOvercallFiveTricksPasses", .m_auction = "1NT", .m_hand = "AKQ432.32.432.32",
-     .m_call = "P", .m_path = OverNotrump("y"), .m_theirs = k15To17},
+    {.m_label = "NaturalOvercallFiveTricksPasses", .m_auction = "1NT", .m_hand = "AKQ432.32.432.32", .m_call = "P",
+     .m_path = OverNotrump("y"), .m_theirs = k15To17},
 };
 
 const TOvercallCase kHigherCases[] = {
@@ -191,8 +161,8 @@ const TOvercallCase kHigherCases[] = {
     {.m_label = "OverTwoNotrumpSevenSpadesThreeLevel", .m_auction = "2NT", .m_hand = "AKQJ432.2.432.32",
      .m_call = "3S", .m_path = "nnnnnnyy"},
     // Three of a suit is no bid over 3NT: the leaf itself passes.
-    {.m_label = "OverThreeNotrumpThreeLevelPasses", .m_auction = "3NT", .m_hand = "AKQJ432.2.432.32",
-     .m_call = "P", .m_path = "nnnnnnyy", .m_tricksX2 = 14},
+    {.m_label = "OverThreeNotrumpThreeLevelPasses", .m_auction = "3NT", .m_hand = "AKQJ432.2.432.32", .m_call = "P",
+     .m_path = "nnnnnnyy", .m_tricksX2 = 14},
     {.m_label = "OverAWeakTwoTwoNotrump", .m_auction = "2S", .m_hand = "K2.AQJ32.KQ2.J32", .m_call = "2NT",
      .m_path = "nnnyy", .m_theirs = kWeakTwos},
     {.m_label = "OverAWeakTwoThreeNotrump", .m_auction = "2H", .m_hand = "AQJ2.AK.KQ32.Q32", .m_call = "3NT",
@@ -212,9 +182,9 @@ const TOvercallCase kHigherCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(OneLevel, OvercallTree, testing::ValuesIn(kOneLevelCases), CaseName);
-INSTANTIATE_TEST_SUITE_P(Notrump, OvercallTree, testing::ValuesIn(kNotrumpCases), CaseName);
-INSTANTIATE_TEST_SUITE_P(Higher, OvercallTree, testing::ValuesIn(kHigherCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(OneLevel, OvercallTree, testing::ValuesIn(kOneLevelCases), test::CaseName<TOvercallCase>);
+INSTANTIATE_TEST_SUITE_P(Notrump, OvercallTree, testing::ValuesIn(kNotrumpCases), test::CaseName<TOvercallCase>);
+INSTANTIATE_TEST_SUITE_P(Higher, OvercallTree, testing::ValuesIn(kHigherCases), test::CaseName<TOvercallCase>);
 
 // The suit of a natural overcall: the longest, but not the one the opening
 // showed; over 1NT the one of the longest that takes the most tricks.

@@ -7,47 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using test::TSlots;
+using TReopenCase = test::TDefenceCaseOf<WEST>;
 
-struct TReopenCase {
-    std::string m_label{};
-    std::string m_auction{};
-    // What South's double showed: 11 points, three cards in each suit but
-    // this one, which has at most two (none for a double of notrump).
-    TSuit m_short = HEARTS;
-    std::string m_hand{};  // tree cases
-    std::string m_call{};  // the call chosen, or the call read
-    std::string m_path{};  // tree cases
-    TPlayer m_dealer = WEST;
-    TSlots m_ours{};
-    TSlots m_theirs{};
-    int m_overcalling = 0;
-    int m_preempting = 0;
-    bool m_weVulnerable = false;
-    bool m_theyVulnerable = false;
-    int m_code = 0;
-    int m_explanation = 0;
-    bool m_forcing = false;
-    bool m_gameForcing = false;
-    std::vector<std::string> m_alternatives{};
-};
-
-std::ostream& operator<<(std::ostream& out, const TReopenCase& c)
-{
-    return out << c.m_label;
-}
-
-std::string CaseName(const testing::TestParamInfo<TReopenCase>& info)
-{
-    return info.param.m_label;
-}
-
+// What South's double showed: 11 points, three cards in each suit but the
+// case's short suit, which has at most two (none short for a double of
+// notrump).
 CMeaning ReopeningDouble(const TReopenCase& c)
 {
     CMeaning meaning;
@@ -70,8 +40,8 @@ TEST_P(ReopenReading, ShowsWhatTheAnswerHolds)
 const TReopenCase kReadings[] = {
     {.m_label = "PenaltyPass", .m_auction = "1H P P X*119 P", .m_call = "P", .m_explanation = 8,
      .m_alternatives = {"TP 10-37 C 0-4 D 0-4 H 4-7 S 0-4"}},
-    {.m_label = "PenaltyPassOfNotrumpShowsNoSuit", .m_auction = "1NT P P X*119 P", .m_short = -1, .m_call = "P",
-     .m_explanation = 8, .m_alternatives = {"TP 10-37 C 0-4 D 0-4 H 0-4 S 0-4"}},
+    {.m_label = "PenaltyPassOfNotrumpShowsNoSuit", .m_auction = "1NT P P X*119 P", .m_call = "P",
+     .m_explanation = 8, .m_alternatives = {"TP 10-37 C 0-4 D 0-4 H 0-4 S 0-4"}, .m_short = -1},
     {.m_label = "PassAfterABid", .m_auction = "1H P P X*119 2C", .m_call = "P",
      .m_alternatives = {"C 0-4 D 0-4 H 0-7 S 0-4"}},
     {.m_label = "PassAfterAThreeLevelBidLimitsOnlyTheCheapSuits", .m_auction = "1H P P X*119 3D", .m_call = "P",
@@ -87,7 +57,7 @@ const TReopenCase kReadings[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Readings, ReopenReading, testing::ValuesIn(kReadings), CaseName);
+INSTANTIATE_TEST_SUITE_P(Readings, ReopenReading, testing::ValuesIn(kReadings), test::CaseName<TReopenCase>);
 
 class ReopenTree : public testing::TestWithParam<TReopenCase> {};
 
@@ -95,9 +65,7 @@ TEST_P(ReopenTree, ChoosesTheAnswerByItsPath)
 {
     const TReopenCase& c = GetParam();
     const test::TChosen chosen = test::ChooseFor(c, ReopeningDouble(c));
-    EXPECT_EQ(chosen.m_chart, "Reopen");
-    EXPECT_EQ(chosen.m_call, test::CallFromText(c.m_call));
-    EXPECT_EQ(chosen.m_path, c.m_path);
+    test::ExpectChosen(chosen, "Reopen", c);
 }
 
 // clang-format off
@@ -110,23 +78,23 @@ const TReopenCase kTreeCases[] = {
      .m_call = "P", .m_path = "nny"},
     {.m_label = "FourTrumpsTooWeakBidsTheFourCardMajor", .m_auction = "1H P P X*119 P",
      .m_hand = "Q432.AJ98.432.32", .m_call = "1S", .m_path = "nnn"},
-    {.m_label = "NotrumpPenaltyPassNeedsTheStrength", .m_auction = "1NT P P X*119 P", .m_short = -1,
-     .m_hand = "K32.AQ9.J432.Q32", .m_call = "P", .m_path = "nny"},
-    {.m_label = "FitsInBothMajorsHeartsFirst", .m_auction = "1C P P X*119 P", .m_short = CLUBS,
-     .m_hand = "AQ982.KJ982.2.32", .m_call = "1H", .m_path = "ny"},
-    {.m_label = "InterferenceBidsTheFit", .m_auction = "1C P P X*119 2D", .m_short = CLUBS,
-     .m_hand = "AQ982.KJ982.2.32", .m_call = "2H", .m_path = "y"},
-    {.m_label = "InterferenceWeakPasses", .m_auction = "1C P P X*119 2D", .m_short = CLUBS,
-     .m_hand = "Q32.32.K32.J5432", .m_call = "P", .m_path = "y"},
-    {.m_label = "InterferenceDoublesWithFourTrumps", .m_auction = "1C P P X*119 2D", .m_short = CLUBS,
-     .m_hand = "KJ32.Q32.AJ32.32", .m_call = "X", .m_path = "y"},
-    {.m_label = "InterferencePassesWithThreeTrumps", .m_auction = "1C P P X*119 2D", .m_short = CLUBS,
-     .m_hand = "KJ32.Q432.AJ3.32", .m_call = "P", .m_path = "y"},
-    {.m_label = "InterferenceRedoubleFindsTheFit", .m_auction = "1C P P X*119 XX", .m_short = CLUBS,
-     .m_hand = "AQ982.K98.32.432", .m_call = "1S", .m_path = "y"},
+    {.m_label = "NotrumpPenaltyPassNeedsTheStrength", .m_auction = "1NT P P X*119 P", .m_hand = "K32.AQ9.J432.Q32",
+     .m_call = "P", .m_path = "nny", .m_short = -1},
+    {.m_label = "FitsInBothMajorsHeartsFirst", .m_auction = "1C P P X*119 P", .m_hand = "AQ982.KJ982.2.32",
+     .m_call = "1H", .m_path = "ny", .m_short = CLUBS},
+    {.m_label = "InterferenceBidsTheFit", .m_auction = "1C P P X*119 2D", .m_hand = "AQ982.KJ982.2.32",
+     .m_call = "2H", .m_path = "y", .m_short = CLUBS},
+    {.m_label = "InterferenceWeakPasses", .m_auction = "1C P P X*119 2D", .m_hand = "Q32.32.K32.J5432",
+     .m_call = "P", .m_path = "y", .m_short = CLUBS},
+    {.m_label = "InterferenceDoublesWithFourTrumps", .m_auction = "1C P P X*119 2D", .m_hand = "KJ32.Q32.AJ32.32",
+     .m_call = "X", .m_path = "y", .m_short = CLUBS},
+    {.m_label = "InterferencePassesWithThreeTrumps", .m_auction = "1C P P X*119 2D", .m_hand = "KJ32.Q432.AJ3.32",
+     .m_call = "P", .m_path = "y", .m_short = CLUBS},
+    {.m_label = "InterferenceRedoubleFindsTheFit", .m_auction = "1C P P X*119 XX", .m_hand = "AQ982.K98.32.432",
+     .m_call = "1S", .m_path = "y", .m_short = CLUBS},
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Tree, ReopenTree, testing::ValuesIn(kTreeCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Tree, ReopenTree, testing::ValuesIn(kTreeCases), test::CaseName<TReopenCase>);
 
 } // namespace

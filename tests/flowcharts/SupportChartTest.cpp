@@ -7,45 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using test::TSlots;
+using TSupportCase = test::TDefenceCaseOf<NORTH>;
 
 constexpr const char* kDoubled = "1C P 1H 1S X*122 P";
-
-struct TSupportCase {
-    std::string m_label{};
-    std::string m_auction{};
-    std::string m_hand{};  // tree cases
-    std::string m_call{};  // the call chosen, or the call read
-    std::string m_path{};  // tree cases
-    TPlayer m_dealer = NORTH;
-    TSlots m_ours{};
-    TSlots m_theirs{};
-    int m_overcalling = 0;
-    int m_preempting = 0;
-    bool m_weVulnerable = false;
-    bool m_theyVulnerable = false;
-    int m_code = 0;
-    int m_explanation = 0;
-    bool m_forcing = false;
-    bool m_gameForcing = false;
-    std::vector<std::string> m_alternatives{};
-};
-
-std::ostream& operator<<(std::ostream& out, const TSupportCase& c)
-{
-    return out << c.m_label;
-}
-
-std::string CaseName(const testing::TestParamInfo<TSupportCase>& info)
-{
-    return info.param.m_label;
-}
 
 // Partner's double or redouble: three cards in the response.
 CMeaning ThreeHearts()
@@ -102,7 +72,7 @@ const TSupportCase kReadings[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Readings, SupportReading, testing::ValuesIn(kReadings), CaseName);
+INSTANTIATE_TEST_SUITE_P(Readings, SupportReading, testing::ValuesIn(kReadings), test::CaseName<TSupportCase>);
 
 class SupportTree : public testing::TestWithParam<TSupportCase> {};
 
@@ -110,17 +80,15 @@ TEST_P(SupportTree, ChoosesTheCallByItsPath)
 {
     const TSupportCase& c = GetParam();
     const test::TChosen chosen = test::ChooseFor(c, ThreeHearts());
-    EXPECT_EQ(chosen.m_chart, "Support");
-    EXPECT_EQ(chosen.m_call, test::CallFromText(c.m_call));
-    EXPECT_EQ(chosen.m_path, c.m_path);
+    test::ExpectChosen(chosen, "Support", c);
 }
 
 // clang-format off
 const TSupportCase kTreeCases[] = {
-    {.m_label = "SpadesBehindTheOvercallPass", .m_auction = kDoubled, .m_hand = "KQJ98.AJ32.32.32",
-     .m_call = "P", .m_path = "y"},
-    {.m_label = "DiamondsBehindTheBidderDouble", .m_auction = "1C P 1H 1S X*122 2D",
-     .m_hand = "K32.AJ32.KQ982.2", .m_call = "X", .m_path = "y"},
+    {.m_label = "SpadesBehindTheOvercallPass", .m_auction = kDoubled, .m_hand = "KQJ98.AJ32.32.32", .m_call = "P",
+     .m_path = "y"},
+    {.m_label = "DiamondsBehindTheBidderDouble", .m_auction = "1C P 1H 1S X*122 2D", .m_hand = "K32.AJ32.KQ982.2",
+     .m_call = "X", .m_path = "y"},
     // The slam chart's stand-in passes.
     {.m_label = "FiveHeartsEighteenPointsGoToSlam", .m_auction = kDoubled, .m_hand = "A2.AKJ32.KQ2.Q32",
      .m_call = "P", .m_path = "nyy"},
@@ -130,8 +98,8 @@ const TSupportCase kTreeCases[] = {
      .m_path = "nny"},
     {.m_label = "SpadesStoppedThreeNotrump", .m_auction = kDoubled, .m_hand = "KJ3.AQ32.32.Q432", .m_call = "3NT",
      .m_path = "nnny"},
-    {.m_label = "GameValuesWithoutAFitCueBid", .m_auction = kDoubled, .m_hand = "A432.AK32.AQ32.2",
-     .m_call = "2S", .m_path = "nnnnnny"},
+    {.m_label = "GameValuesWithoutAFitCueBid", .m_auction = kDoubled, .m_hand = "A432.AK32.AQ32.2", .m_call = "2S",
+     .m_path = "nnnnnny"},
     {.m_label = "WeakWithAnUnbidSuitBidsIt", .m_auction = kDoubled, .m_hand = "2.Q432.KJ432.432", .m_call = "2D",
      .m_path = "nnnnnnnny"},
     {.m_label = "SupportRedoublePassesAtNoFit4", .m_auction = "1C P 1H X XX*122 P", .m_hand = "KJ32.Q432.J5432.",
@@ -139,6 +107,6 @@ const TSupportCase kTreeCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Tree, SupportTree, testing::ValuesIn(kTreeCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Tree, SupportTree, testing::ValuesIn(kTreeCases), test::CaseName<TSupportCase>);
 
 } // namespace

@@ -2,6 +2,7 @@
 // and the path of yes and no answers that leads there.
 
 #include "flowcharts/Overcall/Overcall.h"
+#include "tests/flowcharts/ChartChecks.h"
 #include "tests/flowcharts/DefenceTable.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ test::TChosen WalkWithTricks(const TOvercallCase& c)
     const TPlayer seat = test::SetUpDefence(bench, c);
     bench.mSetHand(seat, c.m_hand);
     CBiddingSituation& situation = bench.mSituation(seat);
-    situation.mPlayingTricksX2() = c.m_tricksX2;
+    test::THandWords{.m_playingTricksX2 = c.m_tricksX2}.mApply(situation);
     COvercallFlowchart chart(situation);
     test::TChosen chosen{.m_chart = "Overcall", .m_path = ""};
     bool recordPath = true;

@@ -29,27 +29,10 @@ TEST(DefenceCharts, AreRegisteredWithTheirPriorityListOrderAndTitle)
 
 TEST(DefenceCharts, TreesHaveTheirNodesAllReachable)
 {
-    struct TShape {
-        const CTreeView& m_tree;
-        int m_nodes;
-        int m_decisions;
-        int m_leaves;
-        int m_links;
-    };
-    const TShape shapes[] = {
-        {COvercallFlowchart::kTree.mView(), 86, 57, 29, 0},
-        {CUnusualFlowchart::kTree.mView(), 30, 15, 15, 0},
-        {CReopenFlowchart::kTree.mView(), 7, 3, 4, 0},
-        {CSupportFlowchart::kTree.mView(), 23, 12, 10, 1},
-    };
-    for (const TShape& shape : shapes) {
-        SCOPED_TRACE(shape.m_nodes);
-        EXPECT_EQ(shape.m_tree.mSize(), shape.m_nodes);
-        EXPECT_EQ(shape.m_tree.mCount(ENodeKind::kDecision), shape.m_decisions);
-        EXPECT_EQ(shape.m_tree.mCount(ENodeKind::kLeaf), shape.m_leaves);
-        EXPECT_EQ(shape.m_tree.mCount(ENodeKind::kLink), shape.m_links);
-        EXPECT_TRUE(shape.m_tree.mUnreachable().empty());
-    }
+    test::ExpectTreeShape(COvercallFlowchart::kTree.mView(), 57, 29, 0);
+    test::ExpectTreeShape(CUnusualFlowchart::kTree.mView(), 15, 15, 0);
+    test::ExpectTreeShape(CReopenFlowchart::kTree.mView(), 3, 4, 0);
+    test::ExpectTreeShape(CSupportFlowchart::kTree.mView(), 12, 10, 1);
 }
 
 // The leaves the subtrees over higher openings share with the one over one

@@ -70,11 +70,8 @@ void WalkRandomHands(const std::string& chart, const TSetup& setup, unsigned see
     for (const std::string& hand : test::RandomHands(40, seed)) {
         bench.mSetHand(seat, hand);
         test::TChosen chosen;
-        bool recordPath = true;
         const std::string what = chart + " after " + setup.m_auction + " with " + hand;
-        ASSERT_NO_THROW(chosen.m_call = bench.mSituation(seat).mChooseCall(bench.m_context, recordPath,
-                                                                           chosen.m_chart, chosen.m_path))
-            << what;
+        ASSERT_NO_THROW(chosen = bench.mChoose(seat)) << what;
         EXPECT_EQ(chosen.m_chart, chart) << what;
     }
 }

@@ -112,11 +112,7 @@ TPlayer SetUpDefence(CChartBench& bench, const TCase& c, const CMeaning& made = 
 
 // What the engine chooses for the seat to act: the chart, the call and the
 // path.
-struct TChosen {
-    std::string m_chart;
-    TCall m_call = PASS;
-    std::string m_path;
-};
+using TChosen = CChartBench::TChosen;
 
 template <class TCase>
 TChosen ChooseFor(const TCase& c, const CMeaning& made = CMeaning())
@@ -124,10 +120,7 @@ TChosen ChooseFor(const TCase& c, const CMeaning& made = CMeaning())
     CChartBench bench(c.m_dealer);
     const TPlayer seat = SetUpDefence(bench, c, made);
     bench.mSetHand(seat, c.m_hand);
-    TChosen chosen;
-    bool recordPath = true;
-    chosen.m_call = bench.mSituation(seat).mChooseCall(bench.m_context, recordPath, chosen.m_chart, chosen.m_path);
-    return chosen;
+    return bench.mChoose(seat);
 }
 
 // The call of the case as the chart TSnapshot reads it for the seat to act,
@@ -140,14 +133,6 @@ CEngineCallInfo ReadWith(const TCase& c, const CMeaning& made = CMeaning())
     TSnapshot snapshot(bench.mAuctionSituation(seat));
     EXPECT_TRUE(snapshot.mApplies(bench.m_context)) << "the chart does not apply";
     return snapshot.mInterpret(CallFromText(c.m_call), bench.m_context);
-}
-
-inline std::vector<std::string> AlternativesText(const CEngineCallInfo& reading)
-{
-    std::vector<std::string> alternatives;
-    for (const CMeaning& meaning : reading.m_alternatives)
-        alternatives.push_back(NarrowedText(meaning));
-    return alternatives;
 }
 
 // The tree's choice against the chart, call and path the case expects.
@@ -164,14 +149,11 @@ template <class TCase>
 void ExpectReading(const CEngineCallInfo& reading, const TCase& c)
 {
     EXPECT_EQ(reading.m_call, CallFromText(c.m_call));
-    EXPECT_EQ(reading.m_meaningCode, c.m_code);
-    EXPECT_EQ(reading.m_secondCode, c.m_explanation);
-    EXPECT_EQ(reading.m_forcing, c.m_forcing);
-    EXPECT_EQ(reading.m_gameForcing, c.m_gameForcing);
+    EXPECT_EQ(ReadingText(reading),
+              (TReadingText{c.m_code, c.m_explanation, c.m_forcing, c.m_gameForcing, c.m_alternatives}));
     EXPECT_FALSE(reading.m_supplied);
     EXPECT_FALSE(reading.m_auxFlag1);
     EXPECT_FALSE(reading.m_auxFlag2);
-    EXPECT_EQ(AlternativesText(reading), c.m_alternatives);
 }
 
 } // namespace test

@@ -44,16 +44,16 @@ const TOvercallReading kAnyOpening[] = {
     {.m_label = "PassOverTwoHeartsStatesNothing", .m_auction = "2H", .m_call = "P", .m_alternatives = {""}},
     {.m_label = "PassOverFourSpadesStatesNothing", .m_auction = "4S", .m_call = "P", .m_alternatives = {""}},
     {.m_label = "OneNotrumpOverOneDiamondDeniesAFiveCardMajor", .m_auction = "1D", .m_call = "1NT", .m_code = 8,
-     .m_alternatives = {"HCP 16-18 C 2-5 D 2-5 Dst 2-3 H 2-4 S 2-4 shown NT"}},
+     .m_alternatives = {"HCP 16-18 C 2-5 D 2-5 Dstop 2-3 H 2-4 S 2-4 shown NT"}},
     {.m_label = "OneNotrumpOverOneSpadeMayHoldFiveOfEach", .m_auction = "1S", .m_call = "1NT", .m_code = 8,
-     .m_alternatives = {"HCP 16-18 C 2-5 D 2-5 H 2-5 S 2-5 Sst 2-3 shown NT"}},
+     .m_alternatives = {"HCP 16-18 C 2-5 D 2-5 H 2-5 S 2-5 Sstop 2-3 shown NT"}},
     {.m_label = "OneNotrumpOverOneHeart", .m_auction = "1H", .m_call = "1NT", .m_code = 8,
-     .m_alternatives = {"HCP 16-18 C 2-5 D 2-5 H 2-5 Hst 2-3 S 2-4 shown NT"}},
+     .m_alternatives = {"HCP 16-18 C 2-5 D 2-5 H 2-5 Hstop 2-3 S 2-4 shown NT"}},
 };
 
 const TOvercallReading kOneOfASuit[] = {
     {.m_label = "DoubleOfAHeartOpening", .m_auction = "1H", .m_call = "X", .m_code = 24, .m_explanation = 5,
-     .m_alternatives = {"TP 18-37 HCP 16-37", "HCP 19-37 C 2-5 D 2-5 H 2-4 Hst 2-3 S 2-4",
+     .m_alternatives = {"TP 18-37 HCP 16-37", "HCP 19-37 C 2-5 D 2-5 H 2-4 Hstop 2-3 S 2-4",
                         "TP 13-37 HCP 10-37 C 3-5 D 3-5 H 0-3 S 3-5 shown C D S"}},
     // A one-level opening made with a meaning that shows no suit.
     {.m_label = "DoubleOfAnOpeningThatShowedNoSuit", .m_auction = "1C*1", .m_call = "X", .m_code = 24,
@@ -168,7 +168,7 @@ const TOvercallReading kNotrumpAndHigher[] = {
     {.m_label = "OverAWeakTwoCueBidForcesToGame", .m_auction = "2H", .m_call = "3H", .m_theirs = kWeakTwos,
      .m_code = 9, .m_explanation = 6, .m_gameForcing = true, .m_alternatives = {"TP 20-37 PtX2 18-26"}},
     {.m_label = "OverAWeakTwoTwoNotrump", .m_auction = "2H", .m_call = "2NT", .m_theirs = kWeakTwos, .m_code = 8,
-     .m_alternatives = {"TP 16-19 HCP 16-19 C 2-5 D 2-5 H 2-5 Hst 2-3 S 2-4 shown NT"}},
+     .m_alternatives = {"TP 16-19 HCP 16-19 C 2-5 D 2-5 H 2-5 Hstop 2-3 S 2-4 shown NT"}},
     {.m_label = "UnusualNotrumpOverAStrongTwoHasNoCode", .m_auction = "2C", .m_call = "2NT", .m_ours = kUnusual,
      .m_explanation = 44, .m_alternatives = {"PtX2 10-26 D 5-13 H 5-13 shown NT"}},
     {.m_label = "DoubleOverAStrongTwo", .m_auction = "2C", .m_call = "X", .m_code = 24, .m_explanation = 5,

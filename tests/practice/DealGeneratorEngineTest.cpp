@@ -78,3 +78,20 @@ TEST(DealGeneratorWithTheEngine, SouthOpensOneNotrump)
     spec.m_keyCallNumber = 1;
     EXPECT_EQ(GenerateAndCheck(spec, profiles, 3).size(), 3u);
 }
+
+TEST(DealGeneratorWithTheEngine, SouthAsksForAMajorOverNorthsOneNotrump)
+{
+    const TPairProfiles profiles = WeakerNotrump();
+    const CHighCardPointsWith1NTRangeConstraint strength(30, 32, NORTH);
+    const CBalancedConstraint balanced(NORTH, true);
+    // A four-card major and no five-card one, and invitational values.
+    const CLongerMajorLengthConstraint fourCardMajor(SOUTH, 4, 4);
+    const CHighCardPointsConstraint invitational(8, 9, SOUTH);
+    CDealSpec spec;
+    spec.m_dealType = 3;
+    spec.m_sequence.m_calls = test::AuctionFromText("1NT P 2C");
+    spec.m_sequence.m_firstSeat = NORTH;
+    spec.m_constraints = {&strength, &balanced, &fourCardMajor, &invitational};
+    spec.m_keyCallNumber = 1;
+    EXPECT_EQ(GenerateAndCheck(spec, profiles, 3).size(), 3u);
+}

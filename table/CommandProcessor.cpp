@@ -328,39 +328,40 @@ int CTableSupervisor::mProcessCardPlay(const CTableCommand& command)
             return MUST_SPECIFY_DUMMY;
         if (!human)
             return NOT_TURN_FOR_HUMAN_PLAY;
-        return mCardPlayStandIn();
+        return mGivenCard(command, INVALID_HUMAN_PLAY);
     case CV_STEP_FORWARD:
         if (dummyNeeded)
             return MUST_SPECIFY_DUMMY;
         if (human)
             return NOT_TURN_FOR_COMPUTER;
-        return mCardPlayStandIn();
+        return mEngineCard();
     case CV_HINT_PLAY:
         status = mLocalCheck(m_seatToAct);
         if (status == TS_NO_ERROR && !m_enginePlayKnown)
-            status = mCardPlayStandIn();
+            mComputePlay();
         return status;
     case CV_STEP_BACK:
-        if (!atStart)
-            return mCardPlayStandIn();
-        mStepBackIntoAuction();
+        if (atStart) {
+            mStepBackIntoAuction();
+            return TS_NO_ERROR;
+        }
+        mStepBackPlay();
+        m_state = m_trickNumber > 0 || m_cardsInTrick > 0 ? DURING_CARDPLAY : START_OF_CARDPLAY;
         return TS_NO_ERROR;
     case CV_FORCE_PLAY:
         if (human)
             return NOT_TURN_FOR_COMPUTER;
-        return mCardPlayStandIn();
+        return mGivenCard(command, INVALID_FORCED_PLAY);
     case CV_AUTOMATIC_NEXT:
         status = mLocalCheck(m_seatToAct);
-        return status == TS_NO_ERROR ? mCardPlayStandIn() : status;
+        return status == TS_NO_ERROR ? mEngineCard() : status;
     case CV_AUTOMATIC_REST:
         status = mModeCheck();
         if (status == TS_NO_ERROR)
             mAllComputer();
         return status;
     case CV_CLAIM:
-        if (command.m_claimedTricks + m_trickNumber > 13)
-            return TS_NO_ERROR; // more than remain: ignored
-        return mCardPlayStandIn();
+        return mClaim(command);
     case CV_MAKE_HUMAN:
         return mSetHumanFlags(command, true, false, true, !atStart, true);
     case CV_MAKE_COMPUTER:
@@ -384,12 +385,19 @@ int CTableSupervisor::mProcessEndOfCardPlay(const CTableCommand& command)
 {
     switch (command.m_verb) {
     case CV_STEP_BACK:
-        // A card played, or a claim before the opening lead, is taken back by
-        // the card play; only a deal passed out goes back into its auction.
-        if (m_trickNumber > 0 || m_cardsInTrick > 0 || m_tricksWon[NORTH_SOUTH] > 0 ||
-            m_tricksWon[EAST_WEST] > 0)
-            return mCardPlayStandIn();
-        mStepBackIntoAuction();
+        // The last card, or a claim, is taken back and the play runs again;
+        // only a deal passed out goes back into its auction.
+        if (m_trickNumber > 0 || m_cardsInTrick > 0) {
+            mStepBackPlay();
+            m_playRunning = true;
+            m_state = DURING_CARDPLAY;
+        } else if (m_tricksWon[NORTH_SOUTH] > 0 || m_tricksWon[EAST_WEST] > 0) {
+            mStepBackPlay(); // a claim before the opening lead
+            m_playRunning = true;
+            m_state = START_OF_CARDPLAY;
+        } else {
+            mStepBackIntoAuction();
+        }
         return TS_NO_ERROR;
     case CV_MAKE_HUMAN:
         return mSetHumanFlags(command, true, false, true, true, true);
@@ -400,7 +408,9 @@ int CTableSupervisor::mProcessEndOfCardPlay(const CTableCommand& command)
     case CV_PERMANENTLY_COMPUTER:
         return mSetHumanFlags(command, false, true, true, true, true);
     case CV_SCORE_THIS_DEAL:
-        return mCardPlayStandIn();
+        mScoreDeal();
+        m_state = END_OF_DEAL;
+        return TS_NO_ERROR;
     case CV_CALL:
     case CV_PLAY:
     case CV_STEP_FORWARD:

@@ -1,5 +1,5 @@
 // The steps the command processor's tables share: argument checks, the
-// engine's and the given call, the human flags and their pairing of declarer
+// engine's and the given call and card, claims, the human flags and their pairing of declarer
 // and dummy, clearing the table for the next deal, profile and level changes
 // and the dummy's hand at a table that only supervises.
 
@@ -45,6 +45,48 @@ int CTableSupervisor::mGivenCall(const CTableCommand& command, int refusal)
     if (!mIsLegalCall(command.m_call))
         return refusal;
     m_state = mMakeCall(command.m_call, command.m_meaningGiven, command.m_meaning);
+    return TS_NO_ERROR;
+}
+
+int CTableSupervisor::mEngineCard()
+{
+    if (!m_enginePlayKnown)
+        mComputePlay();
+    // Like an illegal engine call, an illegal engine card is not played and
+    // stays known.
+    if (!mIsLegalPlay(m_enginePlay))
+        return INTERNAL_ERROR_INVALID_COMPUTER_PLAY;
+    mMakePlay(m_enginePlay);
+    m_state = mStateAfterCard();
+    return TS_NO_ERROR;
+}
+
+int CTableSupervisor::mGivenCard(const CTableCommand& command, int refusal)
+{
+    if (!mIsLegalPlay(command.m_card))
+        return refusal;
+    if (command.m_verb == CV_PLAY_KEEPING_RECORD)
+        mMakePlayKeepingRecord(command.m_card);
+    else
+        mMakePlay(command.m_card);
+    m_state = mStateAfterCard();
+    return TS_NO_ERROR;
+}
+
+int CTableSupervisor::mStateAfterCard() const
+{
+    return m_trickNumber == 13 ? END_OF_CARDPLAY : DURING_CARDPLAY;
+}
+
+int CTableSupervisor::mClaim(const CTableCommand& command)
+{
+    // A claim of more tricks than remain is ignored, and so is a claim of
+    // fewer than none, which would give the other side more than remain.
+    const int tricks = command.m_claimedTricks;
+    if (tricks < 0 || tricks + m_trickNumber > 13)
+        return TS_NO_ERROR;
+    mApplyClaim(tricks, command.m_partnership);
+    m_state = END_OF_CARDPLAY;
     return TS_NO_ERROR;
 }
 

@@ -1,8 +1,12 @@
-// The table's score sheets: clearing the score of the scoring method, the
-// vulnerability and part scores the rubber sheet gives each deal, the
-// duplicate sheet's board, and the sheets a command installs.
+// The table's score sheets: scoring the finished deal, clearing the score
+// of the scoring method, the vulnerability and part scores the rubber sheet
+// gives each deal, the duplicate sheet's board, and the sheets a command
+// installs.
 
 #include "table/TableSupervisor.h"
+
+#include "analysis/RawScore.h"
+#include "model/Call.h"
 
 void CTableSupervisor::mZeroScore()
 {
@@ -23,6 +27,32 @@ void CTableSupervisor::mZeroScore()
         break;
     default:
         break;
+    }
+}
+
+int CTableSupervisor::mScoreDeal()
+{
+    // A deal passed out is scored at level 0 with North-South's tricks.
+    const bool passedOut = m_contractBid == 0;
+    const TPlayer declarer = passedOut ? NORTH : m_declarer;
+    const int level = passedOut ? 0 : BID_LEVEL(m_contractBid);
+    const TStrain strain = passedOut ? NOTRUMP : m_trump;
+    const int tricks = m_tricksWon[declarer % 2];
+    const bool vulnerableNS = m_vulnerable[NORTH_SOUTH];
+    const bool vulnerableEW = m_vulnerable[EAST_WEST];
+    switch (m_scoringMethod) {
+    case 1:
+        m_rubberScore.mScoreDeal(declarer, level, strain, tricks, m_doubled, m_originalDeal);
+        return 0;
+    case 2:
+        m_duplicateScore.mScoreDeal(declarer, level, strain, tricks, m_doubled, vulnerableNS, vulnerableEW);
+        return CRawScore::mComputeRawScore(declarer, level, strain, tricks, m_doubled, vulnerableNS, vulnerableEW);
+    case 3:
+    case 4:
+        m_rawScore = CRawScore::mComputeRawScore(declarer, level, strain, tricks, m_doubled, vulnerableNS, vulnerableEW);
+        return m_rawScore;
+    default:
+        return 0;
     }
 }
 

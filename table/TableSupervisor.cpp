@@ -22,7 +22,7 @@ CTableSupervisor::CTableSupervisor(const CDealSource& dealSource, const int& sco
     : m_originalDeal(mEmptyDeal()), m_dealSource(dealSource), m_scoringMethod(scoringMethod),
       m_humanNow(humanSeats), m_humanThisDeal(humanSeats), m_humanPermanently(humanSeats),
       m_pairProfiles(pairProfiles), m_preferredDealer(preferredDealer), m_preferredBestHand(preferredBestHand),
-      m_solver(std::make_unique<CDoubleDummyContext>()), m_isPlayerSupervisor(playerSupervisor), m_localHands(localHands), m_recordFlowchartPath(recordFlowchartPath)
+      m_isPlayerSupervisor(playerSupervisor), m_localHands(localHands), m_recordFlowchartPath(recordFlowchartPath)
 {
     mZeroScore();
     mClearForNextDeal();

@@ -133,6 +133,16 @@ public:
     // returns the new state and stores it.
     int mSetKnownDealAndContract(const CDeal& deal, const TContract& contract);
     int mSetDealAndContract(const CFixedLenVecPlayer4<CHand>& hands, const TContract& contract);
+    // The same, then the card is played as the opening lead when it is
+    // legal (the play has begun); an illegal card leaves the lead to come.
+    int mSetDealContractAndPlay(const CFixedLenVecPlayer4<CHand>& hands, const TContract& contract,
+                                const TCard& card);
+    // Private tables: the computer plays the rest of the deal, one
+    // CV_STEP_FORWARD per card left, to the end of the play (the table then
+    // asks for the score). False when a step is refused or the play is not
+    // over once every card is down; the table stays where the last accepted
+    // step left it.
+    bool mPlayOutByComputer();
 
     // ---- The auction ----
     bool mIsLegalCall(const TCall& call) const;
@@ -150,6 +160,47 @@ public:
     void mInterpretCall(int i);
     // The engine's evaluation of the hand of the seat to act.
     CHandEvaluation mEvaluateHand();
+
+    // ---- The play ----
+    bool mIsLegalPlay(const TCard& card) const;
+    // Plays the card for the seat to act (legality is the caller's check).
+    void mMakePlay(const TCard& card);
+    // Plays a card equivalent to the recorded one in its place, so the rest
+    // of the recorded play stays.
+    void mMakePlayKeepingRecord(const TCard& card);
+    // The card and the recorded card at this point are of one suit and
+    // every rank between them is the seat's own or gone in earlier tricks.
+    bool mIsEquivalentToRecordedCard(const TCard& card) const;
+    // Takes back the last card, or undoes a claim.
+    void mStepBackPlay();
+    // The engine's card for the seat to act into m_enginePlay; not played.
+    void mComputePlay();
+    // The card a seat plays when the engine fails: the lowest of the suit
+    // led when it can follow, else the lowest of the first suit it holds
+    // from the clubs up.
+    TCard mFallbackCard() const;
+
+    // ---- Claims and scoring ----
+    // The claim is accepted: the play stops, the claiming partnership gets
+    // the claimed tricks and the other side the rest.
+    void mApplyClaim(const int& tricks, const int& partnership);
+    // How many of the remaining tricks the partnership takes from here: by
+    // the table's solver, or after its time-out by the computer playing
+    // the deal out on a private table. 0 when no play is running.
+    int mComputeClaimTricks(const int& partnership);
+    // The time the claim computation gives its solver here.
+    int mClaimTimeLimitMs() const;
+    // The declarer when the computer declarer can claim every remaining
+    // trick by a simple count of trumps and top cards, else 4.
+    TPlayer mDeclarerCanClaimRest() const;
+    // Scores the finished deal under the table's scoring method and returns
+    // its North-South score (0 under no scoring and rubber scoring, whose
+    // sheet enters the deal without one).
+    int mScoreDeal();
+
+    // The clock the table's solver measures its time limits on: the steady
+    // clock unless a test hands in another.
+    void mSetClock(const CClock& clock);
 
     // ---- Scores ----
     void mZeroScore();
@@ -223,8 +274,8 @@ public:
     int m_nextVerb = CV_STEP_BACK;
     bool m_replayPending = false;
     TFirstTableRecord m_firstTableRecord;
-    // The table's own double-dummy solver, with the strain its stored
-    // results are for.
+    // The table's own double-dummy solver, built at its first use (most
+    // tables never solve), with the strain its stored results are for.
     std::unique_ptr<CDoubleDummyContext> m_solver;
     int m_solverTrump = kNoStrain;
     CFixedLenVecPlayer4<CComputerPlayer> m_players;
@@ -235,13 +286,17 @@ public:
     bool m_recordFlowchartPath = false;
     // The context the table hands with every question to the engine.
     CChartContext m_chartContext;
+    // The clock of the table's solver.
+    const CClock* m_clock = &CClock::mSteady();
     // What the engine threw the last time the table asked it for a call
-    // (m_callFailure) and for the reading of a call (m_readingFailure), in
-    // its own words; empty when it threw nothing. The table goes on as if
-    // nothing had been thrown (the seat passes, the call shows nothing);
-    // the texts are for the tools that check the engine's bidding.
+    // (m_callFailure), for the reading of a call (m_readingFailure) and for
+    // a card (m_playFailure), in its own words; empty when it threw nothing.
+    // The table goes on as if nothing had been thrown (the seat passes, the
+    // call shows nothing, the seat plays mFallbackCard); the texts are for
+    // the tools that check the engine.
     std::string m_callFailure;
     std::string m_readingFailure;
+    std::string m_playFailure;
     static constexpr const char* kUnknownFailure = "an exception that is no std::exception";
 
 private:
@@ -281,9 +336,11 @@ private:
     // Takes back the last call after a contract was reached or the deal was
     // passed out: the auction runs again.
     void mStepBackIntoAuction();
-    // The entries of the card play, claims and scoring, which this table
-    // cannot carry out yet: a stand-in that changes nothing.
-    int mCardPlayStandIn() const;
+    int mEngineCard();
+    int mGivenCard(const CTableCommand& command, int refusal);
+    // The state after a card: the end of the play after the 13th trick.
+    int mStateAfterCard() const;
+    int mClaim(const CTableCommand& command);
 
     // ---- Reset helpers ----
     void mSetTableFlags();
@@ -331,6 +388,32 @@ private:
     void mDropRecordedPlay();
     int mEndAuction();
     void mStartPlay(TPlayer declarer);
+
+    // ---- Play helpers ----
+    // This table sees the seat's cards: always, except at a table that only
+    // supervises, where it sees its local hands and the dummy.
+    bool mIsHandKnown(TPlayer seat) const;
+    // The position of the card winning the trick among its first `cards`
+    // cards.
+    int mWinningPosition(int trick, int cards) const;
+    // The engine repeats its recorded card at the current point.
+    void mTakeRecordedEnginePlay();
+    // The engine's own choice: the lead or the card of the seat to act.
+    TCard mChooseEngineCard();
+    // The solver's card when the seat's profile plays double dummy at this
+    // point and the solve finds tricks in time.
+    void mApplyDoubleDummyOverride();
+    void mApplyFixedOverrides();
+    // The thinking-time level of the seat to act's side for this card.
+    int mPlayLevel(TPartnership side) const;
+    // The position for the solver, and its solve with the table emptied
+    // first when the strain changed.
+    TDoubleDummyResult mSolvePosition(int timeLimitMs);
+    CDoubleDummyContext& mSolver();
+    // Every hand of the deal is on the table (not so at a table that only
+    // supervises, which does not see the hands played elsewhere).
+    bool mSeesEveryHand() const;
+    int mPlayOutClaim(const int& partnership);
 
     // Views of the auction for the engine: their length is m_callCount.
     CVectorTCallFacade m_callFacade{&m_calls, &m_callCount};

@@ -10,9 +10,9 @@ using namespace test;
 
 namespace {
 
-// Tables brought into each state the honest way where the auction can get
-// there, and by setting the state where only the card play or the scoring
-// leads (those refusals do not look past the state).
+// Tables brought into each state the honest way where a deal can get there,
+// and by setting the state where only a scored deal leads (those refusals
+// do not look past the state).
 void ToStartOfAuction(CTableDriver& t) { ASSERT_EQ(t.mDeal(), TS_NO_ERROR); }
 void ToDuringAuction(CTableDriver& t)
 {
@@ -47,7 +47,7 @@ const TStateSetup kSetups[] = {
     {DURING_AUCTION, ToDuringAuction},
     {COMPUTER_CONDUCTED_AUCTION, ToComputerAuction},
     {START_OF_CARDPLAY, ToStartOfCardplay},
-    {DURING_CARDPLAY, [](CTableDriver& t) { ToStartOfCardplay(t); t->m_state = DURING_CARDPLAY; }},
+    {DURING_CARDPLAY, [](CTableDriver& t) { ToStartOfCardplay(t); ASSERT_EQ(t.mStatus(CV_STEP_FORWARD), TS_NO_ERROR); }},
     {END_OF_CARDPLAY, ToPassedOut},
     {READY_FOR_DUPLICATE_REPLAY, [](CTableDriver& t) { t->m_state = READY_FOR_DUPLICATE_REPLAY; }},
     {END_OF_NORMAL_DEALS, [](CTableDriver& t) { t->m_state = END_OF_NORMAL_DEALS; }},
@@ -137,35 +137,6 @@ TEST(CommandProcessor, RefusalsByStateAndVerb)
             EXPECT_EQ((*table)->m_state, c.state) << "state " << c.state << ", verb " << verb;
         }
     }
-}
-
-// What the card play, claims and scoring would do is not built yet: those
-// entries refuse through one stand-in and change nothing.
-TEST(CommandProcessor, CardPlayEntriesAreRefusedByTheStandIn)
-{
-    struct Case {
-        int state;
-        int verb;
-    };
-    const Case cases[] = {
-        {START_OF_CARDPLAY, CV_STEP_FORWARD}, {START_OF_CARDPLAY, CV_HINT_PLAY},
-        {START_OF_CARDPLAY, CV_FORCE_PLAY},   {START_OF_CARDPLAY, CV_AUTOMATIC_NEXT},
-        {START_OF_CARDPLAY, CV_CLAIM},        {DURING_CARDPLAY, CV_STEP_BACK},
-        {END_OF_CARDPLAY, CV_SCORE_THIS_DEAL},
-    };
-    for (const Case& c : cases) {
-        auto table = TableInState(c.state);
-        const TPlayer seatToAct = (*table)->m_seatToAct;
-        EXPECT_EQ(table->mStatus(c.verb), INTERNAL_ERROR_INTERNAL_STATE_ERROR) << "verb " << c.verb;
-        EXPECT_EQ((*table)->m_state, c.state);
-        EXPECT_EQ((*table)->m_seatToAct, seatToAct);
-    }
-
-    // A claim of more tricks than remain is ignored before it gets there.
-    auto table = TableInState(START_OF_CARDPLAY);
-    table->m_command.m_claimedTricks = 14;
-    EXPECT_EQ(table->mStatus(CV_CLAIM), TS_NO_ERROR);
-    EXPECT_EQ((*table)->m_state, START_OF_CARDPLAY);
 }
 
 TEST(CommandProcessor, NextVerbFollowsWhoIsToAct)

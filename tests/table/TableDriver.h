@@ -9,6 +9,8 @@
 #include "tests/support/Notation.h"
 
 #include <memory>
+#include <sstream>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -96,6 +98,31 @@ public:
     {
         m_command.m_contract = TContract{declarer, bid == "0" ? 0 : CallFromText(bid), doubling};
         return mStatus(CV_SPECIFY_CONTRACT);
+    }
+
+    // Cards in playing order ("AS 2S KS 3S"), each by the verb that fits
+    // the seat to act (CV_PLAY for a human, CV_FORCE_PLAY for a computer
+    // seat); stops at the first refusal and returns it.
+    int mPlay(std::string_view cards)
+    {
+        std::istringstream in{std::string(cards)};
+        std::string card;
+        while (in >> card) {
+            m_command.m_card = CardFromText(card);
+            const TPlayer seat = m_table->m_seatToAct;
+            const bool human = seat >= NORTH && seat <= WEST && m_table->m_humanNow[seat];
+            const int status = mStatus(human ? CV_PLAY : CV_FORCE_PLAY);
+            if (status != TS_NO_ERROR)
+                return status;
+        }
+        return TS_NO_ERROR;
+    }
+    // CV_CLAIM of the partnership.
+    int mClaim(TPartnership side, int tricks)
+    {
+        m_command.m_partnership = side;
+        m_command.m_claimedTricks = tricks;
+        return mStatus(CV_CLAIM);
     }
 
     CTableCommand m_command;

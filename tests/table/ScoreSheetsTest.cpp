@@ -1,9 +1,12 @@
 #include "table/TableSupervisor.h"
 
+#include "analysis/RawScore.h"
 #include "model/Call.h"
 #include "tests/table/TableDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace test;
 
@@ -134,4 +137,109 @@ TEST(ScoreSheets, ADuplicateBoardIsKeptForItsReplayAndDroppedByTheNextDeal)
     EXPECT_EQ(table->m_duplicateScore.m_RawScore[0], 0);
     EXPECT_EQ(table->m_duplicateScore.m_TeamImps[0], 12);
     EXPECT_EQ(table->m_duplicateScore.m_BoardsScored, 3);
+}
+
+TEST(ScoreSheets, TheRawScoreOfEachDealIsNorthSouths)
+{
+    struct Case {
+        TPlayer declarer;
+        std::string_view bid;
+        int doubling;
+        TPartnership claimer;
+        int tricks;
+        int score;
+    };
+    const Case cases[] = {
+        {SOUTH, "4S", 0, NORTH_SOUTH, 10, 420},
+        {SOUTH, "4S", 0, NORTH_SOUTH, 9, -50},
+        {EAST, "4H", 0, EAST_WEST, 9, 50},
+        {NORTH, "3NT", 1, NORTH_SOUTH, 9, 550},
+        {WEST, "6C", 0, NORTH_SOUTH, 0, -940},
+    };
+    for (int method : {3, 4}) {
+        for (const Case& c : cases) {
+            CTableDriver table = TableScoring(method);
+            ASSERT_EQ(table.mDeal(), TS_NO_ERROR);
+            ASSERT_EQ(table.mSpecifyContract(c.declarer, c.bid, c.doubling), TS_NO_ERROR);
+            ASSERT_EQ(table.mClaim(c.claimer, c.tricks), TS_NO_ERROR);
+            EXPECT_EQ(table->mScoreDeal(), c.score) << c.bid;
+            EXPECT_EQ(table->m_rawScore, c.score) << c.bid;
+        }
+    }
+
+    // A deal passed out scores nothing; scoring ends the deal.
+    CTableDriver passed = TableScoring(3);
+    ASSERT_EQ(passed.mDeal(), TS_NO_ERROR);
+    ASSERT_EQ(passed.mForceCalls("P P P P"), TS_NO_ERROR);
+    passed->m_rawScore = 450;
+    EXPECT_EQ(passed.mRun(CV_SCORE_THIS_DEAL), std::make_pair(int(CV_INITIALIZE_DEAL), int(TS_NO_ERROR)));
+    EXPECT_EQ(passed->m_state, END_OF_DEAL);
+    EXPECT_EQ(passed->m_rawScore, 0);
+}
+
+TEST(ScoreSheets, ARubberDealGivesTheNextItsPartScoreAndVulnerability)
+{
+    CTableDriver table = TableScoring(1);
+    // 2S made: a part score of 60 for North-South.
+    ASSERT_EQ(table.mDeal(), TS_NO_ERROR);
+    ASSERT_EQ(table.mSpecifyContract(SOUTH, "2S"), TS_NO_ERROR);
+    ASSERT_EQ(table.mClaim(NORTH_SOUTH, 8), TS_NO_ERROR);
+    ASSERT_EQ(table.mStatus(CV_SCORE_THIS_DEAL), TS_NO_ERROR);
+    EXPECT_EQ(table->m_rubberScore.m_PartScore[NORTH_SOUTH], 60);
+    ASSERT_EQ(table.mRun(CV_INITIALIZE_DEAL), std::make_pair(int(CV_NEXT_DEAL_SPECIFIED), int(TS_NO_ERROR)));
+    ASSERT_EQ(table.mDeal(), TS_NO_ERROR);
+    EXPECT_EQ(table->m_partScores[NORTH_SOUTH], 60);
+    EXPECT_FALSE(table->m_vulnerable[NORTH_SOUTH]);
+
+    // Another 2S made completes the game: North-South are vulnerable.
+    ASSERT_EQ(table.mSpecifyContract(NORTH, "2S"), TS_NO_ERROR);
+    ASSERT_EQ(table.mClaim(NORTH_SOUTH, 8), TS_NO_ERROR);
+    ASSERT_EQ(table.mStatus(CV_SCORE_THIS_DEAL), TS_NO_ERROR);
+    ASSERT_EQ(table.mStatus(CV_INITIALIZE_DEAL), TS_NO_ERROR);
+    ASSERT_EQ(table.mDeal(), TS_NO_ERROR);
+    EXPECT_TRUE(table->m_vulnerable[NORTH_SOUTH]);
+    EXPECT_FALSE(table->m_vulnerable[EAST_WEST]);
+    EXPECT_EQ(table->m_partScores[NORTH_SOUTH], 0);
+    EXPECT_EQ(table->m_rubberScore.m_DealNumber, 2);
+}
+
+TEST(ScoreSheets, ADuplicateBoardIsPlayedAtTwoTablesAndScoredInImps)
+{
+    CTableDriver table = TableScoring(2);
+    ASSERT_EQ(table.mDeal(kBiddableDeal), TS_NO_ERROR);
+    ASSERT_EQ(table.mSpecifyContract(SOUTH, "4S"), TS_NO_ERROR);
+    ASSERT_EQ(table.mClaim(NORTH_SOUTH, 10), TS_NO_ERROR);
+    ASSERT_EQ(table.mStatus(CV_SCORE_THIS_DEAL), TS_NO_ERROR);
+    EXPECT_TRUE(table->m_duplicateScore.m_FirstTableScored);
+    EXPECT_EQ(table->m_duplicateScore.m_RawScore[0], 420);
+    EXPECT_EQ(table->m_duplicateScore.m_BoardsScored, 0);
+
+    EXPECT_EQ(table.mRun(CV_INITIALIZE_DEAL), std::make_pair(int(CV_DUPLICATE_REPLAY), int(TS_NO_ERROR)));
+    EXPECT_EQ(table->m_state, READY_FOR_DUPLICATE_REPLAY);
+    ASSERT_EQ(table.mStatus(CV_DUPLICATE_REPLAY), TS_NO_ERROR);
+    EXPECT_EQ(table->m_currentDeal, DealFromPbn(kBiddableDeal));
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        EXPECT_FALSE(table->m_humanNow[seat]);
+
+    // The second table: the computer bids and plays every seat.
+    for (int step = 0; step < MAX_CALLS + 52 && table->m_nextVerb == CV_STEP_FORWARD; ++step)
+        ASSERT_EQ(table.mStatus(CV_STEP_FORWARD), TS_NO_ERROR);
+    ASSERT_EQ(table->m_nextVerb, CV_SCORE_THIS_DEAL);
+    const bool passedOut = table->m_contractBid == 0;
+    const TPlayer declarer = passedOut ? NORTH : table->m_declarer;
+    const int second =
+        passedOut ? 0
+                  : CRawScore::mComputeRawScore(declarer, BID_LEVEL(table->m_contractBid), table->m_trump,
+                                                table->mTricksWon(declarer % 2), table->m_doubled, false, false);
+    ASSERT_EQ(table.mStatus(CV_SCORE_THIS_DEAL), TS_NO_ERROR);
+    const CDuplicateScore& sheet = table->m_duplicateScore;
+    EXPECT_EQ(sheet.m_RawScore[1], second);
+    EXPECT_EQ(sheet.m_LastImps, CRawScore::mImps(420 - second));
+    EXPECT_EQ(sheet.m_TeamImps[0] + sheet.m_TeamImps[1], std::abs(sheet.m_LastImps));
+    EXPECT_EQ(sheet.m_BoardsScored, 1);
+    EXPECT_FALSE(sheet.m_FirstTableScored);
+
+    // The board is complete: on to the next deal.
+    EXPECT_EQ(table.mRun(CV_INITIALIZE_DEAL), std::make_pair(int(CV_NEXT_DEAL_SPECIFIED), int(TS_NO_ERROR)));
+    EXPECT_EQ(table->m_state, READY_FOR_SPECIFIED_DEAL);
 }

@@ -21,21 +21,6 @@ constexpr std::string_view kVoidsDeal =
 constexpr std::string_view kRuffingDeal =
     "N:AK.AKQ.AKQJ.AKQJ 432.JT98..T98765 QJT9876.765..432 5.432.T98765432.";
 
-CTableDriver TableWithContract(std::string_view deal, TPlayer declarer, std::string_view contract,
-                               const TTableArguments& args = {})
-{
-    CTableDriver table(args);
-    EXPECT_TRUE(DealFromPbn(deal).mIsValid()) << deal;
-    EXPECT_EQ(table.mDeal(deal), TS_NO_ERROR);
-    EXPECT_EQ(table.mSpecifyContract(declarer, contract), TS_NO_ERROR);
-    return table;
-}
-
-int CardCount(const CHand& hand)
-{
-    return hand.m_lengths[CLUBS] + hand.m_lengths[DIAMONDS] + hand.m_lengths[HEARTS] + hand.m_lengths[SPADES];
-}
-
 bool Holds(const CHand& hand, std::string_view card)
 {
     const TCard c = CardFromText(card);
@@ -121,7 +106,7 @@ TEST(CardPlay, AfterTheLastTrickNobodyIsToActAndThePlayHasStopped)
     EXPECT_EQ(table->mTricksWon(NORTH_SOUTH) + table->mTricksWon(EAST_WEST), 13);
     EXPECT_EQ(table->m_nextVerb, CV_SCORE_THIS_DEAL);
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
-        EXPECT_EQ(CardCount(table->m_currentDeal.mHand(seat)), 0);
+        EXPECT_EQ(CardsHeld(table->m_currentDeal.mHand(seat)), 0);
     EXPECT_EQ(table.mStatus(CV_STEP_FORWARD), NOT_VALID_AT_END_OF_CARDPLAY);
 
     // Stepping back from the end: the 52nd card is taken back.
@@ -131,7 +116,7 @@ TEST(CardPlay, AfterTheLastTrickNobodyIsToActAndThePlayHasStopped)
     EXPECT_TRUE(table->m_playRunning);
     EXPECT_EQ(table->m_seatToAct, last);
     EXPECT_EQ(table->mTricksWon(NORTH_SOUTH) + table->mTricksWon(EAST_WEST), 12);
-    EXPECT_EQ(CardCount(table->m_currentDeal.mHand(last)), 1);
+    EXPECT_EQ(CardsHeld(table->m_currentDeal.mHand(last)), 1);
 }
 
 TEST(CardPlay, TakingCardsBack)
@@ -247,7 +232,7 @@ TEST(CardPlay, CommandsOfThePlayFollowWhoIsToAct)
     TTableArguments args;
     args.m_humans = Seats(false, false, true, false);
     // 4S by West: North leads, East is dummy, South is human.
-    CTableDriver table = TableWithContract(kVoidsDeal, WEST, "4S", args);
+    CTableDriver table = TableWithContract(kVoidsDeal, WEST, "4S", "", args);
     EXPECT_EQ(table->m_nextVerb, CV_STEP_FORWARD);
     table.m_command.m_card = CardFromText("AS");
     EXPECT_EQ(table.mStatus(CV_PLAY), NOT_TURN_FOR_HUMAN_PLAY);
@@ -286,7 +271,7 @@ TEST(CardPlay, AtASupervisingTableTheCardsOfHiddenSeatsAreTakenAsPlayed)
     args.m_localHands = Seats(false, false, true, false);
     args.m_humans = Seats(true, true, false, true);
     // 4S by South: West (hidden) leads, North is dummy, East is hidden.
-    CTableDriver table = TableWithContract(kVoidsDeal, SOUTH, "4S", args);
+    CTableDriver table = TableWithContract(kVoidsDeal, SOUTH, "4S", "", args);
     EXPECT_EQ(table->m_currentDeal.mHand(WEST), CHand());
 
     // A card West's real hand does not hold is legal here, and joins West's
@@ -326,7 +311,7 @@ TEST(CardPlay, ACardEquivalentToTheRecordedOneKeepsTheRecord)
     args.m_humans = Seats(true, true, true, true);
     // 3NT by South: West leads; North wins the first spade with the king and
     // leads the queen.
-    CTableDriver table = TableWithContract(kVoidsDeal, SOUTH, "3NT", args);
+    CTableDriver table = TableWithContract(kVoidsDeal, SOUTH, "3NT", "", args);
     ASSERT_EQ(table.mPlay("2S KS 7S 3S QS"), TS_NO_ERROR);
     for (int i = 0; i < 4; ++i)
         ASSERT_EQ(table.mStatus(CV_STEP_BACK), TS_NO_ERROR);

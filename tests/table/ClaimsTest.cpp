@@ -27,19 +27,6 @@ constexpr std::string_view kTrumpsRounds = "AH 5C 2H TC KH 6C 3H JC QH 7C 4H QC"
 // South holds all thirteen hearts.
 constexpr std::string_view kAllTrumpsDeal =
     "N:AKQJ..AKQJ.AKQJT T987..T987.98765 .AKQJT98765432.. 65432..65432.432";
-constexpr std::string_view kBalancedDeal =
-    "N:K3.AQ854.K62.J73 Q985.J2.QT43.K95 J76.KT73.A95.Q84 AT42.96.J87.AT62";
-
-CTableDriver TableWithContract(std::string_view deal, TPlayer declarer, std::string_view contract,
-                               std::string_view cards = "")
-{
-    CTableDriver table;
-    EXPECT_TRUE(DealFromPbn(deal).mIsValid()) << deal;
-    EXPECT_EQ(table.mDeal(deal), TS_NO_ERROR);
-    EXPECT_EQ(table.mSpecifyContract(declarer, contract), TS_NO_ERROR);
-    EXPECT_EQ(table.mPlay(cards), TS_NO_ERROR) << cards;
-    return table;
-}
 
 // The tricks of the side to act from the table's position, by a solver of
 // its own.
@@ -60,11 +47,6 @@ int SolvedTricks(CTableSupervisor& table)
         .mSolve(60000, hands, played, table.m_seatToAct, table.m_trump, table.m_trickNumber, table.m_cardsInTrick,
                 trick, 0, 13)
         .m_Tricks;
-}
-
-int CardsHeld(const CHand& hand)
-{
-    return hand.m_lengths[CLUBS] + hand.m_lengths[DIAMONDS] + hand.m_lengths[HEARTS] + hand.m_lengths[SPADES];
 }
 
 } // namespace

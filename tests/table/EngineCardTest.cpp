@@ -18,9 +18,6 @@ namespace {
 // hearts, 9 5 of diamonds and A T 8 6 of clubs.
 constexpr std::string_view kAceTenDeal =
     "N:KQJ.AKQ.AKQJT.KQ AT6.9832.95.AT86 98.JT7.8764.J975 75432.654.32.432";
-// A deal whose double-dummy solve takes the solver a while.
-constexpr std::string_view kBalancedDeal =
-    "N:K3.AQ854.K62.J73 Q985.J2.QT43.K95 J76.KT73.A95.Q84 AT42.96.J87.AT62";
 // The same with East's two of hearts and West's four exchanged.
 constexpr std::string_view kAceTenDealOneCardAway =
     "N:KQJ.AKQ.AKQJT.KQ AT6.9843.95.AT86 98.JT7.8764.J975 75432.652.32.432";
@@ -34,15 +31,6 @@ constexpr std::string_view kKingDealOneCardAway =
 // The same with East's queen of clubs and North's ace exchanged.
 constexpr std::string_view kKingDealAceLed =
     "N:JT76.T985.987.Q8 AKQ.AKJ.KJT.AJT9 98.Q76.AQ64.K754 5432.432.532.632";
-
-CTableDriver TableWithContract(std::string_view deal, TPlayer declarer, std::string_view contract)
-{
-    CTableDriver table;
-    EXPECT_TRUE(DealFromPbn(deal).mIsValid()) << deal;
-    EXPECT_EQ(table.mDeal(deal), TS_NO_ERROR);
-    EXPECT_EQ(table.mSpecifyContract(declarer, contract), TS_NO_ERROR);
-    return table;
-}
 
 // The engine's card for the seat to act, computed afresh.
 TCard EngineCard(CTableDriver& table)

@@ -8,6 +8,8 @@
 #include "table/TableSupervisor.h"
 #include "tests/support/Notation.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <sstream>
 #include <string>
@@ -34,6 +36,9 @@ inline constexpr std::string_view kSampleDeal =
 // A deal in which every seat has something to bid with.
 inline constexpr std::string_view kBiddableDeal =
     "N:AKJ52.KQ4.T9.J32 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 984.T762.65.T986";
+// A balanced deal whose double-dummy solve takes the solver a while.
+inline constexpr std::string_view kBalancedDeal =
+    "N:K3.AQ854.K62.J73 Q985.J2.QT43.K95 J76.KT73.A95.Q84 AT42.96.J87.AT62";
 
 class CTableDriver {
 public:
@@ -130,6 +135,25 @@ public:
 private:
     std::unique_ptr<CTableSupervisor> m_table;
 };
+
+// A table with the deal given by its cards, the contract installed without
+// an auction ("4S", "3NT"), and the cards played in order (CTableDriver::mPlay).
+inline CTableDriver TableWithContract(std::string_view deal, TPlayer declarer, std::string_view contract,
+                                      std::string_view cards = "", const TTableArguments& args = {})
+{
+    CTableDriver table(args);
+    EXPECT_TRUE(DealFromPbn(deal).mIsValid()) << deal;
+    EXPECT_EQ(table.mDeal(deal), TS_NO_ERROR);
+    EXPECT_EQ(table.mSpecifyContract(declarer, contract), TS_NO_ERROR);
+    EXPECT_EQ(table.mPlay(cards), TS_NO_ERROR) << cards;
+    return table;
+}
+
+// The number of cards in the hand.
+inline int CardsHeld(const CHand& hand)
+{
+    return hand.m_lengths[CLUBS] + hand.m_lengths[DIAMONDS] + hand.m_lengths[HEARTS] + hand.m_lengths[SPADES];
+}
 
 inline CFixedLenVecPlayer4<bool> Seats(bool north, bool east, bool south, bool west)
 {

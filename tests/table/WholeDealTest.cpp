@@ -61,8 +61,7 @@ void ExpectEveryCardLegal(const CTableSupervisor& table, const std::string& what
 
 TEST(WholeDeal, TheComputerBidsPlaysAndScoresEveryDeal)
 {
-    const std::string_view deals[] = {kBiddableDeal, kSampleDeal,
-                                      "N:K3.AQ854.K62.J73 Q985.J2.QT43.K95 J76.KT73.A95.Q84 AT42.96.J87.AT62"};
+    const std::string_view deals[] = {kBiddableDeal, kSampleDeal, kBalancedDeal};
     int played = 0;
     for (std::string_view deal : deals) {
         for (TPlayer dealer = NORTH; dealer <= WEST; ++dealer) {

@@ -110,8 +110,10 @@ bool CRespNTSnapshot::mInterpretFirstRules(CEngineCallInfo& result, const TCall&
     if (relay && system.mIsTwoSpadesRelayTo3C() && system.mIsJacobyTransfersOn() &&
         (system.mIsSystemsAfter1NTOvercallOn() || m_callCodeBack2 == MC_OPENING_BID || m_callBack2 == twoNT) &&
         m_callBack1 == PASS) {
+        // The tree relays with a weak hand by its HCP (a long minor may bring
+        // many distribution points), so the reading limits the HCP.
         respnt::SetRecord(result, MC_TWO_SPADES_RELAY, EXPLAIN_MINOR_SUIT_SIGN_OFF, true);
-        result.mSetMeaning(CMeaningBuilder().mTpMax(24 - m_partnerShownPoints.m_max));
+        result.mSetMeaning(CMeaningBuilder().mHcpMax(22 - m_partnerShownHcp.m_min));
         return true;
     }
     return false;
@@ -199,23 +201,22 @@ void CRespNTSnapshot::mInterpret1NTUndisturbed(CEngineCallInfo& result, const TC
 
     if (call == PASS) {
         result.m_meaningCode = MC_NONE;
-        if (m_callBack1 == PASS) {
-            meaning.mHcpMax(22 - h).mTpMax(24 - h);
-            for (TSuit major : {HEARTS, SPADES})
-                if (m_unbidSuits[major])
-                    meaning.mLengthMax(major, 5);
-        }
+        // Weak by the HCP only: the tree also passes weak hands with a long
+        // minor or with six or seven cards in one major and four in the
+        // other.
+        if (m_callBack1 == PASS)
+            meaning.mHcpMax(22 - h);
     } else if (call == BID(2, CLUBS)) {
         if (mStayman()) {
             respnt::SetRecord(result, MC_STAYMAN, EXPLAIN_STAYMAN, true);
             if (system.mIsExtendedStayman() || system.mIsForumD())
                 meaning.mHcpMin(23 - h);
         } else {
-            meaning.mShows(CLUBS).mLengthMin(CLUBS, 5).mTpMax(22 - h);
+            meaning.mShows(CLUBS).mLengthMin(CLUBS, 5).mHcpMax(22 - h);
         }
     } else if (call == BID(2, DIAMONDS) || call == BID(2, HEARTS) || call == BID(2, SPADES)) {
         result.m_meaningCode = MC_NEW_SUIT;
-        meaning.mLengthMin(BID_STRAIN(call), 5).mHcpMax(22 - h).mTpMax(22 - h);
+        meaning.mLengthMin(BID_STRAIN(call), 5).mHcpMax(22 - h);
     } else if (call == BID(2, NOTRUMP)) {
         meaning.mHcp(23 - h, 24 - h);
     } else if (call == BID(3, CLUBS) || call == BID(3, DIAMONDS)) {

@@ -11,10 +11,7 @@
 
 void CRespNTSnapshot::mInterpretAfter2NT(CEngineCallInfo& result, const TCall& call)
 {
-    // The opponents bid or doubled before partner's 2NT.
-    const bool interference = (m_numberOfCalls >= 5 && (m_callBack5 != PASS || m_callBack3 != PASS)) ||
-                              ((m_numberOfCalls == 3 || m_numberOfCalls == 4) && m_callBack3 != PASS);
-    if (interference)
+    if (mInterferenceBefore2NT())
         mInterpret2NTWithInterference(result, call);
     else
         mInterpret2NTWithoutInterference(result, call);
@@ -159,7 +156,7 @@ void CRespNTSnapshot::mInterpret2NTOpeningUndisturbed(CEngineCallInfo& result, c
             meaning.mHcpMin(3);
         } else if (mStayman()) {
             respnt::SetRecord(result, MC_STAYMAN, EXPLAIN_STAYMAN, false, true);
-            meaning.mTpMin(24 - h);
+            meaning.mHcpMin(3);
         } else {
             respnt::SetRecord(result, MC_NEW_SUIT, 0, false, true);
             meaning.mShows(CLUBS).mLengthMin(CLUBS, 5).mTpMin(24 - h);

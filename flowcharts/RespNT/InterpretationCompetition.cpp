@@ -161,7 +161,10 @@ bool CRespNTSnapshot::mInterpretAfterDouble(CEngineCallInfo& result, const TCall
 }
 
 // A bid on the right: pass and the natural bids by strength; a double is
-// for penalty (read before this).
+// for penalty (read before this). The tree competes from 24 HCP together:
+// below that it passes or bids a five-card suit at the two level, with 24
+// or 25 it invites with 2NT over a bid below 2NT and passes over a higher
+// one, and from 26 it bids game where it can.
 bool CRespNTSnapshot::mInterpretAfterOvercall(CEngineCallInfo& result, const TCall& call)
 {
     const int h = m_partnerShownHcp.m_min;
@@ -172,11 +175,14 @@ bool CRespNTSnapshot::mInterpretAfterOvercall(CEngineCallInfo& result, const TCa
     }
     CMeaningBuilder meaning;
     if (call == PASS) {
-        meaning.mHcpMax(22 - h);
+        if (m_callBack1 < BID(2, NOTRUMP))
+            meaning.mHcpMax(23 - h);
+        else if (m_callBack1 < BID(3, NOTRUMP))
+            meaning.mHcpMax(25 - h);
     } else if (call == BID(2, DIAMONDS) || call == BID(2, HEARTS) || call == BID(2, SPADES)) {
-        meaning.mShows(BID_STRAIN(call)).mLengthMin(BID_STRAIN(call), 5).mHcpMax(22 - h);
+        meaning.mShows(BID_STRAIN(call)).mLengthMin(BID_STRAIN(call), 5).mHcpMax(23 - h);
     } else if (call == BID(2, NOTRUMP)) {
-        meaning.mHcp(23 - h, 24 - h);
+        meaning.mHcp(24 - h, 25 - h);
     } else if (call == BID(3, NOTRUMP)) {
         meaning.mHcpMin(25 - h);
     } else if (call == BID(3, DIAMONDS)) {

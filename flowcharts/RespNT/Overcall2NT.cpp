@@ -105,7 +105,7 @@ bool CRespNTFlowchart::mOvercall2NTCheckMinorSignoffTest(const CChartContext&)
 
 bool CRespNTFlowchart::mOvercall2NTJacobyPassTest(const CChartContext& context)
 {
-    return mGameJudgement(context);
+    return mGameJudgement(context, false);
 }
 
 bool CRespNTFlowchart::mOvercall2NTJacobyStaymanTest(const CChartContext&)
@@ -246,8 +246,6 @@ bool CRespNTFlowchart::mFourCardMajorStaymanTest() const
     return mHearts() == 4 || mSpades() == 4;
 }
 
-// Without a four-card major the judge weighs 2NT against 3NT on this
-// situation; with one, or without a judgement, 24 HCP together make game.
 bool CRespNTFlowchart::mSlamMinorsOver2NTTest() const
 {
     const CConventionSettings& system = mSystem();
@@ -255,7 +253,10 @@ bool CRespNTFlowchart::mSlamMinorsOver2NTTest() const
            mDiamonds() >= 4 && m_shortestLength <= 1;
 }
 
-bool CRespNTFlowchart::mGameJudgement(const CChartContext& context)
+// Without a four-card major the judge weighs 2NT against 3NT on this
+// situation; with one, or without a judgement, 24 HCP together make game
+// (3 HCP of the own opposite a 2NT opening, whose Pass shows at most 2).
+bool CRespNTFlowchart::mGameJudgement(const CChartContext& context, bool ownHcp)
 {
     if (mHearts() != 4 && mSpades() != 4) {
         const TCall judged =
@@ -263,7 +264,7 @@ bool CRespNTFlowchart::mGameJudgement(const CChartContext& context)
         if (judged != NO_CALL)
             return judged == BID(3, NOTRUMP);
     }
-    return mPH() >= 24;
+    return ownHcp ? m_hcp >= 3 : mPH() >= 24;
 }
 
 TCall CRespNTFlowchart::mFiveCardSuitAt(int level) const

@@ -62,6 +62,13 @@ void CRespNTSnapshot::mPrepare(const CChartContext&)
                            m_callBack3 == PASS;
 }
 
+bool CRespNTSnapshot::mInterferenceBefore2NT() const
+{
+    if (m_numberOfCalls >= 5)
+        return m_callBack5 != PASS || m_callBack3 != PASS;
+    return m_numberOfCalls >= 3 && m_callBack3 != PASS;
+}
+
 bool CRespNTSnapshot::mSystemsOn() const
 {
     return mSystem().mIsSystemsAfter1NTOvercallOn() || m_callCodeBack2 == MC_OPENING_BID;

@@ -52,6 +52,10 @@ protected:
     bool mMinorSuitTransfers() const;
     // Stayman or extended Stayman.
     bool mStayman() const;
+    // The opponents bid or doubled before partner's 2NT (passes do not
+    // count): without that the 2NT is an opening or read as one, and the
+    // responses to it count the responder's own HCP.
+    bool mInterferenceBefore2NT() const;
     // Partner's notrump was no opening but came over an opening bid of 1H
     // or higher.
     bool mOverAnOpeningOfOneHeartOrMore() const;
@@ -277,8 +281,10 @@ private:
     bool mNewSuitTest() const;
     // Texas after a double of partner's 1NT.
     bool mTexasAfterDoubleTest() const;
-    // Partner's 2NT raised to 3NT, judged on this situation or by points.
-    bool mGameJudgement(const CChartContext& context);
+    // Partner's 2NT raised to 3NT, judged on this situation; without a
+    // judgement by 24 HCP together, or, opposite a 2NT opening, by the 3
+    // HCP from which the responses to it start.
+    bool mGameJudgement(const CChartContext& context, bool ownHcp);
     // The bid at the level in the longest suit of five or more cards when
     // it is legal; otherwise, from spades down while the bid at the level
     // stays legal, in the first suit of five or more. No call when none.

@@ -82,7 +82,7 @@ bool CRespNTFlowchart::m2NTCheckMinorSignoffTest(const CChartContext&)
 
 bool CRespNTFlowchart::m2NTJacobyPassTest(const CChartContext& context)
 {
-    return mGameJudgement(context);
+    return mGameJudgement(context, !mInterferenceBefore2NT());
 }
 
 bool CRespNTFlowchart::m2NTJacobyStaymanTest(const CChartContext&)
@@ -129,9 +129,12 @@ bool CRespNTFlowchart::m3NT1Test(const CChartContext&)
 
 // Leaves.
 
+// Competing over their bid with fewer than 24 HCP together: a five-card
+// suit at the three level, with the strength such a bid shows (5 HCP after
+// a 2NT opening, 22 points together after interference before it).
 TCall CRespNTFlowchart::m2NTOvercall3A(const CChartContext&)
 {
-    if (m_lowestLegalBid >= BID(3, NOTRUMP))
+    if (m_lowestLegalBid >= BID(3, NOTRUMP) || (mInterferenceBefore2NT() ? mPP() < 22 : m_hcp < 5))
         return PASS;
     const TCall bid = mFiveCardSuitAt(3);
     return bid != NO_CALL ? bid : PASS;

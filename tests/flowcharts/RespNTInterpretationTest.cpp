@@ -90,16 +90,20 @@ const TReadingCase kFirstRuleCases[] = {
     {"MinorSuitTransferToDiamondsWithoutSuperAcceptance",
      {"1NT:1 P", TwoOverOne({{"ONE_NT_MINOR_RESPONSES", "MINOR_SUIT_TRANSFERS_NO_SUPERACCEPTANCE"}})}, "3C", 135,
      164, true, false, {"D 6-13 shown D"}},
-    // 24 less partner's maximum of 18 total points.
+    // A weak hand by its HCP, as the tree relays it (a long minor brings
+    // distribution points).
     {"RelayToThreeClubs", {"1NT:1 P", TwoOverOne({{"ONE_NT_MINOR_RESPONSES", "TWO_SPADES_RELAY_TO_3C"}})}, "2S", 123,
-     152, true, false, {"TP 0-6"}},
+     152, true, false, {"HCP 0-7"}},
+    {"RelayToThreeClubsOver2NT",
+     {"2NT:1 P", TwoOverOne({{"ONE_NT_MINOR_RESPONSES", "TWO_SPADES_RELAY_TO_3C"}}), {}, 20, 21}, "3S", 123, 152, true,
+     false, {"HCP 0-2"}},
 };
 
 const TReadingCase k1NTCases[] = {
     {"JacobyToHearts", {"1NT:1 P"}, "2D", 32, 48, true, false, {"H 5-13 shown H"}},
     {"NaturalTwoDiamondsOverAnOvercallWithoutSystems",
      {"1H:1 1NT P", TwoOverOne({{"SYSTEMS_AFTER_1NT_OVERCALL", "IS_OFF"}})}, "2D", 2, 0, false, false,
-     {"TP 0-7 HCP 0-7 D 5-13 shown D"}},
+     {"HCP 0-7 D 5-13 shown D"}},
     {"JacobyOverAnOvercallWithSystems", {"1H:1 1NT P", TwoOverOne({{"SYSTEMS_AFTER_1NT_OVERCALL", "IS_ON"}})}, "2D",
      32, 48, true, false, {"H 5-13 shown H"}},
     {"TexasToHearts", {"1NT:1 P", TwoOverOne({{"TEXAS_TRANSFERS", "IS_ON"}})}, "4D", 38, 47, true, false,
@@ -107,7 +111,9 @@ const TReadingCase k1NTCases[] = {
     {"Stayman", {"1NT:1 P", TwoOverOne({{"RESPONSE_OF_2C_TO_1NT", "STAYMAN_CONVENTION"}})}, "2C", 12, 49, true},
     {"ExtendedStayman", {"1NT:1 P", TwoOverOne({{"RESPONSE_OF_2C_TO_1NT", "EXTENDED_STAYMAN"}})}, "2C", 12, 49, true,
      false, {"HCP 8-37"}},
-    {"PassUndisturbed", {"1NT:1 P"}, "P", 0, 0, false, false, {"TP 0-9 HCP 0-7 H 0-5 S 0-5"}},
+    // Weak by the HCP: the tree passes weak hands with a long minor, or six
+    // or seven cards in one major and four in the other.
+    {"PassUndisturbed", {"1NT:1 P"}, "P", 0, 0, false, false, {"HCP 0-7"}},
     {"Invitational2NT", {"1NT:1 P"}, "2NT", 8, 0, false, false, {"HCP 8-9 shown NT"}},
     {"FiveNotrumpAboveSixNotrump", {"1NT:1 P"}, "5NT", 8, 0, true, false, {"HCP 19-20 shown NT"}},
     {"SixNotrump", {"1NT:1 P"}, "6NT", 8, 0, false, false, {"HCP 17-18 shown NT"}},
@@ -119,8 +125,14 @@ const TReadingCase k1NTCases[] = {
     {"ForumDStaymanInTheirSpadesWithoutSystems",
      {"1S:1 1NT P", WithTransfers("FORUM_D", {{"SYSTEMS_AFTER_1NT_OVERCALL", "IS_OFF"}})}, "2S", 12, 49, true, false,
      {"HCP 8-37 H 4-4"}},
-    // A pass after a bid on the right is weak; a double is for penalty.
-    {"PassOverTheirBid", {"1NT:1 2H"}, "P", 0, 0, false, false, {"HCP 0-7"}},
+    // Over a bid on the right the tree competes from 24 HCP together: 2NT
+    // with 24 or 25, and a pass below that (or with 25 over a bid from 2NT
+    // up, with any strength over 3NT or more); a double is for penalty.
+    {"PassOverTheirBid", {"1NT:1 2H"}, "P", 0, 0, false, false, {"HCP 0-8"}},
+    {"PassOverTheirThreeLevelBid", {"1NT:1 3C"}, "P", 0, 0, false, false, {"HCP 0-10"}},
+    {"PassOverTheir3NT", {"1NT:1 3NT"}, "P", 0, 0},
+    {"TwoLevelSuitOverTheirBid", {"1NT:1 2H"}, "2S", 0, 0, false, false, {"HCP 0-8 S 5-13 shown S"}},
+    {"InvitationOverTheirBid", {"1NT:1 2H"}, "2NT", 0, 0, false, false, {"HCP 9-10"}},
     {"DoubleOverTheirBid", {"1NT:1 2H"}, "X", 25, 8},
     {"ThreeSpadesOverTheirBid", {"1NT:1 2H"}, "3S", 0, 0, false, false, {"HCP 8-37 S 5-13 shown S"}},
     // Lebensohl's chart reads every call after their 2C to 3S (its
@@ -183,6 +195,9 @@ const TReadingCase kHigherNotrumpCases[] = {
     {"FourHeartsOverA2NTOpening", {"2NT:1 P", TwoOverOne(), {}, 20, 21}, "4H", 2, 0, false, false,
      {"TP 3-37 H 6-13 shown H"}},
     {"JacobyOverA2NTOpening", {"2NT:1 P", TwoOverOne(), {}, 20, 21}, "3D", 32, 48, true, false, {"H 5-13 shown H"}},
+    // From 3 HCP, as the tree bids it.
+    {"StaymanOverA2NTOpening", {"2NT:1 P", TwoOverOne({{"RESPONSE_OF_2C_TO_1NT", "STAYMAN_CONVENTION"}}), {}, 20, 21},
+     "3C", 12, 49, false, true, {"HCP 3-37"}},
     {"PuppetStayman", {"2NT:1 P", TwoOverOne({{"RESPONSE_OF_3C_TO_2NT", "PUPPET_STAYMAN"}}), {}, 20, 21}, "3C", 124,
      153, false, true, {"HCP 3-37"}},
     {"BothMajorsOverTheirBidAfterA2NTOpening", {"2NT:1 3H", TwoOverOne(), {}, 20, 21}, "4H", 0, 50, true, false,

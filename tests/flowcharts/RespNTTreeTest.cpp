@@ -108,7 +108,11 @@ const TTreeCase k1NTCases[] = {
 
 const TTreeCase kOtherNotrumpCases[] = {
     {"GamblingThreeNotrumpWeakHand", {"3NT:1 P", {{"BIDDING_SYSTEM", "ACOL"}}}, "K432.K32.Q32.J32", "4C", "nnnyy"},
-    {"StrongThreeSuitedInBothMajors", {"1NT:1 P", {{"BIDDING_SYSTEM", "LA_MAJEURE"}}}, "AKQ432.AKQ432.2.-", "3H",
+    // After a 2NT opening a bid at the three level over theirs shows 5 HCP:
+    // a weaker hand passes, its six hearts notwithstanding.
+    {"WeakHandPassesOverTheirBidAfterA2NTOpening", {"2NT:1 3C", test::kTwoOverOneTransfers, {}, 20, 21},
+     "T.J98753.8652.98", "P", "nnynynn"},
+    {"LaMajeureSixSixInTheMajors", {"1NT:1 P", {{"BIDDING_SYSTEM", "LA_MAJEURE"}}}, "AKQ432.AKQ432.2.-", "3H",
      "ynny"},
     {"ForumDStaymanOverTheirSpadesWithSystems",
      {"1S:1 1NT P", {{"BIDDING_SYSTEM", "FORUM_D"}, {"SYSTEMS_AFTER_1NT_OVERCALL", "IS_ON"}}}, "432.KJ32.KJ2.J32", "2H",
@@ -383,7 +387,9 @@ TEST(RespNTJudged, OvercallJudgementDecidesTheDoubleAndTheGame)
 }
 
 // Over partner's 2NT without a four-card major the judge weighs 2NT against
-// 3NT on the own situation; with a four-card major the points decide.
+// 3NT on the own situation; with a four-card major, or no judgement, the
+// points decide: 24 HCP together after a 2NT overcall, and 3 HCP of the own
+// after a 2NT opening, whose responses start there.
 TEST(RespNTJudged, GameJudgementOverTwoNotrump)
 {
     const test::TRespNTAuction overcall{"2H:1 2NT P", test::kTwoOverOneTransfers, kWeakTwos};
@@ -398,8 +404,11 @@ TEST(RespNTJudged, GameJudgementOverTwoNotrump)
     const TCase cases[] = {
         {&opening, "432.32.K5432.432", BID(3, NOTRUMP), "3NT", 1},
         {&opening, "432.32.K5432.432", BID(2, NOTRUMP), "P", 1},
-        {&opening, "432.32.K5432.432", NO_CALL, "P", 1},     // 23 together
-        {&opening, "5432.32.K543.432", BID(3, NOTRUMP), "P", 0},  // a four-card major: 23 together
+        {&opening, "432.32.K5432.432", NO_CALL, "3NT", 1},
+        {&opening, "432.32.Q5432.432", NO_CALL, "P", 1},
+        {&opening, "5432.32.Q543.432", BID(3, NOTRUMP), "P", 0},  // a four-card major, 2 HCP
+        {&opening, "5432.32.K543.432", BID(3, NOTRUMP), "3C", 0},  // ... 3 HCP: Stayman
+        {&overcall, "432.32.K5432.K32", NO_CALL, "P", 1},          // 21 together
         {&overcall, "432.32.K5432.K32", BID(3, NOTRUMP), "3NT", 1},
         {&overcall, "432.32.K5432.K32", BID(2, NOTRUMP), "P", 1},
     };

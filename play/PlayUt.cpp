@@ -35,6 +35,8 @@ int mTopSequenceLength(int holding)
     return length;
 }
 
+int mRanksAtOrBelow(int rankBit) { return rankBit | (rankBit - 1); }
+
 int mRankNumber(int rankBit) { return 12 - mRankIndex(rankBit); }
 
 int mToRelativeRanks(int holding, int gone)

@@ -27,6 +27,9 @@ int mNthLowestCard(int n, int holding);
 // The number of cards in the unbroken run from the highest card down:
 // AKQ5 gives 3, K2 gives 1, a void 0.
 int mTopSequenceLength(int holding);
+// The rank and every rank below it: bit | (bit - 1) (16 gives the five
+// lowest ranks, 31).
+int mRanksAtOrBelow(int rankBit);
 // 0 for the deuce up to 12 for the ace.
 int mRankNumber(int rankBit);
 // The holding in relative ranks: every card moves up one place for each

@@ -10,6 +10,7 @@
 //
 //   test::CPlayBench bench("N:AK2.... ...", "4S", SOUTH);  West leads
 //   test::CPlayBench lead("N:- - - AKJ2.QT9.8765.43", "3NT", SOUTH);
+//   test::CPlayBench shuffled(CDeal(...), "4H", EAST);    a deal made elsewhere
 //   bench.mShowLength(NORTH, HEARTS, 5);                 North showed 5+ hearts
 //   bench.mProfile(EAST_WEST).m_signals[3] = 1;          attitude signals
 //   COpeningLeadSituation lead = bench.mOpeningLeadSituation();
@@ -46,11 +47,15 @@ namespace test {
 class CPlayBench {
 public:
     CPlayBench(std::string_view deal, std::string_view contract, TPlayer declarer)
-        : m_table(declarer), m_dealt(mFilledDeal(deal)), m_current(m_dealt), m_declarer(declarer),
-          m_dummy((declarer + 2) % 4)
+        : CPlayBench(mFilledDeal(deal), contract, declarer)
+    {
+    }
+    // A deal made elsewhere (a generator, a shuffle).
+    CPlayBench(const CDeal& deal, std::string_view contract, TPlayer declarer)
+        : m_table(declarer), m_dealt(deal), m_current(m_dealt), m_declarer(declarer), m_dummy((declarer + 2) % 4)
     {
         if (!m_dealt.mIsValid())
-            throw std::invalid_argument("CPlayBench: not a whole deal: " + std::string(deal));
+            throw std::invalid_argument("CPlayBench: not a whole deal");
         std::string_view bid = contract;
         std::string_view doubling;
         if (const auto x = contract.find('X'); x != std::string_view::npos) {

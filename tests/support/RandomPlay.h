@@ -1,0 +1,71 @@
+#pragma once
+
+// Random deals, contracts and cards for the tests and benchmarks that play
+// whole deals: every draw comes from the generator handed in, so a seed
+// gives the same deals and the same play every run.
+//
+//   std::mt19937 rng(7);
+//   test::CPlayBench bench(test::ShuffledDeal(rng), test::RandomContract(rng), rng() % 4);
+//   test::PlayOut(bench, rng, [&](test::CPlayBench& b) { return ...; });   the declaring side's cards
+
+#include "model/Card.h"
+#include "model/Deal.h"
+#include "model/Types.h"
+#include "tests/support/PlayBench.h"
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <string>
+
+namespace test {
+
+// The 52 cards shuffled and dealt thirteen to each seat.
+inline CDeal ShuffledDeal(std::mt19937& rng)
+{
+    std::array<TCard, 52> deck;
+    for (int i = 0; i < 52; ++i)
+        deck[i] = TCard{i / 13, 1 << (i % 13)};
+    std::shuffle(deck.begin(), deck.end(), rng);
+    CDeal deal;
+    for (int i = 0; i < 52; ++i)
+        deal.mAddCard(i / 13, deck[i]);
+    return deal;
+}
+
+// A contract in the bench's notation: any level and strain, doubled now
+// and then.
+inline std::string RandomContract(std::mt19937& rng)
+{
+    static const char* const strains[] = {"C", "D", "H", "S", "NT"};
+    std::string contract = std::to_string(1 + rng() % 7) + strains[rng() % 5];
+    const unsigned doubling = rng() % 8;
+    return contract + (doubling == 0 ? "X" : doubling == 1 ? "XX" : "");
+}
+
+// One of the cards the seat to play may play, at random.
+inline TCard RandomLegalCard(const CPlayBench& bench, std::mt19937& rng)
+{
+    std::vector<TCard> legal;
+    const CHand& hand = bench.m_current.mHand(bench.mSeatToPlay());
+    for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
+        for (int rank = 1; rank <= ACE; rank <<= 1)
+            if ((hand.m_holdings[suit] & rank) && bench.mIsLegal(TCard{suit, rank}))
+                legal.push_back(TCard{suit, rank});
+    return legal[rng() % legal.size()];
+}
+
+// Plays the deal to its end: the defenders' cards at random, the declaring
+// side's (declarer's and dummy's) from declaringCard, which gets the bench
+// with that seat to play and returns its card.
+template <class DeclaringCard>
+void PlayOut(CPlayBench& bench, std::mt19937& rng, DeclaringCard&& declaringCard)
+{
+    while (!bench.mIsOver()) {
+        // The opening leader is a defender.
+        const bool declaring = bench.mSeatToPlay() % 2 == bench.m_declarer % 2;
+        bench.mPlay(declaring ? declaringCard(bench) : RandomLegalCard(bench, rng));
+    }
+}
+
+} // namespace test

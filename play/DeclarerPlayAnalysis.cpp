@@ -315,10 +315,10 @@ void CDeclarerPlay::mAnalyseSuit(TSuit suit)
     mAnalyseHand(suit, honourLosers, finesse, true);
 
     // Ruffs between the hands: the shorter hand with the fewer losers ruffs
-    // the longer hand's cards.
+    // the longer hand's cards (in a side suit: trumps are not ruffed).
     p.m_OtherRuffs2 = 0;
     p.m_OwnRuffs2 = 0;
-    if (mHasTrumps()) {
+    if (mHasTrumps() && mIsSideSuit(suit)) {
         const bool noTrumpsOut = mUnseenTrumps() == 0;
         if (p.m_OtherLosers2 < p.m_OwnLosers2 && p.m_OtherLen2 < p.m_OwnLen2 && mOtherTrumps() != 0 &&
             (m_OtherFlags.m_RuffsFree || noTrumpsOut))

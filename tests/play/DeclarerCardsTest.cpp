@@ -6,6 +6,7 @@
 #include "tests/play/DeclarerPlayFixture.h"
 #include "tests/support/PlayBench.h"
 #include "tests/support/RandomPlay.h"
+#include "tests/support/ThrowsText.h"
 
 #include <gtest/gtest.h>
 
@@ -383,4 +384,17 @@ TEST(DeclarerDecision, DummysCardIsTheRulesCardAndDeclarersStaysInItsRun)
     }
     EXPECT_GT(dummyCards, 300);
     EXPECT_GT(declarerCards, 300);
+}
+
+TEST(DeclarerDecision, ACardTheHandLacksIsAnError)
+{
+    // Should a rule name a card this hand does not hold, no card is made
+    // up: the table plays its fallback card instead.
+    test::CPlayBench bench(kCrossRuff, "4S", SOUTH);
+    bench.mPlay("JD 5D 8D AD");
+    CDeclarerPlay play = Planned(bench);
+    for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
+        play.m_RelHand.m_holdings[suit] = 0;
+    const auto player = std::make_unique<CComputerPlayer>();
+    EXPECT_THROW_TEXT(play.mSelectCard(*player), std::out_of_range, "CDeclarerPlay::mSelectCard()");
 }

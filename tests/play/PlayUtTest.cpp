@@ -56,6 +56,9 @@ TEST(PlayCardHelpers, TopSequenceAndRankNumber)
     EXPECT_EQ(CUt::mRankNumber(1), 0);
     EXPECT_EQ(CUt::mRankNumber(TEN), 8);
     EXPECT_EQ(CUt::mRankNumber(ACE), 12);
+    EXPECT_EQ(CUt::mRanksAtOrBelow(16), 31);
+    EXPECT_EQ(CUt::mRanksAtOrBelow(1), 1);
+    EXPECT_EQ(CUt::mRanksAtOrBelow(ACE), WHOLE_SUIT);
 }
 
 TEST(PlayCardHelpers, RelativeRanks)

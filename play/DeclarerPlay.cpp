@@ -8,29 +8,7 @@
 
 #include <stdexcept>
 
-CDeclarerPlay::CDeclarerPlay(TPlayer seat, TPlayer dealer, CFixedLenVecPartnership2<bool>& vulnerability,
-                             CFixedLenVecPartnership2<int>& partScores, CVectorTCallFacade& auction,
-                             int numberOfCalls, TPlayer lastBidder, int& doubledState, int& scoringMethod,
-                             CFixedLenVecPartnership2<CPairProfile>& pairProfiles, const CHand& hand,
-                             CFixedLenVecPlayer4<CMeaningList>& shownAlternatives,
-                             const CFixedLenVecPlayer4<CMeaning>& shownMeanings,
-                             CVectorCEngineCallInfoFacade& callInfos, int noContract, TCall contract, TStrain trump,
-                             TPlayer declarer, TPlayer dummy, const TPlayRecord& play, int tricks, int cardsInTrick,
-                             const TTrickLeaders& trickLeaders, const CFixedLenVecPartnership2<int>& tricksWon,
-                             const CHand& otherHand, const CHand& dealtHand, const CHand& dealtOtherHand)
-    : CPlaySituation(seat, dealer, vulnerability, partScores, auction, numberOfCalls, lastBidder, doubledState,
-                     scoringMethod, pairProfiles, hand, shownAlternatives, shownMeanings, callInfos, noContract,
-                     contract, trump, declarer, dummy, play, tricks, cardsInTrick, trickLeaders, tricksWon, otherHand,
-                     dealtHand, dealtOtherHand),
-      m_FinesseLeader(NOBODY),
-      m_RelOther(&m_RelOtherHand)
-{
-}
-
-CDeclarerPlay::CDeclarerPlay(const CPlaySituation& situation)
-    : CPlaySituation(situation), m_FinesseLeader(NOBODY), m_RelOther(&m_RelOtherHand)
-{
-}
+CDeclarerPlay::CDeclarerPlay(const CPlaySituation& situation) : CPlaySituation(situation) {}
 
 CDeclarerPlay::CDeclarerPlay(const CDeclarerPlay& other)
     : CPlaySituation(other),

@@ -115,16 +115,8 @@ public:
     // The declaring side's memory: a lead code per suit.
     using TMemory = CFixedLenVecSuit4<int>;
 
-    CDeclarerPlay(TPlayer seat, TPlayer dealer, CFixedLenVecPartnership2<bool>& vulnerability,
-                  CFixedLenVecPartnership2<int>& partScores, CVectorTCallFacade& auction, int numberOfCalls,
-                  TPlayer lastBidder, int& doubledState, int& scoringMethod,
-                  CFixedLenVecPartnership2<CPairProfile>& pairProfiles, const CHand& hand,
-                  CFixedLenVecPlayer4<CMeaningList>& shownAlternatives,
-                  const CFixedLenVecPlayer4<CMeaning>& shownMeanings, CVectorCEngineCallInfoFacade& callInfos,
-                  int noContract, TCall contract, TStrain trump, TPlayer declarer, TPlayer dummy,
-                  const TPlayRecord& play, int tricks, int cardsInTrick, const TTrickLeaders& trickLeaders,
-                  const CFixedLenVecPartnership2<int>& tricksWon, const CHand& otherHand, const CHand& dealtHand,
-                  const CHand& dealtOtherHand);
+    // Built from the same facts as the play situation.
+    using CPlaySituation::CPlaySituation;
     // The same object over a play situation already built.
     explicit CDeclarerPlay(const CPlaySituation& situation);
     // A deep copy whose m_RelOther is its own m_RelOtherHand: the discard
@@ -232,9 +224,9 @@ public:
     // won without a ruff was won while a higher card of the suit was still
     // with the defenders; and the seat that led it.
     CFixedLenVecSuit4<bool> m_FinesseWon;
-    CFixedLenVecSuit4<TPlayer> m_FinesseLeader;
+    CFixedLenVecSuit4<TPlayer> m_FinesseLeader{NOBODY};
     // The other hand in relative ranks: this object's own m_RelOtherHand.
-    CHand* m_RelOther;
+    CHand* m_RelOther = &m_RelOtherHand;
 
     // ---- The plan's counters and flags (mMakePlan) ----
     // Tricks by which the contract fails if the defenders take every

@@ -50,6 +50,15 @@ void WhenReady(std::function<bool()> ready, std::function<void()> step, int wait
     CWx::mRunLater(PollMilliseconds, [ready, step, waited] { WhenReady(ready, step, waited + PollMilliseconds); });
 }
 
+// Saves the window's picture. A window not painted yet on a loaded machine
+// saves as a near-empty picture, which counts as not saved: the caller asks
+// again.
+bool SavePicture(CWindowBase& window, const std::filesystem::path& file)
+{
+    std::error_code error;
+    return CWx::mSaveWindowImage(window, file.string()) && std::filesystem::file_size(file, error) >= 500 && !error;
+}
+
 // Runs the dialog modally; while it shows, its picture is saved and the
 // finishing step ends it. The run must end with the expected code.
 void Shoot(CDialogBase& dialog, const std::filesystem::path& file, const std::function<void(CDialogBase&)>& finish,
@@ -57,7 +66,7 @@ void Shoot(CDialogBase& dialog, const std::filesystem::path& file, const std::fu
 {
     CWx::mRunLater(ShowMilliseconds, [&dialog, file, finish] {
         auto saved = std::make_shared<bool>(false);
-        WhenReady([&dialog, file, saved] { return *saved = CWx::mSaveWindowImage(dialog, file.string()); },
+        WhenReady([&dialog, file, saved] { return *saved = SavePicture(dialog, file); },
                   [&dialog, file, finish, saved] {
                       if (!*saved)
                           Fail("no picture of " + file.filename().string());
@@ -149,7 +158,7 @@ void RunFrame(const std::filesystem::path& folder)
             return false;
         view.mInvalidate();
         view.mUpdateWindow();
-        return *saved = CWx::mSaveWindowImage(view, (folder / "view.png").string());
+        return *saved = SavePicture(view, folder / "view.png");
     }, [folder, saved] {
         if (!*saved)
             Fail("no picture of the main window's view");
@@ -168,7 +177,7 @@ void RunFrame(const std::filesystem::path& folder)
             CWx::mRunLater(ShowMilliseconds, [&wizard, folder] {
                 auto shot = std::make_shared<bool>(false);
                 WhenReady([&wizard, folder, shot] {
-                    return *shot = CWx::mSaveWindowImage(wizard, (folder / "wizard.png").string());
+                    return *shot = SavePicture(wizard, folder / "wizard.png");
                 }, [&wizard, shot] {
                     if (!*shot)
                         Fail("no picture of the wizard");

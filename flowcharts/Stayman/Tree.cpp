@@ -171,12 +171,6 @@ bool CStaymanFlowchart::mVOXAStrongTest(const CChartContext& context)
 {
     m_judgedCall = NO_CALL;
     if (m_partnershipHcp.m_min >= 28) {
-        const TRange partner = m_partnerShownHcp;
-        const int middle = partner.m_max == 37 ? partner.m_min + 2 : (partner.m_min + partner.m_max + 1) / 2;
-        CMeaning lowerHalf;
-        lowerHalf.m_hcpRange.m_max = middle - 1;
-        CMeaning upperHalf;
-        upperHalf.m_hcpRange.m_min = middle;
         TCall first = BID(6, NOTRUMP);
         TCall second = BID(7, NOTRUMP);
         if (m_partnershipHcp.m_min <= 32) {
@@ -185,9 +179,8 @@ bool CStaymanFlowchart::mVOXAStrongTest(const CChartContext& context)
         }
         if (m_callBack2 > first)
             first = m_callBack2;
-        const TCall low = mJudgeCallsWithPartner(lowerHalf, context, {{first, m_partner, 0, 0}, {second, m_partner, 0, 0}});
-        const TCall high =
-            mJudgeCallsWithPartner(upperHalf, context, {{first, m_partner, 0, 0}, {second, m_partner, 0, 0}});
+        const auto [low, high] =
+            mJudgeCallsOnPartnerHalves(context, {{first, m_partner, 0, 0}, {second, m_partner, 0, 0}});
         if (low != NO_CALL && high != NO_CALL && low <= high) {
             TCall choice = low;
             if (low != high)

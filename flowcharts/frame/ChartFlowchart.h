@@ -133,6 +133,28 @@ public:
         return CCallJudge::mCurrent().mJudge(m_biddingSituation, context, candidates, defaultCall, failureDoubling);
     }
 
+    // A judgement against each half of partner's shown HCP range, on two
+    // trial situations: partner below the middle of the range, and from the
+    // middle up (an open range is split two above its minimum). The answers
+    // come in that order.
+    struct TSplitJudgement {
+        TCall m_lower;
+        TCall m_upper;
+    };
+    TSplitJudgement mJudgeCallsOnPartnerHalves(const CChartContext& context,
+                                               std::initializer_list<TCandidate> candidates,
+                                               const TCall& defaultCall = NO_CALL)
+    {
+        const TRange partner = this->m_partnerShownHcp;
+        const int middle = partner.m_max == 37 ? partner.m_min + 2 : (partner.m_min + partner.m_max + 1) / 2;
+        CMeaning lowerHalf;
+        lowerHalf.m_hcpRange.m_max = middle - 1;
+        CMeaning upperHalf;
+        upperHalf.m_hcpRange.m_min = middle;
+        const TCall lower = mJudgeCallsWithPartner(lowerHalf, context, candidates, defaultCall);
+        return {lower, mJudgeCallsWithPartner(upperHalf, context, candidates, defaultCall)};
+    }
+
     CBiddingSituation& m_biddingSituation;
     // The 25 hand words: the situation's evaluation of the own hand.
     const CFixedLenVecSuit4<int>& m_holdings;  // 13-bit masks, deuce 1 .. ace 4096

@@ -22,6 +22,8 @@ public:
     struct TQuestion {
         TPlayer m_seat;  // the seat of the situation judged on
         TRange m_partnerHcp;  // partner's shown HCP there (a trial situation narrows it)
+        TRange m_partnerPoints;
+        CFixedLenVecSuit4<TRange> m_partnerLengths;
         std::vector<TCandidate> m_candidates;
         TCall m_defaultCall;
         bool m_failureDoubling;
@@ -39,6 +41,7 @@ public:
                  const TCall& defaultCall, bool failureDoubling) override
     {
         m_questions.push_back({situation.mGetSeat(), situation.mGetPartnerShownHcp(),
+                               situation.mGetPartnerShownPoints(), situation.mGetPartnerShownLengths(),
                                std::vector<TCandidate>(candidates.begin(), candidates.end()), defaultCall,
                                failureDoubling});
         if (m_answers.empty())

@@ -206,12 +206,6 @@ private:
     TSuit mTransferMajor() const;
     // A candidate contract played by partner, undoubled.
     TCandidate mByPartner(const TCall& contract) const { return {contract, m_partner, 0, 0}; }
-    // The notrump level of a slam try by the partnership's HCP: 3NT to 30,
-    // 4NT at 31-32, 6NT at 33-34, 5NT at 35-36, 7NT from 37.
-    static int mNotrumpLevel(int partnershipHcp);
-    // Smolen's split judgement: the candidates against the lower and the
-    // upper half of partner's HCP range; NO_CALL when it gives no answer.
-    TCall mSmolenSplitJudgement(int level, const CChartContext& context);
     // Diamonds are longer than clubs, or as long with more HCP.
     bool mPrefersDiamonds() const;
     // The notrump contract by the partnership's HCP after minor-suit Stayman:

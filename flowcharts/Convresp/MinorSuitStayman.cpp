@@ -28,7 +28,7 @@ bool CConvrespFlowchart::mPrefersDiamonds() const
 TCall CConvrespFlowchart::mMinorStaymanNotrump() const
 {
     const int hcp = m_partnershipHcp.m_min;
-    return hcp <= 32 ? FixedCall("3NT") : BID(mNotrumpLevel(hcp), NOTRUMP);
+    return hcp <= 32 ? FixedCall("3NT") : BID(mNotrumpSlamLevel(hcp), NOTRUMP);
 }
 
 bool CConvrespFlowchart::mMinorSuitStaymanResponseTest(const CChartContext&)
@@ -196,7 +196,7 @@ TCall CConvrespFlowchart::mMinorSuitStaymanAfter3NT() const
             return FixedCall("4D");
     }
     const int hcp = m_partnershipHcp.m_min;
-    return hcp >= 33 ? BID(mNotrumpLevel(hcp), NOTRUMP) : PASS;
+    return hcp >= 33 ? BID(mNotrumpSlamLevel(hcp), NOTRUMP) : PASS;
 }
 
 TCall CConvrespFlowchart::mMinorSuitStaymanResponderRebid(const CChartContext&)

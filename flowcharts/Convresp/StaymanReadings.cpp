@@ -98,8 +98,11 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadStaymanAnswer(CEngineCallInf
         break;
     case FixedCall("2S"):
     case FixedCall("3S"):
+        // Spades deny hearts only while hearts could still be shown at the
+        // two level.
         ShowSuit(w, SPADES, 4);
-        w.m_lengthRanges[HEARTS].m_max = 3;
+        if (m_callBack1 < FixedCall("2H"))
+            w.m_lengthRanges[HEARTS].m_max = 3;
         break;
     case FixedCall("2NT"):
     case FixedCall("3NT"):

@@ -28,23 +28,11 @@ TCall CConvrespFlowchart::mSmolenResponse(const CChartContext&)
     return call >= m_lowestLegalBid ? call : PASS;
 }
 
-int CConvrespFlowchart::mNotrumpLevel(int partnershipHcp)
-{
-    if (partnershipHcp <= 30)
-        return 3;
-    if (partnershipHcp <= 32)
-        return 4;
-    if (partnershipHcp <= 34)
-        return 6;
-    if (partnershipHcp <= 36)
-        return 5;
-    return 7;
-}
-
 // After partner's 3NT: a transfer to the six-card major (4D hearts, 4H
 // spades), as the judge's choice among 3NT, 4H and 4S may change it; with
 // nothing to transfer to, notrump by the combined HCP, the judge comparing
-// the contracts against each half of partner's range from 28 up.
+// 3NT with 6NT (6NT with 7NT from 33) against each half of partner's range
+// from 28 up.
 TCall CConvrespFlowchart::mSmolenRebid(const CChartContext& context)
 {
     TCall natural = PASS;
@@ -63,31 +51,15 @@ TCall CConvrespFlowchart::mSmolenRebid(const CChartContext& context)
     if (IsBid(natural) && natural >= m_lowestLegalBid)
         return natural;
     const int hcp = m_partnershipHcp.m_min;
-    const int level = mNotrumpLevel(hcp);
+    const int level = mNotrumpSlamLevel(hcp);
     if (hcp >= 28) {
-        const TCall split = mSmolenSplitJudgement(level, context);
+        // Compared with partner's 3NT, not with the auction after it: an
+        // intervening bid may leave the choice insufficient.
+        const TCall split = level <= 4 ? mJudgeNotrumpSlam(context, FixedCall("3NT"), FixedCall("6NT"))
+                                       : mJudgeNotrumpSlam(context, FixedCall("6NT"), FixedCall("7NT"));
         if (split != NO_CALL)
-            return split;
+            return split > m_callBack2 ? split : PASS;
     }
     const TCall notrump = BID(level, NOTRUMP);
     return notrump >= m_lowestLegalBid ? notrump : PASS;
-}
-
-// Both halves agreeing give their contract; the lower half preferring the
-// lower contract and the upper one the higher give the quantitative raise
-// (4NT below 6NT, 5NT below 7NT). Compared with partner's 3NT, not with the
-// auction after it: an intervening bid may leave the choice insufficient.
-TCall CConvrespFlowchart::mSmolenSplitJudgement(int level, const CChartContext& context)
-{
-    const bool gameOrSlam = level <= 4;
-    const TCall lowerCandidate = gameOrSlam ? FixedCall("3NT") : FixedCall("6NT");
-    const TCall higherCandidate = gameOrSlam ? FixedCall("6NT") : FixedCall("7NT");
-    const auto [lower, upper] =
-        mJudgeCallsOnPartnerHalves(context, {mByPartner(lowerCandidate), mByPartner(higherCandidate)});
-    if (lower == NO_CALL || upper == NO_CALL || lower > upper)
-        return NO_CALL;
-    TCall choice = lower;
-    if (lower < upper)
-        choice = gameOrSlam ? FixedCall("4NT") : FixedCall("5NT");
-    return choice > m_callBack2 ? choice : PASS;
 }

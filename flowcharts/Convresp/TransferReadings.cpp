@@ -73,9 +73,11 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadJacobyRebid(CEngineCallInfo&
     const TStrain strain = mStrainOf(call);
     const bool majorGame = call == FixedCall("4H") || call == FixedCall("4S");
     if (m_callBack6 == FixedCall("1NT") && IsBid(m_callBack4) && m_callBack2 == m_callBack4 + 17) {
-        // After the super-acceptance.
+        // After the super-acceptance, which raised P by two (three in La
+        // Majeure): the pass stays below the 26 (27) points together that
+        // bid game.
         if (call == PASS)
-            w.m_tpRange.m_max = 23 - p;
+            w.m_tpRange.m_max = (mSystem().mIsLaMajeure() ? 26 : 25) - p;
         else if (majorGame)
             w.m_tpRange.m_min = 24 - p;
         else if (call == FixedCall("4NT"))
@@ -85,7 +87,10 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadJacobyRebid(CEngineCallInfo&
     if (m_callBack6 == FixedCall("1NT")) {
         switch (call) {
         case PASS:
-            w.m_hcpRange.m_max = 22 - p;
+            // The sign-off; over an intervening bid a pass may also be the
+            // invitation that has no room left.
+            if (m_callBack1 == PASS)
+                w.m_hcpRange.m_max = 22 - p;
             break;
         case FixedCall("2S"):
             w.m_hcpRange = TRange(22 - p, 24 - p);
@@ -114,7 +119,9 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadJacobyRebid(CEngineCallInfo&
                 w.m_tpRange.m_min = 26 - p;
                 w.m_lengthRanges[HEARTS].m_min = 5;
             } else {
-                w.m_tpRange = TRange(23 - p, 24 - p);
+                // The invitation with six: game is bid from 27 points
+                // together, a pass stays below 26.
+                w.m_tpRange = TRange(23 - p, 26 - p);
                 w.m_lengthRanges[HEARTS].m_min = 6;
             }
             break;
@@ -123,7 +130,7 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadJacobyRebid(CEngineCallInfo&
                 w.m_hcpRange.m_min = 25 - p;
                 w.m_lengthRanges[SPADES].m_min = 4;
             } else {
-                w.m_tpRange = TRange(23 - p, 24 - p);
+                w.m_tpRange = TRange(23 - p, 26 - p);
                 w.m_lengthRanges[SPADES].m_min = 6;
             }
             break;

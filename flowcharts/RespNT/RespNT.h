@@ -293,8 +293,4 @@ private:
     int mFourCardSuits() const;
     // The side has enough between them to stay in a doubled 1NT.
     bool mStrongEnoughToSitForTheDouble() const;
-    // The judge's choice between two notrump contracts for partner, with
-    // partner held to the lower and to the upper half of his HCP range; no
-    // call when there is no judgement.
-    TCall mJudgeNotrumpSlam(const CChartContext& context, TCall first, TCall second);
 };

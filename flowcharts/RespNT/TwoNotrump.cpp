@@ -175,7 +175,7 @@ TCall CRespNTFlowchart::m3NTMajor(const CChartContext&)
 TCall CRespNTFlowchart::mNTRaise(const CChartContext& context)
 {
     const int ph = mPH();
-    const int level = ph <= 30 ? 3 : ph <= 32 ? 4 : ph <= 34 ? 6 : ph <= 36 ? 5 : 7;
+    const int level = mNotrumpSlamLevel(ph);
     if (ph >= 28) {
         TCall first = level <= 4 ? BID(3, NOTRUMP) : BID(6, NOTRUMP);
         const TCall second = level <= 4 ? BID(6, NOTRUMP) : BID(7, NOTRUMP);
@@ -187,23 +187,4 @@ TCall CRespNTFlowchart::mNTRaise(const CChartContext& context)
     }
     const TCall raise = BID(level, NOTRUMP);
     return raise > m_callBack2 ? raise : PASS;
-}
-
-TCall CRespNTFlowchart::mJudgeNotrumpSlam(const CChartContext& context, TCall first, TCall second)
-{
-    const TRange& partner = m_partnerShownHcp;
-    const int mid = partner.m_max == 37 ? partner.m_min + 2 : (partner.m_min + partner.m_max + 1) / 2;
-    CMeaning lowerHalf;
-    lowerHalf.m_hcpRange.m_max = mid - 1;
-    CMeaning upperHalf;
-    upperHalf.m_hcpRange.m_min = mid;
-    const TCall low =
-        mJudgeCallsWithPartner(lowerHalf, context, {{first, m_partner, 0, 0}, {second, m_partner, 0, 0}}, NO_CALL);
-    const TCall high =
-        mJudgeCallsWithPartner(upperHalf, context, {{first, m_partner, 0, 0}, {second, m_partner, 0, 0}}, NO_CALL);
-    if (low == NO_CALL || high == NO_CALL || low > high)
-        return NO_CALL;
-    if (low == high)
-        return low;
-    return first == BID(3, NOTRUMP) ? BID(4, NOTRUMP) : BID(5, NOTRUMP);
 }

@@ -179,12 +179,8 @@ bool CStaymanFlowchart::mVOXAStrongTest(const CChartContext& context)
         }
         if (m_callBack2 > first)
             first = m_callBack2;
-        const auto [low, high] =
-            mJudgeCallsOnPartnerHalves(context, {{first, m_partner, 0, 0}, {second, m_partner, 0, 0}});
-        if (low != NO_CALL && high != NO_CALL && low <= high) {
-            TCall choice = low;
-            if (low != high)
-                choice = first == BID(3, NOTRUMP) ? BID(4, NOTRUMP) : BID(5, NOTRUMP);
+        const TCall choice = mJudgeNotrumpSlam(context, first, second);
+        if (choice != NO_CALL) {
             m_judgedCall = choice;
             return choice > BID(3, NOTRUMP);
         }

@@ -133,17 +133,28 @@ public:
         return CCallJudge::mCurrent().mJudge(m_biddingSituation, context, candidates, defaultCall, failureDoubling);
     }
 
-    // A judgement against each half of partner's shown HCP range, on two
-    // trial situations: partner below the middle of the range, and from the
-    // middle up (an open range is split two above its minimum). The answers
-    // come in that order.
-    struct TSplitJudgement {
-        TCall m_lower;
-        TCall m_upper;
-    };
-    TSplitJudgement mJudgeCallsOnPartnerHalves(const CChartContext& context,
-                                               std::initializer_list<TCandidate> candidates,
-                                               const TCall& defaultCall = NO_CALL)
+    // The notrump level by the partnership's HCP: game to 30, 4NT inviting
+    // 6NT at 31-32, 6NT at 33-34, 5NT inviting 7NT at 35-36, 7NT from 37.
+    static int mNotrumpSlamLevel(int partnershipHcp)
+    {
+        if (partnershipHcp <= 30)
+            return 3;
+        if (partnershipHcp <= 32)
+            return 4;
+        if (partnershipHcp <= 34)
+            return 6;
+        return partnershipHcp <= 36 ? 5 : 7;
+    }
+
+    // The notrump contract the judge chooses against each half of partner's
+    // shown HCP range, on two trial situations: partner below the middle of
+    // the range, and from the middle up (an open range is split two above
+    // its minimum). Both halves choosing the same candidate give it; the
+    // lower half choosing the lower and the upper half the higher give the
+    // quantitative raise between them (4NT below 6NT after 3NT, else 5NT).
+    // NO_CALL when a half gives no judgement or the halves disagree the
+    // other way.
+    TCall mJudgeNotrumpSlam(const CChartContext& context, const TCall& lower, const TCall& higher)
     {
         const TRange partner = this->m_partnerShownHcp;
         const int middle = partner.m_max == 37 ? partner.m_min + 2 : (partner.m_min + partner.m_max + 1) / 2;
@@ -151,8 +162,16 @@ public:
         lowerHalf.m_hcpRange.m_max = middle - 1;
         CMeaning upperHalf;
         upperHalf.m_hcpRange.m_min = middle;
-        const TCall lower = mJudgeCallsWithPartner(lowerHalf, context, candidates, defaultCall);
-        return {lower, mJudgeCallsWithPartner(upperHalf, context, candidates, defaultCall)};
+        const TSelf& self = static_cast<const TSelf&>(*this);
+        const TCandidate first{lower, self.m_partner, 0, 0};
+        const TCandidate second{higher, self.m_partner, 0, 0};
+        const TCall low = mJudgeCallsWithPartner(lowerHalf, context, {first, second});
+        const TCall high = mJudgeCallsWithPartner(upperHalf, context, {first, second});
+        if (low == NO_CALL || high == NO_CALL || low > high)
+            return NO_CALL;
+        if (low == high)
+            return low;
+        return lower == BID(3, NOTRUMP) ? BID(4, NOTRUMP) : BID(5, NOTRUMP);
     }
 
     CBiddingSituation& m_biddingSituation;

@@ -30,11 +30,7 @@ TEST(ConvrespChart, IsRegisteredWithItsChainSubtreesAndPlaceholders)
 {
     const CTreeView& tree = CConvrespFlowchart::kTree.mView();
     test::ExpectRegistered("Convresp", 16000, 22000, "Responding to, and Rebidding after, Conventions (I)", tree);
-    EXPECT_EQ(tree.mSize(), 119);
-    EXPECT_EQ(tree.mCount(ENodeKind::kDecision), 63);
-    EXPECT_EQ(tree.mCount(ENodeKind::kLeaf), 54);
-    EXPECT_EQ(tree.mCount(ENodeKind::kLink), 2);
-    EXPECT_TRUE(tree.mUnreachable().empty());
+    test::ExpectTreeShape(tree, 63, 54, 2);
     EXPECT_EQ(tree.mNodes()[tree.mFind("Convresp41")].m_linkTarget, "Convres2");
     EXPECT_EQ(tree.mNodes()[tree.mFind("SlamFlowchart")].m_linkTarget, "Slam");
     // The chain, in its order: 103 is asked before 92.
@@ -433,6 +429,48 @@ TEST(ConvrespChart, ChoosesACallForRandomHandsInItsAuctions)
             CBiddingSituation& situation = test::TSouthHand{hand}.mSituation(setup.m_bench);
             EXPECT_NO_THROW(ChooseWithConvresp(setup.m_bench, situation));
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Whole auctions bid and read through the registries: the responses chart
+// reads South's 2C as Stayman and 2D as a transfer, and this chart answers
+// and rebids.
+TEST(ConvrespChart, AnswersAndRebidsInWholeAuctions)
+{
+    struct TCase {
+        const char* m_label;
+        const char* m_auction;  // dealer North, every call read by the charts
+        int m_southCode;        // what South's 2C or 2D was read as
+        TPlayer m_seat;
+        const char* m_hand;
+        const char* m_call;
+        std::string m_path;
+    };
+    const TCase cases[] = {
+        {"StaymanBothMajors", "1NT P 2C P", MC_STAYMAN, NORTH, "KQ32.AJ32.K32.Q2", "2H", "ynn"},
+        {"StaymanNoMajor", "1NT P 2C P", MC_STAYMAN, NORTH, "K32.A32.KQ32.Q32", "2D", "ynn"},
+        {"JacobySuperAccept", "1NT P 2D P", MC_JACOBY_TRANSFER, NORTH, "A32.KQ32.AQ2.Q32", "3H", Chain(5)},
+        {"JacobyCompletion", "1NT P 2D P", MC_JACOBY_TRANSFER, NORTH, "A32.KQ3.KQ32.Q32", "2H", Chain(5)},
+        {"JacobyFiveFive", "1NT P 2D P 2H P", MC_JACOBY_TRANSFER, SOUTH, "KQ432.KQ432.32.2", "2S", Chain(6) + "yny"},
+        {"JacobySixHeartsGame", "1NT P 2D P 2H P", MC_JACOBY_TRANSFER, SOUTH, "A2.KQJ432.K32.32", "4H", Chain(6) + "ynnynyn"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.m_label);
+        test::CChartBench bench(NORTH);
+        bench.mSetSlots(NORTH_SOUTH, {{"BIDDING_SYSTEM", "SAYC"}, {"ONE_NT_OPENING_RANGE", "ONE_NT_15_17"}});
+        bench.mSetHand(NORTH, "AQ2.K32.KJ32.Q32");
+        bench.mInterpretCalls(c.m_auction);
+        EXPECT_EQ(bench.m_table.m_callInfoTable[2].m_meaningCode, c.m_southCode);
+        ASSERT_EQ(bench.m_table.mSeatToAct(), c.m_seat);
+        bench.mSetHand(c.m_seat, c.m_hand);
+        const test::CChartBench::TChosen chosen = bench.mChoose(c.m_seat);
+        EXPECT_EQ(chosen.m_chart, "Convresp");
+        EXPECT_EQ(chosen.m_call, test::CallFromText(c.m_call));
+        EXPECT_EQ(chosen.m_path, c.m_path);
     }
 }
 

@@ -52,11 +52,8 @@ TEST_P(ConvrespReading, ShowsWhatTheConventionSays)
     ASSERT_TRUE(snapshot.mApplies(setup.m_bench.m_context));
     const CEngineCallInfo reading = snapshot.mInterpret(test::CallFromText(c.m_call), setup.m_bench.m_context);
     EXPECT_EQ(reading.m_call, test::CallFromText(c.m_call));
-    EXPECT_EQ(reading.m_meaningCode, c.m_code);
-    EXPECT_EQ(reading.m_secondCode, c.m_secondCode);
-    EXPECT_EQ(reading.m_forcing, c.m_forcing);
-    EXPECT_EQ(reading.m_gameForcing, c.m_gameForcing);
-    EXPECT_EQ(test::NarrowedTexts(reading.m_alternatives), c.m_alternatives);
+    EXPECT_EQ(test::ReadingText(reading),
+              (test::TReadingText{c.m_code, c.m_secondCode, c.m_forcing, c.m_gameForcing, c.m_alternatives}));
 }
 
 const TSlots kExtended = {{"RESPONSE_OF_2C_TO_1NT", "EXTENDED_STAYMAN"}};
@@ -95,6 +92,10 @@ const TReadingCase kStaymanCases[] = {
     // Over 2H on the right a pass denies only spades.
     {.m_label = "PassOverTwoHearts", .m_auction = "1NT:1 P 2C:12 2H:20", .m_call = "P", .m_code = 13,
      .m_secondCode = 19, .m_alternatives = {"S 0-3"}},
+    {.m_label = "SpadesOverTwoHeartsKeepHearts", .m_auction = "1NT:1 P 2C:12 2H:20", .m_call = "2S", .m_code = 13,
+     .m_secondCode = 19, .m_alternatives = {"S 4-13 shown S"}},
+    {.m_label = "SpadesDenyHearts", .m_auction = kStayman2C, .m_call = "2S", .m_code = 13, .m_secondCode = 19,
+     .m_alternatives = {"H 0-3 S 4-13 shown S"}},
     // Forum D after our 1NT overcall of 1H.
     {.m_label = "ForumDOvercallSpades", .m_slots = test::kForumD, .m_auction = kForumDOvercall, .m_call = "2S",
      .m_code = 13, .m_secondCode = 19, .m_alternatives = {"S 4-13 shown S"}},
@@ -158,7 +159,7 @@ const TReadingCase kTransferCases[] = {
     {.m_label = "PassOfTheTransfer", .m_auction = "1NT:1 P 2D:32 P", .m_call = "P", .m_alternatives = {""}},
     // After the super-acceptance (P = 17).
     {.m_label = "SuperAcceptedPass", .m_auction = "1NT:1 P 2D:32 P 3H P", .m_call = "P", .m_code = 34,
-     .m_alternatives = {"TP 0-6"}},
+     .m_alternatives = {"TP 0-8"}},
     {.m_label = "SuperAcceptedGame", .m_auction = "1NT:1 P 2D:32 P 3H P", .m_call = "4H", .m_code = 34,
      .m_alternatives = {"TP 7-37"}},
     // After the completion (P = 15).
@@ -167,7 +168,11 @@ const TReadingCase kTransferCases[] = {
     {.m_label = "FourHeartsWithoutTexas", .m_auction = "1NT:1 P 2D:32 P 2H P", .m_call = "4H", .m_code = 34,
      .m_alternatives = {"TP 8-37 H 6-13"}},
     {.m_label = "ThreeHeartsInvites", .m_auction = "1NT:1 P 2D:32 P 2H P", .m_call = "3H", .m_code = 34,
-     .m_alternatives = {"TP 8-9 H 6-13"}},
+     .m_alternatives = {"TP 8-11 H 6-13"}},
+    {.m_label = "PassAfterTheCompletion", .m_auction = "1NT:1 P 2D:32 P 2H P", .m_call = "P", .m_code = 34,
+     .m_alternatives = {"HCP 0-7"}},
+    {.m_label = "PassOverAnInterveningBid", .m_auction = "1NT:1 P 2D:32 P 2H 3C:20", .m_call = "P", .m_code = 34,
+     .m_alternatives = {""}},
     {.m_label = "ThreeHeartsAfterSpadesIsASecondSuit", .m_auction = "1NT:1 P 2H:32 P 2S P", .m_call = "3H",
      .m_code = 34, .m_alternatives = {"TP 11-37 HCP 9-37 H 5-13"}},
     {.m_label = "LaMajeureThreeDiamonds", .m_slots = test::kLaMajeure, .m_auction = "1NT:1 P 2D:32 P 2H P",

@@ -2,24 +2,15 @@
 
 #include "bidding/ExplanationCodes.h"
 #include "bidding/MeaningCodes.h"
+#include "flowcharts/Convresp/Readings.h"
 #include "model/Call.h"
 
 // What the calls of the transfer auctions show: the completion of a Jacoby
 // transfer and responder's rebid after it, Texas, the minor-suit transfers
 // and the relay transfers.
+using namespace convresp;
+
 namespace {
-
-void Codes(CEngineCallInfo& result, int code, int secondCode)
-{
-    result.m_meaningCode = code;
-    result.m_secondCode = secondCode;
-}
-
-void ShowSuit(CMeaning& w, const TSuit& suit, int atLeast)
-{
-    w.m_shownStrains[suit] = true;
-    w.m_lengthRanges[suit].m_min = atLeast;
-}
 
 // 4NT after a transfer: an ace ask.
 void AceAsk(CEngineCallInfo& result)
@@ -113,25 +104,20 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadJacobyRebid(CEngineCallInfo&
             }
             break;
         case FixedCall("3H"):
-            if (m_callBack4 == FixedCall("2H")) {
+        case FixedCall("3S"):
+            if (call == FixedCall("3H") && m_callBack4 == FixedCall("2H")) {
                 // Five hearts beside the spades.
                 w.m_hcpRange.m_min = 24 - p;
                 w.m_tpRange.m_min = 26 - p;
                 w.m_lengthRanges[HEARTS].m_min = 5;
+            } else if (call == FixedCall("3S") && m_callBack4 == FixedCall("2D")) {
+                w.m_hcpRange.m_min = 25 - p;
+                w.m_lengthRanges[SPADES].m_min = 4;
             } else {
                 // The invitation with six: game is bid from 27 points
                 // together, a pass stays below 26.
                 w.m_tpRange = TRange(23 - p, 26 - p);
-                w.m_lengthRanges[HEARTS].m_min = 6;
-            }
-            break;
-        case FixedCall("3S"):
-            if (m_callBack4 == FixedCall("2D")) {
-                w.m_hcpRange.m_min = 25 - p;
-                w.m_lengthRanges[SPADES].m_min = 4;
-            } else {
-                w.m_tpRange = TRange(23 - p, 26 - p);
-                w.m_lengthRanges[SPADES].m_min = 6;
+                w.m_lengthRanges[strain].m_min = 6;
             }
             break;
         case FixedCall("3NT"):

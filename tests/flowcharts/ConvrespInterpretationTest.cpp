@@ -7,6 +7,7 @@
 #include "model/Call.h"
 #include "tests/flowcharts/ConvrespTable.h"
 #include "tests/flowcharts/MeaningText.h"
+#include "tests/flowcharts/ReadingCase.h"
 #include "tests/support/ChartBench.h"
 #include "tests/support/Notation.h"
 
@@ -18,29 +19,8 @@
 
 namespace {
 
+using test::TReadingCase;
 using test::TSlots;
-
-struct TReadingCase {
-    std::string m_label;
-    TSlots m_slots;
-    std::string m_auction;  // before South's call
-    std::string m_call;
-    int m_code = 0;
-    int m_secondCode = 0;
-    bool m_forcing = false;
-    bool m_gameForcing = false;
-    std::vector<std::string> m_alternatives;
-};
-
-std::ostream& operator<<(std::ostream& out, const TReadingCase& c)
-{
-    return out << c.m_label;
-}
-
-std::string CaseName(const testing::TestParamInfo<TReadingCase>& info)
-{
-    return info.param.m_label;
-}
 
 class ConvrespReading : public testing::TestWithParam<TReadingCase> {};
 
@@ -51,9 +31,7 @@ TEST_P(ConvrespReading, ShowsWhatTheConventionSays)
     CConvrespSnapshot snapshot(setup.m_bench.mAuctionSituation(SOUTH));
     ASSERT_TRUE(snapshot.mApplies(setup.m_bench.m_context));
     const CEngineCallInfo reading = snapshot.mInterpret(test::CallFromText(c.m_call), setup.m_bench.m_context);
-    EXPECT_EQ(reading.m_call, test::CallFromText(c.m_call));
-    EXPECT_EQ(test::ReadingText(reading),
-              (test::TReadingText{c.m_code, c.m_secondCode, c.m_forcing, c.m_gameForcing, c.m_alternatives}));
+    test::ExpectReading(reading, c);
 }
 
 const TSlots kExtended = {{"RESPONSE_OF_2C_TO_1NT", "EXTENDED_STAYMAN"}};
@@ -217,7 +195,7 @@ const TReadingCase kTransferCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Stayman, ConvrespReading, testing::ValuesIn(kStaymanCases), CaseName);
-INSTANTIATE_TEST_SUITE_P(Transfers, ConvrespReading, testing::ValuesIn(kTransferCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Stayman, ConvrespReading, testing::ValuesIn(kStaymanCases), test::ReadingCaseName);
+INSTANTIATE_TEST_SUITE_P(Transfers, ConvrespReading, testing::ValuesIn(kTransferCases), test::ReadingCaseName);
 
 } // namespace

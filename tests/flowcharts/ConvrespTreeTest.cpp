@@ -25,7 +25,7 @@ using test::TSlots;
 
 struct TTreeCase {
     std::string m_label;
-    TSlots m_slots;
+    TSlots m_slots = {};
     std::string m_auction;
     test::TSouthHand m_hand;
     std::string m_call;

@@ -4,6 +4,7 @@
 #include "flowcharts/RespSuit/RespSuit.h"
 #include "model/Call.h"
 #include "tests/flowcharts/MeaningText.h"
+#include "tests/flowcharts/ReadingCase.h"
 #include "tests/flowcharts/RespSuitTable.h"
 #include "tests/support/ChartBench.h"
 #include "tests/support/Notation.h"
@@ -20,31 +21,9 @@ using test::kAcol;
 using test::kForumD;
 using test::kStandardAmerican;
 using test::kTwoOverOne;
+using test::TReadingCase;
 using test::TSlots;
 using test::With;
-
-struct TReadingCase {
-    std::string m_label;
-    TSlots m_slots;
-    std::string m_auction;  // before South's call
-    std::string m_call;
-    // The reading.
-    int m_code = 0;
-    int m_secondCode = 0;
-    bool m_forcing = false;
-    bool m_gameForcing = false;
-    std::vector<std::string> m_alternatives;
-};
-
-std::ostream& operator<<(std::ostream& out, const TReadingCase& c)
-{
-    return out << c.m_label;
-}
-
-std::string CaseName(const testing::TestParamInfo<TReadingCase>& info)
-{
-    return info.param.m_label;
-}
 
 class RespSuitReading : public testing::TestWithParam<TReadingCase> {};
 
@@ -56,12 +35,7 @@ TEST_P(RespSuitReading, ShowsTheHandTypesOfTheCall)
     CRespSuitSnapshot snapshot(bench.mAuctionSituation(SOUTH));
     ASSERT_TRUE(snapshot.mApplies(bench.m_context));
     const CEngineCallInfo reading = snapshot.mInterpret(test::CallFromText(c.m_call), bench.m_context);
-    EXPECT_EQ(reading.m_call, test::CallFromText(c.m_call));
-    EXPECT_EQ(reading.m_meaningCode, c.m_code);
-    EXPECT_EQ(reading.m_secondCode, c.m_secondCode);
-    EXPECT_EQ(reading.m_forcing, c.m_forcing);
-    EXPECT_EQ(reading.m_gameForcing, c.m_gameForcing);
-    EXPECT_EQ(test::NarrowedTexts(reading.m_alternatives), c.m_alternatives);
+    test::ExpectReading(reading, c);
 }
 
 const TSlots kDrury = With(kTwoOverOne, {{"PASSED_HAND_RESPONSES", "DRURY_CONVENTION"}});
@@ -219,8 +193,9 @@ const TReadingCase kHigherOpeningCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(OneLevel, RespSuitReading, testing::ValuesIn(kOneLevelCases), CaseName);
-INSTANTIATE_TEST_SUITE_P(Competitive, RespSuitReading, testing::ValuesIn(kCompetitiveCases), CaseName);
-INSTANTIATE_TEST_SUITE_P(HigherOpenings, RespSuitReading, testing::ValuesIn(kHigherOpeningCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(OneLevel, RespSuitReading, testing::ValuesIn(kOneLevelCases), test::ReadingCaseName);
+INSTANTIATE_TEST_SUITE_P(Competitive, RespSuitReading, testing::ValuesIn(kCompetitiveCases), test::ReadingCaseName);
+INSTANTIATE_TEST_SUITE_P(HigherOpenings, RespSuitReading, testing::ValuesIn(kHigherOpeningCases),
+                         test::ReadingCaseName);
 
 } // namespace

@@ -10,7 +10,9 @@
 // among the cards still out, so one result serves every layout that agrees
 // on those cards, in this deal or another, as long as the trump suit is the
 // same. The context therefore remembers the trump of its results and empties
-// its table by itself when a solve asks for another strain.
+// its table by itself when a solve asks for another strain. The table's
+// memory is fixed and its results age (DoubleDummyTable.h), so a context may
+// be kept from deal to deal without growing or slowing down.
 
 #include "analysis/DoubleDummyTable.h"
 #include "model/Card.h"
@@ -46,9 +48,6 @@ struct TDoubleDummyResult {
     // trick count is then the best proven lower bound, the masks are 0).
     std::uint8_t m_TimedOut = 0;
 };
-
-struct TSearchPosition;
-struct TSearchPly;
 
 class CDoubleDummyContext {
 public:
@@ -92,18 +91,36 @@ public:
     // Counters of the table, for tests and benchmarks.
     std::int64_t mOperationCount() const { return m_OperationCount; }
     int mUsedSlotCount() const { return static_cast<int>(m_UsedSlots.size()); }
-    std::int64_t mResultCount() const;
+    std::int64_t mResultCount() const { return m_ResultCount; }
+    // Cards tried by the searches of this context since it was built.
+    std::int64_t mSearchSteps() const { return m_TotalSteps; }
 
 private:
-
-    TDoubleDummyResult mSearch(const TSolverHands& hands, const int (&played)[4], TPlayer seatToPlay,
+    TDoubleDummyResult mSearch(const int (&holdings)[4][4], const int (&played)[4], TPlayer seatToPlay,
                                TStrain trump, int tricksPlayed, int cardsInTrick, const TTrickCards& trickCards,
                                int target);
 
-    // Table operations.
-    int mFindSlot(const TPositionKey& key, bool allowReuse, bool& recycled);
-    void mTouchSlot(TTableEntry& slot);
-    void mPurgeGeneration();
+    // Table operations. mFind is the look-up of a result that decides the
+    // target of the side on lead, mInsert the store of a result; mPrefetch
+    // asks the memory for what a look-up of the key will read.
+    const TStoredResult* mFind(const TTablePosition& position, int leaderTarget);
+    const TStoredResult* mFind(const TTablePosition& position, int leaderTarget, TTableGroup& group, int way);
+    void mInsert(const TTablePosition& position, TStoredResult result);
+    // The look-up in two steps that let the memory work meanwhile: first
+    // the group of the key is fetched, then the slot is found in it (-1 for
+    // none) and the newest results of the slot are fetched.
+    void mPrefetch(std::uint64_t key) const;
+    int mLocate(std::uint64_t key) const;
+    TTableGroup& mGroupOf(std::uint64_t key) const;
+    int mTakeSlot(TTableGroup& group, std::uint64_t key);
+    void mTouchSlot(TTableGroup& group, int way);
+    TStoredResult* mResultsOf(const TTableGroup& group, int way) const { return &m_Store[group.m_Block[way]]; }
+    bool mMakeRoom(TTableGroup& group, int way);
+    void mDropAged(TTableGroup& group, int way, std::uint32_t age);
+    void mDropOlderHalf();
+    // Blocks of the store: room for 4 << sizeClass results.
+    std::uint32_t mAllocate(int sizeClass);
+    void mRelease(std::uint32_t block, int sizeClass);
 
     const CClock* m_Clock;
     std::int64_t m_StartClock = 0;
@@ -111,16 +128,24 @@ private:
     // Raised at every store and every successful look-up: the clock of the
     // table's ageing.
     std::int64_t m_OperationCount = 0;
-    // Per generation the slots that may hold a result waiting in it.
-    std::vector<int> m_Generations[kGenerations];
-    int m_CurrentGeneration = 0;
-    // Every slot that has held results since the last clear, oldest first.
+    // Every slot (group and way) that has held results since the last clear.
     std::vector<int> m_UsedSlots;
-    std::unique_ptr<TTableEntry[]> m_Table;
-    TCardSlot m_CardList[4][13];
-    int m_LastCardOfSuit[4][4];
-    // The cards of each seat's list by suit.
+    struct TGroupDeleter {
+        void operator()(TTableGroup* groups) const;
+    };
+    std::unique_ptr<TTableGroup[], TGroupDeleter> m_Groups;
+    std::int64_t m_ResultCount = 0;
+    // The store of results, its first never used block and per size class
+    // the first of the free blocks (each holding the next in its first word).
+    struct TStoreDeleter {
+        void operator()(TStoredResult* store) const;
+    };
+    std::unique_ptr<TStoredResult[], TStoreDeleter> m_Store;
+    std::uint32_t m_StoreTop = 0;
+    std::uint32_t m_FreeBlocks[kSizeClasses];
+    // The seats' cards at the start of the solve, by suit: a move stands
+    // for its whole run of touching cards among them.
     int m_ListHoldings[4][4] = {};
     TStrain m_TableTrump = kNoTrump;
-    std::int64_t m_Steps = 0;
+    std::int64_t m_TotalSteps = 0;
 };

@@ -12,16 +12,16 @@ using dd::mLowBit;
 // The move list being ordered, with the moving operations of the rules.
 class CMoveList {
 public:
-    CMoveList(TSearchPly& ply, const TCardSlot (&cards)[13]) : m_Ply(ply), m_Cards(cards) {}
+    explicit CMoveList(TSearchPly& ply) : m_Ply(ply) {}
 
     int mCount() const { return m_Ply.m_NMoves; }
-    int mRank(int position) const { return m_Cards[m_Ply.m_Moves[position]].m_Rank; }
-    int mSuit(int position) const { return m_Cards[m_Ply.m_Moves[position]].m_Suit; }
+    int mRank(int position) const { return mMoveRank(m_Ply.m_Moves[position]); }
+    TSuit mSuit(int position) const { return mMoveSuit(m_Ply.m_Moves[position]); }
 
     // The move at `from` goes to position `to`; the ones between shift.
     void mMove(int from, int to)
     {
-        const int move = m_Ply.m_Moves[from];
+        const TMove move = m_Ply.m_Moves[from];
         if (from > to)
             for (int i = from; i > to; --i)
                 m_Ply.m_Moves[i] = m_Ply.m_Moves[i - 1];
@@ -95,7 +95,6 @@ public:
 
 private:
     TSearchPly& m_Ply;
-    const TCardSlot (&m_Cards)[13];
 };
 
 // Every trump move that the test accepts goes to the end, one after
@@ -115,7 +114,7 @@ void mTrumpsToEnd(CMoveList& list, TStrain trump, TTest test)
 
 // Lead to a new trick: suits in which the opponents are short first (a suit
 // that both hold long is a poor lead, one that partner holds long a good one).
-void mOrderLead(const TSearchPosition& pos, TSearchPly& ply, const TCardSlot (&cards)[13])
+void mOrderLead(const TSearchPosition& pos, TSearchPly& ply)
 {
     const TPlayer f = ply.m_Seat;
     const int voidLength = 13 - pos.m_TricksPlayed;
@@ -125,15 +124,15 @@ void mOrderLead(const TSearchPosition& pos, TSearchPly& ply, const TCardSlot (&c
     };
     int score[4];
     for (TSuit s = CLUBS; s <= SPADES; ++s)
-        score[s] = length((f + 1) % 4, s) * length((f + 3) % 4, s) * 16 + length((f + 2) % 4, s);
+        score[s] = length((f + 1) & 3, s) * length((f + 3) & 3, s) * 16 + length((f + 2) & 3, s);
     // A stable insertion by the score of each move's suit: the list is in
     // suit order, high cards first, and keeps that order within a score.
-    int* moves = ply.m_Moves;
+    TMove* moves = ply.m_Moves;
     for (int i = 1; i < ply.m_NMoves; ++i) {
-        const int move = moves[i];
-        const int key = score[cards[move].m_Suit];
+        const TMove move = moves[i];
+        const int key = score[mMoveSuit(move)];
         int j = i;
-        while (j > 0 && score[cards[moves[j - 1]].m_Suit] > key) {
+        while (j > 0 && score[mMoveSuit(moves[j - 1])] > key) {
             moves[j] = moves[j - 1];
             --j;
         }
@@ -142,11 +141,12 @@ void mOrderLead(const TSearchPosition& pos, TSearchPly& ply, const TCardSlot (&c
 }
 
 // Following suit: second hand low, third hand high, cover and finesse.
-void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, CMoveList& list, TStrain trump)
+void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
 {
+    CMoveList list(ply);
     const TPlayer f = ply.m_Seat;
-    const TPlayer n = (f + 1) % 4;
-    const TPlayer p = (f + 2) % 4;
+    const TPlayer n = (f + 1) & 3;
+    const TPlayer p = (f + 2) & 3;
     const int k = ply.m_CardsInTrick;
     const TSuit led = pos.m_TrickSuit[0];
     const int lead = pos.m_TrickRank[0];
@@ -236,12 +236,13 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, CMoveList& list, 
 
 // Void in the suit led: safe discards first, ruff cheaply when partner is
 // not winning, never over partner's winner.
-void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, CMoveList& list, TStrain trump)
+void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
 {
+    CMoveList list(ply);
     const TPlayer f = ply.m_Seat;
-    const TPlayer n = (f + 1) % 4;
-    const TPlayer p = (f + 2) % 4;
-    const int side = f % 2;
+    const TPlayer n = (f + 1) & 3;
+    const TPlayer p = (f + 2) & 3;
+    const int side = f & 1;
     const int other = 1 - side;
     const int k = ply.m_CardsInTrick;
     const TSuit led = pos.m_TrickSuit[0];
@@ -254,14 +255,11 @@ void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, CMoveList& list, TS
     int n0 = 0;
     {
         const int count = list.mCount();
-        int lastOfSuit[4] = {-1, -1, -1, -1};
-        int moves[13];
-        for (int i = 0; i < count; ++i) {
-            moves[i] = ply.m_Moves[i];
-            lastOfSuit[list.mSuit(i)] = moves[i];
-        }
+        TMove lastOfSuit[4] = {0, 0, 0, 0};
+        for (int i = 0; i < count; ++i)
+            lastOfSuit[list.mSuit(i)] = ply.m_Moves[i];
         for (TSuit s = CLUBS; s <= SPADES; ++s) {
-            if (lastOfSuit[s] < 0)
+            if (lastOfSuit[s] == 0)
                 continue;
             for (int i = 0; i < count; ++i)
                 if (ply.m_Moves[i] == lastOfSuit[s]) {
@@ -381,10 +379,10 @@ void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, CMoveList& list, TS
     }
 
     // 3. Safe discards forward.
-    int front[4];
+    TMove front[4];
     for (int i = 0; i < nFront; ++i)
         front[i] = ply.m_Moves[i];
-    auto positionOf = [&](int move) {
+    auto positionOf = [&](TMove move) {
         for (int i = 0; i < list.mCount(); ++i)
             if (ply.m_Moves[i] == move)
                 return i;
@@ -418,7 +416,7 @@ void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, CMoveList& list, TS
                 if ((suitContract && s == trump) || !holdsTopWinner(s))
                     continue;
                 const bool spare = (pos.m_Holdings[f][s] & ~pos.m_TopWinners[side][s]) != 0 ||
-                                   (pos.m_Holdings[(f + 1) % 4][s] == 0 && pos.m_Holdings[(f + 3) % 4][s] == 0);
+                                   (pos.m_Holdings[(f + 1) & 3][s] == 0 && pos.m_Holdings[(f + 3) & 3][s] == 0);
                 if (pass == 1 || spare)
                     list.mMove(i, kk++);
             }
@@ -431,7 +429,7 @@ void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, CMoveList& list, TS
                         b = i;
             }
             if (b >= 0) {
-                const int bMove = ply.m_Moves[b];
+                const TMove bMove = ply.m_Moves[b];
                 for (int i = 0; i < nFront; ++i)
                     if (list.mSuit(i) == trump) {
                         list.mToEnd(i);
@@ -463,48 +461,14 @@ void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, CMoveList& list, TS
 
 namespace dd {
 
-void mGenerateMoves(const TSearchPosition& pos, TSearchPly& ply, const TCardSlot (&cards)[13],
-                    const int (&lastCardOfSuit)[4], const int (&listHoldings)[4], TStrain trump)
+void mOrderMoves(const TSearchPosition& pos, TSearchPly& ply, TStrain trump, bool follows)
 {
-    const TPlayer f = ply.m_Seat;
-    const int k = ply.m_CardsInTrick;
-    const bool follows = k != 0 && pos.m_Holdings[f][pos.m_TrickSuit[0]] != 0;
-    const TSuit firstSuit = follows ? pos.m_TrickSuit[0] : CLUBS;
-    const TSuit lastSuit = follows ? pos.m_TrickSuit[0] : SPADES;
-
-    // The seat's cards still in hand are its holdings at the start of the
-    // trick. Cards that only its own cards or played cards separate are one
-    // move, tried with its highest card; the move stands for every card of
-    // the seat's list in that run, those already played included.
-    int n = 0;
-    for (TSuit s = firstSuit; s <= lastSuit; ++s) {
-        int present = pos.m_Holdings[f][s];
-        if (!present)
-            continue;
-        const int connected = pos.m_Played[s] | present;
-        const int firstIndex = s == CLUBS ? 0 : lastCardOfSuit[s - 1] + 1;
-        while (present) {
-            const int top = mHighBit(present);
-            // The run of connected ranks from the top card down.
-            const int gap = mHighBit(~connected & (top - 1));
-            const int run = (top | (top - 1)) & (gap ? ~(gap * 2 - 1) : WHOLE_SUIT);
-            const int index = firstIndex + kBitTables.m_BitCount[listHoldings[s] & ~(top * 2 - 1)];
-            ply.m_Moves[n++] = index;
-            ply.m_Equivalents[index] = listHoldings[s] & run;
-            present &= ~run;
-        }
-    }
-    ply.m_NMoves = n;
-    if (n < 2)
-        return;
-
-    CMoveList list(ply, cards);
-    if (k == 0)
-        mOrderLead(pos, ply, cards);
+    if (ply.m_CardsInTrick == 0)
+        mOrderLead(pos, ply);
     else if (follows)
-        mOrderFollow(pos, ply, list, trump);
+        mOrderFollow(pos, ply, trump);
     else
-        mOrderVoid(pos, ply, list, trump);
+        mOrderVoid(pos, ply, trump);
 }
 
 } // namespace dd

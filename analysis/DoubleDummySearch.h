@@ -1,8 +1,9 @@
 #pragma once
 
-// The records of one double-dummy search and the two helpers that work on
-// them: the move list of a seat (generation and ordering) and the per-suit
-// data with the quick-trick estimate of a position. Internal to the solver.
+// The records of one double-dummy search and the helpers that work on them:
+// the move list of a seat (generation and ordering), the per-suit data with
+// the quick-trick estimate of a position, and the table's view of a
+// position. Internal to the solver.
 
 #include "analysis/BitTables.h"
 #include "analysis/DoubleDummyTable.h"
@@ -30,27 +31,52 @@ struct TSearchPosition {
     int m_TopWinners[2][4];
     int m_TopCount[2][4];
     int m_TopTricks[2][4];
+    // The table's key and layout of the position.
+    TTablePosition m_TablePosition;
 };
+
+// Four suit masks in one number, suit s at bits 16s..16s+12.
+using TSuitMasks = std::uint64_t;
+
+inline int mSuitMask(TSuitMasks masks, TSuit s) { return static_cast<int>(masks >> (16 * s)) & 0x1fff; }
+inline TSuitMasks mSuitMasks(TSuit s, int mask) { return static_cast<TSuitMasks>(mask) << (16 * s); }
+inline TSuitMasks mSuitMasks(const int (&masks)[4])
+{
+    return mSuitMasks(CLUBS, masks[CLUBS]) | mSuitMasks(DIAMONDS, masks[DIAMONDS]) |
+           mSuitMasks(HEARTS, masks[HEARTS]) | mSuitMasks(SPADES, masks[SPADES]);
+}
+
+// A move: the highest card of a group of equivalent cards, packed as its
+// rank bit (bits 0-12), its suit (bits 13-14) and the rank bits of the whole
+// group (bits 16-28), so that moves are plain numbers to shift about.
+using TMove = std::uint32_t;
+
+inline int mMoveRank(TMove move) { return static_cast<int>(move & 0x1fff); }
+inline TSuit mMoveSuit(TMove move) { return static_cast<TSuit>((move >> 13) & 3); }
+inline int mMoveGroup(TMove move) { return static_cast<int>(move >> 16); }
+inline TMove mMakeMove(TSuit suit, int rank, int group)
+{
+    return static_cast<TMove>(rank) | static_cast<TMove>(suit) << 13 | static_cast<TMove>(group) << 16;
+}
 
 // One card of the search path.
 struct TSearchPly {
-    enum TState { kTrickComplete = 0, kLead = 1, kFollow = 2, kStart = 3, kNextMove = 4 };
-
     int m_Seat;
+    // Cards already on the table in the current trick; a ply with 0 opens a
+    // trick (the trick before it is complete) and then leads to it.
     int m_CardsInTrick;
-    int m_State;
-    // Card-list indexes of the highest card of each group, in trying order.
-    int m_Moves[13];
-    // By card-list index: the rank bits of the group the move stands for.
-    int m_Equivalents[13];
+    // The moves in trying order.
+    TMove m_Moves[13];
     int m_Cur;
     int m_NMoves;
     // 1 when the root side reaches its target from here.
     int m_Result;
-    int m_Best;
-    // The cards the result rests on, and the union of those of failed moves.
-    int m_Masks[4];
-    int m_FailMasks[4];
+    // The move that decided the result (0 when quick tricks or the table did).
+    TMove m_Best;
+    // The cards the result rests on, and the union of those of failed moves,
+    // as suit masks (see TSuitMasks).
+    TSuitMasks m_Masks;
+    TSuitMasks m_FailMasks;
 };
 
 inline constexpr int kMaxTrickLevels = 14;
@@ -58,22 +84,73 @@ inline constexpr int kMaxPlies = 53;
 
 namespace dd {
 
-// The move list of the ply's seat, equivalent cards merged, in trying order.
-void mGenerateMoves(const TSearchPosition& position, TSearchPly& ply, const TCardSlot (&cards)[13],
-                    const int (&lastCardOfSuit)[4], const int (&listHoldings)[4], TStrain trump);
+// The lowest and highest card of a holding as a mask (0 for a void), and
+// its number of cards.
+inline int mLowBit(int x) { return x & -x; }
+inline int mHighBit(int holding) { return holding ? 1 << (31 - __builtin_clz(static_cast<unsigned>(holding))) : 0; }
+inline int mBitCount(int holding) { return kBitTables.m_BitCount[holding]; }
 
-// The per-suit data of a position.
+// Puts a move list of at least two moves in trying order; follows tells
+// whether the seat holds the suit led.
+void mOrderMoves(const TSearchPosition& position, TSearchPly& ply, TStrain trump, bool follows);
+
+// The move list of the ply's seat, equivalent cards merged, in trying order;
+// listHoldings are the seat's cards at the start of the solve.
+inline void mGenerateMoves(const TSearchPosition& pos, TSearchPly& ply, const int (&listHoldings)[4], TStrain trump)
+{
+    const TPlayer f = ply.m_Seat;
+    const bool follows = ply.m_CardsInTrick != 0 && pos.m_Holdings[f][pos.m_TrickSuit[0]] != 0;
+    const TSuit firstSuit = follows ? pos.m_TrickSuit[0] : CLUBS;
+    const TSuit lastSuit = follows ? pos.m_TrickSuit[0] : SPADES;
+
+    // The seat's cards still in hand are its holdings at the start of the
+    // trick. Cards that only its own cards or played cards separate are one
+    // move, tried with its highest card; the move stands for every card the
+    // seat held at the start of the solve in that run, those already played
+    // included.
+    int n = 0;
+    for (TSuit s = firstSuit; s <= lastSuit; ++s) {
+        int present = pos.m_Holdings[f][s];
+        const int connected = pos.m_Played[s] | present;
+        while (present) {
+            const int top = mHighBit(present);
+            // The run of connected ranks from the top card down.
+            const int gap = mHighBit(~connected & (top - 1));
+            const int run = (top | (top - 1)) & (gap ? ~(gap * 2 - 1) : WHOLE_SUIT);
+            ply.m_Moves[n++] = mMakeMove(s, top, listHoldings[s] & run);
+            present &= ~run;
+        }
+    }
+    ply.m_NMoves = n;
+    if (n > 1)
+        mOrderMoves(pos, ply, trump, follows);
+}
+
+// The per-suit data of a position, of all suits or of one.
 void mComputeSuitData(TSearchPosition& position);
+void mComputeSuitData(TSearchPosition& position, TSuit s);
 
 // The quick tricks of both sides with leader on lead, given the targets of
 // the root side and of the other side.
 void mComputeQuickTricks(TSearchPosition& position, TPlayer leader, TStrain trump, int rootSide, int target,
                          int opponentsTarget);
 
-// The lowest and highest card of a holding as a mask (0 for a void), and
-// its number of cards.
-inline int mLowBit(int x) { return x & -x; }
-inline int mHighBit(int holding) { return kBitTables.m_HighestBit[holding]; }
-inline int mBitCount(int holding) { return kBitTables.m_BitCount[holding]; }
+// The table's key of a position at the start of a trick.
+TPositionKey mMakeKey(const int (&lengths)[4][4], TPlayer seatOnLead);
+std::uint64_t mPackKey(const TPositionKey& key);
+// The layout words of one suit, packed at the suit's place.
+void mSetSuitLayout(TTablePosition& position, const int (&holdings)[4][4], int played, TSuit s);
+// The key and layout of a position at the start of a trick.
+TTablePosition mTablePosition(const int (&holdings)[4][4], const int (&lengths)[4][4], const int (&played)[4],
+                              TPlayer seatOnLead);
+// Per suit the relative rank of the lowest relevant card still out (4 bits
+// a suit), from the relevant cards, and back.
+int mRelevantRanks(TSuitMasks relevant, const int (&played)[4]);
+TSuitMasks mRelevantCards(int relevantRanks, const int (&played)[4]);
+// The result that rootSide did (reached) or did not take `target` of the
+// `remaining` tricks, from the side on lead's view, under the conditions of
+// the relevant ranks in this layout.
+TStoredResult mMakeResult(TPlayer seatOnLead, int relevantRanks, const std::uint64_t (&layout)[2], int remaining,
+                          int target, bool reached, int rootSide);
 
 } // namespace dd

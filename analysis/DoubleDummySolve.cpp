@@ -7,6 +7,7 @@
 #include "analysis/DoubleDummy.h"
 #include "analysis/DoubleDummySearch.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -17,12 +18,25 @@ constexpr int kStepsPerClockTest = 10000;
 
 int mMidpoint(int a, int b) { return (a + b + 1) / 2; }
 
+// The first card of a hand: the highest card of its lowest suit.
+void mFirstCard(const int (&holdings)[4], TDoubleDummyResult& result)
+{
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        if (holdings[s]) {
+            result.m_Suit = s;
+            result.m_Rank = dd::mHighBit(holdings[s]);
+            return;
+        }
+}
+
 // What a failed card says about the other cards of its suit, with s its
 // suit, r its rank and m the refutation's relevant cards of s: the lower
 // cards of s that are bound to fail the same way are removed.
-void mPrune(const TSearchPosition& pos, TSearchPly& ply, const TCardSlot (&cards)[13], TStrain trump, TSuit s,
-            int r, int m)
+void mPrune(const TSearchPosition& pos, TSearchPly& ply, TStrain trump, TSuit s, int r, int m)
 {
+    const int lowestRelevant = mLowBit(m);
+    if (m && r >= lowestRelevant)
+        return; // the failed card mattered: the lower ones may do better
     const int k = ply.m_CardsInTrick;
     const TSuit led = k == 0 ? s : pos.m_TrickSuit[0];
     const bool isTrump = trump != NOTRUMP && s == trump;
@@ -32,7 +46,7 @@ void mPrune(const TSearchPosition& pos, TSearchPly& ply, const TCardSlot (&cards
             if (pos.m_TrickSuit[j] == s && pos.m_TrickRank[j] > t)
                 t = pos.m_TrickRank[j];
         for (int j = 1; j <= 3 - k; ++j) {
-            const TPlayer later = (ply.m_Seat + j) % 4;
+            const TPlayer later = (ply.m_Seat + j) & 3;
             if (isTrump && led != trump && pos.m_Holdings[later][led] != 0)
                 continue; // follows suit: cannot ruff
             const int lowest = mLowBit(pos.m_Holdings[later][s]);
@@ -43,40 +57,42 @@ void mPrune(const TSearchPosition& pos, TSearchPly& ply, const TCardSlot (&cards
     }
     if (t == 0)
         t = 8192;
-    const int lowestRelevant = mLowBit(m);
     if (t < r)
         t = m ? lowestRelevant : 8192;
     else if (m && lowestRelevant < t)
         t = lowestRelevant;
-    if (m && r >= lowestRelevant)
-        return;
     int kept = ply.m_Cur;
     for (int i = ply.m_Cur; i < ply.m_NMoves; ++i) {
-        const TCardSlot& card = cards[ply.m_Moves[i]];
-        if (card.m_Suit == s && card.m_Rank < t)
+        const TMove move = ply.m_Moves[i];
+        if (mMoveSuit(move) == s && mMoveRank(move) < t)
             continue;
-        ply.m_Moves[kept++] = ply.m_Moves[i];
+        ply.m_Moves[kept++] = move;
     }
     ply.m_NMoves = kept;
 }
 
 // Cards that the refutation shows to be beaten (a higher card of their suit
 // mattered) wait behind the first beaten card of their suit.
-void mPostpone(TSearchPly& ply, const TCardSlot (&cards)[13], const int (&m)[4])
+void mPostpone(TSearchPly& ply, TSuitMasks m)
 {
-    auto beaten = [&](int move) { return cards[move].m_Rank < m[cards[move].m_Suit]; };
-    bool marked[4] = {};
-    for (int i = 0; i < ply.m_Cur; ++i)
-        if (beaten(ply.m_Moves[i]))
-            marked[cards[ply.m_Moves[i]].m_Suit] = true;
+    auto beaten = [&](TMove move) { return mMoveRank(move) < mSuitMask(m, mMoveSuit(move)); };
     int limit = ply.m_NMoves - 1; // the last move is never touched
-    for (int i = ply.m_Cur; i < limit;) {
-        const int move = ply.m_Moves[i];
+    int i = ply.m_Cur;
+    while (i < limit && !beaten(ply.m_Moves[i]))
+        ++i;
+    if (i >= limit)
+        return;
+    bool marked[4] = {};
+    for (int j = 0; j < ply.m_Cur; ++j)
+        if (beaten(ply.m_Moves[j]))
+            marked[mMoveSuit(ply.m_Moves[j])] = true;
+    while (i < limit) {
+        const TMove move = ply.m_Moves[i];
         if (!beaten(move)) {
             ++i;
             continue;
         }
-        const TSuit s = cards[move].m_Suit;
+        const TSuit s = mMoveSuit(move);
         if (!marked[s]) {
             marked[s] = true;
             ++i;
@@ -89,23 +105,53 @@ void mPostpone(TSearchPly& ply, const TCardSlot (&cards)[13], const int (&m)[4])
     }
 }
 
+// The part of the table's key that one card of a seat and suit counts
+// (the club lengths of East, South and West are not in the key).
+constexpr std::uint64_t mKeyUnit(TPlayer seat, TSuit s)
+{
+    constexpr int kNorthShift[4] = {24, 20, 16, 12};
+    constexpr int kOtherShift[4] = {-1, 8, 4, 0};
+    if (seat == NORTH)
+        return std::uint64_t{1} << kNorthShift[s];
+    if (kOtherShift[s] < 0)
+        return 0;
+    return std::uint64_t{1} << (kOtherShift[s] + (seat == EAST ? 0 : seat == SOUTH ? 44 : 32));
+}
+
+struct TKeyUnits {
+    std::uint64_t m_Unit[4][4];
+};
+
+constexpr TKeyUnits mMakeKeyUnits()
+{
+    TKeyUnits t{};
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            t.m_Unit[seat][s] = mKeyUnit(seat, s);
+    return t;
+}
+
+constexpr TKeyUnits kKeyUnits = mMakeKeyUnits();
+constexpr int kLeaderShift = 56;
+
 } // namespace
 
-TDoubleDummyResult CDoubleDummyContext::mSearch(const TSolverHands& hands, const int (&played)[4],
+TDoubleDummyResult CDoubleDummyContext::mSearch(const int (&holdings)[4][4], const int (&played)[4],
                                                 TPlayer seatToPlay, TStrain trump, int tricksPlayed,
                                                 int cardsInTrick, const TTrickCards& trickCards, int target)
 {
     TSearchPosition positions[kMaxTrickLevels];
     TSearchPly plies[kMaxPlies];
     const int opponentsTarget = 14 - target - tricksPlayed;
-    const int rootSide = seatToPlay % 2;
+    const int rootSide = seatToPlay & 1;
+    const int other = 1 - rootSide;
 
     TSearchPosition& root = positions[0];
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
         for (TSuit s = CLUBS; s <= SPADES; ++s)
-            root.m_Holdings[seat][s] = hands[seat].m_holdings[s];
+            root.m_Holdings[seat][s] = holdings[seat][s];
     for (int i = 0; i < cardsInTrick; ++i) {
-        const TPlayer seat = (seatToPlay - (cardsInTrick - i) + 8) % 4;
+        const TPlayer seat = (seatToPlay - (cardsInTrick - i) + 8) & 3;
         root.m_Holdings[seat][trickCards[i].suit] |= trickCards[i].rank;
         root.m_TrickSuit[i] = trickCards[i].suit;
         root.m_TrickRank[i] = trickCards[i].rank;
@@ -119,188 +165,226 @@ TDoubleDummyResult CDoubleDummyContext::mSearch(const TSolverHands& hands, const
     root.m_Won[0] = root.m_Won[1] = 0;
     root.m_Quick[0] = root.m_Quick[1] = 0;
     dd::mComputeSuitData(root);
+    root.m_TablePosition = dd::mTablePosition(root.m_Holdings, root.m_Lengths, root.m_Played, seatToPlay);
 
-    TSearchPly& first = plies[0];
-    first.m_Seat = seatToPlay;
-    first.m_CardsInTrick = cardsInTrick;
-    first.m_State = cardsInTrick == 0 ? TSearchPly::kLead : TSearchPly::kFollow;
-    for (TSuit s = CLUBS; s <= SPADES; ++s)
-        first.m_Masks[s] = first.m_FailMasks[s] = 0;
-    m_Steps = 0;
+    // One step of the search: every move tried and every ply concluded
+    // counts one, and every kStepsPerClockTest steps the clock is read.
+    int untilClockTest = kStepsPerClockTest;
+    std::int64_t steps = 0;
+    auto timedOut = [&] {
+        ++steps;
+        if (--untilClockTest != 0)
+            return false;
+        untilClockTest = kStepsPerClockTest;
+        return m_Clock->mNowMs() - m_StartClock > m_TimeLimitMs;
+    };
 
-    int level = 0; // position level
-    int depth = 0; // ply level
-    while (depth >= 0) {
-        TSearchPly& ply = plies[depth];
-        TSearchPosition& pos = positions[level];
-        switch (ply.m_State) {
-        case TSearchPly::kTrickComplete: {
-            // The fourth card is down: open the next trick.
-            TSearchPosition& next = positions[level + 1];
-            const TPlayer leader = ply.m_Seat;
-            for (TPlayer seat = NORTH; seat <= WEST; ++seat)
-                for (TSuit s = CLUBS; s <= SPADES; ++s) {
-                    next.m_Holdings[seat][s] = pos.m_Holdings[seat][s];
-                    next.m_Lengths[seat][s] = pos.m_Lengths[seat][s];
+    TSearchPly* ply = plies;
+    TSearchPosition* pos = positions;
+    ply->m_Seat = seatToPlay;
+    ply->m_CardsInTrick = cardsInTrick;
+    ply->m_Masks = ply->m_FailMasks = 0;
+    goto generate;
+
+open:
+    // A new ply: a card follows to the trick, or the trick is complete.
+    if (ply->m_CardsInTrick != 0)
+        goto generate;
+    {
+        TSearchPosition& next = pos[1];
+        const TPlayer leader = ply->m_Seat;
+        // First the winner and the key of the next position, so that the
+        // memory fetches the key's group while the position is built.
+        std::uint64_t key = pos->m_TablePosition.m_Key & ~(std::uint64_t{3} << kLeaderShift);
+        int winner = 0;
+        int touched = 0; // the suits of the trick's cards
+        const TSuit ledSuit = pos->m_TrickSuit[0];
+        TSuit winningSuit = ledSuit;
+        int winningRank = pos->m_TrickRank[0];
+        int winningCount = 1; // cards of the winning suit in the trick
+        for (int j = 0; j < 4; ++j) {
+            const TSuit s = pos->m_TrickSuit[j];
+            const int rank = pos->m_TrickRank[j];
+            key -= kKeyUnits.m_Unit[(leader + j) & 3][s];
+            touched |= 1 << s;
+            if (j == 0)
+                continue;
+            if (s == winningSuit) {
+                ++winningCount;
+                if (rank > winningRank) {
+                    winner = j;
+                    winningRank = rank;
                 }
-            for (TSuit s = CLUBS; s <= SPADES; ++s)
-                next.m_Played[s] = pos.m_Played[s];
-            int winner = 0;
-            int winnerCount = 0; // cards of the winning suit in the trick
-            for (int j = 0; j < 4; ++j) {
-                const TPlayer seat = (leader + j) % 4;
-                const TSuit s = pos.m_TrickSuit[j];
-                next.m_Holdings[seat][s] &= ~pos.m_TrickRank[j];
-                --next.m_Lengths[seat][s];
-                next.m_Played[s] |= pos.m_TrickRank[j];
-                if (j > 0) {
-                    const TSuit ws = pos.m_TrickSuit[winner];
-                    if ((s == ws && pos.m_TrickRank[j] > pos.m_TrickRank[winner]) ||
-                        (trump != NOTRUMP && s == trump && ws != trump))
-                        winner = j;
-                }
+            } else if (s == trump) {
+                // The first trump on a trick of another suit.
+                winner = j;
+                winningSuit = s;
+                winningRank = rank;
+                winningCount = 1;
             }
-            const TSuit winningSuit = pos.m_TrickSuit[winner];
+        }
+        const TPlayer winnerSeat = (leader + winner) & 3;
+        next.m_TablePosition.m_Key = key | static_cast<std::uint64_t>(winnerSeat) << kLeaderShift;
+        mPrefetch(next.m_TablePosition.m_Key);
+        // A trump played after the first trump of a ruffed trick still counts
+        // in the cards of the winning suit; cards of the suit led no longer do.
+        if (winningSuit != ledSuit) {
+            winningCount = 0;
             for (int j = 0; j < 4; ++j)
-                winnerCount += pos.m_TrickSuit[j] == winningSuit;
-            if (winnerCount > 1)
-                ply.m_Masks[winningSuit] = pos.m_TrickRank[winner];
-            const TPlayer winnerSeat = (leader + winner) % 4;
-            ply.m_Seat = winnerSeat;
-            next.m_TricksPlayed = pos.m_TricksPlayed + 1;
-            next.m_Won[0] = pos.m_Won[0];
-            next.m_Won[1] = pos.m_Won[1];
-            ++next.m_Won[winnerSeat % 2];
-            dd::mComputeSuitData(next);
-            dd::mComputeQuickTricks(next, winnerSeat, trump, rootSide, target, opponentsTarget);
+                winningCount += pos->m_TrickSuit[j] == winningSuit;
+        }
+        std::memcpy(next.m_Holdings, pos->m_Holdings, sizeof next.m_Holdings);
+        std::memcpy(next.m_Lengths, pos->m_Lengths, sizeof next.m_Lengths);
+        std::memcpy(next.m_Played, pos->m_Played, sizeof next.m_Played);
+        for (int j = 0; j < 4; ++j) {
+            const TPlayer seat = (leader + j) & 3;
+            const TSuit s = pos->m_TrickSuit[j];
+            const int rank = pos->m_TrickRank[j];
+            next.m_Holdings[seat][s] &= ~rank;
+            --next.m_Lengths[seat][s];
+            next.m_Played[s] |= rank;
+        }
+        if (winningCount > 1)
+            ply->m_Masks = mSuitMasks(winningSuit, winningRank);
+        ply->m_Seat = winnerSeat;
+        next.m_TricksPlayed = pos->m_TricksPlayed + 1;
+        next.m_Won[0] = pos->m_Won[0];
+        next.m_Won[1] = pos->m_Won[1];
+        ++next.m_Won[winnerSeat & 1];
+        // Only the suits of the trick's cards have changed.
+        std::memcpy(next.m_SideHolding, pos->m_SideHolding,
+                    sizeof next.m_SideHolding + sizeof next.m_TopWinners + sizeof next.m_TopCount +
+                        sizeof next.m_TopTricks);
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (touched & (1 << s))
+                dd::mComputeSuitData(next, s);
+        const int way = mLocate(next.m_TablePosition.m_Key);
+        dd::mComputeQuickTricks(next, winnerSeat, trump, rootSide, target, opponentsTarget);
 
-            const int other = 1 - rootSide;
-            bool decided = true;
-            if (next.m_Won[rootSide] + next.m_Quick[rootSide] >= target) {
-                ply.m_Result = 1;
-                if (next.m_Won[rootSide] < target)
-                    for (TSuit s = CLUBS; s <= SPADES; ++s)
-                        ply.m_Masks[s] |= next.m_QuickMasks[rootSide][s];
-            } else if (next.m_Won[other] + next.m_Quick[other] >= opponentsTarget) {
-                ply.m_Result = 0;
-                if (next.m_Won[other] < opponentsTarget)
-                    for (TSuit s = CLUBS; s <= SPADES; ++s)
-                        ply.m_Masks[s] |= next.m_QuickMasks[other][s];
-            } else {
-                int relevant[4];
-                int leaderTarget;
-                const int remaining = 13 - next.m_TricksPlayed;
-                const TStoredResult* hit = mLookUp(winnerSeat, next.m_Played, next.m_Holdings, trump,
-                                                target - next.m_Won[rootSide], rootSide, remaining, relevant,
-                                                leaderTarget);
-                if (hit) {
-                    const bool leaderReaches = hit->m_Lower >= leaderTarget;
-                    ply.m_Result = (winnerSeat % 2 == rootSide) == leaderReaches ? 1 : 0;
-                    for (TSuit s = CLUBS; s <= SPADES; ++s)
-                        ply.m_Masks[s] |= relevant[s];
-                } else {
-                    decided = false;
-                }
-            }
-            ply.m_Best = -1;
-            if (decided) {
-                --depth;
-            } else {
-                ++level;
-                ply.m_State = TSearchPly::kLead;
-            }
-            break;
+        if (next.m_Won[rootSide] + next.m_Quick[rootSide] >= target) {
+            ply->m_Result = 1;
+            if (next.m_Won[rootSide] < target)
+                ply->m_Masks |= mSuitMasks(next.m_QuickMasks[rootSide]);
+            goto returned;
         }
-        case TSearchPly::kLead:
-        case TSearchPly::kFollow:
-            dd::mGenerateMoves(pos, ply, m_CardList[ply.m_Seat], m_LastCardOfSuit[ply.m_Seat],
-                               m_ListHoldings[ply.m_Seat], trump);
-            ply.m_State = TSearchPly::kStart;
-            [[fallthrough]];
-        case TSearchPly::kStart:
-            ply.m_Cur = -1;
-            ply.m_State = TSearchPly::kNextMove;
-            [[fallthrough]];
-        case TSearchPly::kNextMove: {
-            if (++m_Steps >= kStepsPerClockTest) {
-                m_Steps = 0;
-                if (m_Clock->mNowMs() - m_StartClock > m_TimeLimitMs) {
-                    TDoubleDummyResult timedOut;
-                    timedOut.m_TimedOut = 1;
-                    return timedOut;
-                }
-            }
-            TCardSlot (&cards)[13] = m_CardList[ply.m_Seat];
-            const int side = ply.m_Seat % 2;
-            const bool lead = ply.m_CardsInTrick == 0;
-            ++ply.m_Cur;
-            if (ply.m_Cur > 0) {
-                const TSearchPly& child = plies[depth + 1];
-                const int move = ply.m_Moves[ply.m_Cur - 1];
-                TCardSlot& card = cards[move];
-                card.m_Present = 1;
-                if ((side == rootSide) == (child.m_Result == 1)) {
-                    // This card does it.
-                    ply.m_Result = child.m_Result;
-                    ply.m_Best = move;
-                    for (TSuit s = CLUBS; s <= SPADES; ++s)
-                        ply.m_Masks[s] |= child.m_Masks[s];
-                    if (lead) {
-                        mStore(ply.m_Seat, child.m_Masks, pos.m_Played, pos.m_Holdings, trump,
-                               13 - pos.m_TricksPlayed, target - pos.m_Won[rootSide], ply.m_Result == 1, rootSide);
-                        --level;
-                    }
-                    --depth;
-                    break;
-                }
-                for (TSuit s = CLUBS; s <= SPADES; ++s)
-                    ply.m_FailMasks[s] |= child.m_Masks[s];
-                if (ply.m_FailMasks[card.m_Suit] & card.m_Rank)
-                    ply.m_FailMasks[card.m_Suit] |= ply.m_Equivalents[move];
-                mPrune(pos, ply, cards, trump, card.m_Suit, card.m_Rank, child.m_Masks[card.m_Suit]);
-                mPostpone(ply, cards, child.m_Masks);
-            }
-            if (ply.m_Cur < ply.m_NMoves) {
-                const int move = ply.m_Moves[ply.m_Cur];
-                TCardSlot& card = cards[move];
-                pos.m_TrickSuit[ply.m_CardsInTrick] = card.m_Suit;
-                pos.m_TrickRank[ply.m_CardsInTrick] = card.m_Rank;
-                card.m_Present = 0;
-                TSearchPly& child = plies[depth + 1];
-                child.m_Seat = (ply.m_Seat + 1) % 4;
-                child.m_CardsInTrick = (ply.m_CardsInTrick + 1) % 4;
-                child.m_State = child.m_CardsInTrick == 0 ? TSearchPly::kTrickComplete : TSearchPly::kFollow;
-                for (TSuit s = CLUBS; s <= SPADES; ++s)
-                    child.m_Masks[s] = child.m_FailMasks[s] = 0;
-                ++depth;
-                break;
-            }
-            // Every card fails.
-            for (TSuit s = CLUBS; s <= SPADES; ++s)
-                ply.m_Masks[s] |= ply.m_FailMasks[s];
-            ply.m_Result = side == rootSide ? 0 : 1;
-            ply.m_Best = ply.m_NMoves > 0 ? ply.m_Moves[ply.m_NMoves - 1] : -1;
-            if (lead) {
-                mStore(ply.m_Seat, ply.m_FailMasks, pos.m_Played, pos.m_Holdings, trump, 13 - pos.m_TricksPlayed,
-                       target - pos.m_Won[rootSide], ply.m_Result == 1, rootSide);
-                --level;
-            }
-            --depth;
-            break;
+        if (next.m_Won[other] + next.m_Quick[other] >= opponentsTarget) {
+            ply->m_Result = 0;
+            if (next.m_Won[other] < opponentsTarget)
+                ply->m_Masks |= mSuitMasks(next.m_QuickMasks[other]);
+            goto returned;
         }
+        // The layout of the cards still out, for the table (the suits of
+        // the trick's cards have changed).
+        next.m_TablePosition.m_Layout[0] = pos->m_TablePosition.m_Layout[0];
+        next.m_TablePosition.m_Layout[1] = pos->m_TablePosition.m_Layout[1];
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (touched & (1 << s))
+                dd::mSetSuitLayout(next.m_TablePosition, next.m_Holdings, next.m_Played[s], s);
+        if (way >= 0) {
+            const int remaining = 13 - next.m_TricksPlayed;
+            const int rootTarget = target - next.m_Won[rootSide];
+            const bool rootLeads = (winnerSeat & 1) == rootSide;
+            const int leaderTarget = rootLeads ? rootTarget : remaining + 1 - rootTarget;
+            const TStoredResult* hit =
+                mFind(next.m_TablePosition, leaderTarget, mGroupOf(next.m_TablePosition.m_Key), way);
+            if (hit) {
+                const bool leaderReaches = hit->m_Lower >= leaderTarget;
+                ply->m_Result = rootLeads == leaderReaches ? 1 : 0;
+                ply->m_Masks |= dd::mRelevantCards(hit->m_LowestRelevant, next.m_Played);
+                goto returned;
+            }
         }
+        // Nothing decides: the winner leads to the next trick.
+        ++pos;
     }
 
-    const TSearchPly& top = plies[0];
+generate:
+    dd::mGenerateMoves(*pos, *ply, m_ListHoldings[ply->m_Seat], trump);
+    ply->m_Cur = 0;
+    if (timedOut())
+        goto timeOut;
+
+tryMove:
+    if (ply->m_Cur < ply->m_NMoves) {
+        const TMove move = ply->m_Moves[ply->m_Cur];
+        const int k = ply->m_CardsInTrick;
+        pos->m_TrickSuit[k] = mMoveSuit(move);
+        pos->m_TrickRank[k] = mMoveRank(move);
+        TSearchPly* const child = ply + 1;
+        child->m_Seat = (ply->m_Seat + 1) & 3;
+        child->m_CardsInTrick = (k + 1) & 3;
+        child->m_Masks = child->m_FailMasks = 0;
+        ply = child;
+        goto open;
+    }
+    // Every card fails.
+    ply->m_Masks |= ply->m_FailMasks;
+    ply->m_Result = (ply->m_Seat & 1) == rootSide ? 0 : 1;
+    ply->m_Best = ply->m_NMoves > 0 ? ply->m_Moves[ply->m_NMoves - 1] : 0;
+    if (ply->m_CardsInTrick == 0) {
+        mInsert(pos->m_TablePosition,
+                dd::mMakeResult(ply->m_Seat, dd::mRelevantRanks(ply->m_FailMasks, pos->m_Played),
+                                pos->m_TablePosition.m_Layout, 13 - pos->m_TricksPlayed,
+                                target - pos->m_Won[rootSide], ply->m_Result == 1, rootSide));
+        --pos;
+    }
+
+returned:
+    // The ply has its result: its parent goes on.
+    if (ply == plies)
+        goto done;
+    {
+        const TSearchPly& child = *ply;
+        --ply;
+        if (timedOut())
+            goto timeOut;
+        const TMove move = ply->m_Moves[ply->m_Cur];
+        if (((ply->m_Seat & 1) == rootSide) == (child.m_Result == 1)) {
+            // This card does it.
+            ply->m_Result = child.m_Result;
+            ply->m_Best = move;
+            ply->m_Masks |= child.m_Masks;
+            if (ply->m_CardsInTrick == 0) {
+                mInsert(pos->m_TablePosition,
+                        dd::mMakeResult(ply->m_Seat, dd::mRelevantRanks(child.m_Masks, pos->m_Played),
+                                        pos->m_TablePosition.m_Layout, 13 - pos->m_TricksPlayed,
+                                        target - pos->m_Won[rootSide], ply->m_Result == 1, rootSide));
+                --pos;
+            }
+            goto returned;
+        }
+        const TSuit suit = mMoveSuit(move);
+        const int rank = mMoveRank(move);
+        ply->m_FailMasks |= child.m_Masks;
+        if (mSuitMask(ply->m_FailMasks, suit) & rank)
+            ply->m_FailMasks |= mSuitMasks(suit, mMoveGroup(move));
+        ++ply->m_Cur;
+        mPrune(*pos, *ply, trump, suit, rank, mSuitMask(child.m_Masks, suit));
+        mPostpone(*ply, child.m_Masks);
+        goto tryMove;
+    }
+
+timeOut: {
+        m_TotalSteps += steps;
+        TDoubleDummyResult result;
+        result.m_TimedOut = 1;
+        return result;
+    }
+
+done:
+    m_TotalSteps += steps;
     TDoubleDummyResult result;
-    result.m_Tricks = top.m_Result;
-    if (top.m_Result == 1) {
-        const TCardSlot& card = m_CardList[seatToPlay][top.m_Best >= 0 ? top.m_Best : 0];
-        result.m_Suit = card.m_Suit;
-        result.m_Rank = card.m_Rank;
+    result.m_Tricks = ply->m_Result;
+    if (ply->m_Result == 1) {
+        if (ply->m_Best != 0) {
+            result.m_Suit = mMoveSuit(ply->m_Best);
+            result.m_Rank = mMoveRank(ply->m_Best);
+        } else {
+            mFirstCard(holdings[seatToPlay], result);
+        }
     }
     for (TSuit s = CLUBS; s <= SPADES; ++s)
-        result.m_RelevantMasks[s] = static_cast<std::uint16_t>(top.m_Masks[s]);
+        result.m_RelevantMasks[s] = static_cast<std::uint16_t>(mSuitMask(ply->m_Masks, s));
     return result;
 }
 
@@ -363,26 +447,18 @@ TDoubleDummyResult CDoubleDummyContext::mSolve(int timeLimitMs, const TSolverHan
     if (highTricks == 13)
         highTricks = inHand;
 
-    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
-        int n = 0;
-        for (TSuit s = CLUBS; s <= SPADES; ++s) {
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
             m_ListHoldings[seat][s] = hands[seat].m_holdings[s];
-            for (int bit = ACE; bit; bit >>= 1)
-                if (hands[seat].m_holdings[s] & bit)
-                    m_CardList[seat][n++] = TCardSlot{s, bit, 1};
-            m_LastCardOfSuit[seat][s] = n - 1;
-        }
-    }
 
     TDoubleDummyResult result;
     const int ledSuit = cardsInTrick ? trickCards[0].suit : -1;
-    const int followHolding = ledSuit >= 0 ? hands[seatToPlay].m_holdings[ledSuit] : 0;
+    const int followHolding = ledSuit >= 0 ? m_ListHoldings[seatToPlay][ledSuit] : 0;
     if (followHolding) {
         result.m_Suit = ledSuit;
         result.m_Rank = mLowBit(followHolding);
     } else {
-        result.m_Suit = m_CardList[seatToPlay][0].m_Suit;
-        result.m_Rank = m_CardList[seatToPlay][0].m_Rank;
+        mFirstCard(m_ListHoldings[seatToPlay], result);
     }
 
     int reachedMasks[4] = {};
@@ -390,7 +466,7 @@ TDoubleDummyResult CDoubleDummyContext::mSolve(int timeLimitMs, const TSolverHan
     while (lowTricks < highTricks) {
         const int target = mMidpoint(lowTricks, highTricks);
         const TDoubleDummyResult probe =
-            mSearch(hands, played, seatToPlay, trump, tricksPlayed, cardsInTrick, trickCards, target);
+            mSearch(m_ListHoldings, played, seatToPlay, trump, tricksPlayed, cardsInTrick, trickCards, target);
         if (probe.m_TimedOut) {
             result.m_Tricks = lowTricks;
             result.m_TimedOut = 1;

@@ -1,40 +1,28 @@
-// The transposition table of the double-dummy solver: keys, the slot walk,
-// look-up and store of results, and their ageing.
+// The transposition table of the double-dummy solver: keys, layouts, the
+// slots of a key, look-up and store of results, and their ageing.
 
 #include "analysis/BitTables.h"
 #include "analysis/DoubleDummy.h"
 #include "analysis/DoubleDummySearch.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <new>
+#include <vector>
+
+#include <sys/mman.h>
 
 namespace {
 
 using dd::mLowBit;
 
-TPositionKey mMakeKey(const int (&holdings)[4][4], TPlayer seatOnLead)
-{
-    auto len = [&](TPlayer seat, TSuit suit) {
-        return static_cast<std::uint32_t>(kBitTables.m_BitCount[holdings[seat][suit]]);
-    };
-    TPositionKey key;
-    key.m_Word[0] = len(NORTH, CLUBS) << 24 | len(NORTH, DIAMONDS) << 20 | len(NORTH, HEARTS) << 16 |
-                    len(NORTH, SPADES) << 12 | len(EAST, DIAMONDS) << 8 | len(EAST, HEARTS) << 4 |
-                    len(EAST, SPADES);
-    key.m_Word[1] = static_cast<std::uint32_t>(seatOnLead) << 24 | len(SOUTH, DIAMONDS) << 20 |
-                    len(SOUTH, HEARTS) << 16 | len(SOUTH, SPADES) << 12 | len(WEST, DIAMONDS) << 8 |
-                    len(WEST, HEARTS) << 4 | len(WEST, SPADES);
-    return key;
-}
+// A used slot's key carries this bit, so that no key reads as an empty slot.
+constexpr std::uint64_t kUsedKey = std::uint64_t{1} << 63;
 
-inline int mHash1(const TPositionKey& key)
+int mGroupIndex(std::uint64_t key)
 {
-    return static_cast<int>((3u * key.m_Word[0] + 5u * key.m_Word[1]) % kTableSlots);
-}
-
-inline int mHash2(const TPositionKey& key)
-{
-    return static_cast<int>((7u * key.m_Word[0] + 11u * key.m_Word[1]) % (kTableSlots - 2)) + 1;
+    return static_cast<int>((key * 0x9E3779B97F4A7C15ull) >> 51) & (kTableGroups - 1);
 }
 
 // compress(h, u): the bits of h at the places of the bits of u, packed to
@@ -98,124 +86,430 @@ inline int mCardOfRank(int played, int r)
 {
     int out = ~played & WHOLE_SUIT;
     for (int above = 13 - r; above > 0; --above)
-        out ^= kBitTables.m_HighestBit[out];
-    return kBitTables.m_HighestBit[out];
+        out ^= dd::mHighBit(out);
+    return dd::mHighBit(out);
 }
 
-// The eight words packed four to a number, 16 bits each.
-inline void mPack(const TLayoutWords& layout, std::uint64_t (&packed)[2])
+// The masks of the conditions of a result with these relevant ranks.
+inline void mConditionMasks(int lowestRelevant, std::uint64_t (&masks)[2])
 {
-    for (int half = 0; half < 2; ++half) {
-        packed[half] = 0;
-        for (int i = 0; i < 4; ++i)
-            packed[half] |= static_cast<std::uint64_t>(layout.m_Word[4 * half + i]) << (16 * i);
-    }
+    const int low = lowestRelevant & 255;
+    const int high = lowestRelevant >> 8;
+    masks[0] = kConditionMasks.m_High[low] | static_cast<std::uint64_t>(kConditionMasks.m_High[high]) << 32;
+    masks[1] = kConditionMasks.m_Low[low] | static_cast<std::uint64_t>(kConditionMasks.m_Low[high]) << 32;
+}
+
+bool mSameCondition(const TStoredResult& a, const TStoredResult& b)
+{
+    return a.m_LowestRelevant == b.m_LowestRelevant && a.m_Value[0] == b.m_Value[0] && a.m_Value[1] == b.m_Value[1];
 }
 
 } // namespace
 
-CDoubleDummyContext::CDoubleDummyContext(const CClock& clock)
-    : m_Clock(&clock), m_Table(std::make_unique<TTableEntry[]>(kTableSlots))
+TPositionKey dd::mMakeKey(const int (&lengths)[4][4], TPlayer seatOnLead)
 {
-    m_UsedSlots.reserve(kTableSlots);
-    for (auto& seat : m_LastCardOfSuit)
-        for (int& last : seat)
-            last = -1;
+    auto len = [&](TPlayer seat, TSuit suit) { return static_cast<std::uint32_t>(lengths[seat][suit]); };
+    TPositionKey key;
+    key.m_Word[0] = len(NORTH, CLUBS) << 24 | len(NORTH, DIAMONDS) << 20 | len(NORTH, HEARTS) << 16 |
+                    len(NORTH, SPADES) << 12 | len(EAST, DIAMONDS) << 8 | len(EAST, HEARTS) << 4 |
+                    len(EAST, SPADES);
+    key.m_Word[1] = static_cast<std::uint32_t>(seatOnLead) << 24 | len(SOUTH, DIAMONDS) << 20 |
+                    len(SOUTH, HEARTS) << 16 | len(SOUTH, SPADES) << 12 | len(WEST, DIAMONDS) << 8 |
+                    len(WEST, HEARTS) << 4 | len(WEST, SPADES);
+    return key;
 }
 
-CDoubleDummyContext::~CDoubleDummyContext() { mClearTable(); }
+std::uint64_t dd::mPackKey(const TPositionKey& key)
+{
+    return key.m_Word[0] | static_cast<std::uint64_t>(key.m_Word[1]) << 32 | kUsedKey;
+}
+
+void dd::mSetSuitLayout(TTablePosition& position, const int (&holdings)[4][4], int played, TSuit s)
+{
+    int high;
+    int low;
+    mSuitLayout(holdings, played, s, high, low);
+    const std::uint64_t clear = ~(std::uint64_t{0xffff} << (16 * s));
+    position.m_Layout[0] = (position.m_Layout[0] & clear) | static_cast<std::uint64_t>(high) << (16 * s);
+    position.m_Layout[1] = (position.m_Layout[1] & clear) | static_cast<std::uint64_t>(low) << (16 * s);
+}
+
+TTablePosition dd::mTablePosition(const int (&holdings)[4][4], const int (&lengths)[4][4], const int (&played)[4],
+                                  TPlayer seatOnLead)
+{
+    TTablePosition p;
+    p.m_Key = mPackKey(mMakeKey(lengths, seatOnLead));
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        mSetSuitLayout(p, holdings, played[s], s);
+    return p;
+}
+
+int dd::mRelevantRanks(TSuitMasks relevant, const int (&played)[4])
+{
+    int ranks = 0;
+    for (TSuit s = CLUBS; s <= SPADES; ++s) {
+        const int lowest = mLowBit(mSuitMask(relevant, s));
+        if (!lowest)
+            continue;
+        // Relative rank of the lowest card still out at or above it.
+        const int scanned = kBitTables.m_BitCount[~played[s] & WHOLE_SUIT & ~(lowest - 1)];
+        if (scanned != 0)
+            ranks |= (14 - scanned) << (4 * s);
+    }
+    return ranks;
+}
+
+TSuitMasks dd::mRelevantCards(int relevantRanks, const int (&played)[4])
+{
+    TSuitMasks cards = 0;
+    for (TSuit s = CLUBS; s <= SPADES; ++s) {
+        const int r = (relevantRanks >> (4 * s)) & 15;
+        if (r)
+            cards |= mSuitMasks(s, mCardOfRank(played[s], r));
+    }
+    return cards;
+}
+
+TStoredResult dd::mMakeResult(TPlayer seatOnLead, int relevantRanks, const std::uint64_t (&layout)[2], int remaining,
+                              int target, bool reached, int rootSide)
+{
+    TStoredResult result;
+    int lower = reached ? target : 0;
+    int upper = reached ? remaining : target - 1;
+    if ((seatOnLead & 1) != rootSide) {
+        const int turnedLower = remaining - upper;
+        upper = remaining - lower;
+        lower = turnedLower;
+    }
+    result.m_Lower = static_cast<std::int8_t>(lower);
+    result.m_Upper = static_cast<std::int8_t>(upper);
+    // The layout of the cards the result depends on: per suit every card
+    // still out from the ace down to the lowest relevant one. The holders
+    // of those cards must be the same, the lower cards are free.
+    result.m_LowestRelevant = static_cast<std::uint16_t>(relevantRanks);
+    std::uint64_t masks[2];
+    mConditionMasks(relevantRanks, masks);
+    result.m_Value[0] = layout[0] & masks[0];
+    result.m_Value[1] = layout[1] & masks[1];
+    return result;
+}
+
+namespace {
+
+constexpr std::uint32_t kNoBlock = 0xffffffffu;
+// Big memory comes in huge pages where the system allows it: the table's
+// look-ups jump about and would otherwise spend their time on page walks.
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+void* mAllocateHuge(std::size_t bytes)
+{
+    bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* memory = std::aligned_alloc(kHugePage, bytes);
+    if (!memory)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(memory, bytes, MADV_HUGEPAGE);
+#endif
+    return memory;
+}
+
+
+int mSizeClassFor(std::uint32_t count)
+{
+    int c = 0;
+    while ((4u << c) < count)
+        ++c;
+    return c;
+}
+
+} // namespace
+
+void CDoubleDummyContext::TStoreDeleter::operator()(TStoredResult* store) const { std::free(store); }
+
+CDoubleDummyContext::CDoubleDummyContext(const CClock& clock)
+    : m_Clock(&clock),
+      m_Groups(static_cast<TTableGroup*>(mAllocateHuge(sizeof(TTableGroup) * kTableGroups))),
+      m_Store(static_cast<TStoredResult*>(mAllocateHuge(sizeof(TStoredResult) * kStoreSize)))
+{
+    m_UsedSlots.reserve(kTableSlots);
+    for (int g = 0; g < kTableGroups; ++g) {
+        TTableGroup& group = m_Groups[g];
+        for (int w = 0; w < kSlotsPerGroup; ++w) {
+            group.m_Keys[w] = 0;
+            group.m_Count[w] = 0;
+            group.m_SizeClass[w] = kNoRoom;
+            group.m_Stamp[w] = 0;
+        }
+    }
+    for (std::uint32_t& free : m_FreeBlocks)
+        free = kNoBlock;
+}
+
+CDoubleDummyContext::~CDoubleDummyContext() = default;
+
+void CDoubleDummyContext::TGroupDeleter::operator()(TTableGroup* groups) const { std::free(groups); }
+
+std::uint32_t CDoubleDummyContext::mAllocate(int sizeClass)
+{
+    std::uint32_t& free = m_FreeBlocks[sizeClass];
+    if (free != kNoBlock) {
+        const std::uint32_t block = free;
+        free = static_cast<std::uint32_t>(m_Store[block].m_Value[0]); // the next free block
+        return block;
+    }
+    const std::uint32_t size = 4u << sizeClass;
+    if (m_StoreTop + size > static_cast<std::uint32_t>(kStoreSize))
+        return kNoBlock;
+    const std::uint32_t block = m_StoreTop;
+    m_StoreTop += size;
+    return block;
+}
+
+void CDoubleDummyContext::mRelease(std::uint32_t block, int sizeClass)
+{
+    m_Store[block].m_Value[0] = m_FreeBlocks[sizeClass];
+    m_FreeBlocks[sizeClass] = block;
+}
 
 void CDoubleDummyContext::mClearTable()
 {
-    for (int h : m_UsedSlots)
-        m_Table[h].m_Results.clear();
+    for (int h : m_UsedSlots) {
+        TTableGroup& group = m_Groups[h / kSlotsPerGroup];
+        const int way = h % kSlotsPerGroup;
+        group.m_Keys[way] = 0;
+        group.m_Stamp[way] = 0;
+        group.m_Count[way] = 0;
+        group.m_SizeClass[way] = kNoRoom;
+    }
     m_UsedSlots.clear();
+    m_StoreTop = 0;
+    for (std::uint32_t& free : m_FreeBlocks)
+        free = kNoBlock;
+    m_ResultCount = 0;
     m_OperationCount = 0;
-    for (std::vector<int>& generation : m_Generations)
-        generation.clear();
-    m_CurrentGeneration = 0;
     m_TableTrump = kNoTrump;
 }
 
-std::int64_t CDoubleDummyContext::mResultCount() const
+TTableGroup& CDoubleDummyContext::mGroupOf(std::uint64_t key) const
 {
-    std::int64_t count = 0;
-    for (int h : m_UsedSlots)
-        count += static_cast<std::int64_t>(m_Table[h].m_Results.size());
-    return count;
+    return m_Groups[static_cast<std::size_t>(mGroupIndex(key))];
 }
 
-int CDoubleDummyContext::mFindSlot(const TPositionKey& key, bool allowReuse, bool& recycled)
+void CDoubleDummyContext::mPrefetch(std::uint64_t key) const
 {
-    recycled = false;
-    auto ends = [&](int h) {
-        const TTableEntry& slot = m_Table[h];
-        return slot.m_Results.empty() || (slot.m_Key[0] == key.m_Word[0] && slot.m_Key[1] == key.m_Word[1]);
-    };
-    int h = mHash1(key);
-    if (ends(h))
-        return h;
-    const int step = mHash2(key);
-    int candidate = -1;
-    const bool crowded = allowReuse && static_cast<int>(m_UsedSlots.size()) >= kReuseThreshold;
-    bool ended = false;
-    // 65521 is prime, so the walk meets every slot once before it repeats.
-    for (int visited = 1; visited < kTableSlots; ++visited) {
-        if (crowded && candidate < 0 && m_Table[h].m_Stamp + kReuseThreshold < m_OperationCount)
-            candidate = h;
-        h += step;
-        if (h >= kTableSlots)
-            h -= kTableSlots;
-        if (ends(h)) {
-            ended = true;
-            break;
+    const TTableGroup& group = mGroupOf(key);
+    __builtin_prefetch(&group.m_Keys);
+    __builtin_prefetch(&group.m_Block);
+}
+
+int CDoubleDummyContext::mTakeSlot(TTableGroup& group, std::uint64_t key)
+{
+    int chosen = -1;
+    const auto now = static_cast<std::uint32_t>(m_OperationCount);
+    for (int w = 0; w < kSlotsPerGroup; ++w) {
+        if (group.m_Keys[w] == key)
+            return w;
+        if (group.m_Keys[w] == 0) {
+            if (chosen < 0 || group.m_Keys[chosen] != 0)
+                chosen = w;
+        } else if (chosen < 0 ||
+                   (group.m_Keys[chosen] != 0 && now - group.m_Stamp[w] > now - group.m_Stamp[chosen])) {
+            chosen = w;
         }
     }
-    if (ended && (!m_Table[h].m_Results.empty() || candidate < 0))
-        return h;
-    if (candidate < 0)
-        return -1; // a full table without a stale slot: nothing to find, nowhere to store
-    m_Table[candidate].m_Results.clear();
-    recycled = true;
-    return candidate;
+    if (group.m_Keys[chosen] == 0) {
+        m_UsedSlots.push_back(static_cast<int>(&group - m_Groups.get()) * kSlotsPerGroup + chosen);
+    } else {
+        // The group is full: the key it used least recently gives way.
+        m_ResultCount -= group.m_Count[chosen];
+        group.m_Count[chosen] = 0;
+    }
+    group.m_Keys[chosen] = key;
+    return chosen;
 }
 
-void CDoubleDummyContext::mTouchSlot(TTableEntry& slot)
+void CDoubleDummyContext::mTouchSlot(TTableGroup& group, int way)
 {
-    slot.m_Stamp = m_OperationCount;
+    group.m_Stamp[way] = static_cast<std::uint32_t>(m_OperationCount);
     ++m_OperationCount;
-    if (m_OperationCount % kAgeingPeriod == 0)
-        mPurgeGeneration();
 }
 
-// Results age in ten generations. A purge empties the next generation: each
-// result waiting in it becomes one that decides nothing, and the older
-// results of its slot go with it; then the newest result of every slot that
-// waits in no generation starts waiting in this one. A result that is looked
-// up or stored waits in none, so it lives at least ten purges.
-void CDoubleDummyContext::mPurgeGeneration()
+int CDoubleDummyContext::mLocate(std::uint64_t key) const
 {
-    m_CurrentGeneration = (m_CurrentGeneration + 1) % kGenerations;
-    const auto g = static_cast<std::uint8_t>(m_CurrentGeneration);
-    std::vector<int>& waiting = m_Generations[g];
-    for (int h : waiting) {
-        std::vector<TStoredResult>& results = m_Table[h].m_Results;
-        for (std::size_t i = 0; i < results.size(); ++i) {
-            if (results[i].m_Generation != g)
-                continue;
-            results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(i));
-            results.front() = TStoredResult{};
+    const TTableGroup& group = mGroupOf(key);
+    for (int way = 0; way < kSlotsPerGroup; ++way)
+        if (group.m_Keys[way] == key) {
+            const std::uint32_t count = group.m_Count[way];
+            if (count > 0) {
+                const char* newest = reinterpret_cast<const char*>(mResultsOf(group, way) + count) - 1;
+                __builtin_prefetch(newest);
+                __builtin_prefetch(newest - 64);
+            }
+            return way;
+        }
+    return -1;
+}
+
+const TStoredResult* CDoubleDummyContext::mFind(const TTablePosition& position, int leaderTarget)
+{
+    const int way = mLocate(position.m_Key);
+    return way < 0 ? nullptr : mFind(position, leaderTarget, mGroupOf(position.m_Key), way);
+}
+
+const TStoredResult* CDoubleDummyContext::mFind(const TTablePosition& position, int leaderTarget,
+                                                TTableGroup& group, int way)
+{
+    TStoredResult* const results = mResultsOf(group, way);
+    const std::uint32_t count = group.m_Count[way];
+    const auto now = static_cast<std::uint32_t>(m_OperationCount);
+    std::uint32_t i = count;
+    while (i-- > 0) {
+        const TStoredResult& r = results[i];
+        if (now - r.m_Stamp > static_cast<std::uint32_t>(kRetention))
+            return nullptr; // this one and every older one have aged away
+        // Only a result that decides this question counts.
+        if (r.mDecides(leaderTarget) && r.mApplies(position.m_Layout))
             break;
+    }
+    if (i == static_cast<std::uint32_t>(-1))
+        return nullptr;
+    // The hit becomes the most recently used: the newer ones move down by one.
+    TStoredResult hit = results[i];
+    hit.m_Stamp = now;
+    for (; i + 1 < count; ++i)
+        results[i] = results[i + 1];
+    results[count - 1] = hit;
+    mTouchSlot(group, way);
+    return &results[count - 1];
+}
+
+void CDoubleDummyContext::mInsert(const TTablePosition& position, TStoredResult result)
+{
+    TTableGroup& group = mGroupOf(position.m_Key);
+    const int way = mTakeSlot(group, position.m_Key);
+    const std::uint32_t count = group.m_Count[way];
+    const auto now = static_cast<std::uint32_t>(m_OperationCount);
+    result.m_Stamp = now;
+    if (count > 0) {
+        // A result under the same conditions narrows its bounds instead.
+        TStoredResult* const results = mResultsOf(group, way);
+        for (std::uint32_t i = count; i-- > 0;) {
+            const TStoredResult& r = results[i];
+            if (now - r.m_Stamp > static_cast<std::uint32_t>(kRetention))
+                break;
+            if (!mSameCondition(r, result))
+                continue;
+            result.m_Lower = std::max(result.m_Lower, r.m_Lower);
+            result.m_Upper = std::min(result.m_Upper, r.m_Upper);
+            for (; i + 1 < count; ++i)
+                results[i] = results[i + 1];
+            results[count - 1] = result;
+            mTouchSlot(group, way);
+            return;
         }
     }
-    waiting.clear();
+    if (m_ResultCount >= kMaxResults)
+        mDropOlderHalf();
+    if ((group.m_SizeClass[way] == kNoRoom || group.m_Count[way] == (4u << group.m_SizeClass[way])) &&
+        !mMakeRoom(group, way))
+        return; // no room: the search goes on without this result
+    mResultsOf(group, way)[group.m_Count[way]++] = result;
+    ++m_ResultCount;
+    mTouchSlot(group, way);
+}
+
+// Room for one more result in a full slot: its aged results go first, then
+// the slot moves to a block twice its size. False when the store has no
+// such block even after the older half of the results has gone.
+bool CDoubleDummyContext::mMakeRoom(TTableGroup& group, int way)
+{
+    auto hasRoom = [&] {
+        return group.m_SizeClass[way] != kNoRoom && group.m_Count[way] < (4u << group.m_SizeClass[way]);
+    };
+    if (group.m_SizeClass[way] != kNoRoom)
+        mDropAged(group, way, kRetention);
+    if (hasRoom())
+        return true;
+    const int sizeClass = group.m_SizeClass[way] == kNoRoom ? 0 : group.m_SizeClass[way] + 1;
+    if (sizeClass >= kSizeClasses)
+        return false;
+    std::uint32_t block = mAllocate(sizeClass);
+    if (block == kNoBlock) {
+        mDropOlderHalf();
+        if (hasRoom())
+            return true;
+        block = mAllocate(sizeClass);
+        if (block == kNoBlock)
+            return false;
+    }
+    if (group.m_SizeClass[way] != kNoRoom) {
+        std::memcpy(static_cast<void*>(&m_Store[block]), mResultsOf(group, way),
+                    group.m_Count[way] * sizeof(TStoredResult));
+        mRelease(group.m_Block[way], group.m_SizeClass[way]);
+    }
+    group.m_Block[way] = block;
+    group.m_SizeClass[way] = static_cast<std::uint8_t>(sizeClass);
+    return true;
+}
+
+// The results of a slot that have not been used for `age` operations go (the
+// oldest come first), and the oldest quarter of a slot at its limit.
+void CDoubleDummyContext::mDropAged(TTableGroup& group, int way, std::uint32_t age)
+{
+    TStoredResult* const results = mResultsOf(group, way);
+    const std::uint32_t count = group.m_Count[way];
+    const auto now = static_cast<std::uint32_t>(m_OperationCount);
+    std::uint32_t aged = 0;
+    while (aged < count && now - results[aged].m_Stamp > age)
+        ++aged;
+    if (count - aged >= static_cast<std::uint32_t>(kMaxResultsPerSlot))
+        aged = std::max(aged, count / 4);
+    if (aged == 0)
+        return;
+    std::memmove(static_cast<void*>(results), results + aged, (count - aged) * sizeof(TStoredResult));
+    group.m_Count[way] = static_cast<std::uint16_t>(count - aged);
+    m_ResultCount -= aged;
+}
+
+// The store is full: results go from the oldest on until half the budget
+// is free, then the slots' blocks are packed to the front of the store, each
+// just big enough for its results.
+void CDoubleDummyContext::mDropOlderHalf()
+{
+    for (std::uint32_t age = kRetention; m_ResultCount > kMaxResults / 2 && age > 0; age /= 2)
+        for (int h : m_UsedSlots) {
+            TTableGroup& group = m_Groups[h / kSlotsPerGroup];
+            if (group.m_SizeClass[h % kSlotsPerGroup] != kNoRoom)
+                mDropAged(group, h % kSlotsPerGroup, age);
+        }
+    std::vector<int> slots;
+    slots.reserve(m_UsedSlots.size());
     for (int h : m_UsedSlots) {
-        std::vector<TStoredResult>& results = m_Table[h].m_Results;
-        if (!results.empty() && results.back().m_Generation == kNoGeneration) {
-            results.back().m_Generation = g;
-            waiting.push_back(h);
-        }
+        TTableGroup& group = m_Groups[h / kSlotsPerGroup];
+        const int way = h % kSlotsPerGroup;
+        if (group.m_SizeClass[way] == kNoRoom)
+            continue;
+        if (group.m_Count[way] == 0)
+            group.m_SizeClass[way] = kNoRoom;
+        else
+            slots.push_back(h);
     }
+    auto blockOf = [&](int h) { return m_Groups[h / kSlotsPerGroup].m_Block[h % kSlotsPerGroup]; };
+    std::sort(slots.begin(), slots.end(), [&](int a, int b) { return blockOf(a) < blockOf(b); });
+    std::uint32_t top = 0;
+    for (int h : slots) {
+        TTableGroup& group = m_Groups[h / kSlotsPerGroup];
+        const int way = h % kSlotsPerGroup;
+        const int sizeClass = mSizeClassFor(group.m_Count[way]);
+        std::memmove(static_cast<void*>(&m_Store[top]), mResultsOf(group, way),
+                     group.m_Count[way] * sizeof(TStoredResult));
+        group.m_Block[way] = top;
+        group.m_SizeClass[way] = static_cast<std::uint8_t>(sizeClass);
+        top += 4u << sizeClass;
+    }
+    m_StoreTop = top;
+    for (std::uint32_t& free : m_FreeBlocks)
+        free = kNoBlock;
 }
 
 const TStoredResult* CDoubleDummyContext::mLookUp(TPlayer seatOnLead, const int (&played)[4],
@@ -227,51 +521,17 @@ const TStoredResult* CDoubleDummyContext::mLookUp(TPlayer seatOnLead, const int 
     outTarget = leaderTarget;
     if (trump != m_TableTrump)
         return nullptr; // results of another strain are never used
-
-    bool recycled;
-    const int h = mFindSlot(mMakeKey(holdings, seatOnLead), false, recycled);
-    if (h < 0)
-        return nullptr;
-    TTableEntry& slot = m_Table[h];
-    std::vector<TStoredResult>& results = slot.m_Results;
-    if (results.empty())
-        return nullptr;
-
-    TLayoutWords layout;
-    for (TSuit s = CLUBS; s <= SPADES; ++s)
-        mSuitLayout(holdings, played[s], s, layout.m_Word[s], layout.m_Word[4 + s]);
-    std::uint64_t packed[2];
-    mPack(layout, packed);
-
-    const TStoredResult* const stored = results.data();
-    std::size_t i = results.size();
-    while (i-- > 0) {
-        const TStoredResult& r = stored[i];
-        // Only a result that decides this question counts.
-        if ((r.m_Lower >= leaderTarget || r.m_Upper < leaderTarget) && r.mApplies(packed))
-            break;
+    int lengths[4][4];
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            lengths[seat][s] = kBitTables.m_BitCount[holdings[seat][s]];
+    const TStoredResult* hit = mFind(dd::mTablePosition(holdings, lengths, played, seatOnLead), leaderTarget);
+    if (hit) {
+        const TSuitMasks cards = dd::mRelevantCards(hit->m_LowestRelevant, played);
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            lowestRelevant[s] = mSuitMask(cards, s);
     }
-    if (i == static_cast<std::size_t>(-1))
-        return nullptr;
-
-    if (results[i].m_Generation != kNoGeneration) {
-        // The next older result takes the hit's place in its generation.
-        if (i > 0 && results[i - 1].m_Generation == kNoGeneration)
-            results[i - 1].m_Generation = results[i].m_Generation;
-        results[i].m_Generation = kNoGeneration;
-    }
-    // The hit becomes the newest result: the newer ones move down by one.
-    const TStoredResult moved = results[i];
-    std::move(results.begin() + static_cast<std::ptrdiff_t>(i) + 1, results.end(),
-              results.begin() + static_cast<std::ptrdiff_t>(i));
-    results.back() = moved;
-    const TStoredResult& hit = results.back();
-    for (TSuit s = CLUBS; s <= SPADES; ++s) {
-        const int r = (hit.m_LowestRelevant >> (4 * s)) & 15;
-        lowestRelevant[s] = r ? mCardOfRank(played[s], r) : 0;
-    }
-    mTouchSlot(slot);
-    return &results.back();
+    return hit;
 }
 
 void CDoubleDummyContext::mStore(TPlayer seatOnLead, const int (&lowestRelevant)[4], const int (&played)[4],
@@ -282,58 +542,14 @@ void CDoubleDummyContext::mStore(TPlayer seatOnLead, const int (&lowestRelevant)
         mClearTable();
         m_TableTrump = trump;
     }
-    TStoredResult result;
-    int lower = reached ? target : 0;
-    int upper = reached ? remaining : target - 1;
-    if (seatOnLead % 2 != rootSide) {
-        const int turnedLower = remaining - upper;
-        upper = remaining - lower;
-        lower = turnedLower;
-    }
-    result.m_Lower = static_cast<std::int8_t>(lower);
-    result.m_Upper = static_cast<std::int8_t>(upper);
-
-    // The layout of the cards the result depends on: per suit every card
-    // still out from the ace down to the lowest relevant one. The holders
-    // of those cards must be the same, the lower cards are free.
-    TLayoutWords layout;
-    for (TSuit s = CLUBS; s <= SPADES; ++s) {
-        const int relevant = mLowBit(lowestRelevant[s] & WHOLE_SUIT);
-        if (!relevant)
-            continue;
-        // Relative rank of the lowest card still out at or above it.
-        const int scanned = kBitTables.m_BitCount[~played[s] & WHOLE_SUIT & ~(relevant - 1)];
-        if (scanned == 0)
-            continue;
-        const int r = 14 - scanned;
-        int& high = layout.m_Word[s];
-        int& low = layout.m_Word[4 + s];
-        mSuitLayout(holdings, played[s], s, high, low);
-        result.m_LowestRelevant = static_cast<std::uint16_t>(result.m_LowestRelevant | r << (4 * s));
-        high &= static_cast<int>(TConditionMaskTables::mHighOf(r));
-        low &= static_cast<int>(TConditionMaskTables::mLowOf(r));
-    }
-    mPack(layout, result.m_Value);
-
-    bool recycled;
-    const TPositionKey key = mMakeKey(holdings, seatOnLead);
-    const int h = mFindSlot(key, true, recycled);
-    if (h < 0)
-        return;
-    TTableEntry& slot = m_Table[h];
-    try {
-        if (slot.m_Results.empty() && !recycled)
-            m_UsedSlots.push_back(h);
-        slot.m_Results.push_back(result);
-    } catch (const std::bad_alloc&) {
-        // No memory: the search goes on without this result.
-        if (slot.m_Results.empty() && !recycled && !m_UsedSlots.empty() && m_UsedSlots.back() == h)
-            m_UsedSlots.pop_back();
-        return;
-    }
-    if (slot.m_Results.size() == 1) {
-        slot.m_Key[0] = key.m_Word[0];
-        slot.m_Key[1] = key.m_Word[1];
-    }
-    mTouchSlot(slot);
+    int lengths[4][4];
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            lengths[seat][s] = kBitTables.m_BitCount[holdings[seat][s]];
+    const TTablePosition position = dd::mTablePosition(holdings, lengths, played, seatOnLead);
+    int relevant[4];
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        relevant[s] = lowestRelevant[s] & WHOLE_SUIT;
+    mInsert(position, dd::mMakeResult(seatOnLead, dd::mRelevantRanks(mSuitMasks(relevant), played), position.m_Layout,
+                                      remaining, target, reached, rootSide));
 }

@@ -167,4 +167,52 @@ TEST(DoubleDummyTable, CrowdedTableRecyclesStaleSlots)
     EXPECT_NE(LookUp(*c, last, 7), nullptr);
 }
 
+// Far more results than the table keeps, each resting on every card: the
+// count never passes its budget, and the recent results are found with their
+// bounds after the older ones have made room.
+TEST(DoubleDummyTable, ResultsStayWithinTheirBudget)
+{
+    auto c = std::make_unique<CDoubleDummyContext>();
+    std::mt19937 random(5);
+    const int everyCard[4] = {1, 1, 1, 1};
+    std::vector<TPosition> recent;
+    const int keys = 400;
+    const int perKey = (kMaxResults + kMaxResults / 4) / keys;
+    for (int k = 0; k < keys; ++k) {
+        // The suit lengths of a random deal for each key, the cards of each
+        // suit dealt anew among the hands every time.
+        std::vector<int> pack(52);
+        for (int i = 0; i < 52; ++i)
+            pack[i] = i;
+        std::shuffle(pack.begin(), pack.end(), random);
+        int lengths[4][4] = {};
+        for (int i = 0; i < 52; ++i)
+            ++lengths[i / 13][pack[i] / 13];
+        std::vector<int> seatOfCard;
+        for (int n = 0; n < perKey; ++n) {
+            TPosition p;
+            for (int s = 0; s < 4; ++s) {
+                seatOfCard.clear();
+                for (int seat = 0; seat < 4; ++seat)
+                    seatOfCard.insert(seatOfCard.end(), lengths[seat][s], seat);
+                std::shuffle(seatOfCard.begin(), seatOfCard.end(), random);
+                for (int r = 0; r < 13; ++r)
+                    p.holdings[seatOfCard[r]][s] |= 1 << r;
+            }
+            const int tricks = 1 + n % 12;
+            c->mStore(NORTH, everyCard, p.played, p.holdings, SPADES, 13, tricks, true, 0);
+            if (k == keys - 1 && n >= perKey - 200)
+                recent.push_back(p);
+        }
+        ASSERT_LE(c->mResultCount(), kMaxResults);
+    }
+    for (std::size_t i = 0; i < recent.size(); ++i) {
+        const int tricks = 1 + static_cast<int>(perKey - recent.size() + i) % 12;
+        const TStoredResult* r = LookUp(*c, recent[i], tricks);
+        ASSERT_NE(r, nullptr) << i;
+        EXPECT_EQ(r->m_Lower, tricks);
+        EXPECT_EQ(LookUp(*c, recent[i], tricks + 1), nullptr);
+    }
+}
+
 } // namespace

@@ -1,16 +1,34 @@
-// The double-dummy solver on the published deals: all 20 contracts of a deal
-// (5 strains, 4 declarers) on one thread, one table per strain, as the par
-// computation solves them. Reported as milliseconds per deal; the answers
-// are checked against the published tables so a fast wrong solver shows.
+// The double-dummy solver on the published deals.
+//
+// FullTable: all 20 contracts of a deal (5 strains, 4 declarers) on one
+// thread and one context, as the par computation solves them (the context
+// empties itself at each change of strain). Reported in milliseconds of
+// processor time per table, median and mean, because the machine that runs
+// it is often shared; the wall-clock mean is given beside them.
+//
+// KeptContext: strain by strain, the four declarers of every deal of the
+// file solved on one context that is kept from deal to deal, as the
+// computer player keeps its solver, against the same solves with the table
+// cleared before every deal. The ratio kept / cleared shows whether a kept
+// table slows down as it fills.
+//
+// Every answer is checked against the published tables, so a fast wrong
+// solver shows. peak_mb is the process's peak resident memory so far (run
+// FullTable/list100 alone to read the peak of 100 tables in one context).
 
 #include "analysis/DoubleDummy.h"
 #include "tests/support/PublishedTables.h"
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
-#include <stdexcept>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -22,22 +40,60 @@ std::vector<test::TPublishedDeal> LoadDeals(const char* name)
     return test::ReadPublishedTables(*folder / name);
 }
 
-// Solves the 20 contracts of a deal; returns how many differ from the table.
-int SolveTable(CDoubleDummyContext& context, const test::TPublishedDeal& deal)
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return 1000.0 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double WallMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double PeakMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double Mean(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+TSolverHands HandsOf(const test::TPublishedDeal& deal)
+{
+    TSolverHands hands;
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        hands[seat] = deal.deal.mHand(seat);
+    return hands;
+}
+
+// Solves the four declarers of one strain; returns how many differ from
+// the table.
+int SolveStrain(CDoubleDummyContext& context, const test::TPublishedDeal& deal, int index)
 {
     int wrong = 0;
     const TPlayedCards nothingPlayed{};
     const TTrickCards noTrick;
-    TSolverHands hands;
-    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
-        hands[seat] = deal.deal.mHand(seat);
-    for (int index = 0; index < 5; ++index) {
-        const TStrain trump = test::StrainOfTableIndex(index);
-        for (TPlayer declarer = NORTH; declarer <= WEST; ++declarer) {
-            const TDoubleDummyResult r =
-                context.mSolve(10000000, hands, nothingPlayed, (declarer + 1) % 4, trump, 0, 0, noTrick, 0, 13);
-            wrong += 13 - r.m_Tricks != deal.table[4 * index + declarer];
-        }
+    const TSolverHands hands = HandsOf(deal);
+    const TStrain trump = test::StrainOfTableIndex(index);
+    for (TPlayer declarer = NORTH; declarer <= WEST; ++declarer) {
+        const TDoubleDummyResult r =
+            context.mSolve(10000000, hands, nothingPlayed, (declarer + 1) % 4, trump, 0, 0, noTrick, 0, 13);
+        wrong += 13 - r.m_Tricks != deal.table[4 * index + declarer];
     }
     return wrong;
 }
@@ -51,16 +107,63 @@ void BM_FullTable(benchmark::State& state, const char* file)
     }
     auto context = std::make_unique<CDoubleDummyContext>();
     int wrong = 0;
-    double seconds = 0;
-    std::int64_t solved = 0;
+    std::vector<double> cpu;
+    std::vector<double> wall;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (const test::TPublishedDeal& deal : deals)
-            wrong += SolveTable(*context, deal);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        solved += static_cast<std::int64_t>(deals.size());
+        for (const test::TPublishedDeal& deal : deals) {
+            const double c0 = ThreadCpuMs();
+            const double w0 = WallMs();
+            for (int index = 0; index < 5; ++index)
+                wrong += SolveStrain(*context, deal, index);
+            cpu.push_back(ThreadCpuMs() - c0);
+            wall.push_back(WallMs() - w0);
+        }
     }
-    state.counters["ms_per_deal"] = 1000.0 * seconds / static_cast<double>(solved);
+    state.counters["median_ms"] = Median(cpu);
+    state.counters["mean_ms"] = Mean(cpu);
+    state.counters["max_ms"] = cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end());
+    state.counters["wall_mean_ms"] = Mean(wall);
+    state.counters["peak_mb"] = PeakMb();
+    state.counters["wrong"] = wrong;
+    if (wrong)
+        state.SkipWithError("trick counts differ from the published tables");
+}
+
+void BM_KeptContext(benchmark::State& state, const char* file)
+{
+    const std::vector<test::TPublishedDeal> deals = LoadDeals(file);
+    if (deals.empty()) {
+        state.SkipWithError("no published tables beside the project");
+        return;
+    }
+    int wrong = 0;
+    double keptMs = 0;
+    double clearedMs = 0;
+    double lastTenKeptMs = 0;
+    double lastTenClearedMs = 0;
+    for (auto _ : state) {
+        for (int index = 0; index < 5; ++index) {
+            for (const bool kept : {true, false}) {
+                auto context = std::make_unique<CDoubleDummyContext>();
+                for (std::size_t d = 0; d < deals.size(); ++d) {
+                    if (!kept)
+                        context->mClearTable();
+                    const double c0 = ThreadCpuMs();
+                    wrong += SolveStrain(*context, deals[d], index);
+                    const double ms = ThreadCpuMs() - c0;
+                    (kept ? keptMs : clearedMs) += ms;
+                    if (d + 10 >= deals.size())
+                        (kept ? lastTenKeptMs : lastTenClearedMs) += ms;
+                }
+            }
+        }
+    }
+    const double solved = 5.0 * static_cast<double>(deals.size() * state.iterations());
+    state.counters["kept_ms"] = keptMs / solved;
+    state.counters["cleared_ms"] = clearedMs / solved;
+    state.counters["ratio"] = clearedMs > 0 ? keptMs / clearedMs : 0;
+    state.counters["last10_ratio"] = lastTenClearedMs > 0 ? lastTenKeptMs / lastTenClearedMs : 0;
+    state.counters["peak_mb"] = PeakMb();
     state.counters["wrong"] = wrong;
     if (wrong)
         state.SkipWithError("trick counts differ from the published tables");
@@ -68,5 +171,6 @@ void BM_FullTable(benchmark::State& state, const char* file)
 
 BENCHMARK_CAPTURE(BM_FullTable, list100, "list100.txt")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_FullTable, list10, "list10.txt")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_KeptContext, list100, "list100.txt")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -9,8 +9,6 @@
 #include "play/LeadsAndSignals.h"
 #include "play/PlayUt.h"
 
-#include <bit>
-
 namespace {
 
 using namespace rankbits;
@@ -48,24 +46,8 @@ TCard COpeningLeadSituation::mChooseLead()
 
     const int allowed = CLeadsAndSignals::mCardToLead(lead.suit, *m_Hand, profile.m_leadsVsSuit,
                                                       profile.m_leadsVsNotrump, profile.m_signals, m_Level, m_Trump);
-    lead.rank = mConform(lead.rank, allowed, m_Hand->m_holdings[lead.suit]);
+    lead.rank = CUt::mConformCard(lead.rank, allowed, m_Hand->m_holdings[lead.suit]);
     return lead;
-}
-
-int COpeningLeadSituation::mConform(int card, int allowed, int holding)
-{
-    if (allowed == 0 || card == 0 || (allowed & ~holding) != 0 || (allowed & card) != 0)
-        return card;
-    const int highest = CUt::mHighestCardBit(allowed);
-    const int lowest = CUt::mLowestCard(allowed);
-    if (std::has_single_bit(static_cast<unsigned>(allowed)) || card > highest)
-        return highest;
-    if (card < lowest)
-        return lowest;
-    // Between two allowed cards: the higher one when every card between
-    // the rules' card and it is the leader's own (they are equals).
-    const int between = CUt::mRanksAbove(card) & CUt::mRanksBelow(highest);
-    return (holding & between) == between ? highest : lowest;
 }
 
 TCard COpeningLeadSituation::mChooseSuit()

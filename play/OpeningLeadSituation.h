@@ -55,8 +55,5 @@ public:
     const CVectorCMeaningFacade* m_CallMeanings;
 
 private:
-    // Brings the rules' card into line with the cards the conventions allow.
-    static int mConform(int card, int allowed, int holding);
-
     static inline std::uint32_t sLeadSeed = 1;
 };

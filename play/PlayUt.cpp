@@ -1,5 +1,7 @@
 #include "play/PlayUt.h"
 
+#include <bit>
+
 namespace {
 
 // The n-th card met when the holding is taken apart one card at a time,
@@ -61,6 +63,20 @@ TCard mNthCardFromClubs(int n, const CHand& hand)
         ++suit;
     }
     return TCard{suit, mNthLowestCard(n + 1, hand.m_holdings[suit])};
+}
+
+int mConformCard(int card, int allowed, int holding)
+{
+    if (allowed == 0 || card == 0 || (allowed & ~holding) != 0 || (allowed & card) != 0)
+        return card;
+    const int highest = mHighestCardBit(allowed);
+    const int lowest = mLowestCard(allowed);
+    if (std::has_single_bit(static_cast<unsigned>(allowed)) || card > highest)
+        return highest;
+    if (card < lowest)
+        return lowest;
+    const int between = mRanksAbove(card) & mRanksBelow(highest);
+    return (holding & between) == between ? highest : lowest;
 }
 
 } // namespace CUt

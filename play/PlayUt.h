@@ -42,5 +42,13 @@ int mToRelativeRanks(int holding, int gone);
 // random card pick their card this way. n must be below the hand's number
 // of cards; past the spades the suit vector throws its out_of_range error.
 TCard mNthCardFromClubs(int n, const CHand& hand);
+// Brings the rules' card of a holding into line with the cards the
+// partnership's carding allows (a mask within the holding): the card stands
+// when it is allowed, or when the mask is empty or names a card the holding
+// lacks. Otherwise the only allowed card; the highest or the lowest allowed
+// card when the card ranks above or below them all; and between two, the
+// higher one when every card between the card and it is the holding's own
+// (they are equals), else the lower one.
+int mConformCard(int card, int allowed, int holding);
 
 } // namespace CUt

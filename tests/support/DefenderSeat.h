@@ -15,6 +15,7 @@
 #include "model/Ut.h"
 #include "play/ComputerPlayer.h"
 #include "play/DefenderPlay.h"
+#include "play/PlayUt.h"
 #include "tests/support/PlayBench.h"
 
 namespace test {
@@ -50,6 +51,20 @@ inline CDefenderPlay AnalysedDefender(CPlayBench& bench, const CFixedLenVecSuit4
     play.mReadPartnerSignals();
     play.m_OwnCarding = carding;
     return play;
+}
+
+// The real card at the place of the rules' relative card in the seat's
+// own holding; rank 0 when the seat lacks the relative card.
+inline TCard RealCard(const CDefenderPlay& play, const TCard& relative)
+{
+    const int own = play.m_RelHand.m_holdings[relative.suit];
+    if ((own & relative.rank) == 0)
+        return TCard{relative.suit, 0};
+    const int place = CUt::mCardsHeld(own & CUt::mRanksBelow(relative.rank)) + 1;
+    int rest = play.m_Hand->m_holdings[relative.suit];
+    for (int i = 1; i < place; ++i)
+        rest &= ~CUt::mLowestCard(rest);
+    return TCard{relative.suit, CUt::mLowestCard(rest)};
 }
 
 // The lowest card the seat to play may play: of the suit led when it can

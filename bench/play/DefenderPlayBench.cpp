@@ -1,0 +1,80 @@
+// The defender play at play level 0 (no simulation): seeded random deals
+// and contracts played out with declarer and dummy playing random legal
+// cards and both defenders choosing every card after the opening lead by
+// their rules, their memory carried from card to card and deal to deal.
+// Reported as defender cards per second; the random cards of declarer's
+// side and the bookkeeping of the play are inside the time, the building
+// of each deal is not.
+
+#include "model/Ut.h"
+#include "play/ComputerPlayer.h"
+#include "tests/support/DefenderSeat.h"
+#include "tests/support/PlayBench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TBenchDeal {
+    std::string pbn;
+    std::string contract;
+    TPlayer declarer;
+};
+
+const std::vector<TBenchDeal>& Deals()
+{
+    static const std::vector<TBenchDeal> deals = [] {
+        std::mt19937 rng(7);
+        std::vector<TBenchDeal> list;
+        for (int i = 0; i < 256; ++i) {
+            std::string pbn = test::RandomPbn(rng);
+            std::string contract = test::RandomContract(rng);
+            list.push_back({pbn, contract, static_cast<TPlayer>(rng() % 4)});
+        }
+        return list;
+    }();
+    return deals;
+}
+
+void BM_DefenderCards(benchmark::State& state)
+{
+    auto players = std::make_unique<CComputerPlayer[]>(4);
+    std::mt19937 rng(11);
+    std::size_t next = 0;
+    std::int64_t cards = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const TBenchDeal& deal = Deals()[next++ % Deals().size()];
+        test::CPlayBench bench(deal.pbn, deal.contract, deal.declarer);
+        bench.mPlay(bench.mOpeningLeadSituation().mChooseLead());
+        state.ResumeTiming();
+        while (!bench.mIsOver()) {
+            const TPlayer seat = bench.mSeatToPlay();
+            if (seat % 2 != deal.declarer % 2) {
+                bench.mPlay(test::ChooseDefenderCard(players[seat], bench));
+                ++cards;
+                continue;
+            }
+            const CHand& hand = bench.m_current.mHand(seat);
+            TCard card = test::LowestLegalCard(bench);
+            if (bench.m_cardsInTrick > 0 && card.suit == bench.m_play(bench.m_trick, 0).suit) {
+                const int holding = hand.m_holdings[card.suit];
+                card.rank = CUt::mNthLowestCard(1 + rng() % CUt::mCardsHeld(holding), holding);
+            } else {
+                card = CUt::mNthCardFromClubs(static_cast<int>(rng() % (13 - bench.m_trick)), hand);
+            }
+            bench.mPlay(card);
+        }
+    }
+    state.SetItemsProcessed(cards);
+    state.counters["defender cards/deal"] =
+        benchmark::Counter(static_cast<double>(cards) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_DefenderCards)->Unit(benchmark::kMicrosecond);
+
+} // namespace

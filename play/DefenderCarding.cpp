@@ -253,7 +253,6 @@ bool CDefenderPlay::mCountIsSignalled()
     const TSuit led = m_CurrentSuit;
     const int dummy = mD(led);
     const int w = m_WinnerRelRank;
-    constexpr int kAceKingQueen = A | K | Q;
     if (dummy >= kAceKingQueen || m_CardsInTrick != 2)
         return true;
     if (mRuffed())

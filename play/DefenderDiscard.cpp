@@ -9,8 +9,6 @@ namespace {
 
 using namespace rankbits;
 
-constexpr int kTopHonours = A | K | Q | J;
-constexpr int kAceToTen = A | K | Q | J | T;
 constexpr int kNeutral = 128;
 
 } // namespace

@@ -13,9 +13,6 @@ namespace {
 
 using namespace rankbits;
 
-constexpr int kTopHonours = A | K | Q | J;
-constexpr int kAceToTen = A | K | Q | J | T;
-constexpr int kAceKingQueen = A | K | Q;
 constexpr int kSeven = 0x20;
 
 // 2 for the deuce up to 14 for the ace.

@@ -12,9 +12,6 @@ namespace {
 
 using namespace rankbits;
 
-constexpr int kTopHonours = A | K | Q | J;
-constexpr int kAceToTen = A | K | Q | J | T;
-constexpr int kAceKingQueen = A | K | Q;
 constexpr int kNeutral = 128;
 constexpr int kHighLow = 160;
 constexpr int kSeven = 0x20;

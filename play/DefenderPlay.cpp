@@ -19,27 +19,7 @@ int BottomOfTopSequence(int holding) { return CUt::mNthHighestCard(CUt::mTopSequ
 
 } // namespace
 
-CDefenderPlay::CDefenderPlay(TPlayer seat, TPlayer dealer, CFixedLenVecPartnership2<bool>& vulnerability,
-                             CFixedLenVecPartnership2<int>& partScores, CVectorTCallFacade& auction,
-                             int numberOfCalls, TPlayer lastBidder, int& doubledState, int& scoringMethod,
-                             CFixedLenVecPartnership2<CPairProfile>& pairProfiles, const CHand& hand,
-                             CFixedLenVecPlayer4<CMeaningList>& shownAlternatives,
-                             const CFixedLenVecPlayer4<CMeaning>& shownMeanings,
-                             CVectorCEngineCallInfoFacade& callInfos, int noContract, TCall contract, TStrain trump,
-                             TPlayer declarer, TPlayer dummy, const TPlayRecord& play, int tricks, int cardsInTrick,
-                             const TTrickLeaders& trickLeaders, const CFixedLenVecPartnership2<int>& tricksWon,
-                             const CHand& otherHand, const CHand& dealtHand, const CHand& dealtOtherHand)
-    : CPlaySituation(seat, dealer, vulnerability, partScores, auction, numberOfCalls, lastBidder, doubledState,
-                     scoringMethod, pairProfiles, hand, shownAlternatives, shownMeanings, callInfos, noContract,
-                     contract, trump, declarer, dummy, play, tricks, cardsInTrick, trickLeaders, tricksWon, otherHand,
-                     dealtHand, dealtOtherHand),
-      m_Dummy(&m_RelOtherHand)
-{
-}
-
-CDefenderPlay::CDefenderPlay(const CPlaySituation& situation) : CPlaySituation(situation), m_Dummy(&m_RelOtherHand)
-{
-}
+CDefenderPlay::CDefenderPlay(const CPlaySituation& situation) : CPlaySituation(situation) {}
 
 CDefenderPlay::CDefenderPlay(const CDefenderPlay& other)
     : CPlaySituation(other),
@@ -48,7 +28,6 @@ CDefenderPlay::CDefenderPlay(const CDefenderPlay& other)
       m_SignalCard(other.m_SignalCard),
       m_OwnCarding(other.m_OwnCarding),
       m_PartnerReading(other.m_PartnerReading),
-      m_Dummy(&m_RelOtherHand),
       m_DummyAllHigh(other.m_DummyAllHigh)
 {
 }

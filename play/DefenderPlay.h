@@ -49,16 +49,8 @@ public:
     using TCardingCells = CFixedLenVecSuit4<int>;
     using TTricksWon = CFixedLenVecPartnership2<int>;
 
-    CDefenderPlay(TPlayer seat, TPlayer dealer, CFixedLenVecPartnership2<bool>& vulnerability,
-                  CFixedLenVecPartnership2<int>& partScores, CVectorTCallFacade& auction, int numberOfCalls,
-                  TPlayer lastBidder, int& doubledState, int& scoringMethod,
-                  CFixedLenVecPartnership2<CPairProfile>& pairProfiles, const CHand& hand,
-                  CFixedLenVecPlayer4<CMeaningList>& shownAlternatives,
-                  const CFixedLenVecPlayer4<CMeaning>& shownMeanings, CVectorCEngineCallInfoFacade& callInfos,
-                  int noContract, TCall contract, TStrain trump, TPlayer declarer, TPlayer dummy,
-                  const TPlayRecord& play, int tricks, int cardsInTrick, const TTrickLeaders& trickLeaders,
-                  const CFixedLenVecPartnership2<int>& tricksWon, const CHand& otherHand, const CHand& dealtHand,
-                  const CHand& dealtOtherHand);
+    // The arguments of the play situation's constructor.
+    using CPlaySituation::CPlaySituation;
     // The defender's object over the facts of a play situation the table
     // built for it (the records are shared, as in any copy).
     explicit CDefenderPlay(const CPlaySituation& situation);
@@ -171,11 +163,16 @@ public:
     CFixedLenVecSuit4<int> m_PartnerReading;
     // Dummy's holdings and lengths in relative ranks: the situation's own
     // m_RelOtherHand.
-    const CHand* m_Dummy;
+    const CHand* m_Dummy = &m_RelOtherHand;
     // Every card dummy holds ranks above all other cards out in its suit.
     bool m_DummyAllHigh = false;
 
 private:
+    // Honour masks of the rules' holdings.
+    static constexpr int kTopHonours = ACE | KING | QUEEN | JACK;
+    static constexpr int kAceToTen = kTopHonours | TEN;
+    static constexpr int kAceKingQueen = ACE | KING | QUEEN;
+
     // The object for the moment the defender played its card at (trick,
     // position), with the remembered hands and tricks.
     CDefenderPlay mPastMoment(const CHand& ownHand, const CHand& dummyHand, const TTricksWon& tricksWon, int trick,

@@ -108,4 +108,13 @@ TEST(DefenderLead, TheCardInTheSuit)
         const TCard card{c.suit, west.mChooseLeadCard(c.suit)};
         EXPECT_EQ(test::RealCard(west, card), test::CardFromText(c.card)) << c.name;
     }
+
+    // After an opening lead from three small cards the suit goes on with
+    // the highest.
+    test::CPlayBench bench(kFourCards, "3NT", SOUTH);
+    bench.mPlay("AH 4H 3H 2H");
+    CFixedLenVecSuit4<int> carding;
+    carding[DIAMONDS] = 4;
+    CDefenderPlay west = test::AnalysedDefender(bench, carding);
+    EXPECT_EQ(test::RealCard(west, TCard{DIAMONDS, west.mChooseLeadCard(DIAMONDS)}), test::CardFromText("8D"));
 }

@@ -6,10 +6,11 @@
 // side and the bookkeeping of the play are inside the time, the building
 // of each deal is not.
 
-#include "model/Ut.h"
+#include "model/Deal.h"
 #include "play/ComputerPlayer.h"
 #include "tests/support/DefenderSeat.h"
 #include "tests/support/PlayBench.h"
+#include "tests/support/RandomPlay.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,7 @@
 namespace {
 
 struct TBenchDeal {
-    std::string pbn;
+    CDeal deal;
     std::string contract;
     TPlayer declarer;
 };
@@ -32,9 +33,9 @@ const std::vector<TBenchDeal>& Deals()
         std::mt19937 rng(7);
         std::vector<TBenchDeal> list;
         for (int i = 0; i < 256; ++i) {
-            std::string pbn = test::RandomPbn(rng);
+            CDeal deal = test::ShuffledDeal(rng);
             std::string contract = test::RandomContract(rng);
-            list.push_back({pbn, contract, static_cast<TPlayer>(rng() % 4)});
+            list.push_back({deal, contract, static_cast<TPlayer>(rng() % 4)});
         }
         return list;
     }();
@@ -50,7 +51,7 @@ void BM_DefenderCards(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const TBenchDeal& deal = Deals()[next++ % Deals().size()];
-        test::CPlayBench bench(deal.pbn, deal.contract, deal.declarer);
+        test::CPlayBench bench(deal.deal, deal.contract, deal.declarer);
         bench.mPlay(bench.mOpeningLeadSituation().mChooseLead());
         state.ResumeTiming();
         while (!bench.mIsOver()) {
@@ -60,15 +61,7 @@ void BM_DefenderCards(benchmark::State& state)
                 ++cards;
                 continue;
             }
-            const CHand& hand = bench.m_current.mHand(seat);
-            TCard card = test::LowestLegalCard(bench);
-            if (bench.m_cardsInTrick > 0 && card.suit == bench.m_play(bench.m_trick, 0).suit) {
-                const int holding = hand.m_holdings[card.suit];
-                card.rank = CUt::mNthLowestCard(1 + rng() % CUt::mCardsHeld(holding), holding);
-            } else {
-                card = CUt::mNthCardFromClubs(static_cast<int>(rng() % (13 - bench.m_trick)), hand);
-            }
-            bench.mPlay(card);
+            bench.mPlay(test::RandomLegalCard(bench, rng));
         }
     }
     state.SetItemsProcessed(cards);

@@ -1,14 +1,16 @@
 // Seeded random deals and contracts played out to the end with declarer
-// and dummy playing random legal cards and the defenders choosing theirs
-// by the defender play, as the computer player keeps their memory from
-// card to card and from deal to deal.
+// and dummy playing random legal cards, or their rule cards, and the
+// defenders choosing theirs by the defender play, as the computer player
+// keeps their memory from card to card and from deal to deal.
 
 #include "model/Ut.h"
 #include "play/ComputerPlayer.h"
+#include "play/DeclarerPlay.h"
 #include "play/DefenderPlay.h"
 #include "play/LeadsAndSignals.h"
 #include "tests/support/DefenderSeat.h"
 #include "tests/support/PlayBench.h"
+#include "tests/support/RandomPlay.h"
 
 #include <gtest/gtest.h>
 
@@ -43,20 +45,20 @@ TEST(DefenderProperty, RandomDealsArePlayedToTheEndWithLegalDefenderCards)
     std::mt19937 rng(20240611);
     // One computer player per seat for the whole run, as a table keeps them.
     auto players = std::make_unique<CComputerPlayer[]>(4);
+    const CChartContext context;
     int defenderCards = 0;
     int conformed = 0;
     for (int number = 0; number < kDeals; ++number) {
-        const std::string pbn = test::RandomPbn(rng);
+        const CDeal deal = test::ShuffledDeal(rng);
         const std::string contract = test::RandomContract(rng);
         const TPlayer declarer = static_cast<TPlayer>(rng() % 4);
-        test::CPlayBench bench(pbn, contract, declarer);
+        test::CPlayBench bench(deal, contract, declarer);
         for (TPartnership side : {NORTH_SOUTH, EAST_WEST}) {
             test::RandomCarding(bench.mProfile(side), rng);
             bench.mProfile(side).m_randomCalls = rng() % 25 == 0;
         }
         test::RandomShownLengths(bench, rng);
-        const std::string name = "deal " + std::to_string(number) + " " + pbn + " " + contract + " by " +
-                                 std::to_string(declarer);
+        const std::string name = "deal " + std::to_string(number) + " " + contract + " by " + std::to_string(declarer);
 
         COpeningLeadSituation lead = bench.mOpeningLeadSituation();
         bench.mPlay(lead.mChooseLead());
@@ -64,15 +66,17 @@ TEST(DefenderProperty, RandomDealsArePlayedToTheEndWithLegalDefenderCards)
             const TPlayer seat = bench.mSeatToPlay();
             const CHand hand = bench.m_current.mHand(seat);
             if (seat % 2 == declarer % 2) {
-                // A random legal card for declarer and dummy.
-                TCard card = test::LowestLegalCard(bench);
-                const int holding = hand.m_holdings[card.suit];
-                card.rank = CUt::mNthLowestCard(1 + rng() % CUt::mCardsHeld(holding), holding);
-                if (bench.m_cardsInTrick == 0 || hand.m_holdings[bench.m_play(bench.m_trick, 0).suit] == 0) {
-                    const int n = static_cast<int>(rng() % (13 - bench.m_trick));
-                    card = CUt::mNthCardFromClubs(n, hand);
+                // Random legal cards, or every other deal the declarer play
+                // (dummy's cards asked of declarer's object).
+                if (number % 2 == 0) {
+                    bench.mPlay(test::RandomLegalCard(bench, rng));
+                } else {
+                    CComputerPlayer& declaring = players[declarer];
+                    if (bench.m_cardsInTrick == 0)
+                        declaring.mResetDeclarerMemory();
+                    CDeclarerPlay play(bench.mPlaySituation());
+                    bench.mPlay(play.mChooseCard(declaring, context));
                 }
-                bench.mPlay(card);
                 continue;
             }
             TCard card;

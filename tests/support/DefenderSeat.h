@@ -18,10 +18,6 @@
 #include "play/PlayUt.h"
 #include "tests/support/PlayBench.h"
 
-#include <algorithm>
-#include <array>
-#include <random>
-#include <string>
 
 namespace test {
 
@@ -94,84 +90,6 @@ inline void PlayLowestUntil(CPlayBench& bench, TPlayer seat)
     do
         bench.mPlay(LowestLegalCard(bench));
     while (!bench.mIsOver() && bench.mSeatToPlay() != seat);
-}
-
-// ---- Random deals played out by the defender play ----
-
-// A shuffled deal in PBN, North first.
-inline std::string RandomPbn(std::mt19937& rng)
-{
-    std::array<int, 52> deck;
-    for (int i = 0; i < 52; ++i)
-        deck[i] = i;
-    std::shuffle(deck.begin(), deck.end(), rng);
-    std::string pbn = "N:";
-    for (int seat = 0; seat < 4; ++seat) {
-        std::array<int, 13> hand;
-        std::copy_n(deck.begin() + 13 * seat, 13, hand.begin());
-        std::sort(hand.begin(), hand.end());
-        for (int suit = 3; suit >= 0; --suit) {
-            for (int card : hand)
-                if (card / 13 == suit)
-                    pbn += "AKQJT98765432"[card % 13];
-            if (suit > 0)
-                pbn += '.';
-        }
-        pbn += seat < 3 ? " " : "";
-    }
-    return pbn;
-}
-
-// A contract text: any level and strain, at times doubled or redoubled.
-inline std::string RandomContract(std::mt19937& rng)
-{
-    static const char* const strains[] = {"C", "D", "H", "S", "NT"};
-    static const char* const doublings[] = {"", "", "", "X", "XX"};
-    return std::to_string(1 + rng() % 7) + strains[rng() % 5] + doublings[rng() % 5];
-}
-
-// Any carding the profile editors allow: every lead entry a card of its
-// pattern, every signal entry an option of its topic.
-inline void RandomCarding(CPairProfile& profile, std::mt19937& rng)
-{
-    auto position = [&rng](std::string_view pattern) {
-        int p = 0;
-        do
-            p = static_cast<int>(rng() % pattern.size());
-        while (pattern[p] == '+');
-        return p;
-    };
-    for (int i = 0; i < CLeadsAndSignals::kSuitLeadHoldings; ++i)
-        profile.m_leadsVsSuit[i] = position(CLeadsAndSignals::sLeadHoldingsVsSuit[i]);
-    for (int i = 0; i < CLeadsAndSignals::kNotrumpLeadHoldings; ++i)
-        profile.m_leadsVsNotrump[i] = position(CLeadsAndSignals::sLeadHoldingsVsNotrump[i]);
-    for (int topic = 0; topic < CLeadsAndSignals::kSignalTopics; ++topic) {
-        int options = 0;
-        while (options < 5 && CLeadsAndSignals::mSignalText(topic, options + 1) != CLeadsAndSignals::sErrorText)
-            ++options;
-        profile.m_signals[topic] = static_cast<int>(rng() % options);
-    }
-}
-
-// What an auction may have shown: at times a least length up to the real
-// one, and for some seats a suit length fixed exactly.
-inline void RandomShownLengths(CPlayBench& bench, std::mt19937& rng)
-{
-    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
-        CMeaning exact;
-        bool fixed = false;
-        for (TSuit suit = CLUBS; suit <= SPADES; ++suit) {
-            const int length = bench.m_dealt.mHand(seat).m_lengths[suit];
-            if (rng() % 3 == 0)
-                bench.mShowLength(seat, suit, static_cast<int>(rng() % (length + 1)));
-            if (rng() % 8 == 0) {
-                exact.m_lengthRanges[suit] = TRange(length, length);
-                fixed = true;
-            }
-        }
-        if (fixed)
-            bench.m_table.m_shownAlternatives[seat].mAdd(exact);
-    }
 }
 
 } // namespace test

@@ -7,16 +7,21 @@
 //   std::mt19937 rng(7);
 //   test::CPlayBench bench(test::ShuffledDeal(rng), test::RandomContract(rng), rng() % 4);
 //   test::PlayOut(bench, rng, [&](test::CPlayBench& b) { return ...; });   the declaring side's cards
+//   test::RandomCarding(bench.mProfile(EAST_WEST), rng);                    any valid carding
+//   test::RandomShownLengths(bench, rng);                                   what an auction showed
 
 #include "model/Card.h"
 #include "model/Deal.h"
 #include "model/Types.h"
+#include "play/LeadsAndSignals.h"
 #include "tests/support/PlayBench.h"
 
 #include <algorithm>
 #include <array>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace test {
 
@@ -41,6 +46,50 @@ inline std::string RandomContract(std::mt19937& rng)
     std::string contract = std::to_string(1 + rng() % 7) + strains[rng() % 5];
     const unsigned doubling = rng() % 8;
     return contract + (doubling == 0 ? "X" : doubling == 1 ? "XX" : "");
+}
+
+// Any carding the profile editors allow: every lead entry a card of its
+// pattern, every signal entry an option of its topic.
+inline void RandomCarding(CPairProfile& profile, std::mt19937& rng)
+{
+    auto position = [&rng](std::string_view pattern) {
+        int p = 0;
+        do
+            p = static_cast<int>(rng() % pattern.size());
+        while (pattern[p] == '+');
+        return p;
+    };
+    for (int i = 0; i < CLeadsAndSignals::kSuitLeadHoldings; ++i)
+        profile.m_leadsVsSuit[i] = position(CLeadsAndSignals::sLeadHoldingsVsSuit[i]);
+    for (int i = 0; i < CLeadsAndSignals::kNotrumpLeadHoldings; ++i)
+        profile.m_leadsVsNotrump[i] = position(CLeadsAndSignals::sLeadHoldingsVsNotrump[i]);
+    for (int topic = 0; topic < CLeadsAndSignals::kSignalTopics; ++topic) {
+        int options = 0;
+        while (options < 5 && CLeadsAndSignals::mSignalText(topic, options + 1) != CLeadsAndSignals::sErrorText)
+            ++options;
+        profile.m_signals[topic] = static_cast<int>(rng() % options);
+    }
+}
+
+// What an auction may have shown: at times a least length up to the real
+// one, and for some seats a suit length fixed exactly.
+inline void RandomShownLengths(CPlayBench& bench, std::mt19937& rng)
+{
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+        CMeaning exact;
+        bool fixed = false;
+        for (TSuit suit = CLUBS; suit <= SPADES; ++suit) {
+            const int length = bench.m_dealt.mHand(seat).m_lengths[suit];
+            if (rng() % 3 == 0)
+                bench.mShowLength(seat, suit, static_cast<int>(rng() % (length + 1)));
+            if (rng() % 8 == 0) {
+                exact.m_lengthRanges[suit] = TRange(length, length);
+                fixed = true;
+            }
+        }
+        if (fixed)
+            bench.m_table.m_shownAlternatives[seat].mAdd(exact);
+    }
 }
 
 // One of the cards the seat to play may play, at random.

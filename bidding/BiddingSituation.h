@@ -12,13 +12,59 @@
 // The hand, like everything else the situation references, belongs to the
 // builder and must outlive the situation and stay unchanged while the
 // decision runs.
+//
+// Close decisions are settled by simulation on the situation (judging
+// candidate contracts, refining the opening lead): its simulation members
+// keep the state of the one that runs; the tables they work on are
+// process-wide (bidding/Simulation.h).
 
 #include "bidding/AuctionSituation.h"
 #include "bidding/ChartContext.h"
 #include "bidding/HandEvaluation.h"
+#include "bidding/Simulation.h"
+#include "model/Card.h"
 #include "model/Hand.h"
 
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
+
+class CComputerPlayer;
+
+// The working members of a simulation run on a bidding situation.
+struct TSimulationState {
+    // The state of the simulation generator.
+    std::uint32_t m_seed = 0;
+    // Per rank (aces, kings, queens, jacks): how many the seat does not hold.
+    std::array<int, 4> m_unseenHonours{};
+    // Entries of the honour-pattern table; 0 after a set-up that found the
+    // shown meanings contradictory.
+    int m_numberOfPatterns = 0;
+    double m_totalWeight = 0;
+    // The running simulation must end (time used up, enough layouts, one
+    // candidate left).
+    bool m_stop = false;
+    // The dealing has switched from direct dealing to honour patterns.
+    bool m_relaxed = false;
+    // The simulation clock when the simulation started, and its budget.
+    std::int64_t m_startClock = 0;
+    std::int64_t m_budget = 0;
+    // Cleared by the first play-out on this situation, which hands the
+    // private table what each seat has shown and both profiles.
+    bool m_firstPlayOut = true;
+    // The row of the declarer-side minimums the next layout must meet.
+    int m_declarerSideRow = 2;
+    // The contract of a lead simulation.
+    TCall m_contractCall = 0;
+    int m_contractLevel = 0;
+    TStrain m_contractStrain = 0;
+    int m_doubling = 0;
+    TPlayer m_declarer = NOBODY;
+    // The lead simulation still scores layouts by the double-dummy solver.
+    bool m_doubleDummyScoring = false;
+};
 
 class CBiddingSituation : public CAuctionSituation {
 public:
@@ -99,10 +145,74 @@ public:
     TRange& mGetPartnershipPoints() { return m_partnershipPoints; }
     TRange& mGetPartnershipHcp() { return m_partnershipHcp; }
 
+    // ---- Simulation ----
+    TSimulationState& mGetSimulation() { return m_simulation; }
+
+    // The simulation generator: the seed times 1632101973 modulo 2^32, and
+    // bits 8..23 of the new seed (0..65535).
+    int mSimulationRandom();
+    // Prepares the process-wide tables and the simulation members for one
+    // simulation: the unseen cards, the keycard suits, the shown suits,
+    // the length and high-card ranges of the unseen hands tightened against
+    // each other, the declarer-side minimums (a lead simulation, judging
+    // false, stores its contract first) and every admissible honour
+    // pattern. Leaves no patterns when the shown meanings contradict each
+    // other. Restarts the generator at its fixed seed, so the same
+    // situation always deals the same layouts.
+    void mSetUpSimulation(bool judging);
+    // Deals the unseen cards into the sample deal so that every unseen hand
+    // fits what its seat has shown. True with the layout complete, or true
+    // with the stop flag set when the budget ran out (the layout must not be
+    // used); false when more than 200000 tries of this call fitted nothing.
+    bool mDealConsistentHands();
+
+    // The judgement of candidate contracts: the call that leads to the
+    // contract that scores best on layouts that fit the auction, played out
+    // by the computer; double, redouble or pass when the best differs from
+    // another candidate only in its doubling; the default call when no
+    // judgement is made (thinking-time level 0, contradictory meanings, no
+    // layout, a failed play-out). The four lists must have the same length
+    // (std::out_of_range "CBiddingSituation::mJudgeCall()"); only the first
+    // seven candidates count. With the slam flag a failing contract of ours
+    // is scored redoubled.
+    TCall mJudgeCall(const CChartContext& context, const std::vector<TCall>& calls,
+                     const std::vector<TPlayer>& declarers, const std::vector<int>& doubled,
+                     const std::vector<int>& redoubled, const TCall& defaultCall, const bool& slam);
+    // The flowcharts' entry: the same judgement.
+    TCall mJudgeCandidates(const CChartContext& context, const std::vector<TCall>& calls,
+                           const std::vector<TPlayer>& declarers, const std::vector<int>& doubled,
+                           const std::vector<int>& redoubled, const TCall& defaultCall, const bool& slam);
+    // Two to seven candidates in argument order, without the slam flag.
+    TCall mJudgeCalls(const CChartContext& context, std::initializer_list<TCandidate> candidates,
+                      const TCall& defaultCall);
+    // Plays the sample deal out in the contract, the computer leading or
+    // the given lead made first, and returns the tricks of the declarer's
+    // side; nothing when the play could not be carried to its end.
+    std::optional<int> mPlayOut(bool computerLeads, TCall call, TPlayer declarer, bool doubled, bool redoubled,
+                                const TCard& lead);
+    std::optional<int> mPlayOutCandidate(TCall call, TPlayer declarer, bool doubled, bool redoubled);
+
+    // The opening lead of the seat (the leader) refined by simulation: the
+    // card its carding leads from each suit is tried on layouts that fit the
+    // auction and the strength the contract needs, scored by the player's
+    // double-dummy solver (by play-outs once a solve runs out of time), and
+    // the best returned. The rule-based card comes back when the
+    // partnership's opening-lead level is 0 or the simulation fails.
+    TCard mSimulateOpeningLead(const TCard& ruleCard, const TPlayer& declarer, const TCall& contract,
+                               const int& doubling, CComputerPlayer& player);
+    TCard mMonteCarloLead(const TCard& ruleCard, const TPlayer& declarer, const TCall& contract,
+                          const int& doubling, CComputerPlayer& player);
+    // The tricks of the declaring side on the current layout after the
+    // lead; nothing when the play-out it falls back on fails.
+    std::optional<int> mScoreLeadByDoubleDummy(const TCard& candidate, const int& layouts, CComputerPlayer& player,
+                                               const int& candidates, const std::int64_t& startClock,
+                                               const std::int64_t& budget);
+
 private:
     CHand& m_hand;
     CHandEvaluation m_evaluation;
     CFixedLenVecSuit4<TRange> m_partnershipLengths{TRange(0, 13)};
     TRange m_partnershipPoints{0, 52};
     TRange m_partnershipHcp{0, 40};
+    TSimulationState m_simulation;
 };

@@ -1,17 +1,18 @@
 #include "flowcharts/frame/CallJudge.h"
 
+
 namespace {
 
-// The stand-in has no state and a trivial destructor, so one constant
-// object serves the whole run.
-constinit CCallJudgeStandIn gStandInJudge;
+// The simulation judge has no state and a trivial destructor, so one
+// constant object serves the whole run.
+constinit CSimulationJudge gSimulationJudge;
 constinit CCallJudge* gInstalledJudge = nullptr;
 
 } // namespace
 
 CCallJudge& CCallJudge::mCurrent()
 {
-    return gInstalledJudge != nullptr ? *gInstalledJudge : gStandInJudge;
+    return gInstalledJudge != nullptr ? *gInstalledJudge : gSimulationJudge;
 }
 
 CCallJudge* CCallJudge::mInstall(CCallJudge* judge)
@@ -19,4 +20,12 @@ CCallJudge* CCallJudge::mInstall(CCallJudge* judge)
     CCallJudge* previous = gInstalledJudge;
     gInstalledJudge = judge;
     return previous;
+}
+
+TCall CSimulationJudge::mJudge(CBiddingSituation& situation, const CChartContext& context,
+                               std::span<const TCandidate> candidates, const TCall& defaultCall, bool failureDoubling)
+{
+    const TCandidateLists lists(candidates);
+    return situation.mJudgeCandidates(context, lists.m_calls, lists.m_declarers, lists.m_doubled, lists.m_redoubled,
+                                      defaultCall, failureDoubling);
 }

@@ -6,32 +6,32 @@
 // charts always pass 133) when no judgement is made.
 //
 // The charts reach the judge only through this interface, so tests can
-// script its answers. The judge by simulation does not exist yet: until it
-// does, CCallJudgeStandIn answers every question with the default call, which
-// is what the simulation answers at thinking-time level 0, and every node
-// falls back on its own counting rule.
+// script its answers. The judge they ask otherwise is the simulation
+// (CBiddingSituation::mJudgeCandidates): it plays every candidate out on
+// layouts that fit the auction; at thinking-time level 0 it makes no
+// judgement and answers the default call, and the node falls back on its
+// own counting rule.
+//
+// A candidate (bidding/Simulation.h) is a contract call, its declarer and
+// its doubled and redoubled flags (1 set). An own contract not doubled by
+// its flag that goes two down is scored doubled, as the opponents would
+// double it.
 
 #include "bidding/BiddingSituation.h"
 #include "bidding/ChartContext.h"
+#include "bidding/Simulation.h"
 #include "model/Types.h"
 
 #include <initializer_list>
 #include <span>
-
-struct TCandidate {
-    TCall m_call;
-    TPlayer m_declarer;
-    int m_doubled;    // 1 doubled; 0 and -1 undoubled (0: a failure by two tricks or more is scored doubled)
-    int m_redoubled;  // 1 redoubled
-};
 
 class CCallJudge {
 public:
     virtual ~CCallJudge() = default;
 
     // The judgement on the situation, which may be the chart's own or a
-    // trial situation the chart built. failureDoubling scores every failure
-    // of an own contract with doubled flag 0 as doubled.
+    // trial situation the chart built. failureDoubling is the slam flag: an
+    // own contract not doubled by its flag that fails is scored redoubled.
     virtual TCall mJudge(CBiddingSituation& situation, const CChartContext& context,
                          std::span<const TCandidate> candidates, const TCall& defaultCall,
                          bool failureDoubling) = 0;
@@ -52,12 +52,10 @@ public:
     static CCallJudge* mInstall(CCallJudge* judge);
 };
 
-// Stands in for the judge by simulation until it exists: makes no judgement.
-class CCallJudgeStandIn final : public CCallJudge {
+// The judge by simulation, which the charts ask unless a test installed
+// another.
+class CSimulationJudge final : public CCallJudge {
 public:
-    TCall mJudge(CBiddingSituation&, const CChartContext&, std::span<const TCandidate>, const TCall& defaultCall,
-                 bool) override
-    {
-        return defaultCall;
-    }
+    TCall mJudge(CBiddingSituation& situation, const CChartContext& context, std::span<const TCandidate> candidates,
+                 const TCall& defaultCall, bool failureDoubling) override;
 };

@@ -194,8 +194,10 @@ const TTreeCase kHigherOpeningCases[] = {
     {"ControlsNoneWithSixHcp", kControls, "2C P", "Q32.Q32.Q432.432", "2H", "nnnnynny"},
     // A weak two: game values with support.
     {"GameOppositeAWeakTwo", kTwoOverOne, "2H P", "AK2.A32.AKJ2.432", "4H", "nnnnnynny"},
-    // Over 3H: eight clubs of one's own need eleven tricks.
-    {"OwnClubsWithElevenTricks", kTwoOverOne, "3H P", "A.2.AK2.AKQJ5432", "5C", "nnnnnnyy"},
+    // Over 3H: eight clubs of one's own need eleven tricks. With 22 playing
+    // tricks x2 and one singleton besides the ace the critic asks for aces,
+    // while no slam chart takes the hand.
+    {"OwnClubsWithElevenTricks", kTwoOverOne, "3H P", "A.2.AK2.AKQJ5432", "5C", "nnnnnnyy", "4NT"},
     {"OwnClubsWithTenTricks", kTwoOverOne, "3H P", "A.2.K32.AKQJ5432", "P", "nnnnnnyn"},
 };
 // clang-format on

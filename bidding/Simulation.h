@@ -144,8 +144,10 @@ struct TLeadTables {
     // [c][d] stays true while candidate c has not scored fewer IMPs than d
     // on any layout.
     std::array<std::array<bool, kMaxCandidates>, kMaxCandidates> m_neverWorse{};
-    // Layouts scored so far in the running simulation.
+    // Layouts scored so far in the running simulation, and the time limit
+    // of its last solve.
     int m_layouts = 0;
+    std::int64_t m_solveLimit = 0;
     // The layout as the solver sees it (holdings only), the lead on the
     // table, and the cards of completed tricks (none).
     CFixedLenVecPlayer4<CHand> m_doubleDummyHands;

@@ -195,6 +195,7 @@ std::optional<int> CBiddingSituation::mScoreLeadByDoubleDummy(const TCard& candi
         std::int64_t limit = CSimulation::mLeadSolveLimit(budget, elapsed, layouts, candidates);
         if (mGetMyProfile()->mOptionEquals(kTimelessOption))
             limit = kTimelessSolveMs;
+        lead.m_solveLimit = limit;
         const TPlayer leader = mGetSeat();
         CHand& leaderHand = lead.m_doubleDummyHands[leader];
         leaderHand.m_holdings[candidate.suit] &= ~candidate.rank;

@@ -27,6 +27,14 @@ public:
     explicit CSimulationBench(TPlayer dealer = NORTH) : m_table(dealer) {}
 
     CMeaning& mShown(TPlayer seat) { return m_table.m_shownMeanings[seat]; }
+    // The seat has shown one hand type: its shown meaning and its list of
+    // alternatives both say so.
+    void mShow(TPlayer seat, const CMeaning& meaning)
+    {
+        m_table.m_shownMeanings[seat] = meaning;
+        m_table.m_shownAlternatives[seat] = CMeaningList();
+        m_table.m_shownAlternatives[seat].mRestrict(meaning);
+    }
     CPairProfile& mProfile(TPartnership side) { return m_table.m_pairProfiles[side]; }
     void mSetLevels(TPartnership side, int bidding, int lead)
     {

@@ -3,6 +3,7 @@
 #include "tests/flowcharts/frame/TinyChart.h"
 #include "tests/support/ChartBench.h"
 #include "tests/support/ScriptedJudge.h"
+#include "tests/support/SimulationHooks.h"
 #include "tests/support/Throws.h"
 #include "tests/support/TraceCapture.h"
 
@@ -103,6 +104,25 @@ TEST(FlowchartWalk, TheJudgeIsAskedAndItsAnswerUsed)
     EXPECT_EQ(q.m_candidates[1].m_call, BID(4, HEARTS));
     EXPECT_EQ(q.m_defaultCall, NO_CALL);
     EXPECT_FALSE(q.m_failureDoubling);
+}
+
+// Unless a test scripts the judge, the charts ask the simulation: at
+// thinking-time level 0 it makes no judgement, above it plays the
+// candidates out.
+TEST(FlowchartWalk, WithoutAScriptTheSimulationJudges)
+{
+    for (const int level : {0, 1}) {
+        test::CChartBench bench;
+        bench.mProfile(NORTH_SOUTH).m_levels.m_biddingLevel = level;
+        bench.mSetHand(SOUTH, "A2.KQJ32.K32.Q32");
+        CTinyFlowchart chart(SouthWith(bench, {13, false, HEARTS, 5}));
+        // 3NT makes, 4H goes down.
+        test::CScriptedPlayOut playOut([](const test::TPlayOut&) { return 9; });
+        bool recordPath = true;
+        std::string path;
+        EXPECT_EQ(chart.mRun(bench.m_context, recordPath, path), level == 0 ? BID(1, HEARTS) : BID(3, NOTRUMP));
+        EXPECT_EQ(playOut.m_playOuts.empty(), level == 0);
+    }
 }
 
 // Chart and node words are prepared afresh for every run, even on the same

@@ -21,54 +21,45 @@ constexpr int kPruneEvery = 20;
 // to be worse than another.
 constexpr double kTSquared = 8.2944;
 constexpr int kUnplayableScore = -10000;
-// A whole deal is 52 cards; a play-out that needs more steps than that (and
-// a few to spare) is stuck and fails.
-constexpr int kMaxPlayOutSteps = 64;
-
 // The table on which the computer plays every candidate out. Built on the
 // first play-out of the program, with the profiles of the situation that
 // plays out first; each situation hands it its own on its first play-out.
+// Every seat is the computer's.
 struct TPlayOutTable {
     explicit TPlayOutTable(const CFixedLenVecPartnership2<CPairProfile>& profiles)
         : m_source(0), m_table(m_source, 4, m_humans, profiles, 0, 0, false, m_localHands, true)
     {
-        m_command.m_verb = CV_STEP_FORWARD;
     }
 
     CDealSource m_source;
     CFixedLenVecPlayer4<bool> m_humans{false};
     CFixedLenVecPlayer4<bool> m_localHands{false};
     CTableSupervisor m_table;
-    CTableCommand m_command;
-    TContract m_contract;
 };
 
-// The play-out on the private table. The given lead needs the table to
-// make a card before its own play starts, which it cannot do yet: such a
-// play-out fails, as every play-out does while the table cannot play cards.
+// The play-out on the private table: the sample deal in the contract, the
+// given lead made first, and the computer plays the rest, one step a card
+// (the table's own bound). A step the table refuses, or a play that is not
+// over when every card is down, fails the play-out.
 std::optional<int> PlayOutOnPrivateTable(CBiddingSituation& situation, TCall call, TPlayer declarer, int doubling,
                                          const TCard* lead)
 {
     static TPlayOutTable playOut(situation.mGetPairProfiles());
+    CTableSupervisor& table = playOut.m_table;
     TSimulationState& sim = situation.mGetSimulation();
     if (sim.m_firstPlayOut) {
-        playOut.m_table.mSetPlayersAndProfiles(situation.mGetShownMeanings(), situation.mGetPairProfiles());
+        table.mSetPlayersAndProfiles(situation.mGetShownMeanings(), situation.mGetPairProfiles());
         sim.m_firstPlayOut = false;
     }
-    playOut.m_contract = TContract{declarer, call, doubling};
-    if (lead != nullptr)
+    const TContract contract{declarer, call, doubling};
+    const CFixedLenVecPlayer4<CHand>& deal = CSimulation::mTables().m_sampleDeal;
+    const int state = lead != nullptr ? table.mSetDealContractAndPlay(deal, contract, *lead)
+                                      : table.mSetDealAndContract(deal, contract);
+    if (state != START_OF_CARDPLAY && state != DURING_CARDPLAY)
         return std::nullopt;
-    const int state = playOut.m_table.mSetDealAndContract(CSimulation::mTables().m_sampleDeal, playOut.m_contract);
-    if (state != START_OF_CARDPLAY)
+    if (!table.mPlayOutByComputer())
         return std::nullopt;
-    for (int step = 0; step < kMaxPlayOutSteps; ++step) {
-        const auto [next, status] = playOut.m_table.mProcessCommand(playOut.m_command);
-        if (status != TS_NO_ERROR)
-            return std::nullopt;
-        if (next == CV_SCORE_THIS_DEAL)
-            return playOut.m_table.mTricksWon(playOut.m_table.mGetDeclarer() % 2);
-    }
-    return std::nullopt;
+    return table.mTricksWon(table.mGetDeclarer() % 2);
 }
 
 } // namespace

@@ -158,6 +158,37 @@ TEST_F(SimulationJudge, MakesNoJudgementAtLevelZeroOrWhenAPlayOutFails)
     }
 }
 
+TEST_F(SimulationJudge, WithoutAHookTheComputerPlaysTheLayoutOutOnAPrivateTable)
+{
+    CBiddingSituation& south = mSouth();
+    TSimulationState& sim = south.mGetSimulation();
+    south.mSetUpSimulation(true);
+    sim.m_budget = 1000000;
+    EXPECT_TRUE(sim.m_firstPlayOut);
+    for (int layout = 0; layout < 3; ++layout) {
+        ASSERT_TRUE(south.mDealConsistentHands());
+        const std::optional<int> led = south.mPlayOutCandidate(BID(3, NOTRUMP), SOUTH, false, false);
+        ASSERT_TRUE(led.has_value());
+        EXPECT_GE(*led, 0);
+        EXPECT_LE(*led, 13);
+        EXPECT_FALSE(sim.m_firstPlayOut);
+        // West's lead given: the jack of his longest suit, or his lowest card.
+        const CHand& west = CSimulation::mTables().m_sampleDeal[WEST];
+        TSuit suit = CLUBS;
+        for (TSuit s = DIAMONDS; s <= SPADES; ++s)
+            if (west.m_lengths[s] > west.m_lengths[suit])
+                suit = s;
+        const TCard lead{suit, west.m_holdings[suit] & -west.m_holdings[suit]};
+        const std::optional<int> given = south.mPlayOut(false, BID(3, NOTRUMP), SOUTH, true, false, lead);
+        ASSERT_TRUE(given.has_value());
+        EXPECT_GE(*given, 0);
+        EXPECT_LE(*given, 13);
+    }
+    // A judgement on those play-outs chooses one of its candidates.
+    const TCall judged = mJudge({{BID(3, NOTRUMP), SOUTH, 0, 0}, {BID(1, NOTRUMP), SOUTH, 0, 0}});
+    EXPECT_TRUE(judged == BID(3, NOTRUMP) || judged == BID(1, NOTRUMP)) << judged;
+}
+
 TEST_F(SimulationJudge, ListsOfDifferentLengthsAreAProgrammingError)
 {
     for (const int level : {0, 1}) {

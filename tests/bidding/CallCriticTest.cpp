@@ -6,7 +6,7 @@
 #include "bidding/ComputeChart.h"
 #include "bidding/MeaningCodes.h"
 #include "model/Call.h"
-#include "tests/bidding/SimulationBench.h"
+#include "tests/support/SimulationBench.h"
 #include "tests/support/TestCharts.h"
 
 #include <gtest/gtest.h>

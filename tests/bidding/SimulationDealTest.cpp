@@ -4,7 +4,7 @@
 // two methods knowingly differ.
 
 #include "bidding/HandAgreement.h"
-#include "tests/bidding/SimulationBench.h"
+#include "tests/support/SimulationBench.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // judgement is made.
 
 #include "model/Call.h"
-#include "tests/bidding/SimulationBench.h"
+#include "tests/support/SimulationBench.h"
 #include "tests/support/ThrowsText.h"
 
 #include <gtest/gtest.h>

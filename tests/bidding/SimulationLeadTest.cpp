@@ -5,7 +5,7 @@
 
 #include "model/Call.h"
 #include "play/ComputerPlayer.h"
-#include "tests/bidding/SimulationBench.h"
+#include "tests/support/SimulationBench.h"
 
 #include <gtest/gtest.h>
 

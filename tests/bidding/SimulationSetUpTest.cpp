@@ -3,7 +3,7 @@
 // of a lead.
 
 #include "model/Call.h"
-#include "tests/bidding/SimulationBench.h"
+#include "tests/support/SimulationBench.h"
 
 #include <gtest/gtest.h>
 

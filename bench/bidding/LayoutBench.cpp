@@ -1,0 +1,92 @@
+// The simulations' layouts: how many layouts that fit a constrained auction
+// each dealing method deals per second, and how many layouts the opening
+// lead simulation scores with the solver per second at level 1.
+
+#include "bidding/BiddingSituation.h"
+#include "bidding/Simulation.h"
+#include "model/Call.h"
+#include "play/ComputerPlayer.h"
+#include "tests/support/SimulationBench.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// North opened a strong notrump (15-17, no suit longer than five or
+// shorter than two), East overcalled two hearts (five or more, 8-16) and
+// South is to judge.
+void ShowNotrumpAndOvercall(test::CSimulationBench& bench)
+{
+    CMeaning notrump;
+    notrump.m_hcpRange = TRange(15, 17);
+    notrump.m_tpRange = TRange(15, 18);
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        notrump.m_lengthRanges[s] = TRange(2, 5);
+    bench.mShow(NORTH, notrump);
+    CMeaning overcall;
+    overcall.m_hcpRange = TRange(8, 16);
+    overcall.m_tpRange = TRange(9, 18);
+    overcall.m_lengthRanges[HEARTS] = TRange(5, 13);
+    bench.mShow(EAST, overcall);
+}
+
+void DealLayouts(benchmark::State& state, bool byHonourPatterns)
+{
+    test::CSimulationBench bench;
+    ShowNotrumpAndOvercall(bench);
+    CBiddingSituation& south = bench.mSituation(SOUTH, "KJ73.84.AQ92.J32");
+    TSimulationState& sim = south.mGetSimulation();
+    south.mSetUpSimulation(true);
+    sim.m_budget = 1000000;
+    std::int64_t layouts = 0;
+    for (auto _ : state) {
+        // Direct dealing that gave up would go over to honour patterns.
+        sim.m_relaxed = byHonourPatterns;
+        if (!south.mDealConsistentHands())
+            state.SkipWithError("no layout fits");
+        ++layouts;
+    }
+    state.counters["layouts/s"] = benchmark::Counter(static_cast<double>(layouts), benchmark::Counter::kIsRate);
+}
+
+void BM_DealDirectly(benchmark::State& state)
+{
+    DealLayouts(state, false);
+}
+BENCHMARK(BM_DealDirectly);
+
+void BM_DealByHonourPatterns(benchmark::State& state)
+{
+    DealLayouts(state, true);
+}
+BENCHMARK(BM_DealByHonourPatterns);
+
+// West leads against South's 3NT after 1NT - 3NT, at opening-lead level 1
+// (3000 ms), on the steady clock: the layouts each simulation scored.
+void BM_LeadLayoutsSolved(benchmark::State& state)
+{
+    test::CSimulationBench bench(SOUTH);
+    CMeaning notrump;
+    notrump.m_hcpRange = TRange(15, 17);
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        notrump.m_lengthRanges[s] = TRange(2, 5);
+    bench.mShow(SOUTH, notrump);
+    CMeaning raise;
+    raise.m_hcpRange = TRange(10, 15);
+    bench.mShow(NORTH, raise);
+    bench.m_table.mMakeCalls("1NT P 3NT P P P");
+    bench.mSetLevels(EAST_WEST, 0, 1);
+    test::CSimulationClockScope steady(CClock::mSteady());
+    CComputerPlayer player;
+    std::int64_t layouts = 0;
+    for (auto _ : state) {
+        CBiddingSituation& west = bench.mSituation(WEST, "QJ973.K84.T92.A3");
+        benchmark::DoNotOptimize(west.mSimulateOpeningLead(TCard{SPADES, QUEEN}, SOUTH, BID(3, NOTRUMP), 0, player));
+        layouts += CSimulation::mTables().m_lead.m_layouts;
+    }
+    state.counters["layouts/s"] = benchmark::Counter(static_cast<double>(layouts), benchmark::Counter::kIsRate);
+    state.counters["candidates"] = CSimulation::mTables().m_lead.m_candidateCount;
+}
+BENCHMARK(BM_LeadLayoutsSolved)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -228,6 +228,29 @@ public:
     static CPlayOutHook* mPlayOutHook();
     static CPlayOutHook* mInstallPlayOutHook(CPlayOutHook* hook);
 
+    // Two candidates compared over the layouts by the sum and the sum of
+    // squares of their IMP differences: one is significantly better (the
+    // paired t statistic exceeds 2.88).
+    static bool mSignificant(int sum, int sumOfSquares, int layouts)
+    {
+        const double s = sum;
+        const double mean = s * s / layouts;
+        const double variance = (sumOfSquares - mean) / (layouts - 1);
+        return 8.2944 * variance < mean;
+    }
+    // The candidate to choose: the first one left, replaced by each later
+    // one left that it does not beat over the layouts (ties go to the
+    // later); -1 when none is left.
+    template <std::size_t N>
+    static int mBestCandidate(const std::array<bool, N>& pruned, const std::array<std::array<int, N>, N>& sum, int n)
+    {
+        int best = -1;
+        for (int k = 0; k < n; ++k)
+            if (!pruned[k] && (best < 0 || sum[best][k] <= 0))
+                best = k;
+        return best;
+    }
+
     // The row of the declarer-side minimums that the lead simulation sets
     // after its k-th layout for the next one: in every block of 20 layouts
     // the first five are followed by the middle row, the last by the

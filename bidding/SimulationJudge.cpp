@@ -17,9 +17,6 @@ namespace {
 constexpr int kMillisecondsPerLevel = 3000;
 constexpr int kMaxLayouts = 200;
 constexpr int kPruneEvery = 20;
-// 2.88 squared: the paired t statistic above which one candidate is taken
-// to be worse than another.
-constexpr double kTSquared = 8.2944;
 constexpr int kUnplayableScore = -10000;
 // The table on which the computer plays every candidate out. Built on the
 // first play-out of the program, with the profiles of the situation that
@@ -193,11 +190,8 @@ TCall CBiddingSituation::mJudgeCall(const CChartContext&, const std::vector<TCal
                 for (int b = a + 1; b < n && !sim.m_stop; ++b) {
                     if (j.m_pruned[a] || j.m_pruned[b])
                         continue;
-                    const double s = j.m_sum[a][b];
-                    const double q = j.m_sumOfSquares[a][b];
-                    const double variance = (q - s * s / layouts) / (layouts - 1);
-                    if (kTSquared * variance < s * s / layouts) {
-                        j.m_pruned[s > 0 ? b : a] = true;
+                    if (CSimulation::mSignificant(j.m_sum[a][b], j.m_sumOfSquares[a][b], layouts)) {
+                        j.m_pruned[j.m_sum[a][b] > 0 ? b : a] = true;
                         if (++prunedCount >= n - 1)
                             sim.m_stop = true;
                     }
@@ -209,13 +203,7 @@ TCall CBiddingSituation::mJudgeCall(const CChartContext&, const std::vector<TCal
     if (layouts == 0)
         return defaultCall;
 
-    int best = -1;
-    for (int k = 0; k < n; ++k) {
-        if (j.m_pruned[k])
-            continue;
-        if (best < 0 || j.m_sum[best][k] <= 0)
-            best = k;
-    }
+    const int best = CSimulation::mBestCandidate(j.m_pruned, j.m_sum, n);
     if (best < 0)
         return defaultCall;
 

@@ -18,7 +18,6 @@ namespace {
 constexpr int kMillisecondsPerLevel = 3000;
 constexpr int kMaxLayouts = 201;
 constexpr int kPruneEvery = 20;
-constexpr double kTSquared = 8.2944;  // 2.88 squared, as in the judgement of calls
 // The option under which the lead has no time limit, solves get two
 // minutes each, and the rule card is kept after 30 layouts.
 constexpr int kTimelessOption = 1000;
@@ -154,15 +153,12 @@ TCard CBiddingSituation::mMonteCarloLead(const TCard& ruleCard, const TPlayer& d
                 for (int d = c + 1; d < n && !sim.m_stop; ++d) {
                     if (lead.m_pruned[c] || lead.m_pruned[d])
                         continue;
-                    const double s = lead.m_sum[c][d];
-                    const double q = lead.m_sumOfSquares[c][d];
-                    const double variance = (q - s * s / layouts) / (layouts - 1);
                     if (lead.m_neverWorse[c][d])
                         lead.m_pruned[d] = true;
                     else if (lead.m_neverWorse[d][c])
                         lead.m_pruned[c] = true;
-                    else if (kTSquared * variance < s * s / layouts)
-                        lead.m_pruned[s <= 0 ? c : d] = true;
+                    else if (CSimulation::mSignificant(lead.m_sum[c][d], lead.m_sumOfSquares[c][d], layouts))
+                        lead.m_pruned[lead.m_sum[c][d] <= 0 ? c : d] = true;
                     else
                         continue;
                     if (++prunedCount >= n - 1)
@@ -173,13 +169,7 @@ TCard CBiddingSituation::mMonteCarloLead(const TCard& ruleCard, const TPlayer& d
             sim.m_stop = true;
     }
 
-    int best = -1;
-    for (int k = 0; k < n; ++k) {
-        if (lead.m_pruned[k])
-            continue;
-        if (best < 0 || lead.m_sum[best][k] <= 0)
-            best = k;
-    }
+    const int best = CSimulation::mBestCandidate(lead.m_pruned, lead.m_sum, n);
     return best < 0 ? ruleCard : lead.m_candidates[best];
 }
 

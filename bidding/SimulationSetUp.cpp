@@ -42,6 +42,15 @@ constexpr int kSuitPointsMinimum[3][8] = {
     {0, 0, 0, 0, 20, 24, 27, 31},
 };
 
+// Narrows a length by what the others hold of the 13 cards (at least lo,
+// at most hi); false when nothing is left.
+bool TightenLength(TRange& range, int lo, int hi)
+{
+    range.m_min = std::max(range.m_min, 13 - hi);
+    range.m_max = std::min(range.m_max, 13 - lo);
+    return range.m_min <= range.m_max;
+}
+
 bool IsSuit(int strain)
 {
     return strain >= CLUBS && strain <= SPADES;
@@ -178,10 +187,7 @@ void CBiddingSituation::mSetUpSimulation(bool judging)
                     lo += t.m_lengthRanges[other][s].m_min;
                     hi += t.m_lengthRanges[other][s].m_max;
                 }
-            TRange& range = t.m_lengthRanges[h][s];
-            range.m_min = std::max(range.m_min, 13 - hi);
-            range.m_max = std::min(range.m_max, 13 - lo);
-            if (range.m_max < range.m_min)
+            if (!TightenLength(t.m_lengthRanges[h][s], lo, hi))
                 return;
         }
     // ... and across the suits of one hand, which holds 13 cards.
@@ -194,10 +200,7 @@ void CBiddingSituation::mSetUpSimulation(bool judging)
                     lo += t.m_lengthRanges[h][other].m_min;
                     hi += t.m_lengthRanges[h][other].m_max;
                 }
-            TRange& range = t.m_lengthRanges[h][s];
-            range.m_min = std::max(range.m_min, 13 - hi);
-            range.m_max = std::min(range.m_max, 13 - lo);
-            if (range.m_max < range.m_min)
+            if (!TightenLength(t.m_lengthRanges[h][s], lo, hi))
                 return;
         }
 

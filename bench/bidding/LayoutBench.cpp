@@ -12,17 +12,22 @@
 
 namespace {
 
-// North opened a strong notrump (15-17, no suit longer than five or
-// shorter than two), East overcalled two hearts (five or more, 8-16) and
-// South is to judge.
-void ShowNotrumpAndOvercall(test::CSimulationBench& bench)
+// A strong notrump: 15-17, no suit longer than five or shorter than two.
+CMeaning StrongNotrump()
 {
     CMeaning notrump;
     notrump.m_hcpRange = TRange(15, 17);
     notrump.m_tpRange = TRange(15, 18);
     for (TSuit s = CLUBS; s <= SPADES; ++s)
         notrump.m_lengthRanges[s] = TRange(2, 5);
-    bench.mShow(NORTH, notrump);
+    return notrump;
+}
+
+// North opened a strong notrump, East overcalled two hearts (five or more,
+// 8-16) and South is to judge.
+void ShowNotrumpAndOvercall(test::CSimulationBench& bench)
+{
+    bench.mShow(NORTH, StrongNotrump());
     CMeaning overcall;
     overcall.m_hcpRange = TRange(8, 16);
     overcall.m_tpRange = TRange(9, 18);
@@ -36,8 +41,7 @@ void DealLayouts(benchmark::State& state, bool byHonourPatterns)
     ShowNotrumpAndOvercall(bench);
     CBiddingSituation& south = bench.mSituation(SOUTH, "KJ73.84.AQ92.J32");
     TSimulationState& sim = south.mGetSimulation();
-    south.mSetUpSimulation(true);
-    sim.m_budget = 1000000;
+    test::CSimulationBench::mReadyToDeal(south, byHonourPatterns);
     std::int64_t layouts = 0;
     for (auto _ : state) {
         // Direct dealing that gave up would go over to honour patterns.
@@ -66,11 +70,7 @@ BENCHMARK(BM_DealByHonourPatterns);
 void BM_LeadLayoutsSolved(benchmark::State& state)
 {
     test::CSimulationBench bench(SOUTH);
-    CMeaning notrump;
-    notrump.m_hcpRange = TRange(15, 17);
-    for (TSuit s = CLUBS; s <= SPADES; ++s)
-        notrump.m_lengthRanges[s] = TRange(2, 5);
-    bench.mShow(SOUTH, notrump);
+    bench.mShow(SOUTH, StrongNotrump());
     CMeaning raise;
     raise.m_hcpRange = TRange(10, 15);
     bench.mShow(NORTH, raise);

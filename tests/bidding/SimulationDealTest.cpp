@@ -160,12 +160,9 @@ TEST(SimulationDeal, EveryAcceptedLayoutFitsWhatEachSeatShowedByBothMethods)
             bench.mShown(seat).m_keycardSuit = keycardSuit;
         }
         CBiddingSituation& own = bench.mSituation(SOUTH, real.mHand(SOUTH));
-        own.mGetSimulation().m_budget = 1000000;
-
         for (const bool byPatterns : {false, true}) {
-            own.mSetUpSimulation(true);
+            CSimulationBench::mReadyToDeal(own, byPatterns);
             ASSERT_GT(own.mGetSimulation().m_numberOfPatterns, 0) << "seed " << seed;
-            own.mGetSimulation().m_relaxed = byPatterns;
             for (int layout = 0; layout < 25; ++layout) {
                 if (!own.mDealConsistentHands())
                     break;
@@ -196,10 +193,7 @@ TEST(SimulationDeal, AfterFailingDirectlyTheDealingGoesOverToHonourPatternsForGo
     ShowTopTrumpsWithoutAKeycardSuit(bench);
     CBiddingSituation& south = bench.mSituation(SOUTH, "AK73.K84.T92.J32");
     TSimulationState& sim = south.mGetSimulation();
-    south.mSetUpSimulation(true);
-    sim.m_relaxed = false;
-    sim.m_stop = false;
-    sim.m_budget = 1000000;
+    CSimulationBench::mReadyToDeal(south, false);
 
     // The clock is read at direct try 10000 and again as the count starts
     // over at the switch, which is already before the 20000th.
@@ -218,10 +212,7 @@ TEST(SimulationDeal, AfterFailingDirectlyTheDealingGoesOverToHonourPatternsForGo
     // by then: the dealing stops relaxed.
     test::CFakeClock stepping(0, 1);
     test::CSimulationClockScope clock(stepping);
-    south.mSetUpSimulation(true);
-    sim.m_relaxed = false;
-    sim.m_startClock = 0;
-    sim.m_budget = 0;
+    CSimulationBench::mReadyToDeal(south, false, 0, 0);
     ASSERT_TRUE(south.mDealConsistentHands());
     EXPECT_TRUE(sim.m_stop);
     EXPECT_TRUE(sim.m_relaxed);
@@ -242,12 +233,8 @@ TEST(SimulationDeal, TimeEndsTheDealingOnlyEveryTenThousandTries)
     ShowImpossibleTotal(bench);
     CBiddingSituation& south = bench.mSituation(SOUTH, "AK73.K84.T92.J32");
     TSimulationState& sim = south.mGetSimulation();
-    south.mSetUpSimulation(true);
+    CSimulationBench::mReadyToDeal(south, false, -5000, 3000);
     ASSERT_GT(sim.m_numberOfPatterns, 0);
-    sim.m_relaxed = false;
-    sim.m_stop = false;
-    sim.m_startClock = -5000;
-    sim.m_budget = 3000;
     const std::int64_t readsBefore = bench.m_clock.mReads();
     EXPECT_TRUE(south.mDealConsistentHands());
     EXPECT_TRUE(sim.m_stop);
@@ -264,11 +251,7 @@ TEST(SimulationDeal, WhenNothingFitsTheDealingGivesUpAfterItsTriesWhateverTheTim
     bench.mProfile(NORTH_SOUTH).m_engineOption = 1000;
     CBiddingSituation& south = bench.mSituation(SOUTH, "AK73.K84.T92.J32");
     TSimulationState& sim = south.mGetSimulation();
-    south.mSetUpSimulation(true);
-    sim.m_relaxed = false;
-    sim.m_stop = false;
-    sim.m_startClock = -5000;
-    sim.m_budget = 3000;
+    CSimulationBench::mReadyToDeal(south, false, -5000, 3000);
     const std::int64_t readsBefore = bench.m_clock.mReads();
     EXPECT_FALSE(south.mDealConsistentHands());
     EXPECT_FALSE(sim.m_stop);
@@ -282,16 +265,12 @@ TEST(SimulationDeal, ATotalAtTheShownMaximumIsAcceptedOnlyByDirectDealing)
     bench.mShown(WEST).m_tpRange = TRange(14, 14);
     CBiddingSituation& south = bench.mSituation(SOUTH, "AK73.K84.T92.J32");
     TSimulationState& sim = south.mGetSimulation();
-    sim.m_budget = 1000000;
-
-    south.mSetUpSimulation(true);
-    sim.m_relaxed = false;
+    CSimulationBench::mReadyToDeal(south, false);
     ASSERT_TRUE(south.mDealConsistentHands());
     EXPECT_FALSE(sim.m_relaxed);
     EXPECT_EQ(ShortSuitTotal(CSimulationBench::mSampleDeal().mHand(WEST)), 14);
 
-    south.mSetUpSimulation(true);
-    sim.m_relaxed = true;
+    CSimulationBench::mReadyToDeal(south, true);
     EXPECT_FALSE(south.mDealConsistentHands());
 }
 
@@ -302,10 +281,7 @@ TEST(SimulationDeal, HonourPatternsPlaceTheHonoursAsThePatternSplitsThem)
     bench.mShown(NORTH).m_aceCount = TRange(2, 2);
     bench.mShown(EAST).m_lengthRanges[HEARTS] = TRange(6, 7);
     CBiddingSituation& south = bench.mSituation(SOUTH, "AK73.K84.T92.J32");
-    TSimulationState& sim = south.mGetSimulation();
-    sim.m_budget = 1000000;
-    south.mSetUpSimulation(true);
-    sim.m_relaxed = true;
+    CSimulationBench::mReadyToDeal(south, true);
     for (int layout = 0; layout < 50; ++layout) {
         ASSERT_TRUE(south.mDealConsistentHands());
         const CDeal deal = CSimulationBench::mSampleDeal();

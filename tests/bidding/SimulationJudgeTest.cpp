@@ -162,8 +162,7 @@ TEST_F(SimulationJudge, WithoutAHookTheComputerPlaysTheLayoutOutOnAPrivateTable)
 {
     CBiddingSituation& south = mSouth();
     TSimulationState& sim = south.mGetSimulation();
-    south.mSetUpSimulation(true);
-    sim.m_budget = 1000000;
+    CSimulationBench::mReadyToDeal(south, false);
     EXPECT_TRUE(sim.m_firstPlayOut);
     for (int layout = 0; layout < 3; ++layout) {
         ASSERT_TRUE(south.mDealConsistentHands());

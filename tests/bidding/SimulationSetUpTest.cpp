@@ -33,8 +33,7 @@ TEST(SimulationSetUp, OneSituationAlwaysDealsTheSameLayouts)
     bench.mShown(NORTH).m_hcpRange = TRange(15, 17);
     CBiddingSituation& south = bench.mSituation(SOUTH, "AK732.KQ4.T9.J32");
     auto deal = [&] {
-        south.mSetUpSimulation(true);
-        south.mGetSimulation().m_relaxed = false;
+        CSimulationBench::mReadyToDeal(south, false);
         std::vector<CDeal> layouts;
         for (int i = 0; i < 3; ++i) {
             EXPECT_TRUE(south.mDealConsistentHands());

@@ -17,6 +17,7 @@
 #include "tests/support/SimulationHooks.h"
 #include "tests/support/TableStateTestDouble.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -53,6 +54,19 @@ public:
         m_situation->mSummarizeAuction();
         m_situation->mEvaluateHand();
         return *m_situation;
+    }
+
+    // A simulation set up on the situation, ready to deal by the method
+    // asked, with its start clock and budget.
+    static void mReadyToDeal(CBiddingSituation& situation, bool byHonourPatterns, std::int64_t startClock = 0,
+                             std::int64_t budget = 1000000)
+    {
+        situation.mSetUpSimulation(true);
+        TSimulationState& sim = situation.mGetSimulation();
+        sim.m_relaxed = byHonourPatterns;
+        sim.m_stop = false;
+        sim.m_startClock = startClock;
+        sim.m_budget = budget;
     }
 
     // The simulation's sample deal as a deal.

@@ -142,7 +142,8 @@ TEST(FlowchartWalk, EveryRunStartsFromFreshWords)
     EXPECT_EQ(second, "ynn");
 }
 
-// The stand-in judge makes no judgement, so the leaf falls back on its rule.
+// At thinking-time level 0, the default, the simulation makes no judgement,
+// so the leaf falls back on its rule.
 TEST(FlowchartWalk, WithoutAScriptedJudgeNoJudgementIsMade)
 {
     test::CChartBench bench;

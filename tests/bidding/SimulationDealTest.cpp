@@ -219,6 +219,21 @@ TEST(SimulationDeal, AfterFailingDirectlyTheDealingGoesOverToHonourPatternsForGo
     EXPECT_EQ(stepping.mReads(), 2);
 }
 
+TEST(SimulationDeal, WithoutAKeycardSuitDirectDealingFindsNoHandShownToHoldTopTrumps)
+{
+    // Two of the three top trumps, or the ace or king of trumps; the
+    // denials are no obstacle.
+    for (const bool aceOrKing : {false, true})
+        for (const int mark : {1, -1}) {
+            CSimulationBench bench;
+            (aceOrKing ? bench.mShown(WEST).m_trump12 : bench.mShown(WEST).m_trump23) = mark;
+            CBiddingSituation& south = bench.mSituation(SOUTH, "AK73.K84.T92.J32");
+            CSimulationBench::mReadyToDeal(south, false);
+            ASSERT_TRUE(south.mDealConsistentHands());
+            EXPECT_EQ(south.mGetSimulation().m_relaxed, mark == 1) << aceOrKing << " " << mark;
+        }
+}
+
 // West shows 30 total points or more but at most 5 high-card points: no
 // layout can give him that.
 void ShowImpossibleTotal(CSimulationBench& bench)

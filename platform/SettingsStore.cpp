@@ -1,6 +1,7 @@
 #include "platform/SettingsStore.h"
 
 #include "platform/AsciiText.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileDescriptor.h"
 #include "platform/Path.h"
 
@@ -158,21 +159,6 @@ std::string mErrnoText(const std::string& what, const std::filesystem::path& fil
     return what + " " + file.string() + ": " + std::strerror(errno);
 }
 
-bool mWriteAll(int fd, const std::string& text)
-{
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Takes the file's advisory lock (a separate ".lock" file, held until the
 // descriptor closes) and reads the file as it is now. A second writer waits,
 // then reads what this one wrote.
@@ -235,38 +221,13 @@ void mApply(std::vector<TLine>& lines, std::string_view section, std::string_vie
     }
 }
 
-// Writes the lines to a temporary file beside the file, flushes it and
-// renames it over the file.
+// Writes the lines over the file (CAtomicFile).
 bool mReplace(const std::filesystem::path& file, const std::vector<TLine>& lines, std::string& error)
 {
     std::string text;
     for (const TLine& line : lines)
         text += line.m_text + "\n";
-
-    std::string pattern = file.string() + ".XXXXXX";
-    CFileDescriptor temp(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (temp.mGet() < 0) {
-        error = mErrnoText("cannot create a temporary file beside", file);
-        return false;
-    }
-    bool written = mWriteAll(temp.mGet(), text) && ::fsync(temp.mGet()) == 0;
-    int closeResult = ::close(temp.mRelease());
-    if (!written || closeResult != 0) {
-        error = mErrnoText("cannot write", pattern);
-        ::unlink(pattern.c_str());
-        return false;
-    }
-    if (::rename(pattern.c_str(), file.c_str()) != 0) {
-        error = mErrnoText("cannot replace", file);
-        ::unlink(pattern.c_str());
-        return false;
-    }
-    // The rename itself lasts only once the folder is on disk too.
-    std::filesystem::path folder = file.parent_path();
-    CFileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.mGet() >= 0)
-        ::fsync(dir.mGet());
-    return true;
+    return CAtomicFile::mReplace(file, text, error);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 // time (see StringTableSource.h for the file format).
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace stringtable {
 
@@ -24,5 +26,11 @@ namespace CUt {
 
 // The text of the id (UTF-8); an empty text when the table has none.
 std::string mLoadString(int id);
+
+// A text of the table with its printf fields ("%s", "%d", "%ld", ...) filled
+// in order by the arguments, already written as text; "%%" is a percent
+// sign. A field without an argument is left out; extra arguments are
+// ignored. Nothing in the arguments is read as a field.
+std::string mFormatText(std::string_view format, std::initializer_list<std::string_view> arguments);
 
 } // namespace CUt

@@ -182,3 +182,25 @@ void CGameSettings::mSetDealSourceKind(int dealSourceType)
     if (m_newStyleDealNumbers && m_dealSource.m_kind != 0)
         m_dealSource.m_oldStyleNumber = 0;
 }
+
+void CGameSettings::mSetProgramDirectory(const std::filesystem::path& programDirectory)
+{
+    m_profileFiles = CPairProfileFiles(programDirectory);
+}
+
+TProfileFileResult CGameSettings::mReadPairProfile(std::string_view name, int partnership, CPairProfile& working) const
+{
+    const int other = partnership == CPairProfileFiles::kEastWest ? NORTH_SOUTH : EAST_WEST;
+    return m_profileFiles.mRead(name, partnership, working, m_profiles[other]);
+}
+
+TProfileFileResult CGameSettings::mWritePairProfile(std::string_view name, const CPairProfile& working) const
+{
+    return m_profileFiles.mWriteProfile(name, working);
+}
+
+TProfileFileResult CGameSettings::mWriteLevelFile(std::string_view name, int partnership,
+                                                  const CPairProfile& working) const
+{
+    return m_profileFiles.mWriteLevels(name, partnership, working);
+}

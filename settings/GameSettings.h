@@ -15,9 +15,12 @@
 #include "platform/SettingsStore.h"
 #include "settings/DealSource.h"
 #include "settings/PairProfile.h"
+#include "settings/PairProfileFiles.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 class CGameSettings {
 public:
@@ -65,6 +68,16 @@ public:
 
     const CSettingsStore& mStore() const { return m_store; }
 
+    // Pair-profile and level files (settings/PairProfileFiles.h) under the
+    // program folder, read into and written from the caller's working
+    // profile. A level file that is missing takes the other partnership's
+    // levels from m_profiles.
+    void mSetProgramDirectory(const std::filesystem::path& programDirectory);
+    TProfileFileResult mReadPairProfile(std::string_view name, int partnership, CPairProfile& working) const;
+    TProfileFileResult mWritePairProfile(std::string_view name, const CPairProfile& working) const;
+    TProfileFileResult mWriteLevelFile(std::string_view name, int partnership, const CPairProfile& working) const;
+    const CPairProfileFiles& mProfileFiles() const { return m_profileFiles; }
+
     // 0 opening screen, 1 practice chosen there, 2 a game set up, 3 its
     // auction begun.
     int m_mode = 0;
@@ -97,4 +110,5 @@ private:
 
     CSettingsStore& m_store;
     std::string m_saveError; // why the last save failed first
+    CPairProfileFiles m_profileFiles;
 };

@@ -236,6 +236,7 @@ void CGuiSettings::mOnNewDeal()
         m_rotation = 0;
     mUpdateHandVisibility();
     m_changeBidMode = m_changePlayMode = m_showAllHands = m_showHandsPosted = m_autoplayPauses = false;
+    m_claimOffered = false;
 
     if (m_seatSwapped && state.mHasTable() && mIsSeat(state.mDeclarer()) && m_actions) {
         m_actions->mMakeSeatComputer(state.mDeclarer());

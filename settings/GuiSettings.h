@@ -137,6 +137,7 @@ public:
     bool m_changePlayMode = false; // the view waits for the card to change
     bool m_showHandsPosted = false;
     bool m_autoplayPauses = false;
+    bool m_claimOffered = false; // the computer declarer's claim was offered this deal
     int m_rotation = 0; // quarter turns clockwise, 0..3
     bool m_seatSwapped = false; // the human plays another seat for this deal
     TPlayer m_swappedSeat = NOBODY; // the seat to make human again afterwards

@@ -73,6 +73,9 @@ public:
     const std::vector<std::string>& mPlayedSounds() const { return m_sounds; }
     void mSetSoundDevice(bool present) { m_soundDevice = present; }
     const std::vector<std::string>& mOpenedWithDesktop() const { return m_opened; }
+    // Whether the busy cursor shows now, and how often it was put up.
+    bool mBusyCursor() const { return m_busyCursor; }
+    int mBusyCursorShows() const { return m_busyCursorShows; }
 
     void mSetScreenSize(TSize size);
     void mSetWorkArea(const TRect& area) { m_workArea = area; }
@@ -95,6 +98,11 @@ public:
     bool mSetClipboardText(const std::string& text) override;
     std::optional<std::string> mClipboardText() override { return m_clipboard; }
     bool mOpenWithDesktop(const std::string& path) override;
+    void mSetBusyCursor(bool busy) override
+    {
+        m_busyCursorShows += busy && !m_busyCursor ? 1 : 0;
+        m_busyCursor = busy;
+    }
     std::optional<CBitmap> mCaptureWindow(CWindowBase& window) override;
     TSize mScreenSize() const override { return m_screen; }
     TRect mWorkArea() const override { return m_workArea; }
@@ -126,6 +134,8 @@ private:
     std::vector<std::string> m_sounds;
     bool m_soundDevice = true;
     std::vector<std::string> m_opened;
+    bool m_busyCursor = false;
+    int m_busyCursorShows = 0;
     std::optional<std::string> m_clipboard;
     TSize m_screen{1024, 768};
     TRect m_workArea{0, 0, 1024, 740};

@@ -7,6 +7,7 @@ namespace {
 IUiBackend* g_backend = nullptr;
 std::string g_appTitle;
 CWindowBase* g_mainWindow = nullptr;
+int g_busyCursors = 0;
 
 } // namespace
 
@@ -91,6 +92,25 @@ std::vector<TFileFilter> CUi::mParseFileFilter(const std::string& filter)
         result.push_back(std::move(entry));
     }
     return result;
+}
+
+void CUi::mBeginBusyCursor()
+{
+    if (g_busyCursors++ == 0 && g_backend != nullptr)
+        g_backend->mSetBusyCursor(true);
+}
+
+void CUi::mEndBusyCursor()
+{
+    if (g_busyCursors == 0)
+        return;
+    if (--g_busyCursors == 0 && g_backend != nullptr)
+        g_backend->mSetBusyCursor(false);
+}
+
+bool CUi::mIsBusyCursorShown()
+{
+    return g_busyCursors > 0;
 }
 
 CUiBackendScope::CUiBackendScope(IUiBackend& backend) : m_previous(g_backend)

@@ -83,6 +83,9 @@ public:
     virtual std::optional<std::string> mClipboardText() = 0;
     // Opens a page or file with the desktop's own program for it.
     virtual bool mOpenWithDesktop(const std::string& path) = 0;
+    // The busy (wait) cursor over every window of the program, or the usual
+    // one again.
+    virtual void mSetBusyCursor(bool busy) = 0;
 
     // The window as it shows on the screen, frame and caption included.
     virtual std::optional<CBitmap> mCaptureWindow(CWindowBase& window) = 0;
@@ -124,7 +127,23 @@ std::optional<TColor> mColourDialog(TColor initial, CWindowBase* owner = nullptr
 // "A (*.a)|*.a|B|*.b;*.c||" -> {A (*.a): *.a}, {B: *.b, *.c}.
 std::vector<TFileFilter> mParseFileFilter(const std::string& filter);
 
+// The busy cursor while the program works: shown from the first begin to
+// the last matching end, however the begins and ends nest. Without a
+// back-end nothing is shown but the count is kept.
+void mBeginBusyCursor();
+void mEndBusyCursor();
+bool mIsBusyCursorShown();
+
 } // namespace CUi
+
+// The busy cursor for the span of a scope.
+class CBusyCursor {
+public:
+    CBusyCursor() { CUi::mBeginBusyCursor(); }
+    ~CBusyCursor() { CUi::mEndBusyCursor(); }
+    CBusyCursor(const CBusyCursor&) = delete;
+    CBusyCursor& operator=(const CBusyCursor&) = delete;
+};
 
 // Installs a back-end for its lifetime and puts the previous one back after.
 class CUiBackendScope {

@@ -308,6 +308,14 @@ bool CWxBackend::mOpenWithDesktop(const std::string& path)
     return wxLaunchDefaultApplication(NWx::ToWx(path));
 }
 
+void CWxBackend::mSetBusyCursor(bool busy)
+{
+    if (busy)
+        wxBeginBusyCursor();
+    else if (wxIsBusy())
+        wxEndBusyCursor();
+}
+
 std::optional<CBitmap> CWxBackend::mCaptureWindow(CWindowBase& window)
 {
     wxWindow* native = NWx::NativeOf(&window);
@@ -319,10 +327,20 @@ std::optional<CBitmap> CWxBackend::mCaptureWindow(CWindowBase& window)
     const wxSize size = native->GetSize();
     if (size.x <= 0 || size.y <= 0)
         return std::nullopt;
-    wxWindowDC source(native);
     wxBitmap picture(size.x, size.y);
     wxMemoryDC target(picture);
-    const bool copied = target.Blit(0, 0, size.x, size.y, &source, 0, 0);
+    bool copied = false;
+    if (dynamic_cast<wxFrame*>(native) != nullptr) {
+        // A main window's own drawing context holds its client area alone:
+        // its menu, toolbar and status bar are taken from the screen.
+        wxYield();
+        wxScreenDC screen;
+        const wxPoint origin = native->GetScreenPosition();
+        copied = target.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
+    } else {
+        wxWindowDC source(native);
+        copied = target.Blit(0, 0, size.x, size.y, &source, 0, 0);
+    }
     target.SelectObject(wxNullBitmap);
     if (!copied)
         return std::nullopt;

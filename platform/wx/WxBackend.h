@@ -28,6 +28,7 @@ public:
     bool mSetClipboardText(const std::string& text) override;
     std::optional<std::string> mClipboardText() override;
     bool mOpenWithDesktop(const std::string& path) override;
+    void mSetBusyCursor(bool busy) override;
     std::optional<CBitmap> mCaptureWindow(CWindowBase& window) override;
     TSize mScreenSize() const override;
     TRect mWorkArea() const override;

@@ -11,8 +11,8 @@ namespace {
 
 class CProgramApp final : public wxApp {
 public:
-    CProgramApp(const std::function<bool(CWxBackend&)>& onStart, int& exitCode)
-        : m_onStart(onStart), m_exitCode(exitCode)
+    CProgramApp(const std::function<bool(CWxBackend&)>& onStart, const std::function<void()>& onEnd, int& exitCode)
+        : m_onStart(onStart), m_onEnd(onEnd), m_exitCode(exitCode)
     {
     }
 
@@ -35,6 +35,8 @@ public:
     {
         wxApp::OnRun();
         m_exitCode = m_backend->mExitCode();
+        if (m_onEnd)
+            m_onEnd();
         return m_exitCode;
     }
 
@@ -47,6 +49,7 @@ public:
 
 private:
     const std::function<bool(CWxBackend&)>& m_onStart;
+    const std::function<void()>& m_onEnd;
     int& m_exitCode;
     std::unique_ptr<CWxBackend> m_backend;
     std::unique_ptr<CUiBackendScope> m_scope;
@@ -64,11 +67,12 @@ void ReportAssert(const wxString& file, int line, const wxString& function, cons
 
 } // namespace
 
-int CWx::mRunProgram(int argc, char** argv, const std::function<bool(CWxBackend&)>& onStart)
+int CWx::mRunProgram(int argc, char** argv, const std::function<bool(CWxBackend&)>& onStart,
+                     const std::function<void()>& onEnd)
 {
     int exitCode = 0;
     wxSetAssertHandler(ReportAssert);
-    wxApp::SetInstance(new CProgramApp(onStart, exitCode));
+    wxApp::SetInstance(new CProgramApp(onStart, onEnd, exitCode));
     wxEntry(argc, argv);
     return exitCode;
 }

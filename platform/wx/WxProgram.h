@@ -12,8 +12,11 @@ namespace CWx {
 
 // Starts the toolkit, installs the desktop back-end and calls onStart, which
 // opens the program's windows. When it returns true the event loop runs
-// until the program quits; false ends at once. Returns the exit code.
-int mRunProgram(int argc, char** argv, const std::function<bool(CWxBackend&)>& onStart);
+// until the program quits, and then onEnd runs while the back-end still
+// stands (the program's objects end there); false ends at once. Returns the
+// exit code.
+int mRunProgram(int argc, char** argv, const std::function<bool(CWxBackend&)>& onStart,
+                const std::function<void()>& onEnd = {});
 
 // Runs the work once, after the delay, on the interface thread.
 void mRunLater(int milliseconds, std::function<void()> work);

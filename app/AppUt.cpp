@@ -1,0 +1,90 @@
+#include "app/AppUt.h"
+
+#include "model/FixedLenVec.h"
+#include "platform/StringTable.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* kTempSection = "TolvaneTempStored";
+constexpr int kPassId = 8045;       // "Pass", then "Dbl", "Rdbl"
+constexpr int kSeatNameId = 8037;   // "North" .. "West"
+constexpr int kStrainLetterId = 8058; // "C", "D", "H", "S", "NT"
+constexpr int kPassedOutId = 7245;  // "Passed Out"
+constexpr int kById = 7231;         // " by "
+constexpr int kHonourId = 8152;     // "A", "K", "Q", "J"
+
+constexpr TCall kNoCall = 133;
+
+void CheckBid(TCall call)
+{
+    if (call < 0 || call >= kNoCall || call % 16 > 4)
+        throw std::out_of_range("BID_LEVEL");
+}
+
+} // namespace
+
+std::string CUt::mIntText(int value)
+{
+    return std::to_string(value);
+}
+
+int CUt::mVulnerabilityIndex(bool northSouthVulnerable, bool eastWestVulnerable)
+{
+    return (northSouthVulnerable ? 2 : 0) + (eastWestVulnerable ? 1 : 0);
+}
+
+std::string CUt::mCallText(TCall call)
+{
+    if (call > 15) {
+        CheckBid(call);
+        return std::to_string(call / 16) + mLoadString(kStrainLetterId + call % 16);
+    }
+    if (call >= 0 && call <= 2)
+        return mLoadString(kPassId + call);
+    return {};
+}
+
+std::string CUt::mContractText(TCall call, TPlayer declarer, int doubling)
+{
+    CheckBid(call);
+    if (call < 16)
+        return mLoadString(kPassedOutId);
+    std::string text = "  " + std::to_string(call / 16) + mLoadString(kStrainLetterId + call % 16);
+    text += doubling == 1 ? "*" : doubling == 2 ? "**" : "";
+    CFixedLenVecPlayer4<std::string> seatNames;
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        seatNames[seat] = mLoadString(kSeatNameId + seat);
+    return text + mLoadString(kById) + seatNames[declarer];
+}
+
+void CUt::mHoldingText(const CDeal& dealt, TPlayer seat, int suit, std::string& out)
+{
+    // Ranks from the deuce up, as the rank bits run.
+    CFixedLenVec13<std::string> ranks;
+    const char* spotRanks[9] = {"2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    for (int i = 0; i < 9; ++i)
+        ranks[i] = spotRanks[i];
+    for (int i = 0; i < 4; ++i)
+        ranks[12 - i] = mLoadString(kHonourId + i);
+    CFixedLenVecSuit4<std::string> letters;
+    for (int s = 0; s < 4; ++s)
+        letters[s] = mLoadString(kStrainLetterId + s);
+
+    out = letters[suit] + ": ";
+    const int holding = dealt.mHand(seat).m_holdings[suit];
+    for (int index = 12; index >= 0; --index)
+        if ((holding & (1 << index)) != 0)
+            out += ranks[index] + " ";
+}
+
+void CUt::mWriteTempInt(CSettingsStore& store, std::string_view name, int value)
+{
+    store.mWriteInt(kTempSection, name, value);
+}
+
+int CUt::mReadTempInt(const CSettingsStore& store, std::string_view name)
+{
+    return store.mGetInt(kTempSection, name, kNoTempInt);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// The utilities the windows and commands of DRAV share: texts of numbers,
+// calls, contracts and holdings as the user sees them (from the string
+// table), and integers kept in the settings' scratch section
+// "TolvaneTempStored".
+
+#include "model/Deal.h"
+#include "model/Types.h"
+#include "platform/SettingsStore.h"
+
+#include <string>
+#include <string_view>
+
+namespace CUt {
+
+// What mReadTempInt gives for a name never written.
+inline constexpr int kNoTempInt = -3132;
+
+std::string mIntText(int value);
+// 0 neither side vulnerable, 1 East-West only, 2 North-South only, 3 both;
+// string 8041 plus the index is its text.
+int mVulnerabilityIndex(bool northSouthVulnerable, bool eastWestVulnerable);
+// "2H", "Pass", "Dbl", "Rdbl"; the codes 3 to 15 (and negative ones) give an
+// empty text; a code of 133 or more, or a bid's strain above notrump, throws
+// std::out_of_range "BID_LEVEL".
+std::string mCallText(TCall call);
+// "  4S* by South"; "Passed Out" for a contract below one club. Throws
+// std::out_of_range "BID_LEVEL" for a code below 0, from 133, or with a
+// strain above notrump.
+std::string mContractText(TCall call, TPlayer declarer, int doubling);
+// "S: A K 10 3 ": the suit's letter, ": ", then each card of the seat's hand
+// as dealt from the ace down, each followed by a blank.
+void mHoldingText(const CDeal& dealt, TPlayer seat, int suit, std::string& out);
+
+void mWriteTempInt(CSettingsStore& store, std::string_view name, int value);
+int mReadTempInt(const CSettingsStore& store, std::string_view name);
+
+} // namespace CUt

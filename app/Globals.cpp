@@ -1,0 +1,5 @@
+#include "app/Globals.h"
+
+CTolvane15Doc* g_pDoc = nullptr;
+CTolvaneView* g_pView = nullptr;
+CMainFrame* g_pMainFrame = nullptr;

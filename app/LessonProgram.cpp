@@ -1,0 +1,37 @@
+#include "app/LessonProgram.h"
+
+#include "platform/StringTable.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+constexpr int kCannotStartId = 9504; // "The lesson program could not be started: %s"
+constexpr int kOneNTRangeSlot = 2;
+
+CLessonProgram::TLauncher& Launcher()
+{
+    static CLessonProgram::TLauncher launcher = &CProcess::mLaunchSibling;
+    return launcher;
+}
+
+} // namespace
+
+void CLessonProgram::mSetLauncher(TLauncher launcher)
+{
+    Launcher() = launcher ? std::move(launcher) : TLauncher(&CProcess::mLaunchSibling);
+}
+
+std::string CLessonProgram::mRangeArgument(const CPairProfile& northSouth)
+{
+    const int slot = northSouth.m_conventions.mGetSlot(kOneNTRangeSlot);
+    return slot >= 17 && slot <= 22 ? "15" : "16";
+}
+
+bool CLessonProgram::mStart(const std::string& argument)
+{
+    const TLaunchResult result = Launcher()(kProgramName, {argument});
+    if (result.m_started)
+        return true;
+    CUi::mAppMessageBox(CUt::mFormatText(CUt::mLoadString(kCannotStartId), {result.m_error}), MB_OK | MB_ICONSTOP);
+    return false;
+}

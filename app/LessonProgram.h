@@ -1,0 +1,33 @@
+#pragma once
+
+// Handing the user over to QEL, the lesson-book program: DRAV starts the
+// sibling program "qel" from its own folder (never from a folder named in
+// the settings) with one argument. A start that fails is told to the user
+// and changes nothing; the caller then stays open.
+
+#include "platform/Process.h"
+#include "settings/PairProfile.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace CLessonProgram {
+
+constexpr const char* kProgramName = "qel";
+
+// How a sibling program is started; CProcess::mLaunchSibling unless a test
+// installs another.
+using TLauncher = std::function<TLaunchResult(const std::string& name, const std::vector<std::string>& arguments)>;
+void mSetLauncher(TLauncher launcher);
+
+// The 1NT range QEL is to use: "15" when the North-South profile opens 1NT
+// with 15-17 or a lower range (bidding-system slot 2 holding 17 to 22),
+// else "16".
+std::string mRangeArgument(const CPairProfile& northSouth);
+
+// Starts QEL with the argument; false, after telling the user why, when it
+// could not be started.
+bool mStart(const std::string& argument);
+
+} // namespace CLessonProgram

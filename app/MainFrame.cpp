@@ -1,0 +1,225 @@
+#include "app/MainFrame.h"
+
+#include "app/CommandIds.h"
+#include "app/Globals.h"
+#include "app/MainMenu.h"
+#include "app/TolvaneDoc.h"
+#include "app/TolvaneView.h"
+#include "platform/ui/Backend.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kProgramTitle = "Dravell";
+
+// The show states as the settings store them.
+constexpr int kShowNormal = 1;
+constexpr int kShowMinimised = 2;
+constexpr int kShowMaximised = 3;
+
+EShowState ShowStateOf(int stored)
+{
+    switch (stored) {
+    case kShowMaximised: return EShowState::Maximised;
+    case kShowMinimised:
+    case 6: // minimise
+    case 7: // minimised, not active
+        return EShowState::Minimised;
+    default: return EShowState::Normal;
+    }
+}
+
+// The window's near edge on one axis: the stored offset into the work area,
+// pulled back so that the window ends inside the work area (and no further
+// than the largest size the table is drawn for).
+int PlaceOnAxis(int stored, int size, int workStart, int workLength, int maxLength)
+{
+    const int end = workStart + std::min(workLength, maxLength);
+    const int start = stored + workStart;
+    return std::max(workStart, std::min(start, end - size));
+}
+
+} // namespace
+
+CMainFrame::CMainFrame() = default;
+
+CMainFrame::~CMainFrame()
+{
+    mDestroyWindow();
+    if (g_pMainFrame == this)
+        g_pMainFrame = nullptr;
+}
+
+TFramePlacement CMainFrame::mPlacementFromSettings(const CGuiSettings& gui, const TRect& workArea)
+{
+    TFramePlacement placement;
+    const int stored[] = {gui.m_WinStatus, gui.m_WinPos_x, gui.m_WinPos_y, gui.m_WinSize_cx, gui.m_WinSize_cy,
+                          gui.m_WinPos_x + gui.m_WinSize_cx, gui.m_WinPos_y + gui.m_WinSize_cy};
+    if (std::find(std::begin(stored), std::end(stored), -1) != std::end(stored))
+        return placement;
+    placement.m_showState = ShowStateOf(gui.m_WinStatus);
+    const int x = PlaceOnAxis(gui.m_WinPos_x, gui.m_WinSize_cx, workArea.left, workArea.mWidth(), kMaxWidth);
+    const int y = PlaceOnAxis(gui.m_WinPos_y, gui.m_WinSize_cy, workArea.top, workArea.mHeight(), kMaxHeight);
+    placement.m_rect = TRect::mFromSize(x, y, gui.m_WinSize_cx, gui.m_WinSize_cy);
+    return placement;
+}
+
+bool CMainFrame::mCreate(CTolvane15Doc& doc, CTolvaneView& view)
+{
+    m_doc = &doc;
+    m_view = &view;
+    const TFramePlacement placement =
+        mPlacementFromSettings(*doc.m_pGuiSettings, CUi::mBackend().mWorkArea());
+    if (!mCreateFrame(kProgramTitle, placement.m_rect))
+        return false;
+    mSetMenu(CMainMenu::mMenu());
+    mSetToolBar(CMainMenu::mToolBar());
+    mSetAccelerators(CMainMenu::mAccelerators());
+    mSetStatusPanes(CMainMenu::mStatusPanes());
+    mRegisterCommands();
+    if (!view.mCreateChild(*this, mClientRect()))
+        return false;
+    mSetView(&view);
+    if (placement.m_showState != EShowState::Normal)
+        mSetShowState(placement.m_showState);
+    return true;
+}
+
+void CMainFrame::ActivateFrame()
+{
+    mShowWindow(true);
+    g_pMainFrame = this;
+}
+
+bool CMainFrame::mIsBusy() const
+{
+    return m_view != nullptr && m_view->mIsBusy();
+}
+
+void CMainFrame::mCommand(int id, std::function<void()> handler, std::function<void(CCmdUI&)> update)
+{
+    if (handler)
+        mOnCommand(id, std::move(handler));
+    mOnUpdateCommand(id, [this, update = std::move(update)](CCmdUI& ui) {
+        if (mIsBusy()) {
+            ui.mEnable(false);
+            return;
+        }
+        if (update)
+            update(ui);
+    });
+}
+
+void CMainFrame::mRegisterCommands()
+{
+    auto notBuilt = [this](CCmdUI& ui) { OnUpdateNotBuiltStandIn(ui); };
+    for (int id : CMainMenu::mCommandsShown())
+        mCommand(id, nullptr, notBuilt);
+
+    mCommand(NCmd::AppAbout, [this] { OnAppAbout(); }, nullptr);
+    mCommand(NCmd::AppExit, [this] { OnAppExit(); }, nullptr);
+    mCommand(NCmd::Set1NTRange, [this] { OnSet1NTRange(); }, [this](CCmdUI& ui) { OnUpdateOpeningScreenOnly(ui); });
+    mCommand(NCmd::StartConventionPractice, [this] { OnStartConventionPracticeStandIn(); }, nullptr);
+}
+
+void CMainFrame::OnUpdateNotBuiltStandIn(CCmdUI& ui)
+{
+    ui.mEnable(false);
+}
+
+void CMainFrame::OnUpdateOpeningScreenOnly(CCmdUI& ui)
+{
+    ui.mEnable(mDoc().m_pGameSettings->m_mode == 0);
+}
+
+bool CMainFrame::OnCommand(int id, int notification)
+{
+    if (notification == 0 && mIsBusy()) {
+        m_deferred.push_back(id);
+        return true;
+    }
+    return CFrameBase::OnCommand(id, notification);
+}
+
+void CMainFrame::mRunDeferredCommands()
+{
+    std::vector<int> waiting;
+    waiting.swap(m_deferred);
+    for (int id : waiting)
+        mExecuteCommand(id);
+    if (m_closePending && !mIsBusy()) {
+        m_closePending = false;
+        OnClose();
+    }
+}
+
+void CMainFrame::mClearKeyboardSelection()
+{
+    m_selectedSuit = 5;
+    m_selectedRank = -1;
+}
+
+void CMainFrame::mRequestClose()
+{
+    std::weak_ptr<void> life = mLifeToken();
+    CUi::mBackend().mPost([this, life] {
+        if (!life.expired())
+            OnClose();
+    });
+}
+
+void CMainFrame::OnClose()
+{
+    if (mIsBusy()) {
+        m_closePending = true;
+        return;
+    }
+    CTolvane15Doc& doc = mDoc();
+    CGuiSettings& gui = *doc.m_pGuiSettings;
+    // The game ends first (the end-of-game command's part that exists).
+    if (m_view != nullptr)
+        m_view->mStopGameTimers();
+    doc.m_pGameSettings->m_mode = 0;
+
+    // The normal rectangle, also when the window is maximised or minimised,
+    // as an offset into the work area as the placement reads it back.
+    const TRect normal = mNormalRect();
+    const TRect work = CUi::mBackend().mWorkArea();
+    gui.m_WinSize_cx = normal.mWidth();
+    gui.m_WinSize_cy = normal.mHeight();
+    gui.m_WinPos_x = normal.left - work.left;
+    gui.m_WinPos_y = normal.top - work.top;
+    gui.m_WinStatus = mShowState() == EShowState::Maximised   ? kShowMaximised
+                      : mShowState() == EShowState::Minimised ? kShowMinimised
+                                                              : kShowNormal;
+    if (doc.m_pTableSupervisor)
+        doc.mDestroyTableSupervisor();
+    mDestroyWindow();
+}
+
+void CMainFrame::OnMove(int x, int y)
+{
+    CFrameBase::OnMove(x, y);
+    if (m_doc != nullptr) {
+        m_doc->m_pGuiSettings->m_WinPos_x = x;
+        m_doc->m_pGuiSettings->m_WinPos_y = y;
+    }
+}
+
+void CMainFrame::OnSize(int cx, int cy)
+{
+    CFrameBase::OnSize(cx, cy);
+    if (m_doc != nullptr) {
+        m_doc->m_pGuiSettings->m_WinSize_cx = cx;
+        m_doc->m_pGuiSettings->m_WinSize_cy = cy;
+    }
+}
+
+std::optional<TTableArea> CMainFrame::mTableArea() const
+{
+    if (m_doc == nullptr)
+        return std::nullopt;
+    const TRect rect = mWindowRect();
+    return TTableArea{rect.left, rect.mWidth(), m_doc->m_pGuiSettings->m_TableTextColWidth};
+}

@@ -1,0 +1,117 @@
+#include "app/MainMenu.h"
+
+#include "app/CommandIds.h"
+#include "app/ToolbarImages.h"
+#include "platform/ui/Ids.h"
+
+#include <set>
+
+namespace {
+
+TMenuItem Item(const char* text, int id)
+{
+    return TMenuItem::mCommand(text, id);
+}
+
+TMenuItem Separator()
+{
+    return TMenuItem::mSeparator();
+}
+
+void Collect(const std::vector<TMenuItem>& items, std::set<int>& ids)
+{
+    for (const TMenuItem& item : items) {
+        if (item.m_id != 0)
+            ids.insert(item.m_id);
+        Collect(item.m_items, ids);
+    }
+}
+
+} // namespace
+
+std::vector<TMenuItem> CMainMenu::mMenu()
+{
+    using namespace NCmd;
+    return {
+        TMenuItem::mPopup("&File", {Item("Visit Kelvary &Web Page", VisitWebPage),
+                                    Item("&Shop Online at Kelvary", ShopOnline),
+                                    Item("Fill in and Print an &Order Form", PrintOrderForm),
+                                    Item("&View Additional Mirelle Products", ViewAdditionalProducts), Separator(),
+                                    Item("Check for &Updates", CheckForUpdates), Separator(),
+                                    Item("E&xit", AppExit)}),
+        TMenuItem::mPopup("&Game", {Item("&Take Back Bid\tF9", TakeBack), Item("&Hint\tF2", Hint), Separator(),
+                                    Item("Go to &Next Deal\tF6", NextDeal),
+                                    Item("Return To &Main Menu", ReturnToMainMenu)}),
+        TMenuItem::mPopup("&View", {TMenuItem::mPopup("Card &Faces", {Item("&Regular", CardFacesRegular),
+                                                                     Item("&Newspaper", CardFacesNewspaper),
+                                                                     Item("&Easy-to-Read", CardFacesEasyToRead),
+                                                                     Item("&Small", CardFacesSmall)}),
+                                    Separator(), Item("Color of Card &Backs", ColorOfCardBacks),
+                                    Item("&Color of Table Top", ColorOfTableTop),
+                                    Item("Color of Table Te&xt", ColorOfTableText),
+                                    Item("Color of &Highlights", ColorOfHighlights)}),
+        TMenuItem::mPopup("Ha&nds", {Item("Show &All\tF5", ShowAll), Item("Show &East/West", ShowEastWest),
+                                     Item("Show &North/South", ShowNorthSouth),
+                                     Item("Show &Current Player", ShowCurrentPlayer)}),
+        TMenuItem::mPopup("&Evaluation", {Item("Auction &Interpretation", AuctionInterpretation),
+                                          Item("Evaluate &Hand", EvaluateHand),
+                                          Item("&Bidding Flowcharts...", BiddingFlowcharts)}),
+        TMenuItem::mPopup("&Options", {Item("Set 1&NT Range", Set1NTRange),
+                                       Item("Anounce &Hints On/Off ", AnnounceHints),
+                                       Item("Anounce &Bids  On/Off ", AnnounceBids)}),
+        TMenuItem::mPopup("&Reference", {Item("&Read About Conventions      F8", ReadAboutConventions)}),
+        TMenuItem::mPopup("&Help", {Item("Contents                     F1", HelpContents), Item("Index", HelpIndex),
+                                    Item("Bidding Con&ventions", BiddingConventionsHelp),
+                                    Item("What is Vizozu Tolvane?", WhatIsTolvane),
+                                    Item("What is Mirelle?", WhatIsMirelle),
+                                    Item("&Getting Started", GettingStarted), Item("&Release Notes", ReleaseNotes),
+                                    Separator(), Item("&About Dravell...", AppAbout)}),
+    };
+}
+
+std::vector<TAccelerator> CMainMenu::mAccelerators()
+{
+    using namespace NCmd;
+    return {{NKey::F1, NModifier::None, Help},         {NKey::F1, NModifier::Shift, ContextHelp},
+            {NKey::F2, NModifier::None, Hint},         {NKey::F5, NModifier::None, ShowAll},
+            {NKey::F6, NModifier::None, NextDeal},     {NKey::F8, NModifier::None, Forward},
+            {NKey::F9, NModifier::None, TakeBack}};
+}
+
+std::vector<TToolButton> CMainMenu::mToolBar()
+{
+    using namespace NCmd;
+    struct TEntry {
+        int m_command;
+        const char* m_tip;
+    };
+    const TEntry entries[] = {
+        {ColorOfCardBacks, "Color of Card Backs"}, {ColorOfTableTop, "Color of Table Top"},
+        {ColorOfHighlights, "Color of Highlights"}, {0, ""},
+        {Autoplay, "Autoplay"}, {Claim, "Claim"}, {TakeBack, "Take Back"}, {Forward, "Forward"},
+        {Hint, "Hint"}, {NextDeal, "Go to Next Deal"}, {ReturnToMainMenu, "Return To Main Menu"}, {0, ""},
+        {ShowAll, "Show All"}, {ShowEastWest, "Show East/West"}, {ShowNorthSouth, "Show North/South"},
+        {ShowCurrentPlayer, "Show Current Player"},
+    };
+    std::vector<TToolButton> buttons;
+    for (const TEntry& entry : entries)
+        buttons.push_back({entry.m_command, CToolbarImages::mImageFor(entry.m_command), entry.m_tip});
+    return buttons;
+}
+
+std::vector<TStatusPane> CMainMenu::mStatusPanes()
+{
+    return {{0, true}, {115, false}, {80, false}, {80, false}, {75, false}, {80, false}, {80, false}};
+}
+
+std::vector<int> CMainMenu::mCommandsShown()
+{
+    std::set<int> ids;
+    Collect(mMenu(), ids);
+    for (const TAccelerator& key : mAccelerators())
+        ids.insert(key.m_command);
+    for (const TToolButton& button : mToolBar())
+        if (!button.mIsSeparator())
+            ids.insert(button.m_command);
+    return {ids.begin(), ids.end()};
+}

@@ -1,0 +1,102 @@
+// The main frame's status bar: whose turn it is, the deal, the dealer, the
+// vulnerability, the contract and the tricks of each side.
+
+#include "app/AppUt.h"
+#include "app/Globals.h"
+#include "app/MainFrame.h"
+#include "app/TolvaneDoc.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+constexpr int kBidTurnId = 7221;      // "%s's Bid"
+constexpr int kOnLeadId = 7222;       // "%s is on Lead"
+constexpr int kWonTrickId = 7223;     // "%s Won the Trick"
+constexpr int kPlayTurnId = 7224;     // "%s's Play"
+constexpr int kDealId = 7225;         // "Deal: %ld"
+constexpr int kDealerId = 7229;       // "Dealer: %s"
+constexpr int kVulnerableId = 7230;   // "Vul: %s"
+constexpr int kTricksNSId = 7232;     // "Tricks NS: %d"
+constexpr int kTricksEWId = 7234;     // "Tricks EW: %d"
+constexpr int kPplDealId = 2581;      // "PPL Deal"
+constexpr int kSeatNameId = 8037;     // "North" .. "West"
+constexpr int kVulnerabilityNameId = 8041; // "None", "East/West", "North/South", "Both"
+
+std::string SeatName(TPlayer seat)
+{
+    return seat >= NORTH && seat <= WEST ? CUt::mLoadString(kSeatNameId + seat) : std::string();
+}
+
+std::string Filled(int id, const std::string& value)
+{
+    return CUt::mFormatText(CUt::mLoadString(id), {value});
+}
+
+std::string WithoutLeadingBlanks(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+} // namespace
+
+void CMainFrame::mUpdateStatusBar(bool givenText, const std::string& text)
+{
+    if (givenText) {
+        mSetStatusText(0, text);
+        mUpdateWindow();
+        return;
+    }
+    CTolvane15Doc& doc = mDoc();
+    const CGuiSettings& gui = *doc.m_pGuiSettings;
+    const CGameSettings& game = *doc.m_pGameSettings;
+    const CTableSupervisor* table = doc.m_pTableSupervisor.get();
+    const int phase = doc.m_phase;
+    // A four-deal game counts its deals 1 to 4 in m_dealCounter and keeps
+    // its deal number in m_secondDealCounter.
+    const int fourDeal = gui.m_dealCounter;
+    std::string panes[kStatusPaneCount];
+
+    if (table != nullptr) {
+        const std::string seat = SeatName(table->m_seatToAct);
+        if (table->m_auctionRunning)
+            panes[0] = Filled(kBidTurnId, seat);
+        else if (table->m_playRunning)
+            panes[0] = Filled(table->m_cardsInTrick > 0 ? kPlayTurnId
+                              : table->m_trickNumber == 0 ? kOnLeadId
+                                                          : kWonTrickId,
+                              seat);
+    }
+
+    if (fourDeal != 0 && phase > START_OF_AUCTION)
+        panes[1] = Filled(kDealId, std::to_string(gui.m_secondDealCounter));
+    else if (game.mIsTournamentGame())
+        panes[1] = doc.m_headerTexts[3];
+    else if (gui.m_dealFileMode != 0)
+        panes[1] = CUt::mLoadString(kPplDealId);
+    else if (table != nullptr && table->m_oldDealNumber != 0)
+        panes[1] = Filled(kDealId, std::to_string(table->m_oldDealNumber));
+
+    if (fourDeal >= 1 && fourDeal <= 4)
+        panes[2] = Filled(kDealerId, SeatName(fourDeal - 1));
+    else if (table != nullptr)
+        panes[2] = Filled(kDealerId, SeatName(table->m_dealer));
+
+    if (fourDeal >= 1 && fourDeal <= 4) {
+        const int byBoard[4] = {0, 1, 2, 3};
+        panes[3] = Filled(kVulnerableId, CUt::mLoadString(kVulnerabilityNameId + byBoard[fourDeal - 1]));
+    } else if (table != nullptr) {
+        const int index = CUt::mVulnerabilityIndex(table->m_vulnerable[NORTH_SOUTH], table->m_vulnerable[EAST_WEST]);
+        panes[3] = Filled(kVulnerableId, CUt::mLoadString(kVulnerabilityNameId + index));
+    }
+
+    const bool contractKnown = (phase >= START_OF_CARDPLAY && phase <= END_OF_CARDPLAY) || phase == END_OF_DEAL;
+    if (table != nullptr && contractKnown) {
+        panes[4] = WithoutLeadingBlanks(CUt::mContractText(table->m_contractBid, table->m_declarer, table->m_doubled));
+        panes[5] = Filled(kTricksNSId, std::to_string(table->m_tricksWon[NORTH_SOUTH]));
+        panes[6] = Filled(kTricksEWId, std::to_string(table->m_tricksWon[EAST_WEST]));
+    }
+    for (int pane = 0; pane < kStatusPaneCount; ++pane)
+        mSetStatusText(pane, panes[pane]);
+    mUpdateWindow();
+}

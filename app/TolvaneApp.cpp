@@ -1,0 +1,152 @@
+#include "app/TolvaneApp.h"
+
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/TolvaneDoc.h"
+#include "app/TolvaneView.h"
+#include "platform/AsciiText.h"
+#include "platform/StringTable.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/MessageBox.h"
+#include "settings/GuiSettings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kControl = "Control";
+constexpr const char* kSettings = "Settings";
+
+} // namespace
+
+CTolvane15App::CTolvane15App(CSettingsStore& store, CSingleInstance& instance, std::filesystem::path programDirectory)
+    : m_store(store), m_instance(instance), m_programDirectory(std::move(programDirectory))
+{
+}
+
+CTolvane15App::~CTolvane15App()
+{
+    if (m_watched >= 0 && CUi::mHasBackend())
+        CUi::mBackend().mUnwatchInput(m_watched);
+    if (m_frame)
+        m_frame->mDestroyWindow();
+    m_view.reset();
+    m_frame.reset();
+    m_doc.reset();
+}
+
+int CTolvane15App::mRequestValue(const std::string& argument)
+{
+    return std::atoi(argument.c_str());
+}
+
+bool CTolvane15App::InitInstance(const std::vector<std::string>& arguments)
+{
+    const std::string argument = arguments.empty() ? std::string() : arguments.front();
+    if (CUt::mEqualIgnoringAsciiCase(argument, "exit")) {
+        m_store.mWriteInt(kControl, "QEL is not running", 1);
+        return false;
+    }
+
+    switch (m_instance.mStart()) {
+    case CSingleInstance::kAnotherRuns:
+        m_store.mWriteString(kControl, "CmdLineArgument", argument);
+        if (!m_instance.mSendToRunning({argument})) {
+            std::fprintf(stderr, "drav: another Dravell runs but does not answer: %s\n",
+                         m_instance.mLastError().c_str());
+            m_exitCode = 1;
+        }
+        return false;
+    case CSingleInstance::kFailed:
+        // Without the lock this start cannot tell whether another runs; it
+        // runs all the same rather than not at all.
+        std::fprintf(stderr, "drav: %s\n", m_instance.mLastError().c_str());
+        break;
+    case CSingleInstance::kFirst:
+        m_watched = m_instance.mDescriptor();
+        CUi::mBackend().mWatchInput(m_watched, [this] {
+            m_instance.mReceivePending([this](const std::vector<std::string>& fields) {
+                mOnAnotherInstance(fields.empty() ? std::string() : fields.front());
+            });
+        });
+        break;
+    }
+
+    IUiBackend& ui = CUi::mBackend();
+    const TSize screen = ui.mScreenSize();
+    if (CGuiSettings::mIsScreenTooNarrow(screen.cx)) {
+        CUi::mAppMessageBox(CUt::mLoadString(CGuiSettings::kSmallScreenStringId), MB_OK | MB_ICONSTOP);
+        m_exitCode = CGuiSettings::kSmallScreenExitCode;
+        return false;
+    }
+    const TRect work = ui.mWorkArea();
+    const TScreenMetrics metrics{screen.cx, screen.cy, work.mWidth(), work.mHeight()};
+
+    m_doc = std::make_unique<CTolvane15Doc>(m_store, metrics, m_programDirectory);
+    m_frame = std::make_unique<CMainFrame>();
+    m_view = std::make_unique<CTolvaneView>();
+    if (!m_frame->mCreate(*m_doc, *m_view)) {
+        std::fprintf(stderr, "drav: the main window could not be created\n");
+        m_exitCode = 1;
+        return false;
+    }
+    CUi::mSetMainWindow(m_frame.get());
+    m_view->OnInitialUpdate();
+    m_doc->OnNewDocument();
+    m_store.mWriteString(kControl, "MainWndHwnd", std::to_string(static_cast<long>(::getpid())));
+    // The window shows before the first run's questions, so they stand over
+    // it.
+    m_frame->ActivateFrame();
+
+    if (!argument.empty()) {
+        m_frame->m_practiceRequest = mRequestValue(argument);
+        m_doc->m_pGameSettings->m_mode = 2;
+        m_doc->m_pGameSettings->m_gameKind = CGameSettings::kConventionPractice;
+        m_doc->m_pGuiSettings->m_repaintAll = true;
+        m_doc->SetModifiedFlag(true);
+        m_frame->mPostCommand(NCmd::StartConventionPractice);
+    } else if (m_store.mGetInt(kSettings, "IsInitialRun", 1) != 0) {
+        m_store.mWriteInt(kSettings, "IsInitialRun", 0);
+        mShowWelcome();
+        m_frame->mPostCommand(NCmd::Set1NTRange);
+    }
+    return true;
+}
+
+void CTolvane15App::mShowWelcome()
+{
+    TMessageBoxRequest welcome;
+    welcome.m_text = kWelcomeText;
+    welcome.m_caption = kWelcomeCaption;
+    welcome.m_flags = MB_OK | MB_ICONEXCLAMATION;
+    welcome.m_buttonTexts = {"OK"};
+    welcome.m_noSound = true;
+    CUi::mMessageBox(welcome, m_frame.get());
+}
+
+void CTolvane15App::mOnAnotherInstance(const std::string& argument)
+{
+    if (!m_frame || !m_doc)
+        return;
+    CMainFrame& frame = *m_frame;
+    if (argument.empty()) {
+        frame.m_practiceRequest = -1;
+    } else {
+        const int request = mRequestValue(argument);
+        if (m_doc->m_pGameSettings->m_mode >= 3) {
+            if ((request & frame.m_practiceMask) == 0 &&
+                CUi::mAppMessageBox(kTransferQuestion, MB_YESNO, &frame) == IDYES) {
+                frame.m_practiceRequest = request;
+                frame.mPostCommand(NCmd::StartConventionPractice);
+            }
+        } else {
+            frame.m_practiceRequest = request;
+            frame.mPostCommand(NCmd::StartConventionPractice);
+        }
+    }
+    if (frame.mShowState() == EShowState::Minimised)
+        frame.mSetShowState(EShowState::Normal);
+    frame.mBringToFront();
+}

@@ -1,0 +1,381 @@
+#include "app/TolvaneDoc.h"
+
+#include "app/Globals.h"
+#include "app/MainFrame.h"
+#include "app/TolvaneView.h"
+#include "platform/StringTable.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/MessageBox.h"
+#include "table/EngineLock.h"
+
+namespace {
+
+constexpr int kCouldNotConstructTableId = 2562; // "Could not construct TS!"
+constexpr int kAllCriticalPlaysMadeId = 7016;   // "You have now made all critical plays."
+
+bool IsSeat(TPlayer seat)
+{
+    return seat >= NORTH && seat <= WEST;
+}
+
+bool IsCardPlayPhase(int phase)
+{
+    return phase >= START_OF_CARDPLAY && phase <= END_OF_CARDPLAY;
+}
+
+} // namespace
+
+CTolvane15Doc::CTolvane15Doc(CSettingsStore& store, const TScreenMetrics& screen,
+                             std::filesystem::path programDirectory)
+    : m_store(store), m_interfaceThread(std::this_thread::get_id())
+{
+    g_pDoc = this;
+    m_title = kTitle;
+
+    m_pGameSettings = std::make_unique<CGameSettings>(m_store);
+    m_pGameSettings->mSetProgramDirectory(programDirectory);
+    m_pGuiSettings = std::make_unique<CGuiSettings>(m_store, screen, std::move(programDirectory));
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        m_pGuiSettings->m_handShown[seat] = m_pGameSettings->m_PlayerType[seat];
+    m_pGuiSettings->mAttach(this, this);
+
+    m_workingProfile.m_randomCalls = false;
+    m_command.m_verb = CV_NEXT_DEAL_NORMAL;
+    m_lastStatus = TS_NO_ERROR;
+    m_phase = 0;
+
+    // A profile that cannot be read brings the default settings (and with
+    // them the default profile names) before the profile is read again.
+    for (int partnership : {CPairProfileFiles::kNorthSouth, CPairProfileFiles::kEastWest}) {
+        if (!mReadProfile(partnership)) {
+            m_pGameSettings->mSetDefaults();
+            mReadProfile(partnership);
+        }
+        m_pGameSettings->m_profiles[partnership] = m_workingProfile;
+    }
+    mResetDealRecord();
+}
+
+CTolvane15Doc::~CTolvane15Doc()
+{
+    m_pGuiSettings->mAttach(nullptr, nullptr);
+    m_pTableSupervisor.reset();
+    m_pGuiSettings.reset();
+    m_pGameSettings.reset();
+    if (g_pDoc == this)
+        g_pDoc = nullptr;
+}
+
+bool CTolvane15Doc::OnNewDocument()
+{
+    SetModifiedFlag(true);
+    return true;
+}
+
+bool CTolvane15Doc::mReadProfile(int partnership)
+{
+    const std::string& name = partnership == CPairProfileFiles::kEastWest ? m_pGameSettings->m_ewProfileName
+                                                                           : m_pGameSettings->m_nsProfileName;
+    const TProfileFileResult result = m_pGameSettings->mReadPairProfile(name, partnership, m_workingProfile);
+    m_lastProfileName = name;
+    mShowProfileMessage(result);
+    return result.m_ok;
+}
+
+void CTolvane15Doc::mShowProfileMessage(const TProfileFileResult& result) const
+{
+    if (!result.m_message.empty() && CUi::mHasBackend())
+        CUi::mMessageBox(result.m_message);
+}
+
+void CTolvane15Doc::mRestoreSettings()
+{
+    m_pGameSettings->mLoadFromRegistry();
+    m_pGuiSettings->mLoadFromRegistry();
+    for (int partnership : {CPairProfileFiles::kNorthSouth, CPairProfileFiles::kEastWest})
+        if (mReadProfile(partnership))
+            m_pGameSettings->m_profiles[partnership] = m_workingProfile;
+}
+
+bool CTolvane15Doc::mCreateTableSupervisor()
+{
+    if (!m_pTableSupervisor) {
+        const CGameSettings& game = *m_pGameSettings;
+        CFixedLenVecPlayer4<bool> localHands;
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            localHands[seat] = false;
+        m_pTableSupervisor = std::make_unique<CTableSupervisor>(
+            game.m_dealSource, game.m_scoringKind, game.m_PlayerType, game.m_profiles, game.m_PreferredDealer,
+            game.m_PreferredBestHand, mIsPlayerSupervisor(), localHands, true);
+    }
+    m_phase = m_pTableSupervisor->m_state;
+    if (m_phase == NEVER_CORRECTLY_CONSTRUCTED) {
+        if (CUi::mHasBackend())
+            CUi::mMessageBox(CUt::mLoadString(kCouldNotConstructTableId));
+        return false;
+    }
+    return true;
+}
+
+void CTolvane15Doc::mDestroyTableSupervisor()
+{
+    m_pTableSupervisor.reset();
+    m_phase = 0;
+}
+
+void CTolvane15Doc::mShowRefusal(int status) const
+{
+    if (!CUi::mHasBackend())
+        return;
+    std::string name = mTableStatusName(status);
+    if (mOnInterfaceThread())
+        CUi::mMessageBox(name, {}, MB_OK);
+    else
+        CUi::mBackend().mPost([name] { CUi::mMessageBox(name, {}, MB_OK); });
+}
+
+void CTolvane15Doc::mRunCommand(bool withBookkeeping)
+{
+    if (withBookkeeping)
+        mBeforeCommand();
+    const int verb = m_command.m_verb;
+    std::pair<int, int> result;
+    {
+        CEngineLock lock;
+        result = m_pTableSupervisor->mProcessCommand(m_command);
+    }
+    m_nextVerb = result.first;
+    m_lastStatus = result.second;
+    m_phase = m_pTableSupervisor->m_state;
+    if (m_lastStatus != TS_NO_ERROR) {
+        mShowRefusal(m_lastStatus);
+    } else {
+        m_command.m_verb = m_nextVerb;
+        if (withBookkeeping)
+            mAfterCommand(verb);
+        SetModifiedFlag(true);
+    }
+    m_command.m_meaningGiven = false;
+}
+
+void CTolvane15Doc::mRecomputeHandVisibility()
+{
+    m_pGuiSettings->mUpdateHandVisibility();
+}
+
+void CTolvane15Doc::mBeforeCommand()
+{
+    CGuiSettings& gui = *m_pGuiSettings;
+    const int verb = m_command.m_verb;
+    const int phase = m_phase;
+    CTableSupervisor* table = m_pTableSupervisor.get();
+
+    m_firstCardPending = false;
+    if (phase == END_OF_DEAL)
+        ++m_endedDeals;
+    const bool cardVerb = verb == CV_PLAY || verb == CV_STEP_FORWARD;
+    if (table != nullptr && IsCardPlayPhase(phase) && cardVerb) {
+        const TPlayer seat = table->m_seatToAct;
+        if (IsSeat(seat)) {
+            if (gui.m_CardFaces != 0 && g_pView != nullptr)
+                gui.m_handRects[seat] = g_pView->m_tableDisplay.mGetHandRect(seat);
+            gui.m_repaintHand[seat] = true;
+        }
+        gui.m_repaintArea1 = true;
+        gui.m_repaintArea2 = true;
+    }
+    if (phase == START_OF_CARDPLAY && cardVerb) {
+        m_firstCardPending = true;
+        gui.m_repaintAll = true;
+    }
+    if (verb == CV_SPECIFY_DUMMY)
+        gui.m_repaintAll = true;
+    if (verb == CV_START_DEAL_OVER || verb == CV_SKIP_TO_NEXT_DEAL || verb == CV_NEXT_DEAL_NORMAL ||
+        verb == CV_NEXT_DEAL_SPECIFIED || verb == CV_INITIALIZE_DEAL) {
+        mRecomputeHandVisibility();
+        gui.m_repaintAll = true;
+    }
+    if (verb == CV_STEP_BACK) {
+        if (g_pView != nullptr)
+            g_pView->m_trickPause = false;
+        if (table != nullptr && table->m_playRunning)
+            gui.m_repaintAll = true;
+    }
+    // (The bidding box's hint is cleared here during the auction once the
+    // bidding box exists.)
+    if (table != nullptr && table->m_playRunning &&
+        (verb == CV_PLAY || verb == CV_STEP_FORWARD || verb == CV_PLAY_KEEPING_RECORD) && g_pView != nullptr)
+        g_pView->mResetBlink();
+    if (verb == CV_SCORE_THIS_DEAL || verb == CV_SKIP_TO_NEXT_DEAL || verb == CV_NEXT_DEAL_NORMAL ||
+        verb == CV_NEXT_DEAL_SPECIFIED || verb == CV_INITIALIZE_DEAL) {
+        if (g_pView != nullptr)
+            g_pView->mStopGameTimers();
+    }
+}
+
+void CTolvane15Doc::mAfterCommand(int verb)
+{
+    CGuiSettings& gui = *m_pGuiSettings;
+    const CTableSupervisor* table = m_pTableSupervisor.get();
+    const int phase = m_phase;
+    const bool trickJustDone = table != nullptr && (phase == DURING_CARDPLAY || phase == END_OF_CARDPLAY) &&
+                               table->m_trickNumber > 0 && table->m_cardsInTrick == 0;
+
+    if (trickJustDone && !(mIsDuplicateReplay() && gui.m_DRInvisible) && g_pView != nullptr)
+        g_pView->mStartTrickPause();
+    if (verb == CV_CLAIM && g_pView != nullptr)
+        g_pView->mStartEndOfTrickTimer();
+    if (m_firstCardPending) {
+        m_firstCardPending = false;
+        mRecomputeHandVisibility();
+    }
+    const bool inGame = phase >= START_OF_AUCTION && phase <= END_OF_CARDPLAY;
+    if (inGame) {
+        if (g_pMainFrame != nullptr)
+            g_pMainFrame->mUpdateStatusBar(false, {});
+        mRecomputeHandVisibility();
+        gui.m_repaintAll = true;
+    }
+    if (verb == CV_START_DEAL_OVER) {
+        mRecomputeHandVisibility();
+        gui.m_repaintAll = true;
+    }
+    if (IsCardPlayPhase(phase))
+        gui.m_repaintArea2 = true;
+    if (gui.m_dealFileMode == 5 && phase == DURING_CARDPLAY && trickJustDone &&
+        table->m_trickNumber == m_dealRecord.m_recordedTricks && !mAllSeatsComputer() && !mIsDuplicateReplay()) {
+        if (CUi::mHasBackend())
+            CUi::mMessageBox(CUt::mLoadString(kAllCriticalPlaysMadeId));
+        gui.m_dealFileMode = 6;
+    }
+    if (inGame && table != nullptr)
+        m_dealRecord.mCaptureFromTable(*table);
+}
+
+void CTolvane15Doc::mResetDealRecord()
+{
+    m_dealRecord.mReset();
+}
+
+bool CTolvane15Doc::mIsDuplicateReplay() const
+{
+    const CTableSupervisor* table = m_pTableSupervisor.get();
+    return table != nullptr && table->m_scoringMethod == 2 && table->m_duplicateScore.m_FirstTableScored;
+}
+
+bool CTolvane15Doc::mAllSeatsComputer() const
+{
+    const CTableSupervisor* table = m_pTableSupervisor.get();
+    if (table == nullptr || m_phase < START_OF_AUCTION || m_phase > END_OF_CARDPLAY)
+        return false;
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        if (table->m_humanNow[seat])
+            return false;
+    return true;
+}
+
+TCard CTolvane15Doc::mLastPlayedCard() const
+{
+    const CTableSupervisor* table = m_pTableSupervisor.get();
+    if (table == nullptr)
+        return {5, 0};
+    const int trick = table->m_trickNumber;
+    const int cards = table->m_cardsInTrick;
+    if (cards > 0 && trick < 13)
+        return table->m_play(trick, cards - 1);
+    if (trick > 0)
+        return table->m_play(trick - 1, 3);
+    return {5, 0};
+}
+
+TCard CTolvane15Doc::mLastCardOfSeat(TPlayer seat) const
+{
+    const CHand& hand = m_pTableSupervisor->m_currentDeal.mHand(seat);
+    for (int suit = 0; suit < 4; ++suit)
+        if (hand.m_holdings[suit] != 0)
+            return {suit, hand.m_holdings[suit]};
+    return {5, 0};
+}
+
+int CTolvane15Doc::mHumanSeatCount() const
+{
+    const CTableSupervisor* table = m_pTableSupervisor.get();
+    int count = 0;
+    if (table != nullptr)
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            count += table->m_humanPermanently[seat] ? 1 : 0;
+    return count;
+}
+
+TCard CTolvane15Doc::mCardLedToTrick() const
+{
+    const CTableSupervisor* table = m_pTableSupervisor.get();
+    if (table == nullptr || m_phase != DURING_CARDPLAY || table->m_cardsInTrick < 1 || table->m_trickNumber >= 13)
+        return {0, 0};
+    return table->m_play(table->m_trickNumber, 0);
+}
+
+TCard CTolvane15Doc::mCardAtPosition(TPlayer seat, int position) const
+{
+    const CTableSupervisor* table = m_pTableSupervisor.get();
+    if (table == nullptr || !IsSeat(seat) || position < 0)
+        return {5, 0};
+    const CHand& hand = table->m_currentDeal.mHand(seat);
+    int index = 0;
+    for (int suit = 3; suit >= 0; --suit)
+        for (int rank = 4096; rank >= 1; rank >>= 1)
+            if ((hand.m_holdings[suit] & rank) != 0 && index++ == position)
+                return {suit, rank};
+    return {5, 0};
+}
+
+bool CTolvane15Doc::mIsHuman(TPlayer seat) const
+{
+    return m_pTableSupervisor != nullptr && IsSeat(seat) && m_pTableSupervisor->m_humanNow[seat];
+}
+
+TPlayer CTolvane15Doc::mDeclarer() const
+{
+    return m_pTableSupervisor != nullptr ? m_pTableSupervisor->m_declarer : NOBODY;
+}
+
+bool CTolvane15Doc::mIsTrickPauseRunning() const
+{
+    return g_pView != nullptr && g_pView->m_trickPause;
+}
+
+void CTolvane15Doc::mMakeSeatComputer(TPlayer seat)
+{
+    if (!m_pTableSupervisor)
+        return;
+    m_command.m_verb = CV_MAKE_COMPUTER;
+    m_command.m_seat = seat;
+    mRunCommand(false);
+}
+
+void CTolvane15Doc::mMakeSeatHuman(TPlayer seat)
+{
+    if (!m_pTableSupervisor)
+        return;
+    m_command.m_verb = CV_MAKE_HUMAN;
+    m_command.m_seat = seat;
+    mRunCommand(false);
+}
+
+void CTolvane15Doc::mCloseDealPopups()
+{
+    if (g_pMainFrame != nullptr)
+        g_pMainFrame->mClearKeyboardSelection();
+}
+
+void CTolvane15Doc::mSetDefaultSuitOrder()
+{
+    if (g_pView != nullptr)
+        g_pView->m_tableDisplay.mSetSuitOrder(0);
+}
+
+void CTolvane15Doc::mRelayoutView()
+{
+    if (g_pView != nullptr)
+        g_pView->mRelayout();
+}

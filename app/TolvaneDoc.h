@@ -1,0 +1,155 @@
+#pragma once
+
+// DRAV's one document: it owns the game objects for the whole run (the game
+// and display settings with both pair profiles, the deal record, the
+// practice deals, the sounds and, while a game runs, the table supervisor)
+// and is the one entry through which every change of the game reaches the
+// table: callers fill m_command and call mRunCommand.
+//
+// It has no file of its own; its modified flag only says that something is
+// to be repainted, which the view's repaint timer tests and clears.
+//
+// Threads: the view and the bidding box run commands on a worker thread
+// (mRunCommand without the bookkeeping) while the interface thread stays in
+// their busy state and leaves the document alone; the bookkeeping before
+// and after runs on the interface thread. Every command holds the engine
+// lock while the table works on it. A refused command's status is always
+// shown on the interface thread.
+
+#include "app/DealRecordStandIn.h"
+#include "display/SoundsStandIn.h"
+#include "model/Card.h"
+#include "platform/SettingsStore.h"
+#include "practice/PracticeDeal.h"
+#include "settings/DisplayState.h"
+#include "settings/GameSettings.h"
+#include "settings/GuiSettings.h"
+#include "table/TableCommand.h"
+#include "table/TableSupervisor.h"
+
+#include <array>
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+class CTolvane15Doc final : public CDisplayState, public CDisplayActions {
+public:
+    static constexpr const char* kTitle = "Vizozu Tolvane 16";
+
+    // Builds the settings from the store (which outlives the document), reads
+    // both pair profiles and sets g_pDoc.
+    CTolvane15Doc(CSettingsStore& store, const TScreenMetrics& screen, std::filesystem::path programDirectory);
+    // Deletes the settings (which save themselves when asked to) and clears
+    // g_pDoc. The table is deleted by the frame's close first.
+    ~CTolvane15Doc() override;
+    CTolvane15Doc(const CTolvane15Doc&) = delete;
+    CTolvane15Doc& operator=(const CTolvane15Doc&) = delete;
+
+    const std::string& mTitle() const { return m_title; }
+    CSettingsStore& mStore() { return m_store; }
+
+    // A new (the only) document: the first repaint tick paints the opening
+    // screen.
+    bool OnNewDocument();
+    // The program never asks to save.
+    bool SaveModified() const { return true; }
+    bool IsModified() const { return m_modified.load(); }
+    void SetModifiedFlag(bool modified = true) { m_modified.store(modified); }
+
+    // A table from the game settings; false (and "Could not construct TS!")
+    // when the settings cannot make one. The table stays either way.
+    bool mCreateTableSupervisor();
+    void mDestroyTableSupervisor();
+
+    // Runs m_command on the table, which must exist. With the bookkeeping
+    // (interface thread only) the repaint flags, the status bar, the hands
+    // shown, the view's timers and the deal record follow the command.
+    void mRunCommand(bool withBookkeeping);
+    void mBeforeCommand();
+    void mAfterCommand(int verb);
+    void mResetDealRecord();
+    // The settings from the store again, then both pair profiles.
+    void mRestoreSettings();
+
+    // Queries of the table (none changes anything).
+    bool mIsDuplicateReplay() const override;
+    bool mIsMatchSouthComputer() const override { return false; } // no match is built
+    bool mAllSeatsComputer() const;
+    // Suit 5 before the first card of the deal and without a table.
+    TCard mLastPlayedCard() const;
+    // The lowest suit (clubs up) in which the seat holds cards, with its
+    // whole holding; for a seat that still holds a card.
+    TCard mLastCardOfSeat(TPlayer seat) const;
+    int mHumanSeatCount() const;
+    // The card that opened the current trick during the play, else {0, 0}.
+    TCard mCardLedToTrick() const;
+    // The position-th card (from 0) of the seat's hand now, spades to clubs
+    // and aces down; suit 5 when the hand has fewer cards.
+    TCard mCardAtPosition(TPlayer seat, int position) const;
+
+    // The table only supervises the seats played elsewhere (the game
+    // settings' online simulation).
+    bool mIsPlayerSupervisor() const { return m_pGameSettings->m_onlineSimulation; }
+
+    // The interface thread (the one that built the document).
+    bool mOnInterfaceThread() const { return std::this_thread::get_id() == m_interfaceThread; }
+
+    // CDisplayState
+    int mPhase() const override { return m_phase; }
+    bool mHasTable() const override { return m_pTableSupervisor != nullptr; }
+    bool mIsHuman(TPlayer seat) const override;
+    TPlayer mDeclarer() const override;
+    bool mIsTrickPauseRunning() const override;
+    bool mIsPplGame() const override { return m_pGameSettings->mIsPplGame(); }
+    bool mIsMatchGame() const override { return m_pGameSettings->mIsMatchGame(); }
+    bool mIsConventionPractice() const override { return m_pGameSettings->mIsConventionPractice(); }
+    bool mHasMatch() const override { return false; }
+    bool mIsOnlineConnected() const override { return false; }
+
+    // CDisplayActions
+    void mMakeSeatComputer(TPlayer seat) override;
+    void mMakeSeatHuman(TPlayer seat) override;
+    void mTakeMatchDealText() override {}
+    void mCloseDealPopups() override;
+    void mSetDefaultSuitOrder() override;
+    void mRelayoutView() override;
+    void mFreeCardBitmaps() override {}
+
+    // The table's state after the last command; 0 without a table.
+    std::atomic<int> m_phase{0};
+    std::unique_ptr<CTableSupervisor> m_pTableSupervisor;
+    // Commands run while the phase was END_OF_DEAL.
+    int m_endedDeals = 0;
+    std::unique_ptr<CGameSettings> m_pGameSettings;
+    std::unique_ptr<CGuiSettings> m_pGuiSettings;
+    CDealRecordStandIn m_dealRecord;
+    std::vector<CPracticeDeal> m_practiceDeals;
+    TCall m_engineCallForUser = 133;
+    CSoundsStandIn m_sounds;
+    std::array<std::string, 4> m_headerTexts;
+    int m_nextVerb = CV_NEXT_DEAL_NORMAL;
+    int m_lastStatus = TS_NO_ERROR;
+    CTableCommand m_command;
+    CPairProfile m_workingProfile;
+    std::string m_lastProfileName;
+    CLevelSettings m_savedLevelsNS;
+    CLevelSettings m_savedLevelsEW;
+    bool m_firstCardPending = false;
+
+private:
+    // Reads a partnership's profile named in the game settings into the
+    // working profile, telling the user what went wrong.
+    bool mReadProfile(int partnership);
+    void mShowProfileMessage(const TProfileFileResult& result) const;
+    // The status's name in a message box, on the interface thread.
+    void mShowRefusal(int status) const;
+    void mRecomputeHandVisibility();
+
+    CSettingsStore& m_store;
+    std::string m_title;
+    std::atomic<bool> m_modified{false};
+    std::thread::id m_interfaceThread;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+// The program's file dialog: it opens in the program folder's data folder
+// for the kind of file (0 saved matches, 1 and 4 saved deals, 2 generated
+// deals, 3 saved option sets; any other kind the program folder itself).
+
+#include "platform/ui/Backend.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+class CTolvaneFileDialog {
+public:
+    // The folder is under the display settings' program folder.
+    CTolvaneFileDialog(int kind, bool open, std::string defaultExtension, std::string fileName, unsigned flags,
+                       std::string filter, CWindowBase* parent);
+
+    // The folder a kind of file is kept in, under the program folder.
+    static std::filesystem::path mFolderFor(const std::filesystem::path& programDirectory, int kind);
+
+    const TFileDialogRequest& mRequest() const { return m_request; }
+    const std::filesystem::path& mInitialFolder() const { return m_initialFolder; }
+    // IDOK with the chosen path, or IDCANCEL.
+    int mDoModal();
+    const std::string& mGetPathName() const { return m_path; }
+
+private:
+    TFileDialogRequest m_request;
+    std::filesystem::path m_initialFolder;
+    CWindowBase* m_parent;
+    std::string m_path;
+};

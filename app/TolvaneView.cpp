@@ -1,0 +1,491 @@
+#include "app/TolvaneView.h"
+
+#include "app/CommandIds.h"
+#include "app/Globals.h"
+#include "app/LessonProgram.h"
+#include "app/MainFrame.h"
+#include "app/TolvaneDoc.h"
+#include "platform/ui/Backend.h"
+
+#include <exception>
+
+namespace {
+
+constexpr int kRepaintMs = 50;
+constexpr int kGameStepMs = 50;
+constexpr int kTrickPauseMs = 500;
+constexpr int kBlinkMs = 300;
+constexpr int kEndOfTrickMs = 50;
+constexpr int kWorkerPassMs = 100;
+// The progress bar shows after this many passes of the wait and advances
+// every fifth pass from the 25th on.
+constexpr int kProgressAfterPasses = 20;
+constexpr int kProgressStepFrom = 25;
+constexpr int kProgressStepEvery = 5;
+
+constexpr const char* kProgramTitle = "Dravell";
+
+} // namespace
+
+CTolvaneView::CTolvaneView()
+{
+    mResetBlink();
+}
+
+CTolvaneView::~CTolvaneView()
+{
+    mJoinWorker();
+    mDestroyWindow();
+    if (g_pView == this)
+        g_pView = nullptr;
+}
+
+CTolvane15Doc& CTolvaneView::mDoc() const
+{
+    return *g_pDoc;
+}
+
+CGuiSettings& CTolvaneView::mGui() const
+{
+    return *g_pDoc->m_pGuiSettings;
+}
+
+void CTolvaneView::OnInitialUpdate()
+{
+    g_pView = this;
+    mRelayout();
+    mSetTimer(kRepaintTimer, kRepaintMs);
+}
+
+void CTolvaneView::OnDestroy()
+{
+    mJoinWorker();
+}
+
+void CTolvaneView::mRelayout()
+{
+    const TRect client = mClientRect();
+    m_tableDisplay.mLayout(client.left, client.top, client.right, client.bottom);
+}
+
+void CTolvaneView::OnSize(int, int)
+{
+    m_paintSuppressed = true;
+    mRelayout();
+    m_paintSuppressed = false;
+}
+
+// ---- Painting ----
+
+void CTolvaneView::OnPaint(CCanvas& canvas)
+{
+    if (m_paintSuppressed || g_pDoc == nullptr)
+        return;
+    if (g_pMainFrame != nullptr && g_pMainFrame->mWindowText() != kProgramTitle)
+        g_pMainFrame->mSetWindowText(kProgramTitle);
+    CTolvane15Doc& doc = mDoc();
+    CGuiSettings& gui = mGui();
+    // While a worker runs a command the table is not to be read: the
+    // picture stays as it was before the command.
+    if (!m_busy)
+        m_snapshot = TTableSnapshot::mTake(doc.m_pTableSupervisor.get());
+
+    const TSize size = canvas.mSize();
+    canvas.mFillRect({0, 0, size.cx, size.cy}, static_cast<TColor>(gui.m_TableColor));
+    if (doc.m_pGameSettings->m_mode <= 1) {
+        m_tableDisplay.mDrawOpeningScreen(canvas, gui);
+        return;
+    }
+    const int phase = m_snapshot.m_hasTable ? m_snapshot.m_state : 0;
+    if (phase == 0)
+        return;
+    m_tableDisplay.mDrawInfoPanel(canvas, m_snapshot, gui);
+    m_tableDisplay.mDrawDealHeader(canvas, m_snapshot, gui);
+    if (phase < END_OF_CARDPLAY || (phase == END_OF_CARDPLAY && m_trickPause))
+        m_tableDisplay.mDrawHands(canvas, m_snapshot, gui, 1);
+    else if (phase == END_OF_CARDPLAY || phase == END_OF_DEAL)
+        m_tableDisplay.mDrawHands(canvas, m_snapshot, gui, 0);
+    if (phase == DURING_CARDPLAY || (phase == END_OF_CARDPLAY && m_trickPause))
+        m_tableDisplay.mDrawTrick(canvas, m_snapshot, gui);
+    if ((phase == START_OF_CARDPLAY || phase == DURING_CARDPLAY) && !gui.m_ADoNotDisplayArrow)
+        m_tableDisplay.mDrawTurnIndicator(canvas, m_snapshot, gui);
+}
+
+// ---- The mouse ----
+
+void CTolvaneView::OnLButtonDown(TPoint point, unsigned)
+{
+    if (m_busy || g_pDoc == nullptr)
+        return;
+    CTolvane15Doc& doc = mDoc();
+    CGameSettings& game = *doc.m_pGameSettings;
+    CGuiSettings& gui = mGui();
+    if (game.m_mode <= 1) {
+        const int spot = m_tableDisplay.mHitTestOpeningScreen(point.x, point.y);
+        if (spot < 0)
+            return;
+        m_tableDisplay.m_pressedHotSpot = spot;
+        mInvalidate();
+        if (spot == CTableDisplayStandIn::kLessonProgramHotSpot) {
+            mStartLessonProgram();
+        } else if (spot == CTableDisplayStandIn::kConventionPracticeHotSpot) {
+            game.m_mode = 1;
+            game.m_gameKind = CGameSettings::kConventionPractice;
+            if (g_pMainFrame != nullptr)
+                g_pMainFrame->mPostCommand(NCmd::StartConventionPractice);
+        }
+        return;
+    }
+    if (game.m_mode != 3 || !doc.m_pTableSupervisor)
+        return;
+    CTableSupervisor& table = *doc.m_pTableSupervisor;
+    const int phase = doc.m_phase;
+    if (m_tableDisplay.mIsOnReadAboutLink(point.x, point.y)) {
+        if (g_pMainFrame != nullptr)
+            g_pMainFrame->mPostCommand(NCmd::ReadAboutConventions);
+        return;
+    }
+    if (phase >= START_OF_CARDPLAY && phase <= END_OF_CARDPLAY && m_trickPause) {
+        mEndTrickPause();
+        return;
+    }
+    const TPlayer seat = table.m_seatToAct;
+    const bool seatIsSeat = seat >= NORTH && seat <= WEST;
+    TCard card;
+    if ((phase == START_OF_CARDPLAY || phase == DURING_CARDPLAY) && seatIsSeat && table.m_humanNow[seat]) {
+        if (mCardAtPoint(point, card) && table.mIsLegalPlay(card))
+            mPlayCard(card);
+        return;
+    }
+    if (table.m_playRunning && gui.m_changePlayMode && seatIsSeat) {
+        // Force a Play: the seat to act plays the card clicked, for once by
+        // the user's hand.
+        const bool madeHuman = !table.m_humanNow[seat];
+        if (madeHuman) {
+            doc.m_command.m_verb = CV_MAKE_HUMAN;
+            doc.m_command.m_seat = seat;
+            doc.mRunCommand(false);
+        }
+        if (mCardAtPoint(point, card) && table.mIsLegalPlay(card))
+            mPlayCard(card);
+        if (madeHuman) {
+            gui.m_handShown[seat] = false;
+            doc.m_command.m_verb = CV_MAKE_COMPUTER;
+            doc.m_command.m_seat = seat;
+            doc.mRunCommand(true);
+        }
+        gui.m_changePlayMode = false;
+        if (g_pMainFrame != nullptr)
+            g_pMainFrame->mClearKeyboardSelection();
+    }
+}
+
+bool CTolvaneView::mCardAtPoint(TPoint point, TCard& card)
+{
+    CGuiSettings& gui = mGui();
+    if (gui.m_CardFaces != 0)
+        return m_tableDisplay.mHitTestCard(point.x, point.y, card);
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        for (int position = 0; position < 13; ++position)
+            if (gui.m_cardRects[seat][position].mContains(point)) {
+                card = mDoc().mCardAtPosition(seat, position);
+                return card.suit != 5;
+            }
+    return false;
+}
+
+// ---- The lesson program ----
+
+void CTolvaneView::mStartLessonProgram()
+{
+    CTolvane15Doc& doc = mDoc();
+    const std::string argument = CLessonProgram::mRangeArgument(doc.m_pGameSettings->m_profiles[NORTH_SOUTH]);
+    if (CLessonProgram::mStart(argument)) {
+        doc.mStore().mWriteInt("Control", "QEL is not running", 0);
+        mSetTimer(kHandOverTimer, kHandOverMilliseconds);
+        return;
+    }
+    m_tableDisplay.m_pressedHotSpot = -1;
+    mInvalidate();
+}
+
+// ---- Timers ----
+
+void CTolvaneView::mStartGameTimers()
+{
+    m_tableDisplay.mSetSuitOrder(0);
+    mGui().m_repaintAll = true;
+    mDoc().SetModifiedFlag(true);
+    mSetTimer(kGameStepTimer, kGameStepMs);
+    mSetTimer(kBlinkTimer, kBlinkMs);
+}
+
+void CTolvaneView::mStopGameTimers()
+{
+    mKillTimer(kGameStepTimer);
+    mKillTimer(kBlinkTimer);
+}
+
+void CTolvaneView::mStartTrickPause()
+{
+    mSetTimer(kTrickPauseTimer, kTrickPauseMs);
+    m_trickPause = true;
+}
+
+void CTolvaneView::mStartEndOfTrickTimer()
+{
+    mSetTimer(kEndOfTrickTimer, kEndOfTrickMs);
+}
+
+void CTolvaneView::mResetBlink()
+{
+    m_hintCard = {5, 0};
+    m_hintShown = 0;
+    m_hintBlinkOn = 0;
+}
+
+void CTolvaneView::OnTimer(int id)
+{
+    if (g_pDoc == nullptr)
+        return;
+    switch (id) {
+    case kWorkerPassTimer:
+        mOnWorkerPass();
+        return;
+    case kWorkerDelayTimer:
+        mKillTimer(kWorkerDelayTimer);
+        mFinishWorkerIfDue();
+        return;
+    case kHandOverTimer:
+        mKillTimer(kHandOverTimer);
+        m_tableDisplay.m_pressedHotSpot = -1;
+        if (g_pMainFrame != nullptr)
+            g_pMainFrame->mRequestClose();
+        return;
+    default:
+        break;
+    }
+    // The game's own timers wait while the engine works.
+    if (m_busy)
+        return;
+    switch (id) {
+    case kRepaintTimer:
+        mOnRepaintTick();
+        break;
+    case kGameStepTimer:
+        mOnGameStep();
+        break;
+    case kTrickPauseTimer:
+        mOnTrickPauseTick();
+        break;
+    case kBlinkTimer:
+        mOnBlinkTick();
+        break;
+    case kEndOfTrickTimer:
+        mKillTimer(kEndOfTrickTimer);
+        mEndTrickPause();
+        break;
+    default:
+        break;
+    }
+}
+
+bool CTolvaneView::mAnyRepaintPending() const
+{
+    const CGuiSettings& gui = mGui();
+    if (gui.m_repaintAll || gui.m_repaintArea1 || gui.m_repaintArea2)
+        return true;
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        if (gui.m_repaintHand[seat])
+            return true;
+    return false;
+}
+
+void CTolvaneView::mOnRepaintTick()
+{
+    CTolvane15Doc& doc = mDoc();
+    if (!doc.IsModified())
+        return;
+    doc.SetModifiedFlag(false);
+    CGuiSettings& gui = mGui();
+    if (gui.m_repaintAll) {
+        gui.m_repaintAll = gui.m_repaintArea1 = gui.m_repaintArea2 = false;
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            gui.m_repaintHand[seat] = false;
+        if (g_pMainFrame != nullptr)
+            g_pMainFrame->mUpdateStatusBar(false, {});
+        mInvalidate();
+        mUpdateWindow();
+        return;
+    }
+    auto repaint = [this](bool& flag, const TRect& rect) {
+        if (!flag)
+            return;
+        flag = false;
+        mInvalidate(rect);
+        mUpdateWindow();
+    };
+    repaint(gui.m_repaintArea1, m_tableDisplay.mGetTrickRect());
+    repaint(gui.m_repaintArea2, m_tableDisplay.mGetInfoRect());
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+        bool flag = gui.m_repaintHand[seat];
+        repaint(flag, gui.m_handRects[seat].mIsEmpty() ? m_tableDisplay.mGetHandRect(seat) : gui.m_handRects[seat]);
+        gui.m_repaintHand[seat] = flag;
+    }
+}
+
+void CTolvaneView::mOnBlinkTick()
+{
+    if (m_hintShown == 0)
+        return;
+    m_hintBlinkOn = m_hintBlinkOn == 0 ? 1 : 0;
+    const TPlayer seat = m_snapshot.m_seatToAct;
+    if (seat >= NORTH && seat <= WEST) {
+        mInvalidate(m_tableDisplay.mGetHandRect(seat));
+        mUpdateWindow();
+    }
+}
+
+void CTolvaneView::mOnTrickPauseTick()
+{
+    CTolvane15Doc& doc = mDoc();
+    const CTableSupervisor* table = doc.m_pTableSupervisor.get();
+    const int phase = doc.m_phase;
+    if (table == nullptr || phase < START_OF_CARDPLAY || phase > END_OF_CARDPLAY)
+        return;
+    const CGuiSettings& gui = mGui();
+    const int tricks = table->m_trickNumber;
+    const int cards = table->m_cardsInTrick;
+    if (cards == 0 && tricks > 0 && m_trickPause) {
+        const bool byComputer = doc.mAllSeatsComputer() || doc.mIsDuplicateReplay();
+        const bool endNow = (!byComputer && !gui.m_PauseAfterTrick && tricks < 13) ||
+                            (byComputer && !gui.m_autoplayPauses) ||
+                            (tricks == 13 && doc.mIsPlayerSupervisor());
+        if (endNow)
+            mEndTrickPause();
+        return;
+    }
+    if (cards == 0 && tricks == 0) {
+        m_trickPause = false;
+        return;
+    }
+    if (m_trickPause && cards > 0)
+        m_trickPause = false;
+    if (phase == END_OF_CARDPLAY && !m_trickPause)
+        mEndTrickPause();
+}
+
+void CTolvaneView::mEndTrickPause()
+{
+    mKillTimer(kTrickPauseTimer);
+    m_trickPause = false;
+    mInvalidate(m_tableDisplay.mGetTrickRect());
+    // (The last-trick window is refreshed here once it exists.)
+    CTolvane15Doc& doc = mDoc();
+    if (doc.m_nextVerb != CV_SCORE_THIS_DEAL || !doc.m_pTableSupervisor)
+        return;
+    mKillTimer(kGameStepTimer);
+    mInvalidate();
+    const CTableSupervisor& table = *doc.m_pTableSupervisor;
+    const TPlayer declarer = table.m_declarer;
+    if (declarer >= NORTH && declarer <= WEST && table.m_humanNow[declarer] && !doc.mIsDuplicateReplay() &&
+        table.m_contractBid >= 16 && table.m_tricksWon[declarer % 2] >= table.m_contractBid / 16 + 6)
+        doc.m_sounds.mPlayApprovalSound();
+    if (g_pMainFrame != nullptr)
+        g_pMainFrame->mPostCommand(NCmd::DealComplete);
+}
+
+// ---- The busy state ----
+
+bool CTolvaneView::mRunWorker(std::function<void()> work, int minimumMs, std::function<void()> done)
+{
+    if (m_busy)
+        return false;
+    mJoinWorker();
+    // What painting shows until the work is done.
+    m_snapshot = TTableSnapshot::mTake(g_pDoc != nullptr ? g_pDoc->m_pTableSupervisor.get() : nullptr);
+    m_busy = true;
+    m_workerEnded = false;
+    m_workerStartMs = m_clock->mNowMs();
+    m_workerMinimumMs = minimumMs;
+    m_workerPasses = 0;
+    m_workerDone = std::move(done);
+    CUi::mBeginBusyCursor();
+    mSetTimer(kWorkerPassTimer, kWorkerPassMs);
+    std::weak_ptr<void> life = mLifeToken();
+    m_worker = std::jthread([this, life, work = std::move(work)] {
+        try {
+            work();
+        } catch (const std::exception&) {
+            // The table reports its own failures as statuses; anything the
+            // engine throws ends the work as it stands.
+        }
+        m_workerEnded = true;
+        if (CUi::mHasBackend())
+            CUi::mBackend().mPost([this, life] {
+                if (!life.expired())
+                    mWorkerEnded();
+            });
+    });
+    return true;
+}
+
+void CTolvaneView::mJoinWorker()
+{
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void CTolvaneView::mOnWorkerPass()
+{
+    if (!m_busy) {
+        mKillTimer(kWorkerPassTimer);
+        return;
+    }
+    ++m_workerPasses;
+    if (m_workerPasses == kProgressAfterPasses) {
+        const TRect client = mClientRect();
+        m_progress.mSetRange(0, 100);
+        m_progress.mCreate(*this, {client.right - 162, client.top + 475, client.right - 40, client.top + 497},
+                           kProgressId);
+    }
+    if (m_workerPasses >= kProgressStepFrom && m_workerPasses % kProgressStepEvery == 0 && m_progress.mHasWindow())
+        m_progress.mStepIt();
+    mFinishWorkerIfDue();
+}
+
+void CTolvaneView::mWorkerEnded()
+{
+    mFinishWorkerIfDue();
+}
+
+void CTolvaneView::mFinishWorkerIfDue()
+{
+    if (!m_busy || !m_workerEnded)
+        return;
+    const std::int64_t elapsed = m_clock->mNowMs() - m_workerStartMs;
+    if (elapsed < m_workerMinimumMs) {
+        mSetTimer(kWorkerDelayTimer, static_cast<int>(m_workerMinimumMs - elapsed));
+        return;
+    }
+    mFinishWorker();
+}
+
+void CTolvaneView::mFinishWorker()
+{
+    mKillTimer(kWorkerPassTimer);
+    mKillTimer(kWorkerDelayTimer);
+    mJoinWorker();
+    if (m_progress.mHasWindow()) {
+        m_progress.mSetPos(99);
+        m_progress.mDestroyWindow();
+    }
+    CUi::mEndBusyCursor();
+    m_busy = false;
+    auto done = std::move(m_workerDone);
+    m_workerDone = nullptr;
+    if (done)
+        done();
+    if (g_pMainFrame != nullptr)
+        g_pMainFrame->mRunDeferredCommands();
+}

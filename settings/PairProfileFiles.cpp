@@ -1,0 +1,251 @@
+#include "settings/PairProfileFiles.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Path.h"
+#include "platform/StringTable.h"
+
+#include <climits>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kFolder = "PairProfiles";
+constexpr const char* kLineEnd = "\r\n";
+constexpr const char* kStartRest = "#START_REST_OF_PROFILE";
+constexpr const char* kEndRest = "#END_REST_OF_PROFILE";
+
+constexpr int kErrorReadingProfileId = 7808;  // "Error reading %s profile!"
+constexpr int kErrorReadingFileId = 7809;     // "Error reading profile from file!"
+constexpr int kProfileNotValidId = 2543;      // "Error loading pair profile %s, profile is not valid!"
+constexpr int kCannotWriteProfileId = 9501;
+constexpr int kProfileReadOnlyId = 9502;
+constexpr int kCannotWriteLevelsId = 9503;
+
+TProfileFileResult Failure(std::string message)
+{
+    return {false, std::move(message)};
+}
+
+std::string NamedText(int id, std::string_view name)
+{
+    return CUt::mFormatText(CUt::mLoadString(id), {name});
+}
+
+std::string Line(int value, std::string_view comment)
+{
+    return std::to_string(value) + "\t; " + std::string(comment) + kLineEnd;
+}
+
+bool IsReadOnly(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (error || !std::filesystem::exists(status))
+        return false;
+    using std::filesystem::perms;
+    return (status.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none;
+}
+
+// Replaces the file, creating the profile folder first when it is missing.
+bool WriteFile(const std::filesystem::path& file, const std::string& text, std::string& error)
+{
+    std::error_code folderError;
+    std::filesystem::create_directories(file.parent_path(), folderError);
+    return CAtomicFile::mReplace(file, text, error);
+}
+
+} // namespace
+
+CPairProfileFiles::CPairProfileFiles(std::filesystem::path programDirectory)
+    : m_programDirectory(std::move(programDirectory))
+{
+}
+
+std::filesystem::path CPairProfileFiles::mFolder() const
+{
+    return CPath::mResolve(m_programDirectory, kFolder);
+}
+
+std::optional<std::filesystem::path> CPairProfileFiles::mProfilePath(std::string_view name) const
+{
+    if (!CPath::mIsPlainName(name))
+        return std::nullopt;
+    return CPath::mConfine(mFolder(), std::string(name) + ".tqp");
+}
+
+std::optional<std::filesystem::path> CPairProfileFiles::mLevelPath(std::string_view name, int partnership) const
+{
+    if (!CPath::mIsPlainName(name))
+        return std::nullopt;
+    return CPath::mConfine(mFolder(), std::string(name) + (partnership == kEastWest ? "-ew" : "-ns") + ".tql");
+}
+
+int CPairProfileFiles::mValueOf(std::string_view line)
+{
+    const std::size_t semicolon = line.find(';');
+    if (semicolon != std::string_view::npos && semicolon != 0)
+        line = line.substr(0, semicolon);
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return 0;
+    line = line.substr(first);
+    bool negative = false;
+    std::size_t i = 0;
+    if (i < line.size() && (line[i] == '-' || line[i] == '+'))
+        negative = line[i++] == '-';
+    long long value = 0;
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
+        value = std::min<long long>(value * 10 + (line[i] - '0'), static_cast<long long>(INT_MAX) + 1);
+    value = negative ? -value : value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+std::optional<int> CPairProfileFiles::mReadValueLine(std::istream& in)
+{
+    std::string line;
+    if (!std::getline(in, line))
+        return std::nullopt;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (line.size() > kMaxLineLength)
+        return std::nullopt;
+    return mValueOf(line);
+}
+
+TProfileFileResult CPairProfileFiles::mRead(std::string_view name, int partnership, CPairProfile& working,
+                                            const CPairProfile& otherPartnership) const
+{
+    const auto profilePath = mProfilePath(name);
+    std::error_code error;
+    if (!profilePath || !std::filesystem::is_regular_file(*profilePath, error))
+        return Failure(NamedText(kErrorReadingProfileId, name));
+
+    const CPairProfile before = working;
+    const auto levelPath = mLevelPath(name, partnership);
+    if (std::filesystem::is_regular_file(*levelPath, error)) {
+        std::ifstream in(*levelPath, std::ios::binary);
+        CLevelSettings& levels = working.m_levels;
+        for (int trick = 0; trick <= CLevelSettings::kPlayLevelTricks + 2; ++trick) {
+            const auto value = mReadValueLine(in);
+            if (!value)
+                return Failure(CUt::mLoadString(kErrorReadingFileId));
+            if (trick < CLevelSettings::kPlayLevelTricks)
+                levels.m_playLevels[trick] = *value;
+            else if (trick == CLevelSettings::kPlayLevelTricks)
+                levels.m_biddingLevel = *value;
+            else if (trick == CLevelSettings::kPlayLevelTricks + 1)
+                levels.m_openingLeadLevel = *value;
+            else
+                working.m_doubleDummyCardplay = *value != 0;
+        }
+    } else {
+        working.m_levels = otherPartnership.m_levels;
+        // A level file that cannot be written here is written at the next
+        // read; the profile itself reads all the same.
+        mWriteLevels(name, partnership, working);
+    }
+
+    working.m_randomCalls = false;
+    working.m_engineFlag = false;
+    working.m_engineOption = 0;
+    working.m_flowchartTrace = false;
+
+    try {
+        working.m_conventions.mReadFile(*profilePath);
+    } catch (const CTextError&) {
+        // The settings refuse the block (an unknown name, a pair that does
+        // not exist or cannot be chosen): the partnership keeps its profile.
+        working = before;
+        return Failure(NamedText(kProfileNotValidId, name));
+    }
+
+    std::ifstream in(*profilePath, std::ios::binary);
+    std::string line;
+    bool found = false;
+    while (!found && std::getline(in, line))
+        found = line.find(kStartRest) != std::string::npos;
+    if (!found)
+        return Failure(CUt::mLoadString(kErrorReadingFileId));
+
+    int* const riskiness[] = {&working.m_overcallingRiskiness, &working.m_preemptingRiskiness,
+                              &working.m_openingRiskiness};
+    for (int* value : riskiness) {
+        const auto read = mReadValueLine(in);
+        if (!read)
+            return Failure(CUt::mLoadString(kErrorReadingFileId));
+        *value = *read;
+    }
+    auto readTable = [&in](auto& table, int count) {
+        for (int i = 0; i < count; ++i) {
+            const auto read = mReadValueLine(in);
+            if (!read)
+                return false;
+            table[i] = *read;
+        }
+        return true;
+    };
+    if (!readTable(working.m_leadsVsSuit, CLeadsAndSignals::kSuitLeadHoldings) ||
+        !readTable(working.m_leadsVsNotrump, CLeadsAndSignals::kNotrumpLeadHoldings) ||
+        !readTable(working.m_signals, CLeadsAndSignals::kSignalTopics))
+        return Failure(CUt::mLoadString(kErrorReadingFileId));
+
+    if (!working.mIsValid())
+        return Failure(NamedText(kProfileNotValidId, name));
+    return {true, {}};
+}
+
+std::string CPairProfileFiles::mProfileText(const CPairProfile& profile)
+{
+    std::ostringstream out;
+    profile.m_conventions.mWriteSection(out);
+    out << kLineEnd << kStartRest << kLineEnd;
+    out << Line(profile.m_overcallingRiskiness, "overcalling Riskiness");
+    out << Line(profile.m_preemptingRiskiness, "preempting Riskiness");
+    out << Line(profile.m_openingRiskiness, "opening Riskiness");
+    for (int i = 0; i < CLeadsAndSignals::kSuitLeadHoldings; ++i)
+        out << Line(profile.m_leadsVsSuit[i], CLeadsAndSignals::sLeadKeysVsSuit[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < CLeadsAndSignals::kNotrumpLeadHoldings; ++i)
+        out << Line(profile.m_leadsVsNotrump[i], CLeadsAndSignals::sLeadKeysVsNotrump[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < CLeadsAndSignals::kSignalTopics; ++i)
+        out << Line(profile.m_signals[i], CLeadsAndSignals::sSignalKeys[static_cast<std::size_t>(i)]);
+    out << kEndRest << kLineEnd << kLineEnd;
+    return out.str();
+}
+
+std::string CPairProfileFiles::mLevelText(const CPairProfile& profile)
+{
+    std::string text;
+    for (int trick = 0; trick < CLevelSettings::kPlayLevelTricks; ++trick)
+        text += Line(profile.m_levels.m_playLevels[trick], "play level trick " + std::to_string(trick));
+    text += Line(profile.m_levels.m_biddingLevel, "bidding level");
+    text += Line(profile.m_levels.m_openingLeadLevel, "opening lead level");
+    text += Line(profile.m_doubleDummyCardplay ? 1 : 0, "double dummy cardplay");
+    return text;
+}
+
+TProfileFileResult CPairProfileFiles::mWriteProfile(std::string_view name, const CPairProfile& working) const
+{
+    const auto path = mProfilePath(name);
+    if (!path)
+        return Failure(CUt::mFormatText(CUt::mLoadString(kCannotWriteProfileId), {name, "not a file name"}));
+    // Another name for an edited read-only profile is asked for by the
+    // profile-name dialog of the convention card; until then the file stays.
+    if (IsReadOnly(*path))
+        return Failure(NamedText(kProfileReadOnlyId, name));
+    std::string error;
+    if (!WriteFile(*path, mProfileText(working), error))
+        return Failure(CUt::mFormatText(CUt::mLoadString(kCannotWriteProfileId), {name, error}));
+    return {true, {}};
+}
+
+TProfileFileResult CPairProfileFiles::mWriteLevels(std::string_view name, int partnership,
+                                                   const CPairProfile& working) const
+{
+    const auto path = mLevelPath(name, partnership);
+    std::string error = "not a file name";
+    if (!path || !WriteFile(*path, mLevelText(working), error))
+        return Failure(CUt::mFormatText(CUt::mLoadString(kCannotWriteLevelsId), {name, error}));
+    return {true, {}};
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+// The files a pair profile is kept in, under "PairProfiles" in the program
+// folder: the profile file "<name>.tqp" (the bidding-conventions block, then
+// the riskiness values and the carding tables) and one level file per
+// partnership, "<name>-ns.tql" and "<name>-ew.tql" (the thinking-time levels
+// and the double-dummy flag with which that partnership uses the profile).
+//
+// Both are text files of value lines: the value in decimal, a tab, "; " and
+// a comment, lines ended by CR LF. Reading keeps only what stands before the
+// first semicolon that is not the line's first character, trims blanks and
+// tabs and takes the decimal number at the start (0 when there is none).
+//
+// Profile names come from the user: a name that is not a plain file name
+// names no profile. Writing replaces a file whole (CAtomicFile), so a failed
+// write leaves the old file as it was and says so.
+
+#include "settings/PairProfile.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The outcome of a file operation: whether it did its work, and what to
+// tell the user (empty when there is nothing to say).
+struct TProfileFileResult {
+    bool m_ok = false;
+    std::string m_message;
+};
+
+class CPairProfileFiles {
+public:
+    static constexpr int kNorthSouth = 0;
+    static constexpr int kEastWest = 1;
+    // The longest value line a reader takes.
+    static constexpr std::size_t kMaxLineLength = 255;
+
+    // Files under programDirectory/PairProfiles.
+    explicit CPairProfileFiles(std::filesystem::path programDirectory = {});
+
+    std::filesystem::path mFolder() const;
+    // Nothing for a name that is not a plain file name.
+    std::optional<std::filesystem::path> mProfilePath(std::string_view name) const;
+    std::optional<std::filesystem::path> mLevelPath(std::string_view name, int partnership) const;
+
+    // Reads the profile and the partnership's level file into the working
+    // profile. Without a level file the working profile takes the levels of
+    // otherPartnership (the other side's profile in the game settings) and
+    // the level file is written with them. True when the profile was read
+    // whole and is valid. A missing file, a short file or an invalid profile
+    // keep what was read so far; a conventions block the bidding-system
+    // settings refuse leaves the working profile as it was.
+    TProfileFileResult mRead(std::string_view name, int partnership, CPairProfile& working,
+                             const CPairProfile& otherPartnership) const;
+    // Writes the profile file of the name. A read-only file is left alone
+    // and reported.
+    TProfileFileResult mWriteProfile(std::string_view name, const CPairProfile& working) const;
+    // Writes the partnership's level file of the name.
+    TProfileFileResult mWriteLevels(std::string_view name, int partnership, const CPairProfile& working) const;
+
+    // The texts of the two files.
+    static std::string mProfileText(const CPairProfile& profile);
+    static std::string mLevelText(const CPairProfile& profile);
+
+    // One value line from the stream: nothing at the end of the stream or
+    // for a line longer than kMaxLineLength.
+    static std::optional<int> mReadValueLine(std::istream& in);
+    // The value of one line's text.
+    static int mValueOf(std::string_view line);
+
+private:
+    std::filesystem::path m_programDirectory;
+};

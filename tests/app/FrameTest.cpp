@@ -1,0 +1,191 @@
+// The main frame: its placement from the stored settings and back, its bars,
+// the status bar, the 1NT range command, and the stand-in update handler of
+// the commands not built yet.
+
+#include "app/CommandIds.h"
+#include "app/MainMenu.h"
+#include "display/1NTRangeDlg.h"
+#include "settings/PairProfileFiles.h"
+#include "tests/app/DravFixture.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace test {
+namespace {
+
+class FrameTest : public CDravTest {
+protected:
+    FrameTest() { mNotFirstRun(); }
+};
+
+struct TPlacementCase {
+    TRect m_work;
+    int m_x, m_y, m_cx, m_cy, m_status;
+    std::optional<TRect> m_expected;
+    EShowState m_show;
+};
+
+TEST_F(FrameTest, TheStoredPlacementIsPulledBackIntoTheWorkAreaWithItsSizeKept)
+{
+    const TPlacementCase cases[] = {
+        {{0, 0, 1280, 1000}, 100, 50, 800, 600, 1, TRect{100, 50, 900, 650}, EShowState::Normal},
+        {{40, 30, 1280, 1000}, 100, 50, 800, 600, 3, TRect{140, 80, 940, 680}, EShowState::Maximised},
+        {{0, 0, 1280, 1000}, 5000, 4000, 800, 600, 1, TRect{480, 400, 1280, 1000}, EShowState::Normal},
+        {{0, 0, 2560, 1600}, 2000, 1500, 800, 600, 1, TRect{800, 600, 1600, 1200}, EShowState::Normal},
+        {{0, 0, 1280, 1000}, 0, 0, 1600, 1200, 1, TRect{0, 0, 1600, 1200}, EShowState::Normal},
+        {{0, 0, 1280, 1000}, -1, 50, 800, 600, 1, std::nullopt, EShowState::Normal},
+        {{0, 0, 1280, 1000}, 100, -1, 800, 600, 1, std::nullopt, EShowState::Normal},
+        {{0, 0, 1280, 1000}, 100, 50, -1, 600, 1, std::nullopt, EShowState::Normal},
+        {{0, 0, 1280, 1000}, 100, 50, 800, 600, -1, std::nullopt, EShowState::Normal},
+        {{0, 0, 1280, 1000}, 1, 50, -2, 600, 1, std::nullopt, EShowState::Normal}, // x + width is -1
+    };
+    CTolvane15Doc doc(m_store, TScreenMetrics{1280, 1024, 1280, 1000}, mProgramDirectory());
+    CGuiSettings& gui = *doc.m_pGuiSettings;
+    for (const TPlacementCase& c : cases) {
+        gui.m_WinPos_x = c.m_x;
+        gui.m_WinPos_y = c.m_y;
+        gui.m_WinSize_cx = c.m_cx;
+        gui.m_WinSize_cy = c.m_cy;
+        gui.m_WinStatus = c.m_status;
+        const TFramePlacement placement = CMainFrame::mPlacementFromSettings(gui, c.m_work);
+        EXPECT_EQ(placement.m_rect, c.m_expected) << c.m_x << "," << c.m_y;
+        EXPECT_EQ(placement.m_showState, c.m_show) << c.m_x << "," << c.m_y;
+    }
+}
+
+TEST_F(FrameTest, ClosingAMaximisedWindowStoresItsNormalRectangle)
+{
+    for (const auto& [name, value] : {std::pair{"m_WinPos_x", 100}, std::pair{"m_WinPos_y", 50},
+                                      std::pair{"m_WinSize_cx", 800}, std::pair{"m_WinSize_cy", 600},
+                                      std::pair{"m_WinStatus", 1}})
+        m_store.mWriteInt("TolvaneGuiData", name, value);
+    mStart();
+    EXPECT_EQ(mFrame().mWindowRect(), (TRect{100, 50, 900, 650}));
+    mFrame().mNativeShowState(EShowState::Maximised);
+    mFrame().mNativeGeometry({0, 0, 1280, 1024}, {1280, 960});
+    mFrame().mNativeClose();
+    EXPECT_FALSE(mFrame().mHasWindow());
+    const CGuiSettings& gui = *mDoc().m_pGuiSettings;
+    EXPECT_EQ(gui.m_WinPos_x, 100);
+    EXPECT_EQ(gui.m_WinPos_y, 50);
+    EXPECT_EQ(gui.m_WinSize_cx, 800);
+    EXPECT_EQ(gui.m_WinSize_cy, 600);
+    EXPECT_EQ(gui.m_WinStatus, 3);
+
+    // The settings are saved when the program's objects end.
+    m_app.reset();
+    EXPECT_EQ(m_store.mGetInt("TolvaneGuiData", "m_WinSize_cx", 0), 800);
+}
+
+TEST_F(FrameTest, TheBarsAreThoseOfTheMainWindow)
+{
+    mStart();
+    const auto& tools = mFrame().mToolBar();
+    ASSERT_EQ(tools.size(), 16u);
+    const int order[] = {32814, 32815, 32817, 0, 32782, 32807, 32799, 32808,
+                         32800, 32811, 32812, 0, 32775, 32776, 32777, 32778};
+    for (std::size_t i = 0; i < tools.size(); ++i) {
+        EXPECT_EQ(tools[i].m_command, order[i]) << i;
+        EXPECT_EQ(tools[i].m_image.mIsEmpty(), order[i] == 0) << i;
+    }
+    const auto& panes = mFrame().mStatusPanes();
+    ASSERT_EQ(panes.size(), 7u);
+    EXPECT_TRUE(panes[0].m_stretch);
+    const int widths[] = {115, 80, 80, 75, 80, 80};
+    for (int i = 1; i < 7; ++i)
+        EXPECT_EQ(panes[static_cast<std::size_t>(i)].m_width, widths[i - 1]);
+
+    // F2 asks for a hint; until hints are built, the stand-in keeps it (and
+    // every command of a later feature) disabled.
+    const auto& keys = mFrame().mAccelerators();
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(),
+                            [](const TAccelerator& a) { return a.m_key == NKey::F2 && a.m_command == NCmd::Hint; }));
+    for (int id : CMainMenu::mCommandsShown()) {
+        const bool built = id == NCmd::AppAbout || id == NCmd::AppExit || id == NCmd::Set1NTRange;
+        EXPECT_EQ(mFrame().mIsCommandEnabled(id), built) << id;
+    }
+}
+
+TEST_F(FrameTest, TheStatusBarShowsWhoseTurnItIsAndTheDeal)
+{
+    mStart();
+    CTolvane15Doc& doc = mDoc();
+    ASSERT_TRUE(doc.mCreateTableSupervisor());
+    doc.m_command.m_deal = DealFromPbn("N:AKJ52.KQ4.T9.J32 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 984.T762.65.T986");
+    doc.m_command.m_seat = SOUTH;
+    doc.m_command.m_vulnerableNS = true;
+    doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+    doc.mRunCommand(true);
+    ASSERT_EQ(doc.m_lastStatus, TS_NO_ERROR);
+    EXPECT_EQ(mFrame().mStatusText(0), "South's Bid");
+    EXPECT_EQ(mFrame().mStatusText(2), "Dealer: South");
+    EXPECT_EQ(mFrame().mStatusText(3), "Vul: North/South");
+    EXPECT_EQ(mFrame().mStatusText(4), "");
+
+    doc.m_command.m_contract = TContract{WEST, CallFromText("4S"), 1};
+    doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
+    doc.mRunCommand(true);
+    EXPECT_EQ(mFrame().mStatusText(0), "North is on Lead");
+    EXPECT_EQ(mFrame().mStatusText(4), "4S* by West");
+    EXPECT_EQ(mFrame().mStatusText(5), "Tricks NS: 0");
+    EXPECT_EQ(mFrame().mStatusText(6), "Tricks EW: 0");
+}
+
+class OneNTRangeTest : public FrameTest {
+protected:
+    OneNTRangeTest()
+    {
+        mStart();
+        std::filesystem::remove(mProfileFile("DRAV_Profile"));
+    }
+    // Sets the North-South range slot, answers the dialog and runs 32878.
+    void mRun(int slotValue, std::function<void(CDialogBase&)> answer)
+    {
+        mDoc().m_pGameSettings->m_profiles[NORTH_SOUTH].m_conventions.mSetSlot(2, slotValue, true);
+        m_ui.mScriptDialog(C1NTRangeDlg::IDD, std::move(answer));
+        ASSERT_TRUE(mFrame().mUserCommand(NCmd::Set1NTRange));
+    }
+    int mSlot() { return mDoc().m_pGameSettings->m_profiles[NORTH_SOUTH].m_conventions.mGetSlot(2); }
+};
+
+TEST_F(OneNTRangeTest, OkOnFifteenToSeventeenReplacesALowerRangeAndWritesTheProfile)
+{
+    int preset = -1;
+    mRun(19, [&](CDialogBase& dialog) { // 12-14
+        preset = dialog.mIsDlgButtonChecked(C1NTRangeDlg::IDC_RANGE_15_17);
+        dialog.mUserClick(IDOK);
+    });
+    EXPECT_EQ(preset, 1);
+    EXPECT_EQ(mSlot(), 22);
+    ASSERT_TRUE(std::filesystem::exists(mProfileFile("DRAV_Profile")));
+    CPairProfile read;
+    CPairProfileFiles files(mProgramDirectory());
+    ASSERT_TRUE(files.mRead("DRAV_Profile", 0, read, CPairProfile()).m_ok);
+    EXPECT_EQ(read.m_conventions.mGetSlot(2), 22);
+}
+
+TEST_F(OneNTRangeTest, KeepingSixteenToEighteenOrCancellingWritesNothing)
+{
+    mRun(23, [](CDialogBase& dialog) { dialog.mUserClick(IDOK); });
+    EXPECT_EQ(mSlot(), 23);
+    mRun(19, [](CDialogBase& dialog) { dialog.mUserClick(IDCANCEL); });
+    EXPECT_EQ(mSlot(), 19);
+    EXPECT_FALSE(std::filesystem::exists(mProfileFile("DRAV_Profile")));
+
+    // Only on the opening screen.
+    mDoc().m_pGameSettings->m_mode = 3;
+    EXPECT_FALSE(mFrame().mIsCommandEnabled(NCmd::Set1NTRange));
+}
+
+TEST_F(OneNTRangeTest, AProfileThatCannotBeWrittenIsReported)
+{
+    std::filesystem::remove_all(mProgramDirectory() / "PairProfiles");
+    std::ofstream(mProgramDirectory() / "PairProfiles") << "not a folder";
+    mRun(19, [](CDialogBase& dialog) { dialog.mUserClick(IDOK); });
+    ASSERT_EQ(mMessages().size(), 1u);
+    EXPECT_EQ(mMessages()[0].rfind("Could not save the profile \"DRAV_Profile\": ", 0), 0u) << mMessages()[0];
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,92 @@
+// The opening screen's lesson hot spot: QEL started from DRAV's own folder
+// with the 1NT range, and DRAV kept open with nothing written when QEL
+// cannot be started.
+
+#include "app/LessonProgram.h"
+#include "tests/app/DravFixture.h"
+
+namespace test {
+namespace {
+
+class LessonProgramTest : public CDravTest {
+protected:
+    LessonProgramTest()
+    {
+        mNotFirstRun();
+        CLessonProgram::mSetLauncher([this](const std::string& name, const std::vector<std::string>& arguments) {
+            m_launched.push_back(name);
+            m_arguments = arguments;
+            TLaunchResult result;
+            result.m_started = m_qelPresent;
+            result.m_error = m_qelPresent ? "" : "cannot start /opt/drav/qel: No such file or directory";
+            return result;
+        });
+        mStart();
+    }
+    ~LessonProgramTest() override { CLessonProgram::mSetLauncher(nullptr); }
+
+    void mClickLessonProgram()
+    {
+        const TRect spot = mView().m_tableDisplay.mHotSpotRect(CTableDisplayStandIn::kLessonProgramHotSpot);
+        mView().OnLButtonDown({spot.left + 5, spot.top + 5}, 0);
+    }
+
+    bool m_qelPresent = true;
+    std::vector<std::string> m_launched;
+    std::vector<std::string> m_arguments;
+};
+
+TEST_F(LessonProgramTest, QelStartsWithTheOneNotrumpRangeAndDravClosesHalfASecondLater)
+{
+    const struct {
+        int m_slot;
+        const char* m_argument;
+    } ranges[] = {{17, "15"}, {22, "15"}, {23, "16"}};
+    for (const auto& range : ranges) {
+        mDoc().m_pGameSettings->m_profiles[NORTH_SOUTH].m_conventions.mSetSlot(2, range.m_slot, true);
+        EXPECT_EQ(CLessonProgram::mRangeArgument(mDoc().m_pGameSettings->m_profiles[NORTH_SOUTH]),
+                  range.m_argument);
+    }
+    mClickLessonProgram();
+    ASSERT_EQ(m_launched, std::vector<std::string>{"qel"});
+    EXPECT_EQ(m_arguments, std::vector<std::string>{"16"});
+    EXPECT_EQ(m_store.mGetInt("Control", "QEL is not running", -1), 0);
+    m_ui.mLoop().mAdvance(490);
+    m_ui.mLoop().mPump();
+    EXPECT_TRUE(mFrame().mHasWindow());
+    m_ui.mLoop().mAdvance(10);
+    m_ui.mLoop().mPump();
+    EXPECT_FALSE(mFrame().mHasWindow());
+}
+
+TEST_F(LessonProgramTest, AQelThatCannotStartIsReportedAndDravStaysWithNothingWritten)
+{
+    m_qelPresent = false;
+    mClickLessonProgram();
+    EXPECT_EQ(m_launched.size(), 1u);
+    ASSERT_EQ(mMessages().size(), 1u);
+    EXPECT_EQ(mMessages()[0],
+              "The lesson program could not be started: cannot start /opt/drav/qel: No such file or directory");
+    EXPECT_FALSE(m_store.mFind("Control", "QEL is not running").has_value());
+    m_ui.mLoop().mAdvance(2000);
+    m_ui.mLoop().mPump();
+    EXPECT_TRUE(mFrame().mHasWindow());
+    EXPECT_EQ(mView().m_tableDisplay.m_pressedHotSpot, -1);
+}
+
+TEST_F(LessonProgramTest, ConventionPracticeAsksForTheStartOfAPractice)
+{
+    const TRect spot = mView().m_tableDisplay.mHotSpotRect(CTableDisplayStandIn::kConventionPracticeHotSpot);
+    mView().OnLButtonDown({spot.left + 5, spot.top + 5}, 0);
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 1);
+    EXPECT_EQ(mDoc().m_pGameSettings->m_gameKind, CGameSettings::kConventionPractice);
+    m_ui.mLoop().mPump();
+    // Until practices are built the stand-in says so and the opening screen
+    // stays.
+    EXPECT_EQ(mMessages().size(), 1u);
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+    EXPECT_TRUE(m_launched.empty());
+}
+
+} // namespace
+} // namespace test

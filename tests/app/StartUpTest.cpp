@@ -1,0 +1,162 @@
+// Start-up: "exit", the hand-over of a later start to the running instance,
+// the first run's welcome and the small-screen refusal.
+
+#include "app/CommandIds.h"
+#include "display/1NTRangeDlg.h"
+#include "platform/StringTable.h"
+#include "tests/app/DravFixture.h"
+
+#include <algorithm>
+
+namespace test {
+namespace {
+
+class StartUpTest : public CDravTest {
+protected:
+    bool mDialogRan(int templateId) const
+    {
+        const auto& runs = m_ui.mModalRuns();
+        return std::any_of(runs.begin(), runs.end(), [&](const auto& run) { return run.m_templateId == templateId; });
+    }
+};
+
+TEST_F(StartUpTest, ExitInAnyCaseNotesThatQelHasClosedAndOpensNoWindow)
+{
+    for (const char* argument : {"exit", "EXIT", "Exit"}) {
+        m_store.mWriteInt("Control", "QEL is not running", 0);
+        mStart({argument});
+        EXPECT_FALSE(m_started) << argument;
+        EXPECT_EQ(m_app->mFrame(), nullptr) << argument;
+        EXPECT_EQ(CUi::mMainWindow(), nullptr) << argument;
+        EXPECT_EQ(m_store.mGetInt("Control", "QEL is not running", -1), 1) << argument;
+        EXPECT_EQ(m_app->mExitCode(), 0);
+        m_app.reset();
+    }
+    // Nor does it take the running instance's place.
+    EXPECT_EQ(m_instance.mDescriptor(), -1);
+}
+
+TEST_F(StartUpTest, ASecondStartHandsItsRequestToTheRunningInstance)
+{
+    mNotFirstRun();
+    mStart();
+    ASSERT_TRUE(m_started);
+    mFrame().m_practiceRequest = 5;
+    mFrame().mSetShowState(EShowState::Minimised);
+
+    CSingleInstance secondInstance(CTolvane15App::kProgramName, m_dir / "instances");
+    CTolvane15App second(m_store, secondInstance, mProgramDirectory());
+    EXPECT_FALSE(second.InitInstance({}));
+    EXPECT_EQ(second.mFrame(), nullptr);
+    EXPECT_EQ(second.mExitCode(), 0);
+
+    ASSERT_TRUE(m_ui.mInputArrived(m_instance.mDescriptor()));
+    EXPECT_EQ(mFrame().m_practiceRequest, -1);
+    EXPECT_EQ(mFrame().mShowState(), EShowState::Normal);
+
+    // A request while the opening screen shows starts that practice.
+    EXPECT_FALSE(second.InitInstance({"1792"}));
+    ASSERT_TRUE(m_ui.mInputArrived(m_instance.mDescriptor()));
+    EXPECT_EQ(mFrame().m_practiceRequest, 1792);
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(mMessageCount(CUt::mLoadString(9505)), 1); // the practice start's stand-in answered it
+}
+
+TEST_F(StartUpTest, DuringAPracticeOnlyARequestForOtherCategoriesAsks)
+{
+    mNotFirstRun();
+    mStart();
+    mDoc().m_pGameSettings->m_mode = 3;
+    mFrame().m_practiceMask = 0x700;
+    mFrame().m_practiceRequest = -1;
+
+    m_app->mOnAnotherInstance("256"); // shares 0x100 with the running set
+    EXPECT_TRUE(mMessages().empty());
+    EXPECT_EQ(mFrame().m_practiceRequest, -1);
+    EXPECT_FALSE(m_ui.mLoop().mHasPostedWork());
+
+    m_ui.mAnswerMessageBox(IDNO);
+    m_app->mOnAnotherInstance("4096");
+    ASSERT_EQ(mMessages().size(), 1u);
+    EXPECT_EQ(mMessages()[0], CTolvane15App::kTransferQuestion);
+    EXPECT_EQ(mFrame().m_practiceRequest, -1);
+    EXPECT_FALSE(m_ui.mLoop().mHasPostedWork());
+
+    m_ui.mAnswerMessageBox(IDYES);
+    m_app->mOnAnotherInstance("4096");
+    EXPECT_EQ(mFrame().m_practiceRequest, 4096);
+    EXPECT_TRUE(m_ui.mLoop().mHasPostedWork());
+}
+
+TEST_F(StartUpTest, TheFirstRunWelcomesAndAsksForTheOneNotrumpRange)
+{
+    mStart();
+    ASSERT_TRUE(m_started);
+    ASSERT_EQ(m_ui.mMessageBoxes().size(), 1u);
+    const TMessageBoxRequest& welcome = m_ui.mMessageBoxes()[0].m_request;
+    EXPECT_EQ(welcome.m_caption, "Weclome");
+    EXPECT_EQ(welcome.m_text, CTolvane15App::kWelcomeText);
+    EXPECT_EQ(welcome.m_flags & MB_ICONMASK, MB_ICONEXCLAMATION);
+    EXPECT_EQ(welcome.m_buttonTexts, std::vector<std::string>{"OK"});
+    EXPECT_TRUE(welcome.m_noSound);
+    EXPECT_EQ(m_store.mGetInt("Settings", "IsInitialRun", -1), 0);
+
+    EXPECT_FALSE(mDialogRan(C1NTRangeDlg::IDD));
+    m_ui.mLoop().mPump();
+    EXPECT_TRUE(mDialogRan(C1NTRangeDlg::IDD));
+
+    // Once only.
+    m_app.reset();
+    m_ui.mClearMessageBoxes();
+    mStart();
+    EXPECT_TRUE(m_ui.mMessageBoxes().empty());
+}
+
+TEST_F(StartUpTest, APracticeRequestSkipsTheWelcome)
+{
+    mStart({"1792"});
+    ASSERT_TRUE(m_started);
+    EXPECT_EQ(mMessageCount(CTolvane15App::kWelcomeText), 0);
+    EXPECT_FALSE(m_store.mFind("Settings", "IsInitialRun").has_value());
+    EXPECT_EQ(mFrame().m_practiceRequest, 1792);
+    EXPECT_EQ(mDoc().m_pGameSettings->m_gameKind, CGameSettings::kConventionPractice);
+    m_ui.mLoop().mPump();
+    EXPECT_FALSE(mDialogRan(C1NTRangeDlg::IDD));
+}
+
+TEST_F(StartUpTest, AScreenNarrowerThanTheTableIsRefused)
+{
+    mNotFirstRun();
+    m_ui.mSetScreenSize({749, 600});
+    mStart();
+    EXPECT_FALSE(m_started);
+    EXPECT_EQ(m_app->mExitCode(), 1);
+    EXPECT_EQ(mMessages(), std::vector<std::string>{CUt::mLoadString(2561)});
+    EXPECT_EQ(m_app->mFrame(), nullptr);
+
+    m_app.reset();
+    m_ui.mSetScreenSize({750, 600});
+    mStart();
+    EXPECT_TRUE(m_started);
+}
+
+TEST_F(StartUpTest, TheWindowIsTitledDravellAndTheAboutBoxShowsTheVersion)
+{
+    mNotFirstRun();
+    mStart();
+    EXPECT_EQ(mFrame().mWindowText(), "Dravell");
+    EXPECT_TRUE(mFrame().mIsVisible());
+    EXPECT_EQ(CUi::mMainWindow(), &mFrame());
+    std::string version;
+    m_ui.mScriptDialog(100, [&](CDialogBase& about) {
+        version = about.mGetDlgItemText(2195);
+        about.mUserClick(IDOK);
+    });
+    EXPECT_TRUE(mFrame().mUserCommand(NCmd::AppAbout));
+    EXPECT_EQ(version, "1.0.0");
+    ASSERT_FALSE(m_ui.mModalRuns().empty());
+    EXPECT_EQ(m_ui.mModalRuns().back().m_caption, "About Dravell");
+}
+
+} // namespace
+} // namespace test

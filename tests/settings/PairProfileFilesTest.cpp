@@ -1,0 +1,185 @@
+// The pair-profile and level files: what is written reads back, the value
+// rule of every line, a missing level file, an invalid or refused profile,
+// and writes that fail or meet a read-only file.
+
+#include "settings/GameSettings.h"
+#include "settings/PairProfileFiles.h"
+#include "platform/StringTable.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using test::CTempDir;
+
+class PairProfileFilesTest : public ::testing::Test {
+protected:
+    PairProfileFilesTest() : m_files(m_dir.mPath()) {}
+
+    std::filesystem::path mPath(const std::string& file) const { return m_dir / "PairProfiles" / file; }
+    std::string mRead(const std::string& file) const
+    {
+        std::ifstream in(mPath(file), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void mWrite(const std::string& file, const std::string& text) const
+    {
+        std::filesystem::create_directories(mPath(file).parent_path());
+        std::ofstream(mPath(file), std::ios::binary) << text;
+    }
+
+    static CPairProfile mSampleProfile()
+    {
+        CPairProfile profile;
+        profile.m_levels.m_biddingLevel = 2;
+        profile.m_levels.m_openingLeadLevel = 3;
+        for (int trick = 0; trick < CLevelSettings::kPlayLevelTricks; ++trick)
+            profile.m_levels.m_playLevels[trick] = trick % 4;
+        profile.m_doubleDummyCardplay = true;
+        profile.m_overcallingRiskiness = -1;
+        profile.m_preemptingRiskiness = 2;
+        profile.m_openingRiskiness = 1;
+        profile.mSetJournalistLeadsAgainstSuit();
+        profile.mSetMUDLeadsAgainstNT();
+        profile.m_signals[5] = 3;
+        profile.m_conventions.mSetSlot(2, 22, true);
+        profile.m_randomCalls = profile.m_engineFlag = profile.m_flowchartTrace = true;
+        profile.m_engineOption = 7;
+        return profile;
+    }
+
+    CTempDir m_dir;
+    CPairProfileFiles m_files;
+};
+
+TEST_F(PairProfileFilesTest, AProfileWrittenReadsBackWithItsLevelsRiskinessAndCarding)
+{
+    const CPairProfile written = mSampleProfile();
+    ASSERT_TRUE(m_files.mWriteProfile("Ours", written).m_ok);
+    ASSERT_TRUE(m_files.mWriteLevels("Ours", CPairProfileFiles::kNorthSouth, written).m_ok);
+    EXPECT_EQ(mRead("Ours-ns.tql").substr(0, 27), "0\t; play level trick 0\r\n1\t;");
+
+    CPairProfile read;
+    const TProfileFileResult result = m_files.mRead("Ours", CPairProfileFiles::kNorthSouth, read, CPairProfile());
+    ASSERT_TRUE(result.m_ok) << result.m_message;
+    EXPECT_EQ(read.m_levels.m_biddingLevel, 2);
+    EXPECT_EQ(read.m_levels.m_openingLeadLevel, 3);
+    EXPECT_EQ(read.m_levels.m_playLevels, written.m_levels.m_playLevels);
+    EXPECT_TRUE(read.m_doubleDummyCardplay);
+    EXPECT_EQ(read.m_overcallingRiskiness, -1);
+    EXPECT_EQ(read.m_preemptingRiskiness, 2);
+    EXPECT_EQ(read.m_openingRiskiness, 1);
+    EXPECT_EQ(read.m_leadsVsSuit, written.m_leadsVsSuit);
+    EXPECT_EQ(read.m_leadsVsNotrump, written.m_leadsVsNotrump);
+    EXPECT_EQ(read.m_signals, written.m_signals);
+    EXPECT_EQ(read.m_conventions.mGetSlot(2), 22);
+    EXPECT_FALSE(read.m_randomCalls || read.m_engineFlag || read.m_flowchartTrace);
+    EXPECT_EQ(read.m_engineOption, 0);
+}
+
+TEST_F(PairProfileFilesTest, ValueLinesKeepWhatStandsBeforeASemicolonThatIsNotFirst)
+{
+    const struct {
+        const char* m_line;
+        int m_value;
+    } cases[] = {{"3\t; x", 3}, {" 3 ", 3}, {";3", 0}, {"", 0}, {"-2\t; riskiness", -2}, {"\t12;", 12},
+                 {"x3", 0}, {"99999999999", 2147483647}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CPairProfileFiles::mValueOf(c.m_line), c.m_value) << c.m_line;
+
+    std::istringstream in("4\r\n" + std::string(256, '1') + "\n" + std::string(255, '2') + "\n");
+    EXPECT_EQ(CPairProfileFiles::mReadValueLine(in), 4);
+    EXPECT_EQ(CPairProfileFiles::mReadValueLine(in), std::nullopt); // longer than 255 characters
+    EXPECT_TRUE(CPairProfileFiles::mReadValueLine(in).has_value());
+    EXPECT_EQ(CPairProfileFiles::mReadValueLine(in), std::nullopt); // the end
+}
+
+TEST_F(PairProfileFilesTest, AnEastWestReadWithoutItsLevelFileTakesNorthSouthsLevelsAndWritesThem)
+{
+    ASSERT_TRUE(m_files.mWriteProfile("Ours", CPairProfile()).m_ok);
+    CPairProfile northSouth;
+    northSouth.m_levels.mSetAllLevels(4);
+    CPairProfile read;
+    read.m_doubleDummyCardplay = true;
+    ASSERT_TRUE(m_files.mRead("Ours", CPairProfileFiles::kEastWest, read, northSouth).m_ok);
+    EXPECT_EQ(read.m_levels.m_biddingLevel, 4);
+    EXPECT_EQ(read.m_levels.m_playLevels[11], 4);
+    EXPECT_TRUE(read.m_doubleDummyCardplay);
+    EXPECT_TRUE(std::filesystem::exists(mPath("Ours-ew.tql")));
+    EXPECT_EQ(mRead("Ours-ew.tql"), CPairProfileFiles::mLevelText(read));
+}
+
+TEST_F(PairProfileFilesTest, ReadsThatFailSayWhy)
+{
+    CPairProfile read;
+    EXPECT_EQ(m_files.mRead("Nowhere", 0, read, CPairProfile()).m_message, "Error reading Nowhere profile!");
+    EXPECT_EQ(m_files.mRead("../Ours", 0, read, CPairProfile()).m_message, "Error reading ../Ours profile!");
+
+    // A riskiness of 5 is read whole and then refused.
+    CPairProfile risky;
+    std::string text = CPairProfileFiles::mProfileText(risky);
+    text.replace(text.find("0\t; opening Riskiness"), 1, "5");
+    mWrite("Risky.tqp", text);
+    const TProfileFileResult refused = m_files.mRead("Risky", 0, read, CPairProfile());
+    EXPECT_FALSE(refused.m_ok);
+    EXPECT_EQ(refused.m_message, "Error loading pair profile Risky, profile is not valid!");
+    EXPECT_EQ(read.m_openingRiskiness, 5);
+
+    // A profile that ends early.
+    mWrite("Short.tqp", text.substr(0, text.find("AGAINST_NT_XX")));
+    EXPECT_EQ(m_files.mRead("Short", 0, read, CPairProfile()).m_message, "Error reading profile from file!");
+
+    // A conventions block the settings refuse leaves the working profile.
+    std::string unknown = CPairProfileFiles::mProfileText(CPairProfile());
+    unknown.replace(unknown.find("STAYMAN_CONVENTION"), 18, "NO_SUCH_CONVENTION");
+    mWrite("Unknown.tqp", unknown);
+    CPairProfile kept = mSampleProfile();
+    const TProfileFileResult result = m_files.mRead("Unknown", 0, kept, CPairProfile());
+    EXPECT_FALSE(result.m_ok);
+    EXPECT_EQ(result.m_message, "Error loading pair profile Unknown, profile is not valid!");
+    EXPECT_EQ(kept.m_openingRiskiness, 1);
+    EXPECT_EQ(kept.m_conventions.mGetSlot(2), 22);
+}
+
+TEST_F(PairProfileFilesTest, AWriteThatFailsIsReportedAndAReadOnlyProfileIsLeftAlone)
+{
+    // "PairProfiles" is a file here: nothing can be written in it.
+    std::ofstream(m_dir / "PairProfiles") << "not a folder";
+    const TProfileFileResult profile = m_files.mWriteProfile("Ours", CPairProfile());
+    EXPECT_FALSE(profile.m_ok);
+    EXPECT_EQ(profile.m_message.rfind("Could not save the profile \"Ours\": ", 0), 0u) << profile.m_message;
+    EXPECT_FALSE(m_files.mWriteLevels("Ours", 0, CPairProfile()).m_ok);
+    std::filesystem::remove(m_dir / "PairProfiles");
+
+    ASSERT_TRUE(m_files.mWriteProfile("Ours", CPairProfile()).m_ok);
+    const std::string before = mRead("Ours.tqp");
+    std::filesystem::permissions(mPath("Ours.tqp"), std::filesystem::perms::owner_read);
+    const TProfileFileResult readOnly = m_files.mWriteProfile("Ours", mSampleProfile());
+    EXPECT_FALSE(readOnly.m_ok);
+    EXPECT_EQ(readOnly.m_message, "The profile \"Ours\" is read-only, so your changes to it were not saved.");
+    EXPECT_EQ(mRead("Ours.tqp"), before);
+
+    // Over a file that is not read-only the profile is written without a
+    // question.
+    std::filesystem::permissions(mPath("Ours.tqp"), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(m_files.mWriteProfile("Ours", mSampleProfile()).m_ok);
+    EXPECT_NE(mRead("Ours.tqp"), before);
+}
+
+TEST_F(PairProfileFilesTest, TheGameSettingsReadThroughTheProgramFolder)
+{
+    CSettingsStore store(m_dir / "DRAV.ini");
+    CGameSettings game(store, 1);
+    game.mSetProgramDirectory(m_dir.mPath());
+    game.m_profiles[NORTH_SOUTH].m_levels.mSetAllLevels(2);
+    ASSERT_TRUE(game.mWritePairProfile("Ours", CPairProfile()).m_ok);
+    CPairProfile read;
+    ASSERT_TRUE(game.mReadPairProfile("Ours", CPairProfileFiles::kEastWest, read).m_ok);
+    EXPECT_EQ(read.m_levels.m_openingLeadLevel, 2);
+}
+
+} // namespace

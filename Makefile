@@ -1,6 +1,7 @@
 # Two commands do everything on a fresh Debian machine:
 #   make test   installs what is missing, builds and runs every test
-#   make run    (comes with the first program)
+#   make run    installs what is missing, builds build/dist/ and starts DRAV
+#               (ARGS=1792 hands it a practice request)
 
 BUILD_DIR ?= build
 # The fuzz targets build apart (clang, sanitizers) and run a fixed time each.
@@ -11,11 +12,21 @@ PACKAGES  := cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: test build configure deps clean fuzz
+.PHONY: test build configure deps clean fuzz run
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $$(nproc)
 	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# On the desktop when there is one; otherwise on a virtual screen, which
+# shows nothing here but lets DRAV start and run (Ctrl+C ends it).
+run: build
+	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD_DIR)/dist/drav $(ARGS); \
+	else \
+	  echo "No display here: DRAV runs on a virtual screen (xvfb-run) and nothing shows. Ctrl+C ends it."; \
+	  xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD_DIR)/dist/drav $(ARGS); \
+	fi
 
 fuzz: deps
 	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)

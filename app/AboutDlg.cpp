@@ -12,7 +12,7 @@ CDialogTemplate CAboutDlg::mMakeTemplate()
     t.mStatic(IDC_STATIC, "The Kelvary bridge software team");
     t.mEndGroup();
     t.mBeginGroup("Bidding Engine");
-    t.mStatic(IDC_STATIC, "Vizozu Tolvane: 42 bidding flowcharts, card play and double-dummy analysis");
+    t.mStatic(IDC_STATIC, "Vizozu Tolvane: bidding flowcharts, card play and double-dummy analysis");
     t.mEndGroup();
     t.mStatic(IDC_STATIC, "Kelvary", NStyle::CenterText);
     t.mButton(IDOK, "OK", NStyle::ButtonRow | NStyle::DefaultButton);

@@ -4,6 +4,7 @@
 #include "platform/wx/WxSupport.h"
 
 #include <wx/artprov.h>
+#include <algorithm>
 #include <wx/dcbuffer.h>
 
 namespace {
@@ -284,9 +285,14 @@ void CWxFramePeer::mFrameChanged()
         wxStatusBar* status = m_native->GetStatusBar();
         if (status == nullptr)
             status = m_native->CreateStatusBar(static_cast<int>(panes.size()));
+        // Pane widths are given for the classic interface font (6 pixels a
+        // character on average); a wider font widens them alike, so their
+        // texts still fit.
+        constexpr int kClassicCharWidth = 6;
+        const int charWidth = std::max(kClassicCharWidth, status->GetCharWidth());
         std::vector<int> widths;
         for (const auto& pane : panes)
-            widths.push_back(pane.m_stretch ? -1 : pane.m_width);
+            widths.push_back(pane.m_stretch ? -1 : pane.m_width * charWidth / kClassicCharWidth);
         status->SetFieldsCount(static_cast<int>(panes.size()), widths.data());
         for (std::size_t i = 0; i < panes.size(); ++i)
             status->SetStatusText(NWx::ToWx(m_frame.mStatusText(static_cast<int>(i))), static_cast<int>(i));

@@ -74,3 +74,18 @@ TEST(StringTableTest, Utf8CheckRefusesMalformedSequences)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StringTableTest, FieldsOfATextAreFilledInOrder)
+{
+    EXPECT_EQ(CUt::mFormatText("%s's Bid", {"South"}), "South's Bid");
+    EXPECT_EQ(CUt::mFormatText("Deal: %ld", {"123"}), "Deal: 123");
+    EXPECT_EQ(CUt::mFormatText("%s by %s, %d%%", {"4S", "West", "10"}), "4S by West, 10%");
+    EXPECT_EQ(CUt::mFormatText("%-3d|%s", {"7"}), "7|");        // a field without an argument is left out
+    EXPECT_EQ(CUt::mFormatText("no field", {"extra"}), "no field");
+    EXPECT_EQ(CUt::mFormatText("%s", {"%d"}), "%d");            // arguments are not read as fields
+    EXPECT_EQ(CUt::mFormatText("50% off %", {}), "50% off %");  // a lone percent sign stays
+}
+
+} // namespace

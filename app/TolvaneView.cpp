@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr int kRepaintMs = 50;
-constexpr int kGameStepMs = 50;
-constexpr int kTrickPauseMs = 500;
-constexpr int kBlinkMs = 300;
-constexpr int kEndOfTrickMs = 50;
 constexpr int kWorkerPassMs = 100;
 // The progress bar shows after this many passes of the wait and advances
 // every fifth pass from the 25th on.

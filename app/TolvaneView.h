@@ -47,6 +47,11 @@ public:
     static constexpr int kWorkerPassTimer = 6;
     static constexpr int kWorkerDelayTimer = 7;
     static constexpr int kHandOverTimer = 8;
+    static constexpr int kRepaintMs = 50;
+    static constexpr int kGameStepMs = 50;
+    static constexpr int kTrickPauseMs = 500;
+    static constexpr int kBlinkMs = 300;
+    static constexpr int kEndOfTrickMs = 50;
     static constexpr int kProgressId = 1999;
     static constexpr int kHandOverMilliseconds = 500;
 

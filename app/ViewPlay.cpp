@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kGameStepMs = 50;
-constexpr int kTrickPauseMs = 500;
-
 constexpr int kInvalidPlayId = 2567;        // "TS: Invalid play!"
 constexpr int kComputingHintId = 7358;      // "Computing hint ..."
 constexpr int kComputingCardId = 7704;      // "Computing card ..."

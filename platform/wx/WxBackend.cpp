@@ -17,9 +17,32 @@
 #include <wx/printdlg.h>
 #include <wx/richmsgdlg.h>
 #include <wx/sound.h>
+#include <wx/textwrapper.h>
 #include <wx/utils.h>
 
 namespace {
+
+// The toolkit's own message box does not wrap its text: a long paragraph
+// would run off the screen. Lines are wrapped to about 75 characters of the
+// interface font, as message boxes usually are.
+class CLineCollector final : public wxTextWrapper {
+public:
+    wxString m_text;
+
+protected:
+    void OnOutputLine(const wxString& line) override { m_text += line; }
+    void OnNewLine() override { m_text += '\n'; }
+};
+
+wxString WrappedMessage(const wxString& text)
+{
+    wxWindow* measure = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+    if (measure == nullptr)
+        return text;
+    CLineCollector lines;
+    lines.Wrap(measure, text, measure->GetCharWidth() * 75);
+    return lines.m_text;
+}
 
 // A printer chosen in the print dialog, drawn on through its context.
 class CWxPrinter final : public IPrinter {
@@ -166,8 +189,8 @@ int CWxBackend::mRunModalSheet(CPropertySheetBase& sheet)
 TMessageBoxAnswer CWxBackend::mMessageBox(const TMessageBoxRequest& request, CWindowBase* owner)
 {
     const unsigned type = request.m_flags & MB_TYPEMASK;
-    wxRichMessageDialog box(NWx::OwnerOf(owner), NWx::ToWx(request.m_text), NWx::ToWx(request.m_caption),
-                            MessageBoxStyle(request.m_flags));
+    wxRichMessageDialog box(NWx::OwnerOf(owner), WrappedMessage(NWx::ToWx(request.m_text)),
+                            NWx::ToWx(request.m_caption), MessageBoxStyle(request.m_flags));
     // Buttons the toolkit does not have are its own buttons renamed.
     std::vector<std::string> labels = request.m_buttonTexts;
     if (labels.empty() && type == MB_RETRYCANCEL)

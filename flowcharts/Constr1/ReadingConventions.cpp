@@ -1,12 +1,10 @@
 #include "flowcharts/Constr1/Reading.h"
+#include "flowcharts/Slam/Slam.h"
 
 #include "bidding/ExplanationCodes.h"
 #include "bidding/MeaningCodes.h"
 #include "flowcharts/frame/CallKinds.h"
 #include "model/Call.h"
-
-// The slam conventions' reading belongs to the Slam chart.
-using CSlamReading = CSnapshotStandIn<"Slam">;
 
 void CConstr1Snapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext& context)
 {
@@ -185,7 +183,7 @@ bool CConstr1Reading::mSlamConvention()
     if (code != MC_CONTROL_CUEBID && code != MC_GRAND_SLAM_FORCE && code != MC_ACE_ASK &&
         code != MC_VOLUNTARY_FIVE_MAJOR && code != MC_CONTROL_ASK)
         return false;
-    m_snapshot.mDelegateInterpretation<CSlamReading>(m_result, m_call, m_context);
+    m_snapshot.mDelegateInterpretation<CSlamSnapshot>(m_result, m_call, m_context);
     if (m_result.m_meaningCode == MC_NONE)
         m_result.m_meaningCode = m_snapshot.m_callValues[m_call];
     return true;

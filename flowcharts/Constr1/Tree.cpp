@@ -1,4 +1,5 @@
 #include "flowcharts/Constr1/Constr1.h"
+#include "flowcharts/Slam/Slam.h"
 
 // The tree, in depth-first order from "RootNode": the top and the
 // judgements, the competition over the opponents' game, the major fits, the
@@ -7,7 +8,6 @@
 namespace {
 
 using F = CConstr1Flowchart;
-using CSlamFlowchart = CFlowchartStandIn<"Slam">;
 
 constexpr auto kConstr1Nodes = MakeTree<F>({
     // The top of the tree.

@@ -1,4 +1,5 @@
 #include "flowcharts/Convresp/Convresp.h"
+#include "flowcharts/Slam/Slam.h"
 
 #include "bidding/MeaningCodes.h"
 #include "model/Call.h"
@@ -134,43 +135,10 @@ bool CConvrespSnapshot::mApplies(const CChartContext&)
                         MC_HELVIC_RUNOUT, MC_DONT_RUNOUT, MC_FOURTH_SUIT_FORCING_ANSWER});
 }
 
-// The suit whose control is still open: first an uncovered suit the
-// opponents bid (the highest), then the one uncovered suit, or the one
-// beside the keycard suit, then the keycard suit itself.
+// The suit whose control is still open, as the slam chart finds it.
 void CConvrespSnapshot::mPrepare(const CChartContext&)
 {
-    const CMeaning& own = m_shownMeanings[m_seat];
-    const CMeaning& partner = m_shownMeanings[m_partner];
-    auto uncovered = [&own, &partner](const TSuit& s) {
-        return own.m_firstRoundControl[s] != CMeaning::SHOWN && partner.m_firstRoundControl[s] != CMeaning::SHOWN &&
-               own.m_secondRoundControl[s] != CMeaning::SHOWN && partner.m_secondRoundControl[s] != CMeaning::SHOWN;
-    };
-    m_uncontrolledSuit = NO_SUIT;
-    for (TSuit s = CLUBS; s <= SPADES; ++s)
-        if (m_opponentBidSuits[s] && uncovered(s))
-            m_uncontrolledSuit = s;
-    if (m_uncontrolledSuit != NO_SUIT)
-        return;
-    int count = 0;
-    bool keycardSuitUncovered = false;
-    int last = NO_SUIT;
-    int lastBesideKeycardSuit = NO_SUIT;
-    for (TSuit s = CLUBS; s <= SPADES; ++s) {
-        if (!uncovered(s))
-            continue;
-        ++count;
-        last = s;
-        if (s == m_partnerKeycardSuit)
-            keycardSuitUncovered = true;
-        else
-            lastBesideKeycardSuit = s;
-    }
-    if (count == 1)
-        m_uncontrolledSuit = last;
-    else if (count == 2 && keycardSuitUncovered)
-        m_uncontrolledSuit = lastBesideKeycardSuit;
-    else
-        m_uncontrolledSuit = m_partnerKeycardSuit;
+    m_uncontrolledSuit = CSlamSnapshot::mFindUncontrolledSuit(*this);
 }
 
 bool CConvrespSnapshot::mIsForumDOvercallStayman() const

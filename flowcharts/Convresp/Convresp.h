@@ -28,12 +28,10 @@
 #include "bidding/ConventionSettings.h"
 #include "model/Call.h"
 
-// The charts this one hands on to, until they are built: Convres2 takes
-// what the dispatch chain leaves, Slam the minor-suit Stayman slam hands
-// and the slam bids its reading does not cover.
+// The chart this one hands on to, until it is built: Convres2 takes what
+// the dispatch chain leaves. (Slam, which takes the minor-suit Stayman slam
+// hands and the slam bids the reading does not cover, is flowcharts/Slam.)
 using CConvrespConvres2Flowchart = CFlowchartStandIn<"Convres2">;
-using CConvrespSlamFlowchart = CFlowchartStandIn<"Slam">;
-using CConvrespSlamSnapshot = CSnapshotStandIn<"Slam">;
 
 class CConvrespSnapshot : public CSnapshotOf<CConvrespSnapshot> {
 public:

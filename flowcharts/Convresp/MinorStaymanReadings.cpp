@@ -1,4 +1,5 @@
 #include "flowcharts/Convresp/Convresp.h"
+#include "flowcharts/Slam/Slam.h"
 
 #include "bidding/ExplanationCodes.h"
 #include "bidding/MeaningCodes.h"
@@ -164,7 +165,7 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadMinorSuitStaymanRebid(CEngin
     }
     if (named || !IsBid(call))
         return EReading::kWorkingMeaning;
-    mDelegateInterpretation<CConvrespSlamSnapshot>(result, call, context);
+    mDelegateInterpretation<CSlamSnapshot>(result, call, context);
     return EReading::kFinished;
 }
 

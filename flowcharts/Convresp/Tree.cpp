@@ -1,4 +1,5 @@
 #include "flowcharts/Convresp/Convresp.h"
+#include "flowcharts/Slam/Slam.h"
 
 #include "bidding/MeaningCodes.h"
 #include "model/Call.h"
@@ -156,7 +157,7 @@ constexpr auto kConvrespNodes = MakeTree<F>({
          "3NT without slam values or a four-card minor, else four of the better minor"),
     Decision("MinorSuitStaymanRebid", &F::mMinorSuitStaymanRebidTest, "SlamFlowchart", "MinorSuitStaymanRebid2",
              "Slam values and an eight-card minor fit?"),
-    Link<CConvrespSlamFlowchart>("SlamFlowchart", "The slam chart decides"),
+    Link<CSlamFlowchart>("SlamFlowchart", "The slam chart decides"),
     Leaf("MinorSuitStaymanRebid2", &F::mMinorSuitStaymanRebid2,
          "Shortness, the minors or notrump by partner's answer and the points"),
     Leaf("MinorSuitStaymanResponderRebid", &F::mMinorSuitStaymanResponderRebid,

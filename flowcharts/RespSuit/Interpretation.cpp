@@ -5,6 +5,7 @@
 // rule adds more.
 
 #include "flowcharts/RespSuit/RespSuit.h"
+#include "flowcharts/Slam/Slam.h"
 
 #include "bidding/ExplanationCodes.h"
 #include "bidding/MeaningCodes.h"
@@ -54,7 +55,7 @@ void CRespSuitSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
         return;
     }
     if (call >= BID(5, HEARTS)) {
-        mDelegateInterpretation<CRespSuitSlamSnapshot>(result, call, context);
+        mDelegateInterpretation<CSlamSnapshot>(result, call, context);
         return;
     }
     if (m_openingBid > BID(1, SPADES)) {

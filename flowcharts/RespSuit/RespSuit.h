@@ -25,10 +25,6 @@
 #include <initializer_list>
 #include <vector>
 
-// The slam chart this one hands on to, until it is built.
-using CRespSuitSlamFlowchart = CFlowchartStandIn<"Slam">;
-using CRespSuitSlamSnapshot = CSnapshotStandIn<"Slam">;
-
 class CRespSuitSnapshot : public CSnapshotOf<CRespSuitSnapshot> {
 public:
     static constexpr TChartIdentity kChart{"RespSuit", "Responding to an Opening Suit Bid", 26000, 5000};

@@ -1,4 +1,5 @@
 #include "flowcharts/RespSuit/RespSuit.h"
+#include "flowcharts/Slam/Slam.h"
 
 // The tree: the first responses and the entries of the higher openings, the
 // answers to overcalls, the passed-hand, raise, new-suit and notrump
@@ -207,7 +208,7 @@ constexpr auto kRespSuitNodes = MakeTree<F>({
     Leaf("SingleRaise", &F::mSingleRaise, "Two of partner's suit, or 1S over 1H with four spades"),
     Leaf("DoubleRaise", &F::mDoubleRaise, "Three of partner's suit, 4NT with 17+ points"),
     Leaf("TripleRaise", &F::mTripleRaise, "Four of partner's suit"),
-    Link<CRespSuitSlamFlowchart>("SlamFlowchart", "The slam chart decides"),
+    Link<CSlamFlowchart>("SlamFlowchart", "The slam chart decides"),
 
     // The leaves of the competitive responses.
     Leaf("OrvikBid3M", &F::mOrvikBid3M, "A raise to the two, three or four level"),

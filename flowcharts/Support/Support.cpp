@@ -1,4 +1,5 @@
 #include "flowcharts/Support/Support.h"
+#include "flowcharts/Slam/Slam.h"
 
 #include "bidding/ExplanationCodes.h"
 #include "bidding/MeaningCodes.h"
@@ -14,7 +15,7 @@ constexpr auto kSupportNodes = MakeTree<F>({
     Leaf("Penalize", &F::mPenalize, "Double the right-hand opponent's bid, or pass partner's double for penalty"),
     Decision("SupportDoubles", &F::mSupportDoublesTest, "HaveFit", "NoFit", "Five or more cards in the own suit?"),
     Decision("HaveFit", &F::mHaveFitTest, "SwitchSlam", "HaveFitRebid", "18 or more points?"),
-    Link<CFlowchartStandIn<"Slam">>("SwitchSlam", "The slam chart takes over"),
+    Link<CSlamFlowchart>("SwitchSlam", "The slam chart takes over"),
     Leaf("HaveFitRebid", &F::mHaveFitRebid, "Rebid the own suit at the level the points and the trumps allow"),
     Decision("NoFit", &F::mNoFitTest, "OtherFit", "NoFit2", "An eight-card fit in another suit?"),
     Leaf("OtherFit", &F::mOtherFit, "Raise partner's suit by the points: cheapest, a jump, game or 3NT"),

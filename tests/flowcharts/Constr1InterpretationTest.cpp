@@ -194,9 +194,11 @@ TEST(Constr1Reading, BlackwoodGoesToTheSlamChart)
     bench.mCall("4H", Suit(HEARTS, 5, 14, 21), MC_OWN_SUIT_REBID);
     bench.mCall("P");
     const CEngineCallInfo info = Read(bench, "4NT");
-    // The Slam chart gives it no code of its own, so it keeps the table's.
+    // The Slam chart reads it as Blackwood with slam values: 32 points
+    // together with partner's 14.
     EXPECT_EQ(info.m_meaningCode, MC_ACE_ASK);
-    EXPECT_EQ(OnlyMeaning(info), CMeaning());
+    EXPECT_EQ(info.m_secondCode, EXPLAIN_BLACKWOOD);
+    EXPECT_EQ(OnlyMeaning(info), CMeaningBuilder().mTpMin(18).mMeaning());
 }
 
 // Partner has shown 12 points and 10 high-card points: the upper ends of

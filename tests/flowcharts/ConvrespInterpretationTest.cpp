@@ -107,10 +107,9 @@ const TReadingCase kStaymanCases[] = {
      .m_code = 8, .m_alternatives = {"HCP 10-37 shown NT"}},
     {.m_label = "MinorStaymanFiveClubs", .m_auction = "1NT:1 P 2S:62 P 3C P", .m_call = "5C", .m_code = 3,
      .m_alternatives = {"TP 13-37 shown C"}},
-    // A slam bid the table does not name is the slam chart's (its stand-in
-    // reads nothing into it yet); a double is not.
-    {.m_label = "MinorStaymanSixClubsIsTheSlamCharts", .m_auction = "1NT:1 P 2S:62 P 3C P", .m_call = "6C",
-     .m_alternatives = {""}},
+    // A slam bid the table does not name is the slam chart's, which reads
+    // nothing into six of a suit already bid; a double is not.
+    {.m_label = "MinorStaymanSixClubsIsTheSlamCharts", .m_auction = "1NT:1 P 2S:62 P 3C P", .m_call = "6C"},
     {.m_label = "MinorStaymanDoubleShowsNothing", .m_auction = "1NT:1 P 2S:62 P 3C P", .m_call = "X",
      .m_alternatives = {""}},
     {.m_label = "MinorStaymanAfterAnUnknownAnswer", .m_auction = "1NT:1 P 2S:62 P 2D:63 P", .m_call = "6C",

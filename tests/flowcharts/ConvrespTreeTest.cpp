@@ -232,9 +232,10 @@ const TTreeCase kMinorSuitStaymanCases[] = {
     {.m_label = "OverTwoNotrumpThreeNotrump", .m_auction = "2NT:1 P 3S:62 P", .m_hand = {"KQ3.AJ32.KQ2.AQ2"},
      .m_call = "3NT", .m_path = Chain(18) + "n", .m_leaf = "MinorSuitStayman3SResponse"},
     // The asker's rebid.
+    // The slam chart, with no agreed suit, asks for aces with 32 points.
     {.m_label = "SlamValuesAndAMinorFitGoToTheSlamChart", .m_auction = "1NT:1 P 2S:62 P 3C P",
-     .m_hand = {"A2.K2.K32.KQ5432", {}, {}, 32}, .m_call = "P", .m_path = Chain(19) + "y",
-     .m_leaf = "SlamFlowchart"},
+     .m_hand = {"A2.K2.K32.KQ5432", {}, {}, 32}, .m_call = "4NT", .m_path = Chain(19) + "y" + "nnnnnnnnnnnny",
+     .m_leaf = "4NT"},
     {.m_label = "AfterThreeClubsFiveClubs", .m_auction = "1NT:1 P 2S:62 P 3C P",
      .m_hand = {"2.K32.K32.KQ5432", {}, {}, 29, 24}, .m_call = "5C", .m_path = Chain(19) + "n",
      .m_leaf = "MinorSuitStaymanRebid2"},

@@ -89,9 +89,9 @@ const TSupportCase kTreeCases[] = {
      .m_path = "y"},
     {.m_label = "DiamondsBehindTheBidderDouble", .m_auction = "1C P 1H 1S X*122 2D", .m_hand = "K32.AJ32.KQ982.2",
      .m_call = "X", .m_path = "y"},
-    // The slam chart's stand-in passes.
+    // The slam chart asks for aces.
     {.m_label = "FiveHeartsEighteenPointsGoToSlam", .m_auction = kDoubled, .m_hand = "A2.AKJ32.KQ2.Q32",
-     .m_call = "P", .m_path = "nyy"},
+     .m_call = "4NT", .m_path = "nyy" "nnnnnnnnnnnny"},
     {.m_label = "FiveHeartsTwelvePointsBidGame", .m_auction = kDoubled, .m_hand = "32.AKJ32.K32.432",
      .m_call = "4H", .m_path = "nyn"},
     {.m_label = "ClubFitWeakPreference", .m_auction = kDoubled, .m_hand = "32.Q432.32.KJ432", .m_call = "2C",

@@ -50,14 +50,16 @@ TCall CSlamFlowchart::mInitialCheapestCuebid(const CChartContext&)
     return IsBid(m_lastBid) && BID_STRAIN(m_lastBid) == t ? PASS : mLowest(t);
 }
 
-// The trump ace the seat has not shown yet: shown in notrump, unless 5NT
-// is the grand slam force; or first the club ace, when partner has shown a
-// trump control and the hand has more to show than partner can bid past.
-// NO_CALL when there is no such cue bid.
-TCall CSlamFlowchart::mTrumpAceCuebid(bool withLowerDenials) const
+// A trump control the seat has not shown yet (the ace, or the king where
+// the ace is known): shown in notrump, unless 5NT is the grand slam force;
+// or first the club ace, when partner has shown a trump control and the
+// hand has more to show than partner can bid past. NO_CALL when there is
+// no such cue bid. (Passing over notrump denies the trump control, so the
+// king is shown there as the ace is.)
+TCall CSlamFlowchart::mTrumpControlCuebid(bool withLowerDenials) const
 {
     const int t = mTrump();
-    if (!mHasAce(t) || mOwnFirst(t) != 0)
+    if (!mHoldsUnshownControl(t))
         return NO_CALL;
     const TCall notrump = mLowest(NOTRUMP);
     if (mPartnerFirst(t) == 1 && BID(4, t) < notrump && t != CLUBS && mOpenCount() > 1 &&
@@ -86,7 +88,7 @@ TCall CSlamFlowchart::mCheapestCuebid(const CChartContext&)
     const int t = mTrump();
     int v = BID_STRAIN(m_lowestLegalBid);
     if (v == NOTRUMP) {
-        const TCall call = mTrumpAceCuebid(true);
+        const TCall call = mTrumpControlCuebid(true);
         if (call != NO_CALL)
             return call;
         v = CLUBS;
@@ -96,7 +98,7 @@ TCall CSlamFlowchart::mCheapestCuebid(const CChartContext&)
         if (x != t && mHoldsUnshownControl(x))
             return mCuebidIn(x);
         if (x == SPADES) {
-            const TCall call = mTrumpAceCuebid(false);
+            const TCall call = mTrumpControlCuebid(false);
             if (call != NO_CALL)
                 return call;
         }

@@ -159,8 +159,9 @@ void CSlamSnapshot::mReadInCuebidding(CEngineCallInfo& result, const TCall& call
         result.mSetMeaning(meaning);
         return;
     }
-    // Six of T over partner's five shows nothing more.
-    if (m_callBack2 == BID(5, t) && call == BID(6, t)) {
+    // Six of T over partner's five shows nothing more; nor does a slam in
+    // T, which the seat bids as the contract, whatever it still holds.
+    if ((m_callBack2 == BID(5, t) && call == BID(6, t)) || call >= BID(6, t)) {
         result.mSetMeaning(meaning);
         return;
     }

@@ -230,7 +230,7 @@ private:
     TCall mRaise(TCall call) const;
     // The cue bid that shows the trump ace over a cheaper one, when the
     // hand has more to show than partner can bid past.
-    TCall mTrumpAceCuebid(bool withLowerDenials) const;
+    TCall mTrumpControlCuebid(bool withLowerDenials) const;
     TCall mCuebidIn(int suit) const;
 
     static constexpr int kAce = 4096;

@@ -117,7 +117,7 @@ void CSlamFlowchart::mPrepareNodes(const CChartContext&)
             m_secondRoundControls[s] = mHasKing(s);
         } else {
             m_firstRoundControls[s] = mHasAce(s) || mLength(s) == 0;
-            m_secondRoundControls[s] = mHasKing(s) || mLength(s) == 1;
+            m_secondRoundControls[s] = mHasKing(s) || mLength(s) <= 1;
         }
     }
 
@@ -250,7 +250,7 @@ bool CSlamFlowchart::mAllCovered() const
 
 bool CSlamFlowchart::mHoldsUnshownControl(int s) const
 {
-    return (m_firstRoundControls[s] && mOwnFirst(s) == 0) ||
+    return (m_firstRoundControls[s] && mOwnFirst(s) == 0 && mPartnerFirst(s) != 1) ||
            (m_secondRoundControls[s] && mOwnSecond(s) == 0 && (mOwnFirst(s) != 0 || mPartnerFirst(s) == 1));
 }
 

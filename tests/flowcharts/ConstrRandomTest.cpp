@@ -8,6 +8,7 @@
 #include "model/Call.h"
 #include "tests/flowcharts/ConstrTable.h"
 #include "tests/flowcharts/OpeningTable.h"
+#include "tests/support/ScriptedJudge.h"
 
 #include <gtest/gtest.h>
 
@@ -15,30 +16,6 @@
 #include <vector>
 
 namespace {
-
-// Answers each question with one of its candidates in turn, or now and then
-// with no decision, so that the judged branches run too.
-class CRoundRobinJudge final : public CCallJudge {
-public:
-    CRoundRobinJudge() : m_previous(CCallJudge::mInstall(this)) {}
-    ~CRoundRobinJudge() override { CCallJudge::mInstall(m_previous); }
-    CRoundRobinJudge(const CRoundRobinJudge&) = delete;
-    CRoundRobinJudge& operator=(const CRoundRobinJudge&) = delete;
-
-    TCall mJudge(CBiddingSituation&, const CChartContext&, std::span<const TCandidate> candidates,
-                 const TCall& defaultCall, bool) override
-    {
-        const std::size_t turn = m_turn++;
-        if (turn % 4 == 3 || candidates.empty())
-            return defaultCall;
-        const TCandidate& chosen = candidates[turn % candidates.size()];
-        return chosen.m_doubled == 1 ? DOUBLE : chosen.m_call;
-    }
-
-private:
-    std::size_t m_turn = 0;
-    CCallJudge* m_previous;
-};
 
 // Auctions dealt by North in which South is to call, read by the
 // registered charts as the table reads them.
@@ -81,7 +58,7 @@ const test::TSlots kSystems[] = {
 
 TEST(ConstrRandomHands, WalksAndReadingsNeverThrow)
 {
-    CRoundRobinJudge judge;
+    test::CRoundRobinJudge judge;
     const std::vector<std::string> hands = test::RandomHands(16, 20240611);
     int walks = 0;
     for (const test::TSlots& slots : kSystems) {

@@ -171,7 +171,7 @@ const TReadingCase kTransferCases[] = {
     {.m_label = "MinorTransferSignOff", .m_auction = "1NT:1 P 2S:135 P 2NT P", .m_call = "3C",
      .m_alternatives = {"TP 0-7"}},
     {.m_label = "MinorTransferCueBid", .m_auction = "1NT:1 P 2S:135 P 2NT P", .m_call = "4S", .m_code = 52,
-     .m_secondCode = 66, .m_forcing = true, .m_alternatives = {"TP 14-37 other"}},
+     .m_secondCode = 66, .m_forcing = true, .m_alternatives = {"TP 14-37 S2nd1"}},
     {.m_label = "ForumDMinorTransferShape", .m_slots = test::kForumD, .m_auction = "1NT:1 P 2S:135 P 3C P",
      .m_call = "3H", .m_secondCode = 177, .m_gameForcing = true, .m_alternatives = {"TP 10-37 H 3-3 S 0-1"}},
     // Relay transfers.

@@ -16,7 +16,7 @@ namespace test {
 
 // The fields of a meaning that say something, in a fixed order:
 //   "TP 13-37 HCP 12-21 PtX2 18-26 C 5-5 Chcp 8-10 Chon 2-5 CA-1 CK-1 Cstop 1-3
-//    C1st1 shown C NT mark4 1 aces 0-0 kings 1-1"
+//    C1st1 C2nd-1 shown C NT mark4 1 aces 0-0 kings 1-1"
 // and " other" when any other field was narrowed.
 inline std::string NarrowedText(const CMeaning& meaning)
 {
@@ -45,6 +45,8 @@ inline std::string NarrowedText(const CMeaning& meaning)
         range(suits[s] + "stop", meaning.m_stopperRanges[s], wide.m_stopperRanges[s]);
         if (meaning.m_firstRoundControl[s] != 0)
             out << ' ' << suits[s] << "1st" << meaning.m_firstRoundControl[s];
+        if (meaning.m_secondRoundControl[s] != 0)
+            out << ' ' << suits[s] << "2nd" << meaning.m_secondRoundControl[s];
         rest.m_lengthRanges[s] = wide.m_lengthRanges[s];
         rest.m_suitHcpRanges[s] = wide.m_suitHcpRanges[s];
         rest.m_honourRanges[s] = wide.m_honourRanges[s];
@@ -52,6 +54,7 @@ inline std::string NarrowedText(const CMeaning& meaning)
         rest.m_kingMark[s] = 0;
         rest.m_stopperRanges[s] = wide.m_stopperRanges[s];
         rest.m_firstRoundControl[s] = 0;
+        rest.m_secondRoundControl[s] = 0;
     }
     std::string shown;
     for (TStrain s = CLUBS; s <= NOTRUMP; ++s) {

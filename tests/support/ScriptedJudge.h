@@ -12,6 +12,7 @@
 
 #include "flowcharts/frame/CallJudge.h"
 
+#include <cstddef>
 #include <deque>
 #include <vector>
 
@@ -55,6 +56,31 @@ public:
     std::vector<TQuestion> m_questions;
 
 private:
+    CCallJudge* m_previous;
+};
+
+// Answers each question with one of its candidates in turn (Dbl for a
+// doubled one), and every fourth with no decision, so that the judged
+// branches of a tree and its own counting rules both run.
+class CRoundRobinJudge final : public CCallJudge {
+public:
+    CRoundRobinJudge() : m_previous(CCallJudge::mInstall(this)) {}
+    ~CRoundRobinJudge() override { CCallJudge::mInstall(m_previous); }
+    CRoundRobinJudge(const CRoundRobinJudge&) = delete;
+    CRoundRobinJudge& operator=(const CRoundRobinJudge&) = delete;
+
+    TCall mJudge(CBiddingSituation&, const CChartContext&, std::span<const TCandidate> candidates,
+                 const TCall& defaultCall, bool) override
+    {
+        const std::size_t turn = m_turn++;
+        if (turn % 4 == 3 || candidates.empty())
+            return defaultCall;
+        const TCandidate& chosen = candidates[turn % candidates.size()];
+        return chosen.m_doubled == 1 ? DOUBLE : chosen.m_call;
+    }
+
+private:
+    std::size_t m_turn = 0;
     CCallJudge* m_previous;
 };
 

@@ -136,7 +136,13 @@ void CSlamSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, c
     if (level >= 6 && strain != NOTRUMP && m_unbidSuits[strain]) {
         const int partnerLength = m_partnerShownLengths[strain].m_min;
         result.mSetMeaning(CMeaningBuilder().mShows(strain).mLengthMin(strain, partnerLength == 0 ? 7 : 8 - partnerLength));
+        return;
     }
+    // A bid in partner's suit names the suit to play in (five of it after
+    // the asks is the sign-off): it raises partner, and never reads as a
+    // natural bid that turns away from partner's major.
+    if (strain != NOTRUMP && m_partnerBidSuits[strain])
+        result.mSetMeaning(CMeaningBuilder().mShows(strain));
 }
 
 // In a cue-bidding auction a bid outside T shows a control there (4NT and

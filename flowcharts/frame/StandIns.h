@@ -4,8 +4,8 @@
 // that chart is built: its tree answers Pass without a trace line or a path
 // letter, and its interpretation gives the call the default meaning (one
 // alternative that states nothing) with code 0. A chart uses
-// CFlowchartStandIn<"Slam"> where it will use CSlamFlowchart, and
-// CSnapshotStandIn<"Slam"> where it will use CSlamSnapshot, until the real
+// CFlowchartStandIn<"Y"> where it will use CYFlowchart (chart Y), and
+// CSnapshotStandIn<"Y"> where it will use CYSnapshot, until the real
 // chart replaces them. A stand-in is never registered, so no registry ever
 // reports it as the chart.
 

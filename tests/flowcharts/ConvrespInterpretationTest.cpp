@@ -108,8 +108,9 @@ const TReadingCase kStaymanCases[] = {
     {.m_label = "MinorStaymanFiveClubs", .m_auction = "1NT:1 P 2S:62 P 3C P", .m_call = "5C", .m_code = 3,
      .m_alternatives = {"TP 13-37 shown C"}},
     // A slam bid the table does not name is the slam chart's, which reads
-    // nothing into six of a suit already bid; a double is not.
-    {.m_label = "MinorStaymanSixClubsIsTheSlamCharts", .m_auction = "1NT:1 P 2S:62 P 3C P", .m_call = "6C"},
+    // six of partner's suit as naming it and nothing more; a double is not.
+    {.m_label = "MinorStaymanSixClubsIsTheSlamCharts", .m_auction = "1NT:1 P 2S:62 P 3C P", .m_call = "6C",
+     .m_alternatives = {"shown C"}},
     {.m_label = "MinorStaymanDoubleShowsNothing", .m_auction = "1NT:1 P 2S:62 P 3C P", .m_call = "X",
      .m_alternatives = {""}},
     {.m_label = "MinorStaymanAfterAnUnknownAnswer", .m_auction = "1NT:1 P 2S:62 P 2D:63 P", .m_call = "6C",

@@ -63,8 +63,9 @@ const TReadingCase kOneLevelCases[] = {
     {.m_label = "FourNotrumpAfterOneHeart", .m_slots = kTwoOverOne, .m_auction = "1H P", .m_call = "4NT", .m_code = 14,
      .m_secondCode = 27, .m_alternatives = {""}},
     // From 5H up the slam chart reads the call: five of opener's suit with
-    // nothing agreed says nothing.
-    {.m_label = "FiveSpadesIsTheSlamCharts", .m_slots = kTwoOverOne, .m_auction = "1S P", .m_call = "5S"},
+    // nothing agreed names the suit and nothing more.
+    {.m_label = "FiveSpadesIsTheSlamCharts", .m_slots = kTwoOverOne, .m_auction = "1S P", .m_call = "5S",
+     .m_alternatives = {"shown S"}},
     // Bergen raises.
     {.m_label = "BergenThreeClubs", .m_slots = kBergen, .m_auction = "1H P", .m_call = "3C", .m_code = 91,
      .m_secondCode = 117, .m_alternatives = {"TP 7-9 H 4-4 shown H"}},

@@ -192,6 +192,17 @@ TEST(SlamChart, BlackwoodAfterOneSpadeThroughTheRegisteredCharts)
     EXPECT_EQ(trace.mLines().front(), "flowchart Slam");
 }
 
+// The Blackwood bidder's sign-off in opener's suit is natural and keeps
+// the fit: the general rules do not read it as turning away from spades.
+TEST(SlamChart, SignOffInPartnersMajorKeepsTheFit)
+{
+    test::CChartBench bench(test::DealerBeforeCalls(6));
+    bench.mInterpretCalls("1S P 4NT P 5C P 5S");
+    const CEngineCallInfo& signOff = bench.m_table.m_callInfoTable[6];
+    EXPECT_FALSE(signOff.mIsArtificial());
+    EXPECT_EQ(signOff.m_alternatives.mGetHull().m_lengthRanges[SPADES].m_max, 13);
+}
+
 // Auctions in which South's side bids towards slam, read by the registered
 // charts where they are written plainly.
 const char* const kSlamAuctions[] = {

@@ -53,7 +53,8 @@ const TReadingCase kAskCases[] = {
     // Five of the agreed major asks for the control of the open suit.
     {.m_label = "VoluntaryFiveMajor", .m_slots = kVoluntary, .m_auction = "1H:1/H5 P 3H:3/H4,tH,+C,+D,++H P",
      .m_call = "5H", .m_code = 65, .m_secondCode = 87, .m_alternatives = {""}},
-    {.m_label = "NoVoluntaryWhenOff", .m_auction = "1H:1/H5 P 3H:3/H4,tH,+C,+D,++H P", .m_call = "5H"},
+    {.m_label = "NoVoluntaryWhenOff", .m_auction = "1H:1/H5 P 3H:3/H4,tH,+C,+D,++H P", .m_call = "5H",
+     .m_alternatives = {"shown H"}},
     // The grand slam force, unless the side has asked for aces; 5NT after
     // the own 4NT asks for kings, else it is natural.
     {.m_label = "GrandSlamForce", .m_slots = kGsf, .m_auction = "1S:1/S5 P 3S:3/S3,tS P", .m_call = "5NT",
@@ -82,9 +83,12 @@ const TReadingCase kAskCases[] = {
     {.m_label = "GerberForKings", .m_auction = "1NT:1 P 4C:16 P 4D:17 P", .m_call = "5C", .m_code = 16,
      .m_secondCode = 16, .m_alternatives = {""}},
     {.m_label = "FiveClubsWithoutGerber", .m_auction = "1NT:1 P 4D P", .m_call = "5C"},
-    // A slam in a suit of the bidder's own.
+    // A bid in partner's suit names it; a slam in a suit of the bidder's
+    // own shows its length.
+    {.m_label = "SignOffInPartnersSuit", .m_auction = "1S:1/S5 P 4NT:14 P 5D:15/a1 P", .m_call = "5S",
+     .m_alternatives = {"shown S"}},
     {.m_label = "SixOfAnUnbidSuit", .m_auction = "1NT:1 P", .m_call = "6C", .m_alternatives = {"C 7-13 shown C"}},
-    {.m_label = "SixOfPartnersSuit", .m_auction = "1S:1/S5 P", .m_call = "6S"},
+    {.m_label = "SixOfPartnersSuit", .m_auction = "1S:1/S5 P", .m_call = "6S", .m_alternatives = {"shown S"}},
     // Pass, double and redouble show nothing.
     {.m_label = "PassOverTheDouble", .m_auction = "1S:1/S5 P 4NT:14 P 5D:15 X", .m_call = "P"},
     {.m_label = "Redouble", .m_auction = "1S:1/S5 P 4NT:14 P 5D:15 X", .m_call = "XX"},

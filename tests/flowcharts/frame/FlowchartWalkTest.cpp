@@ -173,7 +173,7 @@ TEST(FlowchartWalk, AStandInLinkAnswersPassWithoutTraceOrLetters)
     test::CTraceCapture trace;
     bool recordPath = true;
     std::string path;
-    EXPECT_EQ(RunLinkedChart<CFlowchartStandIn<"Slam">>(s, bench.m_context, recordPath, path), PASS);
+    EXPECT_EQ(RunLinkedChart<CFlowchartStandIn<"Later">>(s, bench.m_context, recordPath, path), PASS);
     EXPECT_EQ(path, "");
     EXPECT_EQ(trace.mText(), "");
 }

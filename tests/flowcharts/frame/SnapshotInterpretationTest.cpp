@@ -93,7 +93,7 @@ TEST(SnapshotInterpretation, AStandInGivesTheDefaultMeaning)
     CEngineCallInfo result;
     result.m_meaningCode = 55;
     result.m_forcing = true;
-    tiny.mDelegateInterpretation<CSnapshotStandIn<"Slam">>(result, BID(4, NOTRUMP), bench.m_context);
+    tiny.mDelegateInterpretation<CSnapshotStandIn<"Later">>(result, BID(4, NOTRUMP), bench.m_context);
     EXPECT_EQ(result.m_call, BID(4, NOTRUMP));
     EXPECT_EQ(result.m_meaningCode, 0);
     EXPECT_FALSE(result.m_forcing);

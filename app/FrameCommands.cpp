@@ -68,7 +68,8 @@ void CMainFrame::OnStartConventionPracticeStandIn()
     doc.m_pGameSettings->m_gameKind = CGameSettings::kNoGame;
     m_practiceRequest = -1;
     if (m_view != nullptr) {
-        m_view->m_tableDisplay.m_pressedHotSpot = -1;
+        m_view->m_tableDisplay.m_mainMenuState = true;
+        m_view->m_tableDisplay.m_subMenuState = false;
         m_view->mInvalidate();
     }
     doc.m_pGuiSettings->m_repaintAll = true;

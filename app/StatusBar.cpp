@@ -1,7 +1,7 @@
 // The main frame's status bar: whose turn it is, the deal, the dealer, the
 // vulnerability, the contract and the tricks of each side.
 
-#include "app/AppUt.h"
+#include "display/DisplayUt.h"
 #include "app/Globals.h"
 #include "app/MainFrame.h"
 #include "app/TolvaneDoc.h"

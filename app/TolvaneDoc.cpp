@@ -178,7 +178,7 @@ void CTolvane15Doc::mBeforeCommand()
         const TPlayer seat = table->m_seatToAct;
         if (IsSeat(seat)) {
             if (gui.m_CardFaces != 0 && g_pView != nullptr)
-                gui.m_handRects[seat] = g_pView->m_tableDisplay.mGetHandRect(seat);
+                gui.m_handRects[seat] = g_pView->m_tableDisplay.mGetHandRect(seat, gui);
             gui.m_repaintHand[seat] = true;
         }
         gui.m_repaintArea1 = true;
@@ -371,7 +371,13 @@ void CTolvane15Doc::mCloseDealPopups()
 void CTolvane15Doc::mSetDefaultSuitOrder()
 {
     if (g_pView != nullptr)
-        g_pView->m_tableDisplay.mSetSuitOrder(0);
+        g_pView->m_tableDisplay.mSetSuitOrder(true);
+}
+
+void CTolvane15Doc::mFreeCardBitmaps()
+{
+    if (g_pView != nullptr)
+        g_pView->m_tableDisplay.mFreeCardBitmaps();
 }
 
 void CTolvane15Doc::mRelayoutView()

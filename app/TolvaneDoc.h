@@ -116,7 +116,7 @@ public:
     void mCloseDealPopups() override;
     void mSetDefaultSuitOrder() override;
     void mRelayoutView() override;
-    void mFreeCardBitmaps() override {}
+    void mFreeCardBitmaps() override;
 
     // The table's state after the last command; 0 without a table.
     std::atomic<int> m_phase{0};

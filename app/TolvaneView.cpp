@@ -60,7 +60,34 @@ void CTolvaneView::OnDestroy()
 void CTolvaneView::mRelayout()
 {
     const TRect client = mClientRect();
-    m_tableDisplay.mLayout(client.left, client.top, client.right, client.bottom);
+    CGuiSettings& gui = mGui();
+    gui.m_ClientRect = client;
+    m_tableDisplay.mLayout(client.left, client.top, client.right, client.bottom, gui);
+}
+
+void CTolvaneView::mUpdateScene()
+{
+    CTolvane15Doc& doc = mDoc();
+    // While a worker runs a command the table is not to be read: the
+    // picture stays as it was before the command.
+    if (!m_busy)
+        m_snapshot = TTableSnapshot::mTake(doc.m_pTableSupervisor.get());
+    TTableScene scene;
+    scene.m_table = m_snapshot;
+    scene.m_phase = m_snapshot.m_hasTable ? m_snapshot.m_state : 0;
+    scene.m_gameKind = doc.m_pGameSettings->m_gameKind;
+    scene.m_trickPause = m_trickPause;
+    scene.m_blinkActive = m_hintShown != 0;
+    scene.m_blinkOn = m_hintBlinkOn != 0;
+    scene.m_blinkCard = m_hintCard;
+    scene.m_recordDealer = doc.m_dealRecord.m_dealer;
+    scene.m_recordVulnerable = doc.m_dealRecord.m_vulnerable;
+    scene.m_dealHeader = doc.m_headerTexts;
+    if (!m_busy) {
+        scene.m_duplicateReplay = doc.mIsDuplicateReplay();
+        scene.m_cardLed = doc.mCardLedToTrick();
+    }
+    m_tableDisplay.mSetScene(std::move(scene));
 }
 
 void CTolvaneView::OnSize(int, int)
@@ -80,30 +107,29 @@ void CTolvaneView::OnPaint(CCanvas& canvas)
         g_pMainFrame->mSetWindowText(kProgramTitle);
     CTolvane15Doc& doc = mDoc();
     CGuiSettings& gui = mGui();
-    // While a worker runs a command the table is not to be read: the
-    // picture stays as it was before the command.
-    if (!m_busy)
-        m_snapshot = TTableSnapshot::mTake(doc.m_pTableSupervisor.get());
+    mUpdateScene();
 
     const TSize size = canvas.mSize();
     canvas.mFillRect({0, 0, size.cx, size.cy}, static_cast<TColor>(gui.m_TableColor));
-    if (doc.m_pGameSettings->m_mode <= 1) {
+    if (doc.m_pGameSettings->m_mode < 2) {
         m_tableDisplay.mDrawOpeningScreen(canvas, gui);
         return;
     }
-    const int phase = m_snapshot.m_hasTable ? m_snapshot.m_state : 0;
+    if (gui.m_ShowEnteredDeal)
+        m_tableDisplay.mDrawHands(canvas, gui, CTableDisplay::kEnteredDeal);
+    const int phase = m_tableDisplay.mScene().m_phase;
     if (phase == 0)
         return;
-    m_tableDisplay.mDrawInfoPanel(canvas, m_snapshot, gui);
-    m_tableDisplay.mDrawDealHeader(canvas, m_snapshot, gui);
+    m_tableDisplay.mDrawInfoPanel(canvas, gui);
+    m_tableDisplay.mDrawDealHeader(canvas, gui);
     if (phase < END_OF_CARDPLAY || (phase == END_OF_CARDPLAY && m_trickPause))
-        m_tableDisplay.mDrawHands(canvas, m_snapshot, gui, 1);
+        m_tableDisplay.mDrawHands(canvas, gui, CTableDisplay::kHandsNow);
     else if (phase == END_OF_CARDPLAY || phase == END_OF_DEAL)
-        m_tableDisplay.mDrawHands(canvas, m_snapshot, gui, 0);
+        m_tableDisplay.mDrawHands(canvas, gui, CTableDisplay::kDealtHands);
     if (phase == DURING_CARDPLAY || (phase == END_OF_CARDPLAY && m_trickPause))
-        m_tableDisplay.mDrawTrick(canvas, m_snapshot, gui);
+        m_tableDisplay.mDrawTrick(canvas, gui);
     if ((phase == START_OF_CARDPLAY || phase == DURING_CARDPLAY) && !gui.m_ADoNotDisplayArrow)
-        m_tableDisplay.mDrawTurnIndicator(canvas, m_snapshot, gui);
+        m_tableDisplay.mDrawTurnIndicator(canvas, gui);
 }
 
 // ---- The mouse ----
@@ -115,15 +141,18 @@ void CTolvaneView::OnLButtonDown(TPoint point, unsigned)
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = mGui();
-    if (game.m_mode <= 1) {
+    if (game.m_mode < 2) {
         const int spot = m_tableDisplay.mHitTestOpeningScreen(point.x, point.y);
         if (spot < 0)
             return;
-        m_tableDisplay.m_pressedHotSpot = spot;
-        mInvalidate();
-        if (spot == CTableDisplayStandIn::kLessonProgramHotSpot) {
+        // Any hot spot leaves the main menu; only the first two lead on.
+        m_tableDisplay.m_subMenuState = true;
+        m_tableDisplay.m_mainMenuState = false;
+        if (spot == CTableDisplay::kLessonProgramHotSpot) {
             mStartLessonProgram();
-        } else if (spot == CTableDisplayStandIn::kConventionPracticeHotSpot) {
+            m_tableDisplay.m_mainMenuState = true;
+            m_tableDisplay.m_subMenuState = false;
+        } else if (spot == CTableDisplay::kConventionPracticeHotSpot) {
             game.m_mode = 1;
             game.m_gameKind = CGameSettings::kConventionPractice;
             if (g_pMainFrame != nullptr)
@@ -178,8 +207,10 @@ void CTolvaneView::OnLButtonDown(TPoint point, unsigned)
 bool CTolvaneView::mCardAtPoint(TPoint point, TCard& card)
 {
     CGuiSettings& gui = mGui();
-    if (gui.m_CardFaces != 0)
-        return m_tableDisplay.mHitTestCard(point.x, point.y, card);
+    if (gui.m_CardFaces != 0) {
+        mUpdateScene();
+        return m_tableDisplay.mHitTestCard(point.x, point.y, gui, card);
+    }
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
         for (int position = 0; position < 13; ++position)
             if (gui.m_cardRects[seat][position].mContains(point)) {
@@ -200,7 +231,6 @@ void CTolvaneView::mStartLessonProgram()
         mSetTimer(kHandOverTimer, kHandOverMilliseconds);
         return;
     }
-    m_tableDisplay.m_pressedHotSpot = -1;
     mInvalidate();
 }
 
@@ -208,7 +238,10 @@ void CTolvaneView::mStartLessonProgram()
 
 void CTolvaneView::mStartGameTimers()
 {
-    m_tableDisplay.mSetSuitOrder(0);
+    // Card play starts: trumps first, the colours alternating.
+    const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
+    if (table != nullptr && table->m_contractBid >= 16)
+        m_tableDisplay.mSetSuitOrder(false, table->m_contractBid);
     mGui().m_repaintAll = true;
     mDoc().SetModifiedFlag(true);
     mSetTimer(kGameStepTimer, kGameStepMs);
@@ -253,7 +286,6 @@ void CTolvaneView::OnTimer(int id)
         return;
     case kHandOverTimer:
         mKillTimer(kHandOverTimer);
-        m_tableDisplay.m_pressedHotSpot = -1;
         if (g_pMainFrame != nullptr)
             g_pMainFrame->mRequestClose();
         return;
@@ -320,11 +352,11 @@ void CTolvaneView::mOnRepaintTick()
         mInvalidate(rect);
         mUpdateWindow();
     };
-    repaint(gui.m_repaintArea1, m_tableDisplay.mGetTrickRect());
-    repaint(gui.m_repaintArea2, m_tableDisplay.mGetInfoRect());
+    repaint(gui.m_repaintArea1, gui.m_area1Rect);
+    repaint(gui.m_repaintArea2, gui.m_area2Rect);
     for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
         bool flag = gui.m_repaintHand[seat];
-        repaint(flag, gui.m_handRects[seat].mIsEmpty() ? m_tableDisplay.mGetHandRect(seat) : gui.m_handRects[seat]);
+        repaint(flag, gui.m_handRects[seat].mIsEmpty() ? m_tableDisplay.mGetHandRect(seat, gui) : gui.m_handRects[seat]);
         gui.m_repaintHand[seat] = flag;
     }
 }
@@ -336,7 +368,7 @@ void CTolvaneView::mOnBlinkTick()
     m_hintBlinkOn = m_hintBlinkOn == 0 ? 1 : 0;
     const TPlayer seat = m_snapshot.m_seatToAct;
     if (seat >= NORTH && seat <= WEST) {
-        mInvalidate(m_tableDisplay.mGetHandRect(seat));
+        mInvalidate(m_tableDisplay.mGetHandRect(seat, mGui()));
         mUpdateWindow();
     }
 }
@@ -374,7 +406,7 @@ void CTolvaneView::mEndTrickPause()
 {
     mKillTimer(kTrickPauseTimer);
     m_trickPause = false;
-    mInvalidate(m_tableDisplay.mGetTrickRect());
+    mInvalidate(mGui().m_area1Rect);
     // (The last-trick window is refreshed here once it exists.)
     CTolvane15Doc& doc = mDoc();
     if (doc.m_nextVerb != CV_SCORE_THIS_DEAL || !doc.m_pTableSupervisor)

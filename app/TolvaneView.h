@@ -18,7 +18,7 @@
 // tick; the busy cursor shows and, after two seconds, a progress bar. A
 // computer's call or card takes at least m_Delay milliseconds.
 
-#include "display/TableDisplayStandIn.h"
+#include "display/TableDisplay.h"
 #include "display/TableSnapshot.h"
 #include "model/Card.h"
 #include "platform/Clock.h"
@@ -93,9 +93,13 @@ public:
     // The table as last painted while no command ran; what painting uses
     // while a worker runs.
     const TTableSnapshot& mSnapshot() const { return m_snapshot; }
+    // Hands the table display what it draws and hit-tests: the snapshot
+    // (taken anew unless a worker runs) with what the document and the view
+    // add to it.
+    void mUpdateScene();
 
     bool m_trickPause = false;
-    CTableDisplayStandIn m_tableDisplay;
+    CTableDisplay m_tableDisplay;
     int m_hintShown = 0;
     int m_hintBlinkOn = 0;
     TCard m_hintCard{5, 0};

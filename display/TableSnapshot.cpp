@@ -24,16 +24,8 @@ TTableSnapshot TTableSnapshot::mTake(const CTableSupervisor* table)
     s.m_cardsInTrick = table->m_cardsInTrick;
     s.m_tricksWon = table->m_tricksWon;
     s.m_oldDealNumber = table->m_oldDealNumber;
-    const int trick = table->m_trickNumber;
-    if (trick >= 0 && trick < 13 && table->m_cardsInTrick > 0) {
-        s.m_trickLeader = table->m_trickLeaders[trick];
-        for (int i = 0; i < table->m_cardsInTrick && i < 4; ++i)
-            s.m_trick.push_back(table->m_play(trick, i));
-    }
-    if (trick > 0 && trick <= 13) {
-        s.m_lastTrickLeader = table->m_trickLeaders[trick - 1];
-        for (int i = 0; i < 4; ++i)
-            s.m_lastTrick.push_back(table->m_play(trick - 1, i));
-    }
+    s.m_play = table->m_play;
+    s.m_trickLeaders = table->m_trickLeaders;
+    s.m_winningSeat = table->m_winningSeat;
     return s;
 }

@@ -29,13 +29,11 @@ struct TTableSnapshot {
     int m_doubled = 0;
     int m_trickNumber = 0;
     int m_cardsInTrick = 0;
-    // The cards of the current trick in the order played, and who led it.
-    std::vector<TCard> m_trick;
-    TPlayer m_trickLeader = NOBODY;
-    // The last completed trick and its leader (shown while the table pauses
-    // after it).
-    std::vector<TCard> m_lastTrick;
-    TPlayer m_lastTrickLeader = NOBODY;
+    // The play as recorded, the leader of each trick and the seat winning
+    // the current trick (after a completed trick: its winner).
+    CFixedLenVec13By4<TCard> m_play;
+    CFixedLenVec14<int> m_trickLeaders;
+    TPlayer m_winningSeat = NOBODY;
     CFixedLenVecPartnership2<int> m_tricksWon;
     int m_oldDealNumber = 0;
 

@@ -147,12 +147,18 @@ public:
     bool m_repaintArea1 = false;
     bool m_repaintArea2 = false;
     // Where the table display last drew each hand, its two information
-    // areas and every card: what the next repaint redraws and what a click
-    // hits.
+    // areas (area 1 the trick in the middle of the table, area 2 the
+    // information column at the right) and every card of the text hands
+    // (spades to clubs, aces down; -1 in all four edges after the last
+    // card): what the next repaint redraws and what a click hits.
     CFixedLenVecPlayer4<TRect> m_handRects;
     TRect m_area1Rect;
     TRect m_area2Rect;
     CFixedLenVecPlayer4<CFixedLenVec13<TRect>> m_cardRects;
+    // The view's client rectangle, stored by the view on every resize.
+    TRect m_ClientRect;
+    // The table shows the deal being entered in the Enter Hand dialog.
+    bool m_ShowEnteredDeal = false;
     CVectorOfDigits m_shownDealNumber;
 
     // Per-game values of the frame, the view and the deal windows, kept here
@@ -161,7 +167,9 @@ public:
     bool m_bidToCompletion = false;
     bool m_bidAsSequences = false;
     int m_autoCallsLeft = 0; // turns of the practice deal the engine still bids for the user
-    int m_dealCounter = 0;       // shown in the status bar
+    // A four-deal game: the deal 1..4 being played (0 outside one) and its
+    // deal number; the status bar and the table's panel show them.
+    int m_dealCounter = 0;
     int m_secondDealCounter = 0;
     int m_pplDealIndex = -1; // the saved-deal record shown, -1 none
     CWindowBase* m_pplFrameWindow = nullptr; // the saved-deal window while open; not owned

@@ -2,7 +2,7 @@
 // integers of the settings, the file dialog's folders and the small
 // message window.
 
-#include "app/AppUt.h"
+#include "display/DisplayUt.h"
 #include "app/MessageDlg.h"
 #include "app/TolvaneFileDialog.h"
 #include "tests/app/DravFixture.h"

@@ -27,7 +27,7 @@ protected:
 
     void mClickLessonProgram()
     {
-        const TRect spot = mView().m_tableDisplay.mHotSpotRect(CTableDisplayStandIn::kLessonProgramHotSpot);
+        const TRect spot = mView().m_tableDisplay.mHotSpotRect(CTableDisplay::kLessonProgramHotSpot);
         mView().OnLButtonDown({spot.left + 5, spot.top + 5}, 0);
     }
 
@@ -71,12 +71,13 @@ TEST_F(LessonProgramTest, AQelThatCannotStartIsReportedAndDravStaysWithNothingWr
     m_ui.mLoop().mAdvance(2000);
     m_ui.mLoop().mPump();
     EXPECT_TRUE(mFrame().mHasWindow());
-    EXPECT_EQ(mView().m_tableDisplay.m_pressedHotSpot, -1);
+    EXPECT_TRUE(mView().m_tableDisplay.m_mainMenuState);
+    EXPECT_FALSE(mView().m_tableDisplay.m_subMenuState);
 }
 
 TEST_F(LessonProgramTest, ConventionPracticeAsksForTheStartOfAPractice)
 {
-    const TRect spot = mView().m_tableDisplay.mHotSpotRect(CTableDisplayStandIn::kConventionPracticeHotSpot);
+    const TRect spot = mView().m_tableDisplay.mHotSpotRect(CTableDisplay::kConventionPracticeHotSpot);
     mView().OnLButtonDown({spot.left + 5, spot.top + 5}, 0);
     EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 1);
     EXPECT_EQ(mDoc().m_pGameSettings->m_gameKind, CGameSettings::kConventionPractice);

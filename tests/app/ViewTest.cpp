@@ -26,6 +26,8 @@ protected:
         gui.m_Delay = 0;
         gui.m_HintDisplay = 0;
         gui.m_PauseAfterTrick = true;
+        // The newspaper faces: clicks find South's cards by their text.
+        gui.m_CardFaces = 0;
     }
 
     CGuiSettings& mGui() { return *mDoc().m_pGuiSettings; }

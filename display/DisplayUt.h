@@ -1,9 +1,9 @@
 #pragma once
 
-// The utilities the windows and commands of DRAV share: texts of numbers,
-// calls, contracts and holdings as the user sees them (from the string
-// table), and integers kept in the settings' scratch section
-// "TolvaneTempStored".
+// The utilities the table, the windows and the commands of DRAV share:
+// texts of numbers, calls, contracts and holdings as the user sees them
+// (from the string table), and integers kept in the settings' scratch
+// section "TolvaneTempStored".
 
 #include "model/Deal.h"
 #include "model/Types.h"

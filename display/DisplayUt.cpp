@@ -1,4 +1,4 @@
-#include "app/AppUt.h"
+#include "display/DisplayUt.h"
 
 #include "model/FixedLenVec.h"
 #include "platform/StringTable.h"

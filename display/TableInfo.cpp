@@ -1,0 +1,164 @@
+// The information column at the right of the table, with its "Read about
+// Conventions" box, and the deal header at the top left.
+
+#include "display/TableDisplay.h"
+
+#include "display/DisplayUt.h"
+#include "platform/StringTable.h"
+#include "settings/GuiSettings.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kDealNumberId = 2617;   // "Deal Number #:"
+constexpr int kPplDealId = 2581;      // "PPL Deal"
+constexpr int kNotKnownId = 2620;     // "n/a"
+constexpr int kDealerId = 7229;       // "Dealer: %s"
+constexpr int kVulnerableId = 7230;   // "Vul: %s"
+constexpr int kTricksNSId = 7232;     // "Tricks NS: %d"
+constexpr int kTricksEWId = 7234;     // "Tricks EW: %d"
+constexpr int kRotatedId = 2533;      // "Hands are rotated", then the three turns
+constexpr int kSeatNameId = 8037;     // "North" .. "West"
+constexpr int kVulnerabilityId = 8041; // "None", "East/West", "North/South", "Both"
+constexpr int kTournamentGame = 6;
+
+// A string-table format with one argument.
+std::string Formatted(int id, const std::string& argument)
+{
+    const std::string format = CUt::mLoadString(id);
+    const std::size_t at = format.find("%s");
+    return at == std::string::npos ? format : format.substr(0, at) + argument + format.substr(at + 2);
+}
+
+std::string Formatted(int id, int argument)
+{
+    const std::string format = CUt::mLoadString(id);
+    const std::size_t at = format.find("%d");
+    return at == std::string::npos ? format
+                                   : format.substr(0, at) + std::to_string(argument) + format.substr(at + 2);
+}
+
+std::string SeatName(TPlayer seat)
+{
+    return seat >= NORTH && seat <= WEST ? CUt::mLoadString(kSeatNameId + seat) : std::string();
+}
+
+std::string WithoutLeadingBlanks(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+} // namespace
+
+void CTableDisplay::mDrawInfoPanel(CCanvas& canvas, CGuiSettings& gui)
+{
+    const int scale = gui.m_CardScale;
+    const int fontHeight = scale == 1 ? 14 : scale == 2 ? 16 : 20;
+    const TRect client = gui.m_ClientRect;
+    const int columnLeft = client.right - gui.m_TableTextColWidth;
+    gui.m_area2Rect = {columnLeft, client.top, client.right, client.bottom};
+
+    canvas.mSetFont({"Arial", fontHeight, 700});
+    canvas.mSetTextColor(static_cast<TColor>(gui.m_TableTextColor));
+    canvas.mSetTextBackground(std::nullopt);
+    const int tmH = canvas.mTextMetrics().m_height;
+    const int x = columnLeft + 20;
+    int y = 40;
+    auto line = [&](const std::string& text) {
+        if (!text.empty())
+            canvas.mTextOut({x, y}, text);
+        y = static_cast<int>(y + 1.25 * tmH);
+    };
+
+    const TTableSnapshot& table = m_scene.m_table;
+    const int phase = m_scene.m_phase;
+    const int fourDeal = gui.m_dealCounter;
+    const bool tournament = m_scene.m_gameKind == kTournamentGame;
+    const bool fromRecord = gui.m_dealFileMode != 0 && !tournament;
+
+    line(CUt::mLoadString(kDealNumberId));
+    std::string number;
+    if (fourDeal != 0 && (phase > 3 || m_scene.m_biddingBoxOpen))
+        number = std::to_string(gui.m_secondDealCounter);
+    else if (tournament)
+        number = m_scene.m_dealHeader[3];
+    else if (gui.m_dealFileMode != 0)
+        number = CUt::mLoadString(kPplDealId);
+    else if (table.m_oldDealNumber != 0)
+        number = std::to_string(table.m_oldDealNumber);
+    else
+        number = CUt::mLoadString(kNotKnownId);
+    line(number);
+    line({});
+
+    TPlayer dealer = table.m_dealer;
+    int vulnerability = CUt::mVulnerabilityIndex(table.m_vulnerable[NORTH_SOUTH], table.m_vulnerable[EAST_WEST]);
+    if (fourDeal >= 1 && fourDeal <= 4) {
+        // Deal 1 to 4 of a four-deal game: North deals first, and the
+        // vulnerability runs none, East-West, North-South, both.
+        dealer = fourDeal - 1;
+        vulnerability = fourDeal - 1;
+    } else if (fromRecord) {
+        dealer = m_scene.m_recordDealer;
+        vulnerability =
+            CUt::mVulnerabilityIndex(m_scene.m_recordVulnerable[NORTH_SOUTH], m_scene.m_recordVulnerable[EAST_WEST]);
+    }
+    line(Formatted(kDealerId, SeatName(dealer)));
+    line(Formatted(kVulnerableId, CUt::mLoadString(kVulnerabilityId + vulnerability)));
+
+    if (phase == 6 || phase == 7 || phase == 8 || phase == 11) {
+        line({});
+        std::string contract;
+        try {
+            contract = WithoutLeadingBlanks(CUt::mContractText(table.m_contractBid, table.m_declarer, table.m_doubled));
+        } catch (const std::out_of_range&) {
+            // No contract the table could hold: the line stays empty.
+        }
+        line(contract);
+        line({});
+        line(Formatted(kTricksNSId, table.m_tricksWon[NORTH_SOUTH]));
+        line(Formatted(kTricksEWId, table.m_tricksWon[EAST_WEST]));
+        if (gui.m_rotation >= 1 && gui.m_rotation <= 3) {
+            line({});
+            line(CUt::mLoadString(kRotatedId));
+            line(CUt::mLoadString(kRotatedId + gui.m_rotation));
+        }
+    }
+
+    // The box that opens the convention texts.
+    const int c = fontHeight;
+    const int top = scale == 1 ? 3 : scale == 2 ? 4 : 5;
+    const int gap = scale == 1 ? 2 : 3;
+    m_readAboutRect = {columnLeft + 10, client.bottom - 3 * c - 2 * (gap + top + 25), client.right - 10,
+                       client.bottom - 50};
+    const TRect& box = m_readAboutRect;
+    canvas.mFillRect(box, mRGB(220, 220, 220));
+    // A raised edge: light above and left, dark below and right.
+    canvas.mLine({box.left, box.bottom - 1}, {box.left, box.top}, mRGB(255, 255, 255), 2);
+    canvas.mLine({box.left, box.top}, {box.right - 1, box.top}, mRGB(255, 255, 255), 2);
+    canvas.mLine({box.right - 1, box.top}, {box.right - 1, box.bottom - 1}, mRGB(105, 105, 105), 2);
+    canvas.mLine({box.left, box.bottom - 1}, {box.right - 1, box.bottom - 1}, mRGB(105, 105, 105), 2);
+    canvas.mSetTextColor(mRGB(0, 0, 0));
+    const std::size_t s = static_cast<std::size_t>(std::clamp(scale, 1, 4) - 1);
+    constexpr std::array<std::array<int, 4>, 3> kIndent = {{{15, 29, 40, 58}, {20, 33, 44, 63}, {16, 31, 40, 58}}};
+    const char* texts[3] = {"Click Here to", "Read about", "Conventions"};
+    for (std::size_t i = 0; i < 3; ++i)
+        canvas.mTextOut({box.left + kIndent[i][s], box.top + top + static_cast<int>(i) * (c + gap)}, texts[i]);
+}
+
+void CTableDisplay::mDrawDealHeader(CCanvas& canvas, const CGuiSettings& gui)
+{
+    const int scale = gui.m_CardScale;
+    canvas.mSetFont({"Arial", scale == 1 ? 12 : scale == 2 ? 14 : 16, 700});
+    canvas.mSetTextColor(static_cast<TColor>(gui.m_TableTextColor));
+    canvas.mSetTextBackground(std::nullopt);
+    const int tmH = canvas.mTextMetrics().m_height;
+    int y = 5;
+    for (const std::string& text : m_scene.m_dealHeader) {
+        if (!text.empty())
+            canvas.mTextOut({5, y}, text);
+        y = static_cast<int>(y + 1.25 * tmH);
+    }
+}

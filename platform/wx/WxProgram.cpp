@@ -1,8 +1,11 @@
 #include "platform/wx/WxProgram.h"
 
 #include "platform/ui/WindowBase.h"
+#include "platform/wx/WxCanvas.h"
 #include "platform/wx/WxSupport.h"
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/image.h>
 
 #include <cstdio>
@@ -95,4 +98,18 @@ bool CWx::mSaveWindowImage(CWindowBase& window, const std::string& pngPath)
     if (!picture)
         return false;
     return NWx::ToWxImage(*picture).SaveFile(NWx::ToWx(pngPath), wxBITMAP_TYPE_PNG);
+}
+
+bool CWx::mSavePaintedImage(TSize size, const std::function<void(CCanvas&)>& paint, const std::string& pngPath)
+{
+    if (size.cx <= 0 || size.cy <= 0)
+        return false;
+    wxBitmap bitmap(size.cx, size.cy, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        CWxCanvas canvas(dc, size);
+        paint(canvas);
+        dc.SelectObject(wxNullBitmap);
+    }
+    return bitmap.ConvertToImage().SaveFile(NWx::ToWx(pngPath), wxBITMAP_TYPE_PNG);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/Geometry.h"
 #include "platform/wx/WxBackend.h"
 
 #include <functional>
 #include <string>
 
+class CCanvas;
 class CWindowBase;
 
 // The entry of a desktop program and what its main file needs besides.
@@ -24,5 +26,10 @@ void mRunLater(int milliseconds, std::function<void()> work);
 // Saves the window as it shows on the screen as a PNG file; false when it
 // could not be captured or written.
 bool mSaveWindowImage(CWindowBase& window, const std::string& pngPath);
+
+// Paints a picture of that size through a canvas of the toolkit (its
+// fonts and pictures as on the screen) and saves it as a PNG file; false
+// when it could not be written.
+bool mSavePaintedImage(TSize size, const std::function<void(CCanvas&)>& paint, const std::string& pngPath);
 
 } // namespace CWx

@@ -8,4 +8,5 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
     exit 77
 fi
 mkdir -p "$folder"
-exec xvfb-run -a -s "-screen 0 1024x768x24" "$program" "$folder"
+shift 2
+exec xvfb-run -a -s "-screen 0 1024x768x24" "$program" "$folder" "$@"

@@ -199,6 +199,7 @@ private:
     int m_cardWidth = 71;
     int m_cardHeight = 96;
     bool m_cardsLoaded = false;
+    int m_loadedCardScale = 0;
     CFixedLenVecPlayer4<CBitmap> m_turnArrows;
     CFixedLenVecPlayer4<CBitmap> m_profilePictures;
     bool m_arrowsLoaded = false;

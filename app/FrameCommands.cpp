@@ -62,16 +62,34 @@ void CMainFrame::OnSet1NTRange()
 
 void CMainFrame::OnStartConventionPracticeStandIn()
 {
-    CTolvane15Doc& doc = mDoc();
     CUi::mAppMessageBox(CUt::mLoadString(kPracticeNotBuiltId), MB_OK | MB_ICONINFORMATION);
+    OnEndGame();
+    m_practiceRequest = -1;
+}
+
+void CMainFrame::OnEndGame()
+{
+    CTolvane15Doc& doc = mDoc();
+    CGuiSettings& gui = *doc.m_pGuiSettings;
+    if (m_view != nullptr)
+        m_view->mStopGameTimers();
+    gui.mOnNewDeal();
+    if (m_practiceRequest >= 0)
+        m_practiceRequest = 0;
+    doc.m_practiceDeals.clear();
+    doc.mResetDealRecord();
+    gui.m_dealCounter = 0;
+    m_newSetPending = true;
+    for (std::string& line : doc.m_headerTexts)
+        line.clear();
     doc.m_pGameSettings->m_mode = 0;
     doc.m_pGameSettings->m_gameKind = CGameSettings::kNoGame;
-    m_practiceRequest = -1;
     if (m_view != nullptr) {
         m_view->m_tableDisplay.m_mainMenuState = true;
         m_view->m_tableDisplay.m_subMenuState = false;
         m_view->mInvalidate();
     }
-    doc.m_pGuiSettings->m_repaintAll = true;
+    gui.m_repaintAll = true;
+    doc.mDestroyTableSupervisor();
     doc.SetModifiedFlag(true);
 }

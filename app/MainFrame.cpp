@@ -121,6 +121,7 @@ void CMainFrame::mRegisterCommands()
     mCommand(NCmd::AppExit, [this] { OnAppExit(); }, nullptr);
     mCommand(NCmd::Set1NTRange, [this] { OnSet1NTRange(); }, [this](CCmdUI& ui) { OnUpdateOpeningScreenOnly(ui); });
     mCommand(NCmd::StartConventionPractice, [this] { OnStartConventionPracticeStandIn(); }, nullptr);
+    mCommand(NCmd::EndGame, [this] { OnEndGame(); }, nullptr);
 }
 
 void CMainFrame::OnUpdateNotBuiltStandIn(CCmdUI& ui)

@@ -95,6 +95,9 @@ private:
     void OnAppExit();
     void OnSet1NTRange();
     void OnUpdateOpeningScreenOnly(CCmdUI& ui);
+    // The end of a game (32779): the table, the deal's state and the
+    // practice set go, and the opening screen comes back on its main menu.
+    void OnEndGame();
     // STAND-IN for starting a convention practice (32830) until the practice
     // sheet, the practice deals and the bidding box are built: it says so
     // and goes back to the opening screen.

@@ -2,6 +2,7 @@
 // with the 1NT range, and DRAV kept open with nothing written when QEL
 // cannot be started.
 
+#include "app/CommandIds.h"
 #include "app/LessonProgram.h"
 #include "tests/app/DravFixture.h"
 
@@ -87,6 +88,24 @@ TEST_F(LessonProgramTest, ConventionPracticeAsksForTheStartOfAPractice)
     EXPECT_EQ(mMessages().size(), 1u);
     EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
     EXPECT_TRUE(m_launched.empty());
+}
+
+TEST_F(LessonProgramTest, AfterAClickBesideTheButtonsOnlyTheSubMenuAnswersUntilTheGameEnds)
+{
+    CTableDisplay& display = mView().m_tableDisplay;
+    const TRect other = display.mHotSpotRect(2);
+    mView().OnLButtonDown({other.left + 5, other.top + 5}, 0);
+    EXPECT_TRUE(display.m_subMenuState);
+    EXPECT_FALSE(display.m_mainMenuState);
+    mClickLessonProgram();
+    EXPECT_TRUE(m_launched.empty());
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    EXPECT_TRUE(display.m_mainMenuState);
+    EXPECT_FALSE(display.m_subMenuState);
+    mClickLessonProgram();
+    EXPECT_EQ(m_launched, std::vector<std::string>{"qel"});
 }
 
 } // namespace

@@ -19,23 +19,11 @@ constexpr int kVulnerableId = 7230;   // "Vul: %s"
 constexpr int kTricksNSId = 7232;     // "Tricks NS: %d"
 constexpr int kTricksEWId = 7234;     // "Tricks EW: %d"
 constexpr int kPplDealId = 2581;      // "PPL Deal"
-constexpr int kSeatNameId = 8037;     // "North" .. "West"
 constexpr int kVulnerabilityNameId = 8041; // "None", "East/West", "North/South", "Both"
-
-std::string SeatName(TPlayer seat)
-{
-    return seat >= NORTH && seat <= WEST ? CUt::mLoadString(kSeatNameId + seat) : std::string();
-}
 
 std::string Filled(int id, const std::string& value)
 {
     return CUt::mFormatText(CUt::mLoadString(id), {value});
-}
-
-std::string WithoutLeadingBlanks(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
 }
 
 } // namespace
@@ -58,7 +46,7 @@ void CMainFrame::mUpdateStatusBar(bool givenText, const std::string& text)
     std::string panes[kStatusPaneCount];
 
     if (table != nullptr) {
-        const std::string seat = SeatName(table->m_seatToAct);
+        const std::string seat = CUt::mSeatName(table->m_seatToAct);
         if (table->m_auctionRunning)
             panes[0] = Filled(kBidTurnId, seat);
         else if (table->m_playRunning)
@@ -78,9 +66,9 @@ void CMainFrame::mUpdateStatusBar(bool givenText, const std::string& text)
         panes[1] = Filled(kDealId, std::to_string(table->m_oldDealNumber));
 
     if (fourDeal >= 1 && fourDeal <= 4)
-        panes[2] = Filled(kDealerId, SeatName(fourDeal - 1));
+        panes[2] = Filled(kDealerId, CUt::mSeatName(fourDeal - 1));
     else if (table != nullptr)
-        panes[2] = Filled(kDealerId, SeatName(table->m_dealer));
+        panes[2] = Filled(kDealerId, CUt::mSeatName(table->m_dealer));
 
     if (fourDeal >= 1 && fourDeal <= 4) {
         const int byBoard[4] = {0, 1, 2, 3};
@@ -92,7 +80,7 @@ void CMainFrame::mUpdateStatusBar(bool givenText, const std::string& text)
 
     const bool contractKnown = (phase >= START_OF_CARDPLAY && phase <= END_OF_CARDPLAY) || phase == END_OF_DEAL;
     if (table != nullptr && contractKnown) {
-        panes[4] = WithoutLeadingBlanks(CUt::mContractText(table->m_contractBid, table->m_declarer, table->m_doubled));
+        panes[4] = CUt::mContractShown(table->m_contractBid, table->m_declarer, table->m_doubled);
         panes[5] = Filled(kTricksNSId, std::to_string(table->m_tricksWon[NORTH_SOUTH]));
         panes[6] = Filled(kTricksEWId, std::to_string(table->m_tricksWon[EAST_WEST]));
     }

@@ -59,6 +59,20 @@ std::string CUt::mContractText(TCall call, TPlayer declarer, int doubling)
     return text + mLoadString(kById) + seatNames[declarer];
 }
 
+std::string CUt::mContractShown(TCall call, TPlayer declarer, int doubling)
+{
+    if (call < 0 || call >= kNoCall || call % 16 > 4 || (call >= 16 && (declarer < NORTH || declarer > WEST)))
+        return {};
+    const std::string text = mContractText(call, declarer, doubling);
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::string CUt::mSeatName(TPlayer seat)
+{
+    return seat >= NORTH && seat <= WEST ? mLoadString(kSeatNameId + seat) : std::string();
+}
+
 void CUt::mHoldingText(const CDeal& dealt, TPlayer seat, int suit, std::string& out)
 {
     // Ranks from the deuce up, as the rank bits run.

@@ -29,6 +29,11 @@ std::string mCallText(TCall call);
 // std::out_of_range "BID_LEVEL" for a code below 0, from 133, or with a
 // strain above notrump.
 std::string mContractText(TCall call, TPlayer declarer, int doubling);
+// The contract as a panel shows it: "4S* by South", "Passed Out"; empty for
+// a code that is no contract.
+std::string mContractShown(TCall call, TPlayer declarer, int doubling);
+// "North" .. "West" (strings 8037 to 8040); empty for nobody.
+std::string mSeatName(TPlayer seat);
 // "S: A K 10 3 ": the suit's letter, ": ", then each card of the seat's hand
 // as dealt from the ace down, each followed by a blank.
 void mHoldingText(const CDeal& dealt, TPlayer seat, int suit, std::string& out);

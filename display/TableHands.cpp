@@ -4,6 +4,7 @@
 
 #include "display/TableDisplay.h"
 
+#include "display/DisplayUt.h"
 #include "platform/StringTable.h"
 #include "settings/GuiSettings.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr TColor kBlack = mRGB(0, 0, 0);
 constexpr TColor kRedSuit = mRGB(170, 0, 10);
-constexpr int kSeatNameId = 8037;   // "North" .. "West"
 constexpr int kSuitLetterId = 8058; // "C", "D", "H", "S"
 constexpr const char* kRankChars = "23456789TJQKA";
 constexpr std::array<int, 4> kTextSuitOrder = {SPADES, HEARTS, DIAMONDS, CLUBS};
@@ -223,7 +223,7 @@ void CTableDisplay::mDrawHandsAsText(CCanvas& canvas, CGuiSettings& gui, int dea
         }
         gui.m_handRects[seat] = {x, y, x + blockWidth, y + blockHeight};
         canvas.mSetTextColor(kBlack);
-        canvas.mTextOut({x, y}, CUt::mLoadString(kSeatNameId + seat));
+        canvas.mTextOut({x, y}, CUt::mSeatName(seat));
         y += lineStep;
         x -= tmW;
         const CHand hand = mHandDrawn(seat, dealChoice, gui);

@@ -7,8 +7,6 @@
 #include "platform/StringTable.h"
 #include "settings/GuiSettings.h"
 
-#include <cstdio>
-
 namespace {
 
 constexpr int kDealNumberId = 2617;   // "Deal Number #:"
@@ -19,36 +17,8 @@ constexpr int kVulnerableId = 7230;   // "Vul: %s"
 constexpr int kTricksNSId = 7232;     // "Tricks NS: %d"
 constexpr int kTricksEWId = 7234;     // "Tricks EW: %d"
 constexpr int kRotatedId = 2533;      // "Hands are rotated", then the three turns
-constexpr int kSeatNameId = 8037;     // "North" .. "West"
 constexpr int kVulnerabilityId = 8041; // "None", "East/West", "North/South", "Both"
 constexpr int kTournamentGame = 6;
-
-// A string-table format with one argument.
-std::string Formatted(int id, const std::string& argument)
-{
-    const std::string format = CUt::mLoadString(id);
-    const std::size_t at = format.find("%s");
-    return at == std::string::npos ? format : format.substr(0, at) + argument + format.substr(at + 2);
-}
-
-std::string Formatted(int id, int argument)
-{
-    const std::string format = CUt::mLoadString(id);
-    const std::size_t at = format.find("%d");
-    return at == std::string::npos ? format
-                                   : format.substr(0, at) + std::to_string(argument) + format.substr(at + 2);
-}
-
-std::string SeatName(TPlayer seat)
-{
-    return seat >= NORTH && seat <= WEST ? CUt::mLoadString(kSeatNameId + seat) : std::string();
-}
-
-std::string WithoutLeadingBlanks(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
-}
 
 } // namespace
 
@@ -105,21 +75,16 @@ void CTableDisplay::mDrawInfoPanel(CCanvas& canvas, CGuiSettings& gui)
         vulnerability =
             CUt::mVulnerabilityIndex(m_scene.m_recordVulnerable[NORTH_SOUTH], m_scene.m_recordVulnerable[EAST_WEST]);
     }
-    line(Formatted(kDealerId, SeatName(dealer)));
-    line(Formatted(kVulnerableId, CUt::mLoadString(kVulnerabilityId + vulnerability)));
+    line(CUt::mFormatText(CUt::mLoadString(kDealerId), {CUt::mSeatName(dealer)}));
+    line(CUt::mFormatText(CUt::mLoadString(kVulnerableId), {CUt::mLoadString(kVulnerabilityId + vulnerability)}));
 
     if (phase == 6 || phase == 7 || phase == 8 || phase == 11) {
         line({});
-        std::string contract;
-        try {
-            contract = WithoutLeadingBlanks(CUt::mContractText(table.m_contractBid, table.m_declarer, table.m_doubled));
-        } catch (const std::out_of_range&) {
-            // No contract the table could hold: the line stays empty.
-        }
+        const std::string contract = CUt::mContractShown(table.m_contractBid, table.m_declarer, table.m_doubled);
         line(contract);
         line({});
-        line(Formatted(kTricksNSId, table.m_tricksWon[NORTH_SOUTH]));
-        line(Formatted(kTricksEWId, table.m_tricksWon[EAST_WEST]));
+        line(CUt::mFormatText(CUt::mLoadString(kTricksNSId), {std::to_string(table.m_tricksWon[NORTH_SOUTH])}));
+        line(CUt::mFormatText(CUt::mLoadString(kTricksEWId), {std::to_string(table.m_tricksWon[EAST_WEST])}));
         if (gui.m_rotation >= 1 && gui.m_rotation <= 3) {
             line({});
             line(CUt::mLoadString(kRotatedId));

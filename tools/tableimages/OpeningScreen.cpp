@@ -4,6 +4,7 @@
 // areas of the other hot spots stay plain.
 
 #include "display/CardImages.h"
+#include "display/TableDisplay.h"
 #include "tools/tableimages/TableImages.h"
 
 #include <cmath>
@@ -12,24 +13,20 @@
 
 namespace {
 
-// The hot spots of the opening screen at the design width 1360 and height
-// 1020: left, right, top, bottom.
-struct TSpot {
-    int left, right, top, bottom;
-};
-constexpr TSpot kLessonSpot = {425, 900, 285, 345};
-constexpr TSpot kPracticeSpot = {425, 900, 440, 500};
-
 constexpr TColor kCream = mRGB(246, 236, 200);
 constexpr TColor kGoldLine = mRGB(214, 178, 90);
 constexpr TColor kButtonText = mRGB(20, 70, 40);
 
-// A spot scaled to width e as the table display scales it (integers,
-// truncating).
-TSpot Scaled(TSpot s, int e)
+// The hot spots of the buttons, as the table display scales them for the
+// picture's width.
+struct TSpot {
+    int left, right, top, bottom;
+};
+
+TSpot Spot(int spot, int e)
 {
-    const int g = 3 * e / 4;
-    return {s.left * e / 1360, s.right * e / 1360, s.top * g / 1020, s.bottom * g / 1020};
+    const TRect r = CTableDisplay::mScaledHotSpot(spot, e);
+    return {r.left, r.right, r.top, r.bottom};
 }
 
 std::uint32_t Hash(int x, int y)
@@ -82,7 +79,9 @@ void PaintButton(CBitmap& screen, const TFonts& fonts, TSpot spot, double k, con
         }
     const double height = bottom - top;
     const TText symbol = fonts.m_sans.mRenderInk(suitGlyph, height * 0.46);
-    const TText text = fonts.m_sansBold.mRenderInk(label, height * 0.36);
+    // Both labels at one size: their capitals a third of the button high,
+    // whatever their descenders.
+    const TText text = fonts.m_sansBold.mRender(label, height * 0.36 / fonts.m_sansBold.mCapHeight(1.0));
     const double gap = height * 0.3;
     const double total = symbol.m_mask.mWidth() + gap + text.m_mask.mWidth();
     const double x0 = (left + right) / 2 - total / 2;
@@ -145,12 +144,12 @@ CBitmap OpeningScreen(const TFonts& fonts, int e, int sizeFolder)
     line.mSubtract(inside);
     Paint(screen, line, 0, 0, kGoldLine, 0.8);
 
-    const double column = (kLessonSpot.left + kLessonSpot.right) / 2.0 * k;
+    const TSpot lesson = Spot(CTableDisplay::kLessonProgramHotSpot, e);
+    const TSpot practice = Spot(CTableDisplay::kConventionPracticeHotSpot, e);
+    const double column = (lesson.left + lesson.right) / 2.0;
     PaintCentredLine(screen, fonts.m_serifBold, "Dravell", 92 * k, column, 135 * k, kCream, true);
     PaintCentredLine(screen, fonts.m_sans, "Bidding practice for contract bridge", 24 * k, column, 222 * k, kCream, false);
 
-    const TSpot lesson = Scaled(kLessonSpot, e);
-    const TSpot practice = Scaled(kPracticeSpot, e);
     PaintButton(screen, fonts, lesson, k, "Lesson Program", kSuitGlyphs[2], kRedSuit);
     PaintButton(screen, fonts, practice, k, "Convention Practice", kSuitGlyphs[3], kBlackSuit);
     PaintCentredLine(screen, fonts.m_sans, "Lessons, quizzes and deals to study", 17 * k, column, 378 * k, kCream, false);

@@ -86,6 +86,9 @@ void CTolvaneView::mUpdateScene()
     if (!m_busy) {
         scene.m_duplicateReplay = doc.mIsDuplicateReplay();
         scene.m_cardLed = doc.mCardLedToTrick();
+    } else {
+        scene.m_duplicateReplay = m_tableDisplay.mScene().m_duplicateReplay;
+        scene.m_cardLed = m_tableDisplay.mScene().m_cardLed;
     }
     m_tableDisplay.mSetScene(std::move(scene));
 }

@@ -124,7 +124,7 @@ void CRespNTSnapshot::mInterpretAfter1NT(CEngineCallInfo& result, const TCall& c
     // Lebensohl takes over after a bid from 2C to 3S.
     if (mSystem().mIsLebensohlResponsesTo1NTOn() && m_callBack1 > BID(1, NOTRUMP) &&
         m_callBack1 < BID(3, NOTRUMP)) {
-        mDelegateInterpretation<respnt::TLebenSnapshot>(result, call, context);
+        mDelegateInterpretation<CLebenSnapshot>(result, call, context);
         return;
     }
     if (call == DOUBLE) {

@@ -2,12 +2,10 @@
 
 // What the chart's interpretation files share.
 
+#include "flowcharts/Leben/Leben.h"
 #include "flowcharts/RespNT/RespNT.h"
 
 namespace respnt {
-
-// Lebensohl is not built yet: its interpretation stands in here.
-using TLebenSnapshot = CSnapshotStandIn<"Leben">;
 
 // The record's codes and flags.
 void SetRecord(CEngineCallInfo& result, int code, int second, bool forcing = false, bool gameForcing = false);

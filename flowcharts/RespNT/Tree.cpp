@@ -1,5 +1,7 @@
 #include "flowcharts/RespNT/RespNT.h"
 
+#include "flowcharts/Leben/Leben.h"
+
 // The tree: the root and partner's 2NT overcall, the 2NT and 3NT openings'
 // first tests, partner's 1NT up to the invitational hands and the leaves of
 // those branches; then the game-going hands after 1NT, the 2NT opening, 3NT,
@@ -8,9 +10,6 @@
 namespace {
 
 using F = CRespNTFlowchart;
-
-// Lebensohl is not built yet: its tree stands in here.
-using TLebenFlowchart = CFlowchartStandIn<"Leben">;
 
 constexpr auto kRespNTNodes = MakeTree<F>({
     Decision("RootNode", &F::mRootNodeTest, "1NT1", "Check2NTOvercall", "Partner bid 1NT?"),
@@ -203,7 +202,7 @@ constexpr auto kRespNTNodes = MakeTree<F>({
     Leaf("3LevelAllow5", &F::m3LevelAllow5, "Three of a five-card suit, otherwise 3NT"),
     Leaf("1NTOvercall5", &F::m1NTOvercall5, "2NT with 24-25 HCP together, 3NT with 26 or more, otherwise pass"),
     Leaf("1NTDblBid", &F::m1NTDblBid, "Two of the long suit"),
-    Link<TLebenFlowchart>("LebenFlowchart", "The Lebensohl chart decides"),
+    Link<CLebenFlowchart>("LebenFlowchart", "The Lebensohl chart decides"),
     Leaf("Orvik1NTDblJacoby", &F::mOrvik1NTDblJacoby,
          "Transfer to the major; 2C with five-four in the majors and 23 HCP together"),
     Leaf("Orvik1NTDbl5", &F::mOrvik1NTDbl5, "Redouble to run to a long minor, otherwise pass"),

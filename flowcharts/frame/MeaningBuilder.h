@@ -55,6 +55,17 @@ public:
                 mLengthMax(s, 3);
         return mLengthMin(suit, min);
     }
+    // Stoppers in the suit: 0 none, 1 half, 2 full, 3 double.
+    CMeaningBuilder& mStopperMin(TSuit suit, int min)
+    {
+        m_meaning.m_stopperRanges[suit].m_min = min;
+        return *this;
+    }
+    CMeaningBuilder& mStopperMax(TSuit suit, int max)
+    {
+        m_meaning.m_stopperRanges[suit].m_max = max;
+        return *this;
+    }
     // The strain has been shown (notrump is strain 4).
     CMeaningBuilder& mShows(TStrain strain)
     {

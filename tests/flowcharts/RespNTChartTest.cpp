@@ -95,7 +95,8 @@ TEST(RespNTChart, AppliesAfterPartnersNotrumpOfTheEightKinds)
 }
 
 // With Lebensohl on, a bid over partner's 1NT goes to the Lebensohl chart,
-// whose nodes (a stand-in until it is built) go on in the same trace.
+// whose nodes go on in the same trace and path: with game values, no long
+// suit shown and no second suit to cue-bid, 3NT.
 TEST(RespNTChart, TracesItsNodesUpToTheLebensohlLink)
 {
     test::CChartBench bench(NORTH);
@@ -107,11 +108,14 @@ TEST(RespNTChart, TracesItsNodesUpToTheLebensohlLink)
     bool recordPath = true;
     std::string chart;
     std::string path;
-    EXPECT_EQ(bench.mSituation(SOUTH).mChooseCall(bench.m_context, recordPath, chart, path), PASS);
+    EXPECT_EQ(bench.mSituation(SOUTH).mChooseCall(bench.m_context, recordPath, chart, path), BID(3, NOTRUMP));
     EXPECT_EQ(chart, "RespNT");
-    EXPECT_EQ(path, "ynyy");
-    EXPECT_EQ(trace.mLines(), (std::vector<std::string>{"flowchart RespNT", "RootNode", "1NT1", "1NT2",
-                                                        "1NTOvercall1", "LebenFlowchart"}));
+    EXPECT_EQ(path, "ynyy" "ynyynnnn");
+    EXPECT_EQ(trace.mLines(),
+              (std::vector<std::string>{"flowchart RespNT", "RootNode", "1NT1", "1NT2", "1NTOvercall1", "LebenFlowchart",
+                                        "RootNode", "1NTResponseCheckTexas", "1NTResponse", "1NTResponseTwoLevel",
+                                        "1NTResponseTwoLevelStrong", "1NTResponseTwoLevelStrong2",
+                                        "1NTResponseTwoLevelStrong3", "1NTResponseTwoLevelStrong4", "3NT"}));
 }
 
 // Random hands in every auction the chart covers, under systems and

@@ -135,11 +135,12 @@ const TReadingCase k1NTCases[] = {
     {"InvitationOverTheirBid", {"1NT:1 2H"}, "2NT", 0, 0, false, false, {"HCP 9-10"}},
     {"DoubleOverTheirBid", {"1NT:1 2H"}, "X", 25, 8},
     {"ThreeSpadesOverTheirBid", {"1NT:1 2H"}, "3S", 0, 0, false, false, {"HCP 8-37 S 5-13 shown S"}},
-    // Lebensohl's chart reads every call after their 2C to 3S (its
-    // stand-in until it is built: no meaning, code 0).
-    {"LebensohlReadsTheDouble", {"1NT:1 2H", kLebensohl}, "X", 0, 0},
-    {"LebensohlReadsTheBidsOverTheir2NT", {"1NT:1 2NT", kLebensohl}, "3C", 0, 0},
-    {"LebensohlReadsTheThreeLevel", {"1NT:1 3S", kLebensohl}, "3NT", 0, 0},
+    // Lebensohl's chart reads every call after their 2C to 3S (their bids
+    // here show four cards, not one long suit).
+    {"LebensohlReadsTheDouble", {"1NT:1 2H", kLebensohl}, "X", 53, 79, false, false, {"HCP 8-9"}},
+    {"LebensohlReadsTheBidsOverTheir2NT", {"1NT:1 2NT", kLebensohl}, "3C", 53, 0, true, false,
+     {"HCP 10-37 C 5-13 shown C"}},
+    {"LebensohlReadsTheThreeLevel", {"1NT:1 3S", kLebensohl}, "3NT", 8, 0, false, false, {"HCP 10-15"}},
     {"NoLebensohlOverTheir3NT", {"1NT:1 3NT", kLebensohl}, "X", 25, 8},
 };
 

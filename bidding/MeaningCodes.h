@@ -118,7 +118,7 @@ inline constexpr int MC_ROBINSON_RESPONSE = 175;
 inline constexpr int MC_LEBENSOHL_DIRECT = 53;    // an answer made directly over the interference
 inline constexpr int MC_LEBENSOHL_PUPPET = 54;    // the 1NT bidder's forced 3C after the relay
 inline constexpr int MC_LEBENSOHL_SLOW_CUEBID = 55; // the cue bid after the relay: stopper and major
-inline constexpr int MC_LEBENSOHL_RELAY = 56;     // the 2NT relay (and a cue bid of its kind)
+inline constexpr int MC_LEBENSOHL_RELAY = 56;     // the advancer's 2NT relay after partner's double of a weak two (and 3D over 2D)
 inline constexpr int MC_LEBENSOHL_DOUBLER_REBID = 57; // the doubler's next call after partner's answer
 
 // Responses to notrump openings and their continuations.

@@ -171,10 +171,16 @@ CLebenReading::EEnd CLebenReading::mAfterInterference()
     const TCall b = m_snapshot.m_InterferenceBid;
     const TCall c = m_call;
     if (m_snapshot.mTexasTransfers() && b <= THREE_NOTRUMP && (c == FOUR_DIAMONDS || c == FOUR_HEARTS)) {
+        // Game values with six cards, or seven cards in either major
+        // whatever the strength (hearts go first when both are long).
         const TSuit major = m_strain + 1;
-        m_meaning.mLengthMin(major, 6).mShows(major).mTpMin(24 - m_h);
         m_result.m_forcing = true;
-        return mSet(MC_TEXAS_TRANSFER, EXPLAIN_TEXAS_TRANSFER);
+        mSet(MC_TEXAS_TRANSFER, EXPLAIN_TEXAS_TRANSFER);
+        m_result.mSetMeaning(CMeaningBuilder().mShows(major).mLengthMin(major, 6).mTpMin(24 - m_h));
+        m_result.mAddMeaning(CMeaningBuilder().mShows(major).mLengthMin(major, 7));
+        if (major == HEARTS)
+            m_result.mAddMeaning(CMeaningBuilder().mShows(HEARTS).mLengthMin(HEARTS, 6).mLengthMin(SPADES, 7));
+        return EEnd::kDone;
     }
     if (c >= FOUR_NOTRUMP && IsNotrumpBid(c)) {
         mNotrumpHcp();
@@ -257,12 +263,25 @@ CLebenReading::EEnd CLebenReading::mOverTwoLevel()
     return mSet();
 }
 
-// Over 2NT every three-level suit is natural, the double shows the middle
-// strength.
+// Over 2NT for the minors 3C and 3D are the cheaper and the higher cue bid,
+// with both majors; any other three-level suit is natural. The double
+// shows the middle strength.
 CLebenReading::EEnd CLebenReading::mOverTwoNotrump()
 {
+    const CLebenSnapshot& s = m_snapshot;
     const TCall c = m_call;
     const int h = m_h;
+    const bool minors = s.m_TwoSuits && mIsFlagged(CLUBS) && mIsFlagged(DIAMONDS);
+    if (minors && (mIsCheaperCue() || mIsHigherCue())) {
+        for (TSuit x = CLUBS; x <= SPADES; ++x)
+            if (!mIsFlagged(x))
+                m_meaning.mLengthMin(x, 4);
+        if (mIsCheaperCue())
+            m_meaning.mTpMin(22 - h).mHcpMax(30 - h);
+        else
+            m_meaning.mHcp(25 - h, 30 - h);
+        return mSet(MC_LEBENSOHL_DIRECT, EXPLAIN_FOR_TAKEOUT);
+    }
     if (c >= THREE_CLUBS && c <= THREE_SPADES)
         return mThreeLevelSuit(MC_LEBENSOHL_DIRECT);
     if (c == THREE_NOTRUMP) {
@@ -294,10 +313,10 @@ CLebenReading::EEnd CLebenReading::mOverThreeLevel()
     }
     if (c >= THREE_CLUBS && c <= THREE_SPADES)
         return mThreeLevelSuit(MC_NEW_SUIT);
+    // 3NT promises no stopper: the tree bids it as well when it has no
+    // better game.
     if (c == THREE_NOTRUMP) {
         m_meaning.mHcp(25 - h, 30 - h);
-        if (natural)
-            m_meaning.mStopperMin(s.m_InterfererSuit, 2);
         return mSet(MC_NOTRUMP);
     }
     if (c == DOUBLE && natural) {

@@ -82,8 +82,9 @@ CLebenReading::EEnd CLebenReading::mAfterPartnersCueBid()
 }
 
 // Partner's forcing suit at the three level: raised with three cards (a
-// minor, going past 3NT, with the points for game there), or 3NT without
-// two cards in it.
+// minor, going past 3NT, with the points for game there), or 3NT, which
+// denies three cards in a major only: a minor fit without the points for
+// five goes to 3NT too.
 CLebenReading::EEnd CLebenReading::mRaiseRule()
 {
     const TStrain p = StrainOf(m_snapshot.m_callBack2);
@@ -98,7 +99,8 @@ CLebenReading::EEnd CLebenReading::mRaiseRule()
     }
     if (m_call == THREE_NOTRUMP) {
         m_meaning.mShows(NOTRUMP);
-        mLengthMax(p, 2);
+        if (IsMajor(p))
+            m_meaning.mLengthMax(p, 2);
         return mSet(MC_NOTRUMP);
     }
     mShowCall();

@@ -225,7 +225,7 @@ CLebenReading::EEnd CLebenReading::mAdvancersRebid()
         // The own cue bid: slam is the slam chart's to read.
         if (c >= FOUR_NOTRUMP) {
             m_snapshot.mDelegateInterpretation<CLebenSnapshot::TSlamReading>(m_result, c, m_context);
-            return EEnd::kDelegated;
+            return EEnd::kDone;
         }
         if (IsMajor(m_strain) && IsSuitBid(c)) {
             m_meaning.mShows(m_strain);

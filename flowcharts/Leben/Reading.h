@@ -21,7 +21,8 @@ public:
     void mRead();
 
 private:
-    enum class EEnd { kSet, kEmpty, kDelegated };
+    // kDone: the case has written the whole record itself.
+    enum class EEnd { kSet, kEmpty, kDone };
 
     // The groups of auctions.
     EEnd mAfterInterference();          // the responder's first call

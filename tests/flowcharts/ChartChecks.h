@@ -1,13 +1,16 @@
 #pragma once
 
 // Checks every chart's tests make of the chart as a whole: its registration
-// and the shape of its tree; and hand words set over the evaluation, to put
-// a hand exactly at a chart's limit.
+// and the shape of its tree; the legal calls of a seat, which a chart must
+// read; and hand words set over the evaluation, to put a hand exactly at a
+// chart's limit.
 
 #include "bidding/BiddingSituation.h"
 #include "bidding/ComputeChart.h"
 #include "flowcharts/frame/ChartHalves.h"
+#include "flowcharts/frame/ChartSnapshot.h"
 #include "flowcharts/frame/NodeTable.h"
+#include "model/Call.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,20 @@ inline std::vector<std::string_view> DecisionsLeadingTo(const CTreeView& tree, s
         if (node.m_kind == ENodeKind::kDecision && (node.m_yesName == name || node.m_noName == name))
             found.push_back(node.m_name);
     return found;
+}
+
+// Every call the seat to act may make.
+inline std::vector<TCall> LegalCalls(const CChartSnapshot& words)
+{
+    std::vector<TCall> calls = {PASS};
+    if (words.m_doubleLegal)
+        calls.push_back(DOUBLE);
+    if (words.m_redoubleLegal)
+        calls.push_back(REDOUBLE);
+    for (TCall bid = words.m_lowestLegalBid; bid <= BID(7, NOTRUMP); ++bid)
+        if (IsBid(bid))
+            calls.push_back(bid);
+    return calls;
 }
 
 // Hand words to set over the situation's evaluation; those left empty keep

@@ -6,6 +6,7 @@
 #include "flowcharts/Reopen/Reopen.h"
 #include "flowcharts/Support/Support.h"
 #include "flowcharts/Unusual/Unusual.h"
+#include "tests/flowcharts/ChartChecks.h"
 #include "tests/flowcharts/DefenceTable.h"
 
 #include <gtest/gtest.h>
@@ -19,20 +20,6 @@ using test::TSlots;
 
 using TSetup = test::TDefenceCaseOf<EAST>;
 
-// Every call the seat may make.
-std::vector<TCall> LegalCalls(const CChartSnapshot& words)
-{
-    std::vector<TCall> calls = {PASS};
-    if (words.m_doubleLegal)
-        calls.push_back(DOUBLE);
-    if (words.m_redoubleLegal)
-        calls.push_back(REDOUBLE);
-    for (TCall bid = words.m_lowestLegalBid; bid <= BID(7, NOTRUMP); ++bid)
-        if (IsBid(bid))
-            calls.push_back(bid);
-    return calls;
-}
-
 template <class TSnapshot>
 void ReadEveryCall(test::CChartBench& bench, TPlayer seat, const std::string& what)
 {
@@ -41,7 +28,7 @@ void ReadEveryCall(test::CChartBench& bench, TPlayer seat, const std::string& wh
     {
         TSnapshot words(situation);
         ASSERT_TRUE(words.mApplies(bench.m_context)) << what;
-        calls = LegalCalls(words);
+        calls = test::LegalCalls(words);
     }
     for (const TCall call : calls) {
         TSnapshot snapshot(situation);

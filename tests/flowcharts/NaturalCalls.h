@@ -8,8 +8,9 @@
 // was read with (0 when left out). A suit bid shows its suit with four
 // cards or more, a notrump bid shows notrump; pass, double and redouble show
 // nothing; "=" and suit letters make a call show those suits instead, four
-// cards or more each, and "=-" makes it show nothing. Calls that show
-// something else are made with mMakeCall.
+// cards or more each or as many as the digit after the letter says
+// ("2H=H5D4"), and "=-" makes it show nothing. Calls that show something
+// else are made with mMakeCall.
 
 #include "bidding/Meaning.h"
 #include "model/Call.h"
@@ -45,10 +46,11 @@ inline void MakeNaturalCalls(CChartBench& bench, std::string_view auction)
         if (suits == "-") {
             // shows nothing
         } else if (!suits.empty()) {
-            for (char letter : suits) {
-                const TSuit suit = static_cast<TSuit>(std::string_view("CDHS").find(letter));
+            for (std::size_t i = 0; i < suits.size(); ++i) {
+                const TSuit suit = static_cast<TSuit>(std::string_view("CDHS").find(suits[i]));
+                const bool digit = i + 1 < suits.size() && suits[i + 1] >= '0' && suits[i + 1] <= '9';
                 meaning.m_shownStrains[suit] = true;
-                meaning.m_lengthRanges[suit].m_min = 4;
+                meaning.m_lengthRanges[suit].m_min = digit ? suits[++i] - '0' : 4;
             }
         } else if (IsBid(call)) {
             const TStrain strain = BID_STRAIN(call);

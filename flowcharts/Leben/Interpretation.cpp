@@ -120,6 +120,29 @@ CLebenReading::EEnd CLebenReading::mThreeLevelSuit(int code)
     return mSet(code);
 }
 
+CLebenReading::EEnd CLebenReading::mTakeoutCueBid(int cheaperHcpMax)
+{
+    for (TSuit x = CLUBS; x <= SPADES; ++x)
+        if (!mIsFlagged(x))
+            m_meaning.mLengthMin(x, 4);
+    if (mIsCheaperCue())
+        m_meaning.mTpMin(22 - m_h).mHcpMax(cheaperHcpMax);
+    else
+        m_meaning.mHcp(25 - m_h, 30 - m_h);
+    return mSet(MC_LEBENSOHL_DIRECT, EXPLAIN_FOR_TAKEOUT);
+}
+
+void CLebenReading::mMajorBesideTheirSuit()
+{
+    const TStrain i = m_snapshot.m_InterfererSuit;
+    if (IsMajor(i))
+        m_meaning.mShows(i == HEARTS ? SPADES : HEARTS);
+    for (const TSuit major : {HEARTS, SPADES})
+        if (major != i)
+            m_meaning.mLengthMin(major, 4);
+    m_meaning.mHcpMin(25 - m_h);
+}
+
 // A cue bid needs a bid on the right in a suit and an interferer suit at
 // or above the strain of the cheapest legal bid. The suits are then met in
 // turn from that strain (from clubs after a notrump), wrapping round.
@@ -206,12 +229,7 @@ CLebenReading::EEnd CLebenReading::mOverTwoLevel()
         return mSet(MC_LEBENSOHL_DIRECT, EXPLAIN_STOPPER_DENYING);
     }
     if (s.m_OneLongSuit && c == BID(3, i)) {
-        if (IsMajor(i))
-            m_meaning.mShows(i == HEARTS ? SPADES : HEARTS);
-        for (const TSuit major : {HEARTS, SPADES})
-            if (major != i)
-                m_meaning.mLengthMin(major, 4);
-        m_meaning.mHcpMin(25 - h);
+        mMajorBesideTheirSuit();
         if (i != CLUBS)
             m_meaning.mStopperMax(i, 1);
         return mSet(MC_LEBENSOHL_DIRECT, EXPLAIN_SHOWING_MAJOR_BUT_DENYING_STOPPER);
@@ -224,17 +242,8 @@ CLebenReading::EEnd CLebenReading::mOverTwoLevel()
         m_meaning.mHcp(23 - h, 24 - h);
         return mSet(MC_LEBENSOHL_DIRECT, EXPLAIN_SHOWING_MEDIUM_STRENGTH);
     }
-    const bool cue = s.m_TwoSuits && mCueAvailable();
-    if (cue && (mIsCheaperCue() || mIsHigherCue())) {
-        for (TSuit x = CLUBS; x <= SPADES; ++x)
-            if (!mIsFlagged(x))
-                m_meaning.mLengthMin(x, 4);
-        if (mIsCheaperCue())
-            m_meaning.mTpMin(22 - h).mHcpMax(24 - h);
-        else
-            m_meaning.mHcp(25 - h, 30 - h);
-        return mSet(MC_LEBENSOHL_DIRECT, EXPLAIN_FOR_TAKEOUT);
-    }
+    if (s.m_TwoSuits && mCueAvailable() && (mIsCheaperCue() || mIsHigherCue()))
+        return mTakeoutCueBid(24 - h);
     if (c >= THREE_CLUBS && c <= THREE_SPADES)
         return mThreeLevelSuit(MC_LEBENSOHL_DIRECT);
     if (c == TWO_NOTRUMP) {
@@ -272,16 +281,8 @@ CLebenReading::EEnd CLebenReading::mOverTwoNotrump()
     const TCall c = m_call;
     const int h = m_h;
     const bool minors = s.m_TwoSuits && mIsFlagged(CLUBS) && mIsFlagged(DIAMONDS);
-    if (minors && (mIsCheaperCue() || mIsHigherCue())) {
-        for (TSuit x = CLUBS; x <= SPADES; ++x)
-            if (!mIsFlagged(x))
-                m_meaning.mLengthMin(x, 4);
-        if (mIsCheaperCue())
-            m_meaning.mTpMin(22 - h).mHcpMax(30 - h);
-        else
-            m_meaning.mHcp(25 - h, 30 - h);
-        return mSet(MC_LEBENSOHL_DIRECT, EXPLAIN_FOR_TAKEOUT);
-    }
+    if (minors && (mIsCheaperCue() || mIsHigherCue()))
+        return mTakeoutCueBid(30 - h);
     if (c >= THREE_CLUBS && c <= THREE_SPADES)
         return mThreeLevelSuit(MC_LEBENSOHL_DIRECT);
     if (c == THREE_NOTRUMP) {

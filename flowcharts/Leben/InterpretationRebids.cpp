@@ -124,12 +124,7 @@ CLebenReading::EEnd CLebenReading::mRespondersRebid()
             return mEmpty();
         const TStrain i = s.m_InterfererSuit;
         if (s.m_OneLongSuit && i == StrainOf(s.m_InterferenceBid) && m_strain == i) {
-            if (IsMajor(i))
-                m_meaning.mShows(i == HEARTS ? SPADES : HEARTS);
-            for (const TSuit major : {HEARTS, SPADES})
-                if (major != i)
-                    m_meaning.mLengthMin(major, 4);
-            m_meaning.mHcpMin(25 - h);
+            mMajorBesideTheirSuit();
             if (i != CLUBS)
                 m_meaning.mStopperMin(i, 2);
             return mSet(MC_LEBENSOHL_SLOW_CUEBID, EXPLAIN_SHOWING_STOPPER_AND_MAJOR);

@@ -53,6 +53,14 @@ private:
     // A suit bid at the three level after the interference: five cards, six
     // where the interferer showed four of them; game values; forcing.
     EEnd mThreeLevelSuit(int code);
+    // The cue bid in their suits: four cards in each suit they have not
+    // shown, the cheaper with competitive values (HCP up to the maximum
+    // given), the higher with game values.
+    EEnd mTakeoutCueBid(int cheaperHcpMax);
+    // The cue bid in their long suit asks for a stopper: four cards in each
+    // major that is not theirs (the other major shown when theirs is one)
+    // and game values.
+    void mMajorBesideTheirSuit();
     // The 1NT bidder's answer to partner's forcing three-level suit: a
     // raise, 3NT without support, or a new strain.
     EEnd mRaiseRule();

@@ -181,15 +181,18 @@ TCall CLebenFlowchart::m1NTOpenersRebidTwoLevelAfterCheapCueBid(const CChartCont
 
 namespace {
 
-// A minor fit for game at the five level with the points for it.
-TCall MinorGame(const CLebenFlowchart& f)
+// A major fit, a minor fit for game at the five level with the points for
+// it, else 3NT while it can still be bid; Pass when none of them.
+TCall FitOrThreeNotrump(const CLebenFlowchart& f)
 {
-    if (f.m_partnershipPoints.m_min < 28)
-        return PASS;
-    for (const TSuit s : {CLUBS, DIAMONDS})
-        if (f.m_partnershipLengths[s].m_min >= 8 && f.mLowest(s) <= BID(5, s))
-            return f.mLowest(s);
-    return PASS;
+    const TCall major = f.mMajorFit();
+    if (major != PASS)
+        return major;
+    if (f.m_partnershipPoints.m_min >= 28)
+        for (const TSuit s : {CLUBS, DIAMONDS})
+            if (f.m_partnershipLengths[s].m_min >= 8 && f.mLowest(s) <= BID(5, s))
+                return f.mLowest(s);
+    return f.mLowest(NOTRUMP) <= THREE_NOTRUMP ? THREE_NOTRUMP : PASS;
 }
 
 } // namespace
@@ -197,13 +200,9 @@ TCall MinorGame(const CLebenFlowchart& f)
 // After the cue bid in their second suit (game values).
 TCall CLebenFlowchart::m1NTOpenersRebidTwoLevelAfterHigherCueBid(const CChartContext&)
 {
-    for (const TCall fit : {mMajorFit(), MinorGame(*this)})
-        if (fit != PASS)
-            return fit;
-    if (mLowest(NOTRUMP) <= THREE_NOTRUMP)
-        return THREE_NOTRUMP;
-    if (!mRhoBid())
-        return PASS;
+    const TCall game = FitOrThreeNotrump(*this);
+    if (game != PASS || !mRhoBid())
+        return game;
     const TCall rho = m_RightOpponentCall;
     if (IsNotrumpBid(rho))
         return DOUBLE;
@@ -214,11 +213,9 @@ TCall CLebenFlowchart::m1NTOpenersRebidTwoLevelAfterHigherCueBid(const CChartCon
 
 TCall CLebenFlowchart::m1NTOpenersRebidTwoLevelAfterThreeSuit(const CChartContext&)
 {
-    for (const TCall fit : {mMajorFit(), MinorGame(*this)})
-        if (fit != PASS)
-            return fit;
-    if (mLowest(NOTRUMP) <= THREE_NOTRUMP)
-        return THREE_NOTRUMP;
+    const TCall game = FitOrThreeNotrump(*this);
+    if (game != PASS)
+        return game;
     return mRhoBid() ? mOverRhoEnding() : PASS;
 }
 

@@ -205,6 +205,8 @@ const TTreeCase kTreeCases[] = {
     {"ExactlySevenSpades", "1NT 2H:35=H5 P", "KQJ8642.2.32.432", "2S", "ynnnnn"},
     {"EightSpadesPass", "1NT 2H:35=H5 P", "KQJ86432.2.32.32", "P", "ynnnnn"},
     {"SevenHeartsOverTwoSpades", "1NT 2S:35=S5 P", "2.KQJ8642.32.432", "3H", "ynnnnn"},
+    // Partner's call and the own four back both Cappelletti: the answer.
+    {"AnswerRulesOverTheRebid", "2C:35 P 2D:35 P", "Q32.K432.K432.32", "2H", "ynny", 8},
     // The overcaller.
     {"MinorsRaisedWithThreeToSpare", "1NT 2NT:35 P 4C:36 P", "32.2.KQJ32.AQJ32", "5C", "ny", 16, 13},
     {"MinorsPassWithLess", "1NT 2NT:35 P 4C:36 P", "32.2.KQJ32.AQJ32", "P", "ny", 15, 13},
@@ -304,27 +306,8 @@ TEST(CappelleChart, WalksAndReadingsNeverThrowOnRandomHands)
         "1NT 2D:35 P 2H:36 P", "2C:35 P 2D:35 P",
     };
     unsigned seed = 700;
-    for (const char* auction : auctions) {
-        test::CChartBench bench(test::DealerBeforeSouthOf(auction));
-        test::SetUpLebenAuction(bench, auction, {});
-        std::vector<TCall> calls;
-        {
-            CCappelleSnapshot words(bench.mAuctionSituation(SOUTH));
-            ASSERT_TRUE(words.mApplies(bench.m_context)) << auction;
-            calls = test::LegalCalls(words);
-        }
-        for (const TCall call : calls) {
-            CCappelleSnapshot snapshot(bench.mAuctionSituation(SOUTH));
-            EXPECT_NO_THROW(snapshot.mInterpret(call, bench.m_context)) << auction << " call " << call;
-        }
-        for (const std::string& hand : test::RandomHands(20, ++seed)) {
-            bench.mSetHand(SOUTH, hand);
-            CCappelleFlowchart chart(bench.mSituation(SOUTH));
-            bool recordPath = true;
-            std::string path;
-            EXPECT_NO_THROW(chart.mRun(bench.m_context, recordPath, path)) << auction << " with " << hand;
-        }
-    }
+    for (const char* auction : auctions)
+        test::ReadEveryCallAndWalkRandomHands<CCappelleSnapshot, CCappelleFlowchart>(auction, {}, 20, ++seed);
 }
 
 } // namespace

@@ -175,28 +175,9 @@ TEST(LebenChart, WalksAndReadingsNeverThrowOnRandomHands)
     };
     const TSlots slots[] = {{}, {{"JACOBY_TRANSFERS", "IS_ON"}, {"TEXAS_TRANSFERS", "IS_ON"}}};
     unsigned seed = 500;
-    for (const char* auction : auctions) {
-        for (const TSlots& ours : slots) {
-            test::CChartBench bench(test::DealerBeforeSouthOf(auction));
-            test::SetUpLebenAuction(bench, auction, ours);
-            std::vector<TCall> calls;
-            {
-                CLebenSnapshot words(bench.mAuctionSituation(SOUTH));
-                calls = test::LegalCalls(words);
-            }
-            for (const TCall call : calls) {
-                CLebenSnapshot snapshot(bench.mAuctionSituation(SOUTH));
-                EXPECT_NO_THROW(snapshot.mInterpret(call, bench.m_context)) << auction << " call " << call;
-            }
-            for (const std::string& hand : test::RandomHands(12, ++seed)) {
-                bench.mSetHand(SOUTH, hand);
-                CLebenFlowchart chart(bench.mSituation(SOUTH));
-                bool recordPath = true;
-                std::string path;
-                EXPECT_NO_THROW(chart.mRun(bench.m_context, recordPath, path)) << auction << " with " << hand;
-            }
-        }
-    }
+    for (const char* auction : auctions)
+        for (const TSlots& ours : slots)
+            test::ReadEveryCallAndWalkRandomHands<CLebenSnapshot, CLebenFlowchart>(auction, ours, 12, ++seed);
 }
 
 } // namespace

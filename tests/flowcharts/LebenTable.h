@@ -16,11 +16,14 @@
 
 #include "bidding/BiddingSituation.h"
 #include "model/Call.h"
+#include "tests/flowcharts/ChartChecks.h"
 #include "tests/flowcharts/NaturalCalls.h"
 #include "tests/flowcharts/OpeningTable.h"
 #include "tests/flowcharts/RespNTTable.h"
 #include "tests/support/ChartBench.h"
 #include "tests/support/Notation.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
@@ -73,6 +76,32 @@ inline void SetUpLebenAuction(CChartBench& bench, std::string_view auction, cons
         shown.m_hcpRange = TRange(15, 17);
         shown.m_tpRange = TRange(15, 18);
         bench.mMakeCall(BID(1, NOTRUMP), shown, colon == std::string::npos ? 0 : std::stoi(word.substr(colon + 1)));
+    }
+}
+
+// Every legal call of South after the auction has a reading from the chart
+// of snapshot TSnapshot, and random hands walk the tree TFlowchart to a
+// call, without an error.
+template <class TSnapshot, class TFlowchart>
+void ReadEveryCallAndWalkRandomHands(std::string_view auction, const TSlots& slots, int hands, unsigned seed)
+{
+    CChartBench bench(DealerBeforeSouthOf(auction));
+    SetUpLebenAuction(bench, auction, slots);
+    std::vector<TCall> calls;
+    {
+        TSnapshot words(bench.mAuctionSituation(SOUTH));
+        calls = LegalCalls(words);
+    }
+    for (const TCall call : calls) {
+        TSnapshot snapshot(bench.mAuctionSituation(SOUTH));
+        EXPECT_NO_THROW(snapshot.mInterpret(call, bench.m_context)) << auction << " call " << call;
+    }
+    for (const std::string& hand : RandomHands(hands, seed)) {
+        bench.mSetHand(SOUTH, hand);
+        TFlowchart chart(bench.mSituation(SOUTH));
+        bool recordPath = true;
+        std::string path;
+        EXPECT_NO_THROW(chart.mRun(bench.m_context, recordPath, path)) << auction << " with " << hand;
     }
 }
 

@@ -180,6 +180,20 @@ TEST(LebenTree, RhoBidDefeatedCountsTricksByPointsAndTrumps)
     }
 }
 
+// The doubler strong enough to bypass the relay, with no suit he can still
+// show below 4D and no bid on the right, completes the relay with 3C.
+TEST(LebenTree, StrongDoublerWithoutASuitToShowCompletesTheRelay)
+{
+    test::CChartBench bench(EAST);
+    CBiddingSituation& situation =
+        SouthAfter(bench, "2H X P 2NT:56 P", "AKQJ32.A2.K2.A32", {}, {.m_totalPoints = 24});
+    situation.mGetOpponentBidSuits()[SPADES] = true;
+    CLebenFlowchart chart(situation);
+    chart.mPrepare(bench.m_context);
+    chart.mPrepareNodes(bench.m_context);
+    EXPECT_EQ(chart.mweakTwoOpenersRebid2NTStrong(bench.m_context), BID(3, CLUBS));
+}
+
 // A notrump raise the auction has already passed doubles when it may, and
 // passes when it may not.
 TEST(LebenTree, NotrumpRaiseBelowTheCheapestBidDoublesOrPasses)

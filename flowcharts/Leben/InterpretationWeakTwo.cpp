@@ -1,4 +1,5 @@
 #include "flowcharts/Leben/Reading.h"
+#include "flowcharts/Slam/Slam.h"
 
 #include "bidding/ExplanationCodes.h"
 #include "bidding/MeaningCodes.h"
@@ -224,7 +225,7 @@ CLebenReading::EEnd CLebenReading::mAdvancersRebid()
     if (s.m_callBack4 == s.m_callBack7 + 16) {
         // The own cue bid: slam is the slam chart's to read.
         if (c >= FOUR_NOTRUMP) {
-            m_snapshot.mDelegateInterpretation<CLebenSnapshot::TSlamReading>(m_result, c, m_context);
+            m_snapshot.mDelegateInterpretation<CSlamSnapshot>(m_result, c, m_context);
             return EEnd::kDone;
         }
         if (IsMajor(m_strain) && IsSuitBid(c)) {

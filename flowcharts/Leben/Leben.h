@@ -25,10 +25,6 @@ class CLebenSnapshot : public CSnapshotOf<CLebenSnapshot> {
 public:
     static constexpr TChartIdentity kChart{"Leben", "Lebensohl", 28000, 7000};
 
-    // The slam chart, which reads the calls of 4NT and above after the own
-    // cue bid of a doubled weak two. It is not built yet.
-    using TSlamReading = CSnapshotStandIn<"Slam">;
-
     // The suit word's value when no suit is known: no suit.
     static constexpr TStrain NO_SUIT = 5;
 
@@ -73,10 +69,6 @@ public:
 class CLebenFlowchart : public CFlowchartOf<CLebenFlowchart, CLebenSnapshot> {
 public:
     static const CTreeOf<CLebenFlowchart> kTree;
-
-    // The slam chart, which the advancer's strong rebid after his own cue
-    // bid hands over to. It is not built yet.
-    using TSlamFlowchart = CFlowchartStandIn<"Slam">;
 
     using CFlowchartOf::CFlowchartOf;
 

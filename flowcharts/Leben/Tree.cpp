@@ -1,4 +1,5 @@
 #include "flowcharts/Leben/Leben.h"
+#include "flowcharts/Slam/Slam.h"
 
 #include "flowcharts/frame/CallKinds.h"
 
@@ -253,7 +254,7 @@ constexpr auto kLebenNodes = MakeTree<F>({
              "Our own cue bid of their suit?"),
     Decision("weakTwoResponderRebidCueBid", &F::mweakTwoResponderRebidCueBidTest, "slamFlowchart",
              "weakTwoResponderRebidCueBid2", "32 or more points and an eight-card major fit?"),
-    Link<F::TSlamFlowchart>("slamFlowchart", "The slam chart decides"),
+    Link<CSlamFlowchart>("slamFlowchart", "The slam chart decides"),
     Leaf("weakTwoResponderRebidCueBid2", &F::mweakTwoResponderRebidCueBid2, "Game in a major fit, 3S or 3NT"),
 
     // Shared leaves.

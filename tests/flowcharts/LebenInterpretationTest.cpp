@@ -6,6 +6,7 @@
 // Partner's 1NT shows 15-17 HCP, so h = 15.
 
 #include "flowcharts/Leben/Leben.h"
+#include "flowcharts/Slam/Slam.h"
 #include "model/Call.h"
 #include "tests/flowcharts/LebenTable.h"
 #include "tests/flowcharts/MeaningText.h"
@@ -196,7 +197,7 @@ TEST(LebenReadingDelegation, SlamCallsAfterTheOwnCueBidAreTheSlamChartsReading)
         test::CChartBench bench(test::DealerBeforeSouthOf(auction));
         test::SetUpLebenAuction(bench, auction, {});
         CAuctionSituation& situation = bench.mAuctionSituation(SOUTH);
-        CLebenSnapshot::TSlamReading slam(situation);
+        CSlamSnapshot slam(situation);
         const CEngineCallInfo expected = slam.mInterpret(test::CallFromText(call), bench.m_context);
         CLebenSnapshot snapshot(situation);
         EXPECT_EQ(snapshot.mInterpret(test::CallFromText(call), bench.m_context), expected);

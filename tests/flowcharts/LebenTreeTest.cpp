@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -134,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(LaterCalls, LebenTree, testing::ValuesIn(kLaterCalls), 
 INSTANTIATE_TEST_SUITE_P(WeakTwos, LebenTree, testing::ValuesIn(kWeakTwoCalls), CaseName);
 
 // With 32 points of his own and a heart fit after his cue bid the advancer
-// hands the auction to the slam chart: the walk ends at the link, traced.
+// hands the auction to the slam chart: the walk goes on through the link
+// into the slam chart's tree, traced.
 TEST(LebenTree, StrongAdvancerAfterTheOwnCueBidHandsOverToTheSlamChart)
 {
     test::CChartBench bench(WEST);
@@ -146,9 +148,11 @@ TEST(LebenTree, StrongAdvancerAfterTheOwnCueBidHandsOverToTheSlamChart)
     bool recordPath = true;
     std::string path;
     chart.mRun(bench.m_context, recordPath, path);
-    EXPECT_EQ(path, "nnnnnnynyy");
-    ASSERT_FALSE(trace.mLines().empty());
-    EXPECT_EQ(trace.mLines().back(), "slamFlowchart");
+    EXPECT_EQ(path.substr(0, 10), "nnnnnnynyy");
+    const std::vector<std::string>& lines = trace.mLines();
+    const auto link = std::find(lines.begin(), lines.end(), "slamFlowchart");
+    ASSERT_NE(link, lines.end());
+    EXPECT_NE(link + 1, lines.end()) << "the slam chart's nodes follow the link";
 }
 
 // The right-hand opponent's last call goes down when 13 tricks less one for

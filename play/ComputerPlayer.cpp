@@ -9,6 +9,12 @@ CComputerPlayer::CComputerPlayer() : CComputerPlayer(CClock::mSteady()) {}
 
 CComputerPlayer::CComputerPlayer(const CClock& clock) : m_Clock(&clock) { mResetDeclarerMemory(); }
 
+void CComputerPlayer::mSetClock(const CClock& clock)
+{
+    m_Clock = &clock;
+    m_DoubleDummy.reset();
+}
+
 CDoubleDummyContext& CComputerPlayer::mDoubleDummy()
 {
     if (!m_DoubleDummy)

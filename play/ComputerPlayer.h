@@ -34,6 +34,10 @@ public:
     // clock given (tests hand in a fake one).
     CComputerPlayer();
     explicit CComputerPlayer(const CClock& clock);
+    // Another clock from now on; a solver already built is dropped with its
+    // table.
+    void mSetClock(const CClock& clock);
+    const CClock& mClock() const { return *m_Clock; }
     CComputerPlayer(const CComputerPlayer&) = delete;
     CComputerPlayer& operator=(const CComputerPlayer&) = delete;
 

@@ -16,11 +16,31 @@
 // situations it points at the table's records (play record, trick leaders,
 // tricks won, hands) and owns only what it derives.
 
+#include "analysis/DoubleDummy.h"
 #include "model/Card.h"
 #include "play/LeadsAndSignals.h"
 #include "play/PlaySituationBase.h"
 
+#include <array>
 #include <cstdint>
+
+class CComputerPlayer;
+
+// One dealt layout of the cards the seat to play cannot see, with its
+// weight among the layouts of the same refinement.
+struct TLayoutSample {
+    // [0] the cards hidden seat A holds now in this layout, [1] hidden seat
+    // B's; cards already played are not in them.
+    CFixedLenVec2<CHand> m_Hands;
+    // Starts at 1 / sample count; the layout tests lower or raise it.
+    float m_Weight = 0;
+    // m_Weight summed over this sample and every one before it.
+    float m_CumulativeWeight = 0;
+    // Handed out (and evaluated) in the current refinement.
+    bool m_Used = false;
+    // 0 consistent, 1 doubtful, 2 contradicted: the last test's verdict.
+    std::int32_t m_TestClass = 0;
+};
 
 class CPlaySituation : public CPlaySituationBase {
 public:
@@ -67,6 +87,54 @@ public:
     // The plausibility test: no needlessly high card, no defender letting an
     // opponent's card win when he held a higher one.
     int mTestLayoutPlay(TLayout layout, const CFixedLenVecSuit4<bool>& decided);
+    // The auction test: the hands the layout gives the two hidden seats
+    // against what their calls showed, each seat against every alternative
+    // meaning of its calls, and a hidden declarer's points together with
+    // dummy's against what the contract's level needs. A seat whose cards
+    // are known (played, or forced into it because the other hidden seat is
+    // void) is not held to a maximum those known cards already exceed.
+    int mTestLayoutAuction(const TLayout& layout, const CHand& playedA, const CHand& playedB, const CHand& forcedA,
+                           const CHand& forcedB, const CFixedLenVecSuit4<bool>& decided);
+
+    // ---- Monte Carlo refinement of the rule card ----
+    // The rule card (in card) is tried against every other reasonable card
+    // on layouts of the unseen cards, each solved double dummy on the
+    // player's solver within the partnership's thinking time for the trick;
+    // card becomes the candidate of best weighted score. The rule card
+    // stays on the last trick, with a singleton of the suit led, when too
+    // few layouts could be solved in time, and in the analysis mode.
+    void mRefineByMonteCarlo(TCard& card, CComputerPlayer& player);
+    // m_ScoreTable: the player's side's score for each number of tricks it
+    // may still take.
+    void mBuildScoreTable();
+    // Solves every group of candidates on the layout in m_Layout and adds
+    // the weighted scores to the totals; stops at a solve that runs out of
+    // time (m_SolveTimedOut), adding nothing.
+    void mEvaluateCandidates(CComputerPlayer& player);
+
+    // ---- Sampling the unseen cards ----
+    static constexpr int kMaxSamples = 10000;
+    using TLayoutSamples = std::array<TLayoutSample, kMaxSamples>;
+    // The store every refinement deals into, from index 0; one for the
+    // whole program, so refinements never run two at a time.
+    static TLayoutSamples& mLayoutSamples();
+    // Per suit: the last dealing split it alike in every layout (a hidden
+    // seat shown out of it, or no unseen card of it).
+    static const CFixedLenVecSuit4<bool>& mSuitDecided();
+
+    // The situation's generator: seed x 214013 + 2531011 modulo 2^32, and
+    // bits 16 to 30 of the new seed (0..32767).
+    int mRandom();
+    // Deals the unseen cards between the hidden seats into the store, every
+    // split when there are few enough, else 10000 at random, and weights
+    // each by the three layout tests. Needs the hidden seats and their card
+    // counts, m_UnseenCards, m_RandomSeed and the rows of the player and
+    // the visible seat in m_Layout.
+    void mDealLayouts();
+    // Hands out a layout not handed out before, drawn by weight, into the
+    // hidden seats' rows of m_Layout (m_CurrentSample its index). The
+    // caller marks it used and counts it; at least one must be left.
+    void mDrawSample();
 
     const TTrickLeaders* mGetTrickLeaders() { return m_TrickLeaders; }
     const CFixedLenVecPartnership2<int>* mGetTricksWon() { return m_TricksWon; }
@@ -125,10 +193,56 @@ public:
     // counted as played; 0 in notrump.
     int m_TrumpsOut = 0;
 
-    // ---- Monte Carlo play (set by its sampler) ----
-    // The two seats whose cards the seat does not see.
+    // ---- Monte Carlo play: the layouts ----
+    std::uint32_t m_RandomSeed = 0;
+    // The other hand the player sees: dummy, or declarer when dummy plays.
+    TPlayer m_VisibleSeat = NOBODY;
+    // The two seats whose cards the seat does not see, and how many cards
+    // each holds now.
     TPlayer m_HiddenSeatA = NOBODY;
     TPlayer m_HiddenSeatB = NOBODY;
+    int m_HiddenCountA = 0;
+    int m_HiddenCountB = 0;
+    // Per suit the cards in neither seen hand and not played.
+    CHand m_UnseenCards;
+    // Valid samples in the store (0 when none could be dealt).
+    int m_SampleCount = 0;
+    // The smallest k >= 1 with 2^k >= m_SampleCount.
+    int m_SearchDepth = 1;
+    // Draw by walking the samples not yet drawn instead of by bisection.
+    bool m_LinearDraw = false;
+    float m_TotalWeight = 0;
+    float m_UsedWeight = 0;
+    int m_SamplesDone = 0;
+    int m_CurrentSample = 0;
+    // The full position the solver sees: every seat's current cards.
+    TSolverHands m_Layout;
+
+    // ---- Monte Carlo play: the candidates ----
+    static constexpr int kMaxCandidates = 13;
+    // Suit by suit from the clubs, in a suit from the lowest card up.
+    CFixedLenVec13<TCard> m_Candidates;
+    int m_CandidateCount = 0;
+    // Groups of equivalent candidates (no card out between them); for the
+    // first candidate of a group, the index of its last.
+    int m_GroupCount = 0;
+    CFixedLenVec13<int> m_GroupEnd;
+    // Per candidate the sum over the samples of score x weight.
+    CFixedLenVec13<float> m_CandidateTotals;
+    bool m_SolveTimedOut = false;
+    // The cards of the completed tricks (masks by suit), and every card
+    // played, the current trick's included.
+    TPlayedCards m_PlayedInTricks{};
+    CHand m_PlayedCards;
+    // The current trick's cards; the candidate goes after them to a solve.
+    TTrickCards m_TrickCards;
+    // Indexed by the tricks the player's side still takes: its score.
+    CFixedLenVec14<int> m_ScoreTable;
+    int m_SolveTimeMs = 0;
+    CFixedLenVec13<int> m_CandidateTricks;
+    CFixedLenVec13<float> m_SampleScores;
+    CFixedLenVec13<bool> m_Eliminated;
+    int m_EliminatedCount = 0;
     // Per seat and suit: the auction fixed the seat's or declarer's length
     // in the suit, so no count signal is given there.
     TSeatSuitFlags m_LengthKnown;
@@ -148,6 +262,26 @@ private:
     int mNeedlessWinner(const TLayout& layout, int trick, TPlayer seat, const TCard& card,
                         const TCard& winnerBefore) const;
     int mNeedlessCover(const TLayout& layout, int trick, int position, TPlayer seat, const TCard& card) const;
+
+    // Steps of the refinement: the length-known flags, the played cards,
+    // the candidates and their groups, the hidden seats and unseen cards.
+    void mSetLengthKnown();
+    void mCollectPlayedCards();
+    void mListCandidates();
+    void mSetUpLayouts();
+    // Per sample: the candidates a defender's honour rule discounts, and
+    // the pair statistics; every 20 samples, the elimination pass.
+    void mSetDiscountFlags();
+    void mAddPairStatistics();
+    void mEliminateCandidates(std::int64_t elapsed, std::int64_t budget);
+    // One solve of the layout in m_Layout with the candidate played;
+    // the tricks of the player's side from the current trick on.
+    int mSolveCandidate(CComputerPlayer& player, const TCard& candidate, int timeMs, bool& timedOut);
+    // The cards the seat has played so far, in completed tricks and in the
+    // current one.
+    CHand mCardsPlayedBy(TPlayer seat) const;
+    // The partnership's thinking-time level for the current trick.
+    int mPlayLevel();
 
     bool mIsHidden(TPlayer seat) const { return seat == m_HiddenSeatA || seat == m_HiddenSeatB; }
     bool mIsDefender(TPlayer seat) const { return seat % 2 != m_DeclarerSeat % 2; }

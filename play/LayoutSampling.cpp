@@ -1,0 +1,281 @@
+// Layouts of the cards the seat to play cannot see, for the Monte Carlo
+// refinement of its card. The unseen cards are split between the two hidden
+// hands as far as the play has not placed them already (a seat shown out of
+// a suit gets none of it): every possible split when there are at most
+// 10000, else 10000 random ones. Each layout is weighted by the three
+// layout tests (carding, plausibility of the play, auction), and handed out
+// one at a time, drawn by weight among those not handed out yet.
+
+#include "play/PlaySituation.h"
+
+#include "play/PlayUt.h"
+
+#include <stdexcept>
+
+namespace {
+
+// By the number n of free cards (0..26): the largest c, at most n / 2 and
+// at most 7, whose c-card subsets of n cards number at most 10000.
+const CFixedLenVec27<int> kEnumerationLimits(0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 6, 5, 5, 4, 4, 4, 4,
+                                             4, 3, 3, 3);
+const CFixedLenVec15<int> kPowersOfTwo(1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384);
+
+// Weight factors by test class (0, 1, 2): the carding test, the
+// plausibility of the play and the auction, for a declaring and a
+// defending player. The carding test gives no class 2.
+struct TClassFactors {
+    float declaring[3];
+    float defending[3];
+};
+constexpr TClassFactors kCardingFactors{{0.8f, 0.2f, 0.0f}, {0.9f, 0.1f, 0.0f}};
+constexpr TClassFactors kPlayFactors{{0.65f, 0.3f, 0.05f}, {0.65f, 0.3f, 0.05f}};
+constexpr TClassFactors kAuctionFactors{{0.7f, 0.25f, 0.05f}, {0.7f, 0.25f, 0.05f}};
+
+// A draw that keeps meeting samples already drawn, or a walk that keeps
+// passing them all (which rounding can cause), gives up after this many
+// tries and takes the last sample not yet drawn.
+constexpr int kBisectionTries = 100000;
+constexpr int kWalkTries = 100;
+
+CFixedLenVecSuit4<bool> sSuitDecided;
+
+void AddCard(CHand& hand, const TCard& card)
+{
+    hand.m_holdings[card.suit] |= card.rank;
+    ++hand.m_lengths[card.suit];
+}
+
+} // namespace
+
+CPlaySituation::TLayoutSamples& CPlaySituation::mLayoutSamples()
+{
+    static TLayoutSamples samples;
+    return samples;
+}
+
+const CFixedLenVecSuit4<bool>& CPlaySituation::mSuitDecided() { return sSuitDecided; }
+
+int CPlaySituation::mRandom() { return CUt::mNextCongruential(m_RandomSeed); }
+
+CHand CPlaySituation::mCardsPlayedBy(TPlayer seat) const
+{
+    CHand played;
+    for (int t = 0; t <= m_Tricks && t < 13; ++t) {
+        const int cards = t < m_Tricks ? 4 : m_CardsInTrick;
+        for (int p = 0; p < cards; ++p)
+            if (((*m_TrickLeaders)[t] + p) % 4 == seat)
+                AddCard(played, (*m_Play)(t, p));
+    }
+    return played;
+}
+
+void CPlaySituation::mDealLayouts()
+{
+    TLayoutSamples& samples = mLayoutSamples();
+    m_SampleCount = 0;
+    m_TotalWeight = 0;
+    m_UsedWeight = 0;
+    m_SearchDepth = 1;
+    m_LinearDraw = false;
+
+    // Fixed and free cards.
+    CHand fixedA;
+    CHand fixedB;
+    CFixedLenVec<TCard, 26> freeCards;
+    int n = 0;
+    for (TSuit suit = CLUBS; suit <= SPADES; ++suit) {
+        const int unseen = m_UnseenCards.m_holdings[suit];
+        const int count = CUt::mCardsHeld(unseen);
+        if (m_Void[m_HiddenSeatA][suit] || m_Void[m_HiddenSeatB][suit]) {
+            CHand& fixed = m_Void[m_HiddenSeatA][suit] ? fixedB : fixedA;
+            fixed.m_holdings[suit] |= unseen;
+            fixed.m_lengths[suit] += count;
+            sSuitDecided[suit] = true;
+            continue;
+        }
+        sSuitDecided[suit] = unseen == 0;
+        for (int rank = 1; rank <= ACE; rank <<= 1)
+            if (unseen & rank)
+                freeCards[n++] = TCard{suit, rank};
+    }
+    auto cardsIn = [](const CHand& hand) {
+        return hand.m_lengths[CLUBS] + hand.m_lengths[DIAMONDS] + hand.m_lengths[HEARTS] + hand.m_lengths[SPADES];
+    };
+    const int freeA = m_HiddenCountA - cardsIn(fixedA);
+    const int freeB = m_HiddenCountB - cardsIn(fixedB);
+    // The hand with fewer free places (A on equal counts) takes the chosen
+    // cards, the other the rest.
+    const bool smallerIsA = freeA <= freeB;
+    const int c = smallerIsA ? freeA : freeB;
+    // Counts that do not add up (a record the play cannot have produced)
+    // deal nothing: the rule card stands.
+    if (c < 0 || freeA + freeB != n)
+        return;
+
+    auto store = [&](const CFixedLenVec13<int>& chosen) {
+        TLayoutSample& sample = samples[m_SampleCount++];
+        CHand& smaller = sample.m_Hands[smallerIsA ? 0 : 1];
+        CHand& other = sample.m_Hands[smallerIsA ? 1 : 0];
+        sample.m_Hands[0] = fixedA;
+        sample.m_Hands[1] = fixedB;
+        int next = 0;
+        for (int i = 0; i < n; ++i) {
+            const bool drawn = next < c && chosen[next] == i;
+            AddCard(drawn ? smaller : other, freeCards[i]);
+            next += drawn ? 1 : 0;
+        }
+    };
+
+    CFixedLenVec13<int> draws;
+    if (c > kEnumerationLimits[n]) {
+        // At random: c distinct indexes into the free cards, sorted for the
+        // store.
+        for (int layout = 0; layout < kMaxSamples; ++layout) {
+            for (int i = 0; i < c; ++i)
+                draws[i] = mRandom() % (n - i);
+            for (int k = 1; k < c; ++k) {
+                const int pivot = draws[c - k - 1];
+                for (int j = c - k; j < c; ++j)
+                    if (draws[j] >= pivot)
+                        ++draws[j];
+            }
+            CFixedLenVec13<int> sorted = draws;
+            for (int i = 1; i < c; ++i)
+                for (int j = i; j > 0 && sorted[j - 1] > sorted[j]; --j)
+                    std::swap(sorted[j - 1], sorted[j]);
+            store(sorted);
+        }
+    } else {
+        // Every choice of c free cards, in lexicographic order.
+        for (int i = 0; i < c; ++i)
+            draws[i] = i;
+        for (;;) {
+            store(draws);
+            if (m_SampleCount == kMaxSamples)
+                break;
+            int i = c - 1;
+            while (i >= 0 && draws[i] == n - c + i)
+                --i;
+            if (i < 0)
+                break;
+            ++draws[i];
+            for (int j = i + 1; j < c; ++j)
+                draws[j] = draws[j - 1] + 1;
+        }
+    }
+
+    // The weights: every test shares the weight out among its classes.
+    const float start = 1.0f / static_cast<float>(m_SampleCount);
+    for (int i = 0; i < m_SampleCount; ++i)
+        samples[i].m_Weight = start;
+
+    const CHand playedA = mCardsPlayedBy(m_HiddenSeatA);
+    const CHand playedB = mCardsPlayedBy(m_HiddenSeatB);
+    const bool declaring = mGetSeat() % 2 == m_DeclarerSeat % 2;
+    TLayout layout;
+    layout[mGetSeat()] = *m_DealtHand;
+    layout[m_VisibleSeat] = *m_DealtOtherHand;
+    auto asDealt = [&](const TLayoutSample& sample) {
+        layout[m_HiddenSeatA] = playedA;
+        layout[m_HiddenSeatB] = playedB;
+        for (TSuit suit = CLUBS; suit <= SPADES; ++suit) {
+            for (int h = 0; h < 2; ++h) {
+                CHand& hand = layout[h == 0 ? m_HiddenSeatA : m_HiddenSeatB];
+                hand.m_holdings[suit] |= sample.m_Hands[h].m_holdings[suit];
+                hand.m_lengths[suit] += sample.m_Hands[h].m_lengths[suit];
+            }
+        }
+        return layout;
+    };
+
+    auto weigh = [&](const TClassFactors& factors, auto&& test, bool last) {
+        const float* f = declaring ? factors.declaring : factors.defending;
+        float totals[3] = {0, 0, 0};
+        for (int i = 0; i < m_SampleCount; ++i) {
+            TLayoutSample& sample = samples[i];
+            sample.m_TestClass = test(asDealt(sample));
+            totals[sample.m_TestClass] += sample.m_Weight;
+        }
+        float running = 0;
+        for (int i = 0; i < m_SampleCount; ++i) {
+            TLayoutSample& sample = samples[i];
+            const int k = sample.m_TestClass;
+            // A class of weight 0 has nothing to share out.
+            if (totals[k] > 0) {
+                const float candidate = sample.m_Weight * f[k] / totals[k];
+                // Doubtful and contradicted layouts never gain weight.
+                if (k == 0 || candidate < sample.m_Weight)
+                    sample.m_Weight = candidate;
+            }
+            if (last) {
+                running += sample.m_Weight;
+                sample.m_CumulativeWeight = running;
+                sample.m_Used = false;
+            }
+        }
+        if (last)
+            m_TotalWeight = running;
+    };
+    weigh(kCardingFactors, [&](const TLayout& l) { return mTestLayoutCarding(l, sSuitDecided); }, false);
+    weigh(kPlayFactors, [&](const TLayout& l) { return mTestLayoutPlay(l, sSuitDecided); }, false);
+    weigh(kAuctionFactors,
+          [&](const TLayout& l) {
+              return mTestLayoutAuction(l, playedA, playedB, fixedA, fixedB, sSuitDecided);
+          },
+          true);
+
+    m_UsedWeight = 0;
+    m_SearchDepth = 1;
+    while (m_SearchDepth < 14 && kPowersOfTwo[m_SearchDepth] < m_SampleCount)
+        ++m_SearchDepth;
+    m_LinearDraw = false;
+}
+
+void CPlaySituation::mDrawSample()
+{
+    TLayoutSamples& samples = mLayoutSamples();
+    int chosen = -1;
+    int bisections = 0;
+    int walks = 0;
+    while (chosen < 0 && bisections < kBisectionTries && walks < kWalkTries) {
+        const int left = m_SampleCount - m_SamplesDone;
+        if (m_LinearDraw || left <= m_SearchDepth + 10) {
+            ++walks;
+            float x = static_cast<float>(mRandom() / 32768.0 * (m_TotalWeight - m_UsedWeight));
+            for (int i = 0; i < m_SampleCount && chosen < 0; ++i) {
+                if (samples[i].m_Used)
+                    continue;
+                if (samples[i].m_Weight >= x)
+                    chosen = i;
+                else
+                    x -= samples[i].m_Weight;
+            }
+            continue;
+        }
+        const float x = static_cast<float>(mRandom() / 32768.0 * m_TotalWeight);
+        int low = 0;
+        int high = m_SampleCount - 1;
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (samples[middle].m_CumulativeWeight >= x)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        ++bisections;
+        if (!samples[low].m_Used)
+            chosen = low;
+        else if (bisections > 10 && 2 * m_TotalWeight < bisections * (m_TotalWeight - m_UsedWeight))
+            m_LinearDraw = true;
+    }
+    if (chosen < 0)
+        for (int i = m_SampleCount - 1; i >= 0 && chosen < 0; --i)
+            if (!samples[i].m_Used)
+                chosen = i;
+    if (chosen < 0)
+        throw std::out_of_range("CPlaySituation::mDrawSample()");
+
+    m_CurrentSample = chosen;
+    m_Layout[m_HiddenSeatA] = samples[chosen].m_Hands[0];
+    m_Layout[m_HiddenSeatB] = samples[chosen].m_Hands[1];
+}

@@ -1,12 +1,18 @@
 #pragma once
 
 // The computer player of one seat: the table asks it for the seat's calls,
-// leads and cards. It holds no rules of its own. A call it leaves to the
-// bidding engine, handing the request on unchanged; the opening lead comes
-// from the rule lead of the leader's situation. Between one card and the
-// next of a deal it keeps the memories of the declarer and defender play,
-// and it owns the seat's double-dummy solver, whose transposition table it
-// keeps from one solve to the next while the positions continue each other.
+// leads and cards. It holds no rules of its own: a call it leaves to the
+// bidding engine; the opening lead is the rule lead, refined by the bidding
+// engine's lead simulation when the partnership gives the lead thinking
+// time; every later card is the declarer play's or the defender play's rule
+// card, refined by Monte Carlo play when the partnership gives the trick
+// thinking time. Between one card and the next of a deal it keeps the
+// memories of the declarer and defender play, and it owns the seat's
+// double-dummy solver, whose transposition table it keeps from one solve to
+// the next while the positions continue each other.
+//
+// A partnership that plays double dummy (its profile's flag) gets neither
+// simulation: the table puts its own solver's card in place of the answer.
 //
 // The table keeps one object per seat for its whole life (dummy's cards are
 // asked of declarer's). The plain members are the memories that the
@@ -30,8 +36,8 @@ class CPlaySituation;
 
 class CComputerPlayer {
 public:
-    // The solver measures its time limits on the steady clock, or on the
-    // clock given (tests hand in a fake one).
+    // The solver and the refinement measure their time on the steady
+    // clock, or on the clock given (tests hand in a fake one).
     CComputerPlayer();
     explicit CComputerPlayer(const CClock& clock);
     // Another clock from now on; a solver already built is dropped with its
@@ -48,15 +54,20 @@ public:
     TCall mChooseCall(CBiddingSituation& situation, const CChartContext& context, bool& recordPath,
                       std::string& shortName, std::string& path);
 
-    // The opening lead of the situation's seat: the rule lead, which is a
-    // random card when the leader's profile asks for random play. The
-    // context is handed on unread.
-    TCard mChooseOpeningLead(COpeningLeadSituation& situation, const CChartContext& context);
+    // The opening lead of the situation's seat: the rule lead (a random
+    // card when the leader's profile asks for random play), then, when the
+    // leader's partnership has an opening-lead level above 0 and does not
+    // play double dummy, the lead simulation of a bidding situation over the
+    // same facts, on this player's solver.
+    TCard mChooseOpeningLead(COpeningLeadSituation& situation);
 
     // The card of the seat to play after the opening lead (dummy's is asked
-    // of declarer's object, with dummy as the situation's seat). For now
-    // every such card is the lowest legal one (mLowestLegalCardStandIn).
-    TCard mChoosePlay(CPlaySituation& situation, const CChartContext& context);
+    // of declarer's object, with dummy as the situation's seat): the
+    // declarer play's for the declaring side, the defender play's for the
+    // defenders, each with its memory; then, before the last trick, the
+    // Monte Carlo refinement when the partnership's level for the trick is
+    // above 0 and it does not play double dummy.
+    TCard mChoosePlay(CPlaySituation& situation);
 
     // The declaring side's memory is forgotten: no suit plan, no stamp
     // (m_DeclarerPartnerHand keeps what it had).
@@ -130,8 +141,9 @@ private:
     // The position continues the last solve: no earlier trick, same strain.
     bool mContinuesLastSolve(int tricks, TStrain trump) const;
 
-    // Stand-in for the declarer and defender play, which are not built yet:
-    // the lowest card of the suit led when the seat can follow, else the
-    // lowest card of the first suit it holds from the clubs up.
-    static TCard mLowestLegalCardStandIn(const CPlaySituation& situation);
+    // The two routes of mChoosePlay, each with its memory, and the
+    // refinement both end with.
+    TCard mChooseDeclarerCard(CPlaySituation& situation);
+    TCard mChooseDefenderCard(CPlaySituation& situation);
+    void mRefine(CPlaySituation& play, TCard& card);
 };

@@ -65,7 +65,7 @@ TCard CTableSupervisor::mChooseEngineCard()
                                         m_lastBidder, m_doubled, m_scoringMethod, m_pairProfiles,
                                         m_currentDeal.mHand(s), m_shownBySeat, m_shownHulls, m_callInfoFacade,
                                         m_callMeaningFacade, 0, m_contractBid, m_trump, m_declarer, m_dummy);
-        return m_players[s].mChooseOpeningLead(situation, m_chartContext);
+        return m_players[s].mChooseOpeningLead(situation);
     }
     // The dummy's card is chosen by the declarer, who sees the dummy's hand
     // and his own; every other seat sees its own hand and the dummy's.
@@ -76,7 +76,7 @@ TCard CTableSupervisor::mChooseEngineCard()
                              m_shownHulls, m_callInfoFacade, 0, m_contractBid, m_trump, m_declarer, m_dummy, m_play,
                              m_trickNumber, m_cardsInTrick, m_trickLeaders, m_tricksWon, m_currentDeal.mHand(other),
                              m_originalDeal.mHand(s), m_originalDeal.mHand(other));
-    return m_players[chooser].mChoosePlay(situation, m_chartContext);
+    return m_players[chooser].mChoosePlay(situation);
 }
 
 int CTableSupervisor::mPlayLevel(TPartnership side) const
@@ -134,6 +134,9 @@ void CTableSupervisor::mSetClock(const CClock& clock)
     // A solver already built keeps the clock it was built with.
     m_solver.reset();
     m_solverTrump = kNoStrain;
+    // The computer players think and solve on the same clock.
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        m_players[seat].mSetClock(clock);
 }
 
 TCard CTableSupervisor::mFallbackCard() const

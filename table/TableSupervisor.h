@@ -198,8 +198,8 @@ public:
     // sheet enters the deal without one).
     int mScoreDeal();
 
-    // The clock the table's solver measures its time limits on: the steady
-    // clock unless a test hands in another.
+    // The clock the table's solver and the computer players measure their
+    // time on: the steady clock unless a test hands in another.
     void mSetClock(const CClock& clock);
 
     // ---- Scores ----

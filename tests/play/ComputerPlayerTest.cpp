@@ -160,27 +160,3 @@ TEST(ComputerPlayer, WithTheLeadOnTheTableTheCountIsOfTheWholeDeal)
     EXPECT_FALSE(timedOut);
 }
 
-TEST(ComputerPlayer, RequestsForTheLeadAndTheCards)
-{
-    test::CPlayBench bench(kDeal, "4S", SOUTH);
-    CChartContext context;
-    const auto player = std::make_unique<CComputerPlayer>();
-    COpeningLeadSituation lead = bench.mOpeningLeadSituation();
-    COpeningLeadSituation again = bench.mOpeningLeadSituation();
-    EXPECT_EQ(player->mChooseOpeningLead(lead, context), again.mChooseLead());
-
-    // Until the declarer and defender play come, every later card is the
-    // lowest that may be played.
-    bench.mPlay("TH");
-    CPlaySituation north = bench.mPlaySituation();
-    EXPECT_EQ(player->mChoosePlay(north, context), test::CardFromText("3H"));
-    bench.mPlay("AH 5H 2H  2S");
-    CPlaySituation east = bench.mPlaySituation();
-    EXPECT_EQ(player->mChoosePlay(east, context), test::CardFromText("6S"));
-    bench.mPlay("6S AS");
-    CPlaySituation west = bench.mPlaySituation(); // one spade, played now
-    EXPECT_EQ(player->mChoosePlay(west, context), test::CardFromText("3S"));
-    bench.mPlay("3S  4S");
-    CPlaySituation westVoid = bench.mPlaySituation();
-    EXPECT_EQ(player->mChoosePlay(westVoid, context), test::CardFromText("4C"));
-}

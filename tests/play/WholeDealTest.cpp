@@ -43,7 +43,6 @@ TEST(WholeDeal, EveryPositionIsAnsweredFromTheSeatsOwnCards)
 {
     const char* contracts[] = {"3NT", "4S", "6H", "2D", "5C", "7NT"};
     const auto player = std::make_unique<CComputerPlayer>();
-    CChartContext context;
     for (int number = 1; number <= 100; ++number) {
         const std::string contract = contracts[number % 6];
         const TPlayer declarer = number % 4;
@@ -55,7 +54,7 @@ TEST(WholeDeal, EveryPositionIsAnsweredFromTheSeatsOwnCards)
         const std::string name = "deal " + std::to_string(number) + " " + contract;
 
         COpeningLeadSituation lead = bench.mOpeningLeadSituation();
-        const TCard opening = player->mChooseOpeningLead(lead, context);
+        const TCard opening = player->mChooseOpeningLead(lead);
         ASSERT_TRUE(Holds(bench.m_current.mHand(bench.mSeatToPlay()), opening)) << name;
         bench.mPlay(opening);
 
@@ -89,7 +88,7 @@ TEST(WholeDeal, EveryPositionIsAnsweredFromTheSeatsOwnCards)
 
             const TCard random = s.mChooseRandomCard();
             ASSERT_TRUE(bench.mIsLegal(random)) << name;
-            const TCard card = player->mChoosePlay(s, context);
+            const TCard card = player->mChoosePlay(s);
             ASSERT_TRUE(bench.mIsLegal(card)) << name;
             bench.mPlay(card);
         }

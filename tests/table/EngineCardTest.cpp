@@ -6,9 +6,12 @@
 
 #include "play/OpeningLeadSituation.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/SimulationHooks.h"
 #include "tests/table/TableDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace test;
 
@@ -138,13 +141,25 @@ TEST(EngineCard, TheSolversCardReplacesTheEnginesWhenTheProfilePlaysDoubleDummy)
     ASSERT_GT(solved.m_Tricks, 0);
     ASSERT_NE(solversLead, random);
 
-    // The flag without thinking time, and thinking time without the flag:
-    // the engine's card.
+    // The flag without thinking time: the engine's card.
     PlayDoubleDummy(table, EAST_WEST, 0);
     EXPECT_EQ(RandomLead(table), random);
-    table->m_pairProfiles[EAST_WEST].m_doubleDummyCardplay = false;
-    table->m_pairProfiles[EAST_WEST].m_levels.m_openingLeadLevel = 1;
-    EXPECT_EQ(RandomLead(table), random);
+    // Thinking time without the flag: the engine's card is the lead
+    // simulation's (on a clock that runs out after one layout), and the
+    // table's solver is not asked.
+    {
+        CFakeClock late(0, 1000000);
+        CSimulationClockScope clock(late);
+        table->m_pairProfiles[EAST_WEST].m_doubleDummyCardplay = false;
+        table->m_pairProfiles[EAST_WEST].m_levels.m_openingLeadLevel = 1;
+        const TCard simulated = RandomLead(table);
+        const TLeadTables& lead = CSimulation::mTables().m_lead;
+        EXPECT_EQ(lead.m_layouts, 1);
+        EXPECT_NE(std::find(lead.m_candidates.begin(), lead.m_candidates.begin() + lead.m_candidateCount, simulated),
+                  lead.m_candidates.begin() + lead.m_candidateCount);
+        EXPECT_NE(table->m_solverTrump, NOTRUMP);
+        table->m_pairProfiles[EAST_WEST].m_levels.m_openingLeadLevel = 0;
+    }
     // The other side's flag does not count.
     PlayDoubleDummy(table, NORTH_SOUTH, 1);
     EXPECT_EQ(RandomLead(table), random);

@@ -1,0 +1,162 @@
+// The Monte Carlo refinement of the rule card, on the real solver and a
+// fake clock: when it keeps the rule card, when it needs no layout, and
+// what the layouts decide.
+
+#include "play/ComputerPlayer.h"
+#include "play/PlaySituation.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/PlayBench.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using test::CardFromText;
+
+namespace {
+
+// 2S by South. East-West take the first nine tricks; at the tenth East
+// leads the king of diamonds and North, void, ruffs it for all four tricks
+// or discards a club for three.
+constexpr const char* kRuffDeal = "N:9632.85.T6.AKQ96 AKQ.AKQ74.AKQ.85 J85.632.982.7432 T74.JT9.J7543.JT";
+constexpr const char* kNineTricks = "TH 8H 7H 6H  9H 5H 4H 2H  JC 9C 8C 7C  TC 6C 5C 4C  JD TD AD 9D  "
+                                    "QD 8D 7D 6D  AS JS TS 9S  KS 8S 7S 6S  QS 5S 4S 3S";
+// 7S by South: North-South hold every spade and heart, so they take every
+// trick whatever they play; West leads the ace of clubs.
+constexpr const char* kGrandDeal = "N:AKQJT98.AKQJT9.-.- -.-.765432.8765432 765432.8765432.-.- -.-.AKQJT98.AKQJT9";
+
+void GiveThinkingTime(test::CPlayBench& bench, TPartnership side, int level)
+{
+    for (int t = 0; t < CLevelSettings::kPlayLevelTricks; ++t)
+        bench.mProfile(side).m_levels.m_playLevels[t] = level;
+}
+
+struct CRefinement {
+    explicit CRefinement(const CClock& clock) : player(std::make_unique<CComputerPlayer>(clock)) {}
+
+    TCard mRefine(CPlaySituation& s, const char* rule)
+    {
+        TCard card = CardFromText(rule);
+        s.mRefineByMonteCarlo(card, *player);
+        return card;
+    }
+
+    std::unique_ptr<CComputerPlayer> player;
+};
+
+} // namespace
+
+TEST(MonteCarlo, TheRuleCardStandsWithoutALayoutWhereThereIsNoChoice)
+{
+    test::CFakeClock clock(0, 1);
+    CRefinement refinement(clock);
+    test::CPlayBench bench(kRuffDeal, "2S", SOUTH);
+    GiveThinkingTime(bench, NORTH_SOUTH, 1);
+    GiveThinkingTime(bench, EAST_WEST, 1);
+    bench.mPlay(kNineTricks);
+    bench.mPlay("KD");
+    // South follows with his singleton diamond.
+    CPlaySituation south = bench.mPlaySituation();
+    EXPECT_EQ(refinement.mRefine(south, "2D"), CardFromText("2D"));
+    EXPECT_EQ(south.m_SampleCount, 0);
+    // West's three diamonds are one group: the lowest of them.
+    bench.mPlay("2D");
+    CPlaySituation west = bench.mPlaySituation();
+    EXPECT_EQ(refinement.mRefine(west, "5D"), CardFromText("3D"));
+    EXPECT_EQ(west.m_GroupCount, 1);
+    EXPECT_EQ(west.m_SampleCount, 0);
+    // The last trick.
+    bench.mPlay("3D 2S  AC QH 2C 4D  KC KH 3C 5D  QC");
+    CPlaySituation east = bench.mPlaySituation();
+    ASSERT_EQ(east.m_Tricks, 12);
+    EXPECT_EQ(refinement.mRefine(east, "AH"), CardFromText("AH"));
+    EXPECT_EQ(east.m_CandidateCount, 0);
+    EXPECT_EQ(clock.mReads(), 0);
+}
+
+TEST(MonteCarlo, ADefenderPlaysTheOneCardItsCardingAllows)
+{
+    // Under partner's ace East gives count: the lowest of seven clubs.
+    test::CFakeClock clock(0, 1);
+    CRefinement refinement(clock);
+    test::CPlayBench bench(kGrandDeal, "7S", SOUTH);
+    GiveThinkingTime(bench, EAST_WEST, 1);
+    CPairProfile& ew = bench.mProfile(EAST_WEST);
+    ew.m_signals[2] = 0; // signal to partner's lead
+    ew.m_signals[3] = 0; // count
+    ew.m_signals[7] = 0; // high-low shows an even number
+    bench.mPlay("AC 8S");
+    CPlaySituation east = bench.mPlaySituation();
+    EXPECT_EQ(refinement.mRefine(east, "8C"), CardFromText("2C"));
+    EXPECT_EQ(east.m_CandidateCount, 1);
+    EXPECT_EQ(east.m_SampleCount, 0);
+}
+
+TEST(MonteCarlo, ARuffInFourthSeatCountsTheTrick)
+{
+    test::CFakeClock clock(0, 1);
+    CRefinement refinement(clock);
+    test::CPlayBench bench(kRuffDeal, "2S", SOUTH);
+    GiveThinkingTime(bench, NORTH_SOUTH, 1);
+    bench.mPlay(kNineTricks);
+    bench.mPlay("KD 2D 3D");
+    CPlaySituation north = bench.mPlaySituation();
+    EXPECT_EQ(refinement.mRefine(north, "QC"), CardFromText("2S"));
+    EXPECT_EQ(north.m_GroupCount, 2);
+    EXPECT_EQ(north.m_SampleCount, 20); // three unseen cards each
+    EXPECT_EQ(north.m_SamplesDone, 20);
+    EXPECT_FALSE(north.m_SolveTimedOut);
+}
+
+TEST(MonteCarlo, CandidatesAlikeOnEveryLayoutLeaveTheRuleCard)
+{
+    // Whatever North plays to the ace of clubs, North-South take every
+    // trick: at the first elimination every candidate after the first goes,
+    // yet the rule card keeps its tie bonus.
+    for (const char* rule : {"8S", "AS", "9H", "KH"}) {
+        test::CFakeClock clock(0, 1);
+        CRefinement refinement(clock);
+        test::CPlayBench bench(kGrandDeal, "7S", SOUTH);
+        GiveThinkingTime(bench, NORTH_SOUTH, 1);
+        bench.mPlay("AC");
+        CPlaySituation north = bench.mPlaySituation();
+        EXPECT_EQ(refinement.mRefine(north, rule), CardFromText(rule)) << rule;
+        ASSERT_EQ(north.m_CandidateCount, 13) << rule;
+        EXPECT_EQ(north.m_GroupCount, 2) << rule;
+        EXPECT_EQ(north.m_SamplesDone, 20) << rule;
+        EXPECT_EQ(north.m_EliminatedCount, 12) << rule;
+        EXPECT_FALSE(north.m_Eliminated[0]) << rule;
+        EXPECT_TRUE(north.m_Eliminated[6]) << rule; // the eight of spades
+    }
+}
+
+TEST(MonteCarlo, TheAnalysisModeStopsAfterThirtyLayoutsWithTheRuleCard)
+{
+    test::CFakeClock clock(0, 1);
+    CRefinement refinement(clock);
+    test::CPlayBench bench(kGrandDeal, "7S", SOUTH);
+    GiveThinkingTime(bench, NORTH_SOUTH, 1);
+    bench.mProfile(NORTH_SOUTH).m_engineOption = 1000;
+    bench.mPlay("AC");
+    CPlaySituation north = bench.mPlaySituation();
+    EXPECT_EQ(refinement.mRefine(north, "KS"), CardFromText("KS"));
+    EXPECT_EQ(north.m_GroupCount, 2);
+    EXPECT_EQ(north.m_SamplesDone, 30);
+    EXPECT_EQ(north.m_EliminatedCount, 0);
+}
+
+TEST(MonteCarlo, AFirstLayoutOutOfTimeLeavesTheRuleCard)
+{
+    // A clock that jumps a thousand seconds a reading: the first solve runs
+    // out of time at its first look at the clock.
+    test::CFakeClock clock(0, 1000000);
+    CRefinement refinement(clock);
+    test::CPlayBench bench(kRuffDeal, "2S", SOUTH);
+    GiveThinkingTime(bench, NORTH_SOUTH, 1);
+    bench.mPlay("TH");
+    CPlaySituation north = bench.mPlaySituation();
+    EXPECT_EQ(refinement.mRefine(north, "8H"), CardFromText("8H"));
+    EXPECT_EQ(north.m_GroupCount, 2);
+    EXPECT_TRUE(north.m_SolveTimedOut);
+    EXPECT_EQ(north.m_SamplesDone, 0);
+}

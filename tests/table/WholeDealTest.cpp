@@ -7,11 +7,15 @@
 #include "analysis/RawScore.h"
 #include "model/Call.h"
 #include "model/Ut.h"
+#include "tests/support/FakeClock.h"
 #include "tests/table/TableDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace test;
 
@@ -57,7 +61,79 @@ void ExpectEveryCardLegal(const CTableSupervisor& table, const std::string& what
     }
 }
 
+// A deal shuffled from the seed, in the notation the driver deals.
+std::string SeededDeal(unsigned seed)
+{
+    std::vector<int> cards(52);
+    for (int i = 0; i < 52; ++i)
+        cards[i] = i;
+    std::mt19937 generator(seed);
+    std::shuffle(cards.begin(), cards.end(), generator);
+    const char* ranks = "23456789TJQKA";
+    std::string pbn = "N:";
+    for (int seat = 0; seat < 4; ++seat) {
+        std::vector<int> hand(cards.begin() + 13 * seat, cards.begin() + 13 * seat + 13);
+        std::sort(hand.begin(), hand.end(), [](int a, int b) { return a > b; });
+        for (int suit = 3; suit >= 0; --suit) {
+            for (int card : hand)
+                if (card / 13 == suit)
+                    pbn += ranks[card % 13];
+            if (suit > 0)
+                pbn += '.';
+        }
+        pbn += seat < 3 ? " " : "";
+    }
+    return pbn;
+}
+
+// Deals the seeded deals to a table of four computer seats and follows it
+// to the score: every card is the engine's own (the table never fell back
+// on its plain card), legal, and 13 tricks are scored.
+void PlaySeededDeals(unsigned firstSeed, int deals, int playLevel, const CClock* clock)
+{
+    int played = 0;
+    for (unsigned seed = firstSeed; seed < firstSeed + deals; ++seed) {
+        const std::string deal = SeededDeal(seed);
+        const std::string what = deal + " at play level " + std::to_string(playLevel);
+        TTableArguments args;
+        args.m_scoringMethod = 3;
+        for (TPartnership side = NORTH_SOUTH; side <= EAST_WEST; ++side)
+            for (int t = 0; t < CLevelSettings::kPlayLevelTricks; ++t)
+                args.m_profiles[side].m_levels.m_playLevels[t] = playLevel;
+        CTableDriver table(args);
+        if (clock != nullptr)
+            table->mSetClock(*clock);
+        ASSERT_EQ(table.mDeal(deal, seed % 4), TS_NO_ERROR) << what;
+        for (int step = 0; step < MAX_CALLS + 52 && table->m_nextVerb == CV_STEP_FORWARD; ++step) {
+            ASSERT_EQ(table.mStatus(CV_STEP_FORWARD), TS_NO_ERROR) << what << ", step " << step;
+            ASSERT_EQ(table->m_playFailure, "") << what << ", step " << step;
+        }
+        ASSERT_EQ(table->m_nextVerb, CV_SCORE_THIS_DEAL) << what;
+        if (table->m_contractBid == 0)
+            continue;
+        ++played;
+        EXPECT_EQ(table->mTricksWon(NORTH_SOUTH) + table->mTricksWon(EAST_WEST), 13) << what;
+        ExpectEveryCardLegal(*table, what);
+        EXPECT_EQ(table.mStatus(CV_SCORE_THIS_DEAL), TS_NO_ERROR) << what;
+        EXPECT_EQ(table->m_state, END_OF_DEAL) << what;
+    }
+    EXPECT_GT(played, deals / 2);
+}
+
 } // namespace
+
+TEST(WholeDeal, SeededDealsArePlayedByTheRules)
+{
+    PlaySeededDeals(1, 10, 0, nullptr);
+}
+
+TEST(WholeDeal, SeededDealsArePlayedByTheRulesRefinedOnAFakeClock)
+{
+    // Every reading moves the clock 50 ms: a refinement ends after a few
+    // layouts, its solves cut short where they run long.
+    test::CFakeClock clock(0, 50);
+    PlaySeededDeals(101, 3, 1, &clock);
+}
 
 TEST(WholeDeal, TheComputerBidsPlaysAndScoresEveryDeal)
 {

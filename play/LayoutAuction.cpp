@@ -9,6 +9,7 @@
 
 #include "play/PlaySituation.h"
 
+#include "bidding/HandEvaluation.h"
 #include "bidding/MeaningList.h"
 #include "play/PlayUt.h"
 
@@ -28,43 +29,11 @@ struct TDeclarerMinimums {
 constexpr TDeclarerMinimums kNotrumpMinimums{{0, 0, 23, 26, 28, 30, 35}, {0, 0, 21, 25, 27, 28, 33}};
 constexpr TDeclarerMinimums kSuitMinimums{{0, 0, 0, 24, 28, 31, 36}, {0, 0, 0, 22, 26, 29, 34}};
 
-// Stopper value of a holding: 0 none up to 3 double.
-int StopperValue(int holding, int length)
-{
-    switch (length) {
-    case 0:
-        return 0;
-    case 1:
-        return holding == A ? 1 : 0;
-    case 2:
-        return holding >= (A | Q) ? 3 : holding >= K ? 2 : holding >= Q ? 1 : 0;
-    case 3:
-        return holding >= (A | J | T) ? 3 : holding >= Q ? 2 : holding >= J ? 1 : 0;
-    default:
-        if (holding & A)
-            return holding >= (A | J) ? 3 : 2;
-        return holding >= (K | Q | T) ? 3 : holding >= (J | T) ? 2 : 1;
-    }
-}
-
-// Distribution points of one suit, by the partnership's system.
+// Distribution points of one suit: La Majeure's count, or the standard
+// count for every other system.
 int DistributionPoints(int holding, int length, bool laMajeure)
 {
-    switch (length) {
-    case 0:
-        return 3;
-    case 1:
-        return holding == K || holding == Q ? (laMajeure ? 0 : 1) : 2;
-    case 2:
-        return !laMajeure && holding == (Q | J) ? 0 : 1;
-    default:
-        return laMajeure && length >= 6 ? length - 5 : 0;
-    }
-}
-
-int HighCardPoints(int holding)
-{
-    return 4 * ((holding & A) != 0) + 3 * ((holding & K) != 0) + 2 * ((holding & Q) != 0) + ((holding & J) != 0);
+    return CUt::mSuitDistributionPoints(laMajeure ? POINT_COUNT_LA_MAJEURE : POINT_COUNT_STANDARD, length, holding);
 }
 
 // What the checks read of a hand: the layout's hand of a hidden seat, or
@@ -84,7 +53,7 @@ struct THandValues {
     CFixedLenVecSuit4<bool> secondRound;
 
     bool mHolds(TSuit suit, int rank) const { return (holding[suit] & rank) != 0; }
-    int mTopThree(TSuit suit) const { return CUt::mCardsHeld(holding[suit] & (A | K | Q)); }
+    int mTopThree(TSuit suit) const { return CUt::mTopHonourCount(holding[suit]); }
     int mKeycards(TStrain keycardSuit) const
     {
         return aces + (keycardSuit <= SPADES && mHolds(keycardSuit, K) ? 1 : 0);
@@ -101,12 +70,12 @@ THandValues Evaluate(const CHand& hand, const CFixedLenVecSuit4<bool>& whole)
         const int n = hand.m_lengths[suit];
         v.holding[suit] = h;
         v.length[suit] = n;
-        v.suitHcp[suit] = HighCardPoints(h);
+        v.suitHcp[suit] = CUt::mSuitHighCardPoints(h);
         v.hcp += v.suitHcp[suit];
         v.aces += (h & A) != 0;
         v.kings += (h & K) != 0;
-        v.honours[suit] = CUt::mCardsHeld(h & (A | K | Q | J | T));
-        v.stopper[suit] = StopperValue(h, n);
+        v.honours[suit] = CUt::mHonourCount(h);
+        v.stopper[suit] = CUt::mStopperGrade(n, h);
         const bool shortness = whole[suit];
         v.firstRound[suit] = (h & A) != 0 || (shortness && n == 0);
         v.secondRound[suit] = (h & K) != 0 || (shortness && n <= 1);

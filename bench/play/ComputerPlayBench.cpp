@@ -25,24 +25,9 @@
 
 namespace {
 
-struct TBenchDeal {
-    CDeal deal;
-    std::string contract;
-    TPlayer declarer;
-};
-
-const std::vector<TBenchDeal>& Deals()
+const std::vector<test::TRandomDeal>& Deals()
 {
-    static const std::vector<TBenchDeal> deals = [] {
-        std::mt19937 rng(5);
-        std::vector<TBenchDeal> list;
-        for (int i = 0; i < 256; ++i) {
-            CDeal deal = test::ShuffledDeal(rng);
-            std::string contract = test::RandomContract(rng);
-            list.push_back({deal, contract, static_cast<TPlayer>(rng() % 4)});
-        }
-        return list;
-    }();
+    static const std::vector<test::TRandomDeal> deals = test::RandomDeals(5, 256);
     return deals;
 }
 
@@ -53,6 +38,16 @@ TCard ComputerCard(CComputerPlayer* players, test::CPlayBench& bench, CPlaySitua
     return players[seat == bench.m_dummy ? bench.m_declarer : seat].mChoosePlay(situation);
 }
 
+// The next deal of the list, its opening lead made by the leader's player.
+std::unique_ptr<test::CPlayBench> NextDealLed(CComputerPlayer* players, std::size_t& next)
+{
+    const test::TRandomDeal& deal = Deals()[next++ % Deals().size()];
+    auto bench = std::make_unique<test::CPlayBench>(deal.deal, deal.contract, deal.declarer);
+    COpeningLeadSituation lead = bench->mOpeningLeadSituation();
+    bench->mPlay(players[bench->mSeatToPlay()].mChooseOpeningLead(lead));
+    return bench;
+}
+
 void BM_ComputerCards(benchmark::State& state)
 {
     auto players = std::make_unique<CComputerPlayer[]>(4);
@@ -60,10 +55,8 @@ void BM_ComputerCards(benchmark::State& state)
     std::int64_t cards = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const TBenchDeal& deal = Deals()[next++ % Deals().size()];
-        test::CPlayBench bench(deal.deal, deal.contract, deal.declarer);
-        COpeningLeadSituation lead = bench.mOpeningLeadSituation();
-        bench.mPlay(players[bench.mSeatToPlay()].mChooseOpeningLead(lead));
+        const std::unique_ptr<test::CPlayBench> led = NextDealLed(players.get(), next);
+        test::CPlayBench& bench = *led;
         state.ResumeTiming();
         while (!bench.mIsOver()) {
             CPlaySituation situation = bench.mPlaySituation();
@@ -84,10 +77,8 @@ void BM_RefinementSamples(benchmark::State& state)
     std::int64_t refined = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const TBenchDeal& deal = Deals()[next++ % Deals().size()];
-        test::CPlayBench bench(deal.deal, deal.contract, deal.declarer);
-        COpeningLeadSituation lead = bench.mOpeningLeadSituation();
-        bench.mPlay(players[bench.mSeatToPlay()].mChooseOpeningLead(lead));
+        const std::unique_ptr<test::CPlayBench> led = NextDealLed(players.get(), next);
+        test::CPlayBench& bench = *led;
         const int trick = 2 + static_cast<int>(rng() % 8);
         while (bench.m_trick < trick) {
             CPlaySituation situation = bench.mPlaySituation();

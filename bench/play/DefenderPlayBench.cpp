@@ -21,24 +21,9 @@
 
 namespace {
 
-struct TBenchDeal {
-    CDeal deal;
-    std::string contract;
-    TPlayer declarer;
-};
-
-const std::vector<TBenchDeal>& Deals()
+const std::vector<test::TRandomDeal>& Deals()
 {
-    static const std::vector<TBenchDeal> deals = [] {
-        std::mt19937 rng(7);
-        std::vector<TBenchDeal> list;
-        for (int i = 0; i < 256; ++i) {
-            CDeal deal = test::ShuffledDeal(rng);
-            std::string contract = test::RandomContract(rng);
-            list.push_back({deal, contract, static_cast<TPlayer>(rng() % 4)});
-        }
-        return list;
-    }();
+    static const std::vector<test::TRandomDeal> deals = test::RandomDeals(7, 256);
     return deals;
 }
 
@@ -50,7 +35,7 @@ void BM_DefenderCards(benchmark::State& state)
     std::int64_t cards = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const TBenchDeal& deal = Deals()[next++ % Deals().size()];
+        const test::TRandomDeal& deal = Deals()[next++ % Deals().size()];
         test::CPlayBench bench(deal.deal, deal.contract, deal.declarer);
         bench.mPlay(bench.mOpeningLeadSituation().mChooseLead());
         state.ResumeTiming();

@@ -44,6 +44,21 @@ struct CRefinement {
     std::unique_ptr<CComputerPlayer> player;
 };
 
+// North-South with thinking time, the cards played, and a refinement on
+// a clock that moves by the step at every reading.
+struct CPlayed {
+    CPlayed(const char* deal, const char* contract, const char* cards, std::int64_t clockStep = 1)
+        : clock(0, clockStep), refinement(clock), bench(deal, contract, SOUTH)
+    {
+        GiveThinkingTime(bench, NORTH_SOUTH, 1);
+        bench.mPlay(cards);
+    }
+
+    test::CFakeClock clock;
+    CRefinement refinement;
+    test::CPlayBench bench;
+};
+
 } // namespace
 
 TEST(MonteCarlo, TheRuleCardStandsWithoutALayoutWhereThereIsNoChoice)
@@ -94,14 +109,10 @@ TEST(MonteCarlo, ADefenderPlaysTheOneCardItsCardingAllows)
 
 TEST(MonteCarlo, ARuffInFourthSeatCountsTheTrick)
 {
-    test::CFakeClock clock(0, 1);
-    CRefinement refinement(clock);
-    test::CPlayBench bench(kRuffDeal, "2S", SOUTH);
-    GiveThinkingTime(bench, NORTH_SOUTH, 1);
-    bench.mPlay(kNineTricks);
-    bench.mPlay("KD 2D 3D");
-    CPlaySituation north = bench.mPlaySituation();
-    EXPECT_EQ(refinement.mRefine(north, "QC"), CardFromText("2S"));
+    CPlayed played(kRuffDeal, "2S", kNineTricks);
+    played.bench.mPlay("KD 2D 3D");
+    CPlaySituation north = played.bench.mPlaySituation();
+    EXPECT_EQ(played.refinement.mRefine(north, "QC"), CardFromText("2S"));
     EXPECT_EQ(north.m_GroupCount, 2);
     EXPECT_EQ(north.m_SampleCount, 20); // three unseen cards each
     EXPECT_EQ(north.m_SamplesDone, 20);
@@ -114,13 +125,9 @@ TEST(MonteCarlo, CandidatesAlikeOnEveryLayoutLeaveTheRuleCard)
     // trick: at the first elimination every candidate after the first goes,
     // yet the rule card keeps its tie bonus.
     for (const char* rule : {"8S", "AS", "9H", "KH"}) {
-        test::CFakeClock clock(0, 1);
-        CRefinement refinement(clock);
-        test::CPlayBench bench(kGrandDeal, "7S", SOUTH);
-        GiveThinkingTime(bench, NORTH_SOUTH, 1);
-        bench.mPlay("AC");
-        CPlaySituation north = bench.mPlaySituation();
-        EXPECT_EQ(refinement.mRefine(north, rule), CardFromText(rule)) << rule;
+        CPlayed played(kGrandDeal, "7S", "AC");
+        CPlaySituation north = played.bench.mPlaySituation();
+        EXPECT_EQ(played.refinement.mRefine(north, rule), CardFromText(rule)) << rule;
         ASSERT_EQ(north.m_CandidateCount, 13) << rule;
         EXPECT_EQ(north.m_GroupCount, 2) << rule;
         EXPECT_EQ(north.m_SamplesDone, 20) << rule;
@@ -132,14 +139,10 @@ TEST(MonteCarlo, CandidatesAlikeOnEveryLayoutLeaveTheRuleCard)
 
 TEST(MonteCarlo, TheAnalysisModeStopsAfterThirtyLayoutsWithTheRuleCard)
 {
-    test::CFakeClock clock(0, 1);
-    CRefinement refinement(clock);
-    test::CPlayBench bench(kGrandDeal, "7S", SOUTH);
-    GiveThinkingTime(bench, NORTH_SOUTH, 1);
-    bench.mProfile(NORTH_SOUTH).m_engineOption = 1000;
-    bench.mPlay("AC");
-    CPlaySituation north = bench.mPlaySituation();
-    EXPECT_EQ(refinement.mRefine(north, "KS"), CardFromText("KS"));
+    CPlayed played(kGrandDeal, "7S", "AC");
+    played.bench.mProfile(NORTH_SOUTH).m_engineOption = 1000;
+    CPlaySituation north = played.bench.mPlaySituation();
+    EXPECT_EQ(played.refinement.mRefine(north, "KS"), CardFromText("KS"));
     EXPECT_EQ(north.m_GroupCount, 2);
     EXPECT_EQ(north.m_SamplesDone, 30);
     EXPECT_EQ(north.m_EliminatedCount, 0);
@@ -149,13 +152,9 @@ TEST(MonteCarlo, AFirstLayoutOutOfTimeLeavesTheRuleCard)
 {
     // A clock that jumps a thousand seconds a reading: the first solve runs
     // out of time at its first look at the clock.
-    test::CFakeClock clock(0, 1000000);
-    CRefinement refinement(clock);
-    test::CPlayBench bench(kRuffDeal, "2S", SOUTH);
-    GiveThinkingTime(bench, NORTH_SOUTH, 1);
-    bench.mPlay("TH");
-    CPlaySituation north = bench.mPlaySituation();
-    EXPECT_EQ(refinement.mRefine(north, "8H"), CardFromText("8H"));
+    CPlayed played(kRuffDeal, "2S", "TH", 1000000);
+    CPlaySituation north = played.bench.mPlaySituation();
+    EXPECT_EQ(played.refinement.mRefine(north, "8H"), CardFromText("8H"));
     EXPECT_EQ(north.m_GroupCount, 2);
     EXPECT_TRUE(north.m_SolveTimedOut);
     EXPECT_EQ(north.m_SamplesDone, 0);

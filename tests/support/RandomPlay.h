@@ -6,6 +6,7 @@
 //
 //   std::mt19937 rng(7);
 //   test::CPlayBench bench(test::ShuffledDeal(rng), test::RandomContract(rng), rng() % 4);
+//   for (const test::TRandomDeal& d : test::RandomDeals(7, 256)) ...      the same, listed from a seed
 //   test::PlayOut(bench, rng, [&](test::CPlayBench& b) { return ...; });   the declaring side's cards
 //   test::RandomCarding(bench.mProfile(EAST_WEST), rng);                    any valid carding
 //   test::RandomShownLengths(bench, rng);                                   what an auction showed
@@ -46,6 +47,26 @@ inline std::string RandomContract(std::mt19937& rng)
     std::string contract = std::to_string(1 + rng() % 7) + strains[rng() % 5];
     const unsigned doubling = rng() % 8;
     return contract + (doubling == 0 ? "X" : doubling == 1 ? "XX" : "");
+}
+
+// A shuffled deal with a random contract and declarer.
+struct TRandomDeal {
+    CDeal deal;
+    std::string contract;
+    TPlayer declarer;
+};
+
+// count deals from the seed: the deal, its contract, then its declarer.
+inline std::vector<TRandomDeal> RandomDeals(unsigned seed, int count)
+{
+    std::mt19937 rng(seed);
+    std::vector<TRandomDeal> list;
+    for (int i = 0; i < count; ++i) {
+        CDeal deal = ShuffledDeal(rng);
+        std::string contract = RandomContract(rng);
+        list.push_back({deal, contract, static_cast<TPlayer>(rng() % 4)});
+    }
+    return list;
 }
 
 // Any carding the profile editors allow: every lead entry a card of its

@@ -62,9 +62,10 @@ public:
     int mStatus(int verb) { return mRun(verb).second; }
 
     // CV_NEXT_DEAL_SPECIFIED with a deal given by its cards.
-    int mDeal(std::string_view pbn = kSampleDeal, TPlayer dealer = NORTH)
+    int mDeal(std::string_view pbn = kSampleDeal, TPlayer dealer = NORTH) { return mDeal(DealFromPbn(pbn), dealer); }
+    int mDeal(const CDeal& deal, TPlayer dealer)
     {
-        m_command.m_deal = DealFromPbn(pbn);
+        m_command.m_deal = deal;
         m_command.m_seat = dealer;
         m_command.m_oldDealNumber = 0;
         m_command.m_newDealNumber = CVectorOfDigits();

@@ -8,14 +8,13 @@
 #include "model/Call.h"
 #include "model/Ut.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/RandomPlay.h"
 #include "tests/table/TableDriver.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <string>
-#include <vector>
 
 using namespace test;
 
@@ -61,31 +60,6 @@ void ExpectEveryCardLegal(const CTableSupervisor& table, const std::string& what
     }
 }
 
-// A deal shuffled from the seed, in the notation the driver deals.
-std::string SeededDeal(unsigned seed)
-{
-    std::vector<int> cards(52);
-    for (int i = 0; i < 52; ++i)
-        cards[i] = i;
-    std::mt19937 generator(seed);
-    std::shuffle(cards.begin(), cards.end(), generator);
-    const char* ranks = "23456789TJQKA";
-    std::string pbn = "N:";
-    for (int seat = 0; seat < 4; ++seat) {
-        std::vector<int> hand(cards.begin() + 13 * seat, cards.begin() + 13 * seat + 13);
-        std::sort(hand.begin(), hand.end(), [](int a, int b) { return a > b; });
-        for (int suit = 3; suit >= 0; --suit) {
-            for (int card : hand)
-                if (card / 13 == suit)
-                    pbn += ranks[card % 13];
-            if (suit > 0)
-                pbn += '.';
-        }
-        pbn += seat < 3 ? " " : "";
-    }
-    return pbn;
-}
-
 // Deals the seeded deals to a table of four computer seats and follows it
 // to the score: every card is the engine's own (the table never fell back
 // on its plain card), legal, and 13 tricks are scored.
@@ -93,8 +67,9 @@ void PlaySeededDeals(unsigned firstSeed, int deals, int playLevel, const CClock*
 {
     int played = 0;
     for (unsigned seed = firstSeed; seed < firstSeed + deals; ++seed) {
-        const std::string deal = SeededDeal(seed);
-        const std::string what = deal + " at play level " + std::to_string(playLevel);
+        std::mt19937 rng(seed);
+        const CDeal deal = ShuffledDeal(rng);
+        const std::string what = "seed " + std::to_string(seed) + " at play level " + std::to_string(playLevel);
         TTableArguments args;
         args.m_scoringMethod = 3;
         for (TPartnership side = NORTH_SOUTH; side <= EAST_WEST; ++side)

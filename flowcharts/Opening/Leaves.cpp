@@ -4,28 +4,6 @@
 
 #include <algorithm>
 
-bool COpeningFlowchart::mHasOtherFiveCardSuit(const TSuit& suit) const
-{
-    for (TSuit s = CLUBS; s <= SPADES; ++s)
-        if (s != suit && m_suitLengths[s] >= 5)
-            return true;
-    return false;
-}
-
-bool COpeningFlowchart::mHasOtherFourCardMajor(const TSuit& suit) const
-{
-    for (TSuit s = HEARTS; s <= SPADES; ++s)
-        if (s != suit && m_suitLengths[s] >= 4)
-            return true;
-    return false;
-}
-
-bool COpeningFlowchart::mHasIntermediates(const TSuit& suit) const
-{
-    const int holding = m_holdings[suit];
-    return (holding & NINE) != 0 && (holding & (JACK | TEN)) != 0;
-}
-
 // Reached by balanced hands with at least the HCP of a 2NT opening and by
 // strong 4-4-4-1 hands with a high singleton.
 TCall COpeningFlowchart::m2NT3NT(const CChartContext&)
@@ -99,19 +77,8 @@ TCall COpeningFlowchart::mStrongTwo6(const CChartContext&)
 TCall COpeningFlowchart::mPreempt4(const CChartContext&)
 {
     const TSuit suit = m_longestSuit;
-    const int suitPoints = m_hcpBySuit[suit];
-    const int honours = m_honourCounts[suit];
-    const int outside = m_hcp - suitPoints;
-    int outsideAces = 0;
-    for (TSuit s = CLUBS; s <= SPADES; ++s)
-        if (s != suit && (m_holdings[s] & ACE) != 0)
-            ++outsideAces;
-    const TVulnerability vulnerability = mVulnerability();
-    const int riskiness = mPreemptingRiskiness();
     const bool major = suit >= HEARTS;
-    const TCall pass = PASS;
-
-    const int rawLevel = m_playingTricksX2 / 2 - (vulnerability == UNFAVOURABLE ? 3 : 2);
+    const int rawLevel = m_playingTricksX2 / 2 - (mVulnerability() == UNFAVOURABLE ? 3 : 2);
     int level = std::clamp(rawLevel, 3, 5);
     if (level == 5 && major)
         level = 4;
@@ -123,81 +90,7 @@ TCall COpeningFlowchart::mPreempt4(const CChartContext&)
         else
             level = 3;
     }
-    const TCall bid = mPreemptAt(level, suit);
-
-    if (m_hcp < 3 || m_hcp > 11)
-        return pass;
-    if (mHasOtherFiveCardSuit(suit))
-        return pass;
-    if (outside >= 7 || suitPoints == 0)
-        return pass;
-
-    const bool goodHonours = honours >= 2 && suitPoints >= 3;
-    const bool poorHonours = honours < 2 && suitPoints < 3;
-    if (riskiness == 2) {
-        if (vulnerability == FAVOURABLE)
-            return bid;
-        if (poorHonours)
-            return pass;
-        if (vulnerability == EQUAL)
-            return bid;
-        return goodHonours ? bid : pass;
-    }
-
-    if (poorHonours || mHasOtherFourCardMajor(suit))
-        return pass;
-    const bool intermediates = mHasIntermediates(suit) && suitPoints >= 3;
-    if (riskiness == 1) {
-        if (vulnerability == FAVOURABLE)
-            return bid;
-        if (!goodHonours)
-            return pass;
-        if (vulnerability == EQUAL)
-            return bid;
-        if ((honours == 2 && suitPoints == 4) || intermediates || honours >= 3 || suitPoints >= 5)
-            return bid;
-        return pass;
-    }
-
-    // From here on the hand must be a sound preempt.
-    if (!goodHonours)
-        return pass;
-    if ((outside >= 6 && outsideAces >= 1) || (outside >= 5 && outsideAces == 0))
-        return pass;
-    if (m_hcp < 4 || rawLevel < 2)
-        return pass;
-    if (riskiness == 0) {
-        if (vulnerability == FAVOURABLE)
-            return bid;
-        if (vulnerability == EQUAL) {
-            if ((honours == 2 && suitPoints >= 4) || intermediates || honours >= 3 || suitPoints >= 5)
-                return bid;
-            return pass;
-        }
-        return honours >= 3 && suitPoints >= 5 ? bid : pass;
-    }
-
-    // Conservative partnerships want a suit that plays on its own and
-    // nothing outside.
-    const bool strongSuit = honours >= 3 || suitPoints >= 5 || (honours == 2 && suitPoints == 4);
-    if (!strongSuit && !intermediates)
-        return pass;
-    if (outside >= 4 || m_hcp < 5)
-        return pass;
-    if (riskiness == -1) {
-        if (vulnerability == FAVOURABLE)
-            return bid;
-        if (honours < 3 || suitPoints < 5)
-            return pass;
-        if (vulnerability == EQUAL)
-            return bid;
-        return honours >= 3 && suitPoints >= 6 ? bid : pass;
-    }
-    if (honours < 3 || suitPoints < 5)
-        return pass;
-    if (vulnerability == FAVOURABLE)
-        return bid;
-    return suitPoints >= 6 ? bid : pass;
+    return mPreemptRuleBids(rawLevel) ? mPreemptAt(level, suit) : PASS;
 }
 
 // The preempt the level formula gives when the hand has what a preempt at
@@ -240,79 +133,6 @@ TCall COpeningFlowchart::mWeakTwoIn(const TSuit& suit) const
 // preempts, at the two level.
 TCall COpeningFlowchart::mWeakTwo2(const CChartContext&)
 {
-    const TSuit suit = m_longestSuit;
-    const int suitPoints = m_hcpBySuit[suit];
-    const int honours = m_honourCounts[suit];
-    const TVulnerability vulnerability = mVulnerability();
-    const int riskiness = mPreemptingRiskiness();
-    const TCall bid = mWeakTwoIn(suit);
-    const TCall pass = PASS;
-
-    // In fourth seat only a hand that may make a partscore opens.
-    if (mIsFourthSeat() && m_hcp < 9)
-        return pass;
-    if (m_hcp < 3 || m_hcp > 10)
-        return pass;
-    if (mHasOtherFiveCardSuit(suit))
-        return pass;
-    if (suitPoints < 1)
-        return pass;
-    if (riskiness == 2)
-        return bid;
-    if (m_hcp < 4)
-        return pass;
-
-    if (riskiness == 1) {
-        if (honours >= 3)
-            return bid;
-        if (honours < 2 && suitPoints <= 2)
-            return pass;
-        if (vulnerability == FAVOURABLE)
-            return bid;
-        if (vulnerability == EQUAL)
-            return honours >= 2 ? bid : pass;
-        return honours >= 2 && suitPoints >= 2 ? bid : pass;
-    }
-
-    // The values must lie in the suit.
-    if (m_hcp - suitPoints > 6)
-        return pass;
-    if (riskiness == 0) {
-        if (honours >= 3)
-            return bid;
-        if (honours < 2 || suitPoints < 2)
-            return pass;
-        if (vulnerability == FAVOURABLE)
-            return bid;
-        if (vulnerability == EQUAL)
-            return honours >= 2 && suitPoints >= 3 ? bid : pass;
-        return suitPoints >= 5 ? bid : pass;
-    }
-
-    // Conservative partnerships: no void outside, no four-card side major.
-    for (TSuit s = CLUBS; s <= SPADES; ++s)
-        if (s != suit && m_suitLengths[s] == 0)
-            return pass;
-    if (mHasOtherFourCardMajor(suit))
-        return pass;
-    if (m_hcp < 5)
-        return pass;
-    if (riskiness == -1) {
-        if (honours >= 3 && vulnerability != UNFAVOURABLE)
-            return bid;
-        if (honours < 2 || suitPoints < 3)
-            return pass;
-        if (vulnerability == FAVOURABLE)
-            return bid;
-        if (vulnerability == EQUAL)
-            return suitPoints >= 5 ? bid : pass;
-        return suitPoints >= 4 && honours >= 3 ? bid : pass;
-    }
-    if (honours < 3 && (honours < 2 || suitPoints < 6))
-        return pass;
-    if (vulnerability == FAVOURABLE)
-        return bid;
-    if (vulnerability == EQUAL)
-        return (honours >= 3 && suitPoints >= 4) || suitPoints >= 6 ? bid : pass;
-    return honours >= 3 && suitPoints >= 6 ? bid : pass;
+    constexpr TWeakTwoRule kRule{.m_fewestHcp = 3, .m_mostHcp = 10};
+    return mWeakTwoRuleBids(kRule) ? mWeakTwoIn(m_longestSuit) : PASS;
 }

@@ -12,13 +12,13 @@
 // may still preempt or open a weak two, as boldly as the partnership's
 // riskiness and the vulnerability allow.
 
-#include "flowcharts/frame/Frame.h"
+#include "flowcharts/Opening/OpeningRules.h"
 
-class COpeningSnapshot : public CSnapshotOf<COpeningSnapshot> {
+class COpeningSnapshot : public COpeningSnapshotOf<COpeningSnapshot> {
 public:
     static constexpr TChartIdentity kChart{"Opening", "Deciding on an Opening Bid", 21000, 0};
 
-    using CSnapshotOf::CSnapshotOf;
+    using COpeningSnapshotOf::COpeningSnapshotOf;
 
     // Nobody has opened yet and the partnership plays one of the natural
     // systems.
@@ -27,13 +27,6 @@ public:
     // read as a bid: a double or redouble (never legal before an opening)
     // throws std::out_of_range "BID_STRAIN".
     void mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext& context);
-
-    // How the vulnerability favours a preempt.
-    enum TVulnerability { FAVOURABLE, EQUAL, UNFAVOURABLE };
-    TVulnerability mVulnerability() const;
-    // The partnership's preempting riskiness (-2 .. 2), one step bolder in
-    // third seat.
-    int mPreemptingRiskiness() const;
 
     // What the readings ask of a hand, which the tree asks too, so that it
     // chooses a call only for the hands that call's reading admits.
@@ -59,13 +52,7 @@ public:
     static constexpr int kPreemptMaxPoints = 12;
     // The fewest playing tricks (x2) and total points of a four-level
     // preempt (in a major) and of a five-level one (in a minor), by seat
-    // and vulnerability.
-    struct TPreemptMinima {
-        int m_tricksX2;
-        int m_totalPoints;
-    };
-    TPreemptMinima mFourLevelMinima() const;
-    TPreemptMinima mFiveLevelMinorMinima() const;
+    // and vulnerability: mFourLevelMinima and mFiveLevelMinorMinima.
     // Strong twos: eight playing tricks and 21 points, or 23 points.
     static constexpr int kStrongTwoTricksX2 = 16;
     static constexpr int kStrongTwoPoints = 21;
@@ -92,11 +79,6 @@ public:
     static constexpr int kThreeNotrumpHcp = 25;
     int mTwoNotrumpMaxHcp() const;
 
-protected:
-    const CConventionSettings& mSystem() const { return m_ourProfile->m_conventions; }
-    bool mIsThirdSeat() const { return m_numberOfCalls == 2; }
-    bool mIsFourthSeat() const { return m_numberOfCalls == 3; }
-
 private:
     void mInterpretOneLevel(CEngineCallInfo& result, const TStrain& strain);
     void mInterpretTwoLevel(CEngineCallInfo& result, const TStrain& strain);
@@ -106,11 +88,11 @@ private:
     void mInterpretSlamLevel(CEngineCallInfo& result, const int& level, const TStrain& strain);
 };
 
-class COpeningFlowchart : public CFlowchartOf<COpeningFlowchart, COpeningSnapshot> {
+class COpeningFlowchart : public COpeningFlowchartOf<COpeningFlowchart, COpeningSnapshot> {
 public:
     static const CTreeOf<COpeningFlowchart> kTree;
 
-    using CFlowchartOf::CFlowchartOf;
+    using COpeningFlowchartOf::COpeningFlowchartOf;
 
     // Decision nodes.
     bool mRootNodeTest(const CChartContext& context);
@@ -149,15 +131,6 @@ public:
     TCall mStrongTwo6(const CChartContext& context);
 
 private:
-    // The hand has no singleton or void and no suit longer than five.
-    bool mHasNotrumpShape() const { return m_shortestLength >= 2 && m_longestLength <= 5; }
-    // Any suit other than the given one has five or more cards.
-    bool mHasOtherFiveCardSuit(const TSuit& suit) const;
-    // A major other than the given suit has four or more cards.
-    bool mHasOtherFourCardMajor(const TSuit& suit) const;
-    // The suit holds the nine and the ten or jack: a suit that plays well
-    // for its high cards.
-    bool mHasIntermediates(const TSuit& suit) const;
     // Strong enough to open for the partnership's opening riskiness.
     bool mStrongEnoughToOpen() const;
     // Has what a one-level opening in this seat shows: the floor of the

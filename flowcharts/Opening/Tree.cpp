@@ -67,15 +67,6 @@ constexpr auto kOpeningNodes = MakeTree<F>({
     CallLeaf("Pass", "Pass"),
 });
 
-// Holdings by their honours. Holdings also compare as numbers, which ranks
-// them by their top cards: above A K Q is A K Q and a smaller card or
-// better.
-constexpr int ACE_KING = ACE | KING;
-constexpr int AKQJ = ACE | KING | QUEEN | JACK;
-constexpr int AKQ = ACE | KING | QUEEN;
-constexpr int AKJ = ACE | KING | JACK;
-constexpr int AQJ = ACE | QUEEN | JACK;
-constexpr int AJT = ACE | JACK | TEN;
 
 } // namespace
 
@@ -88,62 +79,24 @@ bool COpeningFlowchart::mRootNodeTest(const CChartContext&)
     const CConventionSettings& system = mSystem();
     if (m_hcp < system.mGet1NTRangeLow() || m_hcp > system.mGet1NTRangeHigh())
         return false;
-    if (!mHasNotrumpShape())
-        return false;
-    if (!system.mIsAllowFiveFourTwoTwoNTOn()) {
-        int doubletons = 0;
-        for (TSuit s = CLUBS; s <= SPADES; ++s)
-            if (m_suitLengths[s] == 2)
-                ++doubletons;
-        if (doubletons > 1)
-            return false;
-    }
-    return m_longerMajorLength <= 4 || system.mIsAllowFiveCardMajor1NTOn();
+    return mHasNotrumpOpeningShape(system.mIsAllowFiveCardMajor1NTOn());
 }
 
 // Flannery shows 11-15 HCP and 13-18 points.
 bool COpeningFlowchart::mCheckFlanneryTest(const CChartContext&)
 {
-    return mSystem().mIsFlannery() && m_suitLengths[HEARTS] == 5 && m_suitLengths[SPADES] == 4 && m_hcp >= 11 &&
-           m_hcp <= 15 && m_totalPoints >= 13 && m_totalPoints <= 18;
+    return mIsFlanneryHand() && m_totalPoints >= 13 && m_totalPoints <= 18;
 }
 
-// A long running minor: A K Q, or A K J in eight cards, and nothing that
-// could stop the opponents' suits quickly from partner's point of view.
+// A gambling 3NT shows at most 17 HCP.
 bool COpeningFlowchart::mCheckGamblingTest(const CChartContext&)
 {
-    if (!mSystem().mIsGambling3NT())
-        return false;
-    if (m_longestSuit > DIAMONDS || m_longestLength < 7 || m_hcp > 17)
-        return false;
-    const int holding = m_holdings[m_longestSuit];
-    if (holding < AKQ && !(holding >= AKJ && m_longestLength >= 8))
-        return false;
-    for (TSuit s = CLUBS; s <= SPADES; ++s)
-        if (s != m_longestSuit && (m_holdings[s] & ACE_KING) != 0)
-            return false;
-    return true;
+    return mIsGamblingHand(17);
 }
 
-// 4-4-4-1 or 5-4-4-0 with 11-15 HCP; an 11-count whose singleton is a wasted
-// king or queen is too weak.
 bool COpeningFlowchart::mCheckMiniRomanTest(const CChartContext&)
 {
-    if (!mSystem().mIsMiniRoman())
-        return false;
-    if (m_shortestLength > 1 || m_longestLength > 5)
-        return false;
-    if (m_hcp < 11 || m_hcp > 15)
-        return false;
-    if (m_hcp < 12 && m_shortestLength == 1 && m_hcpBySuit[m_shortestSuit] >= 3)
-        return false;
-    if (m_longestLength == 4 && m_shortestLength == 1)
-        return true;
-    int fourCardSuits = 0;
-    for (TSuit s = CLUBS; s <= SPADES; ++s)
-        if (m_suitLengths[s] == 4)
-            ++fourCardSuits;
-    return m_longestLength == 5 && m_shortestLength == 0 && fourCardSuits == 2;
+    return mIsMiniRomanHand();
 }
 
 // Whether the hand opens at all: strong enough for the partnership's
@@ -197,18 +150,7 @@ bool COpeningFlowchart::mStrongEnoughToOpen() const
         if (m_suitLengths[s] == 2 && holding == (QUEEN | JACK))
             --adjusted;
     }
-    // The two longest suits: the minors first (diamonds first when equal),
-    // then each major in turn displaces a shorter one.
-    TSuit first = m_suitLengths[CLUBS] > m_suitLengths[DIAMONDS] ? CLUBS : DIAMONDS;
-    TSuit second = first == CLUBS ? DIAMONDS : CLUBS;
-    for (TSuit s = HEARTS; s <= SPADES; ++s) {
-        if (m_suitLengths[s] > m_suitLengths[first]) {
-            second = first;
-            first = s;
-        } else if (m_suitLengths[s] > m_suitLengths[second]) {
-            second = s;
-        }
-    }
+    const auto [first, second] = mTwoLongestSuits();
     const int longest = m_suitLengths[first];
     if (adjusted + longest + m_suitLengths[second] < 20)
         return false;
@@ -289,15 +231,7 @@ bool COpeningFlowchart::mOpening2Test(const CChartContext&)
     const TSuit suit = m_longestSuit;
     if (system.mIsWeakTwos() && !system.mIsPrecision()) {
         // Only 2C is strong: it needs a little more.
-        if (fits2NT || !mFitsStrongClub())
-            return false;
-        if ((m_playingTricksX2 >= 18 && m_totalPoints >= 19) || m_totalPoints >= 23)
-            return true;
-        if (m_totalPoints >= 22 && (m_longerMajorLength >= 5 || m_longestLength >= 6) && m_hcpBySuit[suit] >= 5 &&
-            m_playingTricksX2BySuit[suit] >= 7)
-            return true;
-        return m_totalPoints >= 21 && m_longestLength >= 6 && suit <= DIAMONDS && m_hcpBySuit[suit] >= 5 &&
-               m_playingTricksX2BySuit[suit] >= 7;
+        return !fits2NT && mFitsStrongClub() && mWorthStrongClub();
     }
     if ((m_playingTricksX2 < kStrongTwoTricksX2 || m_totalPoints < kStrongTwoPoints) &&
         m_totalPoints < kStrongTwoHighPoints)

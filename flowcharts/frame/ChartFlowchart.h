@@ -93,14 +93,14 @@ public:
                 CChartTrace::mWriteLine(node.m_name);
             switch (node.m_kind) {
             case ENodeKind::kDecision: {
-                const bool yes = (self.*action.m_test)(context);
+                const bool yes = action.mTest(self, context);
                 if (recordPath)
                     path += yes ? 'y' : 'n';
                 row = yes ? node.m_yes : node.m_no;
                 break;
             }
             case ENodeKind::kLeaf:
-                return action.m_produce != nullptr ? (self.*action.m_produce)(context) : action.m_call;
+                return action.mProduce(self, context);
             case ENodeKind::kLink:
                 return action.m_link(m_biddingSituation, context, recordPath, path);
             }

@@ -10,6 +10,8 @@
 //   Leaf("Rebid", PASS, "...")                a fixed call
 //   CallLeaf("1NT", "...")                    a fixed call named by the node
 //   Link<CSlamFlowchart>("SwitchToSlam", "...")   runs another chart's tree
+//   SharedDecision<F, &F::mTest>(...), SharedLeaf<F, &F::mLeaf>(...)
+//                                             a node of a base F shares
 //
 // MakeTree resolves the successors' names and checks the table: unique
 // names, every successor a node of the table, a node "RootNode", a producer
@@ -57,13 +59,29 @@ TCall RunLinkedChart(CBiddingSituation& situation, const CChartContext& context,
     return linked.mRun(context, recordPath, path);
 }
 
-// What a node of chart F runs.
+// What a node of chart F runs. A test or producer that F inherits from a
+// base it shares with another chart is called through a function (a
+// pointer to a member of the base does not convert to one of F in a
+// constant expression).
 template <class F>
 struct TNodeAction {
     bool (F::*m_test)(const CChartContext&) = nullptr;
     TCall (F::*m_produce)(const CChartContext&) = nullptr;
     TCall m_call = PASS;  // a leaf without a producer returns it
     TLinkRun m_link = nullptr;
+    bool (*m_inheritedTest)(F&, const CChartContext&) = nullptr;
+    TCall (*m_inheritedProduce)(F&, const CChartContext&) = nullptr;
+
+    bool mTest(F& chart, const CChartContext& context) const
+    {
+        return m_test != nullptr ? (chart.*m_test)(context) : m_inheritedTest(chart, context);
+    }
+    TCall mProduce(F& chart, const CChartContext& context) const
+    {
+        if (m_produce != nullptr)
+            return (chart.*m_produce)(context);
+        return m_inheritedProduce != nullptr ? m_inheritedProduce(chart, context) : m_call;
+    }
 };
 
 template <class F>
@@ -94,6 +112,50 @@ constexpr TNodeSpec<F> Leaf(std::string_view name, TCall (F::*produce)(const CCh
     node.m_info.m_kind = ENodeKind::kLeaf;
     node.m_info.m_text = text;
     node.m_action.m_produce = produce;
+    return node;
+}
+
+// Rows whose test or producer chart F inherits from a shared base:
+//   SharedDecision<F, &F::mCheckBenjaminTest>("CheckBenjamin", "Try2H2S", "CheckWeakTwos", "...")
+//   SharedLeaf<F, &F::mOpen2H2S>("Open2H2S", "...")
+template <class F, auto Test>
+bool CallInheritedTest(F& chart, const CChartContext& context)
+{
+    // (Through a copy: a member named by a template argument of a base
+    // class trips a false alias warning.)
+    const auto test = Test;
+    return (chart.*test)(context);
+}
+
+template <class F, auto Produce>
+TCall CallInheritedProducer(F& chart, const CChartContext& context)
+{
+    const auto produce = Produce;
+    return (chart.*produce)(context);
+}
+
+template <class F, auto Test>
+constexpr TNodeSpec<F> SharedDecision(std::string_view name, std::string_view yes, std::string_view no,
+                                      std::string_view text)
+{
+    TNodeSpec<F> node;
+    node.m_info.m_name = name;
+    node.m_info.m_kind = ENodeKind::kDecision;
+    node.m_info.m_text = text;
+    node.m_info.m_yesName = yes;
+    node.m_info.m_noName = no;
+    node.m_action.m_inheritedTest = &CallInheritedTest<F, Test>;
+    return node;
+}
+
+template <class F, auto Produce>
+constexpr TNodeSpec<F> SharedLeaf(std::string_view name, std::string_view text)
+{
+    TNodeSpec<F> node;
+    node.m_info.m_name = name;
+    node.m_info.m_kind = ENodeKind::kLeaf;
+    node.m_info.m_text = text;
+    node.m_action.m_inheritedProduce = &CallInheritedProducer<F, Produce>;
     return node;
 }
 
@@ -256,7 +318,7 @@ constexpr CNodeTable<F, N> MakeTree(const TNodeSpec<F> (&nodes)[N])
             throw std::out_of_range("MakeTree: two nodes of one name");
         switch (info.m_kind) {
         case ENodeKind::kDecision:
-            if (action.m_test == nullptr)
+            if (action.m_test == nullptr && action.m_inheritedTest == nullptr)
                 throw std::out_of_range("MakeTree: a decision without a test");
             info.m_yes = find(info.m_yesName);
             info.m_no = find(info.m_noName);
@@ -264,7 +326,8 @@ constexpr CNodeTable<F, N> MakeTree(const TNodeSpec<F> (&nodes)[N])
                 throw std::out_of_range("MakeTree: a successor that is no node of the table");
             break;
         case ENodeKind::kLeaf:
-            if (action.m_produce == nullptr && !nodetable::IsCall(action.m_call))
+            if (action.m_produce == nullptr && action.m_inheritedProduce == nullptr &&
+                !nodetable::IsCall(action.m_call))
                 throw std::out_of_range("MakeTree: a fixed leaf whose call is no call");
             break;
         case ENodeKind::kLink:

@@ -62,8 +62,9 @@ TEST(RespSuitChart, AppliesRightAfterPartnersSuitOpening)
         {test::kStandardAmerican, "4S P", true},     {test::kStandardAmerican, "1NT P", false},
         {test::kStandardAmerican, "2NT P", false},   {test::kStandardAmerican, "", false},
         {test::kStandardAmerican, "1H", false},      {test::kStandardAmerican, "P", false},
-        {test::kStandardAmerican, "1C P 1S P", false}, {test::kAcol, "1H P", false},
-        {test::kAcol, "1H:1 P", true},               {test::kForumD, "1NT:1 P", false},
+        {test::kStandardAmerican, "1C P 1S P", false}, {test::kAcol, "1H P", true},
+        {test::kAcol, "1H:1 P", true},               {test::kAcol, "1H:0 P", false},
+        {test::kForumD, "1NT:1 P", false},
     };
     const CComputeChart* chart = CComputeChart::mFindChart("RespSuit");
     ASSERT_NE(chart, nullptr);

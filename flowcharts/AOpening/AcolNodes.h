@@ -1,0 +1,170 @@
+#pragma once
+
+// The nodes the Acol and La Majeure Cinquième opening charts ask alike:
+// the convention switches, the strong 2C and the fourth-seat two-bid of a
+// weak-two system, Flannery and Mini-Roman, the weak two-bids of the last
+// resort, and the rules behind them (the two-bid and preempt weighing and
+// the rule of 20). Both charts' trees derive from CAcolNodesOf and name
+// these methods in their node tables.
+
+#include "flowcharts/Opening/OpeningRules.h"
+
+template <class TSelf, class TSnapshot>
+class CAcolNodesOf : public COpeningFlowchartOf<TSelf, TSnapshot> {
+public:
+    using COpeningFlowchartOf<TSelf, TSnapshot>::COpeningFlowchartOf;
+
+    bool mCheckBenjaminTest(const CChartContext&) { return this->mSystem().mIsBenjamin(); }
+    bool mCheckWeakTwosTest(const CChartContext&) { return this->mSystem().mIsWeakTwos(); }
+
+    // The strong 2C of a weak-two system; a balanced hand in the 2NT range
+    // opens 2NT, or one level lower when the tree has refused 2NT for its
+    // two doubletons.
+    bool mWeakTwosTest(const CChartContext&)
+    {
+        const CConventionSettings& system = this->mSystem();
+        if (this->mHasNotrumpShape() && this->m_hcp >= system.mGet2NTRangeLow() &&
+            this->m_hcp <= system.mGet2NTRangeHigh())
+            return false;
+        return this->mWorthStrongClub();
+    }
+
+    // A fourth-seat two-bid: a sound six-card suit (not clubs, nor diamonds
+    // when 2D is Flannery), 10-14 HCP and 12-16 points.
+    bool mWeakTwos2Test(const CChartContext&)
+    {
+        const TSuit suit = this->m_longestSuit;
+        if (!this->mIsFourthSeat() || this->m_longestLength != 6 || suit == CLUBS)
+            return false;
+        if (suit == DIAMONDS && this->mSystem().mIsFlannery())
+            return false;
+        if (this->m_hcp < 10 || this->m_hcp > 14 || this->m_totalPoints < 12 || this->m_totalPoints > 16)
+            return false;
+        return CUt::mTopHonourCount(this->m_holdings[suit]) >= 2 && this->m_honourCounts[suit] >= 3;
+    }
+
+    bool mCheckFlanneryTest(const CChartContext&) { return this->mIsFlanneryHand(); }
+    bool mCheckMiniRomanTest(const CChartContext&) { return this->mIsMiniRomanHand(); }
+    bool mTryWeakTwoTest(const CChartContext&) { return this->mSystem().mIsWeakTwos(); }
+
+    // Six diamonds when 2D is natural, or a six-card major.
+    bool mTryWeak2D2H2STest(const CChartContext&)
+    {
+        const CConventionSettings& system = this->mSystem();
+        const bool weakDiamonds =
+            this->m_suitLengths[DIAMONDS] >= 6 && !system.mIsFlannery() && !system.mIsMiniRoman();
+        return weakDiamonds || this->m_longerMajorLength >= 6;
+    }
+
+    TCall mFourthSeatWeakTwo(const CChartContext&) { return BID(2, this->m_longestSuit); }
+
+    // The two-bid in the six-card major (hearts when both majors have six).
+    TCall mOpen2H2S(const CChartContext&) { return this->m_suitLengths[HEARTS] >= 6 ? BID(2, HEARTS) : BID(2, SPADES); }
+
+    // The weak two of the last resort: two of the six-card suit, weighed as
+    // the two-bids are, conservative partnerships with 5 HCP at least.
+    TCall mTryWeak2D2H2S2(const CChartContext&)
+    {
+        TWeakTwoRule rule = kTwoBidRule;
+        rule.m_conservativeNeedFive = true;
+        return this->mWeakTwoRuleBids(rule) ? BID(2, this->m_longestSuit) : PASS;
+    }
+
+protected:
+    using TWeakTwoRule = COpeningRules::TWeakTwoRule;
+    using TVulnerability = COpeningRules::TVulnerability;
+
+    // The two-bid weighing of a hand that has passed its gate (a six-card
+    // suit and a weak hand): no HCP limit beyond the gate's.
+    static constexpr TWeakTwoRule kTwoBidRule{.m_conservativeNeedFive = false};
+
+    // Whether a weak hand with a suit of seven or more preempts in it: the
+    // suit's honours against the outside values and aces, the
+    // vulnerability and the preempting riskiness.
+    bool mAcolPreemptRuleBids() const
+    {
+        const TSuit suit = this->m_longestSuit;
+        const int suitPoints = this->m_hcpBySuit[suit];
+        const int honours = this->m_honourCounts[suit];
+        const int outside = this->m_hcp - suitPoints;
+        int outsideAces = 0;
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (s != suit && (this->m_holdings[s] & ACE) != 0)
+                ++outsideAces;
+        const TVulnerability vulnerability = this->mVulnerability();
+        const int riskiness = this->mPreemptingRiskiness();
+
+        if (this->mHasOtherFiveCardSuit(suit))
+            return false;
+        if (outside >= 7 || suitPoints == 0)
+            return false;
+        if (riskiness == 2) {
+            if (vulnerability == COpeningRules::FAVOURABLE)
+                return true;
+            if (honours < 2 && suitPoints < 3)
+                return false;
+            if (vulnerability == COpeningRules::EQUAL)
+                return true;
+            return honours >= 2 && suitPoints >= 3;
+        }
+        if ((honours < 2 && suitPoints < 3) || this->mHasOtherFourCardMajor(suit))
+            return false;
+        if (riskiness == 1) {
+            if (vulnerability == COpeningRules::FAVOURABLE)
+                return true;
+            if (honours < 2 || suitPoints < 3)
+                return false;
+            if (vulnerability == COpeningRules::EQUAL)
+                return true;
+            return honours >= 3 || suitPoints >= 5;
+        }
+        if (honours < 2 || suitPoints < 3)
+            return false;
+        if (outside >= 6 && outsideAces >= 1)
+            return false;
+        if (riskiness == 0) {
+            if (vulnerability == COpeningRules::FAVOURABLE)
+                return true;
+            if (honours < 3 && suitPoints < 5)
+                return false;
+            if (vulnerability == COpeningRules::EQUAL)
+                return true;
+            return honours >= 3 && suitPoints >= 5;
+        }
+        if ((honours < 3 && suitPoints < 5) || outside >= 4)
+            return false;
+        if (riskiness == -1) {
+            if (vulnerability == COpeningRules::FAVOURABLE)
+                return true;
+            if (honours < 3 || suitPoints < 5)
+                return false;
+            if (vulnerability == COpeningRules::EQUAL)
+                return true;
+            return suitPoints >= 6;
+        }
+        if (honours < 3 || suitPoints < 5)
+            return false;
+        return vulnerability == COpeningRules::FAVOURABLE || suitPoints >= 6;
+    }
+
+    // The rule of 20 of a very bold partnership: HCP less the points of a
+    // singleton honour other than the ace and one for a bare queen-jack,
+    // plus the lengths of the two longest suits. A fairly bold one also
+    // wants a five-card suit, and not clubs over diamonds as the two.
+    bool mRuleOfTwentyOpens(bool fiveCardSuitNeeded) const
+    {
+        int count = this->m_hcp;
+        for (TSuit s = CLUBS; s <= SPADES; ++s) {
+            if (this->m_suitLengths[s] == 1 && (this->m_holdings[s] & ACE) == 0)
+                count -= this->m_hcpBySuit[s];
+            else if (this->m_holdings[s] == (QUEEN | JACK))
+                --count;
+        }
+        const auto [first, second] = this->mTwoLongestSuits();
+        if (count + this->m_suitLengths[first] + this->m_suitLengths[second] < 20)
+            return false;
+        if (!fiveCardSuitNeeded)
+            return true;
+        return !(first == CLUBS && second == DIAMONDS) && this->m_suitLengths[first] > 4;
+    }
+};

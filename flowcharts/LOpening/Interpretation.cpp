@@ -1,0 +1,183 @@
+#include "flowcharts/LOpening/LOpening.h"
+
+#include "bidding/ExplanationCodes.h"
+#include "bidding/MeaningCodes.h"
+#include "flowcharts/Opening/OpeningReadings.h"
+#include "model/Call.h"
+
+// What a pass or an opening bid shows in La Majeure Cinquième, as the tree
+// bids it. Flannery, Mini-Roman, the weak twos of a weak-two system, 1NT
+// and 4NT read as in Acol.
+using namespace openings;
+
+void CLOpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext&)
+{
+    if (call == PASS) {
+        CMeaning meaning;
+        SetMax(meaning.m_tpRange, 13);
+        SetMax(meaning.m_hcpRange, 12);
+        result.mSetMeaning(meaning);
+        result.m_meaningCode = MC_NONE;
+        result.m_secondCode = EXPLAIN_NATURAL;
+        return;
+    }
+    const int level = BID_LEVEL(call);
+    const TStrain strain = BID_STRAIN(call);
+    result.m_meaningCode = MC_OPENING_BID;
+    result.m_secondCode = EXPLAIN_NATURAL;
+    const CConventionSettings& system = mSystem();
+
+    if (level == 2 && strain != NOTRUMP) {
+        mInterpretTwoLevel(result, strain);
+        return;
+    }
+    CMeaning meaning;
+    meaning.m_shownStrains[strain] = true;
+    if (level == 1 && strain == NOTRUMP) {
+        result.mSetMeaning(OneNotrumpOpening(system));
+        return;
+    }
+    if (level == 1) {
+        // Five-card majors; a minor of three cards or more.
+        meaning.m_hcpRange = TRange(13, 22);
+        meaning.m_tpRange = TRange(14, 23);
+        if (strain == CLUBS) {
+            CMeaning shortClubs = meaning;
+            SetMin(meaning.m_lengthRanges[CLUBS], 5);
+            result.mSetMeaning(meaning);
+            shortClubs.m_lengthRanges[CLUBS] = TRange(3, 4);
+            SetMax(shortClubs.m_lengthRanges[DIAMONDS], 3);
+            result.mAddMeaning(shortClubs);
+        } else if (strain == DIAMONDS) {
+            CMeaning shortDiamonds = meaning;
+            SetMin(meaning.m_lengthRanges[DIAMONDS], 4);
+            result.mSetMeaning(meaning);
+            shortDiamonds.m_lengthRanges[DIAMONDS] = TRange(3, 3);
+            SetMax(shortDiamonds.m_lengthRanges[CLUBS], 3);
+            result.mAddMeaning(shortDiamonds);
+        } else {
+            SetMin(meaning.m_lengthRanges[strain], 5);
+            result.mSetMeaning(meaning);
+        }
+        return;
+    }
+    if (level == 2) {
+        // 2NT with Benjamin twos is 20-21 whatever the range setting.
+        if (system.mIsBenjamin())
+            meaning.m_hcpRange = TRange(20, 21);
+        else
+            meaning.m_hcpRange = TRange(system.mGet2NTRangeLow(), system.mGet2NTRangeHigh());
+        SetBalanced(meaning);
+        meaning.m_lengthRanges[HEARTS] = TRange(2, 4);
+        meaning.m_lengthRanges[SPADES] = TRange(2, 4);
+        if (!system.mIsAllowFiveFourTwoTwoNTOn())
+            meaning.m_trumpMark4 = 1;
+        result.mSetMeaning(meaning);
+        return;
+    }
+    if (level == 3 && strain == NOTRUMP) {
+        ReadGamblingMinor(result, MC_GAMBLING_3NT, 8, 17, 8);
+        return;
+    }
+    if (level == 4 && strain == NOTRUMP) {
+        ReadAceAsk(result, EXPLAIN_NATURAL);
+        return;
+    }
+    if (level == 5 && strain == NOTRUMP) {
+        result.mSetMeaning(meaning);
+        return;
+    }
+    if (level == 4 && IsMajor(strain)) {
+        meaning.m_hcpRange = TRange(6, 18);
+        meaning.m_tpRange = TRange(12, 20);
+        SetMin(meaning.m_lengthRanges[strain], 7);
+        SetMin(meaning.m_tricksX2Range, 14);
+        result.mSetMeaning(meaning);
+        return;
+    }
+    if (level == 3) {
+        // A seven-card preempt: a minor vulnerable shows more, a major at
+        // favourable vulnerability less.
+        SetMin(meaning.m_lengthRanges[strain], 7);
+        int hcpMin = 5;
+        if (IsMinor(strain) && m_weVulnerable)
+            hcpMin = 8;
+        else if (IsMajor(strain) && mVulnerability() == FAVOURABLE)
+            hcpMin = 4;
+        meaning.m_hcpRange = TRange(hcpMin, 10);
+        meaning.m_tpRange = TRange(hcpMin + 5, 14);
+        SetMin(meaning.m_tricksX2Range, hcpMin + 5);
+        result.mSetMeaning(meaning);
+        return;
+    }
+    // 4C, 4D and the five- to seven-level suit bids and notrump slams.
+    result.mSetMeaning(SlamOpening(level, strain, false));
+}
+
+void CLOpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrain& strain)
+{
+    const CConventionSettings& system = mSystem();
+    if (strain == DIAMONDS && system.mIsFlannery()) {
+        ReadFlannery(result, true);
+        return;
+    }
+    if (strain == DIAMONDS && system.mIsMiniRoman()) {
+        ReadMiniRoman(result);
+        return;
+    }
+    if (system.mIsWeakTwos()) {
+        if (strain == CLUBS)
+            ReadStrongClubWithWeakTwos(result, system);
+        else
+            ReadWeakTwo(result, strain, mIsFourthSeat(), mPreemptingRiskiness(), mVulnerability());
+        return;
+    }
+    CMeaning meaning;
+    if (strain == CLUBS) {
+        result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL_OPENING;
+        if (system.mIsBenjamin()) {
+            meaning.m_tpRange = TRange(20, 23);
+            result.m_forcing = true;
+        } else {
+            SetMin(meaning.m_hcpRange, 23);
+            SetMin(meaning.m_tpRange, 24);
+            result.m_gameForcing = true;
+        }
+        result.mSetMeaning(meaning);
+        return;
+    }
+    if (system.mIsBenjamin()) {
+        if (strain == DIAMONDS) {
+            SetMin(meaning.m_tricksX2Range, 18);
+            SetMin(meaning.m_tpRange, 23);
+            result.m_gameForcing = true;
+            result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL_OPENING;
+            result.mSetMeaning(meaning);
+            return;
+        }
+        const int riskiness = mPreemptingRiskiness();
+        ReadWeakTwo(result, strain, mIsFourthSeat(), riskiness, mVulnerability());
+        CMeaning weakTwo = result.m_alternatives[0];
+        const TSuit otherMajor = strain == HEARTS ? SPADES : HEARTS;
+        if (mIsFourthSeat()) {
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                if (s != strain)
+                    SetMax(weakTwo.m_lengthRanges[s], 3);
+        } else {
+            // Never four cards in the other major, and a little more in
+            // high cards than a weak two elsewhere.
+            SetMax(weakTwo.m_lengthRanges[otherMajor], 3);
+            weakTwo.m_hcpRange.m_min = riskiness == 2 ? 4 : 5;
+            weakTwo.m_tpRange = TRange(weakTwo.m_hcpRange.m_min + 2, 12);
+        }
+        result.mSetMeaning(weakTwo);
+        return;
+    }
+    // Strong twos: 20-23 points and a five-card suit.
+    meaning.m_shownStrains[strain] = true;
+    meaning.m_tpRange = TRange(20, 23);
+    SetMin(meaning.m_lengthRanges[strain], 5);
+    result.m_forcing = true;
+    result.m_secondCode = EXPLAIN_STANDARD_ENGLISH_ACOL_LSM_STRONG;
+    result.mSetMeaning(meaning);
+}

@@ -11,3 +11,10 @@ bool CAOpeningSnapshot::mApplies(const CChartContext&)
 {
     return mNobodyHasOpened() && mSystem().mIsAcol();
 }
+
+int CAOpeningSnapshot::mOneLevelMinHcp() const
+{
+    if (mOpeningRiskiness() >= 0)
+        return 0;
+    return mIsThirdSeat() ? 11 : 12;
+}

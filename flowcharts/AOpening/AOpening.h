@@ -27,6 +27,17 @@ public:
     // throws std::out_of_range "BID_STRAIN".
     void mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext& context);
 
+    // What a one-level suit opening shows: at least 13 points, 12 after
+    // partner has passed; and 12 HCP (11 in third seat) unless the
+    // partnership opens lighter hands (opening riskiness 0 or more).
+    int mOneLevelMinPoints() const { return m_numberOfCalls >= 2 ? 12 : 13; }
+    int mOneLevelMinHcp() const;
+    // The fewest HCP of a Multi 2D: 5, and 9 in fourth seat.
+    int mMultiMinHcp() const { return mIsFourthSeat() ? 9 : 5; }
+    // Outside weak twos a strong hand that no two-level opening fits opens
+    // at the one level: no HCP limit then.
+    int mOneLevelMaxHcp() const { return mSystem().mIsWeakTwos() ? 21 : 37; }
+
 private:
     void mInterpretTwoLevel(CEngineCallInfo& result, const TStrain& strain);
     // Three- to five-level preempts: seven cards, at most 10 HCP, and the
@@ -68,4 +79,6 @@ private:
     bool mIsStrongTwoHand() const;
     // Nine playing tricks with two quick tricks outside the long suit.
     bool mHasNineTricksOutsideHelp() const;
+    // The one-level test of strength by the opening riskiness.
+    bool mIsStrongEnoughToOpen(const CChartContext& context) const;
 };

@@ -17,26 +17,26 @@ public:
     bool mCheckBenjaminTest(const CChartContext&) { return this->mSystem().mIsBenjamin(); }
     bool mCheckWeakTwosTest(const CChartContext&) { return this->mSystem().mIsWeakTwos(); }
 
-    // The strong 2C of a weak-two system; a balanced hand in the 2NT range
-    // opens 2NT, or one level lower when the tree has refused 2NT for its
-    // two doubletons.
+    // The strong 2C of a weak-two system, for a hand that fits one of its
+    // hand types; a balanced hand in the 2NT range opens 2NT, or one level
+    // lower when the tree has refused 2NT for its two doubletons, and a
+    // balanced hand above the range opens 2C.
     bool mWeakTwosTest(const CChartContext&)
     {
         const CConventionSettings& system = this->mSystem();
-        if (this->mHasNotrumpShape() && this->m_hcp >= system.mGet2NTRangeLow() &&
-            this->m_hcp <= system.mGet2NTRangeHigh())
-            return false;
-        return this->mWorthStrongClub();
+        if (this->mHasNotrumpShape() && this->m_hcp >= system.mGet2NTRangeLow())
+            return this->m_hcp > system.mGet2NTRangeHigh();
+        return this->mWorthStrongClub() && this->mFitsStrongClub();
     }
 
     // A fourth-seat two-bid: a sound six-card suit (not clubs, nor diamonds
-    // when 2D is Flannery), 10-14 HCP and 12-16 points.
+    // when 2D is Flannery or Mini-Roman), 10-14 HCP and 12-16 points.
     bool mWeakTwos2Test(const CChartContext&)
     {
         const TSuit suit = this->m_longestSuit;
         if (!this->mIsFourthSeat() || this->m_longestLength != 6 || suit == CLUBS)
             return false;
-        if (suit == DIAMONDS && this->mSystem().mIsFlannery())
+        if (suit == DIAMONDS && (this->mSystem().mIsFlannery() || this->mSystem().mIsMiniRoman()))
             return false;
         if (this->m_hcp < 10 || this->m_hcp > 14 || this->m_totalPoints < 12 || this->m_totalPoints > 16)
             return false;
@@ -67,7 +67,8 @@ public:
     {
         TWeakTwoRule rule = kTwoBidRule;
         rule.m_conservativeNeedFive = true;
-        return this->mWeakTwoRuleBids(rule) ? BID(2, this->m_longestSuit) : PASS;
+        const TSuit suit = this->m_longestSuit;
+        return this->mWeakTwoRuleBids(rule) && this->mFitsWeakTwo(suit) ? BID(2, suit) : PASS;
     }
 
 protected:
@@ -77,6 +78,23 @@ protected:
     // The two-bid weighing of a hand that has passed its gate (a six-card
     // suit and a weak hand): no HCP limit beyond the gate's.
     static constexpr TWeakTwoRule kTwoBidRule{.m_conservativeNeedFive = false};
+
+    // The hand has what a Benjamin weak two shows: in fourth seat 10-14
+    // HCP and 12 points with 5 HCP and three honours in the suit and no
+    // other suit longer than three; elsewhere the given fewest HCP, and
+    // from two points more up to 12.
+    bool mFitsBenjaminWeakTwo(int fewestHcp) const
+    {
+        const TSuit suit = this->m_longestSuit;
+        if (this->mIsFourthSeat()) {
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                if (s != suit && this->m_suitLengths[s] > 3)
+                    return false;
+            return this->mFitsWeakTwo(suit);
+        }
+        return this->m_hcp >= fewestHcp && this->m_totalPoints >= fewestHcp + 2 &&
+               this->m_totalPoints <= COpeningRules::kPreemptMaxPoints;
+    }
 
     // Whether a weak hand with a suit of seven or more preempts in it: the
     // suit's honours against the outside values and aces, the

@@ -15,9 +15,11 @@ using namespace openings;
 void CAOpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext&)
 {
     if (call == PASS) {
+        // Every hand of 13 HCP opens; a 12-count may be too weak for the
+        // partnership's opening riskiness.
         CMeaning meaning;
         SetMax(meaning.m_tpRange, 13);
-        SetMax(meaning.m_hcpRange, 11);
+        SetMax(meaning.m_hcpRange, 12);
         result.mSetMeaning(meaning);
         result.m_meaningCode = MC_NONE;
         result.m_secondCode = EXPLAIN_NATURAL;
@@ -41,8 +43,8 @@ void CAOpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
         // A four-card suit or longer; lighter after partner has passed.
         CMeaning meaning;
         meaning.m_shownStrains[strain] = true;
-        meaning.m_hcpRange = TRange(12, 21);
-        SetMin(meaning.m_tpRange, m_numberOfCalls >= 2 ? 12 : 13);
+        meaning.m_hcpRange = TRange(mOneLevelMinHcp(), mOneLevelMaxHcp());
+        SetMin(meaning.m_tpRange, mOneLevelMinPoints());
         SetMin(meaning.m_lengthRanges[strain], 4);
         result.mSetMeaning(meaning);
         return;
@@ -103,7 +105,7 @@ void CAOpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrai
     CMeaning meaning;
     if (strain == DIAMONDS && (system.mIsMulti() || system.mIsMiniMulti() || system.mIsMultiRoman())) {
         // A weak two in a major, or (by the variant) a strong hand.
-        const int hcpMin = mIsFourthSeat() ? 9 : 5;
+        const int hcpMin = mMultiMinHcp();
         SetMin(meaning.m_hcpRange, hcpMin);
         SetMin(meaning.m_tpRange, hcpMin + 2);
         if (system.mIsMulti()) {
@@ -118,28 +120,28 @@ void CAOpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrai
         result.mSetMeaning(meaning);
         return;
     }
-    if (strain == CLUBS) {
+    if (strain == CLUBS && system.mIsBenjamin()) {
         result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL_OPENING;
-        if (system.mIsBenjamin()) {
-            meaning.m_tpRange = TRange(20, 23);
-            result.m_forcing = true;
-        } else {
-            SetMin(meaning.m_tricksX2Range, 18);
-            SetMin(meaning.m_tpRange, 23);
-            result.m_gameForcing = true;
-        }
+        meaning.m_tpRange = TRange(20, 23);
+        result.m_forcing = true;
         result.mSetMeaning(meaning);
         return;
     }
+    if (strain == CLUBS || (strain == DIAMONDS && system.mIsBenjamin())) {
+        // The game force (2C, with Benjamin twos 2D): nine playing tricks,
+        // or a balanced hand above the 2NT range (23 points with Benjamin
+        // twos).
+        result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL_OPENING;
+        result.m_gameForcing = true;
+        SetMin(meaning.m_tricksX2Range, 18);
+        result.mSetMeaning(meaning);
+        CMeaning balanced;
+        SetMin(balanced.m_tpRange, system.mIsBenjamin() ? 23 : system.mGet2NTRangeHigh());
+        SetBalanced(balanced);
+        result.mAddMeaning(balanced);
+        return;
+    }
     if (system.mIsBenjamin()) {
-        if (strain == DIAMONDS) {
-            SetMin(meaning.m_tricksX2Range, 18);
-            SetMin(meaning.m_tpRange, 23);
-            result.m_gameForcing = true;
-            result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL_OPENING;
-            result.mSetMeaning(meaning);
-            return;
-        }
         ReadWeakTwo(result, strain, mIsFourthSeat(), mPreemptingRiskiness(), mVulnerability());
         CMeaning weakTwo = result.m_alternatives[0];
         if (mIsFourthSeat()) {

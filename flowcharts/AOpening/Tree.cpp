@@ -1,5 +1,6 @@
 #include "flowcharts/AOpening/AOpening.h"
 
+#include "flowcharts/Opening/OpeningReadings.h"
 #include "model/Call.h"
 
 #include <algorithm>
@@ -97,8 +98,15 @@ bool CAOpeningFlowchart::mTry2NTTest(const CChartContext&)
 bool CAOpeningFlowchart::mTry3NTTest(const CChartContext&)
 {
     const TSuit suit = m_longestSuit;
-    return m_longestLength >= 7 && IsMinor(suit) && m_holdings[suit] > AKQ &&
-           m_quickTricksX2 == m_quickTricksX2BySuit[suit];
+    if (m_longestLength < 7 || !IsMinor(suit) || m_holdings[suit] <= AKQ ||
+        m_quickTricksX2 != m_quickTricksX2BySuit[suit])
+        return false;
+    // 3NT denies an outside ace or king: a bare king takes no quick trick
+    // but partner counts it as a stopper.
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        if (s != suit && (m_holdings[s] & (ACE | KING)) != 0)
+            return false;
+    return true;
 }
 
 bool CAOpeningFlowchart::mCheckRomanMulti2DTest(const CChartContext&)
@@ -112,7 +120,8 @@ bool CAOpeningFlowchart::mTry2H2STest(const CChartContext&)
 {
     if (!IsMajor(m_longestSuit) || m_longestLength != 6 || m_hcp > 10 || m_totalPoints > 13)
         return false;
-    return mWeakTwoRuleBids(kTwoBidRule);
+    return mWeakTwoRuleBids(kTwoBidRule) &&
+           mFitsBenjaminWeakTwo(openings::RowFor(openings::kWeakTwoRows, mPreemptingRiskiness()).m_hcpMin);
 }
 
 bool CAOpeningFlowchart::mHasNineTricksOutsideHelp() const
@@ -125,9 +134,10 @@ bool CAOpeningFlowchart::mTryGameForceTest(const CChartContext&)
     return (m_totalPoints >= 23 && mHasNotrumpShape()) || mHasNineTricksOutsideHelp();
 }
 
+// The Benjamin 2C shows 20-23 points.
 bool CAOpeningFlowchart::mTryStrongTwoTest(const CChartContext&)
 {
-    return mIsStrongTwoHand();
+    return mIsStrongTwoHand() && m_totalPoints >= 20 && m_totalPoints <= 23;
 }
 
 bool CAOpeningFlowchart::mIsStrongTwoHand() const
@@ -172,13 +182,14 @@ bool CAOpeningFlowchart::mTry2D2H2STest(const CChartContext&)
         return false;
     if (m_longestSuit == CLUBS && !system.mIsMulti())
         return false;
-    return mIsStrongTwoHand();
+    // A strong two shows eight playing tricks and 21 points.
+    return mIsStrongTwoHand() && m_playingTricksX2 >= 16 && m_totalPoints >= 21;
 }
 
 // Thirteen HCP always open; below that the partnership's opening riskiness
 // decides how far down the hand may go, the boldest partnerships down to
 // the rule of 20.
-bool CAOpeningFlowchart::mTry1OfSuitTest(const CChartContext&)
+bool CAOpeningFlowchart::mIsStrongEnoughToOpen(const CChartContext&) const
 {
     const CConventionSettings& system = mSystem();
     const int riskiness = mOpeningRiskiness();
@@ -213,6 +224,13 @@ bool CAOpeningFlowchart::mTry1OfSuitTest(const CChartContext&)
     return mRuleOfTwentyOpens(riskiness == 1);
 }
 
+// Whether the hand opens at the one level: strong enough for the
+// partnership, and with the points a one-level opening shows in the seat.
+bool CAOpeningFlowchart::mTry1OfSuitTest(const CChartContext& context)
+{
+    return mIsStrongEnoughToOpen(context) && m_totalPoints >= mOneLevelMinPoints();
+}
+
 bool CAOpeningFlowchart::mTryPreemptiveTest(const CChartContext&)
 {
     return m_longestLength >= 7;
@@ -228,6 +246,13 @@ bool CAOpeningFlowchart::mTryWeakMultiTest(const CChartContext&)
     if (m_longerMajorLength < 6 || m_hcp < 5)
         return false;
     if (mIsFourthSeat() && m_hcp < 9)
+        return false;
+    // The 2D shows 5 HCP (9 in fourth seat) and two points more, the
+    // Mini-Multi at most 11 HCP and 13 points.
+    const int fewestHcp = mMultiMinHcp();
+    if (m_hcp < fewestHcp || m_totalPoints < fewestHcp + 2)
+        return false;
+    if (system.mIsMiniMulti() && (m_hcp > 11 || m_totalPoints > 13))
         return false;
     if (m_numberOfCalls >= 2)
         return true;

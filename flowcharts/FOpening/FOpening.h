@@ -26,12 +26,46 @@ public:
     // throws std::out_of_range "BID_STRAIN".
     void mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext& context);
 
+    // What the readings ask of a hand, which the tree asks too, so that it
+    // chooses a call only for the hands that call's reading admits.
+
+    // A one-level suit opening holds the HCP, or (where the value is not 0)
+    // the total points, by the opening riskiness: at riskiness 0 and above
+    // every hand beyond a pass's limits.
+    struct TOneLevelFloor {
+        int m_hcp;
+        int m_totalPoints;
+    };
+    TOneLevelFloor mOneLevelFloor() const;
+    // The most HCP of a one-level suit opening: 22, but the strong openings
+    // leave a hand of up to 22 points (23 with Benjamin twos) to the one
+    // level, which the count may put two below its HCP.
+    int mOneLevelMaxHcp() const { return mSystem().mIsBenjamin() ? 23 + kUndervaluedBy : 22 + kUndervaluedBy; }
+    // The most HCP of a pass (the fewest of an opening are one more from
+    // riskiness 0).
+    int mPassMaxHcp() const;
+    // The fewest playing tricks (x2) of a three-level preempt by seat and
+    // vulnerability.
+    int mThreeLevelTricksX2() const;
+    // The HCP of a weak two outside fourth seat by both riskiness values.
+    TRange mWeakTwoHcp() const;
+    // Forum D counts an unguarded honour holding a point less and a good
+    // long suit up to two more: a hand's total points may lie up to two
+    // below its HCP (two unguarded doubletons), and a balanced hand's up to
+    // two above. A reading states at least as many points as HCP, so where
+    // the tree asks for HCP the reading shows that many less.
+    static constexpr int kUndervaluedBy = 2;
+    static constexpr int kBalancedPointsSpread = 2;
+
 private:
     void mInterpretPass(CEngineCallInfo& result);
     void mInterpretNotrump(CEngineCallInfo& result, const int& level);
     void mInterpretOneLevel(CEngineCallInfo& result, const TStrain& strain);
     void mInterpretTwoLevel(CEngineCallInfo& result, const TStrain& strain);
     void mInterpretThreeLevel(CEngineCallInfo& result, const TStrain& strain);
+    // The hand types of a strong artificial opening: the points, or the
+    // playing tricks (x2), or the HCP.
+    void mAddStrongTypes(CEngineCallInfo& result, int points, int tricksX2, int hcp);
 };
 
 class CFOpeningFlowchart : public COpeningFlowchartOf<CFOpeningFlowchart, CFOpeningSnapshot> {
@@ -71,6 +105,11 @@ public:
     TCall mPreempt4(const CChartContext& context);
 
 private:
+    bool mIsNotrumpOpening(int low, int high) const;
+    // The one-level test of strength by the opening riskiness.
+    bool mIsStrongEnoughToOpen(const CChartContext& context) const;
+    // A strong two in a suit by its shape and honours.
+    bool mIsStrongTwoHand(const CChartContext& context) const;
     // No singleton, no suit longer than five and no five-card major.
     bool mIsFlatWithoutMajor() const;
     // The long suit has six cards or more and is the hand's only suit of
@@ -78,4 +117,7 @@ private:
     bool mIsSixCardOneSuiter() const;
     // Two suits of five or more, each with 5 HCP and three honours or 7 HCP.
     bool mHasTwoGoodFiveCardSuits() const;
+    // The preempt at that level in the long suit when the hand has what a
+    // preempt at that level shows, one level lower or Pass when not.
+    TCall mPreemptAt(int level) const;
 };

@@ -56,11 +56,20 @@ void CFOpeningSnapshot::mInterpretPass(CEngineCallInfo& result)
         if (riskiness == -1)
             SetMax(meaning.m_tpRange, 13);
     } else {
-        const int hcpMax = riskiness == 2 ? 10 : 11;
-        SetMax(meaning.m_hcpRange, mIsThirdSeat() ? hcpMax - 1 : hcpMax);
+        SetMax(meaning.m_hcpRange, mPassMaxHcp());
         SetMax(meaning.m_tpRange, 12);
     }
     result.mSetMeaning(meaning);
+    // With a weak notrump a hand without a five-card suit opens only in the
+    // 1NT range.
+    const int notrumpLow = mSystem().mGet1NTRangeLow();
+    if (notrumpLow <= 12 && notrumpLow - 1 > meaning.m_hcpRange.m_max) {
+        CMeaning flat;
+        SetMax(flat.m_hcpRange, notrumpLow - 1);
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            SetMax(flat.m_lengthRanges[s], 4);
+        result.mAddMeaning(flat);
+    }
     result.m_meaningCode = MC_NONE;
     result.m_secondCode = EXPLAIN_NATURAL;
 }
@@ -69,12 +78,13 @@ void CFOpeningSnapshot::mInterpretNotrump(CEngineCallInfo& result, const int& le
 {
     const CConventionSettings& system = mSystem();
     const bool fiveFourTwoTwo = system.mIsAllowFiveFourTwoTwoNTOn();
+    const int spread = kBalancedPointsSpread;
     if (level == 1) {
         CMeaning meaning = OneNotrumpOpening(system);
-        meaning.m_tpRange = TRange(system.mGet1NTRangeLow(), system.mGet1NTRangeHigh() + 1);
+        meaning.m_tpRange = TRange(system.mGet1NTRangeLow(), system.mGet1NTRangeHigh() + spread);
         result.mSetMeaning(meaning);
     } else if (level == 2) {
-        CMeaning meaning = NotrumpOpening(system.mGet2NTRangeLow(), system.mGet2NTRangeHigh(), 1);
+        CMeaning meaning = NotrumpOpening(system.mGet2NTRangeLow(), system.mGet2NTRangeHigh(), spread);
         if (!fiveFourTwoTwo)
             meaning.m_trumpMark4 = 1;
         result.mSetMeaning(meaning);
@@ -86,7 +96,7 @@ void CFOpeningSnapshot::mInterpretNotrump(CEngineCallInfo& result, const int& le
         SetMin(meaning.m_tricksX2Range, 14);
         result.mSetMeaning(meaning);
     } else if (level == 3) {
-        CMeaning meaning = NotrumpOpening(25, 27, 1);
+        CMeaning meaning = NotrumpOpening(25, 27, spread);
         meaning.m_lengthRanges[HEARTS] = TRange(2, 4);
         meaning.m_lengthRanges[SPADES] = TRange(2, 4);
         meaning.m_trumpMark4 = 1;
@@ -98,33 +108,36 @@ void CFOpeningSnapshot::mInterpretNotrump(CEngineCallInfo& result, const int& le
 
 void CFOpeningSnapshot::mInterpretOneLevel(CEngineCallInfo& result, const TStrain& strain)
 {
-    // The bolder the partnership opens, the fewer HCP an opening holds.
+    // The bolder the partnership opens, the fewer HCP an opening holds:
+    // each hand type with the HCP of the partnership's openings, then (from
+    // riskiness 0) with their points whatever the HCP.
+    const TOneLevelFloor floor = mOneLevelFloor();
+    auto addStrengths = [&](CMeaning type) {
+        type.m_shownStrains[strain] = true;
+        SetMax(type.m_hcpRange, mOneLevelMaxHcp());
+        CMeaning points = type;
+        SetMin(type.m_hcpRange, floor.m_hcp - kUndervaluedBy);
+        result.mAddMeaning(type);
+        if (floor.m_totalPoints == 0)
+            return;
+        SetMin(points.m_tpRange, floor.m_totalPoints);
+        result.mAddMeaning(points);
+    };
     CMeaning meaning;
-    meaning.m_shownStrains[strain] = true;
-    const int riskiness = mOpeningRiskiness();
-    SetMin(meaning.m_tpRange, riskiness >= 1 ? 12 : 13);
-    SetMax(meaning.m_hcpRange, 22);
-    if (riskiness == -2)
-        SetMin(meaning.m_hcpRange, 13);
-    else if (riskiness == -1)
-        SetMin(meaning.m_hcpRange, mIsThirdSeat() ? 11 : 12);
-    else if (riskiness == 0)
-        SetMin(meaning.m_hcpRange, 10);
-
     if (strain == CLUBS || strain == DIAMONDS) {
         // Five clubs or four diamonds, or a three- or four-card minor with
         // at most three cards in the other.
         const TSuit other = strain == CLUBS ? DIAMONDS : CLUBS;
         CMeaning shortMinor = meaning;
         SetMin(meaning.m_lengthRanges[strain], strain == CLUBS ? 5 : 4);
-        result.mSetMeaning(meaning);
+        addStrengths(meaning);
         shortMinor.m_lengthRanges[strain] = strain == CLUBS ? TRange(3, 4) : TRange(3, 3);
         SetMax(shortMinor.m_lengthRanges[other], 3);
-        result.mAddMeaning(shortMinor);
+        addStrengths(shortMinor);
         return;
     }
     SetMin(meaning.m_lengthRanges[strain], 5);
-    result.mSetMeaning(meaning);
+    addStrengths(meaning);
 }
 
 void CFOpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrain& strain)
@@ -132,15 +145,16 @@ void CFOpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrai
     const CConventionSettings& system = mSystem();
     CMeaning meaning;
     if (system.mIsBenjamin() && (strain == CLUBS || strain == DIAMONDS)) {
+        // 2C: 22 points, or a one-suiter of eight playing tricks, or 18 HCP
+        // (two strong suits or a balanced hand above the 2NT range). 2D: 23
+        // points, or nine playing tricks, or 22 HCP.
         result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL_OPENING;
-        if (strain == CLUBS) {
+        const bool clubs = strain == CLUBS;
+        if (clubs)
             result.m_forcing = true;
-            SetMin(meaning.m_tpRange, 22);
-        } else {
+        else
             result.m_gameForcing = true;
-            SetMin(meaning.m_tpRange, 23);
-        }
-        result.mSetMeaning(meaning);
+        mAddStrongTypes(result, clubs ? 22 : 23, clubs ? 16 : 18, clubs ? 18 : 22);
         return;
     }
     if (system.mIsWeakTwos() || system.mIsBenjamin()) {
@@ -153,10 +167,10 @@ void CFOpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrai
             return;
         }
         if (strain == CLUBS) {
+            // 22 points, or eight and a half playing tricks, or 21 HCP.
             result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL_OPENING;
             result.m_gameForcing = true;
-            SetMin(meaning.m_tpRange, 22);
-            result.mSetMeaning(meaning);
+            mAddStrongTypes(result, 22, 17, 21);
             return;
         }
         // A weak two: in fourth seat near-opening values, elsewhere as weak
@@ -168,9 +182,7 @@ void CFOpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrai
             meaning.m_hcpRange = TRange(11, 14);
             SetMax(meaning.m_tpRange, 16);
         } else {
-            const int preempting = m_myProfile->m_preemptingRiskiness;
-            const int hcpMin = preempting == 2 ? 3 : preempting == -2 ? 4 : 5;
-            meaning.m_hcpRange = TRange(hcpMin, mOpeningRiskiness() <= -1 ? 11 : 10);
+            meaning.m_hcpRange = mWeakTwoHcp();
             SetMax(meaning.m_tpRange, 12);
         }
         result.mSetMeaning(meaning);
@@ -179,8 +191,11 @@ void CFOpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrai
     // Strong twos.
     result.m_secondCode = strain == CLUBS ? EXPLAIN_STRONG_ARTIFICIAL_OPENING : EXPLAIN_STRONG;
     if (strain == CLUBS) {
+        // 23 points, or a one-suiter of nine playing tricks, or a balanced
+        // hand above the 2NT range.
         result.m_gameForcing = true;
-        SetMin(meaning.m_tpRange, 23);
+        mAddStrongTypes(result, 23, 18, system.mGet2NTRangeHigh() + 1);
+        return;
     } else {
         result.m_forcing = true;
         meaning.m_shownStrains[strain] = true;
@@ -198,14 +213,25 @@ void CFOpeningSnapshot::mInterpretThreeLevel(CEngineCallInfo& result, const TStr
     CMeaning meaning;
     meaning.m_shownStrains[strain] = true;
     SetMin(meaning.m_lengthRanges[strain], 7);
+    SetMin(meaning.m_tricksX2Range, mThreeLevelTricksX2());
     if (mIsFourthSeat()) {
-        SetMin(meaning.m_tricksX2Range, 18);
         SetMin(meaning.m_tpRange, 13);
     } else {
-        const TVulnerability vulnerability = mVulnerability();
-        SetMin(meaning.m_tricksX2Range, vulnerability == EQUAL ? 12 : vulnerability == UNFAVOURABLE ? 14 : 10);
         meaning.m_hcpRange = TRange(5, 10);
         meaning.m_tpRange = TRange(7, 12);
     }
     result.mSetMeaning(meaning);
+}
+
+void CFOpeningSnapshot::mAddStrongTypes(CEngineCallInfo& result, int points, int tricksX2, int hcp)
+{
+    CMeaning byPoints;
+    SetMin(byPoints.m_tpRange, points);
+    result.mAddMeaning(byPoints);
+    CMeaning byTricks;
+    SetMin(byTricks.m_tricksX2Range, tricksX2);
+    result.mAddMeaning(byTricks);
+    CMeaning byHighCards;
+    SetMin(byHighCards.m_hcpRange, hcp - kUndervaluedBy);
+    result.mAddMeaning(byHighCards);
 }

@@ -103,18 +103,23 @@ bool CFOpeningFlowchart::mCheckMiniRomanTest(const CChartContext&)
     return mIsMiniRomanHand();
 }
 
+// A notrump opening in the range, counting its points too: the Forum D
+// count takes a point off an unguarded honour, and a hand it counts below
+// the range opens a suit.
+bool CFOpeningFlowchart::mIsNotrumpOpening(int low, int high) const
+{
+    return mHasNotrumpOpeningShape(mSystem().mIsAllowFiveCardMajor1NTOn()) && m_hcp >= low && m_hcp <= high &&
+           m_totalPoints >= low;
+}
+
 bool CFOpeningFlowchart::mCheck1NTTest(const CChartContext&)
 {
-    const CConventionSettings& system = mSystem();
-    return mHasNotrumpOpeningShape(system.mIsAllowFiveCardMajor1NTOn()) && m_hcp >= system.mGet1NTRangeLow() &&
-           m_hcp <= system.mGet1NTRangeHigh();
+    return mIsNotrumpOpening(mSystem().mGet1NTRangeLow(), mSystem().mGet1NTRangeHigh());
 }
 
 bool CFOpeningFlowchart::mTry2NTTest(const CChartContext&)
 {
-    const CConventionSettings& system = mSystem();
-    return mHasNotrumpOpeningShape(system.mIsAllowFiveCardMajor1NTOn()) && m_hcp >= system.mGet2NTRangeLow() &&
-           m_hcp <= system.mGet2NTRangeHigh();
+    return mIsNotrumpOpening(mSystem().mGet2NTRangeLow(), mSystem().mGet2NTRangeHigh());
 }
 
 // A gambling 3NT shows at most 14 HCP.
@@ -127,7 +132,7 @@ bool CFOpeningFlowchart::mTry3NT_2Test(const CChartContext&)
 {
     const CConventionSettings& system = mSystem();
     return !system.mIsGambling3NT() && !system.mIsBenjamin() && mHasNotrumpShape() && m_longerMajorLength < 5 &&
-           mDoubletons() < 2 && m_hcp >= 25 && m_hcp <= 27;
+           mDoubletons() < 2 && m_hcp >= 25 && m_hcp <= 27 && m_totalPoints >= 25;
 }
 
 bool CFOpeningFlowchart::mCheckWeakTwosTest(const CChartContext&)
@@ -158,7 +163,8 @@ bool CFOpeningFlowchart::mCheckWeakTwoFourthSeatTest(const CChartContext&)
         return false;
     if (suit == DIAMONDS && (system.mIsBenjamin() || system.mIsFlannery() || system.mIsMiniRoman()))
         return false;
-    if (m_hcp < 10 || m_hcp > 14 || m_totalPoints >= 17)
+    // (The two-bid shows 11-14 HCP.)
+    if (m_hcp < 11 || m_hcp > 14 || m_totalPoints >= 17)
         return false;
     if (CUt::mTopHonourCount(m_holdings[suit]) < 2 || m_honourCounts[suit] < 3)
         return false;
@@ -233,7 +239,7 @@ bool CFOpeningFlowchart::mCheckStrong2CTest(const CChartContext&)
 
 // A strong two in a suit: a good one-suiter with 17 HCP, or 22 points with
 // a good long suit.
-bool CFOpeningFlowchart::mCheckStrongTwoTest(const CChartContext&)
+bool CFOpeningFlowchart::mIsStrongTwoHand(const CChartContext&) const
 {
     const TSuit suit = m_longestSuit;
     if (suit == CLUBS)
@@ -246,9 +252,24 @@ bool CFOpeningFlowchart::mCheckStrongTwoTest(const CChartContext&)
            (honours >= 4 || (m_longestLength >= 6 && honours == 3));
 }
 
+// A strong two shows 17 HCP and at most 22 points.
+bool CFOpeningFlowchart::mCheckStrongTwoTest(const CChartContext& context)
+{
+    return mIsStrongTwoHand(context) && m_hcp >= 17 && m_totalPoints <= 22;
+}
+
+// Whether the hand opens at the one level: strong enough for the
+// partnership, with the HCP or the points a one-level opening shows.
+bool CFOpeningFlowchart::mOneLevelOpeningTest(const CChartContext& context)
+{
+    const TOneLevelFloor floor = mOneLevelFloor();
+    const bool shows = m_hcp >= floor.m_hcp || (floor.m_totalPoints > 0 && m_totalPoints >= floor.m_totalPoints);
+    return mIsStrongEnoughToOpen(context) && shows;
+}
+
 // Thirteen HCP always open; below that the partnership's opening riskiness
 // decides how far down the hand may go, the boldest down to the rule of 20.
-bool CFOpeningFlowchart::mOneLevelOpeningTest(const CChartContext&)
+bool CFOpeningFlowchart::mIsStrongEnoughToOpen(const CChartContext&) const
 {
     const CConventionSettings& system = mSystem();
     const int riskiness = mOpeningRiskiness();
@@ -362,14 +383,20 @@ TCall CFOpeningFlowchart::mWeakTwo2(const CChartContext&)
 {
     constexpr TWeakTwoRule kRule{
         .m_fewestHcp = 3, .m_mostHcp = 11, .m_fourthSeatNeedsNine = false, .m_conservativeNeedFive = false};
-    if (m_longestLength != 6)
+    if (m_longestLength != 6 || !mWeakTwoRuleBids(kRule))
         return PASS;
-    return mWeakTwoRuleBids(kRule) ? BID(2, m_longestSuit) : PASS;
+    // The two-bid shows, in fourth seat, 11-14 HCP and at most 16 points,
+    // elsewhere the HCP of both riskiness values and at most 12 points.
+    const TRange hcp = mIsFourthSeat() ? TRange(11, 14) : mWeakTwoHcp();
+    const int mostPoints = mIsFourthSeat() ? 16 : kPreemptMaxPoints;
+    if (m_hcp < hcp.m_min || m_hcp > hcp.m_max || m_totalPoints > mostPoints)
+        return PASS;
+    return BID(2, m_longestSuit);
 }
 
 TCall CFOpeningFlowchart::mPreempt3(const CChartContext&)
 {
-    return m_playingTricksX2 >= 18 ? BID(m_playingTricksX2 / 2 - 6, m_longestSuit) : PASS;
+    return m_playingTricksX2 >= 18 ? mPreemptAt(m_playingTricksX2 / 2 - 6) : PASS;
 }
 
 // A weak hand with a suit of seven or more, at the level its playing tricks
@@ -381,5 +408,26 @@ TCall CFOpeningFlowchart::mPreempt4(const CChartContext&)
     int level = std::clamp(rawLevel, 3, 5);
     if (level == 5 && IsMajor(m_longestSuit))
         level = 4;
-    return mPreemptRuleBids(rawLevel) ? BID(level, m_longestSuit) : PASS;
+    return mPreemptRuleBids(rawLevel) ? mPreemptAt(level) : PASS;
+}
+
+// Four and five need the tricks and points of the level, seat and
+// vulnerability, or the preempt stays at three; three shows its playing
+// tricks and, but in fourth seat, 5-10 HCP and 7-12 points, or the hand
+// passes.
+TCall CFOpeningFlowchart::mPreemptAt(int level) const
+{
+    const TSuit suit = m_longestSuit;
+    for (; level > 3; --level) {
+        const CMeaning shown = level == 4 ? mFourLevelSuitOpening(suit) : mFiveLevelOpening(suit);
+        if (m_playingTricksX2 >= shown.m_tricksX2Range.m_min && m_totalPoints >= shown.m_tpRange.m_min &&
+            m_hcp <= shown.m_hcpRange.m_max)
+            return BID(level, suit);
+    }
+    if (m_playingTricksX2 < mThreeLevelTricksX2())
+        return PASS;
+    if (mIsFourthSeat())
+        return m_totalPoints >= 13 ? BID(3, suit) : PASS;
+    const bool shows = m_hcp >= 5 && m_hcp <= 10 && m_totalPoints >= 7 && m_totalPoints <= kPreemptMaxPoints;
+    return shows ? BID(3, suit) : PASS;
 }

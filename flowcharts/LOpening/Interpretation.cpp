@@ -34,39 +34,52 @@ void CLOpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
     CMeaning meaning;
     meaning.m_shownStrains[strain] = true;
     if (level == 1 && strain == NOTRUMP) {
-        result.mSetMeaning(OneNotrumpOpening(system));
+        CMeaning notrump = OneNotrumpOpening(system);
+        SetMin(notrump.m_hcpRange, notrump.m_hcpRange.m_min - kMostNotrumpBonus);
+        result.mSetMeaning(notrump);
         return;
     }
     if (level == 1) {
-        // Five-card majors; a minor of three cards or more.
-        meaning.m_hcpRange = TRange(13, 22);
-        meaning.m_tpRange = TRange(14, 23);
+        // Five-card majors; a minor of three cards or more. The fewest HCP
+        // and points by the opening riskiness: each hand type with the HCP
+        // of the partnership's openings, then with their points.
+        const TOneLevelFloor floor = mOneLevelFloor();
+        auto addStrengths = [&](CMeaning type) {
+            SetMax(type.m_hcpRange, mOneLevelMaxHcp());
+            SetMax(type.m_tpRange, mOneLevelMaxPoints());
+            CMeaning shapely = type;
+            SetMin(type.m_hcpRange, floor.m_hcp);
+            result.mAddMeaning(type);
+            if (floor.m_totalPoints == 0)
+                return;
+            SetMin(shapely.m_tpRange, floor.m_totalPoints);
+            result.mAddMeaning(shapely);
+        };
         if (strain == CLUBS) {
+            CMeaning fiveClubs = meaning;
+            SetMin(fiveClubs.m_lengthRanges[CLUBS], 5);
+            addStrengths(fiveClubs);
             CMeaning shortClubs = meaning;
-            SetMin(meaning.m_lengthRanges[CLUBS], 5);
-            result.mSetMeaning(meaning);
             shortClubs.m_lengthRanges[CLUBS] = TRange(3, 4);
             SetMax(shortClubs.m_lengthRanges[DIAMONDS], 3);
-            result.mAddMeaning(shortClubs);
+            addStrengths(shortClubs);
         } else if (strain == DIAMONDS) {
-            CMeaning shortDiamonds = meaning;
-            SetMin(meaning.m_lengthRanges[DIAMONDS], 4);
-            result.mSetMeaning(meaning);
-            shortDiamonds.m_lengthRanges[DIAMONDS] = TRange(3, 3);
-            SetMax(shortDiamonds.m_lengthRanges[CLUBS], 3);
-            result.mAddMeaning(shortDiamonds);
+            CMeaning fourDiamonds = meaning;
+            SetMin(fourDiamonds.m_lengthRanges[DIAMONDS], 4);
+            addStrengths(fourDiamonds);
+            CMeaning threeDiamonds = meaning;
+            threeDiamonds.m_lengthRanges[DIAMONDS] = TRange(3, 3);
+            SetMax(threeDiamonds.m_lengthRanges[CLUBS], 3);
+            addStrengths(threeDiamonds);
         } else {
             SetMin(meaning.m_lengthRanges[strain], 5);
-            result.mSetMeaning(meaning);
+            addStrengths(meaning);
         }
         return;
     }
     if (level == 2) {
-        // 2NT with Benjamin twos is 20-21 whatever the range setting.
-        if (system.mIsBenjamin())
-            meaning.m_hcpRange = TRange(20, 21);
-        else
-            meaning.m_hcpRange = TRange(system.mGet2NTRangeLow(), system.mGet2NTRangeHigh());
+        const TRange range = mTwoNotrumpRange();
+        meaning.m_hcpRange = TRange(range.m_min - kMostNotrumpBonus, range.m_max);
         SetBalanced(meaning);
         meaning.m_lengthRanges[HEARTS] = TRange(2, 4);
         meaning.m_lengthRanges[SPADES] = TRange(2, 4);
@@ -99,11 +112,7 @@ void CLOpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
         // A seven-card preempt: a minor vulnerable shows more, a major at
         // favourable vulnerability less.
         SetMin(meaning.m_lengthRanges[strain], 7);
-        int hcpMin = 5;
-        if (IsMinor(strain) && m_weVulnerable)
-            hcpMin = 8;
-        else if (IsMajor(strain) && mVulnerability() == FAVOURABLE)
-            hcpMin = 4;
+        const int hcpMin = mThreeLevelPreemptMinimum(strain);
         meaning.m_hcpRange = TRange(hcpMin, 10);
         meaning.m_tpRange = TRange(hcpMin + 5, 14);
         SetMin(meaning.m_tricksX2Range, hcpMin + 5);
@@ -138,17 +147,21 @@ void CLOpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrai
         if (system.mIsBenjamin()) {
             meaning.m_tpRange = TRange(20, 23);
             result.m_forcing = true;
+            result.mSetMeaning(meaning);
         } else {
-            SetMin(meaning.m_hcpRange, 23);
-            SetMin(meaning.m_tpRange, 24);
+            // 23 HCP or 24 points.
             result.m_gameForcing = true;
+            CMeaning points = meaning;
+            SetMin(meaning.m_hcpRange, 23);
+            result.mSetMeaning(meaning);
+            SetMin(points.m_tpRange, 24);
+            result.mAddMeaning(points);
         }
-        result.mSetMeaning(meaning);
         return;
     }
     if (system.mIsBenjamin()) {
         if (strain == DIAMONDS) {
-            SetMin(meaning.m_tricksX2Range, 18);
+            // 24 HCP or 24 points.
             SetMin(meaning.m_tpRange, 23);
             result.m_gameForcing = true;
             result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL_OPENING;
@@ -167,7 +180,7 @@ void CLOpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrai
             // Never four cards in the other major, and a little more in
             // high cards than a weak two elsewhere.
             SetMax(weakTwo.m_lengthRanges[otherMajor], 3);
-            weakTwo.m_hcpRange.m_min = riskiness == 2 ? 4 : 5;
+            weakTwo.m_hcpRange.m_min = mBenjaminWeakTwoMinHcp();
             weakTwo.m_tpRange = TRange(weakTwo.m_hcpRange.m_min + 2, 12);
         }
         result.mSetMeaning(weakTwo);

@@ -29,6 +29,38 @@ public:
     // throws std::out_of_range "BID_STRAIN".
     void mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext& context);
 
+    // What the readings ask of a hand, which the tree asks too, so that it
+    // chooses a call only for the hands that call's reading admits.
+
+    // A notrump opening counts HCP with the bonus for intermediates and
+    // good minors (hcpBonus), at most 3 in a notrump hand: its reading shows
+    // HCP that much below its range.
+    static constexpr int kMostNotrumpBonus = 3;
+    // The fewest HCP and total points of a one-level suit opening by the
+    // opening riskiness: a hand with the HCP opens, and (from riskiness 0)
+    // one with the points whatever its HCP; 0 points: no such second hand
+    // type.
+    struct TOneLevelFloor {
+        int m_hcp;
+        int m_totalPoints;
+    };
+    TOneLevelFloor mOneLevelFloor() const;
+    // The most HCP and total points of a one-level suit opening: 22 and 23,
+    // but a strong hand that the two-level openings leave to the one level
+    // opens there too: with Benjamin twos one of 23 HCP, with weak twos one
+    // of any points.
+    int mOneLevelMaxHcp() const { return mSystem().mIsBenjamin() ? 23 : 22; }
+    int mOneLevelMaxPoints() const { return mSystem().mIsWeakTwos() ? 37 : 23; }
+    // The HCP of 2NT: with Benjamin twos 20-21 whatever the range setting.
+    TRange mTwoNotrumpRange() const;
+    // The fewest HCP of a Benjamin weak two: 4 for a very bold partnership,
+    // else 5.
+    int mBenjaminWeakTwoMinHcp() const { return mPreemptingRiskiness() == 2 ? 4 : 5; }
+    // The fewest HCP of a three-level preempt, which also gives its fewest
+    // points and playing tricks (x2), 5 more: 8 in a minor when
+    // vulnerable, 4 in a major at favourable vulnerability, else 5.
+    int mThreeLevelPreemptMinimum(const TSuit& suit) const;
+
 private:
     void mInterpretTwoLevel(CEngineCallInfo& result, const TStrain& strain);
 };
@@ -69,6 +101,8 @@ public:
     int m_hcpBonus = 0;
 
 private:
+    // The one-level test of strength by the opening riskiness.
+    bool mIsStrongEnoughToOpen(const CChartContext& context) const;
     // The long suit's length less that of the next longest suit.
     int mGap() const;
     // A one-suiter strong enough for a strong two: 20 points with six cards

@@ -104,10 +104,11 @@ bool CLOpeningFlowchart::mRootNodeTest(const CChartContext&)
            mBonusHcpIn(system.mGet1NTRangeLow(), system.mGet1NTRangeHigh());
 }
 
+// With Benjamin twos 2NT is 20-21, whatever the range setting.
 bool CLOpeningFlowchart::mTry2NTTest(const CChartContext&)
 {
-    const CConventionSettings& system = mSystem();
-    return mHasNotrumpOpeningShape(false) && mBonusHcpIn(system.mGet2NTRangeLow(), system.mGet2NTRangeHigh());
+    const TRange range = mTwoNotrumpRange();
+    return mHasNotrumpOpeningShape(false) && mBonusHcpIn(range.m_min, range.m_max);
 }
 
 // A long running minor with nothing outside that takes a quick trick. The
@@ -121,8 +122,10 @@ bool CLOpeningFlowchart::mTry3NTTest(const CChartContext&)
         return false;
     if (holding < AKQJ && m_longestLength < 8)
         return false;
+    // Nor an outside ace or king, which 3NT denies: a bare king takes no
+    // quick trick but partner counts it as a stopper.
     for (TSuit s = CLUBS; s <= SPADES; ++s)
-        if (s != suit && m_quickTricksX2BySuit[s] != 0)
+        if (s != suit && (m_quickTricksX2BySuit[s] != 0 || (m_holdings[s] & (ACE | KING)) != 0))
             return false;
     for (TSuit s = CLUBS; s <= SPADES; ++s) {
         const int length = m_suitLengths[s];
@@ -143,7 +146,7 @@ bool CLOpeningFlowchart::mTry2H2STest(const CChartContext&)
     rule.m_fewestHcp = 4;
     rule.m_noOtherFourCardMajor = true;
     rule.m_fewestHcpUnlessVeryBold = 5;
-    return mWeakTwoRuleBids(rule);
+    return mWeakTwoRuleBids(rule) && mFitsBenjaminWeakTwo(mBenjaminWeakTwoMinHcp());
 }
 
 bool CLOpeningFlowchart::mTryGameForceTest(const CChartContext&)
@@ -168,10 +171,12 @@ bool CLOpeningFlowchart::mIsStrongOneSuiter() const
     return m_totalPoints >= 22 && m_hcp >= 20 && m_longestLength >= 5 && Holds(m_holdings[suit], ACE | KING);
 }
 
-// The Benjamin 2C: a strong one-suiter, or a balanced hand above the 2NT
-// range up to 23 counting the bonus.
+// The Benjamin 2C (20-23 points): a strong one-suiter, or a balanced hand
+// above the 2NT range up to 23 counting the bonus.
 bool CLOpeningFlowchart::mTryStrongTwoTest(const CChartContext&)
 {
+    if (m_totalPoints < 20 || m_totalPoints > 23)
+        return false;
     if (mGap() >= 2 && mIsStrongOneSuiter())
         return true;
     if (m_shortestLength <= 1 || m_longestLength >= 6 || m_longerMajorLength >= 5)
@@ -205,6 +210,9 @@ bool CLOpeningFlowchart::mTry4OfMajorTest(const CChartContext&)
     const int suitPoints = m_hcpBySuit[suit];
     if (m_totalPoints - suitPoints - m_distributionPointsBySuit[suit] >= 9)
         return false;
+    // Four of a major shows 6-18 HCP, 12-20 points and seven playing tricks.
+    if (m_hcp < 6 || m_hcp > 18 || m_totalPoints < 12 || m_totalPoints > 20 || m_playingTricksX2 < 14)
+        return false;
     if (m_longerMajorLength < 8)
         return suitPoints >= 10;
     if (suitPoints < 5)
@@ -218,17 +226,31 @@ bool CLOpeningFlowchart::mTryPreemptTest(const CChartContext&)
     return m_longestLength >= 7;
 }
 
+// A three-level preempt with what it shows: at most 9 HCP and 14 points
+// and the fewest HCP and points the suit and vulnerability ask.
 bool CLOpeningFlowchart::mPreempt2Test(const CChartContext&)
 {
     if (m_hcp >= 10 || m_totalPoints >= 15)
         return false;
+    const int fewest = mThreeLevelPreemptMinimum(m_longestSuit);
+    if (m_hcp < fewest || m_totalPoints < fewest + 5 || m_playingTricksX2 < fewest + 5)
+        return false;
     return mAcolPreemptRuleBids();
+}
+
+// Whether the hand opens at the one level: strong enough for the
+// partnership, with the HCP or the points a one-level opening shows.
+bool CLOpeningFlowchart::mTry1OfSuitTest(const CChartContext& context)
+{
+    const TOneLevelFloor floor = mOneLevelFloor();
+    const bool shows = m_hcp >= floor.m_hcp || (floor.m_totalPoints > 0 && m_totalPoints >= floor.m_totalPoints);
+    return mIsStrongEnoughToOpen(context) && shows;
 }
 
 // Thirteen HCP always open; below that the partnership's opening riskiness
 // decides, with a good five-card suit or intermediates from 12 HCP, and
 // the rule of 20 for the boldest.
-bool CLOpeningFlowchart::mTry1OfSuitTest(const CChartContext&)
+bool CLOpeningFlowchart::mIsStrongEnoughToOpen(const CChartContext&) const
 {
     const CConventionSettings& system = mSystem();
     const int riskiness = mOpeningRiskiness();

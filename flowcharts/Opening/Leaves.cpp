@@ -109,10 +109,9 @@ TCall COpeningFlowchart::mPreemptAt(int level, const TSuit& suit) const
     return BID(level, suit);
 }
 
-// The two-bid when the hand has what it shows: a weak two at most 12
-// points; in fourth seat 10-14 HCP and 12 points with five HCP and three
-// honours in the suit; Benjamin's 5-13 HCP (9-13 in fourth seat) and from
-// two points more than its fewest HCP up to 15.
+// The two-bid when the hand has what it shows: a weak two as a weak-two
+// system reads it; Benjamin's 5-13 HCP (9-13 in fourth seat) and from two
+// points more than its fewest HCP up to 15.
 TCall COpeningFlowchart::mWeakTwoIn(const TSuit& suit) const
 {
     bool shows = false;
@@ -120,11 +119,8 @@ TCall COpeningFlowchart::mWeakTwoIn(const TSuit& suit) const
         const int hcpMin = mBenjaminWeakTwoMinHcp();
         shows = m_hcp >= hcpMin && m_hcp <= kBenjaminWeakTwoMaxHcp && m_totalPoints >= hcpMin + 2 &&
                 m_totalPoints <= kBenjaminWeakTwoMaxPoints;
-    } else if (mIsFourthSeat()) {
-        shows = m_hcp >= 10 && m_hcp <= 14 && m_totalPoints >= 12 && m_hcpBySuit[suit] >= 5 &&
-                m_honourCounts[suit] >= 3;
     } else {
-        shows = m_totalPoints <= kPreemptMaxPoints;
+        shows = mFitsWeakTwo(suit);
     }
     return shows ? BID(2, suit) : PASS;
 }

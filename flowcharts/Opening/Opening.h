@@ -48,8 +48,6 @@ public:
     // riskiness 0 or more) opens every hand of 14 total points.
     static constexpr int kShapelyPoints = 14;
     bool mOpensShapelyHands() const { return m_myProfile->m_openingRiskiness >= 0; }
-    // A weak two or a three-level preempt holds at most 12 total points.
-    static constexpr int kPreemptMaxPoints = 12;
     // The fewest playing tricks (x2) and total points of a four-level
     // preempt (in a major) and of a five-level one (in a minor), by seat
     // and vulnerability: mFourLevelMinima and mFiveLevelMinorMinima.
@@ -68,11 +66,6 @@ public:
     int mBenjaminWeakTwoMinHcp() const { return mIsFourthSeat() ? 9 : 5; }
     static constexpr int kBenjaminWeakTwoMaxHcp = 13;
     static constexpr int kBenjaminWeakTwoMaxPoints = 15;
-    // The strong 2C with weak twos: nine playing tricks and 22 points, or 22
-    // points with 20 HCP (or a balanced hand above the 2NT range).
-    static constexpr int kStrongClubTricksX2 = 18;
-    static constexpr int kStrongClubPoints = 22;
-    static constexpr int kStrongClubHcp = 20;
     // The fewest HCP of a notrump 3NT opening; without weak twos 2NT takes
     // the balanced hands above its range up to one less (every strong
     // balanced hand when 3NT is gambling).
@@ -136,8 +129,6 @@ private:
     // Has what a one-level opening in this seat shows: the floor of the
     // seat, or a shapely hand where the partnership opens those.
     bool mReachesOneLevelFloor() const;
-    // The hand fits one of the strong 2C's hand types (weak twos).
-    bool mFitsStrongClub() const;
     // The call of a preempt at that level in the suit, or Pass when the
     // hand is outside what a preempt at that level shows.
     TCall mPreemptAt(int level, const TSuit& suit) const;

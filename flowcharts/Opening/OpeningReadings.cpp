@@ -71,16 +71,16 @@ void ReadStrongClubWithWeakTwos(CEngineCallInfo& result, const CConventionSettin
     result.m_gameForcing = true;
     result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL_OPENING;
     CMeaning tricks;
-    SetMin(tricks.m_tricksX2Range, 18);
-    SetMin(tricks.m_tpRange, 22);
+    SetMin(tricks.m_tricksX2Range, COpeningRules::kStrongClubTricksX2);
+    SetMin(tricks.m_tpRange, COpeningRules::kStrongClubPoints);
     result.mAddMeaning(tricks);
     CMeaning balanced;
     SetMin(balanced.m_hcpRange, system.mGet2NTRangeHigh() + 1);
     SetBalanced(balanced);
     result.mAddMeaning(balanced);
     CMeaning highCards;
-    SetMin(highCards.m_tpRange, 22);
-    SetMin(highCards.m_hcpRange, 20);
+    SetMin(highCards.m_tpRange, COpeningRules::kStrongClubPoints);
+    SetMin(highCards.m_hcpRange, COpeningRules::kStrongClubHcp);
     result.mAddMeaning(highCards);
 }
 
@@ -103,7 +103,7 @@ void ReadWeakTwo(CEngineCallInfo& result, const TSuit& suit, bool fourthSeat, in
         if (s != suit)
             SetMax(meaning.m_lengthRanges[s], 4);
     meaning.m_hcpRange = TRange(3, 10);
-    SetMax(meaning.m_tpRange, 12);
+    SetMax(meaning.m_tpRange, COpeningRules::kPreemptMaxPoints);
     SetMin(meaning.m_suitHcpRanges[suit], 1);
     SetMin(meaning.m_honourRanges[suit], 1);
     ApplyQualityRow(meaning, suit, RowFor(kWeakTwoRows, riskiness), vulnerability);

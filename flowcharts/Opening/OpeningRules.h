@@ -32,6 +32,15 @@ public:
     // How the vulnerability favours a preempt.
     enum TVulnerability { FAVOURABLE, EQUAL, UNFAVOURABLE };
 
+    // The strong 2C of a weak-two system: nine playing tricks and 22
+    // points, or 22 points with 20 HCP (or a balanced hand above the 2NT
+    // range).
+    static constexpr int kStrongClubTricksX2 = 18;
+    static constexpr int kStrongClubPoints = 22;
+    static constexpr int kStrongClubHcp = 20;
+    // A weak two or a three-level preempt holds at most 12 total points.
+    static constexpr int kPreemptMaxPoints = 12;
+
     // The fewest playing tricks (x2) and total points of a preempt at the
     // four or five level.
     struct TPreemptMinima {
@@ -162,22 +171,24 @@ protected:
         return this->m_longerMajorLength <= 4 || fiveCardMajorAllowed;
     }
 
-    // Flannery: five hearts, four spades and 11-15 HCP.
+    // Flannery: five hearts, four spades, 11-15 HCP and 13-18 points.
     bool mIsFlanneryHand() const
     {
         return this->mSystem().mIsFlannery() && this->m_suitLengths[HEARTS] == 5 &&
-               this->m_suitLengths[SPADES] == 4 && this->m_hcp >= 11 && this->m_hcp <= 15;
+               this->m_suitLengths[SPADES] == 4 && this->m_hcp >= 11 && this->m_hcp <= 15 &&
+               this->m_totalPoints >= 13 && this->m_totalPoints <= 18;
     }
 
     // Mini-Roman: 4-4-4-1 or 5-4-4-0 with 11-15 HCP; an 11-count whose
-    // singleton is a wasted king or queen is too weak.
+    // singleton is a wasted king or queen is too weak, and so is one that
+    // the Forum D count values below 11 points.
     bool mIsMiniRomanHand() const
     {
         if (!this->mSystem().mIsMiniRoman())
             return false;
         if (this->m_shortestLength > 1 || this->m_longestLength > 5)
             return false;
-        if (this->m_hcp < 11 || this->m_hcp > 15)
+        if (this->m_hcp < 11 || this->m_hcp > 15 || this->m_totalPoints < 11)
             return false;
         if (this->m_hcp < 12 && this->m_shortestLength == 1 && this->m_hcpBySuit[this->m_shortestSuit] >= 3)
             return false;
@@ -240,6 +251,30 @@ protected:
         if (points >= 22 && (this->m_longerMajorLength >= 5 || this->m_longestLength >= 6) && strongSuit)
             return true;
         return points >= 21 && this->m_longestLength >= 6 && suit <= DIAMONDS && strongSuit;
+    }
+
+    // The hand fits one of the strong 2C's hand types in a weak-two system.
+    bool mFitsStrongClub() const
+    {
+        const int points = this->m_totalPoints;
+        return (this->m_playingTricksX2 >= COpeningRules::kStrongClubTricksX2 &&
+                points >= COpeningRules::kStrongClubPoints) ||
+               (points >= COpeningRules::kStrongClubPoints && this->m_hcp >= COpeningRules::kStrongClubHcp) ||
+               (mHasNotrumpShape() && this->m_hcp > this->mSystem().mGet2NTRangeHigh());
+    }
+
+    // The hand has what a weak two in the suit shows in a weak-two system:
+    // six cards in the suit; in fourth seat 10-14 HCP and 12 points with
+    // 5 HCP and three honours in the suit; elsewhere 3-10 HCP and at most
+    // 12 points.
+    bool mFitsWeakTwo(const TSuit& suit) const
+    {
+        if (this->m_suitLengths[suit] != 6)
+            return false;
+        if (this->mIsFourthSeat())
+            return this->m_hcp >= 10 && this->m_hcp <= 14 && this->m_totalPoints >= 12 &&
+                   this->m_hcpBySuit[suit] >= 5 && this->m_honourCounts[suit] >= 3;
+        return this->m_hcp >= 3 && this->m_hcp <= 10 && this->m_totalPoints <= COpeningRules::kPreemptMaxPoints;
     }
 
     // Any suit other than the given one has five or more cards.

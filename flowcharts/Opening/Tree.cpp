@@ -82,10 +82,9 @@ bool COpeningFlowchart::mRootNodeTest(const CChartContext&)
     return mHasNotrumpOpeningShape(system.mIsAllowFiveCardMajor1NTOn());
 }
 
-// Flannery shows 11-15 HCP and 13-18 points.
 bool COpeningFlowchart::mCheckFlanneryTest(const CChartContext&)
 {
-    return mIsFlanneryHand() && m_totalPoints >= 13 && m_totalPoints <= 18;
+    return mIsFlanneryHand();
 }
 
 // A gambling 3NT shows at most 17 HCP.
@@ -242,13 +241,6 @@ bool COpeningFlowchart::mOpening2Test(const CChartContext&)
                                m_hcpBySuit[suit] < 5 || m_playingTricksX2BySuit[suit] < 6))
         return false;
     return !fits2NT;
-}
-
-bool COpeningFlowchart::mFitsStrongClub() const
-{
-    return (m_playingTricksX2 >= kStrongClubTricksX2 && m_totalPoints >= kStrongClubPoints) ||
-           (m_totalPoints >= kStrongClubPoints && m_hcp >= kStrongClubHcp) ||
-           (mHasNotrumpShape() && m_hcp > mSystem().mGet2NTRangeHigh());
 }
 
 bool COpeningFlowchart::mOpening3Test(const CChartContext&)

@@ -33,10 +33,11 @@ void CLOpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
     }
     CMeaning meaning;
     meaning.m_shownStrains[strain] = true;
+    // The notrump openings show their ranges in plain HCP, though the tree
+    // counts the bonus for intermediates and good minors in: partner
+    // reckons with what the bonus stands for, not with fewer HCP.
     if (level == 1 && strain == NOTRUMP) {
-        CMeaning notrump = OneNotrumpOpening(system);
-        SetMin(notrump.m_hcpRange, notrump.m_hcpRange.m_min - kMostNotrumpBonus);
-        result.mSetMeaning(notrump);
+        result.mSetMeaning(OneNotrumpOpening(system));
         return;
     }
     if (level == 1) {
@@ -78,8 +79,7 @@ void CLOpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
         return;
     }
     if (level == 2) {
-        const TRange range = mTwoNotrumpRange();
-        meaning.m_hcpRange = TRange(range.m_min - kMostNotrumpBonus, range.m_max);
+        meaning.m_hcpRange = mTwoNotrumpRange();
         SetBalanced(meaning);
         meaning.m_lengthRanges[HEARTS] = TRange(2, 4);
         meaning.m_lengthRanges[SPADES] = TRange(2, 4);

@@ -32,10 +32,6 @@ public:
     // What the readings ask of a hand, which the tree asks too, so that it
     // chooses a call only for the hands that call's reading admits.
 
-    // A notrump opening counts HCP with the bonus for intermediates and
-    // good minors (hcpBonus), at most 3 in a notrump hand: its reading shows
-    // HCP that much below its range.
-    static constexpr int kMostNotrumpBonus = 3;
     // The fewest HCP and total points of a one-level suit opening by the
     // opening riskiness: a hand with the HCP opens, and (from riskiness 0)
     // one with the points whatever its HCP; 0 points: no such second hand

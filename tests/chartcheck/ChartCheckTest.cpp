@@ -24,6 +24,7 @@ namespace {
 // joins with one line once chartcheck reports it clean.
 const std::vector<std::string> kCleanCharts = {
     "Opening",
+    "FOpening",
 };
 
 // The partnerships the deals are bid with: each side's system, the
@@ -52,6 +53,12 @@ const TRun kRuns[] = {
     {"TWO_OVER_ONE", "SAYC", 2,
      {{0, "TWO_NT_OPENING_RANGE", "TWO_NT_19_20"}, {1, "TWO_NT_OPENING_RANGE", "TWO_NT_22_24"},
       {1, "THREE_NT_OPENING", "GAMBLING_3NT_CONVENTION"}}},
+    {"FORUM_D", "ACOL", 0, {}},
+    {"FORUM_D", "LA_MAJEURE", 1,
+     {{0, "TWO_LEVEL_OPENINGS", "WEAK_TWOS"}, {0, "ARTIFICIAL_TWO_LEVEL_OPENINGS", "FLANNERY_CONVENTION"}}},
+    {"FORUM_D", "FORUM_D", 2,
+     {{0, "TWO_LEVEL_OPENINGS", "BENJAMIN"}, {1, "TWO_LEVEL_OPENINGS", "WEAK_TWOS"},
+      {1, "ARTIFICIAL_TWO_LEVEL_OPENINGS", "MINI_ROMAN"}, {2, "ONE_NT_OPENING_RANGE", "ONE_NT_12_14"}}},
 };
 
 constexpr long kDealsPerRun = 600;

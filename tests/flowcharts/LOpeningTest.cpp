@@ -117,6 +117,8 @@ const TSystemOpeningCase kSuitCases[] = {
     {"EighteenPointsOpenTheLongerClubs", "AJ432.2.2.AKJ432", kLaMajeure, "1C", OneLevel()},
     // Four of a seven-card major with 10 HCP in it.
     {"SevenSpadesWithTenHcpInThemOpenFour", "AKQJ432.32.32.2", kLaMajeure, "4S", "nnnnnnny"},
+    // With 9 there, too strong to preempt, it opens at the one level.
+    {"SevenSpadesWithNineHcpInThemOpenOne", "AKQ5432.32.32.2", kLaMajeure, "1S", "nnnnnnnnyny"},
 };
 // clang-format on
 

@@ -165,6 +165,25 @@ protected:
         return vulnerability == COpeningRules::FAVOURABLE || suitPoints >= 6;
     }
 
+    // The steps of the one-level test that Acol and La Majeure share for a
+    // partnership that opens light hands: two quick tricks with 13 points
+    // or 12 HCP; five-five in the majors with 10 HCP; two quick tricks, 12
+    // points and a five-card major; in third seat 10 HCP with two quick
+    // tricks or a five-card major; in fourth seat five spades and 15 for
+    // the HCP and the spades.
+    bool mHasQuickTricksOrShapeToOpen() const
+    {
+        const int hcp = this->m_hcp;
+        const int quickTricksX2 = this->m_quickTricksX2;
+        const int spades = this->m_suitLengths[SPADES];
+        const bool fiveCardMajor = this->m_longerMajorLength >= 5;
+        return (quickTricksX2 >= 4 && (this->m_totalPoints >= 13 || hcp >= 12)) ||
+               (spades >= 5 && this->m_suitLengths[HEARTS] >= 5 && hcp >= 10) ||
+               (quickTricksX2 >= 4 && this->m_totalPoints >= 12 && fiveCardMajor) ||
+               (this->mIsThirdSeat() && hcp >= 10 && (quickTricksX2 >= 4 || fiveCardMajor)) ||
+               (this->mIsFourthSeat() && spades >= 5 && hcp + spades >= 15);
+    }
+
     // The rule of 20 of a very bold partnership: HCP less the points of a
     // singleton honour other than the ace and one for a bare queen-jack,
     // plus the lengths of the two longest suits. A fairly bold one also

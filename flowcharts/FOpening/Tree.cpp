@@ -271,21 +271,10 @@ bool CFOpeningFlowchart::mOneLevelOpeningTest(const CChartContext& context)
 // decides how far down the hand may go, the boldest down to the rule of 20.
 bool CFOpeningFlowchart::mIsStrongEnoughToOpen(const CChartContext&) const
 {
-    const CConventionSettings& system = mSystem();
+    if (const std::optional<bool> answer = mSoundOpeningAnswer())
+        return *answer;
     const int riskiness = mOpeningRiskiness();
     const int hcp = m_hcp;
-    if (system.mGet1NTRangeLow() <= 12 && hcp < system.mGet1NTRangeLow() && m_longestLength < 5)
-        return false;
-    if (hcp >= 13)
-        return true;
-    if (riskiness == -2)
-        return false;
-    if (m_totalPoints >= 14 && hcp >= 12)
-        return true;
-    if (mIsThirdSeat() && hcp >= 11 && m_longerMajorLength >= 5)
-        return true;
-    if (riskiness == -1)
-        return false;
     if (hcp >= 12 || m_totalPoints >= 13)
         return true;
     if (hcp >= 10 && m_suitLengths[SPADES] >= 5 && m_suitLengths[HEARTS] >= 5)

@@ -252,20 +252,9 @@ bool CLOpeningFlowchart::mTry1OfSuitTest(const CChartContext& context)
 // the rule of 20 for the boldest.
 bool CLOpeningFlowchart::mIsStrongEnoughToOpen(const CChartContext&) const
 {
-    const CConventionSettings& system = mSystem();
+    if (const std::optional<bool> answer = mSoundOpeningAnswer())
+        return *answer;
     const int riskiness = mOpeningRiskiness();
-    if (system.mGet1NTRangeLow() <= 12 && m_hcp < system.mGet1NTRangeLow() && m_longestLength <= 4)
-        return false;
-    if (m_hcp >= 13)
-        return true;
-    if (riskiness == -2)
-        return false;
-    if (m_hcp >= 12 && m_totalPoints >= 14)
-        return true;
-    if (mIsThirdSeat() && m_hcp >= 11 && m_longerMajorLength >= 5)
-        return true;
-    if (riskiness == -1)
-        return false;
     if (m_totalPoints >= 14)
         return true;
     if (m_hcp >= 12) {
@@ -284,15 +273,7 @@ bool CLOpeningFlowchart::mIsStrongEnoughToOpen(const CChartContext&) const
     }
     if (riskiness == 0)
         return false;
-    if (m_quickTricksX2 >= 4 && (m_totalPoints >= 13 || m_hcp >= 12))
-        return true;
-    if (m_suitLengths[SPADES] >= 5 && m_suitLengths[HEARTS] >= 5 && m_hcp >= 10)
-        return true;
-    if (m_quickTricksX2 >= 4 && m_totalPoints >= 12 && m_longerMajorLength >= 5)
-        return true;
-    if (mIsThirdSeat() && m_hcp >= 10 && (m_quickTricksX2 >= 4 || m_longerMajorLength >= 5))
-        return true;
-    if (mIsFourthSeat() && m_suitLengths[SPADES] >= 5 && m_hcp + m_suitLengths[SPADES] >= 15)
+    if (mHasQuickTricksOrShapeToOpen())
         return true;
     if (riskiness == 1)
         return false;

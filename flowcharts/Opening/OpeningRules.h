@@ -17,6 +17,7 @@
 #include "model/Call.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 class COpeningRules {
@@ -149,6 +150,33 @@ protected:
 
     // No singleton or void and no suit longer than five.
     bool mHasNotrumpShape() const { return this->m_shortestLength >= 2 && this->m_longestLength <= 5; }
+
+    // The first steps of every opening chart's test of whether a hand is
+    // strong enough to open at the one level, the same for every system:
+    // with a weak notrump a hand without a five-card suit needs the 1NT
+    // range; 13 HCP always open; a very conservative partnership opens
+    // nothing less; 12 HCP with 14 points, or in third seat 11 HCP with a
+    // five-card major, open; a conservative partnership opens nothing less.
+    // The answer of the step that decides, or none when the partnership's
+    // riskiness leaves it to the chart's own further steps.
+    std::optional<bool> mSoundOpeningAnswer() const
+    {
+        const CConventionSettings& system = this->mSystem();
+        const int riskiness = this->m_myProfile->m_openingRiskiness;
+        const int hcp = this->m_hcp;
+        if (system.mGet1NTRangeLow() <= 12 && hcp < system.mGet1NTRangeLow() && this->m_longestLength <= 4)
+            return false;
+        if (hcp >= 13)
+            return true;
+        if (riskiness == -2)
+            return false;
+        if ((hcp >= 12 && this->m_totalPoints >= 14) ||
+            (this->mIsThirdSeat() && hcp >= 11 && this->m_longerMajorLength >= 5))
+            return true;
+        if (riskiness == -1)
+            return false;
+        return std::nullopt;
+    }
 
     int mDoubletons() const
     {

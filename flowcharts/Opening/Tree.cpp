@@ -110,22 +110,9 @@ bool COpeningFlowchart::mOldRootTest(const CChartContext&)
 // the rule of 20.
 bool COpeningFlowchart::mStrongEnoughToOpen() const
 {
-    const CConventionSettings& system = mSystem();
+    if (const std::optional<bool> answer = mSoundOpeningAnswer())
+        return *answer;
     const int riskiness = m_myProfile->m_openingRiskiness;
-    // With a weak notrump, a hand without a five-card suit needs the 1NT
-    // range to open.
-    if (system.mGet1NTRangeLow() <= 12 && m_hcp < system.mGet1NTRangeLow() && m_longestLength <= 4)
-        return false;
-    if (m_hcp >= 13)
-        return true;
-    if (riskiness == -2)
-        return false;
-    if (m_hcp >= 12 && m_totalPoints >= 14)
-        return true;
-    if (mIsThirdSeat() && m_hcp >= 11 && m_longerMajorLength >= 5)
-        return true;
-    if (riskiness == -1)
-        return false;
     if (m_totalPoints >= 14)
         return true;
     if (m_quickTricksX2 >= 4 && m_longerMajorLength >= 5 && ((m_totalPoints >= 13 && m_hcp >= 11) || m_hcp >= 12))

@@ -32,10 +32,6 @@ public:
     // A one-level suit opening holds the HCP, or (where the value is not 0)
     // the total points, by the opening riskiness: at riskiness 0 and above
     // every hand beyond a pass's limits.
-    struct TOneLevelFloor {
-        int m_hcp;
-        int m_totalPoints;
-    };
     TOneLevelFloor mOneLevelFloor() const;
     // The most HCP of a one-level suit opening: 22, but the strong openings
     // leave a hand of up to 22 points (23 with Benjamin twos) to the one

@@ -262,9 +262,7 @@ bool CFOpeningFlowchart::mCheckStrongTwoTest(const CChartContext& context)
 // partnership, with the HCP or the points a one-level opening shows.
 bool CFOpeningFlowchart::mOneLevelOpeningTest(const CChartContext& context)
 {
-    const TOneLevelFloor floor = mOneLevelFloor();
-    const bool shows = m_hcp >= floor.m_hcp || (floor.m_totalPoints > 0 && m_totalPoints >= floor.m_totalPoints);
-    return mIsStrongEnoughToOpen(context) && shows;
+    return mIsStrongEnoughToOpen(context) && mReachesFloor(mOneLevelFloor());
 }
 
 // Thirteen HCP always open; below that the partnership's opening riskiness

@@ -13,12 +13,7 @@ using namespace openings;
 void CLOpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext&)
 {
     if (call == PASS) {
-        CMeaning meaning;
-        SetMax(meaning.m_tpRange, 13);
-        SetMax(meaning.m_hcpRange, 12);
-        result.mSetMeaning(meaning);
-        result.m_meaningCode = MC_NONE;
-        result.m_secondCode = EXPLAIN_NATURAL;
+        ReadOpeningPass(result);
         return;
     }
     const int level = BID_LEVEL(call);

@@ -36,10 +36,6 @@ public:
     // opening riskiness: a hand with the HCP opens, and (from riskiness 0)
     // one with the points whatever its HCP; 0 points: no such second hand
     // type.
-    struct TOneLevelFloor {
-        int m_hcp;
-        int m_totalPoints;
-    };
     TOneLevelFloor mOneLevelFloor() const;
     // The most HCP and total points of a one-level suit opening: 22 and 23,
     // but a strong hand that the two-level openings leave to the one level

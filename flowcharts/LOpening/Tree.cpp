@@ -242,9 +242,7 @@ bool CLOpeningFlowchart::mPreempt2Test(const CChartContext&)
 // partnership, with the HCP or the points a one-level opening shows.
 bool CLOpeningFlowchart::mTry1OfSuitTest(const CChartContext& context)
 {
-    const TOneLevelFloor floor = mOneLevelFloor();
-    const bool shows = m_hcp >= floor.m_hcp || (floor.m_totalPoints > 0 && m_totalPoints >= floor.m_totalPoints);
-    return mIsStrongEnoughToOpen(context) && shows;
+    return mIsStrongEnoughToOpen(context) && mReachesFloor(mOneLevelFloor());
 }
 
 // Thirteen HCP always open; below that the partnership's opening riskiness

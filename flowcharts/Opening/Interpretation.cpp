@@ -15,14 +15,7 @@ using namespace openings;
 void COpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext&)
 {
     if (call == PASS) {
-        // Every hand of 13 HCP opens; a 12-count may be too weak for the
-        // partnership's opening riskiness.
-        CMeaning meaning;
-        SetMax(meaning.m_tpRange, 13);
-        SetMax(meaning.m_hcpRange, 12);
-        result.mSetMeaning(meaning);
-        result.m_meaningCode = MC_NONE;
-        result.m_secondCode = EXPLAIN_NATURAL;
+        ReadOpeningPass(result);
         return;
     }
     const int level = BID_LEVEL(call);

@@ -131,6 +131,16 @@ void ReadGamblingMinor(CEngineCallInfo& result, int code, int hcpMin, int hcpMax
     }
 }
 
+void ReadOpeningPass(CEngineCallInfo& result, int tpMax, int hcpMax)
+{
+    CMeaning meaning;
+    SetMax(meaning.m_tpRange, tpMax);
+    SetMax(meaning.m_hcpRange, hcpMax);
+    result.mSetMeaning(meaning);
+    result.m_meaningCode = MC_NONE;
+    result.m_secondCode = EXPLAIN_NATURAL;
+}
+
 void ReadAceAsk(CEngineCallInfo& result, int secondCode)
 {
     result.m_meaningCode = MC_ACE_ASK;

@@ -62,6 +62,11 @@ void ReadGamblingMinor(CEngineCallInfo& result, int code, int hcpMin, int hcpMax
 // An opening 4NT asks for aces.
 void ReadAceAsk(CEngineCallInfo& result, int secondCode);
 
+// A pass before anyone has opened: at most so many points and HCP. Every
+// hand of 13 HCP opens; a 12-count may be too weak for the partnership's
+// opening riskiness.
+void ReadOpeningPass(CEngineCallInfo& result, int tpMax = 13, int hcpMax = 12);
+
 // A slam-level opening: the strain, five cards in a suit, and the playing
 // tricks of its level (eleven in fourth seat, where nobody can be
 // shut out).

@@ -42,6 +42,14 @@ public:
     // A weak two or a three-level preempt holds at most 12 total points.
     static constexpr int kPreemptMaxPoints = 12;
 
+    // The fewest HCP of a one-level suit opening and, where not 0, the
+    // fewest total points with which a hand of fewer HCP opens too (the
+    // second hand type of a partnership that opens shapely hands).
+    struct TOneLevelFloor {
+        int m_hcp;
+        int m_totalPoints;
+    };
+
     // The fewest playing tricks (x2) and total points of a preempt at the
     // four or five level.
     struct TPreemptMinima {
@@ -150,6 +158,13 @@ protected:
 
     // No singleton or void and no suit longer than five.
     bool mHasNotrumpShape() const { return this->m_shortestLength >= 2 && this->m_longestLength <= 5; }
+
+    // The hand has the HCP of the floor, or its total points where it has
+    // them.
+    bool mReachesFloor(const COpeningRules::TOneLevelFloor& floor) const
+    {
+        return this->m_hcp >= floor.m_hcp || (floor.m_totalPoints > 0 && this->m_totalPoints >= floor.m_totalPoints);
+    }
 
     // The first steps of every opening chart's test of whether a hand is
     // strong enough to open at the one level, the same for every system:

@@ -80,21 +80,8 @@ void CAOpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
 void CAOpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrain& strain)
 {
     const CConventionSettings& system = mSystem();
-    if (strain == DIAMONDS && system.mIsFlannery()) {
-        ReadFlannery(result, true);
+    if (ReadArtificialOrWeakTwo(result, strain, system, mIsFourthSeat(), mPreemptingRiskiness(), mVulnerability()))
         return;
-    }
-    if (strain == DIAMONDS && system.mIsMiniRoman()) {
-        ReadMiniRoman(result);
-        return;
-    }
-    if (system.mIsWeakTwos()) {
-        if (strain == CLUBS)
-            ReadStrongClubWithWeakTwos(result, system);
-        else
-            ReadWeakTwo(result, strain, mIsFourthSeat(), mPreemptingRiskiness(), mVulnerability());
-        return;
-    }
     CMeaning meaning;
     if (strain == DIAMONDS && (system.mIsMulti() || system.mIsMiniMulti() || system.mIsMultiRoman())) {
         // A weak two in a major, or (by the variant) a strong hand.

@@ -121,21 +121,8 @@ void CLOpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
 void CLOpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrain& strain)
 {
     const CConventionSettings& system = mSystem();
-    if (strain == DIAMONDS && system.mIsFlannery()) {
-        ReadFlannery(result, true);
+    if (ReadArtificialOrWeakTwo(result, strain, system, mIsFourthSeat(), mPreemptingRiskiness(), mVulnerability()))
         return;
-    }
-    if (strain == DIAMONDS && system.mIsMiniRoman()) {
-        ReadMiniRoman(result);
-        return;
-    }
-    if (system.mIsWeakTwos()) {
-        if (strain == CLUBS)
-            ReadStrongClubWithWeakTwos(result, system);
-        else
-            ReadWeakTwo(result, strain, mIsFourthSeat(), mPreemptingRiskiness(), mVulnerability());
-        return;
-    }
     CMeaning meaning;
     if (strain == CLUBS) {
         result.m_secondCode = EXPLAIN_STRONG_ARTIFICIAL_OPENING;

@@ -131,6 +131,26 @@ void ReadGamblingMinor(CEngineCallInfo& result, int code, int hcpMin, int hcpMax
     }
 }
 
+bool ReadArtificialOrWeakTwo(CEngineCallInfo& result, const TStrain& strain, const CConventionSettings& system,
+                             bool fourthSeat, int riskiness, COpeningRules::TVulnerability vulnerability)
+{
+    if (strain == DIAMONDS && system.mIsFlannery()) {
+        ReadFlannery(result, true);
+        return true;
+    }
+    if (strain == DIAMONDS && system.mIsMiniRoman()) {
+        ReadMiniRoman(result);
+        return true;
+    }
+    if (!system.mIsWeakTwos())
+        return false;
+    if (strain == CLUBS)
+        ReadStrongClubWithWeakTwos(result, system);
+    else
+        ReadWeakTwo(result, strain, fourthSeat, riskiness, vulnerability);
+    return true;
+}
+
 void ReadOpeningPass(CEngineCallInfo& result, int tpMax, int hcpMax)
 {
     CMeaning meaning;

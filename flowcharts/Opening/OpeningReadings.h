@@ -55,6 +55,12 @@ void ReadStrongClubWithWeakTwos(CEngineCallInfo& result, const CConventionSettin
 void ReadWeakTwo(CEngineCallInfo& result, const TSuit& suit, bool fourthSeat, int riskiness,
                  COpeningRules::TVulnerability vulnerability);
 
+// The two-level suit openings Acol and La Majeure read alike: Flannery or
+// Mini-Roman 2D before any two-level scheme, then with weak twos the strong
+// 2C and the weak twos. False, with nothing read, for the others.
+bool ReadArtificialOrWeakTwo(CEngineCallInfo& result, const TStrain& strain, const CConventionSettings& system,
+                             bool fourthSeat, int riskiness, COpeningRules::TVulnerability vulnerability);
+
 // A gambling 3NT: a solid seven-card minor, clubs or diamonds, with the
 // given HCP in the hand and in the suit, and no outside ace or king.
 void ReadGamblingMinor(CEngineCallInfo& result, int code, int hcpMin, int hcpMax, int suitHcpMin);

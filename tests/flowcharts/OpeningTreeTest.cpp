@@ -3,6 +3,7 @@
 
 #include "model/Call.h"
 #include "tests/flowcharts/OpeningTable.h"
+#include "tests/flowcharts/SystemOpenings.h"
 #include "tests/support/ChartBench.h"
 #include "tests/support/Notation.h"
 
@@ -34,23 +35,7 @@ std::string TooWeak(std::string_view rest)
 
 // South's opening after the given number of passes; South's side is
 // North-South.
-struct TOpeningCase {
-    std::string m_label;
-    std::string m_hand;
-    TSlots m_slots;
-    std::string m_call;
-    std::string m_path;
-    int m_passes = 0;
-    int m_openingRiskiness = 0;
-    int m_preemptingRiskiness = 0;
-    bool m_weVulnerable = false;
-    bool m_theyVulnerable = false;
-};
-
-std::ostream& operator<<(std::ostream& out, const TOpeningCase& c)
-{
-    return out << c.m_label;
-}
+using TOpeningCase = test::TSystemOpeningCase;
 
 class OpeningTree : public testing::TestWithParam<TOpeningCase> {
 protected:

@@ -35,12 +35,18 @@ void CCappelleSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
 // A major bid shows the longer of partner's majors after 2C or 2D (by its
 // level the strength), supports partner's major after 2H or 2S, and is a
 // long suit of the own when it names the other major: 2S over 2H, 3H over
-// 2S. 2NT shows the minors.
+// 2S. 2NT shows the minors. A bid in a major partner has shown (either
+// after 2D, his own after 2H or 2S) names the suit to play in: it is
+// marked shown, so that it never reads as turning away from partner's
+// major.
 void CCappelleSnapshot::mInterpretResponse(CEngineCallInfo& result, CMeaningBuilder& meaning, const TCall& call)
 {
     result.m_meaningCode = MC_CAPPELLETTI_RESPONSE;
     const TCall partner = m_callBack2;
     auto longerMajor = [&result] { result.m_secondCode = EXPLAIN_LONGER_MAJOR; };
+    if (IsSuitBid(call) && IsMajor(StrainOf(call)) &&
+        (partner == TWO_DIAMONDS || partner == BID(2, StrainOf(call))))
+        meaning.mShows(StrainOf(call));
     switch (call) {
     case PASS:
         // Over a bid on the right the answers the tree would make are

@@ -97,18 +97,18 @@ const TReadingCase kResponses[] = {
     {"PassIsWeak", "1NT 2H:35 P", "P", 36, 0, {"TP 0-9"}},
     {"PassOverTheirBidStatesNothing", "1NT 2D:35 2H", "P", 36, 0},
     {"PuppetAfterTwoClubs", "1NT 2C:35 P", "2D", 36, 9},
-    {"TwoHeartsIsTheLongerMajor", "1NT 2D:35 P", "2H", 36, 10, {"TP 0-9"}},
-    {"TwoSpadesIsTheLongerMajor", "1NT 2D:35 P", "2S", 36, 10, {"TP 0-9"}},
+    {"TwoHeartsIsTheLongerMajor", "1NT 2D:35 P", "2H", 36, 10, {"TP 0-9 shown H"}},
+    {"TwoSpadesIsTheLongerMajor", "1NT 2D:35 P", "2S", 36, 10, {"TP 0-9 shown S"}},
     {"TwoSpadesOverTwoHeartsShowsSevenSpades", "1NT 2H:35 P", "2S", 36, 0, {"S 7-13"}},
     {"TwoNotrumpAsksForTheMinor", "1NT 2H:35 P", "2NT", 36, 63, {"C 3-13 D 3-13"}},
-    {"ThreeHeartsRaisesTwoHearts", "1NT 2H:35 P", "3H", 36, 0, {"TP 10-11 H 3-13"}},
-    {"FourHeartsRaisesTwoHeartsToGame", "1NT 2H:35 P", "4H", 36, 0, {"TP 12-37 H 3-13"}},
+    {"ThreeHeartsRaisesTwoHearts", "1NT 2H:35 P", "3H", 36, 0, {"TP 10-11 H 3-13 shown H"}},
+    {"FourHeartsRaisesTwoHeartsToGame", "1NT 2H:35 P", "4H", 36, 0, {"TP 12-37 H 3-13 shown H"}},
     {"ThreeHeartsOverTwoSpadesShowsSevenHearts", "1NT 2S:35 P", "3H", 36, 0, {"H 7-13"}},
-    {"ThreeSpadesRaisesTwoSpades", "1NT 2S:35 P", "3S", 36, 0, {"TP 10-11 S 3-13"}},
+    {"ThreeSpadesRaisesTwoSpades", "1NT 2S:35 P", "3S", 36, 0, {"TP 10-11 S 3-13 shown S"}},
     {"ThreeHeartsAfterTwoClubs", "1NT 2C:35 P", "3H", 36, 10, {"TP 10-11"}},
     {"FourSpadesAfterTwoClubs", "1NT 2C:35 P", "4S", 36, 10, {"TP 12-37"}},
-    {"ThreeSpadesAfterTwoDiamonds", "1NT 2D:35 P", "3S", 36, 10, {"TP 10-11"}},
-    {"FourHeartsAfterTwoDiamonds", "1NT 2D:35 P", "4H", 36, 10, {"TP 12-37"}},
+    {"ThreeSpadesAfterTwoDiamonds", "1NT 2D:35 P", "3S", 36, 10, {"TP 10-11 shown S"}},
+    {"FourHeartsAfterTwoDiamonds", "1NT 2D:35 P", "4H", 36, 10, {"TP 12-37 shown H"}},
     {"DoubleIsWidest", "1NT 2H:35 P", "X", 36, 0},
     {"RedoubleIsWidest", "1NT 2C:35 X", "XX", 36, 0},
     {"ThreeClubsIsWidest", "1NT 2D:35 P", "3C", 36, 0},
@@ -116,7 +116,7 @@ const TReadingCase kResponses[] = {
     {"FiveClubsIsWidest", "1NT 2NT:35 P", "5C", 36, 0},
     // Partner's call and the own four back both Cappelletti: the response
     // rules.
-    {"ResponseRulesOverTheRebid", "2C:35 P 2D:35 P", "2H", 36, 10, {"TP 0-9"}},
+    {"ResponseRulesOverTheRebid", "2C:35 P 2D:35 P", "2H", 36, 10, {"TP 0-9 shown H"}},
 };
 
 const TReadingCase kRebids[] = {
@@ -290,6 +290,27 @@ TEST(CappelleChart, WholeAuctionAfterACappellettiOvercall)
     EXPECT_EQ(rebid.m_chart, "Cappelle");
     EXPECT_EQ(rebid.m_call, PASS);
     EXPECT_EQ(rebid.m_path, "nnnnnn");
+}
+
+// The answer in a major partner has shown keeps the fit: the general rules
+// do not read the raise of 2S, nor the longer major after 2D, as turning
+// away from that major.
+TEST(CappelleChart, TheAnswerInPartnersMajorKeepsTheFit)
+{
+    struct TCase {
+        const char* m_calls;
+        TSuit m_major;
+    };
+    for (const TCase& c : {TCase{"1NT 2S P 4S", SPADES}, TCase{"1NT 2D P 3S", SPADES}, TCase{"1NT 2D P 2H", HEARTS}}) {
+        SCOPED_TRACE(c.m_calls);
+        test::CChartBench bench(WEST);
+        test::SetUpLebenAuction(bench, "", {{"DEFENSE_TO_1NT", "CAPPELLETTI"}}, {{"BIDDING_SYSTEM", "TWO_OVER_ONE"}});
+        bench.mInterpretCalls(c.m_calls);
+        ASSERT_EQ(bench.m_table.m_callInfoTable[1].m_meaningCode, 35);
+        const CEngineCallInfo& answer = bench.m_table.m_callInfoTable[3];
+        EXPECT_EQ(answer.m_meaningCode, 36);
+        EXPECT_EQ(answer.m_alternatives.mGetHull().m_lengthRanges[c.m_major].m_max, 13);
+    }
 }
 
 // Every legal call in the chart's auctions has a reading, and random hands

@@ -115,6 +115,10 @@ private:
     int mTakeSlot(TTableGroup& group, std::uint64_t key);
     void mTouchSlot(TTableGroup& group, int way);
     TStoredResult* mResultsOf(const TTableGroup& group, int way) const { return &m_Store[group.m_Block[way]]; }
+    int mSlotIndex(const TTableGroup& group, int way) const
+    {
+        return static_cast<int>(&group - m_Groups.get()) * kSlotsPerGroup + way;
+    }
     bool mMakeRoom(TTableGroup& group, int way);
     void mDropAged(TTableGroup& group, int way, std::uint32_t age);
     void mDropOlderHalf();
@@ -134,6 +138,9 @@ private:
         void operator()(TTableGroup* groups) const;
     };
     std::unique_ptr<TTableGroup[], TGroupDeleter> m_Groups;
+    // Per slot the table's operation count (low 32 bits) at the last store
+    // into or successful look-up in it.
+    std::unique_ptr<std::uint32_t[]> m_SlotStamps;
     std::int64_t m_ResultCount = 0;
     // The store of results, its first never used block and per size class
     // the first of the free blocks (each holding the next in its first word).

@@ -233,6 +233,19 @@ open:
             for (int j = 0; j < 4; ++j)
                 winningCount += pos->m_TrickSuit[j] == winningSuit;
         }
+        if (winningCount > 1)
+            ply->m_Masks = mSuitMasks(winningSuit, winningRank);
+        ply->m_Seat = winnerSeat;
+        // A side that has its target in the tricks already won decides
+        // without the quick tricks, and their cards do not count then.
+        if (pos->m_Won[rootSide] + ((winnerSeat & 1) == rootSide) >= target) {
+            ply->m_Result = 1;
+            goto returned;
+        }
+        if (pos->m_Won[other] + ((winnerSeat & 1) == other) >= opponentsTarget) {
+            ply->m_Result = 0;
+            goto returned;
+        }
         std::memcpy(next.m_Holdings, pos->m_Holdings, sizeof next.m_Holdings);
         std::memcpy(next.m_Lengths, pos->m_Lengths, sizeof next.m_Lengths);
         std::memcpy(next.m_Played, pos->m_Played, sizeof next.m_Played);
@@ -244,13 +257,11 @@ open:
             --next.m_Lengths[seat][s];
             next.m_Played[s] |= rank;
         }
-        if (winningCount > 1)
-            ply->m_Masks = mSuitMasks(winningSuit, winningRank);
-        ply->m_Seat = winnerSeat;
         next.m_TricksPlayed = pos->m_TricksPlayed + 1;
         next.m_Won[0] = pos->m_Won[0];
         next.m_Won[1] = pos->m_Won[1];
         ++next.m_Won[winnerSeat & 1];
+
         // Only the suits of the trick's cards have changed.
         std::memcpy(next.m_SideHolding, pos->m_SideHolding,
                     sizeof next.m_SideHolding + sizeof next.m_TopWinners + sizeof next.m_TopCount +

@@ -229,6 +229,7 @@ void CDoubleDummyContext::TStoreDeleter::operator()(TStoredResult* store) const 
 CDoubleDummyContext::CDoubleDummyContext(const CClock& clock)
     : m_Clock(&clock),
       m_Groups(static_cast<TTableGroup*>(mAllocateHuge(sizeof(TTableGroup) * kTableGroups))),
+      m_SlotStamps(std::make_unique<std::uint32_t[]>(kTableSlots)),
       m_Store(static_cast<TStoredResult*>(mAllocateHuge(sizeof(TStoredResult) * kStoreSize)))
 {
     m_UsedSlots.reserve(kTableSlots);
@@ -238,7 +239,6 @@ CDoubleDummyContext::CDoubleDummyContext(const CClock& clock)
             group.m_Keys[w] = 0;
             group.m_Count[w] = 0;
             group.m_SizeClass[w] = kNoRoom;
-            group.m_Stamp[w] = 0;
         }
     }
     for (std::uint32_t& free : m_FreeBlocks)
@@ -277,7 +277,7 @@ void CDoubleDummyContext::mClearTable()
         TTableGroup& group = m_Groups[h / kSlotsPerGroup];
         const int way = h % kSlotsPerGroup;
         group.m_Keys[way] = 0;
-        group.m_Stamp[way] = 0;
+        m_SlotStamps[h] = 0;
         group.m_Count[way] = 0;
         group.m_SizeClass[way] = kNoRoom;
     }
@@ -304,6 +304,7 @@ void CDoubleDummyContext::mPrefetch(std::uint64_t key) const
 
 int CDoubleDummyContext::mTakeSlot(TTableGroup& group, std::uint64_t key)
 {
+    const std::uint32_t* const stamps = &m_SlotStamps[mSlotIndex(group, 0)];
     int chosen = -1;
     const auto now = static_cast<std::uint32_t>(m_OperationCount);
     for (int w = 0; w < kSlotsPerGroup; ++w) {
@@ -313,12 +314,12 @@ int CDoubleDummyContext::mTakeSlot(TTableGroup& group, std::uint64_t key)
             if (chosen < 0 || group.m_Keys[chosen] != 0)
                 chosen = w;
         } else if (chosen < 0 ||
-                   (group.m_Keys[chosen] != 0 && now - group.m_Stamp[w] > now - group.m_Stamp[chosen])) {
+                   (group.m_Keys[chosen] != 0 && now - stamps[w] > now - stamps[chosen])) {
             chosen = w;
         }
     }
     if (group.m_Keys[chosen] == 0) {
-        m_UsedSlots.push_back(static_cast<int>(&group - m_Groups.get()) * kSlotsPerGroup + chosen);
+        m_UsedSlots.push_back(mSlotIndex(group, chosen));
     } else {
         // The group is full: the key it used least recently gives way.
         m_ResultCount -= group.m_Count[chosen];
@@ -330,7 +331,7 @@ int CDoubleDummyContext::mTakeSlot(TTableGroup& group, std::uint64_t key)
 
 void CDoubleDummyContext::mTouchSlot(TTableGroup& group, int way)
 {
-    group.m_Stamp[way] = static_cast<std::uint32_t>(m_OperationCount);
+    m_SlotStamps[mSlotIndex(group, way)] = static_cast<std::uint32_t>(m_OperationCount);
     ++m_OperationCount;
 }
 

@@ -5,7 +5,7 @@
 // result holds bounds on the tricks of the side on lead and the conditions on
 // the layout under which they apply.
 //
-// Memory is fixed: kTableSlots slots (768 KB) and a store of kStoreSize
+// Memory is fixed: kTableSlots slots (640 KB) and a store of kStoreSize
 // results (24 bytes each, 24 MB, taken from the system only as far as it is
 // used). Results age: one that has not been stored or found for kRetention
 // operations is gone, so a table kept from deal to deal does not drag the
@@ -110,15 +110,13 @@ struct TStoredResult {
 
 // A group of slots: their keys (0 for an empty slot), and per slot where
 // its results lie in the context's store (the most recently used last), how
-// many there are, how many fit (4 << size class; kNoRoom for none) and the
-// table's operation count (low 32 bits) at the last store into or successful
-// look-up in it. The arrays lie in the order a look-up reads them.
+// many there are and how many fit (4 << size class; kNoRoom for none). Two
+// lines of memory, in the order a look-up reads them.
 struct alignas(64) TTableGroup {
     std::uint64_t m_Keys[kSlotsPerGroup];
     std::uint32_t m_Block[kSlotsPerGroup];
     std::uint16_t m_Count[kSlotsPerGroup];
     std::uint8_t m_SizeClass[kSlotsPerGroup];
-    std::uint32_t m_Stamp[kSlotsPerGroup];
 };
 
 inline constexpr std::uint8_t kNoRoom = 0xff;

@@ -252,24 +252,25 @@ void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
     auto isTrump = [&](int j) { return suitContract && pos.m_TrickSuit[j] == trump; };
 
     // 1. The lowest card of every suit to the front, the highest suit first.
-    int n0 = 0;
+    // The list comes in suit order, high cards first, so the lowest card of
+    // a suit is the last move of its suit; the other moves keep their order.
+    int nFront = 0;
     {
         const int count = list.mCount();
-        TMove lastOfSuit[4] = {0, 0, 0, 0};
+        TMove moves[13];
+        int last[4] = {-1, -1, -1, -1};
         for (int i = 0; i < count; ++i)
-            lastOfSuit[list.mSuit(i)] = ply.m_Moves[i];
-        for (TSuit s = CLUBS; s <= SPADES; ++s) {
-            if (lastOfSuit[s] == 0)
-                continue;
-            for (int i = 0; i < count; ++i)
-                if (ply.m_Moves[i] == lastOfSuit[s]) {
-                    list.mToFront(i);
-                    break;
-                }
-            ++n0;
-        }
+            last[list.mSuit(i)] = i;
+        for (TSuit s = SPADES; s >= CLUBS; --s)
+            if (last[s] >= 0)
+                moves[nFront++] = ply.m_Moves[last[s]];
+        int n = nFront;
+        for (int i = 0; i < count; ++i)
+            if (i != last[list.mSuit(i)])
+                moves[n++] = ply.m_Moves[i];
+        for (int i = 0; i < count; ++i)
+            ply.m_Moves[i] = moves[i];
     }
-    const int nFront = n0;
 
     // 2. Is partner winning the trick, what must a ruff beat (t), and the
     // highest trump already in the trick (h).
@@ -378,23 +379,18 @@ void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
         }
     }
 
-    // 3. Safe discards forward.
-    TMove front[4];
-    for (int i = 0; i < nFront; ++i)
-        front[i] = ply.m_Moves[i];
+    // 3. Safe discards forward. A front move goes to place kk, not after
+    // its own place, so the moves after it keep theirs: the i-th front move
+    // is still at place i when its turn comes.
     auto positionOf = [&](TMove move) {
         for (int i = 0; i < list.mCount(); ++i)
             if (ply.m_Moves[i] == move)
                 return i;
         return -1;
     };
-    auto suitOfMove = [&](int position) { return list.mSuit(position); };
     int kk = 0;
-    for (int i = 0; i < nFront; ++i) {
-        const int at = positionOf(front[i]);
-        if (at < 0)
-            continue;
-        const TSuit s = suitOfMove(at);
+    for (int at = 0; at < nFront; ++at) {
+        const TSuit s = list.mSuit(at);
         if (suitContract && s == trump)
             continue;
         const int top = pos.m_TopWinners[side][s];

@@ -1,6 +1,7 @@
 // The simulations' layouts: how many layouts that fit a constrained auction
 // each dealing method deals per second, and how many layouts the opening
-// lead simulation scores with the solver per second at level 1.
+// lead simulation scores per second at level 1: as the user meets it, and
+// with every layout solved.
 
 #include "bidding/BiddingSituation.h"
 #include "bidding/Simulation.h"
@@ -66,8 +67,9 @@ void BM_DealByHonourPatterns(benchmark::State& state)
 BENCHMARK(BM_DealByHonourPatterns);
 
 // West leads against South's 3NT after 1NT - 3NT, at opening-lead level 1
-// (3000 ms), on the steady clock: the layouts each simulation scored.
-void BM_LeadLayoutsSolved(benchmark::State& state)
+// (3000 ms), on the steady clock, one computer player (and so one solver
+// kept from layout to layout) for all leads.
+void LeadLayouts(benchmark::State& state, bool timeless)
 {
     test::CSimulationBench bench(SOUTH);
     bench.mShow(SOUTH, StrongNotrump());
@@ -76,17 +78,41 @@ void BM_LeadLayoutsSolved(benchmark::State& state)
     bench.mShow(NORTH, raise);
     bench.m_table.mMakeCalls("1NT P 3NT P P P");
     bench.mSetLevels(EAST_WEST, 0, 1);
+    if (timeless)
+        bench.mProfile(EAST_WEST).m_engineOption = 1000;
     test::CSimulationClockScope steady(CClock::mSteady());
     CComputerPlayer player;
     std::int64_t layouts = 0;
+    int playedOut = 0;
     for (auto _ : state) {
         CBiddingSituation& west = bench.mSituation(WEST, "QJ973.K84.T92.A3");
         benchmark::DoNotOptimize(west.mSimulateOpeningLead(TCard{SPADES, QUEEN}, SOUTH, BID(3, NOTRUMP), 0, player));
         layouts += CSimulation::mTables().m_lead.m_layouts;
+        playedOut += west.mGetSimulation().m_doubleDummyScoring ? 0 : 1;
     }
     state.counters["layouts/s"] = benchmark::Counter(static_cast<double>(layouts), benchmark::Counter::kIsRate);
     state.counters["candidates"] = CSimulation::mTables().m_lead.m_candidateCount;
+    state.counters["played_out"] = playedOut;
+}
+
+// The lead as the user meets it. A solve that runs out of its share of the
+// time sends the rest of the layouts to play-outs, which are many times
+// cheaper than solves: played_out counts the leads where that happened, and
+// layouts/s mixes both kinds, so it rises when the solver times out sooner
+// and is no measure of the solver.
+void BM_LeadLayoutsSolved(benchmark::State& state)
+{
+    LeadLayouts(state, false);
 }
 BENCHMARK(BM_LeadLayoutsSolved)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same lead with the option that gives every solve its time: all 30
+// layouts are solved on the kept solver, so layouts/s is the solver's pace
+// in the simulation.
+void BM_LeadLayoutsAllSolved(benchmark::State& state)
+{
+    LeadLayouts(state, true);
+}
+BENCHMARK(BM_LeadLayoutsAllSolved)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/MainFrame.h"
 
+#include "app/AuctionDlg.h"
+
 #include "app/CommandIds.h"
 #include "app/Globals.h"
 #include "app/MainMenu.h"
@@ -122,6 +124,9 @@ void CMainFrame::mRegisterCommands()
     mCommand(NCmd::Set1NTRange, [this] { OnSet1NTRange(); }, [this](CCmdUI& ui) { OnUpdateOpeningScreenOnly(ui); });
     mCommand(NCmd::StartConventionPractice, [this] { OnStartConventionPracticeStandIn(); }, nullptr);
     mCommand(NCmd::EndGame, [this] { OnEndGame(); }, nullptr);
+    mCommand(NCmd::Hint, [this] { OnHint(); }, [this](CCmdUI& ui) { OnUpdateHint(ui); });
+    for (int id : {NCmd::AuctionInterpretation, NCmd::EvaluateHand, NCmd::BiddingFlowcharts})
+        mCommand(id, [this] { OnExplanationStandIn(); }, nullptr);
 }
 
 void CMainFrame::OnUpdateNotBuiltStandIn(CCmdUI& ui)

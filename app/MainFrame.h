@@ -15,10 +15,12 @@
 #include "platform/ui/Frame.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+class CAuctionDlg;
 class CTolvane15Doc;
 class CTolvaneView;
 class CGuiSettings;
@@ -75,6 +77,8 @@ public:
     int m_practiceRequest = -1;
     int m_practiceMask = 0;
     bool m_newSetPending = true;
+    // The bidding box while a deal is bid.
+    std::unique_ptr<CAuctionDlg> m_pAuctionDlg;
 
 protected:
     void OnClose() override;
@@ -98,6 +102,11 @@ private:
     // The end of a game (32779): the table, the deal's state and the
     // practice set go, and the opening screen comes back on its main menu.
     void OnEndGame();
+    void OnHint();
+    void OnUpdateHint(CCmdUI& ui);
+    // STAND-IN for the auction interpretation, hand evaluation and flowchart
+    // windows until they are built: it says they are not available yet.
+    void OnExplanationStandIn();
     // STAND-IN for starting a convention practice (32830) until the practice
     // sheet, the practice deals and the bidding box are built: it says so
     // and goes back to the opening screen.

@@ -1,5 +1,6 @@
 #include "app/TolvaneDoc.h"
 
+#include "app/AuctionDlg.h"
 #include "app/Globals.h"
 #include "app/MainFrame.h"
 #include "app/TolvaneView.h"
@@ -171,6 +172,11 @@ void CTolvane15Doc::mBeforeCommand()
     CTableSupervisor* table = m_pTableSupervisor.get();
 
     m_firstCardPending = false;
+    // A call or the computer's step in the auction ends the bidding box's
+    // hint.
+    if ((verb == CV_CALL || verb == CV_STEP_FORWARD) && phase >= START_OF_AUCTION && phase <= 5 && g_pMainFrame != nullptr
+        && g_pMainFrame->m_pAuctionDlg)
+        g_pMainFrame->m_pAuctionDlg->mClearHint();
     if (phase == END_OF_DEAL)
         ++m_endedDeals;
     const bool cardVerb = verb == CV_PLAY || verb == CV_STEP_FORWARD;

@@ -21,6 +21,7 @@
 #include "model/Card.h"
 #include "platform/SettingsStore.h"
 #include "practice/PracticeDeal.h"
+#include "practice/PracticeStringFile.h"
 #include "settings/DisplayState.h"
 #include "settings/GameSettings.h"
 #include "settings/GuiSettings.h"
@@ -127,6 +128,8 @@ public:
     std::unique_ptr<CGuiSettings> m_pGuiSettings;
     CDealRecordStandIn m_dealRecord;
     std::vector<CPracticeDeal> m_practiceDeals;
+    // The messages that answer the user's calls, while a practice runs.
+    std::unique_ptr<CPracticeStringFile> m_pPracticeStrings;
     TCall m_engineCallForUser = 133;
     CSoundsStandIn m_sounds;
     std::array<std::string, 4> m_headerTexts;

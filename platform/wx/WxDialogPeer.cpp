@@ -1,6 +1,9 @@
 #include "platform/wx/WxDialogPeer.h"
 
 #include "platform/wx/WxSupport.h"
+#include "platform/ui/BitmapResources.h"
+
+#include <wx/bmpbuttn.h>
 
 #include <wx/notebook.h>
 #include <wx/simplebook.h>
@@ -141,6 +144,16 @@ wxWindow* CWxControls::mCreate(std::size_t index, wxWindow* parent, const wxPoin
         break;
     }
     case EControl::PushButton: {
+        CUi::TBitmapButtonImages images;
+        if (c.mHas(NStyle::BitmapButton) && CUi::mLoadBitmapButtonImages(c.m_text, images)) {
+            auto* button = new wxBitmapButton(parent, wxID_ANY, NWx::ToWxBitmap(*images.m_up), position, size,
+                                              wxBU_EXACTFIT | wxBORDER_NONE);
+            button->SetBitmapPressed(NWx::ToWxBitmap(*images.m_down));
+            button->SetBitmapFocus(NWx::ToWxBitmap(*images.m_focused));
+            button->SetBitmapDisabled(NWx::ToWxBitmap(*images.m_disabled));
+            entry.m_widget = button;
+            break;
+        }
         auto* button = new wxButton(parent, wxID_ANY, text, position, size);
         if (c.mHas(NStyle::DefaultButton))
             button->SetDefault();
@@ -273,6 +286,8 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
     case EControl::CheckBox:
     case EControl::RadioButton:
     case EControl::GroupBox:
+        if (state.mHas(NStyle::BitmapButton) && dynamic_cast<wxBitmapButton*>(widget) != nullptr)
+            break;
         if (widget->GetLabel() != text)
             widget->SetLabel(text);
         break;

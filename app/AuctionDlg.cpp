@@ -1,0 +1,450 @@
+// The bidding box's calls: entering the user's call, the hint announcement,
+// the practice judgement with its correction, the computer's calls on
+// timer 1 and the end of the auction on timer 2.
+
+#include "app/AuctionDlg.h"
+
+#include "app/AppUt.h"
+#include "app/BidImages.h"
+#include "app/CommandIds.h"
+#include "app/Globals.h"
+#include "app/MainFrame.h"
+#include "app/TolvaneDoc.h"
+#include "app/TolvaneView.h"
+#include "platform/StringTable.h"
+#include "platform/ui/MessageBox.h"
+#include "practice/Judgement.h"
+
+namespace {
+
+constexpr int kInvalidBidId = 2569;        // "TS: Invalid bid!"
+constexpr int kHintTextId = 2568;          // "Hint"
+constexpr int kComputingHintId = 7358;     // "Computing hint ..."
+constexpr int kComputingBidId = 7708;      // "Computing bid ..."
+constexpr int kWouldBidDifferentlyId = 8136;
+constexpr int kWouldMakeFlashingBidId = 8137;
+constexpr const char* kPracticeCaption = "Dravell";
+
+bool IsSeat(TPlayer seat)
+{
+    return seat >= NORTH && seat <= WEST;
+}
+
+} // namespace
+
+CAuctionDlg::CAuctionDlg(CWindowBase* parent) : CDialogBase(mBuildTemplate(), parent)
+{
+    CBidImages::mRegister();
+    for (int strain = 0; strain <= 4; ++strain)
+        for (int level = 1; level <= 7; ++level) {
+            const TCall bid = 16 * level + strain;
+            mOnCommand(mBidButtonId(level, strain), [this, bid] { mEnterCall(bid); });
+        }
+    mOnCommand(kPassId, [this] { mEnterCall(PASS); });
+    mOnCommand(kDoubleId, [this] {
+        if (m_doubleButtonCall == DOUBLE || m_doubleButtonCall == REDOUBLE)
+            mEnterCall(m_doubleButtonCall);
+    });
+    mOnCommand(kInterpretId, [this] { mPostToFrame(NCmd::AuctionInterpretation); });
+    mOnCommand(kHintId, [this] { mPostToFrame(NCmd::Hint); });
+    mOnCommand(kEvaluationId, [this] { mPostToFrame(NCmd::EvaluateHand); });
+    mOnCommand(kFlowchartsId, [this] { mPostToFrame(NCmd::BiddingFlowcharts); });
+}
+
+CAuctionDlg::~CAuctionDlg()
+{
+    if (mHasWindow())
+        mDestroyWindow();
+}
+
+bool CAuctionDlg::mCreate()
+{
+    return mCreateModeless();
+}
+
+CTolvane15Doc& CAuctionDlg::mDoc() const
+{
+    return *g_pDoc;
+}
+
+CGuiSettings& CAuctionDlg::mGui() const
+{
+    return *g_pDoc->m_pGuiSettings;
+}
+
+bool CAuctionDlg::mIsBusy() const
+{
+    return g_pView != nullptr && g_pView->mIsBusy();
+}
+
+void CAuctionDlg::mPostToFrame(int id)
+{
+    if (g_pMainFrame != nullptr)
+        g_pMainFrame->mPostCommand(id);
+}
+
+void CAuctionDlg::mRefreshInterpretation()
+{
+    // The auction interpretation window is not built yet: nothing to refresh.
+}
+
+bool CAuctionDlg::OnInitDialog()
+{
+    CDialogBase::OnInitDialog();
+    mSetDlgItemText(kHintId, CUt::mLoadString(kHintTextId));
+    // Beside the table: centred on the parent, then moved sideways to the
+    // middle of the table part of the window.
+    mCenterWindow();
+    const CGuiSettings& gui = mGui();
+    const TRect rect = mWindowRect();
+    const int x = gui.m_WinPos_x + (gui.m_WinSize_cx - gui.m_TableTextColWidth - rect.mWidth()) / 2;
+    mSetPosition(x, rect.top);
+    mClearSelection();
+    m_doubleButtonCall = 0;
+    m_forceBidActive = false;
+    m_judgeNextCall = false;
+    m_practiceFinished = false;
+    m_judgedCalls = 0;
+    m_markedSeat = kNoSeat;
+    mDoc().m_engineCallForUser = NO_CALL;
+    mStartAuctionTimer();
+    mSetTimer(kEndOfAuctionTimer, kAuctionMs);
+    mSetTimer(kBlinkTimer, kBlinkMs);
+    mRefreshAuction();
+    mUpdateButtons();
+    if (mDoc().m_pGameSettings->m_tournamentMode)
+        mSetDlgItemText(kHintId, "Alert");
+    mClearHint();
+    return true;
+}
+
+void CAuctionDlg::OnCancel()
+{
+    mPostToFrame(NCmd::EndGame);
+    mDestroyWindow();
+}
+
+void CAuctionDlg::OnDestroy()
+{
+    for (int id : {kAuctionTimer, kEndOfAuctionTimer, kBlinkTimer, kJudgeTimer, kSequenceOverTimer})
+        mKillTimer(id);
+    CDialogBase::OnDestroy();
+}
+
+void CAuctionDlg::mClearHint()
+{
+    m_flashOn = 0;
+    m_flashPhase = 0;
+    m_differingCallPending = false;
+    m_hintCall = NO_CALL;
+    m_lastDifferingCall = NO_CALL;
+    mInvalidateAuctionGrid(*this);
+}
+
+void CAuctionDlg::mClearSelection()
+{
+    m_selectedCall = NO_CALL;
+    m_selectedLevel = -1;
+    m_selectedStrain = 5;
+}
+
+void CAuctionDlg::mRefreshAuction()
+{
+    // Painting never reads the table while engine work runs on it.
+    if (mIsBusy() || g_pDoc == nullptr || !g_pDoc->m_pTableSupervisor)
+        return;
+    const CTableSupervisor& table = *g_pDoc->m_pTableSupervisor;
+    m_shownDealer = IsSeat(table.m_dealer) ? table.m_dealer : NORTH;
+    m_shownCalls.clear();
+    for (int i = 0; i < table.m_callCount; ++i)
+        m_shownCalls.push_back(table.mGetCallArray(i));
+    mInvalidateAuctionGrid(*this);
+}
+
+void CAuctionDlg::mOnAuctionChanged()
+{
+    mClearSelection();
+    mRefreshAuction();
+    mUpdateButtons();
+    mRefreshInterpretation();
+}
+
+void CAuctionDlg::mEnterCall(TCall call)
+{
+    if (mIsBusy() || !mDoc().m_pTableSupervisor)
+        return;
+    CTolvane15Doc& doc = mDoc();
+    CTableSupervisor& table = *doc.m_pTableSupervisor;
+    if (!table.mIsLegalCall(call)) {
+        mStopAuctionTimer();
+        CUi::mMessageBox(CUt::mLoadString(kInvalidBidId));
+        mStartAuctionTimer();
+        return;
+    }
+    // The engine's call for the user's turn, for the judgement and the
+    // correction.
+    doc.m_command.m_verb = CV_HINT_CALL;
+    doc.mRunCommand(false);
+    doc.m_engineCallForUser = table.m_engineCall;
+
+    TPlayer madeHuman = kNoSeat;
+    const TPlayer seat = table.m_seatToAct;
+    if (m_forceBidActive && IsSeat(seat) && !table.m_humanNow[seat]) {
+        doc.m_command.m_verb = CV_MAKE_HUMAN;
+        doc.m_command.m_seat = seat;
+        doc.mRunCommand(true);
+        madeHuman = seat;
+    }
+
+    const CGuiSettings& gui = mGui();
+    const bool judgedMode =
+        gui.m_dealFileMode == 0 || (gui.m_dealFileMode == 6 && doc.m_pGameSettings->mIsTournamentGame());
+    if (!m_forceBidActive && judgedMode && (gui.m_HintDisplay == 1 || gui.m_HintDisplay == 2)) {
+        mStopAuctionTimer();
+        if (g_pMainFrame != nullptr)
+            g_pMainFrame->mUpdateStatusBar(true, CUt::mLoadString(kComputingHintId));
+        mRunHintThread([this, call, madeHuman] {
+            m_hintCall = mDoc().m_pTableSupervisor->m_engineCall;
+            mEnterCallChecked(call, madeHuman);
+        });
+        return;
+    }
+    mMakeCall(call, madeHuman);
+}
+
+void CAuctionDlg::mEnterCallChecked(TCall call, TPlayer madeHuman)
+{
+    if (call == m_hintCall || (m_differingCallPending && call == m_lastDifferingCall)) {
+        mStartAuctionTimer();
+        mMakeCall(call, madeHuman);
+        return;
+    }
+    m_lastDifferingCall = call;
+    m_differingCallPending = true;
+    const CGuiSettings& gui = mGui();
+    if (gui.m_HintDisplay == 1) {
+        CUi::mMessageBox(CUt::mLoadString(kWouldBidDifferentlyId), {}, MB_OK | MB_ICONINFORMATION);
+    } else {
+        if (gui.m_SoundHints) {
+            CSoundsStandIn::mPlayHintSound();
+            CSoundsStandIn::mPlayCallSound(m_hintCall);
+        }
+        m_flashOn = 1;
+        mInvalidateAuctionGrid(*this);
+        CUi::mMessageBox(CUt::mLoadString(kWouldMakeFlashingBidId), {}, MB_OK | MB_ICONINFORMATION);
+    }
+    mStartAuctionTimer();
+}
+
+void CAuctionDlg::mMakeCall(TCall call, TPlayer madeHuman)
+{
+    CTolvane15Doc& doc = mDoc();
+    if (doc.m_phase < START_OF_CARDPLAY) {
+        doc.m_command.m_verb = CV_CALL;
+        doc.m_command.m_call = call;
+        doc.mRunCommand(true);
+    }
+    mClearSelection();
+    m_differingCallPending = false;
+    m_lastDifferingCall = NO_CALL;
+    mRefreshAuction();
+    mUpdateButtons();
+    if (mGui().m_SoundBidsAndPlays && !m_forceBidActive)
+        CSoundsStandIn::mPlayCallSound(call);
+    if (m_forceBidActive) {
+        m_forceBidActive = false;
+        if (madeHuman != kNoSeat) {
+            doc.m_command.m_verb = CV_MAKE_COMPUTER;
+            doc.m_command.m_seat = madeHuman;
+            doc.mRunCommand(true);
+            mUpdateButtons();
+        }
+    }
+    mRefreshInterpretation();
+    if (doc.m_pGameSettings->mIsConventionPractice() && m_judgeNextCall && !m_practiceFinished) {
+        // The pause before the answer holds the auction where it is.
+        m_judgeNextCall = false;
+        mStopAuctionTimer();
+        mKillTimer(kEndOfAuctionTimer);
+        mSetTimer(kJudgeTimer, kJudgePauseMs);
+    }
+}
+
+void CAuctionDlg::mJudgeLastCall()
+{
+    CTolvane15Doc& doc = mDoc();
+    mSetTimer(kEndOfAuctionTimer, kAuctionMs);
+    if (doc.m_practiceDeals.empty() || !doc.m_pTableSupervisor) {
+        mStartAuctionTimer();
+        return;
+    }
+    CTableSupervisor& table = *doc.m_pTableSupervisor;
+    CGuiSettings& gui = mGui();
+    TJudgementInput input;
+    input.m_deal = &doc.m_practiceDeals.back();
+    input.m_judgedCalls = m_judgedCalls;
+    input.m_bidAsSequences = gui.m_bidAsSequences;
+    input.m_userCall = table.m_callCount > 0 ? table.mGetCallArray(table.m_callCount - 1) : NO_CALL;
+    input.m_engineCall = doc.m_engineCallForUser;
+    input.m_strings = doc.m_pPracticeStrings.get();
+    input.m_callText = [](TCall call) { return call == NO_CALL ? std::string() : CUt::mCallText(call); };
+    const TJudgement judgement = mJudgeCall(input);
+    m_judgedCalls = judgement.m_judgedCalls;
+    if (judgement.m_finished)
+        m_practiceFinished = true;
+
+    CUi::mMessageBox(judgement.m_message, kPracticeCaption, MB_OK | MB_ICONEXCLAMATION);
+
+    if (judgement.m_correct && doc.m_pGameSettings->mIsConventionPractice()) {
+        doc.m_command.m_verb = CV_STEP_BACK;
+        doc.mRunCommand(true);
+        doc.m_command.m_verb = CV_CALL;
+        doc.m_command.m_call = input.m_engineCall;
+        doc.mRunCommand(true);
+        mRefreshAuction();
+        mUpdateButtons();
+        CUi::mMessageBox(mCorrectionMessage(m_judgedCalls), kPracticeCaption, MB_OK | MB_ICONEXCLAMATION);
+    }
+
+    if (m_practiceFinished && !gui.m_bidToCompletion) {
+        mKillTimer(kEndOfAuctionTimer);
+        mSetTimer(kSequenceOverTimer, kJudgePauseMs);
+        return;
+    }
+    mStartAuctionTimer();
+}
+
+void CAuctionDlg::OnTimer(int id)
+{
+    switch (id) {
+    case kAuctionTimer:
+        if (mIsBusy() || !mDoc().m_pTableSupervisor || mDoc().m_phase >= START_OF_CARDPLAY)
+            return;
+        if (mDoc().m_nextVerb == CV_STEP_FORWARD && !m_forceBidActive)
+            mComputerCall();
+        else if (mDoc().m_pGameSettings->mIsConventionPractice() && mDoc().m_nextVerb == CV_CALL && !m_practiceFinished)
+            mPracticeTurn();
+        return;
+    case kEndOfAuctionTimer: {
+        const int phase = mDoc().m_phase;
+        if (!mGui().m_changeBidMode && (phase == START_OF_CARDPLAY || phase == END_OF_CARDPLAY)) {
+            mStopAuctionTimer();
+            mKillTimer(kEndOfAuctionTimer);
+            mPostToFrame(NCmd::PracticeSequenceOver);
+        }
+        return;
+    }
+    case kBlinkTimer:
+        if (m_flashOn != 0) {
+            m_flashPhase = 1 - m_flashPhase;
+            mInvalidateAuctionGrid(*this);
+        }
+        return;
+    case kJudgeTimer:
+        mKillTimer(kJudgeTimer);
+        mJudgeLastCall();
+        return;
+    case kSequenceOverTimer:
+        mKillTimer(kSequenceOverTimer);
+        mStopAuctionTimer();
+        mKillTimer(kEndOfAuctionTimer);
+        mPostToFrame(NCmd::PracticeSequenceOver);
+        return;
+    default:
+        return;
+    }
+}
+
+void CAuctionDlg::mPracticeTurn()
+{
+    CTolvane15Doc& doc = mDoc();
+    CGuiSettings& gui = mGui();
+    if (gui.m_autoCallsLeft <= 0) {
+        // The engine's call for this turn is computed when the user enters
+        // a call; only the program's own calls need it now.
+        m_judgeNextCall = true;
+        return;
+    }
+    doc.m_command.m_verb = CV_HINT_CALL;
+    doc.mRunCommand(false);
+    doc.m_command.m_verb = CV_CALL;
+    doc.m_command.m_call = doc.m_pTableSupervisor->m_engineCall;
+    doc.mRunCommand(true);
+    --gui.m_autoCallsLeft;
+    mOnAuctionChanged();
+}
+
+void CAuctionDlg::mComputerCall()
+{
+    CTolvane15Doc& doc = mDoc();
+    mStopAuctionTimer();
+    if (g_pMainFrame != nullptr)
+        g_pMainFrame->mUpdateStatusBar(true, CUt::mLoadString(kComputingBidId));
+    doc.m_command.m_verb = CV_STEP_FORWARD;
+    doc.mBeforeCommand();
+    std::weak_ptr<void> life = mLifeToken();
+    const bool started = g_pView->mRunWorker(
+        [] {
+            g_pDoc->m_command.m_verb = CV_STEP_FORWARD;
+            g_pDoc->mRunCommand(false);
+        },
+        mGui().m_Delay, [this, life] {
+            g_pDoc->mAfterCommand(CV_STEP_FORWARD);
+            if (life.expired())
+                return;
+            mOnAuctionChanged();
+            const CTableSupervisor& table = *mDoc().m_pTableSupervisor;
+            if (mGui().m_SoundBidsAndPlays && table.m_callCount > 0)
+                CSoundsStandIn::mPlayCallSound(table.mGetCallArray(table.m_callCount - 1));
+            mStartAuctionTimer();
+        });
+    if (!started)
+        mStartAuctionTimer();
+}
+
+void CAuctionDlg::mRunHintThread(std::function<void()> done)
+{
+    std::weak_ptr<void> life = mLifeToken();
+    const bool started = g_pView->mRunWorker(
+        [] {
+            g_pDoc->m_command.m_verb = CV_HINT_CALL;
+            g_pDoc->mRunCommand(false);
+        },
+        0, [life, done = std::move(done)] {
+            if (!life.expired())
+                done();
+        });
+    if (!started)
+        mStartAuctionTimer();
+}
+
+void CAuctionDlg::mShowHint(bool compute)
+{
+    if (compute) {
+        if (mIsBusy() || !mDoc().m_pTableSupervisor)
+            return;
+        mStopAuctionTimer();
+        if (g_pMainFrame != nullptr)
+            g_pMainFrame->mUpdateStatusBar(true, CUt::mLoadString(kComputingHintId));
+        mDoc().m_command.m_verb = CV_HINT_CALL;
+        mDoc().mBeforeCommand();
+        mRunHintThread([this] {
+            mDoc().mAfterCommand(CV_STEP_FORWARD);
+            m_hintCall = mDoc().m_pTableSupervisor->m_engineCall;
+            if (mGui().m_SoundHints) {
+                CSoundsStandIn::mPlayHintSound();
+                CSoundsStandIn::mPlayCallSound(m_hintCall);
+            }
+            mStartAuctionTimer();
+            mShowHint(false);
+        });
+        return;
+    }
+    if (m_hintCall < PASS || m_hintCall > 16 * 7 + NOTRUMP || (m_hintCall > REDOUBLE && m_hintCall < 16)
+        || (m_hintCall >= 16 && m_hintCall % 16 > NOTRUMP))
+        return; // no call to show
+    if (m_hintCall >= 16)
+        mSetFocusControl(mBidButtonId(m_hintCall / 16, m_hintCall % 16));
+    m_flashOn = 1;
+    mInvalidateAuctionGrid(*this);
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+// The bidding box: the small window beside the table through which the user
+// makes every call, sees the auction in a grid of four columns and asks for
+// a hint, an explanation, a hand evaluation or a flowchart. The computer's
+// calls for the other seats are made one by one on its timer 1; in a
+// convention practice every call of the user is judged against the engine's
+// call by the practice deal's feedback rules and answered with a message.
+//
+// Timers: 1 (100 ms) drives the auction, 2 (100 ms) sees the end of the
+// auction, 3 (300 ms) blinks the extra cell of the grid. Its own one-shot
+// timers: the pause before a judgement, and before the end of the practised
+// sequence is reported.
+//
+// The engine's work (the computer's call, the hint) runs on a worker thread
+// through the view's busy state; the grid paints the auction as it stood
+// before the work began.
+
+#include "model/Types.h"
+#include "platform/ui/DialogBase.h"
+
+#include <array>
+#include <vector>
+
+class CTolvane15Doc;
+class CGuiSettings;
+
+class CAuctionDlg final : public CDialogBase {
+public:
+    static constexpr int kTemplateId = 140;
+    static constexpr int kGridFrameId = 1001;
+    static constexpr int kFirstSeatHeadId = 1002; // + seat
+    static constexpr int kFirstBidButtonId = 1006; // + 7 x strain + level - 1
+    static constexpr int kLastBidButtonId = 1040;
+    static constexpr int kPassId = 1041;
+    static constexpr int kDoubleId = 1042;
+    static constexpr int kFlowchartsId = 1043;
+    static constexpr int kHintId = 1044;
+    static constexpr int kInterpretId = 1045;
+    static constexpr int kEvaluationId = 1046;
+
+    static constexpr int kAuctionTimer = 1;
+    static constexpr int kEndOfAuctionTimer = 2;
+    static constexpr int kBlinkTimer = 3;
+    static constexpr int kJudgeTimer = 4;
+    static constexpr int kSequenceOverTimer = 5;
+    static constexpr int kAuctionMs = 100;
+    static constexpr int kBlinkMs = 300;
+    static constexpr int kJudgePauseMs = 250;
+
+    static constexpr int kNoSeat = 4;
+
+    // The button of a bid: id = 1006 + 7 x strain + level - 1.
+    static constexpr int mBidButtonId(int level, int strain) { return kFirstBidButtonId + 7 * strain + level - 1; }
+
+    explicit CAuctionDlg(CWindowBase* parent = nullptr);
+    ~CAuctionDlg() override;
+
+    // The modeless window; false when it could not be made.
+    bool mCreate();
+
+    void mEnterCall(TCall call);
+    void mUpdateButtons();
+    void mShowHint(bool compute);
+    void mClearHint();
+    void mOnAuctionChanged();
+    void mStartForceBid();
+    // Invalidates the frame 1001 of any dialog that has one, shrunk by 2.
+    static void mInvalidateAuctionGrid(CDialogBase& dialog);
+
+    // The auction as the grid shows it: the calls and the dealer, kept from
+    // the table whenever no engine work runs.
+    const std::vector<TCall>& mShownCalls() const { return m_shownCalls; }
+    TPlayer mShownDealer() const { return m_shownDealer; }
+    // The index of the call painted first (row 0); 0 until seven rows fill.
+    static int mFirstPaintedCall(int callCount, TPlayer dealer);
+    // The call index of a click in force-bid mode; -1 when the pick is not
+    // valid.
+    static int mPickedCall(TPoint point, int fontHeight, int charWidth, TPlayer dealer, int callCount);
+
+    TCall m_hintCall = NO_CALL;
+    bool m_practiceFinished = false;
+    TCall m_doubleButtonCall = 0;
+    int m_flashOn = 0;
+    int m_flashPhase = 0;
+    bool m_differingCallPending = false;
+    TCall m_lastDifferingCall = NO_CALL;
+    bool m_forceBidActive = false;
+    bool m_judgeNextCall = false;
+    int m_judgedCalls = 0;
+    TPlayer m_markedSeat = kNoSeat;
+    TCall m_selectedCall = NO_CALL;
+    int m_selectedLevel = -1;
+    int m_selectedStrain = 5;
+
+    bool OnKeyDown(int key, unsigned modifiers) override;
+    void OnLButtonDown(TPoint point, unsigned modifiers) override;
+
+protected:
+    bool OnInitDialog() override;
+    void OnCancel() override;
+    void OnPaint(CCanvas& canvas) override;
+    void OnTimer(int id) override;
+    void OnDestroy() override;
+
+private:
+    static CDialogTemplate mBuildTemplate();
+    CTolvane15Doc& mDoc() const;
+    CGuiSettings& mGui() const;
+    bool mIsBusy() const;
+
+    // Entering a call, after the engine's call is known and, with hints
+    // announced, after the hint thread.
+    void mEnterCallChecked(TCall call, TPlayer madeHuman);
+    void mMakeCall(TCall call, TPlayer madeHuman);
+    // The practice judgement of the call just made, after its pause.
+    void mJudgeLastCall();
+    void mComputerCall();
+    void mPracticeTurn();
+    void mRunHintThread(std::function<void()> done);
+    void mRefreshAuction();
+    void mClearSelection();
+    void mSelect(TCall call);
+    bool mSelectByKey(int key);
+    TCall mNextCallUp(TCall from) const;
+    TCall mNextCallDown(TCall from) const;
+    void mRefreshInterpretation();
+    void mPostToFrame(int id);
+    void mStopAuctionTimer() { mKillTimer(kAuctionTimer); }
+    void mStartAuctionTimer() { mSetTimer(kAuctionTimer, kAuctionMs); }
+
+    std::vector<TCall> m_shownCalls;
+    TPlayer m_shownDealer = NORTH;
+    // The font measures of the last painting, for clicks in force-bid mode.
+    int m_fontHeight = 13;
+    int m_charWidth = 6;
+};

@@ -1,0 +1,44 @@
+// The main frame's commands around the bidding box: the hint for the user's
+// call or card, and the explanation windows the box asks for.
+
+#include "app/AuctionDlg.h"
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/TolvaneDoc.h"
+#include "app/TolvaneView.h"
+#include "platform/StringTable.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+constexpr int kExplanationNotBuiltId = 9506;
+
+} // namespace
+
+void CMainFrame::OnHint()
+{
+    const int phase = mDoc().m_phase;
+    if (phase >= START_OF_AUCTION && phase <= 5 && m_pAuctionDlg && m_pAuctionDlg->mHasWindow())
+        m_pAuctionDlg->mShowHint(true);
+    else if ((phase == START_OF_CARDPLAY || phase == 7) && m_view != nullptr)
+        m_view->mHintPlay(true);
+}
+
+void CMainFrame::OnUpdateHint(CCmdUI& ui)
+{
+    CTolvane15Doc& doc = mDoc();
+    const int phase = doc.m_phase;
+    bool enabled = false;
+    if (doc.m_pTableSupervisor && phase >= START_OF_AUCTION && phase <= 7 && !doc.mAllSeatsComputer()) {
+        const TPlayer seat = doc.m_pTableSupervisor->m_seatToAct;
+        enabled = seat >= NORTH && seat <= WEST && doc.mIsHuman(seat);
+    }
+    ui.mEnable(enabled);
+}
+
+void CMainFrame::OnExplanationStandIn()
+{
+    // STAND-IN for the auction interpretation (32796), hand evaluation
+    // (32798) and flowchart (32818) windows until they are built: it says so.
+    CUi::mAppMessageBox(CUt::mLoadString(kExplanationNotBuiltId), MB_OK | MB_ICONINFORMATION);
+}

@@ -1,0 +1,160 @@
+#include "app/PracticeFeedbackDlg.h"
+
+#include "app/AppUt.h"
+#include "app/CommandIds.h"
+#include "app/Globals.h"
+#include "app/MainFrame.h"
+#include "app/TolvaneDoc.h"
+#include "platform/StringTable.h"
+#include "practice/Judgement.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kNextDealId = 7054;
+constexpr int kCorrectBidId = 7055; // "The correct bid using the convention was: "
+constexpr int kBidToAvoidId = 7056; // "The bid to avoid was: "
+constexpr int kExitId = 7059;
+constexpr const char* kAnyCall = "Any Call";
+constexpr const char* kCorrectBidLabel = "The correct bid using the convention was:";
+constexpr const char* kCallPlaceholder = "Three Notrumps";
+
+// Per template, the label and call of each situation shown.
+struct TSituation {
+    int m_headId;  // "In bidding situation #n:", 0 none
+    int m_labelId;
+    int m_callId;
+};
+
+std::array<TSituation, 3> SituationsOf(int templateId, int& count)
+{
+    switch (templateId) {
+    case CPracticeFeedbackDlg::kTwoCallsTemplate:
+        count = 2;
+        return {{{1059, 1057, 1054}, {1060, 1058, 1055}, {0, 0, 0}}};
+    case CPracticeFeedbackDlg::kThreeCallsTemplate:
+        count = 3;
+        return {{{2529, 1057, 1054}, {1060, 1058, 1055}, {1063, 1059, 1062}}};
+    default:
+        count = 1;
+        return {{{0, 1057, 1054}, {0, 0, 0}, {0, 0, 0}}};
+    }
+}
+
+} // namespace
+
+CDialogTemplate CPracticeFeedbackDlg::mBuildTemplate(int templateId)
+{
+    CDialogTemplate t(templateId, "Dravell ");
+    t.mStatic(1052, "The convention you were practicing was: ");
+    t.mStatic(kConventionId, "Negative Doubles Response");
+    int count = 0;
+    const auto situations = SituationsOf(templateId, count);
+    for (int i = 0; i < count; ++i) {
+        const TSituation& s = situations[static_cast<std::size_t>(i)];
+        if (s.m_headId != 0)
+            t.mStatic(s.m_headId, "In bidding situation #" + std::to_string(i + 1) + ":");
+        t.mStatic(s.m_labelId, kCorrectBidLabel);
+        t.mStatic(s.m_callId, kCallPlaceholder, NStyle::SameRow);
+    }
+    t.mButton(IDOK, "&OK", NStyle::ButtonRow | NStyle::DefaultButton);
+    t.mButton(kRebidId, "&Rebid");
+    t.mButton(kPlayForSouthId, "&Play for South");
+    return t;
+}
+
+CPracticeFeedbackDlg::CPracticeFeedbackDlg(CWindowBase* parent, int templateId)
+    : CDialogBase(mBuildTemplate(templateId), parent)
+{
+    mOnCommand(kRebidId, [this] { mEndDialog(kRebidId); });
+    mOnCommand(kPlayForSouthId, [this] { OnPlayForSouth(); });
+}
+
+int CPracticeFeedbackDlg::mTemplateFor(int keyCallNumber, bool bidAsSequences)
+{
+    if (bidAsSequences && keyCallNumber > 2)
+        return kThreeCallsTemplate;
+    if (bidAsSequences && keyCallNumber == 2)
+        return kTwoCallsTemplate;
+    return kOneCallTemplate;
+}
+
+void CPracticeFeedbackDlg::mCallText(std::string& text, TCall call)
+{
+    // The generator keeps 133 for a position that allows any call.
+    if (call == NO_CALL) {
+        text = kAnyCall;
+        return;
+    }
+    if (call < 0 || (call > REDOUBLE && call < 16))
+        return;
+    text = CUt::mCallText(call);
+}
+
+bool CPracticeFeedbackDlg::OnInitDialog()
+{
+    CDialogBase::OnInitDialog();
+    if (g_pDoc != nullptr && g_pDoc->m_pGameSettings->mIsConventionPractice() && !g_pDoc->m_practiceDeals.empty()) {
+        mSetDlgItemText(IDOK, CUt::mLoadString(kNextDealId));
+        mSetDlgItemText(kPlayForSouthId, CUt::mLoadString(kExitId));
+        mEnableControl(kPlayForSouthId, true);
+        if (g_pMainFrame != nullptr)
+            g_pMainFrame->mPostCommand(NCmd::ShowAll);
+        mShowDeal(g_pDoc->m_practiceDeals.back());
+    }
+    mSetFocusControl(IDOK);
+    return false;
+}
+
+void CPracticeFeedbackDlg::mShowDeal(const CPracticeDeal& deal)
+{
+    mSetDlgItemText(kConventionId, mConventionName(deal.m_dealType));
+    const std::string avoidLabel =
+        CUt::mLoadString(deal.m_isNearMiss || deal.m_isHardDeal ? kBidToAvoidId : kCorrectBidId);
+    int count = 0;
+    const auto situations = SituationsOf(mTemplate().mId(), count);
+    // One call: the key call; more: the calls of the sequence from the
+    // first. The near-miss wording belongs to the last call shown.
+    const int firstCall = count == 1 ? deal.m_keyCallNumber : 1;
+    for (int i = 0; i < count; ++i) {
+        const TSituation& s = situations[static_cast<std::size_t>(i)];
+        mSetDlgItemText(s.m_labelId, i == count - 1 ? avoidLabel : CUt::mLoadString(kCorrectBidId));
+        const std::size_t index = static_cast<std::size_t>(firstCall + i - 1);
+        std::string text = mGetDlgItemText(s.m_callId);
+        if (index < deal.m_expectedCalls.size())
+            mCallText(text, deal.m_expectedCalls[index]);
+        mSetDlgItemText(s.m_callId, text);
+    }
+}
+
+void CPracticeFeedbackDlg::OnPlayForSouth()
+{
+    CTolvane15Doc* doc = g_pDoc;
+    if (doc == nullptr || doc->m_pGameSettings->mIsConventionPractice() || !doc->m_pTableSupervisor) {
+        OnCancel();
+        return;
+    }
+    // The user takes over the declaring side for the play; the seats are
+    // given back at the next deal.
+    CGuiSettings& gui = *doc->m_pGuiSettings;
+    const TPlayer declarer = doc->m_pTableSupervisor->m_declarer;
+    if (declarer < NORTH || declarer > WEST) {
+        mEndDialog(IDOK);
+        return;
+    }
+    gui.m_seatSwapped = true;
+    doc->m_command.m_verb = CV_PERMANENTLY_HUMAN;
+    doc->m_command.m_seat = declarer;
+    doc->mRunCommand(true);
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+        if (seat == declarer || seat == (declarer + 2) % 4 || !doc->m_pTableSupervisor->m_humanNow[seat])
+            continue;
+        doc->m_command.m_verb = CV_PERMANENTLY_COMPUTER;
+        doc->m_command.m_seat = seat;
+        doc->mRunCommand(true);
+        gui.m_handShown[seat] = false;
+        gui.m_swappedSeat = seat;
+    }
+    mEndDialog(IDOK);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The feedback window at the end of a practised sequence: the convention
+// the deal practised and, for up to three bidding situations, the call the
+// convention required (or, on a near-miss or trap deal, the call to avoid).
+// One class on three templates: 148 shows one call, 1205 two, 1206 three.
+// Its result: IDOK "Next Deal", 1051 "Rebid", IDCANCEL "Exit" or the close
+// box; outside practice "Play for South" takes over the declaring side.
+
+#include "model/Types.h"
+#include "platform/ui/DialogBase.h"
+
+struct CPracticeDeal;
+
+class CPracticeFeedbackDlg final : public CDialogBase {
+public:
+    static constexpr int kOneCallTemplate = 148;
+    static constexpr int kTwoCallsTemplate = 1205;
+    static constexpr int kThreeCallsTemplate = 1206;
+    static constexpr int kRebidId = 1051;
+    static constexpr int kConventionId = 1053;
+    static constexpr int kPlayForSouthId = 1056;
+
+    CPracticeFeedbackDlg(CWindowBase* parent, int templateId);
+
+    // The template for a deal with key call number K: three calls when K > 2
+    // with sequences, two when K = 2 with sequences, else one.
+    static int mTemplateFor(int keyCallNumber, bool bidAsSequences);
+    // "Pass", "Dbl", "Rdbl", "2H"; "Any Call" for a position that allows any
+    // call (133); the text stays as it is for 3 to 15 and negative codes.
+    static void mCallText(std::string& text, TCall call);
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    static CDialogTemplate mBuildTemplate(int templateId);
+    void mShowDeal(const CPracticeDeal& deal);
+    void OnPlayForSouth();
+};

@@ -4,7 +4,7 @@
 
 #include "app/AuctionDlg.h"
 
-#include "app/AppUt.h"
+#include "display/DisplayUt.h"
 #include "app/BidImages.h"
 #include "app/CommandIds.h"
 #include "app/Globals.h"

@@ -2,6 +2,7 @@
 // range, and the stand-in for starting a convention practice.
 
 #include "app/AboutDlg.h"
+#include "app/AuctionDlg.h"
 #include "app/Globals.h"
 #include "app/MainFrame.h"
 #include "app/TolvaneDoc.h"
@@ -73,6 +74,10 @@ void CMainFrame::OnEndGame()
     CGuiSettings& gui = *doc.m_pGuiSettings;
     if (m_view != nullptr)
         m_view->mStopGameTimers();
+    // The bidding box goes with the game, and a practice's messages with it.
+    m_pAuctionDlg.reset();
+    if (doc.m_pGameSettings->mIsConventionPractice())
+        doc.m_pPracticeStrings.reset();
     gui.mOnNewDeal();
     if (m_practiceRequest >= 0)
         m_practiceRequest = 0;

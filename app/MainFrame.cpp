@@ -125,8 +125,17 @@ void CMainFrame::mRegisterCommands()
     mCommand(NCmd::StartConventionPractice, [this] { OnStartConventionPracticeStandIn(); }, nullptr);
     mCommand(NCmd::EndGame, [this] { OnEndGame(); }, nullptr);
     mCommand(NCmd::Hint, [this] { OnHint(); }, [this](CCmdUI& ui) { OnUpdateHint(ui); });
-    for (int id : {NCmd::AuctionInterpretation, NCmd::EvaluateHand, NCmd::BiddingFlowcharts})
-        mCommand(id, [this] { OnExplanationStandIn(); }, nullptr);
+    // The explanation windows: in the phases where each may open, while a
+    // person plays some seat.
+    const std::pair<int, int> explanationPhases[] = {{NCmd::AuctionInterpretation, 8},
+                                                     {NCmd::EvaluateHand, START_OF_CARDPLAY},
+                                                     {NCmd::BiddingFlowcharts, 5}};
+    for (const auto& [id, lastPhase] : explanationPhases)
+        mCommand(id, [this] { OnExplanationStandIn(); }, [this, lastPhase](CCmdUI& ui) {
+            const int phase = mDoc().m_phase;
+            ui.mEnable(mDoc().m_pTableSupervisor && phase >= START_OF_AUCTION && phase <= lastPhase
+                       && !mDoc().mAllSeatsComputer());
+        });
 }
 
 void CMainFrame::OnUpdateNotBuiltStandIn(CCmdUI& ui)

@@ -1,6 +1,6 @@
 #include "app/PracticeFeedbackDlg.h"
 
-#include "app/AppUt.h"
+#include "display/DisplayUt.h"
 #include "app/CommandIds.h"
 #include "app/Globals.h"
 #include "app/MainFrame.h"

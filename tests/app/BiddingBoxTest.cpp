@@ -2,7 +2,7 @@
 // calls, hints, the practice judgement with its correction, the end of the
 // practised sequence, buttons, keys, force bid and the grid.
 
-#include "app/AppUt.h"
+#include "display/DisplayUt.h"
 #include "app/AuctionDlg.h"
 #include "app/CommandIds.h"
 #include "app/PracticeFeedbackDlg.h"

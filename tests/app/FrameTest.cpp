@@ -96,8 +96,8 @@ TEST_F(FrameTest, TheBarsAreThoseOfTheMainWindow)
     for (int i = 1; i < 7; ++i)
         EXPECT_EQ(panes[static_cast<std::size_t>(i)].m_width, widths[i - 1]);
 
-    // F2 asks for a hint; until hints are built, the stand-in keeps it (and
-    // every command of a later feature) disabled.
+    // F2 asks for a hint; on the opening screen it is disabled, as is every
+    // command of a game or of a later feature.
     const auto& keys = mFrame().mAccelerators();
     EXPECT_TRUE(std::any_of(keys.begin(), keys.end(),
                             [](const TAccelerator& a) { return a.m_key == NKey::F2 && a.m_command == NCmd::Hint; }));

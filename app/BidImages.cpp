@@ -27,6 +27,20 @@ constexpr std::array<TGlyph, 4> kSuits = {{
     {"...X...", "..XXX..", ".XXXXX.", "XXXXXXX", "XX.X.XX", "...X...", "..XXX.."},
 }};
 
+using TSmallSymbol = std::array<std::string_view, 9>;
+
+// Nine by nine, for the grid beside the text of a level.
+constexpr std::array<TSmallSymbol, 4> kGridSuits = {{
+    {"...XXX...", "..XXXXX..", "..XXXXX..", "XX.XXX.XX", "XXXXXXXXX", "XX.XXX.XX", "....X....", "...XXX...",
+     "........."},
+    {"....X....", "...XXX...", "..XXXXX..", ".XXXXXXX.", "XXXXXXXXX", ".XXXXXXX.", "..XXXXX..", "...XXX...",
+     "....X...."},
+    {".XX...XX.", "XXXX.XXXX", "XXXXXXXXX", "XXXXXXXXX", ".XXXXXXX.", "..XXXXX..", "...XXX...", "....X....",
+     "........."},
+    {"....X....", "...XXX...", "..XXXXX..", ".XXXXXXX.", "XXXXXXXXX", "XXXXXXXXX", ".XX.X.XX.", "....X....",
+     "...XXX..."},
+}};
+
 const TColor kFace = mRGB(236, 233, 216);
 const TColor kPressedFace = mRGB(210, 206, 190);
 const TColor kLight = mRGB(255, 255, 255);
@@ -40,7 +54,8 @@ TColor SuitColour(int suit)
     return suit == 1 || suit == 2 ? mRGB(200, 0, 0) : mRGB(0, 0, 0);
 }
 
-void Stamp(CBitmap& image, const TGlyph& glyph, int x0, int y0, int scale, TColor colour)
+template <class TPattern>
+void Stamp(CBitmap& image, const TPattern& glyph, int x0, int y0, int scale, TColor colour)
 {
     for (int y = 0; y < static_cast<int>(glyph.size()); ++y)
         for (int x = 0; x < static_cast<int>(glyph[static_cast<std::size_t>(y)].size()); ++x)
@@ -98,11 +113,11 @@ CBitmap CBidImages::mBidButton(int strain, char state)
 CBitmap CBidImages::mSuitSymbol(int suit)
 {
     // On a transparent ground, so it sits on any grid colour.
-    CBitmap image(9, 9);
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x)
+    CBitmap image(11, 11);
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 11; ++x)
             image.mSetPixel(x, y, mRGB(0, 0, 0), 0);
-    Stamp(image, kSuits[static_cast<std::size_t>(suit)], 1, 1, 1, SuitColour(suit));
+    Stamp(image, kGridSuits[static_cast<std::size_t>(suit)], 1, 1, 1, SuitColour(suit));
     return image;
 }
 

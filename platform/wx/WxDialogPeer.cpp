@@ -41,7 +41,11 @@ wxSizer* CWxControls::mBuild()
             if (controls[i].m_kind == EControl::GroupBox) {
                 auto* box = new wxStaticBox(m_parent, wxID_ANY, NWx::ToWx(controls[i].m_text), position, size);
                 m_entries[controls[i].m_id] = {i, box, nullptr, nullptr, {}};
-            } else if (controls[i].m_kind != EControl::Frame) {
+            } else if (controls[i].m_kind == EControl::Frame) {
+                // Nothing to show: the dialog paints there, in the same
+                // units as the controls around it.
+                m_entries[controls[i].m_id] = {i, nullptr, nullptr, nullptr, {}, wxRect(position, size)};
+            } else {
                 mCreate(i, m_parent, position, size);
             }
         }
@@ -355,6 +359,8 @@ std::optional<TRect> CWxControls::mRect(int id) const
         return std::nullopt;
     if (it->second.m_spacer != nullptr)
         return NWx::FromWxRect(it->second.m_spacer->GetRect());
+    if (!it->second.m_frameRect.IsEmpty())
+        return NWx::FromWxRect(it->second.m_frameRect);
     if (it->second.m_widget != nullptr) {
         // In the client coordinates of the dialog, also inside group boxes.
         const wxPoint origin = m_parent->ScreenToClient(it->second.m_widget->GetScreenPosition());

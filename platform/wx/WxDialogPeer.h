@@ -33,6 +33,7 @@ private:
         wxSizerItem* m_spacer = nullptr;       // frames of an automatic layout
         wxRadioButton* m_noneButton = nullptr; // ticked when no button of its group is
         std::vector<int> m_group;              // radio buttons: the ids of the group
+        wxRect m_frameRect;                    // frames of a positioned template
     };
 
     wxSizer* mLayOut(int container, wxWindow* parent, std::vector<std::size_t>& buttonRow);

@@ -273,8 +273,8 @@ void CAuctionDlg::mMakeCall(TCall call, TPlayer madeHuman)
 void CAuctionDlg::mJudgeLastCall()
 {
     CTolvane15Doc& doc = mDoc();
-    mSetTimer(kEndOfAuctionTimer, kAuctionMs);
     if (doc.m_practiceDeals.empty() || !doc.m_pTableSupervisor) {
+        mSetTimer(kEndOfAuctionTimer, kAuctionMs);
         mStartAuctionTimer();
         return;
     }
@@ -306,11 +306,12 @@ void CAuctionDlg::mJudgeLastCall()
         CUi::mMessageBox(mCorrectionMessage(m_judgedCalls), kPracticeCaption, MB_OK | MB_ICONEXCLAMATION);
     }
 
+    // The auction's timers stayed off while the answers were shown.
     if (m_practiceFinished && !gui.m_bidToCompletion) {
-        mKillTimer(kEndOfAuctionTimer);
         mSetTimer(kSequenceOverTimer, kJudgePauseMs);
         return;
     }
+    mSetTimer(kEndOfAuctionTimer, kAuctionMs);
     mStartAuctionTimer();
 }
 

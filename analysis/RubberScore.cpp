@@ -208,6 +208,10 @@ bool CRubberScore::mRead(std::istream& in)
                 reader.mRead(e.m_Doubling, 0, 2);
                 reader.mRead(e.m_Declarer, NORTH, WEST);
                 reader.mRead(e.m_DealNumber, 0, INT_MAX);
+                // Points 0 is an empty slot, written as zeros whatever else
+                // the file gives it.
+                if (e.m_Points == 0)
+                    e = TBelowLineEntry();
             }
     for (int side = 0; side < 2 && !reader.mFailed(); ++side) {
         int count = 0;

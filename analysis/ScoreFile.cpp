@@ -1,39 +1,34 @@
 #include "analysis/ScoreFile.h"
 
 #include "analysis/ScoreValues.h"
+#include "platform/AtomicFile.h"
 
 #include <fstream>
 #include <functional>
-#include <system_error>
+#include <sstream>
+#include <string>
 
 namespace {
 
-// Writes the file beside its final place and renames it over the old one,
-// so a failed save leaves the old file as it was.
+// Writes the whole file through CAtomicFile, so a failed save leaves the
+// old file as it was.
 TScoreFileStatus mWriteAtomically(const std::filesystem::path& file,
                                   const std::function<void(std::ostream&)>& write)
 {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    std::error_code error;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return TScoreFileStatus::kErrorSavingFile;
-        write(out);
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temporary, error);
-            return TScoreFileStatus::kErrorSavingFile;
-        }
-    }
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return TScoreFileStatus::kErrorSavingFile;
-    }
-    return TScoreFileStatus::kOk;
+    std::ostringstream text;
+    write(text);
+    std::string error;
+    return CAtomicFile::mReplace(file, text.str(), error) ? TScoreFileStatus::kOk
+                                                          : TScoreFileStatus::kErrorSavingFile;
+}
+
+// Every value stands on a line of its own, the last one included: a file
+// whose last value has no line end after it was cut short, perhaps inside
+// that value.
+bool mEndsWithLineEnd(const std::string& text)
+{
+    const std::size_t last = text.find_last_not_of(" \t\r\n\f\v");
+    return last == std::string::npos || text.find('\n', last) != std::string::npos;
 }
 
 } // namespace
@@ -63,9 +58,17 @@ TScoreFileStatus CScoreFile::mSaveRubber(const std::filesystem::path& file, int 
 TScoreFileStatus CScoreFile::mLoad(const std::filesystem::path& file, int& scoringMethod, CDuplicateScore& duplicate,
                                    CRubberScore& rubber)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
         return TScoreFileStatus::kErrorOpeningFile;
+    std::ostringstream whole;
+    whole << stream.rdbuf();
+    if (stream.bad())
+        return TScoreFileStatus::kErrorOpeningFile;
+    const std::string text = whole.str();
+    if (!mEndsWithLineEnd(text))
+        return TScoreFileStatus::kErrorLoadingScore;
+    std::istringstream in(text);
     CScoreValueReader reader(in);
     int method = 0;
     if (!reader.mRead(method, SCORING_DUPLICATE, SCORING_RUBBER))

@@ -6,7 +6,8 @@
 // A save whose method does not match the sheet is refused before the file
 // is touched, and a save writes a temporary file that replaces the old one
 // only when complete. A load takes the whole file or nothing: a short,
-// malformed or out-of-range file changes no sheet.
+// malformed or out-of-range file changes no sheet, nor does a file cut
+// short, which shows as a last value without its line end.
 
 #include "analysis/DuplicateScore.h"
 #include "analysis/RubberScore.h"

@@ -4,22 +4,18 @@
 // hang, and what the pages hold must stay within their meaning: calls that
 // are calls, cards that are cards.
 
+#include "fuzz/FuzzSupport.h"
 #include "lessonbook/QELDoc.h"
 #include "lessonbook/RichTextRenderer.h"
 #include "model/Call.h"
 
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 namespace {
 
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using fuzz::Require;
 
 bool IsPageCall(TCall call)
 {

@@ -35,6 +35,7 @@ struct TLine {
     enum TKind { kOther, kSection, kValue } m_kind = kOther;
     std::string m_text;
     std::string m_name; // section or value name
+    bool m_carriageReturn = false; // the line ended in "\r\n" and is written so
 };
 
 TLine mParseLine(std::string text)
@@ -60,9 +61,11 @@ std::vector<TLine> mParse(std::istream& in)
     std::vector<TLine> lines;
     std::string text;
     while (std::getline(in, text)) {
-        if (!text.empty() && text.back() == '\r')
+        const bool carriageReturn = !text.empty() && text.back() == '\r';
+        if (carriageReturn)
             text.pop_back();
         lines.push_back(mParseLine(std::move(text)));
+        lines.back().m_carriageReturn = carriageReturn;
     }
     return lines;
 }
@@ -77,9 +80,12 @@ std::string mEncode(std::string_view value)
         } else if (c == '\r') {
             out += "\\r";
         } else if (c == '\\') {
-            // Doubled only where a single one would read as an escape.
+            // Doubled only where a single one would read as an escape: before
+            // a backslash, an n or an r, and before a line break, which is
+            // written as an escape beginning with a backslash.
             char next = i + 1 < value.size() ? value[i + 1] : '\0';
-            out += (next == '\\' || next == 'n' || next == 'r') ? "\\\\" : "\\";
+            const bool escaped = next == '\\' || next == 'n' || next == 'r' || next == '\n' || next == '\r';
+            out += escaped ? "\\\\" : "\\";
         } else {
             out += c;
         }
@@ -204,20 +210,32 @@ bool mLockAndRead(const std::filesystem::path& file, CFileDescriptor& lock, std:
     return true;
 }
 
+// A new line ends as the line before it does.
+TLine mNewLine(std::string text, const TLine* before)
+{
+    TLine line = mParseLine(std::move(text));
+    line.m_carriageReturn = before != nullptr && before->m_carriageReturn;
+    return line;
+}
+
 void mApply(std::vector<TLine>& lines, std::string_view section, std::string_view name, std::string_view value)
 {
     TPlace place = mLocate(lines, section, name);
     if (place.m_value != std::string::npos) {
-        std::string oldName = lines[place.m_value].m_name; // keeps its first spelling
-        lines[place.m_value] = mParseLine(oldName + "=" + std::string(value));
+        TLine& line = lines[place.m_value];
+        line = mNewLine(line.m_name + "=" + std::string(value), &line); // the name keeps its first spelling
     } else if (place.m_section != std::string::npos) {
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place.m_lastInSection) + 1,
-                     mParseLine(std::string(name) + "=" + std::string(value)));
+        const std::size_t at = place.m_lastInSection + 1;
+        TLine line = mNewLine(std::string(name) + "=" + std::string(value), &lines[at - 1]);
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
     } else {
-        if (!lines.empty() && !mTrim(lines.back().m_text).empty())
-            lines.push_back(mParseLine(""));
-        lines.push_back(mParseLine("[" + std::string(section) + "]"));
-        lines.push_back(mParseLine(std::string(name) + "=" + std::string(value)));
+        const TLine* last = lines.empty() ? nullptr : &lines.back();
+        std::vector<TLine> added;
+        if (last != nullptr && !mTrim(last->m_text).empty())
+            added.push_back(mNewLine("", last));
+        added.push_back(mNewLine("[" + std::string(section) + "]", last));
+        added.push_back(mNewLine(std::string(name) + "=" + std::string(value), last));
+        lines.insert(lines.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
     }
 }
 
@@ -226,7 +244,7 @@ bool mReplace(const std::filesystem::path& file, const std::vector<TLine>& lines
 {
     std::string text;
     for (const TLine& line : lines)
-        text += line.m_text + "\n";
+        text += line.m_text + (line.m_carriageReturn ? "\r\n" : "\n");
     return CAtomicFile::mReplace(file, text, error);
 }
 

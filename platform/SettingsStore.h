@@ -11,7 +11,8 @@
 // renamed over the old one) under an advisory lock, so two programs or two
 // instances writing at once never lose each other's values and a crash
 // never leaves half a file. A write that fails says so; the file is then
-// unchanged. Lines the reader does not understand are kept as they are.
+// unchanged. Lines the reader does not understand are kept as they are, and
+// every line keeps its line end ("\r\n" in a file edited on Windows).
 //
 // Many values saved together (a whole settings object at exit) go in one
 // batch: the file is locked and read once, every write changes the lines in

@@ -147,6 +147,46 @@ TEST_F(ScoreFile, BadFilesLoadNothing)
     EXPECT_STREQ(CScoreFile::mMessage(TScoreFileStatus::kErrorOpeningFile), "Error opening file!");
 }
 
+TEST_F(ScoreFile, AFileCutAnywhereLoadsNothing)
+{
+    ASSERT_EQ(CScoreFile::mSaveDuplicate(mFile("d.tqs"), SCORING_DUPLICATE, mDuplicate()), TScoreFileStatus::kOk);
+    ASSERT_EQ(CScoreFile::mSaveRubber(mFile("r.tqs"), SCORING_RUBBER, mRubber()), TScoreFileStatus::kOk);
+    for (const char* name : {"d.tqs", "r.tqs"}) {
+        const std::string whole = mRead(mFile(name));
+        for (std::size_t cut = 0; cut < whole.size() - 1; ++cut) {
+            mWrite(mFile("cut.tqs"), whole.substr(0, cut));
+            int method = 7;
+            CDuplicateScore duplicate = mDuplicate();
+            CRubberScore rubber = mRubber();
+            ASSERT_EQ(CScoreFile::mLoad(mFile("cut.tqs"), method, duplicate, rubber),
+                      TScoreFileStatus::kErrorLoadingScore)
+                << name << " cut at " << cut << " of " << whole.size();
+            ASSERT_EQ(method, 7);
+            ASSERT_EQ(duplicate, mDuplicate());
+            ASSERT_EQ(rubber, mRubber());
+        }
+    }
+}
+
+TEST_F(ScoreFile, AnEmptyBelowTheLineSlotLoadsEmpty)
+{
+    // Points 0 with a deal number: the slot is empty, and saved again it
+    // reads the same.
+    ASSERT_EQ(CScoreFile::mSaveRubber(mFile("r.tqs"), SCORING_RUBBER, CRubberScore()), TScoreFileStatus::kOk);
+    std::string text = mRead(mFile("r.tqs"));
+    // The eleventh value, three bytes a value: after the method, the two
+    // flags, the two part scores and the slot's first five fields.
+    const std::size_t dealNumberOfFirstSlot = 3 * 10;
+    ASSERT_EQ(text.substr(dealNumberOfFirstSlot, 3), "0\r\n");
+    text.replace(dealNumberOfFirstSlot, 1, "4");
+    mWrite(mFile("r.tqs"), text);
+    int method = 7;
+    CDuplicateScore duplicate;
+    CRubberScore rubber = mRubber();
+    ASSERT_EQ(CScoreFile::mLoad(mFile("r.tqs"), method, duplicate, rubber), TScoreFileStatus::kOk);
+    EXPECT_EQ(rubber, CRubberScore());
+}
+
 TEST_F(ScoreFile, ReadOnlyAndLineFeedFilesLoad)
 {
     std::string text = "0\n";

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -35,6 +37,7 @@ TEST(SettingsStoreTest, ValuesComeBackAsWrittenAndMissingOnesGiveTheDefault)
         "DRAV_Profile",
         "C:\\Program Files\\Kelvary\\Mirelle\\DRAV\\",
         "two\nlines\r\nand a \\n that is not a line break",
+        "a folder ending C:\\Games\\\nand a next line",
         "  leading and trailing blanks  ",
         "a=b;c # not a comment",
         "",
@@ -95,14 +98,57 @@ TEST(SettingsStoreTest, HandEditedFileWithCrlfAndForeignLinesIsReadAndKept)
     EXPECT_EQ(store.mGetInt("TolvaneGuiData", "m_Delay", 0), 250);
     EXPECT_EQ(store.mGetInt("Control", "QEL is not running", 1), 0);
 
+    // Every line keeps its line end, and a new one ends as the line before.
     ASSERT_TRUE(store.mWriteInt("TolvaneGuiData", "m_HintDisplay", 2));
-    EXPECT_EQ(ReadFile(dir / "DRAV.ini"), "; kept comment\n"
-                                           "[TolvaneGuiData]\n"
-                                           "  m_Delay = 250 \n"
-                                           "garbage line without equals\n"
-                                           "m_HintDisplay=2\n"
-                                           "[Control]\n"
-                                           "QEL is not running=0\n");
+    EXPECT_EQ(ReadFile(dir / "DRAV.ini"), "; kept comment\r\n"
+                                           "[TolvaneGuiData]\r\n"
+                                           "  m_Delay = 250 \r\n"
+                                           "garbage line without equals\r\n"
+                                           "m_HintDisplay=2\r\n"
+                                           "[Control]\r\n"
+                                           "QEL is not running=0\r\n");
+
+    // A value that ends in a carriage return of its own keeps it when
+    // other values are written.
+    WriteFile(dir / "DRAV.ini", "[A]\r\nx=1\r\r\ny=2\n");
+    ASSERT_EQ(store.mGetString("A", "x", ""), "1\r");
+    ASSERT_TRUE(store.mWriteInt("A", "y", 3));
+    ASSERT_TRUE(store.mWriteInt("B", "z", 4));
+    EXPECT_EQ(store.mGetString("A", "x", ""), "1\r");
+    EXPECT_EQ(ReadFile(dir / "DRAV.ini"), "[A]\r\nx=1\r\r\ny=3\n\n[B]\nz=4\n");
+}
+
+TEST(SettingsStoreTest, HugeAndBrokenFilesReadAndTakeAWrite)
+{
+    test::CTempDir dir;
+    std::string random(10 << 20, '\0');
+    std::uint32_t state = 12345;
+    for (char& c : random) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 24);
+    }
+    std::string repeated = "[Game]\n";
+    for (int i = 0; i < 10000; ++i)
+        repeated += "Dealer=" + std::to_string(i) + "\n";
+    const struct {
+        const char* what;
+        std::string text;
+        const char* dealer; // what Game/Dealer reads before the write
+    } cases[] = {
+        {"10 MB of random bytes", random, nullptr},
+        {"a line of 1 MB", "[Game]\nNote=" + std::string(1 << 20, 'x') + "\nDealer=2\n", "2"},
+        {"a section header without its bracket", "[Game\nDealer=1\n[Game]\nDealer=3\n", "3"},
+        {"a name repeated 10,000 times", repeated, "0"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(dir / "DRAV.ini", c.text);
+        CSettingsStore store(dir / "DRAV.ini");
+        const std::optional<std::string> dealer = store.mFind("Game", "Dealer");
+        if (c.dealer != nullptr)
+            EXPECT_EQ(dealer, std::optional<std::string>(c.dealer)) << c.what;
+        ASSERT_TRUE(store.mWriteInt("Game", "Dealer", 4)) << c.what;
+        EXPECT_EQ(store.mGetInt("Game", "Dealer", 0), 4) << c.what;
+    }
 }
 
 TEST(SettingsStoreTest, IntegersThatDoNotParseGiveTheDefault)

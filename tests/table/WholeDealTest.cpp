@@ -108,6 +108,8 @@ TEST(WholeDeal, SeededDealsArePlayedByTheRulesRefinedOnAFakeClock)
     // layouts, its solves cut short where they run long.
     test::CFakeClock clock(0, 50);
     PlaySeededDeals(101, 3, 1, &clock);
+    // The players thought on the table's clock.
+    EXPECT_GT(clock.mReads(), 100);
 }
 
 TEST(WholeDeal, TheComputerBidsPlaysAndScoresEveryDeal)

@@ -221,6 +221,7 @@ inline constexpr int MC_REPEATED_ASK = 110;       // the asker bids the asked su
 inline constexpr int MC_PRECISION_1C_1NT_RELAY = 111; // opener's 2C after 1C-1NT
 inline constexpr int MC_PRECISION_2D_RELAY = 112; // the 2D relay over a Precision 2C
 inline constexpr int MC_PRECISION_2NT_SHAPE_RELAY = 113; // 2NT over a Precision 2D
+inline constexpr int MC_IMPOSSIBLE_NEGATIVE_2NT = 114; // a 4-4-4-1 positive response to 1C
 inline constexpr int MC_PRECISION_DEFENCE_CALL = 115; // a two-suited or artificial call against Precision
 inline constexpr int MC_PRECISION_1C_2NT_ASK = 116; // opener's 3C after 1C-2NT
 inline constexpr int MC_UNUSUAL_POSITIVE = 117;   // a 4-4-4-1 positive response to 1C

@@ -46,6 +46,12 @@ public:
         return *this;
     }
     CMeaningBuilder& mLength(TSuit suit, int exactly) { return mLengthMin(suit, exactly).mLengthMax(suit, exactly); }
+    CMeaningBuilder& mLength(TSuit suit, int min, int max) { return mLengthMin(suit, min).mLengthMax(suit, max); }
+    CMeaningBuilder& mTricksX2Min(int min)
+    {
+        m_meaning.m_tricksX2Range.m_min = min;
+        return *this;
+    }
     // The suit at least that long and every other suit at most three: a
     // one-suiter.
     CMeaningBuilder& mOneSuiter(TSuit suit, int min)

@@ -80,15 +80,17 @@ CPPosSnapshot::THcpRange CPPosSnapshot::mNotrumpAtResponseLevel() const
     return {16 + step, 18 + step};
 }
 
-// From the base up to just below the 2NT opening range, or above that
-// range when it starts at the base (or below it).
+// From the base up to one below the top of the 2NT opening range, or
+// above that range when it starts at the base. A range whose top is no
+// higher than the base leaves nothing below it: then too the rebid shows
+// the hands above it.
 CPPosSnapshot::THcpRange CPPosSnapshot::mTwoNotrumpOverOneLevel() const
 {
     const int base = 19 + NotrumpStep(mSystem().mGet1NTRangeLow());
-    const int low = mSystem().mGet2NTRangeLow();
-    if (low <= base)
-        return {mSystem().mGet2NTRangeHigh() + 1, 24};
-    return {base, low - 1};
+    const int top = mSystem().mGet2NTRangeHigh();
+    if (mSystem().mGet2NTRangeLow() == base || top - 1 < base)
+        return {top + 1, 24};
+    return {base, top - 1};
 }
 
 // Pass, Dbl and Rdbl read as clubs, diamonds and hearts; every call is

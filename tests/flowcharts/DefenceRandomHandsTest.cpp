@@ -20,47 +20,21 @@ using test::TSlots;
 
 using TSetup = test::TDefenceCaseOf<EAST>;
 
-template <class TSnapshot>
-void ReadEveryCall(test::CChartBench& bench, TPlayer seat, const std::string& what)
+void ReadEveryCall(test::CChartBench& bench, TPlayer seat, const std::string& chart, const std::string& what)
 {
-    CAuctionSituation& situation = bench.mAuctionSituation(seat);
-    std::vector<TCall> calls;
-    {
-        TSnapshot words(situation);
-        ASSERT_TRUE(words.mApplies(bench.m_context)) << what;
-        calls = test::LegalCalls(words);
-    }
-    for (const TCall call : calls) {
-        TSnapshot snapshot(situation);
-        EXPECT_NO_THROW(snapshot.mInterpret(call, bench.m_context)) << what << " call " << call;
-    }
-}
-
-void ReadEveryCall(test::CChartBench& bench, TPlayer seat, const std::string& chart, const TSetup& setup)
-{
-    const std::string what = chart + " after " + setup.m_auction;
     if (chart == "Overcall")
-        ReadEveryCall<COvercallSnapshot>(bench, seat, what);
+        test::ReadEveryCall<COvercallSnapshot>(bench, seat, what);
     else if (chart == "Unusual")
-        ReadEveryCall<CUnusualSnapshot>(bench, seat, what);
+        test::ReadEveryCall<CUnusualSnapshot>(bench, seat, what);
     else if (chart == "Reopen")
-        ReadEveryCall<CReopenSnapshot>(bench, seat, what);
+        test::ReadEveryCall<CReopenSnapshot>(bench, seat, what);
     else
-        ReadEveryCall<CSupportSnapshot>(bench, seat, what);
+        test::ReadEveryCall<CSupportSnapshot>(bench, seat, what);
 }
 
 void WalkRandomHands(const std::string& chart, const TSetup& setup, unsigned seed)
 {
-    test::CChartBench bench(setup.m_dealer);
-    const TPlayer seat = test::SetUpDefence(bench, setup);
-    ReadEveryCall(bench, seat, chart, setup);
-    for (const std::string& hand : test::RandomHands(40, seed)) {
-        bench.mSetHand(seat, hand);
-        test::TChosen chosen;
-        const std::string what = chart + " after " + setup.m_auction + " with " + hand;
-        ASSERT_NO_THROW(chosen = bench.mChoose(seat)) << what;
-        EXPECT_EQ(chosen.m_chart, chart) << what;
-    }
+    test::WalkRandomHands(chart, setup, seed, ReadEveryCall);
 }
 
 const TSlots kTwoSuiters = {{"MICHAELS_CONVENTION", "IS_ON"},

@@ -14,7 +14,9 @@
 // calls of charts that are not built (a reopening or support double).
 
 #include "bidding/ComputeChart.h"
+#include "flowcharts/frame/ChartSnapshot.h"
 #include "model/Call.h"
+#include "tests/flowcharts/ChartChecks.h"
 #include "tests/flowcharts/MeaningText.h"
 #include "tests/flowcharts/OpeningTable.h"
 #include "tests/support/ChartBench.h"
@@ -121,6 +123,42 @@ TChosen ChooseFor(const TCase& c, const CMeaning& made = CMeaning())
     const TPlayer seat = SetUpDefence(bench, c, made);
     bench.mSetHand(seat, c.m_hand);
     return bench.mChoose(seat);
+}
+
+// Chart TSnapshot applies for the seat and reads every call it may make
+// without an error.
+template <class TSnapshot>
+void ReadEveryCall(CChartBench& bench, TPlayer seat, const std::string& what)
+{
+    CAuctionSituation& situation = bench.mAuctionSituation(seat);
+    std::vector<TCall> calls;
+    {
+        TSnapshot words(situation);
+        ASSERT_TRUE(words.mApplies(bench.m_context)) << what;
+        calls = LegalCalls(words);
+    }
+    for (const TCall call : calls) {
+        TSnapshot snapshot(situation);
+        EXPECT_NO_THROW(snapshot.mInterpret(call, bench.m_context)) << what << " call " << call;
+    }
+}
+
+// The chart applies to the case's auction, reads every call the seat may
+// make there (readEveryCall(bench, seat, chart, what)), and on random hands
+// from the seed walks its tree without an error.
+template <class TCase, class TReader>
+void WalkRandomHands(const std::string& chart, const TCase& setup, unsigned seed, TReader readEveryCall)
+{
+    CChartBench bench(setup.m_dealer);
+    const TPlayer seat = SetUpDefence(bench, setup);
+    readEveryCall(bench, seat, chart, chart + " after " + setup.m_auction);
+    for (const std::string& hand : RandomHands(40, seed)) {
+        bench.mSetHand(seat, hand);
+        TChosen chosen;
+        const std::string what = chart + " after " + setup.m_auction + " with " + hand;
+        ASSERT_NO_THROW(chosen = bench.mChoose(seat)) << what;
+        EXPECT_EQ(chosen.m_chart, chart) << what;
+    }
 }
 
 // The call of the case as the chart TSnapshot reads it for the seat to act,

@@ -67,7 +67,11 @@ void CP1C1NTSnapshot::mInterpretRebid(CEngineCallInfo& result, const TCall& call
     } else if (call == TWO_NOTRUMP) {
         result.mSetMeaning(meaning.mLengthMin(CLUBS, 5).mShows(NOTRUMP));
     } else if (call >= THREE_CLUBS && call <= THREE_SPADES) {
-        result.mSetMeaning(meaning.mLengthMin(strain, 6).mHcpMin(20).mTpMin(20).mShows(strain));
+        // A strong six-card suit: 20 HCP, or nine playing tricks.
+        meaning.mLengthMin(strain, 6).mShows(strain);
+        CMeaningBuilder tricks = meaning;
+        result.mSetMeaning(meaning.mHcpMin(20).mTpMin(20));
+        result.mAddMeaning(tricks.mTricksX2Min(18));
     }
 }
 
@@ -76,8 +80,9 @@ void CP1C1NTSnapshot::mInterpretRebid(CEngineCallInfo& result, const TCall& call
 void CP1C1NTSnapshot::mInterpretTransferStaymanAnswer(CEngineCallInfo& result, const TCall& call) const
 {
     CMeaningBuilder meaning;
+    // 8-10 HCP, one more total point for a doubleton.
     if (call >= TWO_DIAMONDS && call <= TWO_SPADES)
-        meaning.mHcp(8, 10).mTp(8, 10);
+        meaning.mHcp(8, 10).mTp(8, 11);
     else if (call >= TWO_NOTRUMP && call <= THREE_SPADES)
         meaning.mHcpMin(11).mTpMin(11);
     switch (call) {

@@ -45,18 +45,23 @@ bool CPInterSnapshot::mApplies(const CChartContext&)
 
 void CPInterSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext&)
 {
+    // The tree passes, doubles, redoubles or bids 1D by the HCP alone, and
+    // doubles with some game-forcing hands too.
     CMeaningBuilder meaning;
+    CMeaningBuilder gameForcing;
+    gameForcing.mHcpMin(9).mTpMin(9);
     if (call == PASS) {
-        result.mSetMeaning(meaning.mHcp(0, 4).mTp(0, 4));
+        result.mSetMeaning(meaning.mHcp(0, 4));
         return;
     }
     if ((call == ONE_DIAMOND || call == REDOUBLE) && mRhoDoubled()) {
-        meaning.mHcp(4, 8).mTp(5, 9);
+        meaning.mHcp(4, 8).mTpMin(5);
         result.mSetMeaning(call == ONE_DIAMOND ? meaning.mLength(CLUBS, 0, 2) : meaning.mLengthMin(CLUBS, 3));
         return;
     }
     if (call == DOUBLE) {
-        result.mSetMeaning(meaning.mHcp(4, 8).mTp(5, 9));
+        result.mSetMeaning(meaning.mHcp(4, 8).mTpMin(5));
+        result.mAddMeaning(gameForcing);
         return;
     }
     if (!IsBid(call))
@@ -65,9 +70,15 @@ void CPInterSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
     meaning.mHcpMin(8).mTpMin(9);
     const TStrain strain = StrainOf(call);
     if (strain == NOTRUMP || strain == mRhoStrain()) {
+        // Balanced, or a game force with no suit to bid.
         precision::EverySuit(meaning, 2, 4);
-        if (strain != mRhoStrain())
+        if (strain != mRhoStrain()) {
             meaning.mShows(NOTRUMP);
+            gameForcing.mShows(NOTRUMP);
+        }
+        result.mSetMeaning(meaning);
+        result.mAddMeaning(gameForcing);
+        return;
     } else {
         meaning.mShows(strain).mLengthMin(strain, 5);
     }

@@ -37,6 +37,11 @@ void CPOpenSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, 
     const int level = LevelOf(call);
     const TStrain strain = StrainOf(call);
     const int l1 = mL1();
+    // The tree opens at the one level and with 2C and 2D from 10 HCP (9 in
+    // third seat, where it counts one more) with the shape or the total
+    // points for it, so total points may be fewer or more than a table of
+    // points would say.
+    const int minHcp = mIsThirdSeat() ? 9 : 10;
     result.m_meaningCode = MC_OPENING_BID;
     if (strain != NOTRUMP)
         meaning.mShows(strain);
@@ -48,13 +53,12 @@ void CPOpenSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, 
         return;
     case ONE_DIAMOND:
         // Balanced hands above a weak notrump range open 1D too.
-        meaning.mLengthMin(DIAMONDS, 2).mHcp(11, l1 == 11 ? 16 : l1 == 12 ? 17 : 15);
-        meaning.mTp(l1 >= 13 ? 11 : 13, l1 == 12 ? 18 : 17);
+        meaning.mLengthMin(DIAMONDS, 2).mHcp(minHcp, l1 == 11 ? 16 : l1 == 12 ? 17 : 15).mTpMin(minHcp);
         result.mSetMeaning(meaning);
         return;
     case ONE_HEART:
     case ONE_SPADE:
-        result.mSetMeaning(meaning.mLengthMin(strain, 5).mHcp(11, 15).mTpMin(13));
+        result.mSetMeaning(meaning.mLengthMin(strain, 5).mHcp(minHcp, 15).mTpMin(minHcp));
         return;
     case ONE_NOTRUMP: {
         const int majors = mSystem().mIsAllowFiveCardMajor1NTOn() ? 5 : 4;
@@ -69,7 +73,7 @@ void CPOpenSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, 
     case TWO_CLUBS: {
         // Six clubs, or five clubs and a four-card major.
         result.m_secondCode = EXPLAIN_PRECISION_2C_OPENING;
-        auto clubs = [] { return CMeaningBuilder().mShows(CLUBS).mHcp(11, 15).mTpMin(13); };
+        auto clubs = [minHcp] { return CMeaningBuilder().mShows(CLUBS).mHcp(minHcp, 15).mTpMin(minHcp); };
         result.mSetMeaning(clubs().mLengthMin(CLUBS, 6));
         result.mAddMeaning(clubs().mLengthMin(CLUBS, 5).mLengthMin(HEARTS, 4).mShows(HEARTS));
         result.mAddMeaning(clubs().mLengthMin(CLUBS, 5).mLengthMin(SPADES, 4).mShows(SPADES));
@@ -79,7 +83,7 @@ void CPOpenSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, 
         // Short in diamonds, no strain shown.
         result.m_secondCode = EXPLAIN_PRECISION_2D_OPENING;
         CMeaningBuilder threeSuiter;
-        threeSuiter.mHcp(11, 15).mLength(CLUBS, 4, 5).mLength(DIAMONDS, 0, 1).mLength(HEARTS, 3, 4);
+        threeSuiter.mHcp(minHcp, 15).mLength(CLUBS, 4, 5).mLength(DIAMONDS, 0, 1).mLength(HEARTS, 3, 4);
         threeSuiter.mLength(SPADES, 3, 4);
         result.mSetMeaning(threeSuiter);
         return;
@@ -110,7 +114,7 @@ void CPOpenSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, 
     if (strain == NOTRUMP)
         meaning.mShows(NOTRUMP);
     if (level == 3 && strain != NOTRUMP)
-        meaning.mLengthMin(strain, 7).mHcp(3, 9);
+        meaning.mLengthMin(strain, 7).mHcp(3, 10);
     else if (level == 4 && strain != NOTRUMP)
         meaning.mLengthMin(strain, 7).mHcp(5, 12);
     else if (level == 4)

@@ -103,10 +103,12 @@ void CPPosSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, c
         mInterpretInCompetition(result, call, meaning);
     else
         mInterpretWithoutCompetition(result, call, meaning);
-    result.mSetMeaning(meaning);
 }
 
-void CPPosSnapshot::mInterpretInCompetition(CEngineCallInfo&, const TCall& call, CMeaningBuilder& meaning) const
+// A five-card suit of the own is bid before partner's suit is raised: it
+// says nothing of the length in partner's suit.
+void CPPosSnapshot::mInterpretInCompetition(CEngineCallInfo& result, const TCall& call,
+                                            CMeaningBuilder& meaning) const
 {
     const TSuit p = m_PartnerStrain;
     const TStrain s = precision::CallStrain(call);
@@ -114,10 +116,11 @@ void CPPosSnapshot::mInterpretInCompetition(CEngineCallInfo&, const TCall& call,
         meaning.mShows(p).mLengthMin(p, 3);
     else if (s == NOTRUMP)
         precision::EverySuit(meaning.mShows(NOTRUMP), 2, 5);
-    else if (s < NOTRUMP && m_opponentBidSuits[s])
-        meaning.mShows(s);
+    else if (s < NOTRUMP && (m_opponentBidSuits[s] || IsBidIn(m_callBack1, s) || IsBidIn(m_callBack3, s)))
+        meaning.mShows(s);  // a cue bid, also of an overcall that showed other suits
     else if (s < NOTRUMP)
-        meaning.mShows(s).mLengthMin(s, 5).mLength(p, 0, 3);
+        meaning.mShows(s).mLengthMin(s, 5);
+    result.mSetMeaning(meaning);
 }
 
 void CPPosSnapshot::mInterpretWithoutCompetition(CEngineCallInfo& result, const TCall& call,
@@ -126,17 +129,22 @@ void CPPosSnapshot::mInterpretWithoutCompetition(CEngineCallInfo& result, const 
     const TSuit p = m_PartnerStrain;
     const TStrain s = precision::CallStrain(call);
     if (s == NOTRUMP) {
+        // The tree rebids notrump by the HCP: total points one above for a
+        // doubleton. Over a two-level answer 2NT takes every balanced hand
+        // up to 24 HCP.
         precision::EverySuit(meaning.mShows(NOTRUMP), 2, 5);
         const int responseLevel = LevelOf(m_callBack2);
         if (LevelOf(call) == responseLevel && call != THREE_NOTRUMP) {
             const THcpRange range = mNotrumpAtResponseLevel();
-            meaning.mHcp(range.m_min, range.m_max).mTp(range.m_min, range.m_max);
+            const int top = responseLevel == 2 ? 24 : range.m_max;
+            meaning.mHcp(range.m_min, top).mTp(range.m_min, top + 1);
         } else if (call == TWO_NOTRUMP && responseLevel == 1) {
             const THcpRange range = mTwoNotrumpOverOneLevel();
-            meaning.mHcp(range.m_min, range.m_max).mTp(range.m_min, range.m_max);
+            meaning.mHcp(range.m_min, range.m_max).mTp(range.m_min, range.m_max + 1);
         } else if (call == THREE_NOTRUMP) {
             meaning.mHcpMin(25).mTpMin(25);
         }
+        result.mSetMeaning(meaning);
         return;
     }
     if (s == p) {
@@ -148,13 +156,25 @@ void CPPosSnapshot::mInterpretWithoutCompetition(CEngineCallInfo& result, const 
         } else {
             meaning.mLengthMin(p, IsMajor(p) ? 3 : 4);
         }
+        result.mSetMeaning(meaning);
         return;
     }
-    if (s < NOTRUMP) {
-        meaning.mShows(s).mLengthMin(s, 5);
-        if (IsMajor(p))
-            meaning.mLength(p, 0, 3);
+    if (s >= NOTRUMP) {
+        result.mSetMeaning(meaning);
+        return;
     }
+    // A five-card suit, or the longest suit of a 4-4-4-1 without support.
+    CMeaningBuilder threeSuiter;
+    for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
+        threeSuiter.mLength(suit, 1, 4);
+    threeSuiter.mLength(s, 4).mShows(s);
+    meaning.mLengthMin(s, 5).mShows(s);
+    if (IsMajor(p)) {
+        meaning.mLength(p, 0, 3);
+        threeSuiter.mLength(p, 1, 3);
+    }
+    result.mSetMeaning(meaning);
+    result.mAddMeaning(threeSuiter);
 }
 
 bool CPPosFlowchart::mShapeTest() const

@@ -63,8 +63,9 @@ void CPRes1C1DSnapshot::mPrepare(const CChartContext&)
 
 void CPRes1C1DSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext&)
 {
+    // The tree passes by the HCP, whatever the shape adds to them.
     if (call == PASS) {
-        result.mSetMeaning(CMeaningBuilder().mTp(0, 3).mHcp(0, 3));
+        result.mSetMeaning(CMeaningBuilder().mHcp(0, 3));
         return;
     }
     // Partner's rebid is a suit bid (the notrump rebids belong to the
@@ -95,9 +96,16 @@ void CPRes1C1DSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
     result.m_secondCode = EXPLAIN_CONTROL_SHOWING_CUEBID;
     result.m_forcing = result.m_gameForcing = true;
     meaning.m_tpRange.m_min = 3;
-    if (strain != NOTRUMP)
-        meaning.m_secondRoundControl[strain] = CMeaning::SHOWN;
+    if (strain == NOTRUMP) {
+        result.mSetMeaning(meaning);
+        return;
+    }
+    // The cheapest ace or void first, else the cheapest king or singleton.
+    CMeaning secondRound = meaning;
+    meaning.m_firstRoundControl[strain] = CMeaning::SHOWN;
+    secondRound.m_secondRoundControl[strain] = CMeaning::SHOWN;
     result.mSetMeaning(meaning);
+    result.mAddMeaning(secondRound);
 }
 
 // Partner rebid 1H, 1S, 2C or 2D.
@@ -106,17 +114,22 @@ void CPRes1C1DSnapshot::mInterpretOverOneLevel(CEngineCallInfo& result, const TC
     const TSuit p = m_PartnerStrain;
     const TStrain strain = StrainOf(call);
     const bool jump = call > m_callBack2 + 16;
+    // Over a minor the responder bids with 4 HCP or more: a five-card suit,
+    // a raise with four cards, else 2NT.
+    const bool minor = IsMinor(p);
     CMeaningBuilder meaning;
     if (!jump) {
         if (strain == NOTRUMP)
-            meaning.mHcpMin(LevelOf(call) == 1 ? 4 : 3).mLength(p, 0, 2).mShows(NOTRUMP);
+            meaning.mHcpMin(LevelOf(call) == 1 ? 4 : 3).mLength(p, 0, minor ? 3 : 2).mShows(NOTRUMP);
+        else if (strain == p && minor)
+            meaning.mHcpMin(4).mLengthMin(p, 4).mShows(p);
         else if (strain == p)
             meaning.mHcp(2, 4).mLengthMin(p, 3).mShows(p);
         else if (m_callBack2 == ONE_HEART && call == ONE_SPADE)
             meaning.mLengthMin(SPADES, 4).mHcpMin(3).mLength(p, 0, 2).mShows(SPADES);
         else {
             result.m_forcing = true;
-            meaning.mHcpMin(5).mLengthMin(strain, 5).mShows(strain);
+            meaning.mHcpMin(minor ? 4 : 5).mLengthMin(strain, 5).mShows(strain);
         }
         result.mSetMeaning(meaning);
         return;
@@ -150,14 +163,14 @@ void CPRes1C1DSnapshot::mInterpretOverTwoMajor(CEngineCallInfo& result, const TC
         }
     } else if ((m_callBack2 == TWO_HEARTS && call == TWO_SPADES) ||
                (m_callBack2 == TWO_SPADES && call == THREE_CLUBS)) {
+        // The negative step by the HCP; notrump what is left, whatever
+        // the length outside partner's suit.
         result.m_secondCode = EXPLAIN_NEGATIVE;
-        meaning.mTp(0, 3).mLength(p, 0, 2);
+        meaning.mHcp(0, 3).mLength(p, 0, 2);
     } else if (strain == NOTRUMP) {
         result.m_meaningCode = MC_NOTRUMP;
         result.m_forcing = result.m_gameForcing = true;
-        meaning.mTpMin(4).mShows(NOTRUMP);
-        for (TSuit s = CLUBS; s <= SPADES; ++s)
-            meaning.mLength(s, s == p ? 0 : 2, s == p ? 2 : 4);
+        meaning.mTpMin(4).mShows(NOTRUMP).mLength(p, 0, 2);
     } else {
         result.m_meaningCode = MC_NEW_SUIT;
         result.m_forcing = result.m_gameForcing = true;

@@ -60,7 +60,7 @@ void CPRespSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, 
         result.m_forcing = result.m_gameForcing = true;
         for (TSuit s = CLUBS; s <= SPADES; ++s)
             meaning.mLength(s, s == singleton ? 1 : 4);
-        result.mSetMeaning(meaning.mHcpMin(8).mTpMin(10));
+        result.mSetMeaning(meaning.mHcpMin(8).mTpMin(8));
     };
     if (call == PASS) {
         result.mSetMeaning(meaning.mTp(0, 2).mLengthMin(CLUBS, 6));
@@ -71,9 +71,17 @@ void CPRespSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, 
     const TStrain strain = StrainOf(call);
     switch (call) {
     case ONE_DIAMOND:
+        // The negative by its HCP (whatever the shape adds to them), and a
+        // positive 4-4-4-1 where neither 4-4-4-1 method is played.
         result.m_secondCode = EXPLAIN_PRECISION_1D_NEGATIVE_RESPONSE;
         result.m_forcing = true;
-        result.mSetMeaning(meaning.mHcp(0, 7).mTp(0, 7));
+        result.mSetMeaning(meaning.mHcp(0, 7));
+        if (!mUnusualPositives() && !mImpossibleNegative()) {
+            CMeaningBuilder threeSuiter;
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                threeSuiter.mLength(s, 1, 4);
+            result.mAddMeaning(threeSuiter.mHcpMin(8));
+        }
         return;
     case ONE_HEART:
     case ONE_SPADE:
@@ -81,12 +89,14 @@ void CPRespSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, 
     case TWO_DIAMONDS:
         result.m_secondCode = EXPLAIN_PRECISION_POSITIVE_RESPONSE;
         result.m_forcing = result.m_gameForcing = true;
-        result.mSetMeaning(meaning.mShows(strain).mLengthMin(strain, 5).mHcpMin(8).mTpMin(9));
+        // A 7-count with a six-card suit worth five playing tricks too.
+        result.mSetMeaning(meaning.mShows(strain).mLengthMin(strain, 5).mHcpMin(7).mTpMin(7));
         return;
     case ONE_NOTRUMP: {
+        // Total points one above the HCP for the doubleton of a 4-4-3-2.
         const int top = mImpossibleNegative() ? 13 : 10;
         result.m_gameForcing = true;
-        meaning.mShows(NOTRUMP).mHcp(8, top).mTp(8, top);
+        meaning.mShows(NOTRUMP).mHcp(8, top).mTp(8, top + 1);
         result.mSetMeaning(meaning.mLength(CLUBS, 2, 5).mLength(DIAMONDS, 2, 5).mLength(HEARTS, 2, 4).mLength(SPADES, 2, 4));
         return;
     }
@@ -94,17 +104,19 @@ void CPRespSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, 
     case TWO_SPADES:
         if (mUnusualPositives())
             return unusualPositive(strain);
-        result.mSetMeaning(meaning.mShows(strain).mLength(strain, 6).mHcp(4, 7).mTp(4, 7));
+        // A good six-card suit (3 HCP in it at least) and a negative hand.
+        result.mSetMeaning(meaning.mShows(strain).mLength(strain, 6).mHcp(3, 7).mTpMin(3));
         return;
     case TWO_NOTRUMP:
         result.m_forcing = result.m_gameForcing = true;
         if (mImpossibleNegative()) {
             result.m_meaningCode = MC_IMPOSSIBLE_NEGATIVE_2NT;
             result.m_secondCode = EXPLAIN_IMPOSSIBLE_NEGATIVE_2NT;
-            result.mSetMeaning(meaning.mHcpMin(8).mTpMin(11));
+            // A singleton honour adds little or nothing to the HCP.
+            result.mSetMeaning(meaning.mHcpMin(8).mTpMin(8));
             return;
         }
-        meaning.mShows(NOTRUMP).mHcp(11, 13).mTp(11, 13);
+        meaning.mShows(NOTRUMP).mHcp(11, 13).mTp(11, 14);
         result.mSetMeaning(precision::EverySuit(meaning, 2, 4));
         return;
     case THREE_CLUBS:
@@ -114,7 +126,8 @@ void CPRespSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, 
         [[fallthrough]];
     case THREE_HEARTS:
     case THREE_SPADES:
-        result.mSetMeaning(meaning.mShows(strain).mLengthMin(strain, 7).mHcp(3, 6).mTp(3, 6));
+        // A good seven-card suit and a negative hand.
+        result.mSetMeaning(meaning.mShows(strain).mLengthMin(strain, 7).mHcp(3, 7).mTpMin(3));
         return;
     case THREE_NOTRUMP:
         result.m_forcing = result.m_gameForcing = true;

@@ -156,7 +156,7 @@ const TPrecisionCase kRebidReadings[] = {
 };
 
 const TPrecisionCase kResponderReadings[] = {
-    {.m_label = "PassIsABust", .m_auction = "1C P 1D P 1H P", .m_call = "P", .m_alternatives = {"TP 0-3 HCP 0-3"}},
+    {.m_label = "PassIsABust", .m_auction = "1C P 1D P 1H P", .m_call = "P", .m_alternatives = {"HCP 0-3"}},
     {.m_label = "SimpleRaise", .m_auction = "1C P 1D P 1H P", .m_call = "2H",
      .m_alternatives = {"HCP 2-4 H 3-13 shown H"}},
     {.m_label = "JumpRaise", .m_auction = "1C P 1D P 1H P", .m_call = "3H",
@@ -170,9 +170,9 @@ const TPrecisionCase kResponderReadings[] = {
     {.m_label = "ForcingRaiseOfTwoSpades", .m_auction = "1C P 1D P 2S P", .m_call = "3S", .m_code = 3,
      .m_forcing = true, .m_gameForcing = true, .m_alternatives = {"TP 5-37 S 3-13 shown S"}},
     {.m_label = "NegativeOverTwoSpades", .m_auction = "1C P 1D P 2S P", .m_call = "3C", .m_explanation = 54,
-     .m_alternatives = {"TP 0-3 S 0-2"}},
+     .m_alternatives = {"HCP 0-3 S 0-2"}},
     {.m_label = "ControlCueBid", .m_auction = "1C P 1D P 3H P", .m_call = "3S", .m_code = 10, .m_explanation = 66,
-     .m_forcing = true, .m_gameForcing = true, .m_alternatives = {"TP 3-37 other"}},
+     .m_forcing = true, .m_gameForcing = true, .m_alternatives = {"TP 3-37 S1st1", "TP 3-37 other"}},
 };
 // clang-format on
 

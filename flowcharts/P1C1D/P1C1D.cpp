@@ -29,10 +29,11 @@ const TNotrumpRow& RowFor(int oneNotrumpLow)
     return kNotrumpRows[std::clamp(oneNotrumpLow, 10, 16) - 10];
 }
 
-// The lengths of a balanced hand: with or without a five-card minor.
+// The lengths of a balanced hand: with or without a five-card suit (the
+// tree's balanced rebids take a five-card major too).
 CMeaningBuilder& BalancedFive(CMeaningBuilder& meaning)
 {
-    return meaning.mLength(CLUBS, 2, 5).mLength(DIAMONDS, 2, 5).mLength(HEARTS, 2, 4).mLength(SPADES, 2, 4);
+    return precision::EverySuit(meaning, 2, 5);
 }
 
 CMeaningBuilder& Strong(CMeaningBuilder& meaning)
@@ -203,6 +204,13 @@ void CP1C1DSnapshot::mInterpretAfterOneDiamond(CEngineCallInfo& result, const TC
     case TWO_DIAMONDS:
         result.m_meaningCode = MC_NEW_SUIT;
         result.mSetMeaning(meaning.mShows(strain).mLengthMin(strain, 5));
+        if (call == ONE_HEART || call == ONE_SPADE) {
+            // Or a four-card major of a 4-4-4-1.
+            CMeaningBuilder threeSuiter;
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                threeSuiter.mLength(s, 1, 4);
+            result.mAddMeaning(threeSuiter.mLength(strain, 4).mShows(strain));
+        }
         return;
     case ONE_NOTRUMP:
     case TWO_NOTRUMP: {
@@ -213,16 +221,23 @@ void CP1C1DSnapshot::mInterpretAfterOneDiamond(CEngineCallInfo& result, const TC
         return;
     }
     case TWO_HEARTS:
-    case TWO_SPADES:
+    case TWO_SPADES: {
+        // 22 HCP, or 20 with more than eight playing tricks.
         result.m_forcing = result.m_gameForcing = true;
-        result.mSetMeaning(Strong(meaning.mShows(strain).mLengthMin(strain, 5)));
+        meaning.mShows(strain).mLengthMin(strain, 5);
+        CMeaningBuilder tricks = meaning;
+        result.mSetMeaning(Strong(meaning));
+        result.mAddMeaning(tricks.mHcpMin(20).mTricksX2Min(17));
         return;
+    }
     case THREE_CLUBS:
     case THREE_DIAMONDS:
     case THREE_HEARTS:
     case THREE_SPADES:
+        // Seven cards, or six in a major.
         result.m_forcing = result.m_gameForcing = true;
-        result.mSetMeaning(meaning.mShows(strain).mLengthMin(strain, 7).mTricksX2Min(10));
+        meaning.mShows(strain).mLengthMin(strain, IsMajor(strain) ? 6 : 7).mTricksX2Min(10);
+        result.mSetMeaning(meaning);
         return;
     case THREE_NOTRUMP:
         result.m_meaningCode = MC_NOTRUMP;

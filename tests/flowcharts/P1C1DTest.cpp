@@ -101,7 +101,7 @@ TEST_P(P1C1DReading, ShowsWhatTheCallHolds)
         test::ExpectReading(test::ReadPrecision<CP1C1DSnapshot>(c), c);
 }
 
-const std::string kBalancedFive = " C 2-5 D 2-5 H 2-4 S 2-4 shown NT";
+const std::string kBalancedFive = " C 2-5 D 2-5 H 2-5 S 2-5 shown NT";
 
 // clang-format off
 const TPrecisionCase kRebidReadings[] = {
@@ -122,11 +122,16 @@ const TPrecisionCase kRebidReadings[] = {
     {.m_label = "TwoNotrumpRangeBelowTheBase", .m_auction = "1C P 1D P", .m_call = "2NT",
      .m_ours = {{"ONE_NT_OPENING_RANGE", "ONE_NT_14_16"}, {"TWO_NT_OPENING_RANGE", "TWO_NT_19_20"}}, .m_code = 8,
      .m_alternatives = {"TP 21-25 HCP 21-24" + kBalancedFive}},
-    {.m_label = "NewSuit", .m_auction = "1C P 1D P", .m_call = "1S", .m_code = 2, .m_alternatives = {"S 5-13 shown S"}},
+    {.m_label = "NewSuit", .m_auction = "1C P 1D P", .m_call = "1S", .m_code = 2,
+     .m_alternatives = {"S 5-13 shown S", "C 1-4 D 1-4 H 1-4 S 4-4 shown S"}},
+    {.m_label = "NewSuitTwoClubs", .m_auction = "1C P 1D P", .m_call = "2C", .m_code = 2,
+     .m_alternatives = {"C 5-13 shown C"}},
     {.m_label = "JumpInAMajor", .m_auction = "1C P 1D P", .m_call = "2H", .m_forcing = true, .m_gameForcing = true,
-     .m_alternatives = {"TP 22-37 HCP 22-37 H 5-13 shown H"}},
-    {.m_label = "ThreeLevelSuit", .m_auction = "1C P 1D P", .m_call = "3D", .m_forcing = true, .m_gameForcing = true,
+     .m_alternatives = {"TP 22-37 HCP 22-37 H 5-13 shown H", "HCP 20-37 PtX2 17-26 H 5-13 shown H"}},
+    {.m_label = "ThreeLevelMinor", .m_auction = "1C P 1D P", .m_call = "3D", .m_forcing = true, .m_gameForcing = true,
      .m_alternatives = {"PtX2 10-26 D 7-13 shown D"}},
+    {.m_label = "ThreeLevelMajor", .m_auction = "1C P 1D P", .m_call = "3S", .m_forcing = true, .m_gameForcing = true,
+     .m_alternatives = {"PtX2 10-26 S 6-13 shown S"}},
     // Over interference after 1D.
     {.m_label = "RedoubleOverTheirDouble", .m_auction = "1C P 1D X", .m_call = "XX", .m_code = 27, .m_forcing = true,
      .m_alternatives = {"TP 22-37 HCP 22-37"}},

@@ -138,12 +138,13 @@ void CPRes1C1DSnapshot::mInterpretOverOneLevel(CEngineCallInfo& result, const TC
         result.mSetMeaning(meaning.mHcpMin(5).mLengthMin(p, 3).mShows(p));
         return;
     }
-    // A 4-4-4-1 hand showing its singleton.
+    // A 4-4-4-1 hand showing its singleton (a singleton honour adds
+    // little to the HCP).
     result.m_gameForcing = true;
     const TSuit singleton = strain == NOTRUMP ? p : strain;
     for (TSuit s = CLUBS; s <= SPADES; ++s)
         meaning.mLength(s, s == singleton ? 1 : 4);
-    result.mSetMeaning(meaning.mHcpMin(8).mTpMin(strain == NOTRUMP ? 8 : 11));
+    result.mSetMeaning(meaning.mHcpMin(8).mTpMin(8));
 }
 
 // Partner jumped to 2H or 2S.
@@ -172,9 +173,16 @@ void CPRes1C1DSnapshot::mInterpretOverTwoMajor(CEngineCallInfo& result, const TC
         result.m_forcing = result.m_gameForcing = true;
         meaning.mTpMin(4).mShows(NOTRUMP).mLength(p, 0, 2);
     } else {
+        // A five-card suit, or the singleton of a 4-4-4-1 with 8 HCP.
         result.m_meaningCode = MC_NEW_SUIT;
         result.m_forcing = result.m_gameForcing = true;
         meaning.mTpMin(4).mLengthMin(strain, 5).mShows(strain);
+        CMeaningBuilder threeSuiter;
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            threeSuiter.mLength(s, s == strain ? 1 : 4);
+        result.mSetMeaning(meaning);
+        result.mAddMeaning(threeSuiter.mHcpMin(8));
+        return;
     }
     result.mSetMeaning(meaning);
 }

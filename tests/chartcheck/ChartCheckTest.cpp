@@ -25,12 +25,20 @@ namespace {
 const std::vector<std::string> kCleanCharts = {
     "Opening",
     "FOpening",
+    "PResp",
+    "PInter",
+    "PRes1C1D",
+    "P1C1NT",
+    "P1C2NT",
 };
 
 // The partnerships the deals are bid with: each side's system, the
 // riskiness of both, and further convention slots. (At riskiness -1 and -2
 // the opening chart passes shapely hands of 14 points and more, which an
-// early pass does not show: those runs are not clean yet.)
+// early pass does not show: those runs are not clean yet. A Precision
+// partnership with a 12-14 1NT passes a balanced 11-count, which its pass
+// does not show either, and the answer to the relay after 1C-1NT believes
+// the pass: the Precision runs play other ranges.)
 struct TRun {
     const char* m_ns;
     const char* m_ew;
@@ -59,6 +67,13 @@ const TRun kRuns[] = {
     {"FORUM_D", "FORUM_D", 2,
      {{0, "TWO_LEVEL_OPENINGS", "BENJAMIN"}, {1, "TWO_LEVEL_OPENINGS", "WEAK_TWOS"},
       {1, "ARTIFICIAL_TWO_LEVEL_OPENINGS", "MINI_ROMAN"}, {2, "ONE_NT_OPENING_RANGE", "ONE_NT_12_14"}}},
+    {"PRECISION", "PRECISION", 0, {{2, "FOUR_FOUR_FOUR_ONE", "STANDARD_4441"}, {0, "TOLVANE", "IS_ON"}}},
+    {"PRECISION", "SAYC", 2,
+     {{0, "FOUR_FOUR_FOUR_ONE", "IMPOSSIBLE_NEGATIVE_TWO_NT"}, {0, "TRANSFER_STAYMAN", "IS_ON"},
+      {0, "ONE_NT_OPENING_RANGE", "ONE_NT_13_15"}}},
+    {"SAYC", "PRECISION", 1,
+     {{1, "FOUR_FOUR_FOUR_ONE", "UNUSUAL_POSITIVE"}, {1, "ONE_NT_OPENING_RANGE", "ONE_NT_10_12"},
+      {1, "GAMMA_TRUMP_ASK", "IS_ON"}, {1, "EPSILON_CONTROL_ASK", "IS_ON"}}},
 };
 
 constexpr long kDealsPerRun = 600;

@@ -169,7 +169,7 @@ const TPrecisionCase kResponderReadings[] = {
     {.m_label = "SingletonHeartNotrumpJump", .m_auction = "1C P 1D P 1H P", .m_call = "2NT", .m_gameForcing = true,
      .m_alternatives = {"TP 8-37 HCP 8-37 C 4-4 D 4-4 H 1-1 S 4-4"}},
     {.m_label = "SingletonClubJump", .m_auction = "1C P 1D P 1H P", .m_call = "3C", .m_gameForcing = true,
-     .m_alternatives = {"TP 11-37 HCP 8-37 C 1-1 D 4-4 H 4-4 S 4-4"}},
+     .m_alternatives = {"TP 8-37 HCP 8-37 C 1-1 D 4-4 H 4-4 S 4-4"}},
     {.m_label = "GameRaiseOfTwoSpades", .m_auction = "1C P 1D P 2S P", .m_call = "4S", .m_code = 3,
      .m_alternatives = {"TP 0-4 S 3-13 shown S"}},
     {.m_label = "ForcingRaiseOfTwoSpades", .m_auction = "1C P 1D P 2S P", .m_call = "3S", .m_code = 3,

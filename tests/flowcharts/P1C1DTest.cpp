@@ -177,7 +177,7 @@ const TPrecisionCase kResponderReadings[] = {
     {.m_label = "NegativeOverTwoSpades", .m_auction = "1C P 1D P 2S P", .m_call = "3C", .m_explanation = 54,
      .m_alternatives = {"HCP 0-3 S 0-2"}},
     {.m_label = "ControlCueBid", .m_auction = "1C P 1D P 3H P", .m_call = "3S", .m_code = 10, .m_explanation = 66,
-     .m_forcing = true, .m_gameForcing = true, .m_alternatives = {"TP 3-37 S1st1", "TP 3-37 other"}},
+     .m_forcing = true, .m_gameForcing = true, .m_alternatives = {"TP 3-37 S1st1", "TP 3-37 S2nd1"}},
 };
 // clang-format on
 

@@ -227,7 +227,7 @@ const TPrecisionCase kReadings[] = {
     {.m_label = "EpsilonAnswerLength", .m_auction = "1C P 1H P 2H P 3S P 4C*108 P", .m_call = "4D",
      .m_ours = kEpsilon, .m_code = 109, .m_explanation = 138, .m_alternatives = {"C 3-13"}},
     {.m_label = "EpsilonAnswerFirstAndSecondRound", .m_auction = "1C P 1H P 2H P 3S P 4C*108 P", .m_call = "4NT",
-     .m_ours = kEpsilon, .m_code = 109, .m_explanation = 138, .m_alternatives = {"C1st1 other"}},
+     .m_ours = kEpsilon, .m_code = 109, .m_explanation = 138, .m_alternatives = {"C1st1 C2nd1"}},
 };
 // clang-format on
 

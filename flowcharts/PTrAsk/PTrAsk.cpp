@@ -96,12 +96,14 @@ void CPTrAskSnapshot::mInterpretAnswer(CEngineCallInfo& result, const TCall& cal
         else if (suit && (residue == 4 || residue == 0))
             meaning.m_lengthRanges[a].m_min = 6;
     } else if (m_callCodeBack2 == MC_EPSILON_CONTROL_ASK) {
+        // Step 1 no control, 2 the queen or a doubleton, 3 the king or a
+        // singleton, 4 the ace or a void, 5 the ace with the king or queen.
         epsilonAnswer();
         if (suit && residue == 1)
             meaning.m_lengthRanges[a].m_min = 3;
-        if (suit && (residue == 3 || residue == 4))
+        if (suit && (residue == 4 || residue == 0))
             meaning.m_firstRoundControl[a] = CMeaning::SHOWN;
-        if (suit && (residue == 2 || residue == 4))
+        if (suit && residue == 3)
             meaning.m_secondRoundControl[a] = CMeaning::SHOWN;
     } else if (m_callCodeBack6 == MC_GAMMA_TRUMP_ASK) {
         // The repeated Gamma ask: step 1 five trumps, step 2 six.
@@ -109,11 +111,14 @@ void CPTrAskSnapshot::mInterpretAnswer(CEngineCallInfo& result, const TCall& cal
         if (suit && d != a + 1)
             meaning.m_lengthRanges[a].m_min = 6;
     } else if (m_callCodeBack6 == MC_EPSILON_CONTROL_ASK) {
-        // The repeated Epsilon ask, read with the own first answer.
+        // The repeated Epsilon ask, read with the own first answer: its
+        // first step denies the ace and king but for a singleton king, so
+        // after the doubleton it shows two cards, after the singleton one,
+        // after the void none.
         epsilonAnswer();
         const int e = Residue(StrainOf(m_callBack4), a);
         if (suit && call == m_callBack2 + 1) {
-            constexpr int kMaxLength[5] = {13, 2, 1, 0, 13};
+            constexpr int kMaxLength[5] = {13, 13, 2, 1, 0};
             meaning.m_lengthRanges[a].m_max = kMaxLength[e];
         } else if (suit && d == a + 3 && e == 3) {
             meaning.m_secondRoundControl[a] = CMeaning::SHOWN;
@@ -132,9 +137,12 @@ void CPTrAskSnapshot::mInterpretAfterGammaAnswer(CEngineCallInfo& result, const 
         result.m_meaningCode = MC_REPEATED_ASK;
         return;
     }
-    if (strain == NOTRUMP || call >= FOUR_HEARTS) {
+    // Game in the trump suit or notrump whatever the strength when the
+    // trumps lack two top honours; with the Epsilon ask played a bid in
+    // another suit asks, however high.
+    const bool epsilonAsk = mEpsilon() && strain != trumps && strain != NOTRUMP;
+    if (strain == NOTRUMP || (call >= FOUR_HEARTS && !epsilonAsk)) {
         CMeaning signOff;
-        signOff.m_tpRange.m_max = 19;
         signOff.m_shownStrains[strain] = true;
         result.mSetMeaning(signOff);
         return;

@@ -30,6 +30,7 @@ const std::vector<std::string> kCleanCharts = {
     "PRes1C1D",
     "P1C1NT",
     "P1C2NT",
+    "PTrAsk",
 };
 
 // The partnerships the deals are bid with: each side's system, the

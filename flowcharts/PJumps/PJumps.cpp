@@ -115,10 +115,12 @@ void CPJumpsSnapshot::mInterpretAfterTwoLevelJump(CEngineCallInfo& result, const
         return;
     } else if (suitP && s == p) {
         meaning.mShows(p).mLengthMin(p, 2);
+        // Game is bid on points or on trump honours and side controls,
+        // short of the 28 HCP that bid the slam.
         if (LevelOf(call) == 3)
             meaning.mHcp(18, 21).mTp(19, 22);
         else if (LevelOf(call) == 4)
-            meaning.mHcp(22, 27).mTp(22, 27);
+            meaning.mHcpMax(27);
     } else if (s == NOTRUMP) {
         meaning.mShows(NOTRUMP);
         if (suitP)
@@ -152,11 +154,14 @@ void CPJumpsSnapshot::mInterpretAfterThreeLevelJump(CEngineCallInfo& result, con
     const TStrain s = StrainOf(call);
     if (s == p) {
         meaning.mShows(p).mLengthMin(p, 2);
-        // Five of a minor is bid on strength or on controls: no range.
+        // Game in a major is bid on points or on trump honours and side
+        // controls, short of the 28 HCP that bid the slam; four of a minor
+        // on 19-21 HCP however shapely; five of a minor on strength or on
+        // controls: no range.
         if (LevelOf(call) == 4 && IsMajor(p))
-            meaning.mHcp(21, 26).mTp(22, 26);
+            meaning.mHcpMax(27);
         else if (LevelOf(call) == 4)
-            meaning.mHcp(19, 21).mTp(19, 21);
+            meaning.mHcp(19, 21);
     } else if (s == NOTRUMP) {
         meaning.mShows(NOTRUMP);
     } else {

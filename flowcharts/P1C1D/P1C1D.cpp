@@ -41,6 +41,13 @@ CMeaningBuilder& Strong(CMeaningBuilder& meaning)
     return meaning.mHcpMin(22).mTpMin(22);
 }
 
+// After partner's pass, double or redouble the opener's strong rebids are
+// chosen by total points.
+CMeaningBuilder& StrongByPoints(CMeaningBuilder& meaning)
+{
+    return meaning.mTpMin(22);
+}
+
 CMeaningBuilder& NotStrong(CMeaningBuilder& meaning)
 {
     return meaning.mHcpMax(22).mTpMax(22);
@@ -101,11 +108,15 @@ void CP1C1DSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, 
         return;
     if (call == DOUBLE) {
         if (!partnerBidOneDiamond || rhoPassed) {
-            // Negative: the unbid suits.
+            // Negative: the unbid suits. After partner's double or redouble
+            // the tree doubles with three cards in each of them.
             result.m_meaningCode = MC_NEGATIVE_DOUBLE;
             result.m_forcing = true;
+            const bool partnerDoubled = m_callBack2 == DOUBLE || m_callBack2 == REDOUBLE;
             for (TSuit s = CLUBS; s <= SPADES; ++s)
-                if (m_unbidSuits[s] && (m_UnbidSuitCount == 2 || m_UnbidSuitCount == 3))
+                if (m_unbidSuits[s] && partnerDoubled)
+                    meaning.mLengthMin(s, 3);
+                else if (m_unbidSuits[s] && (m_UnbidSuitCount == 2 || m_UnbidSuitCount == 3))
                     meaning.mLengthMin(s, m_UnbidSuitCount == 2 ? 4 : 3);
             result.mSetMeaning(meaning);
         } else if (IsBid(m_callBack1) && m_callBack1 < TWO_NOTRUMP && StrainOf(m_callBack1) != NOTRUMP) {
@@ -134,7 +145,7 @@ void CP1C1DSnapshot::mInterpretAfterPass(CEngineCallInfo& result, const TCall& c
 {
     if (call == REDOUBLE || (IsBid(call) && mIsCueBid(call))) {
         result.m_forcing = IsBid(call);
-        result.mSetMeaning(Strong(meaning));
+        result.mSetMeaning(StrongByPoints(meaning));
         return;
     }
     if (!IsBid(call))
@@ -157,13 +168,15 @@ void CP1C1DSnapshot::mInterpretAfterPass(CEngineCallInfo& result, const TCall& c
     if (level >= 3) {
         if (cheapest <= TWO_NOTRUMP) {
             result.m_forcing = true;
-            Strong(meaning.mLengthMin(strain, 5));
+            StrongByPoints(meaning.mLengthMin(strain, 5));
         } else {
             NotStrong(meaning.mLengthMin(strain, 6));
         }
     } else if (cheapest <= ONE_NOTRUMP) {
+        // A one-level suit is read so too, as forcing, although the tree
+        // also bids a five-card suit there on fewer points.
         result.m_forcing = true;
-        Strong(meaning.mLengthMin(strain, 5));
+        StrongByPoints(meaning.mLengthMin(strain, 5));
     } else {
         NotStrong(meaning.mLengthMin(strain, 5));
     }
@@ -175,7 +188,10 @@ void CP1C1DSnapshot::mInterpretAfterDouble(CEngineCallInfo& result, const TCall&
     if (!IsBid(call))
         return;
     const TStrain strain = StrainOf(call);
-    if (mIsCueBid(call)) {
+    // The tree's last resort is the cheapest bid in LHO's strain, a double
+    // counting as diamonds.
+    const bool lhoDoubled = m_callBack3 == DOUBLE && strain == DIAMONDS && call == m_lowestLegalBids[DIAMONDS];
+    if (mIsCueBid(call) || lhoDoubled) {
         result.m_forcing = true;
         result.mSetMeaning(meaning);
         return;
@@ -186,10 +202,12 @@ void CP1C1DSnapshot::mInterpretAfterDouble(CEngineCallInfo& result, const TCall&
         result.mSetMeaning(precision::HcpWithPoints(meaning, range.m_min, range.m_max).mShows(NOTRUMP));
         return;
     }
+    // A jump in a suit is strong; the cheapest bid of a suit is the tree's
+    // weaker rebid of a five- or six-card suit.
     result.m_forcing = true;
     meaning.mShows(strain).mLengthMin(strain, 5);
-    if (m_lowestLegalBids[strain] <= TWO_NOTRUMP)
-        Strong(meaning);
+    if (call > m_lowestLegalBids[strain] && m_lowestLegalBids[strain] <= TWO_NOTRUMP)
+        StrongByPoints(meaning);
     result.mSetMeaning(meaning);
 }
 
@@ -279,11 +297,13 @@ void CP1C1DSnapshot::mInterpretOverInterference(CEngineCallInfo& result, const T
         return;
     }
     meaning.mShows(strain);
-    if (call - 5 > m_callBack1) {
+    if (call > m_lowestLegalBids[strain]) {
+        // A jump: 22 HCP, or seven cards and ten playing tricks.
         result.m_forcing = true;
-        Strong(meaning.mLengthMin(strain, 6));
-    } else {
-        meaning.mLengthMin(strain, 5);
+        CMeaningBuilder tricks = meaning;
+        result.mSetMeaning(Strong(meaning.mLengthMin(strain, 6)));
+        result.mAddMeaning(tricks.mLengthMin(strain, 7).mTricksX2Min(20));
+        return;
     }
-    result.mSetMeaning(meaning);
+    result.mSetMeaning(meaning.mLengthMin(strain, 5));
 }

@@ -270,6 +270,17 @@ void CTableDisplay::mDrawTurnIndicator(CCanvas& canvas, const CGuiSettings& gui)
         case 2: at = {client.left + w / 2, client.bottom - ah - ch - 25}; break;
         default: at = {client.left + cw + 125, client.top + h / 2}; break;
         }
+        // A face-up side hand with long suits reaches further into the
+        // table than one card: the arrow stays clear of its cards.
+        if (p % 2 == 1 && gui.m_handShown[seat]) {
+            const CHand hand = m_scene.m_table.m_currentDeal.mGetHand(seat);
+            const TPlacement place =
+                mPlaceHand(seat, hand, m_scene.m_table.m_originalDeal.mGetHand(seat), true, true, true, gui);
+            if (p == 1)
+                at.x = std::min(at.x, place.m_x - aw - 10);
+            else
+                at.x = std::max(at.x, place.m_x + place.m_width + 10);
+        }
     } else {
         const TRect box = mTextTrickBox(gui);
         switch (p) {

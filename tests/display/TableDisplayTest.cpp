@@ -435,6 +435,21 @@ TEST_F(TableDisplayTest, TrickCardsLieTowardTheirSeatsAndTheArrowBesideEast)
     EXPECT_EQ(arrow.mSize(), (TSize{44, 19}));
 }
 
+TEST_F(TableDisplayTest, TheArrowStaysClearOfAFaceUpSideHand)
+{
+    // Easy-to-Read cards lie far apart: East's four diamonds reach past the
+    // arrow's usual place, so the arrow moves left of them.
+    m_gui.m_CardFaces = 6;
+    mLayout(1280, 1024);
+    m_display.mSetScene(test::PlayScene());
+    m_gui.m_handShown[EAST] = true;
+    m_display.mDrawHands(m_canvas, m_gui, CTableDisplay::kHandsNow);
+    m_canvas.mClear();
+    m_display.mDrawTurnIndicator(m_canvas, m_gui);
+    ASSERT_EQ(m_canvas.mOps().size(), 1u);
+    EXPECT_LE(m_canvas.mOps()[0].m_rect.right, m_display.mHandOrigin(EAST).x - 10);
+}
+
 // ---- Information column ----
 
 TEST_F(TableDisplayTest, ThePanelSaysWhatIsKnownOfTheDeal)

@@ -1,7 +1,8 @@
 // Paints the table as DRAV's view does, with the desktop back-end's fonts
 // and the pictures of the program folder, and saves each picture as a PNG
 // file: the opening screen, an auction and a trick, at 800 x 600 and
-// 1280 x 1024, with the newspaper faces (text) and the regular cards.
+// 1280 x 1024, with the newspaper faces (text) and the regular cards; and
+// every hand face up with the regular, small and Easy-to-Read cards.
 //
 //   wx_table_smoke <pictures folder> <program folder>
 //
@@ -83,6 +84,20 @@ void PaintAll(const std::filesystem::path& folder, const std::filesystem::path& 
             display.mSetSuitOrder(false, play.m_table.m_contractBid);
             gui.m_handShown[NORTH] = true;
             Shoot(folder / ("table_" + tag + kind + "_trick.png"), size, display, gui, false);
+        }
+        // Every hand face up, in each set of cards: the four hands keep
+        // apart and every corner index shows.
+        for (const int faces : {1, 5, 6}) {
+            gui.m_CardFaces = faces;
+            display.mRequestCardReload();
+            display.mLayout(0, 0, size.cx, size.cy, gui);
+            const TTableScene play = test::PlayScene();
+            display.mSetScene(play);
+            display.mSetSuitOrder(false, play.m_table.m_contractBid);
+            for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+                gui.m_handShown[seat] = true;
+            Shoot(folder / ("table_" + tag + "_faces" + std::to_string(faces) + "_all_hands.png"), size, display, gui,
+                  false);
         }
     }
 }

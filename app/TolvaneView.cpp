@@ -1,5 +1,6 @@
 #include "app/TolvaneView.h"
 
+#include "app/AuctionDlg.h"
 #include "app/CommandIds.h"
 #include "app/Globals.h"
 #include "app/LessonProgram.h"
@@ -80,6 +81,8 @@ void CTolvaneView::mUpdateScene()
     scene.m_blinkActive = m_hintShown != 0;
     scene.m_blinkOn = m_hintBlinkOn != 0;
     scene.m_blinkCard = m_hintCard;
+    scene.m_biddingBoxOpen =
+        g_pMainFrame != nullptr && g_pMainFrame->m_pAuctionDlg && g_pMainFrame->m_pAuctionDlg->mHasWindow();
     scene.m_recordDealer = doc.m_dealRecord.m_dealer;
     scene.m_recordVulnerable = doc.m_dealRecord.m_vulnerable;
     scene.m_dealHeader = doc.m_headerTexts;

@@ -156,7 +156,8 @@ void CP1C1DSnapshot::mInterpretAfterPass(CEngineCallInfo& result, const TCall& c
         precision::EverySuit(meaning, 2, 4).mShows(NOTRUMP);
         if (call == ONE_NOTRUMP) {
             result.m_meaningCode = MC_NOTRUMP;
-            precision::HcpWithPoints(meaning, mTableA().m_min, mTableA().m_max);
+            // Up to the 21 HCP below the strong rebids, as the tree bids it.
+            precision::HcpWithPoints(meaning, mTableA().m_min, 21);
         } else if (call == TWO_NOTRUMP) {
             meaning.mHcp(20, 22).mTp(20, 23);
         }
@@ -198,7 +199,9 @@ void CP1C1DSnapshot::mInterpretAfterDouble(CEngineCallInfo& result, const TCall&
     }
     if (strain == NOTRUMP) {
         result.m_meaningCode = MC_NOTRUMP;
-        const THcpRange range = call == m_lowestLegalBids[NOTRUMP] ? mTableB() : mRuleC();
+        // The cheapest notrump up to the 21 HCP below the strong rebids,
+        // as the tree bids it.
+        const THcpRange range = call == m_lowestLegalBids[NOTRUMP] ? THcpRange{mTableB().m_min, 21} : mRuleC();
         result.mSetMeaning(precision::HcpWithPoints(meaning, range.m_min, range.m_max).mShows(NOTRUMP));
         return;
     }
@@ -292,7 +295,9 @@ void CP1C1DSnapshot::mInterpretOverInterference(CEngineCallInfo& result, const T
         return;
     if (strain == NOTRUMP) {
         result.m_meaningCode = MC_NOTRUMP;
-        const int min = LevelOf(call) >= 2 ? 20 : 17;
+        // 1NT from the strong club's 16 HCP, higher from 19, as the tree
+        // bids them.
+        const int min = LevelOf(call) >= 2 ? 19 : 16;
         result.mSetMeaning(BalancedFive(meaning).mHcpMin(min).mTpMin(min).mShows(NOTRUMP));
         return;
     }

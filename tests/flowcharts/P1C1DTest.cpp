@@ -141,7 +141,7 @@ const TPrecisionCase kRebidReadings[] = {
      .m_alternatives = {"C 3-13 D 3-13 S 3-13"}},
     {.m_label = "PenaltyDoubleOfTwoNotrump", .m_auction = "1C P 1D 2NT", .m_call = "X", .m_code = 25},
     {.m_label = "NotrumpOverInterference", .m_auction = "1C P 1D 1H", .m_call = "1NT", .m_code = 8,
-     .m_alternatives = {"TP 17-37 HCP 17-37" + kBalancedFive}},
+     .m_alternatives = {"TP 16-37 HCP 16-37" + kBalancedFive}},
     {.m_label = "SuitAtTheSameLevel", .m_auction = "1C P 1D 1H", .m_call = "1S", .m_alternatives = {"S 5-13 shown S"}},
     {.m_label = "CheapestSuitAboveTheLevel", .m_auction = "1C P 1D 1H", .m_call = "2D",
      .m_alternatives = {"D 5-13 shown D"}},
@@ -166,10 +166,10 @@ const TPrecisionCase kRebidReadings[] = {
      .m_alternatives = {"TP 22-37 C 5-13 shown C"}},
     {.m_label = "TwoLevelSuitAfterPassIsLimited", .m_auction = "1C 2D P P", .m_call = "2H",
      .m_alternatives = {"TP 0-22 HCP 0-22 H 5-13 shown H"}},
-    {.m_label = "OneNotrumpAfterPassTableA", .m_auction = "1C 1D P P", .m_call = "1NT", .m_ours = k13To15,
-     .m_code = 8, .m_alternatives = {"TP 17-19 HCP 17-18 C 2-4 D 2-4 H 2-4 S 2-4 shown NT"}},
+    {.m_label = "OneNotrumpAfterPassFromTableA", .m_auction = "1C 1D P P", .m_call = "1NT", .m_ours = k13To15,
+     .m_code = 8, .m_alternatives = {"TP 17-22 HCP 17-21 C 2-4 D 2-4 H 2-4 S 2-4 shown NT"}},
     {.m_label = "CheapestNotrumpAfterPartnersDouble", .m_auction = "1C 1S X P", .m_call = "1NT", .m_ours = k13To15,
-     .m_code = 8, .m_alternatives = {"TP 16-19 HCP 16-18 shown NT"}},
+     .m_code = 8, .m_alternatives = {"TP 16-22 HCP 16-21 shown NT"}},
 };
 
 const TPrecisionCase kResponderReadings[] = {

@@ -1,0 +1,442 @@
+#include "flowcharts/DblResp/DblResp.h"
+
+#include "bidding/ExplanationCodes.h"
+#include "bidding/MeaningCodes.h"
+#include "flowcharts/Leben/Leben.h"
+#include "flowcharts/frame/CallKinds.h"
+
+// The chart's registration, when it applies and what each call of the
+// doubler's partner shows. The tree is in Tree.cpp and the files beside it.
+
+class CDblRespInterpChart final : public CFlowchartInterpChart<CDblRespSnapshot> {};
+class CDblRespComputeChart final : public CFlowchartComputeChart<CDblRespFlowchart> {};
+
+CDblRespInterpChart gDblRespInterpChart;
+CDblRespComputeChart gDblRespComputeChart;
+
+namespace {
+
+bool IsOneOfASuit(TCall bid)
+{
+    return bid >= ONE_CLUB && bid <= ONE_SPADE;
+}
+
+// The suit shown with at least four cards of a major or five of a minor.
+void ShowNaturalSuit(CMeaningBuilder& meaning, TSuit suit)
+{
+    meaning.mShows(suit).mLengthMin(suit, IsMajor(suit) ? 4 : 5);
+}
+
+} // namespace
+
+bool CDblRespSnapshot::mApplies(const CChartContext&)
+{
+    return m_numberOfCalls >= 2 && m_callCodeBack2 == MC_TAKEOUT_DOUBLE;
+}
+
+void CDblRespSnapshot::mPrepare(const CChartContext&)
+{
+    m_openingStrain = IsBid(m_openingBid) ? StrainOf(m_openingBid) : CLUBS;
+}
+
+bool CDblRespSnapshot::mIsSupportRedouble() const
+{
+    if (m_callCodeBack1 == MC_SUPPORT_DOUBLE)
+        return true;
+    const CConventionSettings& theirs = mTheirs();
+    if (!theirs.mIsSupportDoublesOn() || m_numberOfCalls < 5 || m_callBack5 != m_openingBid)
+        return false;
+    if (m_openingBid != ONE_CLUB && m_openingBid != ONE_DIAMOND)
+        return false;
+    if (m_openingBid == ONE_CLUB && theirs.mIsPrecision())
+        return false;
+    if (m_callBack3 != ONE_HEART && m_callBack3 != ONE_SPADE)
+        return false;
+    return m_shownMeanings[m_rightOpponent].m_lengthRanges[StrainOf(m_callBack3)].m_min > 0;
+}
+
+bool CDblRespSnapshot::mLebensohlAfterTheirWeakTwo() const
+{
+    if (!mOurs().mIsLebensohlResponsesToWeakTwoDoubledOn() || !mTheirs().mIsWeakTwos())
+        return false;
+    if (m_callBack3 != m_openingBid || m_callBack1 != PASS)
+        return false;
+    if (m_openingBid != TWO_DIAMONDS && m_openingBid != TWO_HEARTS && m_openingBid != TWO_SPADES)
+        return false;
+    return !(m_openingBid == TWO_DIAMONDS && mTheirs().mIsFlannery());
+}
+
+bool CDblRespSnapshot::mResponsiveMeaning(CMeaningBuilder& meaning) const
+{
+    const TStrain s = StrainOf(m_callBack1);
+    const int level = LevelOf(m_callBack1);
+    if (IsMinor(s)) {
+        for (TSuit other = CLUBS; other <= SPADES; ++other)
+            if (other != s)
+                meaning.mLengthMin(other, 3);
+        meaning.mTpMin(level <= 2 ? 7 : level == 3 ? 10 : 13);
+    } else {
+        meaning.mLengthMin(CLUBS, 4).mLengthMin(DIAMONDS, 4).mLengthMax(s == HEARTS ? SPADES : HEARTS, 3);
+        if (level <= 3)
+            meaning.mTpMin(level <= 2 ? 10 : 13);
+    }
+    return true;
+}
+
+void CDblRespSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext& context)
+{
+    const bool afterOpening = m_numberOfCalls >= 3 && m_callBack3 == m_openingBid;
+    if (afterOpening && m_callBack1 == PASS) {
+        if ((IsOneOfASuit(m_openingBid) || (m_openingBid == TWO_CLUBS && mOurs().mIsPrecision())) &&
+            mInterpretAfterPass(result, call))
+            return;
+        if (m_openingBid >= THREE_CLUBS && m_openingBid <= THREE_SPADES &&
+            mInterpretAfterThreeLevelOpening(result, call))
+            return;
+    }
+    if (afterOpening && m_callBack1 == REDOUBLE && IsOneOfASuit(m_openingBid)) {
+        mInterpretAfterRedouble(result, call);
+        return;
+    }
+    if (afterOpening && IsOneOfASuit(m_openingBid) && IsBid(m_callBack1) && mInterpretAfterBid(result, call))
+        return;
+    if (mLebensohlAfterTheirWeakTwo()) {
+        mDelegateInterpretation<CLebenSnapshot>(result, call, context);
+        return;
+    }
+    mInterpretGeneral(result, call);
+}
+
+// Left-hand opponent opened one of a suit (or a Precision 2C), partner
+// doubled, a pass on the right.
+bool CDblRespSnapshot::mInterpretAfterPass(CEngineCallInfo& result, const TCall& call)
+{
+    const TSuit opening = m_openingStrain;
+    CMeaningBuilder meaning;
+    auto otherSuits = [&](int minorMax, int majorMax) {
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (s != opening)
+                meaning.mLength(s, 2, IsMajor(s) ? majorMax : minorMax);
+    };
+    if (call == PASS) {
+        result.m_meaningCode = MC_PENALTY_PASS;
+        result.m_secondCode = EXPLAIN_FOR_PENALTY;
+        meaning.mLengthMin(opening, 5);
+        for (TSuit s : {HEARTS, SPADES})
+            if (s != opening)
+                meaning.mLengthMax(s, 3);
+    } else if (call == DOUBLE) {
+        return true;
+    } else if (call == ONE_NOTRUMP) {
+        result.m_meaningCode = MC_NOTRUMP;
+        meaning.mShows(NOTRUMP).mHcp(6, 10);
+        otherSuits(4, 3);
+        meaning.mLengthMin(opening, 2).mStopperMin(opening, 1);
+    } else if (call == TWO_NOTRUMP) {
+        result.m_meaningCode = MC_INVITATIONAL_ADVANCE;
+        meaning.mShows(NOTRUMP).mHcp(10, 12);
+        otherSuits(5, 3);
+        meaning.mLengthMin(opening, 2).mStopperMin(opening, 2);
+    } else if (call == THREE_NOTRUMP) {
+        result.m_meaningCode = MC_NOTRUMP;
+        meaning.mShows(NOTRUMP).mHcpMin(13).mTpMax(17);
+        otherSuits(13, 3);
+        meaning.mLengthMin(opening, 2).mStopperMin(opening, 2);
+    } else if (IsNotrumpBid(call)) {
+        meaning.mShows(NOTRUMP);
+    } else if (call == FIVE_CLUBS || call == FIVE_DIAMONDS) {
+        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 7).mTpMax(9);
+    } else if (call == FOUR_HEARTS || call == FOUR_SPADES) {
+        const TSuit s = StrainOf(call);
+        result.mSetMeaning(CMeaningBuilder().mShows(s).mLengthMin(s, 6).mTpMax(9));
+        result.mAddMeaning(CMeaningBuilder().mShows(s).mLengthMin(s, 5).mTp(13, 17));
+        return true;
+    } else if (call > m_openingBid + 32 && call <= FIVE_DIAMONDS) {
+        result.m_meaningCode = MC_PREEMPTIVE_ADVANCE;
+        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 6).mTpMax(9);
+    } else if (call == m_openingBid + 32) {
+        return true;
+    } else if (call > m_openingBid + 16 && call <= FIVE_DIAMONDS) {
+        const TSuit s = StrainOf(call);
+        result.m_meaningCode = MC_INVITATIONAL_ADVANCE;
+        ShowNaturalSuit(meaning, s);
+        if (IsMinor(s))
+            for (TSuit major : {HEARTS, SPADES})
+                if (major != opening)
+                    meaning.mLengthMax(major, 3);
+        meaning.mTp(10, 12);
+    } else if (call == m_openingBid + 16) {
+        result.m_meaningCode = MC_OPPONENTS_SUIT_CUEBID;
+        result.m_secondCode = EXPLAIN_GAME_FORCING_CUEBID;
+        result.m_gameForcing = true;
+        meaning.mTpMin(13);
+    } else if (IsBid(call) && call < m_openingBid + 16) {
+        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 4).mTpMax(9);
+    } else {
+        return false;
+    }
+    result.mSetMeaning(meaning);
+    return true;
+}
+
+// Left-hand opponent opened at the three level, partner doubled, a pass on
+// the right.
+bool CDblRespSnapshot::mInterpretAfterThreeLevelOpening(CEngineCallInfo& result, const TCall& call)
+{
+    const TSuit opening = m_openingStrain;
+    CMeaningBuilder meaning;
+    if (call == PASS) {
+        result.m_meaningCode = MC_PENALTY_PASS;
+        result.m_secondCode = EXPLAIN_FOR_PENALTY;
+        meaning.mLengthMin(opening, 5);
+        for (TSuit s : {HEARTS, SPADES})
+            if (s != opening)
+                meaning.mLengthMax(s, 3);
+    } else if (call == DOUBLE) {
+        return true;
+    } else if (call == THREE_NOTRUMP) {
+        result.m_meaningCode = MC_NOTRUMP;
+        meaning.mShows(NOTRUMP).mHcpMin(8).mStopperMin(opening, 2).mLengthMin(opening, 2);
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (s != opening)
+                meaning.mLength(s, 2, IsMajor(s) ? 3 : 13);
+    } else if (call == FOUR_NOTRUMP) {
+        result.m_meaningCode = MC_ACE_ASK;
+        result.m_secondCode = EXPLAIN_BLACKWOOD;
+        meaning.mTpMin(17);
+    } else if (IsNotrumpBid(call)) {
+    } else if (call == FOUR_HEARTS || call == FOUR_SPADES || call == FIVE_CLUBS || call == FIVE_DIAMONDS) {
+        const TSuit s = StrainOf(call);
+        const int major = IsMajor(s) ? 1 : 0;
+        result.mSetMeaning(CMeaningBuilder().mShows(s).mLengthMin(s, 6 - major).mTpMax(8));
+        result.mAddMeaning(CMeaningBuilder().mShows(s).mLengthMin(s, 5 - major).mTp(11, 16));
+        return true;
+    } else if (IsBid(call) && call > m_openingBid + 16) {
+        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 5).mTp(9, 11);
+    } else if (call == m_openingBid + 16) {
+        result.m_meaningCode = MC_OPPONENTS_SUIT_CUEBID;
+        result.m_secondCode = EXPLAIN_GAME_FORCING_CUEBID;
+        result.m_gameForcing = true;
+        meaning.mTpMin(13);
+    } else if (IsBid(call) && call > m_openingBid) {
+        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 4).mTpMax(8);
+    } else {
+        return false;
+    }
+    result.mSetMeaning(meaning);
+    return true;
+}
+
+// Partner doubled the opening and the right-hand opponent redoubled.
+void CDblRespSnapshot::mInterpretAfterRedouble(CEngineCallInfo& result, const TCall& call)
+{
+    CMeaningBuilder meaning;
+    if (IsNotrumpBid(call)) {
+        result.m_meaningCode = MC_NOTRUMP;
+        meaning.mShows(NOTRUMP);
+    } else if (IsSuitBid(call)) {
+        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 4).mTpMin(6);
+    } else {
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (s != m_openingStrain)
+                meaning.mLengthMax(s, 4);
+    }
+    result.mSetMeaning(meaning);
+}
+
+// Partner doubled the one-level opening and the right-hand opponent bid.
+bool CDblRespSnapshot::mInterpretAfterBid(CEngineCallInfo& result, const TCall& call)
+{
+    CMeaningBuilder meaning;
+    auto notrump = [&](int hcpMin, int hcpMax) {
+        result.m_meaningCode = MC_NOTRUMP;
+        meaning.mShows(NOTRUMP).mHcp(hcpMin, hcpMax).mStopperMin(m_openingStrain, 2);
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (m_unbidSuits[s])
+                meaning.mLengthMax(s, IsMajor(s) ? 3 : 4);
+    };
+    if (call == PASS) {
+    } else if (call == DOUBLE) {
+        if (mOurs().mIsResponsiveDoublesOn() && m_callBack1 <= FOUR_DIAMONDS &&
+            StrainOf(m_callBack1) == m_openingStrain) {
+            result.m_meaningCode = MC_RESPONSIVE_DOUBLE;
+            result.m_secondCode = EXPLAIN_RESPONSIVE;
+            result.m_forcing = true;
+            mResponsiveMeaning(meaning);
+        } else {
+            result.m_meaningCode = MC_PENALTY_DOUBLE;
+            result.m_secondCode = EXPLAIN_FOR_PENALTY;
+            if (IsSuitBid(m_callBack1))
+                meaning.mLengthMin(StrainOf(m_callBack1), 3);
+            meaning.mHcpMin(7);
+        }
+    } else if (call == ONE_NOTRUMP) {
+        notrump(6, 9);
+    } else if (call == TWO_NOTRUMP) {
+        notrump(9, 12);
+    } else if (call == THREE_NOTRUMP) {
+        notrump(12, 37);
+    } else if (call == FOUR_NOTRUMP) {
+        result.m_meaningCode = MC_ACE_ASK;
+        result.m_secondCode = EXPLAIN_BLACKWOOD;
+        return true;
+    } else if (IsNotrumpBid(call)) {
+    } else if (IsSuitBid(call) && call == m_lowestLegalBids[m_openingStrain]) {
+        result.m_meaningCode = MC_OPPONENTS_SUIT_CUEBID;
+        result.m_forcing = true;
+        meaning.mTpMin(10);
+    } else if (IsSuitBid(call)) {
+        const TSuit s = StrainOf(call);
+        const int cheapest = m_lowestLegalBids[s];
+        ShowNaturalSuit(meaning, s);
+        if (call == cheapest) {
+            // At four hearts and above the cheapest bid shows the values of
+            // the invitational jumps below it.
+            if (call < FOUR_HEARTS)
+                meaning.mTpMin(5);
+            else
+                meaning.mTp(10, 12);
+        } else if (call == cheapest + 16 && call < FOUR_HEARTS) {
+            result.m_meaningCode = MC_INVITATIONAL_ADVANCE;
+            meaning.mTp(10, 12);
+        } else if (call >= FOUR_HEARTS) {
+            meaning.mTpMin(12);
+        } else {
+            return false;
+        }
+    } else {
+        return false;
+    }
+    result.mSetMeaning(meaning);
+    return true;
+}
+
+void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& call)
+{
+    CMeaningBuilder meaning;
+    const bool passOnRight = m_callBack1 == PASS;
+    // A responsive double later in the auction.
+    if (call == DOUBLE && IsOneOfASuit(m_callBack3) && mOurs().mIsResponsiveDoublesOn() && IsBid(m_callBack1) &&
+        m_callBack1 > ONE_CLUB && StrainOf(m_callBack1) == StrainOf(m_callBack3) && m_callBack1 <= FOUR_DIAMONDS) {
+        result.m_meaningCode = MC_RESPONSIVE_DOUBLE;
+        result.m_secondCode = EXPLAIN_RESPONSIVE;
+        result.m_forcing = true;
+        mResponsiveMeaning(meaning);
+        result.mSetMeaning(meaning);
+        return;
+    }
+    // Over a redouble that is no support redouble.
+    if (m_callBack1 == REDOUBLE && !mIsSupportRedouble()) {
+        if (IsNotrumpBid(call)) {
+            result.m_meaningCode = MC_NOTRUMP;
+            meaning.mShows(NOTRUMP);
+        } else if (IsSuitBid(call)) {
+            const TSuit s = StrainOf(call);
+            result.m_meaningCode = MC_NEW_SUIT;
+            meaning.mShows(s);
+            if (!mForumD())
+                meaning.mLengthMin(s, 5);
+            else if (call == m_lowestLegalBids[s])
+                meaning.mLength(s, IsMinor(s) ? 5 : 4);
+            else
+                meaning.mLengthMin(s, IsMinor(s) ? 6 : 5);
+        } else if (call != PASS) {
+            return;
+        }
+        result.mSetMeaning(meaning);
+        return;
+    }
+    if (call == PASS) {
+        if (m_openingStrain == NOTRUMP && !IsBid(m_callBack1))
+            meaning.mHcpMin(20 - m_partnerShownHcp.m_min);
+        if (passOnRight) {
+            result.m_secondCode = EXPLAIN_FOR_PENALTY;
+            if (IsSuitBid(m_lastBid))
+                meaning.mLengthMin(StrainOf(m_lastBid), 5);
+            if (m_lastBid < FOUR_CLUBS && m_openingStrain != NOTRUMP)
+                for (TSuit s : {HEARTS, SPADES})
+                    if (m_unbidSuits[s])
+                        meaning.mLengthMax(s, 3);
+        }
+    } else if (call == DOUBLE) {
+        result.m_meaningCode = MC_PENALTY_DOUBLE;
+        result.m_secondCode = EXPLAIN_FOR_PENALTY;
+    } else if (!IsBid(call)) {
+        return;
+    } else if (StrainOf(call) == m_openingStrain) {
+        result.m_meaningCode = MC_OPPONENTS_SUIT_CUEBID;
+        if (mForumD()) {
+            result.m_forcing = true;
+            result.m_secondCode = EXPLAIN_STRENGTH_SHOWING_CUEBID;
+            if (IsBid(m_callBack1))
+                meaning.mTpMin(11).mHcpMin(10);
+            else
+                meaning.mTpMin(9).mHcpMin(8);
+        } else {
+            result.m_secondCode = EXPLAIN_GAME_FORCING_CUEBID;
+            result.m_gameForcing = true;
+            meaning.mTpMin(13);
+        }
+    } else {
+        if (passOnRight)
+            meaning.mTpMax(12);
+        if (call == ONE_NOTRUMP) {
+            result.m_meaningCode = MC_NOTRUMP;
+            meaning.mHcp(7, 10);
+        } else if (call == TWO_NOTRUMP) {
+            result.m_meaningCode = MC_NOTRUMP;
+            meaning.mHcp(11, mForumD() ? 12 : 13);
+        } else if (call == THREE_NOTRUMP) {
+            result.m_meaningCode = MC_NOTRUMP;
+            if (mForumD())
+                meaning.mHcp(13, 14);
+            else
+                meaning.mHcpMin(14);
+        } else if (call == FOUR_NOTRUMP) {
+            result.m_meaningCode = MC_ACE_ASK;
+            result.m_secondCode = EXPLAIN_BLACKWOOD;
+        } else if (IsNotrumpBid(call)) {
+        } else {
+            const TSuit s = StrainOf(call);
+            result.m_meaningCode = MC_NEW_SUIT;
+            meaning.mShows(s).mLengthMin(s, 4);
+            const bool jump = call >= m_lowestLegalBid + 16;
+            const bool doubleJump = call >= m_lowestLegalBid + 32;
+            if (mForumD() && IsBid(m_callBack1)) {
+                if (jump)
+                    meaning.mTp(8, 10);
+                else
+                    meaning.mTp(5, 7);
+                meaning.mLengthMin(s, IsMajor(s) ? 4 : 5);
+            } else if (mForumD()) {
+                if (call >= FOUR_HEARTS)
+                    meaning.mLengthMin(s, 5).mTpMin(8);
+                else if (doubleJump)
+                    meaning.mTp(8, 10).mLength(s, 5);
+                else if (jump) {
+                    meaning.mTp(8, 10);
+                    if (IsMajor(s))
+                        meaning.mLength(s, 4);
+                    else
+                        meaning.mLengthMin(s, 5);
+                } else {
+                    meaning.mTpMax(7);
+                }
+            } else {
+                if (IsBid(m_callBack1)) {
+                    meaning.mTpMin(6);
+                    const int partnerLow = m_partnerShownLengths[s].m_min;
+                    if (IsMajor(s))
+                        meaning.mLengthMin(s, 4);
+                    else
+                        meaning.mLengthMin(s, partnerLow < 4 ? 5 : 8 - partnerLow);
+                }
+                if (jump)
+                    meaning.mTpMin(10);
+                else if (passOnRight)
+                    meaning.mTpMax(9);
+            }
+        }
+    }
+    result.mSetMeaning(meaning);
+}

@@ -27,6 +27,18 @@ void ShowNaturalSuit(CMeaningBuilder& meaning, TSuit suit)
     meaning.mShows(suit).mLengthMin(suit, IsMajor(suit) ? 4 : 5);
 }
 
+// The pass that converts partner's double of the opening: length in the
+// opener's suit, no four-card major to bid.
+void PenaltyPass(CEngineCallInfo& result, CMeaningBuilder& meaning, TSuit opening)
+{
+    result.m_meaningCode = MC_PENALTY_PASS;
+    result.m_secondCode = EXPLAIN_FOR_PENALTY;
+    meaning.mLengthMin(opening, 5);
+    for (TSuit s : {HEARTS, SPADES})
+        if (s != opening)
+            meaning.mLengthMax(s, 3);
+}
+
 } // namespace
 
 bool CDblRespSnapshot::mApplies(const CChartContext&)
@@ -119,12 +131,7 @@ bool CDblRespSnapshot::mInterpretAfterPass(CEngineCallInfo& result, const TCall&
                 meaning.mLength(s, 2, IsMajor(s) ? majorMax : minorMax);
     };
     if (call == PASS) {
-        result.m_meaningCode = MC_PENALTY_PASS;
-        result.m_secondCode = EXPLAIN_FOR_PENALTY;
-        meaning.mLengthMin(opening, 5);
-        for (TSuit s : {HEARTS, SPADES})
-            if (s != opening)
-                meaning.mLengthMax(s, 3);
+        PenaltyPass(result, meaning, opening);
     } else if (call == DOUBLE) {
         return true;
     } else if (call == ONE_NOTRUMP) {
@@ -186,12 +193,7 @@ bool CDblRespSnapshot::mInterpretAfterThreeLevelOpening(CEngineCallInfo& result,
     const TSuit opening = m_openingStrain;
     CMeaningBuilder meaning;
     if (call == PASS) {
-        result.m_meaningCode = MC_PENALTY_PASS;
-        result.m_secondCode = EXPLAIN_FOR_PENALTY;
-        meaning.mLengthMin(opening, 5);
-        for (TSuit s : {HEARTS, SPADES})
-            if (s != opening)
-                meaning.mLengthMax(s, 3);
+        PenaltyPass(result, meaning, opening);
     } else if (call == DOUBLE) {
         return true;
     } else if (call == THREE_NOTRUMP) {

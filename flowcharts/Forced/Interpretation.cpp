@@ -1,0 +1,260 @@
+#include "flowcharts/Forced/Forced.h"
+
+#include "bidding/ExplanationCodes.h"
+#include "bidding/MeaningCodes.h"
+#include "model/Call.h"
+
+// What a call shows: the weak-two structure and the two-over-one raise by
+// their own rules, slam calls by the Slam chart, everything else by the
+// class its cell of the call-value table gives it.
+namespace {
+
+bool IsMajor(int strain)
+{
+    return strain == HEARTS || strain == SPADES;
+}
+
+// The lengths of a bid in a suit are stated with the bid's meaning; a
+// computed minimum below that of a fit is stored as computed.
+int AtLeast3(int length)
+{
+    return length < 3 ? 3 : length;
+}
+
+} // namespace
+
+bool CForcedSnapshot::mWeakTwoStructure() const
+{
+    if (m_openingBid != BID(2, CLUBS) || !mSystem().mIsWeakTwos() || mSystem().mIsPrecision())
+        return false;
+    bool followed = false;
+    for (int i = 0; i + 2 < m_numberOfCalls; ++i)
+        if (m_auction[i] == BID(2, CLUBS) && m_auction[i + 2] == BID(2, DIAMONDS))
+            followed = true;
+    return followed && m_callBack4 == BID(2, DIAMONDS) &&
+           (m_callBack2 == BID(2, HEARTS) || m_callBack2 == BID(2, SPADES)) && !IsBid(m_callBack1);
+}
+
+bool CForcedSnapshot::mTwoOverOneMajorRaiseAuction() const
+{
+    const int n = m_numberOfCalls;
+    if (n < 6 || m_auction[n - 6] != m_openingBid)
+        return false;
+    if (m_openingBid != BID(1, HEARTS) && m_openingBid != BID(1, SPADES))
+        return false;
+    const TCall raise = mLowest(BID_STRAIN(m_openingBid));
+    return raise != 0 && raise < BID(3, NOTRUMP) && mSystem().mIsTwoOverOne() && m_callInfos[n - 4].m_gameForcing;
+}
+
+void CForcedSnapshot::mInterpretWeakTwoStructure(CEngineCallInfo& result, const TCall& call)
+{
+    const TSuit p = BID_STRAIN(m_callBack2);
+    const int shown = mPartnerShown(p);
+    const TStrain s = BID_STRAIN(call);
+    CMeaningBuilder meaning;
+    if (s == p) {
+        result.m_meaningCode = MC_RAISE;
+        meaning.mLengthMin(s, AtLeast3(8 - shown)).mShows(s);
+        if (call == BID(4, p)) {
+            meaning.mTpMax(5);
+            CMeaning noAce = meaning;
+            for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
+                noAce.m_aceMark[suit] = -1;
+            result.mSetMeaning(noAce);
+            return;
+        }
+        if (call == BID(3, p))
+            meaning.mTpMin(5);
+        result.mSetMeaning(meaning);
+        return;
+    }
+    if (call == BID(3, CLUBS)) {
+        result.mSetMeaning(meaning.mLengthMax(p, 7 - shown));
+        return;
+    }
+    if (call == BID(2, NOTRUMP)) {
+        meaning.mHcpMin(4).mLengthMax(HEARTS, 4).mLengthMax(SPADES, 4).mLengthMax(DIAMONDS, 5);
+        for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
+            if (!m_partnerBidSuits[suit])
+                meaning.mLengthMin(suit, 2);
+        meaning.mLengthMax(p, 7 - shown).mShows(NOTRUMP);
+        result.m_meaningCode = MC_NOTRUMP;
+        result.mSetMeaning(meaning);
+        return;
+    }
+    if (call == BID(2, SPADES) || call == BID(3, DIAMONDS) || call == BID(3, HEARTS)) {
+        meaning.mTpMin(4).mLengthMin(s, 5).mShows(s).mLengthMax(p, 7 - shown);
+        result.m_meaningCode = MC_NEW_SUIT;
+        result.mSetMeaning(meaning);
+        return;
+    }
+    if (call == BID(4, CLUBS)) {
+        meaning.mTpMin(6).mLengthMin(CLUBS, 6).mShows(CLUBS).mLengthMax(p, 7 - shown);
+        result.m_meaningCode = MC_NEW_SUIT;
+        result.mSetMeaning(meaning);
+        return;
+    }
+    if (call == BID(3, NOTRUMP)) {
+        result.m_meaningCode = MC_NOTRUMP;
+        result.mSetMeaning(meaning.mShows(NOTRUMP).mLengthMax(p, 7 - shown));
+        return;
+    }
+    if (call == BID(4, NOTRUMP)) {
+        result.m_meaningCode = MC_ACE_ASK;
+        result.m_secondCode = EXPLAIN_BLACKWOOD;
+        result.mSetMeaning(meaning.mTpMin(10).mLengthMin(p, 3));
+        return;
+    }
+    result.mSetMeaning(meaning);
+}
+
+void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext& context)
+{
+    CMeaningBuilder meaning;
+    const int pP = mPartnerMin();
+    const int pPmax = m_partnerShownPoints.m_max;
+    if (call == PASS) {
+        result.mSetMeaning(meaning);
+        return;
+    }
+    // The jump in an unbid major after partner's negative double.
+    if (m_callCodeBack2 == MC_NEGATIVE_DOUBLE && IsBid(call) && IsMajor(BID_STRAIN(call)) &&
+        (BID_LEVEL(call) == 2 || BID_LEVEL(call) == 3)) {
+        const TSuit s = BID_STRAIN(call);
+        const TCall cheapest = mLowest(s);
+        if ((cheapest == BID(1, HEARTS) || cheapest == BID(1, SPADES)) && m_unbidSuits[s]) {
+            meaning.mLengthMin(s, 4).mShows(s);
+            if (call == cheapest + 16)
+                meaning.mTp(15, 24 - pPmax);
+            else
+                meaning.mTp(24 - pP, 26 - pPmax);
+            result.m_meaningCode = MC_RAISE;
+            result.mSetMeaning(meaning);
+            return;
+        }
+    }
+    if (IsBid(call) && mWeakTwoStructure()) {
+        mInterpretWeakTwoStructure(result, call);
+        return;
+    }
+    if (IsBid(call) && mTwoOverOneMajorRaiseAuction() && call == mLowest(BID_STRAIN(m_openingBid))) {
+        const TSuit s = BID_STRAIN(call);
+        result.m_meaningCode = MC_RAISE;
+        meaning.mShows(s).mLengthMin(s, 8 - mPartnerShown(s));
+        if (mSystem().mIsJacoby2NTOn())
+            meaning.mLengthMax(s, AtLeast3(8 - mPartnerShown(s)));
+        result.mSetMeaning(meaning);
+        return;
+    }
+
+    const int code = m_callValues[call];
+    result.m_meaningCode = code;
+    if (code == MC_CONTROL_CUEBID || code == MC_GRAND_SLAM_FORCE || code == MC_CONTROL_ASK ||
+        code == MC_VOLUNTARY_FIVE_MAJOR || code == MC_ACE_ASK) {
+        mDelegateInterpretation<CSlamSnapshot>(result, call, context);
+        if (result.m_meaningCode == 0)
+            result.m_meaningCode = code;
+        return;
+    }
+    if (call == DOUBLE) {
+        result.m_meaningCode = MC_PENALTY_DOUBLE;
+        result.m_secondCode = EXPLAIN_FOR_PENALTY;
+        return;
+    }
+    if (call == REDOUBLE)
+        return;
+
+    const TStrain s = BID_STRAIN(call);
+    const int level = BID_LEVEL(call);
+    const bool jump = call >= m_lowestLegalBid + 16;
+    if (code == MC_NOTRUMP) {
+        meaning.mShows(NOTRUMP);
+        if (call < BID(4, NOTRUMP))
+            for (TSuit major : {HEARTS, SPADES})
+                if (mPartnerShown(major) >= 4)
+                    meaning.mLengthMax(major, 7 - mPartnerShown(major));
+        if (jump && level == 2) {
+            result.mSetMeaning(meaning.mHcp(24 - pP, 25 - pP));
+            return;
+        }
+        if (jump && level == 3) {
+            result.mSetMeaning(meaning.mHcp(26 - pP, 31 - pP));
+            return;
+        }
+    }
+    if (s != NOTRUMP && m_shownPartnershipLengths[s].m_min >= 8) {
+        meaning.mShows(s);
+        if (jump && level == 3) {
+            result.mSetMeaning(meaning.mTp(23 - pP, 25 - pP));
+            return;
+        }
+        if (jump && level == 4) {
+            result.mSetMeaning(meaning.mTpMin(26 - pP));
+            return;
+        }
+    }
+    switch (code) {
+    case MC_RAISE: {
+        meaning.mShows(s);
+        if (IsMajor(s) && m_ownShownLengths[s].m_max + mPartnerShown(s) <= 7) {
+            meaning.mLengthMin(s, 7 - mPartnerShown(s));
+            if (call == BID(3, HEARTS) || call == BID(3, SPADES)) {
+                result.m_forcing = true;
+                if (IsBid(m_callBack2) && call > m_callBack2 + 16)
+                    meaning.mTpMin(27 - pP);
+            }
+            break;
+        }
+        meaning.mLengthMin(s, mNegativeDoubleOfMinor() ? 4 : 8 - mPartnerShown(s));
+        if (jump && level == 3)
+            meaning.mTp(23 - pP, 25 - pP);
+        else if (jump && level == 4)
+            meaning.mTpMin(26 - pP);
+        break;
+    }
+    case MC_OWN_SUIT_REBID:
+    case MC_OWN_SUIT_HIGHER_REBID:
+        meaning.mShows(s);
+        if (level == 2) {
+            meaning.mLengthMin(s, 5);
+        } else if (level == 3) {
+            meaning.mLengthMin(s, 6);
+            if (jump)
+                meaning.mTpMin(25 - pP);
+        } else if (level == 4) {
+            meaning.mLengthMin(s, call == m_callBack4 + 16 ? 5 : call == mLowest(s) ? 6 : 7);
+            if (jump)
+                meaning.mTpMin(26 - pP);
+        }
+        break;
+    case MC_FOURTH_SUIT:
+        meaning.mShows(s);
+        if (level == 2) {
+            meaning.mTpMin(23 - pP);
+            result.m_forcing = true;
+            result.m_secondCode = EXPLAIN_FOURTH_SUIT_ONE_ROUND_FORCING;
+        } else {
+            meaning.mTpMin(26 - pP);
+            result.m_gameForcing = true;
+            result.m_secondCode = EXPLAIN_FOURTH_SUIT_GAME_FORCING;
+        }
+        break;
+    case MC_NEW_SUIT:
+        meaning.mShows(s).mLengthMin(s, level >= 4 ? 5 : 4);
+        if (IsMajor(s))
+            result.m_forcing = true;
+        break;
+    case MC_NEW_SUIT_JUMP:
+        meaning.mShows(s).mLengthMin(s, 6).mTpMin(27 - pP);
+        break;
+    case MC_PREFERENCE:
+        result.m_secondCode = EXPLAIN_PREFERENCE;
+        meaning.mLengthMin(s, 7 - mPartnerShown(s));
+        if (IsBid(m_callBack2) && BID_STRAIN(m_callBack2) <= SPADES)
+            meaning.mLengthMax(BID_STRAIN(m_callBack2), 3);
+        break;
+    default:
+        break;
+    }
+    result.mSetMeaning(meaning);
+}

@@ -6,6 +6,7 @@
 // position. Internal to the solver.
 
 #include "analysis/BitTables.h"
+#include "analysis/DoubleDummy.h"
 #include "analysis/DoubleDummyTable.h"
 #include "model/Types.h"
 
@@ -146,7 +147,22 @@ TTablePosition mTablePosition(const int (&holdings)[4][4], const int (&lengths)[
 // Per suit the relative rank of the lowest relevant card still out (4 bits
 // a suit), from the relevant cards, and back.
 int mRelevantRanks(TSuitMasks relevant, const int (&played)[4]);
-TSuitMasks mRelevantCards(int relevantRanks, const int (&played)[4]);
+inline TSuitMasks mRelevantCards(int relevantRanks, const int (&played)[4])
+{
+    TSuitMasks cards = 0;
+    for (TSuit s = CLUBS; s <= SPADES; ++s) {
+        const int r = (relevantRanks >> (4 * s)) & 15;
+        if (!r)
+            continue;
+        // The card of relative rank r: of the cards still out, the ones
+        // below it go from the lowest up.
+        int out = ~played[s] & WHOLE_SUIT;
+        for (int below = r - 14 + mBitCount(out); below > 0; --below)
+            out &= out - 1;
+        cards |= mSuitMasks(s, mLowBit(out));
+    }
+    return cards;
+}
 // The result that rootSide did (reached) or did not take `target` of the
 // `remaining` tricks, from the side on lead's view, under the conditions of
 // the relevant ranks in this layout.
@@ -154,3 +170,34 @@ TStoredResult mMakeResult(TPlayer seatOnLead, int relevantRanks, const std::uint
                           int target, bool reached, int rootSide);
 
 } // namespace dd
+
+// The table's look-up steps that the search takes at every new trick, kept
+// here so that they are compiled into the search loop.
+inline TTableGroup& CDoubleDummyContext::mGroupOf(std::uint64_t key) const
+{
+    const auto index = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 51) & (kTableGroups - 1);
+    return m_Groups[index];
+}
+
+inline void CDoubleDummyContext::mPrefetch(std::uint64_t key) const
+{
+    const TTableGroup& group = mGroupOf(key);
+    __builtin_prefetch(&group.m_Keys);
+    __builtin_prefetch(&group.m_Block);
+}
+
+inline int CDoubleDummyContext::mLocate(std::uint64_t key) const
+{
+    const TTableGroup& group = mGroupOf(key);
+    for (int way = 0; way < kSlotsPerGroup; ++way)
+        if (group.m_Keys[way] == key) {
+            const std::uint32_t count = group.m_Count[way];
+            if (count > 0) {
+                const char* newest = reinterpret_cast<const char*>(mResultsOf(group, way) + count) - 1;
+                __builtin_prefetch(newest);
+                __builtin_prefetch(newest - 64);
+            }
+            return way;
+        }
+    return -1;
+}

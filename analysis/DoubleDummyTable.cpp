@@ -20,11 +20,6 @@ using dd::mLowBit;
 // A used slot's key carries this bit, so that no key reads as an empty slot.
 constexpr std::uint64_t kUsedKey = std::uint64_t{1} << 63;
 
-int mGroupIndex(std::uint64_t key)
-{
-    return static_cast<int>((key * 0x9E3779B97F4A7C15ull) >> 51) & (kTableGroups - 1);
-}
-
 // compress(h, u): the bits of h at the places of the bits of u, packed to
 // the low end in order; by halves of 7 and 6 bits.
 struct TCompressTables {
@@ -79,15 +74,6 @@ inline void mSuitLayout(const int (&holdings)[4][4], int played, TSuit s, int& h
                                << (2 * (14 - kBitTables.m_BitCount[out]));
     high = static_cast<int>(code >> 14) & 0x3fff;
     low = static_cast<int>(code) & 0x3fff;
-}
-
-// The card of relative rank r among the cards still out of a suit.
-inline int mCardOfRank(int played, int r)
-{
-    int out = ~played & WHOLE_SUIT;
-    for (int above = 13 - r; above > 0; --above)
-        out ^= dd::mHighBit(out);
-    return dd::mHighBit(out);
 }
 
 // The masks of the conditions of a result with these relevant ranks.
@@ -157,17 +143,6 @@ int dd::mRelevantRanks(TSuitMasks relevant, const int (&played)[4])
             ranks |= (14 - scanned) << (4 * s);
     }
     return ranks;
-}
-
-TSuitMasks dd::mRelevantCards(int relevantRanks, const int (&played)[4])
-{
-    TSuitMasks cards = 0;
-    for (TSuit s = CLUBS; s <= SPADES; ++s) {
-        const int r = (relevantRanks >> (4 * s)) & 15;
-        if (r)
-            cards |= mSuitMasks(s, mCardOfRank(played[s], r));
-    }
-    return cards;
 }
 
 TStoredResult dd::mMakeResult(TPlayer seatOnLead, int relevantRanks, const std::uint64_t (&layout)[2], int remaining,
@@ -290,18 +265,6 @@ void CDoubleDummyContext::mClearTable()
     m_TableTrump = kNoTrump;
 }
 
-TTableGroup& CDoubleDummyContext::mGroupOf(std::uint64_t key) const
-{
-    return m_Groups[static_cast<std::size_t>(mGroupIndex(key))];
-}
-
-void CDoubleDummyContext::mPrefetch(std::uint64_t key) const
-{
-    const TTableGroup& group = mGroupOf(key);
-    __builtin_prefetch(&group.m_Keys);
-    __builtin_prefetch(&group.m_Block);
-}
-
 int CDoubleDummyContext::mTakeSlot(TTableGroup& group, std::uint64_t key)
 {
     const std::uint32_t* const stamps = &m_SlotStamps[mSlotIndex(group, 0)];
@@ -333,22 +296,6 @@ void CDoubleDummyContext::mTouchSlot(TTableGroup& group, int way)
 {
     m_SlotStamps[mSlotIndex(group, way)] = static_cast<std::uint32_t>(m_OperationCount);
     ++m_OperationCount;
-}
-
-int CDoubleDummyContext::mLocate(std::uint64_t key) const
-{
-    const TTableGroup& group = mGroupOf(key);
-    for (int way = 0; way < kSlotsPerGroup; ++way)
-        if (group.m_Keys[way] == key) {
-            const std::uint32_t count = group.m_Count[way];
-            if (count > 0) {
-                const char* newest = reinterpret_cast<const char*>(mResultsOf(group, way) + count) - 1;
-                __builtin_prefetch(newest);
-                __builtin_prefetch(newest - 64);
-            }
-            return way;
-        }
-    return -1;
 }
 
 const TStoredResult* CDoubleDummyContext::mFind(const TTablePosition& position, int leaderTarget)

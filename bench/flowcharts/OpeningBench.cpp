@@ -1,8 +1,8 @@
 // Opening decisions per second: the engine chooses the opening call of
-// random hands through the registry, with the opening chart applying, at
-// thinking level 0 (no simulation). Each decision builds the seat's
-// situation, summarises the empty auction, evaluates the hand and walks the
-// opening tree.
+// random hands through the registry, with the system's opening chart
+// applying, at thinking level 0 (no simulation). Each decision builds the
+// seat's situation, summarises the empty auction, evaluates the hand and
+// walks the opening tree.
 
 #include "model/Types.h"
 #include "tests/flowcharts/OpeningTable.h"
@@ -21,7 +21,7 @@ void BM_OpeningDecision(benchmark::State& state)
     std::vector<CHand> hands;
     for (const std::string& text : test::RandomHands(1024, 20240611))
         hands.push_back(test::HandFromText(text));
-    const char* systems[] = {"STANDARD_AMERICAN", "TWO_OVER_ONE"};
+    const char* systems[] = {"STANDARD_AMERICAN", "TWO_OVER_ONE", "ACOL", "LA_MAJEURE", "FORUM_D"};
     test::CChartBench bench(SOUTH);
     bench.mSetSlots(NORTH_SOUTH, {{"BIDDING_SYSTEM", systems[state.range(0)]}});
     std::size_t next = 0;
@@ -39,5 +39,6 @@ void BM_OpeningDecision(benchmark::State& state)
 
 } // namespace
 
-// 0 Standard American (strong twos), 1 Two over One (weak twos).
-BENCHMARK(BM_OpeningDecision)->Arg(0)->Arg(1);
+// 0 Standard American (strong twos), 1 Two over One (weak twos), 2 Acol,
+// 3 La Majeure Cinquième, 4 Forum D.
+BENCHMARK(BM_OpeningDecision)->DenseRange(0, 4);

@@ -23,15 +23,16 @@
 // seat's own; TP and HCP in the tree are the low ends of the partnership's
 // combined points and HCP unless a comment says otherwise.
 
+#include "flowcharts/Convres2/Convres2.h"
 #include "flowcharts/frame/Frame.h"
 
 #include "bidding/ConventionSettings.h"
 #include "model/Call.h"
 
-// The chart this one hands on to, until it is built: Convres2 takes what
-// the dispatch chain leaves. (Slam, which takes the minor-suit Stayman slam
-// hands and the slam bids the reading does not cover, is flowcharts/Slam.)
-using CConvrespConvres2Flowchart = CFlowchartStandIn<"Convres2">;
+// The chart this one hands on to: Convres2 takes what the dispatch chain
+// leaves. (Slam, which takes the minor-suit Stayman slam hands and the slam
+// bids the reading does not cover, is flowcharts/Slam.)
+using CConvrespConvres2Flowchart = CConvres2Flowchart;
 
 class CConvrespSnapshot : public CSnapshotOf<CConvrespSnapshot> {
 public:

@@ -131,7 +131,8 @@ TEST(ConvrespChart, FindsTheSuitWhoseControlIsOpen)
 }
 
 // What no chain node claims goes to Convres2: 41 "n" letters, then the
-// second chart's (its stand-in adds none), and no second "flowchart" line.
+// second chart's 42, and no second "flowchart" line: its chain passes
+// partner's ace ask on to "Dummy".
 TEST(ConvrespChart, HandsWhatTheChainDoesNotClaimToTheSecondChart)
 {
     test::TConvrespBench setup({}, "1S:1 P 5C:14 P");
@@ -144,10 +145,16 @@ TEST(ConvrespChart, HandsWhatTheChainDoesNotClaimToTheSecondChart)
     const TCall call =
         CComputeChart::mFindChart("Convresp")->mCompute(situation, setup.m_bench.m_context, recordPath, path);
     EXPECT_EQ(call, PASS);
-    EXPECT_EQ(path, std::string(41, 'n'));
+    EXPECT_EQ(path, std::string(83, 'n'));
     std::vector<std::string> expected = {"flowchart Convresp", "RootNode"};
     for (int k = 1; k <= 41; ++k)
         expected.push_back("Convresp" + std::to_string(k));
+    expected.push_back("RootNode");
+    for (int k = 42; k <= 84; ++k) {
+        if (k != 49 && k != 50)
+            expected.push_back((k <= 71 ? "Convresp" : "ConvResp") + std::to_string(k));
+    }
+    expected.push_back("Dummy");
     EXPECT_EQ(trace.mLines(), expected);
 }
 

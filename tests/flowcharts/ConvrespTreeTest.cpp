@@ -271,7 +271,7 @@ const TTreeCase kChainCases[] = {
     {.m_label = "BergenAskBeforeBrozel", .m_auction = "1S:1 P 3C:91 P 3D:103 P", .m_hand = {"AK432.32.K32.432"},
      .m_call = "P", .m_path = Chain(35), .m_leaf = "BergenAsk"},
     {.m_label = "AceAskAtFiveClubsGoesToConvres2", .m_auction = "1S:1 P 5C:14 P", .m_hand = {"AK432.32.K32.432"},
-     .m_call = "P", .m_path = std::string(41, 'n'), .m_leaf = "Convresp41"},
+     .m_call = "P", .m_path = std::string(83, 'n'), .m_leaf = "Dummy"},
 };
 // clang-format on
 

@@ -1,0 +1,136 @@
+#pragma once
+
+// The second chart of the auctions that follow a conventional call: the
+// answer to partner's relay, ask, transfer, sign-off or conventional
+// defence, the conventional bidder's rebid after partner's answer, and the
+// runouts in which the seat's own conventional call was redoubled or
+// relayed. It is never chosen by the registries: Convresp runs its tree
+// from "Convresp41" for what its own dispatch chain leaves, and what the
+// calls of these auctions show is read by Convresp and the charts that
+// set the codes.
+//
+// The tree starts with a chain of 42 nodes, each asking for one meaning
+// code of partner's last call; the first that says yes leads into the
+// topic's subtree, and what no node claims passes at "Dummy".
+//
+// Built so far: the chain, the minor sign-off, Puppet Stayman, the
+// Gambling 3NT, fourth suit forcing and the shared leaves. The other topics
+// (Truscott, sandwich 1NT, the limit-raise cue bid, the defence to
+// Flannery, minor-suit transfers, Hello and the relays, the two-suiters,
+// the king asks, the game tries, the directional cue bids, the jump
+// raises, Mini-Roman, the runouts, Robinson and Crowhurst) are leaves that
+// pass until their subtrees join the tree.
+//
+// Notation in the comments: min(X) is the lowest legal bid in strain X,
+// jump(X) the bid one level above it; the partnership minimum is the low
+// end of the partnership's combined points (HCP where a comment says so).
+
+#include "flowcharts/frame/Frame.h"
+
+#include "bidding/ConventionSettings.h"
+#include "model/Call.h"
+
+// The chart the fourth-suit bidder's forced continuation goes to, until
+// it is built.
+using CConvres2ForcedFlowchart = CFlowchartStandIn<"Forced">;
+
+class CConvres2Snapshot : public CSnapshotOf<CConvres2Snapshot> {
+public:
+    static constexpr TChartIdentity kChart{"Convres2", "Responding to, and Rebidding after, Conventions (II)", 17000,
+                                           23000};
+
+    using CSnapshotOf::CSnapshotOf;
+
+    // Never: the chart is entered only through Convresp's link.
+    bool mApplies(const CChartContext& context);
+    void mPrepare(const CChartContext&) {}
+    // Every call reads as the call alone.
+    void mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext& context);
+};
+
+class CConvres2Flowchart : public CFlowchartOf<CConvres2Flowchart, CConvres2Snapshot> {
+public:
+    static const CTreeOf<CConvres2Flowchart> kTree;
+
+    using CFlowchartOf::CFlowchartOf;
+
+    // The dispatch chain.
+    bool mRootNodeTest(const CChartContext& context);
+    bool mConvresp42Test(const CChartContext& context);
+    bool mConvresp43Test(const CChartContext& context);
+    bool mConvresp44Test(const CChartContext& context);
+    bool mConvresp45Test(const CChartContext& context);
+    bool mConvresp46Test(const CChartContext& context);
+    bool mConvresp47Test(const CChartContext& context);
+    bool mConvresp48Test(const CChartContext& context);
+    bool mConvresp51Test(const CChartContext& context);
+    bool mConvresp52Test(const CChartContext& context);
+    bool mConvresp53Test(const CChartContext& context);
+    bool mConvresp54Test(const CChartContext& context);
+    bool mConvresp55Test(const CChartContext& context);
+    bool mConvresp56Test(const CChartContext& context);
+    bool mConvresp57Test(const CChartContext& context);
+    bool mConvresp58Test(const CChartContext& context);
+    bool mConvresp59Test(const CChartContext& context);
+    bool mConvresp60Test(const CChartContext& context);
+    bool mConvresp61Test(const CChartContext& context);
+    bool mConvresp62Test(const CChartContext& context);
+    bool mConvresp63Test(const CChartContext& context);
+    bool mConvresp64Test(const CChartContext& context);
+    bool mConvresp65Test(const CChartContext& context);
+    bool mConvresp66Test(const CChartContext& context);
+    bool mConvresp67Test(const CChartContext& context);
+    bool mConvresp68Test(const CChartContext& context);
+    bool mConvresp69Test(const CChartContext& context);
+    bool mConvresp70Test(const CChartContext& context);
+    bool mConvresp71Test(const CChartContext& context);
+    bool mConvResp72Test(const CChartContext& context);
+    bool mConvResp73Test(const CChartContext& context);
+    bool mConvResp74Test(const CChartContext& context);
+    bool mConvResp75Test(const CChartContext& context);
+    bool mConvResp76Test(const CChartContext& context);
+    bool mConvResp77Test(const CChartContext& context);
+    bool mConvResp78Test(const CChartContext& context);
+    bool mConvResp79Test(const CChartContext& context);
+    bool mConvResp80Test(const CChartContext& context);
+    bool mConvResp81Test(const CChartContext& context);
+    bool mConvResp82Test(const CChartContext& context);
+    bool mConvResp83Test(const CChartContext& context);
+    bool mConvResp84Test(const CChartContext& context);
+
+    // The minor sign-off, Puppet Stayman and the Gambling 3NT.
+    bool mTwoSpadesSignOffTest(const CChartContext& context);
+    TCall mTwoSpadesSignOffComplete(const CChartContext& context);
+    TCall mTwoSpadesResponder(const CChartContext& context);
+    TCall mPuppetStayman(const CChartContext& context);
+    bool mPuppetStaymanResponseTest(const CChartContext& context);
+    TCall mPuppet3D(const CChartContext& context);
+    TCall mPuppetResponse2(const CChartContext& context);
+    TCall mGambling3NT(const CChartContext& context);
+    bool mGambling3NTResponseTest(const CChartContext& context);
+    bool mGambling3NTResponse2Test(const CChartContext& context);
+    TCall mGambling3NTClubs(const CChartContext& context);
+    TCall mGambling3NT5NT(const CChartContext& context);
+
+    // Fourth suit forcing.
+    bool mFourthSuitForcingTest(const CChartContext& context);
+    TCall mFourthSuitForcingGame(const CChartContext& context);
+    TCall mFourthSuitForcingOneRound(const CChartContext& context);
+    bool mFourthSuitForcingResponseTest(const CChartContext& context);
+    bool mFourthSuitForcingResponse2Test(const CChartContext& context);
+    bool mFourthSuitForcingResponse3Test(const CChartContext& context);
+    bool mFourthSuitForcingResponse4Test(const CChartContext& context);
+    TCall mFourthSuitForcingRaise(const CChartContext& context);
+    TCall mFourthSuitForcingRebidSuit(const CChartContext& context);
+    TCall mPassOrSlam(const CChartContext& context);
+
+private:
+    const CConventionSettings& mSystem() const { return m_ourProfile->m_conventions; }
+    // min(X): Pass (0) when no bid in the strain is legal.
+    TCall mMin(int strain) const { return m_lowestLegalBids[strain]; }
+    // jump(X): one level above min(X); Pass where min(X) is.
+    TCall mJump(int strain) const;
+    // The low ends of the partnership's points and HCP.
+    int mPartnershipMin() const { return m_partnershipPoints.m_min; }
+    int mPartnershipHcpMin() const { return m_partnershipHcp.m_min; }
+};

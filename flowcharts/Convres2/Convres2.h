@@ -14,9 +14,9 @@
 // topic's subtree, and what no node claims passes at "Dummy".
 //
 // Built so far: the chain, the minor sign-off, Puppet Stayman, the
-// Gambling 3NT, fourth suit forcing and the shared leaves. The other topics
-// (Truscott, sandwich 1NT, the limit-raise cue bid, the defence to
-// Flannery, minor-suit transfers, Hello and the relays, the two-suiters,
+// Gambling 3NT, Truscott 2NT, sandwich 1NT, the limit-raise cue bid, the
+// defence to Flannery, fourth suit forcing and the shared leaves. The
+// other topics (minor-suit transfers, Hello and the relays, the two-suiters,
 // the king asks, the game tries, the directional cue bids, the jump
 // raises, Mini-Roman, the runouts, Robinson and Crowhurst) are leaves that
 // pass until their subtrees join the tree.
@@ -30,9 +30,10 @@
 #include "bidding/ConventionSettings.h"
 #include "model/Call.h"
 
-// The chart the fourth-suit bidder's forced continuation goes to, until
-// it is built.
-using CConvres2ForcedFlowchart = CFlowchartStandIn<"Forced">;
+
+// The opener's-rebid chart, which takes Truscott auctions the opponents
+// carried to 3NT or higher, until it is built.
+using CConvres2OpenRbdFlowchart = CFlowchartStandIn<"OpenRbd">;
 
 class CConvres2Snapshot : public CSnapshotOf<CConvres2Snapshot> {
 public:
@@ -111,6 +112,27 @@ public:
     bool mGambling3NTResponse2Test(const CChartContext& context);
     TCall mGambling3NTClubs(const CChartContext& context);
     TCall mGambling3NT5NT(const CChartContext& context);
+
+    // Truscott 2NT, sandwich 1NT and the limit-raise cue bid.
+    bool mTruscottTest(const CChartContext& context);
+    bool mTruscott2Test(const CChartContext& context);
+    TCall mTruscott3(const CChartContext& context);
+    TCall mSandwich(const CChartContext& context);
+    bool mLimitRaiseCuebidTest(const CChartContext& context);
+    bool mLimitRaiseCuebidStrongTest(const CChartContext& context);
+    TCall mLimitRaiseCuebidWeak(const CChartContext& context);
+    TCall mLimitRaiseCuebidStrong2(const CChartContext& context);
+
+    // The defence to Flannery.
+    bool mFlanneryDefenseTest(const CChartContext& context);
+    bool mFlanneryDefense2Test(const CChartContext& context);
+    bool mFlanneryDefense3Test(const CChartContext& context);
+    bool mFlanneryDefense4Test(const CChartContext& context);
+    TCall mFlanneryDouble(const CChartContext& context);
+    TCall mFlannery2H(const CChartContext& context);
+    TCall mFlannery2S(const CChartContext& context);
+    TCall mFlannery3C(const CChartContext& context);
+    TCall mFlannery3D(const CChartContext& context);
 
     // Fourth suit forcing.
     bool mFourthSuitForcingTest(const CChartContext& context);

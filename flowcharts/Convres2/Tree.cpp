@@ -1,5 +1,7 @@
 #include "flowcharts/Constr1/Constr1.h"
 #include "flowcharts/Convres2/Convres2.h"
+#include "flowcharts/Slam/Slam.h"
+#include "flowcharts/Forced/Forced.h"
 
 #include "model/Call.h"
 
@@ -102,11 +104,36 @@ constexpr auto kConvres2Nodes = MakeTree<F>({
     Leaf("Gambling3NTClubs", &F::mGambling3NTClubs, "Pass with clubs, else the cheapest diamonds"),
     Leaf("Gambling3NT5NT", &F::mGambling3NT5NT, "7NT with eight cards, else 6NT"),
 
+    // Truscott 2NT, sandwich 1NT and the limit-raise cue bid.
+    Decision("Truscott", &F::mTruscottTest, "SwitchToOpenersRebid", "Truscott2",
+             "The opponents bid 3NT or higher over partner's 2NT?"),
+    Decision("Truscott2", &F::mTruscott2Test, "SlamFlowchart", "Truscott3", "22 points with 17 HCP?"),
+    Leaf("Truscott3", &F::mTruscott3, "Game or three of our major: judged, else by the points with the shape"),
+    Leaf("Sandwich", &F::mSandwich, "Partner's longer suit: at the three level with 15 points and a fit"),
+    Decision("LimitRaiseCuebid", &F::mLimitRaiseCuebidTest, "LimitRaiseCuebidWeak", "LimitRaiseCuebidStrong",
+             "Fewer than 15 points?"),
+    Decision("LimitRaiseCuebidStrong", &F::mLimitRaiseCuebidStrongTest, "SlamFlowchart",
+             "LimitRaiseCuebidStrong2", "30 points together?"),
+    Leaf("LimitRaiseCuebidWeak", &F::mLimitRaiseCuebidWeak, "Three of our suit, or the cheapest over a higher cue bid"),
+    Leaf("LimitRaiseCuebidStrong2", &F::mLimitRaiseCuebidStrong2, "Game in our suit"),
+    Link<CConvres2OpenRbdFlowchart>("SwitchToOpenersRebid", "The opener's-rebid chart decides"),
+    Link<CSlamFlowchart>("SlamFlowchart", "The slam chart decides"),
+
+    // The defence to Flannery.
+    Decision("FlanneryDefense", &F::mFlanneryDefenseTest, "FlanneryDouble", "FlanneryDefense2",
+             "Partner doubled for diamonds?"),
+    Decision("FlanneryDefense2", &F::mFlanneryDefense2Test, "Flannery2H", "FlanneryDefense3",
+             "Partner bid 2H for spades and the minors?"),
+    Decision("FlanneryDefense3", &F::mFlanneryDefense3Test, "Flannery2S", "FlanneryDefense4",
+             "Partner bid 2S for the minors?"),
+    Decision("FlanneryDefense4", &F::mFlanneryDefense4Test, "Flannery3C", "Flannery3D", "Partner bid 3C for clubs?"),
+    Leaf("FlanneryDouble", &F::mFlanneryDouble, "Pass, notrump with the majors stopped, diamonds by the points"),
+    Leaf("Flannery2H", &F::mFlannery2H, "Notrump, spades or the longer minor by the points"),
+    Leaf("Flannery2S", &F::mFlannery2S, "The longer minor by the points, notrump with the majors stopped"),
+    Leaf("Flannery3C", &F::mFlannery3C, "Clubs, notrump or a stopper bid by the points"),
+    Leaf("Flannery3D", &F::mFlannery3D, "Raise diamonds, notrump with the majors stopped, or a long suit"),
+
     // Topics not built yet.
-    Leaf("Truscott", PASS, kNotBuilt),
-    Leaf("Sandwich", PASS, kNotBuilt),
-    Leaf("LimitRaiseCuebid", PASS, kNotBuilt),
-    Leaf("FlanneryDefense", PASS, kNotBuilt),
     Leaf("FourSuitedTransfer", PASS, kNotBuilt),
     Leaf("FourSuitedSuperAcceptRebid", PASS, kNotBuilt),
     Leaf("FourSuitedTransferCompleted", PASS, kNotBuilt),
@@ -156,7 +183,7 @@ constexpr auto kConvres2Nodes = MakeTree<F>({
     Leaf("FourthSuitForcingRaise", &F::mFourthSuitForcingRaise, "Raise or rebid the fit, 4NT with slam values"),
     Leaf("FourthSuitForcingRebidSuit", &F::mFourthSuitForcingRebidSuit, "The cheapest bid in our fourth suit"),
     Leaf("PassOrSlam", &F::mPassOrSlam, "4NT with slam values, else pass"),
-    Link<CConvres2ForcedFlowchart>("ForcedFlowchart", "The forced chart decides"),
+    Link<CForcedFlowchart>("ForcedFlowchart", "The forced chart decides"),
     Link<CConstr1Flowchart>("Constr1Flowchart", "The constructive chart decides"),
 
     // Shared leaves.

@@ -10,6 +10,7 @@
 #include "tests/flowcharts/ConvrespTable.h"
 #include "tests/support/ChartBench.h"
 #include "tests/support/Notation.h"
+#include "tests/support/ScriptedJudge.h"
 #include "tests/support/TraceCapture.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ TEST(Convres2Chart, IsRegisteredWithItsChainAndSubtrees)
 {
     const CTreeView& tree = CConvres2Flowchart::kTree.mView();
     test::ExpectRegistered("Convres2", 17000, 23000, "Responding to, and Rebidding after, Conventions (II)", tree);
-    test::ExpectTreeShape(tree, 51, 50, 2);
+    test::ExpectTreeShape(tree, 59, 55, 4);
     EXPECT_EQ(tree.mNodes()[tree.mFind("Constr1Flowchart")].m_linkTarget, "Constr1");
     EXPECT_EQ(tree.mNodes()[tree.mFind("ForcedFlowchart")].m_linkTarget, "Forced");
     // The chain, in its order, without 49 and 50.
@@ -65,6 +66,29 @@ TEST(Convres2Chart, NeverAppliesAndReadsACallAsItself)
     }
 }
 
+// Truscott: the judge weighs three and four of the opened major, played by
+// opener, undoubled; its answer stands.
+TEST(Convres2Chart, TruscottAsksTheJudgeFirst)
+{
+    test::TConvrespBench setup({}, "1S:1 X 2NT:128 P");
+    test::CScriptedJudge judge({FixedCall("3S")});
+    setup.m_bench.mSetHand(SOUTH, "AKJ32.K32.Q32.J2");
+    CConvres2Flowchart chart(setup.m_bench.mSituation(SOUTH));
+    bool recordPath = false;
+    std::string path;
+    EXPECT_EQ(chart.mRun(setup.m_bench.m_context, recordPath, path), FixedCall("3S"));
+    ASSERT_EQ(judge.m_questions.size(), 1u);
+    const std::vector<TCandidate>& candidates = judge.m_questions[0].m_candidates;
+    ASSERT_EQ(candidates.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(candidates[i].m_call, i == 0 ? FixedCall("3S") : FixedCall("4S"));
+        EXPECT_EQ(candidates[i].m_declarer, SOUTH);
+        EXPECT_EQ(candidates[i].m_doubled, 0);
+        EXPECT_EQ(candidates[i].m_redoubled, 0);
+    }
+    EXPECT_EQ(judge.m_questions[0].m_defaultCall, NO_CALL);
+}
+
 struct TTreeCase {
     const char* m_label;
     TSlots m_slots;
@@ -85,6 +109,7 @@ class Convres2Tree : public testing::TestWithParam<TTreeCase> {};
 TEST_P(Convres2Tree, ChoosesTheCallByItsPath)
 {
     const TTreeCase& c = GetParam();
+    test::CScriptedJudge judge;  // no answer: the counting rules decide
     test::TConvrespBench setup(c.m_slots, c.m_auction);
     setup.m_bench.mProfile(NORTH_SOUTH).m_flowchartTrace = true;
     CConvres2Flowchart chart(c.m_hand.mSituation(setup.m_bench));
@@ -175,14 +200,51 @@ const TTreeCase kFourthSuitCases[] = {
     {"AfterFourHeartsSlamPoints", kOneRound, "1D:1 P 1H:1 P 2C:1 P 2S:168 P 4H:178 P", {"AK32.KQ32.32.432", {}, {}, 31, 20}, "4NT", kFourthSuitAnswer + "nny", "PassOrSlam"},
     {"AfterFourHeartsPass", kOneRound, "1D:1 P 1H:1 P 2C:1 P 2S:168 P 4H:178 P", {"AK32.KQ32.32.432", {}, {}, 30, 40}, "P", kFourthSuitAnswer + "nny", "PassOrSlam"},
     {"OneRoundGoesOnInConstr1", kOneRound, "1D:1 P 1H:1 P 2C:1 P 2S:168 P 2NT:178 P", {"AK32.KQ32.32.432"}, "", kFourthSuitAnswer + "nnnn", ""},
-    {"GameForcingGoesOnInForced", kGameForcing, "1D:1 P 1H:1 P 2C:1 P 2S:168 P 2NT:178 P", {"AK32.KQ32.32.432"}, "P", kFourthSuitAnswer + "nnny", "ForcedFlowchart"},
+    {"GameForcingGoesOnInForced", kGameForcing, "1D:1 P 1H:1 P 2C:1 P 2S:168 P 2NT:178 P", {"AK32.KQ32.32.432"}, "", kFourthSuitAnswer + "nnny", ""},
     {"SixCardSuitRebid", kOneRound, "1D:1 P 1H:1 P 2C:1 P 2S:168 P 2NT:178 P", {"A2.KQJ432.32.432"}, "3H", kFourthSuitAnswer + "y", "FourthSuitForcingRaise"},
     {"FiveCardFourthSuitRebid", kOneRound, "1D:1 P 1H:1 P 2C:1 P 2S:168 P 2NT:178 P", {"AKJ32.KQ32.32.32"}, "3S", kFourthSuitAnswer + "ny", "FourthSuitForcingRebidSuit"},
+};
+
+// Truscott 2NT, sandwich 1NT and the limit-raise cue bid (judge without an
+// answer: the point counts decide).
+const TSlots kSplintersOn = {{"SPLINTERS", "IS_ON"}};
+const TSlots kSplintersOff = {{"SPLINTERS", "IS_OFF"}};
+const TTreeCase kContestedCases[] = {
+    {"TruscottOpponentsAtGameGoToOpenRbd", {}, "1S:1 X 2NT:128 4H:1", {"AKJ32.K32.Q32.J2"}, "P", Chain(5) + "y", "SwitchToOpenersRebid"},
+    {"Truscott22With16Hcp", {}, "1S:1 X 2NT:128 P", {"AKJ32.K32.Q32.J2", 22, 16}, "4S", Chain(5) + "nn", "Truscott3"},
+    {"Truscott22With17HcpSlamChart", {}, "1S:1 X 2NT:128 P", {"AKJ32.K32.Q32.J2", 22, 17}, "", Chain(5) + "ny", ""},
+    {"Truscott14HcpGame", {}, "1S:1 X 2NT:128 P", {"AKJ32.K32.Q32.J2"}, "4S", Chain(5) + "nn", "Truscott3"},
+    {"Truscott13HcpSixCardsAndSingletonGame", {}, "1S:1 X 2NT:128 P", {"AKJ432.K32.Q32.2"}, "4S", Chain(5) + "nn", "Truscott3"},
+    {"Truscott12HcpFlatThree", {}, "1S:1 X 2NT:128 P", {"AKJ32.K32.J32.32"}, "3S", Chain(5) + "nn", "Truscott3"},
+    {"SandwichFifteenWithFourSpades", {}, "1C:1 P 1H:1 1NT:129=D4S4 P", {"AK32.432.Q32.K32", 15}, "3S", Chain(6), "Sandwich"},
+    {"SandwichThreeDiamonds", {}, "1C:1 P 1H:1 1NT:129=D4S4 P", {"32.K432.Q32.5432"}, "2D", Chain(6), "Sandwich"},
+    {"SandwichShortEightHcpPasses", {}, "1C:1 P 1H:1 1NT:129=D4S4 P", {"32.KJ432.32.KJ32"}, "P", Chain(6), "Sandwich"},
+    {"SandwichShortEightHcpDoubledRuns", {}, "1C:1 P 1H:1 1NT:129=D4S4 X", {"32.KJ432.32.KJ32"}, "2D", Chain(6), "Sandwich"},
+    {"LimitRaiseCueWeakThreeOfTheSuit", {}, "1H:1 2C:1 3C:121 P", {"32.AK432.K32.Q32", 13}, "3H", Chain(7) + "y", "LimitRaiseCuebidWeak"},
+    {"LimitRaiseCueAtThreeSpadesFourHearts", {}, "1H:1 2S:1 3S:121 P", {"32.AK432.K32.Q32", 13}, "4H", Chain(7) + "y", "LimitRaiseCuebidWeak"},
+    {"LimitRaiseCueStrong29Game", {}, "1S:1 2C:1 3C:121 P", {"AK432.K32.K32.32", 16, {}, 29}, "4S", Chain(7) + "nn", "LimitRaiseCuebidStrong2"},
+    {"LimitRaiseCueStrong30SlamChart", {}, "1S:1 2C:1 3C:121 P", {"AK432.K32.K32.32", 16, {}, 30}, "", Chain(7) + "ny", ""},
+};
+
+// The defence to Flannery: after partner's double.
+const TTreeCase kFlanneryCases[] = {
+    {"DoubleNinePointsPass", {}, "2D:41 X:132 P", {"K32.K32.5432.432", 9}, "P", Chain(8) + "y", "FlanneryDouble"},
+    {"DoubleTenStoppedTwoNotrump", {}, "2D:41 X:132 P", {"K32.K32.5432.432", 10}, "2NT", Chain(8) + "y", "FlanneryDouble"},
+    {"DoubleThirteenHcpThreeNotrump", {}, "2D:41 X:132 P", {"KQ2.KQ2.5432.K32"}, "3NT", Chain(8) + "y", "FlanneryDouble"},
+    {"DoubleSplinterInHearts", kSplintersOn, "2D:41 X:132 P", {"A432.2.KQ32.K432", 15}, "3H", Chain(8) + "y", "FlanneryDouble"},
+    {"DoubleNoSplintersFiveDiamonds", kSplintersOff, "2D:41 X:132 P", {"A32.2.KQ432.K432", 15}, "5D", Chain(8) + "y", "FlanneryDouble"},
+    {"DoubleNoSplintersFourDiamonds", kSplintersOff, "2D:41 X:132 P", {"A432.2.KQ32.K432", 15}, "2H", Chain(8) + "y", "FlanneryDouble"},
+    {"TwoHeartsElevenSpadesFirst", {}, "2D:41 2H:132 P", {"Q432.32.K32.KJ32", 11}, "3S", Chain(8) + "ny", "Flannery2H"},
+    {"TwoSpadesNineThreeClubs", {}, "2D:41 2S:132 P", {"Q432.5432.K32.J32", 9}, "3C", Chain(8) + "nny", "Flannery2S"},
+    {"TwoSpadesTenFiveDiamonds", {}, "2D:41 2S:132 P", {"432.32.KJ432.Q32", 10}, "4D", Chain(8) + "nny", "Flannery2S"},
+    {"ThreeDiamondsSeventeenSixSpades", {}, "2D:41 3D:132 P", {"AKQ432.32.32.AK2", 17}, "3S", Chain(8) + "nnnn", "Flannery3D"},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Chain, Convres2Tree, testing::ValuesIn(kChainCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(NotrumpOpenings, Convres2Tree, testing::ValuesIn(kNotrumpCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Contested, Convres2Tree, testing::ValuesIn(kContestedCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Flannery, Convres2Tree, testing::ValuesIn(kFlanneryCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(FourthSuit, Convres2Tree, testing::ValuesIn(kFourthSuitCases), CaseName);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/CommandIds.h"
 #include "app/PracticeFeedbackDlg.h"
 #include "platform/headless/RecordingCanvas.h"
+#include "platform/ui/BitmapResources.h"
 #include "tests/app/DravFixture.h"
 #include "tests/practice/CodedFile.h"
 
@@ -97,6 +98,8 @@ protected:
         return mTable().m_engineCall;
     }
 
+    std::string mStatusPane0() { return mFrame().mStatusText(0); }
+
     std::unique_ptr<test::CCodedFile> m_strings;
     int m_sequenceOvers = 0;
 };
@@ -123,6 +126,27 @@ TEST_F(BiddingBoxTest, TheComputerSeatsCallOnTheTimerAndAnIllegalCallChangesNoth
     // West's call follows on the timer; the Pass button serves no one now.
     EXPECT_FALSE(mBox().mIsControlEnabled(CAuctionDlg::kPassId));
     ASSERT_TRUE(mAdvanceUntil([&] { return mTable().m_callCount >= 4; }));
+}
+
+TEST_F(BiddingBoxTest, AComputerCallTakesAtLeastTheDelayAndTheBoxTakesNoCallMeanwhile)
+{
+    mDeal(kTransferDeal, false);
+    mGui().m_Delay = 3000;
+    mOpenBox();
+    m_ui.mLoop().mAdvance(100); // timer 1 starts North's call
+    ASSERT_TRUE(mView().mIsBusy());
+    EXPECT_EQ(mStatusPane0(), "Computing bid ...");
+    mView().mJoinWorker(); // the engine is done long before the delay
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(mBox().mShownCalls().size(), 0u); // the grid shows the table as it was
+    mBox().mEnterCall(PASS);                    // no re-entry while busy
+    m_ui.mLoop().mAdvance(2980); // 2980 ms after the start
+    EXPECT_TRUE(mView().mIsBusy());
+    EXPECT_TRUE(mView().m_progress.mHasWindow()); // after two seconds
+    m_ui.mLoop().mAdvance(50); // East's call starts 100 ms after North's ends
+    m_ui.mLoop().mPump();
+    EXPECT_FALSE(mView().mIsBusy());
+    EXPECT_EQ(mBox().mShownCalls(), std::vector<TCall>{CallFromText("1NT")});
 }
 
 TEST_F(BiddingBoxTest, WithoutSequencesTheFirstOwnCallIsJudgedByTheKeyCallsRulesAndEndsTheSequence)
@@ -300,6 +324,17 @@ TEST_F(BiddingBoxTest, AHintAsksTheEngineAndBlinksItsCall)
     EXPECT_EQ(mAuction().back(), CallFromText("2D"));
 }
 
+TEST_F(BiddingBoxTest, HintsShownAtOnceBlinkOnEveryTurnOfTheUser)
+{
+    mDeal(kTransferDeal, false);
+    mGui().m_HintDisplay = 3;
+    mOpenBox();
+    mUntilSouthCalls();
+    EXPECT_EQ(mBox().m_flashOn, 1);
+    EXPECT_EQ(mBox().m_hintCall, CallFromText("2D"));
+    EXPECT_EQ(mTable().m_callCount, 2); // shown, not made
+}
+
 // Every seat human: the box enters every call.
 class BiddingBoxKeysTest : public BiddingBoxTest {
 protected:
@@ -435,6 +470,26 @@ TEST(BiddingBoxGrid, ClicksPickTheCallUnderThemOrNone)
     EXPECT_EQ(CAuctionDlg::mPickedCall({40 * w, 2 * h}, h, w, WEST, 5), 3);    // far right is South
     EXPECT_EQ(CAuctionDlg::mPickedCall({14 * w, 12 * h}, h, w, NORTH, 40), -1); // below row 7
     EXPECT_EQ(CAuctionDlg::mPickedCall({14 * w, 0}, h, w, NORTH, 3), -1);       // the heads
+}
+
+TEST(BiddingBoxGrid, EachBidButtonShowsTheFourPicturesItsCaptionNames)
+{
+    CAuctionDlg box;
+    const char* captions[] = {"C_BID", "D_BID", "H_BID", "S_BID", "N_BID"};
+    for (int strain = 0; strain <= NOTRUMP; ++strain)
+        for (int level = 1; level <= 7; ++level) {
+            const CControlTemplate* button = box.mTemplate().mFind(CAuctionDlg::mBidButtonId(level, strain));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->m_text, captions[strain]);
+            EXPECT_TRUE(button->mHas(NStyle::BitmapButton));
+            CUi::TBitmapButtonImages images;
+            ASSERT_TRUE(CUi::mLoadBitmapButtonImages(button->m_text, images));
+            EXPECT_FALSE(*images.m_up == *images.m_disabled);
+            EXPECT_FALSE(*images.m_up == *images.m_down);
+        }
+    for (int suit = 0; suit < 4; ++suit)
+        EXPECT_NE(CUi::mFindBitmap(std::to_string(143 + suit)), nullptr);
+    EXPECT_EQ(CUi::mFindBitmap("X_BIDU"), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The main frame's commands around the bidding box: the hint for the user's
-// call or card, and the explanation windows the box asks for.
+// call or card, the explanation windows the box asks for, and the keys that
+// go to the box during an auction.
 
 #include "app/AuctionDlg.h"
 #include "app/CommandIds.h"
@@ -41,4 +42,15 @@ void CMainFrame::OnExplanationStandIn()
     // STAND-IN for the auction interpretation (32796), hand evaluation
     // (32798) and flowchart (32818) windows until they are built: it says so.
     CUi::mAppMessageBox(CUt::mLoadString(kExplanationNotBuiltId), MB_OK | MB_ICONINFORMATION);
+}
+
+bool CMainFrame::PreTranslateKey(int key, unsigned modifiers)
+{
+    // The function keys stay the frame's accelerators.
+    if (key >= NKey::F1 && key <= NKey::F12)
+        return false;
+    const int phase = mDoc().m_phase;
+    if (phase < START_OF_AUCTION || phase > 5 || !m_pAuctionDlg || !m_pAuctionDlg->mHasWindow())
+        return false;
+    return m_pAuctionDlg->OnKeyDown(key, modifiers);
 }

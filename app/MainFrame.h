@@ -85,6 +85,8 @@ protected:
     void OnMove(int x, int y) override;
     void OnSize(int cx, int cy) override;
     bool OnCommand(int id, int notification) override;
+    // During an auction the bidding box takes the keys first.
+    bool PreTranslateKey(int key, unsigned modifiers) override;
 
 private:
     CTolvane15Doc& mDoc() const { return *m_doc; }

@@ -400,13 +400,19 @@ TEST_F(BiddingBoxKeysTest, AfterSevenNotrumpNoBidButtonIsEnabled)
     EXPECT_EQ(mKeys("P^"), PASS); // nothing else is legal
 }
 
-TEST_F(BiddingBoxKeysTest, FunctionKeysGoToTheFrameWhoeverIsToCall)
+TEST_F(BiddingBoxKeysTest, FunctionKeysGoToTheFrameAndTheFramesKeysToTheBox)
 {
-    int hints = 0;
-    mFrame().mOnCommand(NCmd::Forward, [&] { ++hints; });
+    int forwards = 0;
+    mFrame().mOnCommand(NCmd::Forward, [&] { ++forwards; });
     EXPECT_TRUE(mBox().OnKeyDown(NKey::F8, 0));
     m_ui.mLoop().mPump();
-    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(forwards, 1);
+    // A key pressed in the main window during the auction.
+    EXPECT_TRUE(mFrame().mUserKey('2', 0));
+    EXPECT_TRUE(mFrame().mUserKey('H', 0));
+    EXPECT_EQ(mBox().m_selectedCall, CallFromText("2H"));
+    EXPECT_TRUE(mFrame().mUserKey(NKey::Return, 0));
+    EXPECT_EQ(mAuction().back(), CallFromText("2H"));
 }
 
 TEST_F(BiddingBoxTest, AForcedCallStepsBackToThePickedCallAndMakesThatSeatHumanForOneCall)

@@ -209,6 +209,13 @@ public:
     TCall m_chosenCall = PASS;
 
 private:
+    // The honours' bits of a holding.
+    static constexpr int kAce = 0x1000;
+    static constexpr int kKing = 0x800;
+    static constexpr int kQueen = 0x400;
+    static constexpr int kJack = 0x200;
+    static constexpr int kTen = 0x100;
+
     TStrain mOwnStrain() const { return BID_STRAIN(m_callBack4); }
     TStrain mPartnerStrain() const { return BID_STRAIN(m_callBack2); }
     int mLength(int suit) const { return m_suitLengths[suit]; }
@@ -234,6 +241,9 @@ private:
     TCall mNotrumpRebidRule() const;
     TCall mJumpShiftInPartnersMajor(bool minor) const;
     TCall mNewSuitAfterIMR(TCall fallback) const;
+    TCall mLaMajeureSuitStep(int s, bool threeCards) const;
+    bool mLaMajeureStrongOwnSuit() const;
+    bool mLaMajeureOwnSuitRebid() const;
     TCall mMultiStrong(int minorLevel, TCall romanFirst) const;
     TCall mCyclicSideSuit(int minLength, TCall below, bool jump) const;
     int mBestSideLength() const;

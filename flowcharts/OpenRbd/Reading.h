@@ -105,6 +105,9 @@ private:
     bool mOneLevelLaMajeure();
     bool mOneLevelNatural();
     bool mInvertedRaise();
+    bool mLaMajeureNewSuit(int t, int level, bool minorJumpAbove);
+    void mCapBelowOwn(int first, int last);
+    bool mOwnSuitRebid(int length, int tpMin, int tpMax);
 
     COpenRbdSnapshot& m_s;
     const CConventionSettings& m_sys;

@@ -374,23 +374,9 @@ bool CReading::mTwoLevelLaMajeure()
     if (m_p >= HEARTS)
         mLenMax(m_p, 2);
     if (bid && t >= HEARTS && t != NOTRUMP && t != m_o && mLowestIn(t) <= BID(2, NOTRUMP)) {
-        mCode(MC_NEW_SUIT);
-        mShows(t);
-        mLenMin(t, 4);
-        if (t > m_o) {
-            mTpMin(18);
-            mHcpMin(16);
-        } else if (level == 2) {
-            mTpMax(19);
-        } else if (level == 3) {
-            mTpMin(20);
-            mHcpMin(18);
-        }
-        return mDone();
+        return mLaMajeureNewSuit(t, level, false);
     }
-    for (int s = HEARTS; s <= SPADES; ++s)
-        if (s < m_o && mLowestIn(s) <= BID(2, NOTRUMP))
-            mLenMax(s, 3);
+    mCapBelowOwn(HEARTS, SPADES);
     if (call == BID(2, NOTRUMP) || call == BID(3, NOTRUMP)) {
         mShows(NOTRUMP);
         mCode(MC_NOTRUMP);
@@ -404,13 +390,8 @@ bool CReading::mTwoLevelLaMajeure()
             two ? mHcp(12, low - 1) : mHcp(high + 1, twoLow - 1);
         return mDone();
     }
-    if (bid && t == m_o && level == 3 && mLowestIn(m_o) <= BID(2, NOTRUMP)) {
-        mCode(MC_OWN_SUIT_REBID);
-        mShows(m_o);
-        mLenMin(m_o, 6);
-        mTp(18, 20);
-        return mDone();
-    }
+    if (bid && t == m_o && level == 3 && mLowestIn(m_o) <= BID(2, NOTRUMP))
+        return mOwnSuitRebid(6, 18, 20);
     if (bid && t <= DIAMONDS && t == m_p) {
         mCode(MC_RAISE);
         mShows(t);
@@ -418,35 +399,11 @@ bool CReading::mTwoLevelLaMajeure()
         return mDone();
     }
     if (bid && t <= DIAMONDS && t != m_o && mLowestIn(t) <= BID(2, NOTRUMP)) {
-        mCode(MC_NEW_SUIT);
-        mShows(t);
-        mLenMin(t, 4);
-        if (t > m_o) {
-            if (level == 3) {
-                mTpMin(20);
-                mHcpMin(18);
-            } else {
-                mTpMin(18);
-                mHcpMin(16);
-            }
-        } else if (level == 2) {
-            mTpMax(19);
-        } else if (level == 3) {
-            mTpMin(20);
-            mHcpMin(18);
-        }
-        return mDone();
+        return mLaMajeureNewSuit(t, level, true);
     }
-    for (int s = CLUBS; s <= DIAMONDS; ++s)
-        if (s < m_o && mLowestIn(s) <= BID(2, NOTRUMP))
-            mLenMax(s, 3);
-    if (bid && t == m_o && level == 2) {
-        mCode(MC_OWN_SUIT_REBID);
-        mShows(m_o);
-        mLenMin(m_o, 5);
-        mTp(14, 17);
-        return mDone();
-    }
+    mCapBelowOwn(CLUBS, DIAMONDS);
+    if (bid && t == m_o && level == 2)
+        return mOwnSuitRebid(5, 14, 17);
     mShowCall();
     return mDone();
 }
@@ -582,6 +539,44 @@ bool CReading::mTwoLevelNatural()
     return mDone();
 }
 
+// La Majeure's new suit while 2NT is open: above the own suit 18 points
+// and 16 HCP (a minor at the three level, when so marked, 20 and 18);
+// below it at most 19 at the two level, 20 and 18 HCP at the three.
+bool CReading::mLaMajeureNewSuit(int t, int level, bool minorJumpAbove)
+{
+    mCode(MC_NEW_SUIT);
+    mShows(t);
+    mLenMin(t, 4);
+    if (t > m_o && !(minorJumpAbove && level == 3)) {
+        mTpMin(18);
+        mHcpMin(16);
+    } else if (t < m_o && level == 2) {
+        mTpMax(19);
+    } else if (level == 3) {
+        mTpMin(20);
+        mHcpMin(18);
+    }
+    return mDone();
+}
+
+// La Majeure's suits from first to last below the own suit, still open at
+// 2NT, that the call passed over: three cards at most.
+void CReading::mCapBelowOwn(int first, int last)
+{
+    for (int s = first; s <= last; ++s)
+        if (s < m_o && mLowestIn(s) <= BID(2, NOTRUMP))
+            mLenMax(s, 3);
+}
+
+bool CReading::mOwnSuitRebid(int length, int tpMin, int tpMax)
+{
+    mCode(MC_OWN_SUIT_REBID);
+    mShows(m_o);
+    mLenMin(m_o, length);
+    mTp(tpMin, tpMax);
+    return mDone();
+}
+
 // Step 26: strong twos without weak twos.
 bool CReading::mStrongTwo()
 {
@@ -664,23 +659,9 @@ bool CReading::mOneLevelLaMajeure()
         if (mLowestIn(s) <= BID(1, NOTRUMP))
             mLenMax(s, 3);
     if (newMajor(BID(2, NOTRUMP))) {
-        mCode(MC_NEW_SUIT);
-        mShows(t);
-        mLenMin(t, 4);
-        if (t > m_o) {
-            mTpMin(18);
-            mHcpMin(16);
-        } else if (level == 2) {
-            mTpMax(19);
-        } else if (level == 3) {
-            mTpMin(20);
-            mHcpMin(18);
-        }
-        return mDone();
+        return mLaMajeureNewSuit(t, level, false);
     }
-    for (int s = HEARTS; s <= SPADES; ++s)
-        if (s < m_o && mLowestIn(s) <= BID(2, NOTRUMP))
-            mLenMax(s, 3);
+    mCapBelowOwn(HEARTS, SPADES);
     if (call == BID(1, NOTRUMP) || call == BID(2, NOTRUMP)) {
         const bool one = call == BID(1, NOTRUMP);
         mShows(NOTRUMP);
@@ -701,13 +682,8 @@ bool CReading::mOneLevelLaMajeure()
     }
     if (call == BID(6, NOTRUMP) || call == BID(7, NOTRUMP))
         return mEmpty();
-    if (bid && t == m_o && level == 3 && mLowestIn(m_o) <= BID(2, NOTRUMP)) {
-        mCode(MC_OWN_SUIT_REBID);
-        mShows(m_o);
-        mLenMin(m_o, 6);
-        mTp(18, 20);
-        return mDone();
-    }
+    if (bid && t == m_o && level == 3 && mLowestIn(m_o) <= BID(2, NOTRUMP))
+        return mOwnSuitRebid(6, 18, 20);
     if (bid && t <= DIAMONDS && t == m_p) {
         mCode(MC_RAISE);
         mShows(t);
@@ -719,30 +695,11 @@ bool CReading::mOneLevelLaMajeure()
         return mDone();
     }
     if (bid && t <= DIAMONDS && t != m_o && mLowestIn(t) <= BID(2, NOTRUMP)) {
-        mCode(MC_NEW_SUIT);
-        mShows(t);
-        mLenMin(t, 4);
-        if (t > m_o) {
-            mTpMin(18);
-            mHcpMin(16);
-        } else if (level == 2) {
-            mTpMax(19);
-        } else if (level == 3) {
-            mTpMin(20);
-            mHcpMin(18);
-        }
-        return mDone();
+        return mLaMajeureNewSuit(t, level, false);
     }
-    for (int s = CLUBS; s <= DIAMONDS; ++s)
-        if (s < m_o && mLowestIn(s) <= BID(2, NOTRUMP))
-            mLenMax(s, 3);
-    if (bid && t == m_o && level == 2) {
-        mCode(MC_OWN_SUIT_REBID);
-        mShows(m_o);
-        mLenMin(m_o, 5);
-        mTp(14, 17);
-        return mDone();
-    }
+    mCapBelowOwn(CLUBS, DIAMONDS);
+    if (bid && t == m_o && level == 2)
+        return mOwnSuitRebid(5, 14, 17);
     if (bid) {
         mShows(t);
         return mDone();

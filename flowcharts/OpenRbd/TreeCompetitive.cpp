@@ -7,12 +7,6 @@
 
 namespace {
 
-constexpr int kAce = 0x1000;
-constexpr int kKing = 0x800;
-constexpr int kQueen = 0x400;
-constexpr int kJack = 0x200;
-constexpr int kTen = 0x100;
-
 bool IsOneMajor(TCall call)
 {
     return call == BID(1, HEARTS) || call == BID(1, SPADES);

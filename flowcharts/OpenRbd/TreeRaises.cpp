@@ -3,16 +3,8 @@
 #include "bidding/MeaningCodes.h"
 #include "model/Call.h"
 
-#include <optional>
 
 // Partner's raises, 2NT and splinters; then jump shifts, 1NT and new suits.
-
-namespace {
-
-constexpr int kAce = 0x1000;
-constexpr int kAceKing = 0x1800;
-
-} // namespace
 
 bool COpenRbdFlowchart::mIfPartnerBergenRaiseTest(const CChartContext&) { return m_callCodeBack2 == MC_BERGEN_RAISE; }
 
@@ -320,6 +312,34 @@ TCall COpenRbdFlowchart::mNotrumpRebidRule() const
     return m_hcp < high + 4 ? BID(1, NOTRUMP) : BID(2, NOTRUMP);
 }
 
+// La Majeure's new suit while 2NT is still open: below the own suit at
+// the two level (three with 20 points), above it at the two level with 18;
+// with three cards in the last scan. NO_CALL when the suit does not do.
+TCall COpenRbdFlowchart::mLaMajeureSuitStep(int s, bool threeCards) const
+{
+    const TCall lowest = mLowest(s);
+    if (lowest == 0 || lowest > BID(2, NOTRUMP) || mLength(s) < (threeCards ? 3 : 4) || !m_unbidSuits[s])
+        return NO_CALL;
+    if (s < mOwnStrain())
+        return BID(m_totalPoints >= 20 ? 3 : 2, s);
+    return m_totalPoints >= 18 ? BID(2, s) : NO_CALL;
+}
+
+// Six cards headed by the ace and king, 18 points, 3 of the suit to bid.
+bool COpenRbdFlowchart::mLaMajeureStrongOwnSuit() const
+{
+    const TStrain own = mOwnStrain();
+    return mLowest(own) != 0 && mLowest(own) <= BID(2, NOTRUMP) && m_totalPoints >= 18 && mLength(own) >= 6 &&
+           m_holdings[own] >= kAce + kKing;
+}
+
+// Five cards in the own suit, 2 of it still to bid.
+bool COpenRbdFlowchart::mLaMajeureOwnSuitRebid() const
+{
+    const TStrain own = mOwnStrain();
+    return mLowest(own) != 0 && mLowest(own) <= BID(2, NOTRUMP) && mLength(own) >= 5;
+}
+
 // A step that offers a candidate gives it when it can be bid.
 #define OPENRBD_OFFER(candidate)                                                                                \
     do {                                                                                                        \
@@ -338,15 +358,6 @@ TCall COpenRbdFlowchart::m1SuitOver1Suit(const CChartContext& context)
     const int high = mSystem().mGet1NTRangeHigh();
     const bool acol12 = mSystem().mIsAcol() && low == 12 && !mSystem().mIsCrowhurst();
     const auto lowest = [this](int s) { return mLowest(s) == 0 ? NO_CALL : mLowest(s); };
-    const auto stopOrKeep = [&](int s, bool threeCards) -> std::optional<TCall> {
-        if (lowest(s) > BID(2, NOTRUMP) || mLength(s) < (threeCards ? 3 : 4) || !m_unbidSuits[s])
-            return std::nullopt;
-        if (s < own)
-            return BID(tp >= 20 ? 3 : 2, s);
-        if (tp >= 18)
-            return BID(2, s);
-        return std::nullopt;
-    };
     if (mSystem().mIsLaMajeure()) {
         if (ps >= HEARTS && mLength(ps) >= 4) {
             TCall c = tp >= 23 ? PASS : tp >= 20 ? mShortSuitReplacement(BID(4, ps)) : BID(tp >= 17 ? 3 : 2, ps);
@@ -356,12 +367,11 @@ TCall COpenRbdFlowchart::m1SuitOver1Suit(const CChartContext& context)
             if (lowest(s) <= BID(1, NOTRUMP) && mLength(s) >= 4 && m_unbidSuits[s])
                 return BID(tp >= 20 ? 2 : 1, s);
         for (int s : {HEARTS, SPADES})
-            if (const auto c = stopOrKeep(s, false))
-                return *c;
+            if (const TCall c = mLaMajeureSuitStep(s, false); c != NO_CALL)
+                return c;
         if (m_shortestLength >= 2 && m_longestLength <= 5 && mDoubletons() <= 1)
             OPENRBD_OFFER(mNotrumpRebidRule());
-        const bool strongSuit = lowest(own) <= BID(2, NOTRUMP) && tp >= 18 && mLength(own) >= 6 &&
-                                m_holdings[own] >= kAceKing;
+        const bool strongSuit = mLaMajeureStrongOwnSuit();
         if (strongSuit && own >= HEARTS)
             return BID(3, own);
         if (mLength(ps) >= 4 && tp <= 19)
@@ -369,16 +379,16 @@ TCall COpenRbdFlowchart::m1SuitOver1Suit(const CChartContext& context)
         if (mLength(ps) >= 4 && tp >= 20)
             OPENRBD_OFFER(tp >= 23 ? PASS : mShortSuitReplacement(BID(4, ps)));
         for (int s : {CLUBS, DIAMONDS})
-            if (const auto c = stopOrKeep(s, false))
-                return *c;
+            if (const TCall c = mLaMajeureSuitStep(s, false); c != NO_CALL)
+                return c;
         if (strongSuit && own <= DIAMONDS)
             return BID(3, own);
-        if (lowest(own) <= BID(2, NOTRUMP) && tp >= 14 && tp <= 17 && mLength(own) >= 5)
+        if (tp >= 14 && tp <= 17 && mLaMajeureOwnSuitRebid())
             return BID(2, own);
         for (int s = CLUBS; s <= SPADES; ++s)
-            if (const auto c = stopOrKeep(s, true))
-                return *c;
-        return lowest(own) <= BID(2, NOTRUMP) && mLength(own) >= 5 ? BID(2, own) : PASS;
+            if (const TCall c = mLaMajeureSuitStep(s, true); c != NO_CALL)
+                return c;
+        return mLaMajeureOwnSuitRebid() ? BID(2, own) : PASS;
     }
     if (ps >= HEARTS && mLength(ps) >= 4) {
         TCall c = tp <= 16 ? BID(2, ps) : tp <= 19 ? BID(3, ps) : BID(4, ps);
@@ -505,17 +515,7 @@ TCall COpenRbdFlowchart::m2SuitOver1Suit(const CChartContext& context)
     const int tp = m_totalPoints;
     const int low = mSystem().mGet1NTRangeLow();
     const int high = mSystem().mGet1NTRangeHigh();
-    const auto lowest = [this](int s) { return mLowest(s) == 0 ? NO_CALL : mLowest(s); };
     if (mSystem().mIsLaMajeure()) {
-        const auto suitStep = [&](int s, bool threeCards) -> std::optional<TCall> {
-            if (lowest(s) > BID(2, NOTRUMP) || mLength(s) < (threeCards ? 3 : 4) || !m_unbidSuits[s])
-                return std::nullopt;
-            if (s < own)
-                return BID(tp >= 20 ? 3 : 2, s);
-            if (tp >= 18)
-                return BID(2, s);
-            return std::nullopt;
-        };
         if (ps >= HEARTS && mLength(ps) >= 3) {
             TCall c = tp >= 17 ? BID(4, ps) : BID(3, ps);
             if (tp >= 18)
@@ -523,8 +523,8 @@ TCall COpenRbdFlowchart::m2SuitOver1Suit(const CChartContext& context)
             OPENRBD_OFFER(c);
         }
         for (int s : {HEARTS, SPADES})
-            if (const auto c = suitStep(s, false))
-                return *c;
+            if (const TCall c = mLaMajeureSuitStep(s, false); c != NO_CALL)
+                return c;
         if (m_shortestLength >= 2 && m_longestLength <= 5 && mDoubletons() <= 1) {
             TCall c = PASS;
             if (m_callBack4 == BID(1, DIAMONDS) && m_callBack2 == BID(2, CLUBS)) {
@@ -539,27 +539,26 @@ TCall COpenRbdFlowchart::m2SuitOver1Suit(const CChartContext& context)
             }
             OPENRBD_OFFER(c);
         }
-        const bool strongSuit = lowest(own) <= BID(2, NOTRUMP) && tp >= 18 && mLength(own) >= 6 &&
-                                m_holdings[own] >= kAceKing;
+        const bool strongSuit = mLaMajeureStrongOwnSuit();
         if (strongSuit && own >= HEARTS)
             return BID(3, own);
         if (mLength(ps) >= 4 && tp <= 19)
             OPENRBD_OFFER(tp >= 18 ? mShortSuitReplacement(BID(3, ps)) : BID(3, ps));
         for (int s : {CLUBS, DIAMONDS})
-            if (const auto c = suitStep(s, false))
-                return *c;
+            if (const TCall c = mLaMajeureSuitStep(s, false); c != NO_CALL)
+                return c;
         if (mLength(ps) >= 4)
             OPENRBD_OFFER(tp >= 18 ? mShortSuitReplacement(BID(3, ps)) : BID(3, ps));
         if (strongSuit && own <= DIAMONDS)
             return BID(3, own);
-        if (lowest(own) <= BID(2, NOTRUMP) && tp >= 14 && tp <= 17 && mLength(own) >= 5)
+        if (tp >= 14 && tp <= 17 && mLaMajeureOwnSuitRebid())
             return BID(2, own);
         for (int s = CLUBS; s <= SPADES; ++s)
-            if (const auto c = suitStep(s, true))
-                return *c;
+            if (const TCall c = mLaMajeureSuitStep(s, true); c != NO_CALL)
+                return c;
         if (own >= HEARTS && m_callBack3 == DOUBLE)
             return PASS;
-        return lowest(own) <= BID(2, NOTRUMP) && mLength(own) >= 5 ? BID(2, own) : PASS;
+        return mLaMajeureOwnSuitRebid() ? BID(2, own) : PASS;
     }
     if (mSystem().mIsAcol() && low == 12 && m_longestLength < 6) {
         int shape = 0;

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -264,13 +265,16 @@ TEST_P(OpenRbdTree, ChoosesTheCallByItsPath)
     const TRebidCase& c = GetParam();
     test::CScriptedJudge judge;  // no judgement: the nodes fall back on their rules
     const TWalk walk = Walk(c);
-    if (!c.m_call.empty())
+    if (!c.m_call.empty()) {
         EXPECT_EQ(walk.m_call, test::CallFromText(c.m_call));
-    if (!c.m_path.empty())
+    }
+    if (!c.m_path.empty()) {
         EXPECT_EQ(walk.m_path, c.m_path);
-    if (!c.m_throughNode.empty())
+    }
+    if (!c.m_throughNode.empty()) {
         EXPECT_NE(std::find(walk.m_trace.begin(), walk.m_trace.end(), c.m_throughNode), walk.m_trace.end())
             << c.m_throughNode;
+    }
 }
 
 const TSlots kInverted = SaycWith({{"ONE_MINOR_THREE_MINOR", "INVERTED_RAISES"}});

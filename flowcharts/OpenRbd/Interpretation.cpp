@@ -458,7 +458,7 @@ bool CReading::mInterference()
     if (m_rho == PASS) {
         if (m_s.m_callCodeBack2 == MC_NEGATIVE_DOUBLE || (m_s.mPartnerCallForcing() && m_s.mPartnerCallLeavesChart())) {
             mShowCall();
-            return mNarrowed<COpenRbdForcedSnapshot>();
+            return mNarrowed<CForcedSnapshot>();
         }
     }
     if (m_sys.mIsLaMajeure() && (m_partner == BID(1, HEARTS) || m_partner == BID(1, SPADES)) &&

@@ -14,16 +14,13 @@
 // the second call shows in the same auctions.
 
 #include "flowcharts/Constr1/Constr1.h"
+#include "flowcharts/Forced/Forced.h"
 #include "flowcharts/Slam/Slam.h"
 #include "flowcharts/Solo/Solo.h"
 #include "flowcharts/frame/Frame.h"
 
 #include "bidding/ConventionSettings.h"
 #include "model/Call.h"
-
-// The chart of bidding after partner's forcing bid is not built yet.
-using COpenRbdForcedFlowchart = CFlowchartStandIn<"Forced">;
-using COpenRbdForcedSnapshot = CSnapshotStandIn<"Forced">;
 
 class COpenRbdSnapshot : public CSnapshotOf<COpenRbdSnapshot> {
 public:

@@ -197,7 +197,7 @@ constexpr auto kOpenRbdNodes = MakeTree<F>({
     CallLeaf("3NT", "3NT"),
     Link<CConstr1Flowchart>("SwitchToWhenPartnerHasBid", "The constructive chart decides"),
     Link<CSoloFlowchart>("SwitchToWhenPartnerHasPassed", "The chart of a passed partner decides"),
-    Link<COpenRbdForcedFlowchart>("SwitchToForcingBid", "The chart of a forcing bid decides"),
+    Link<CForcedFlowchart>("SwitchToForcingBid", "The chart of a forcing bid decides"),
     Link<CSlamFlowchart>("SwitchToSlam", "The slam chart decides"),
 });
 

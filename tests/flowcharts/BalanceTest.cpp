@@ -1,0 +1,198 @@
+// The chart of the balancing seat: its registration and tree, when it
+// applies, what each call shows, the call each kind of hand makes with its
+// path, a whole auction through the registered charts, and every call of
+// its auctions read without an error.
+
+#include "flowcharts/Balance/Balance.h"
+#include "model/Call.h"
+#include "tests/flowcharts/ChartChecks.h"
+#include "tests/flowcharts/LebenTable.h"
+#include "tests/flowcharts/MeaningText.h"
+#include "tests/support/ChartBench.h"
+#include "tests/support/Notation.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+test::TSlots Defence(const char* defence)
+{
+    return {{"DEFENSE_TO_1NT", defence}, {"NT_DEFENSE_IN_BALANCING_SEAT", "IS_ON"}};
+}
+
+const test::TSlots kTheir15 = {{"ONE_NT_OPENING_RANGE", "ONE_NT_15_17"}};
+const test::TSlots kTheirWeakTwos = {{"TWO_LEVEL_OPENINGS", "WEAK_TWOS"}};
+
+TEST(BalanceChart, IsRegisteredWithItsPriorityListOrderAndTitle)
+{
+    test::ExpectRegistered("Balance", 32000, 10000, "Balancing After an Opening Bid and Two Passes",
+                           CBalanceFlowchart::kTree.mView());
+}
+
+// 44 decisions and 23 leaves: 67 nodes.
+TEST(BalanceChart, TreeHasFortyFourDecisionsAndTwentyThreeLeaves)
+{
+    test::ExpectTreeShape(CBalanceFlowchart::kTree.mView(), 44, 23, 0);
+}
+
+TEST(BalanceChart, AppliesAfterAnOpeningAndTwoPasses)
+{
+    struct TCase {
+        const char* m_auction;
+        bool m_applies;
+    };
+    const TCase cases[] = {
+        {"1S P P", true}, {"P 1S P P", true}, {"1S X P", false}, {"1S P 2S", false}, {"1S P 2S P P", false}, {"P P", false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.m_auction);
+        test::CChartBench bench(test::DealerBeforeSouthOf(c.m_auction));
+        test::SetUpLebenAuction(bench, c.m_auction, {});
+        CBalanceSnapshot snapshot(bench.mAuctionSituation(SOUTH));
+        EXPECT_EQ(snapshot.mApplies(bench.m_context), c.m_applies);
+    }
+}
+
+struct TReadingCase {
+    std::string m_label;
+    std::string m_auction;
+    test::TSlots m_ours;
+    test::TSlots m_theirs;
+    std::string m_call;
+    test::TReadingText m_reading;
+    bool m_vulnerable = false;
+};
+
+std::ostream& operator<<(std::ostream& out, const TReadingCase& c)
+{
+    return out << c.m_label;
+}
+
+template <class TCase>
+std::string CaseName(const testing::TestParamInfo<TCase>& info)
+{
+    return info.param.m_label;
+}
+
+class BalanceReading : public testing::TestWithParam<TReadingCase> {};
+
+TEST_P(BalanceReading, ShowsWhatTheCallHolds)
+{
+    const TReadingCase& c = GetParam();
+    test::CChartBench bench(test::DealerBeforeSouthOf(c.m_auction));
+    test::SetUpLebenAuction(bench, c.m_auction, c.m_ours, c.m_theirs);
+    CBalanceSnapshot snapshot(bench.mAuctionSituation(SOUTH));
+    ASSERT_TRUE(snapshot.mApplies(bench.m_context));
+    const CEngineCallInfo reading = snapshot.mInterpret(test::CallFromText(c.m_call), bench.m_context);
+    EXPECT_EQ(test::ReadingText(reading), c.m_reading);
+}
+
+// clang-format off
+const TReadingCase kReadings[] = {
+    {"PassIsWidest", "1S P P", {}, {}, "P", {0, 0, false, false, {""}}},
+    {"BrozelThreeNotrump", "1NT P P", Defence("BROZEL"), {}, "3NT", {92, 119, false, false, {""}}},
+    {"DontTwoDiamonds", "1NT P P", Defence("DONT"), {}, "2D", {84, 110, false, false, {
+        "TP 10-37 HCP 8-37 D 4-4 S 5-5 shown D S", "TP 10-37 HCP 8-37 D 4-4 H 5-5 shown D H",
+        "TP 10-37 HCP 8-37 D 5-13 S 4-13 shown D S", "TP 10-37 HCP 8-37 D 5-13 H 4-13 shown D H"}}},
+    {"HelloThreeClubs", "1NT P P", Defence("HELLO"), {}, "3C", {138, 167, false, false, {"TP 14-37 C 5-13 D 5-13"}}},
+    // Landy has no three-level bids: three of a suit is natural.
+    {"NaturalThreeHeartsAgainstFifteen", "1NT P P", Defence("LANDY"), kTheir15, "3H",
+        {0, 0, false, false, {"PtX2 13-26 H 5-13 shown H"}}},
+    {"DoubleOfNotrumpWithoutDefence", "1NT P P", {}, {}, "X", {24, 5, false, false, {"HCP 12-37"}}},
+    {"CueBidForcesToGame", "1H P P", {}, {}, "2H", {9, 6, false, true, {"TP 18-37 PtX2 16-26"}}},
+    {"CheapestOvercall", "1H P P", {}, {}, "2C", {20, 4, false, false, {"TP 11-37 C 5-13 shown C"}}},
+    {"JumpOvercall", "1H P P", {}, {}, "2S", {21, 7, false, false, {"TP 15-37 PtX2 12-15 S 6-13 shown S"}}},
+    {"LaMajeureNotrump", "1S P P", {{"BIDDING_SYSTEM", "LA_MAJEURE"}}, {}, "1NT", {8, 4, false, false,
+        {"TP 10-15 HCP 10-12 C 2-5 D 2-5 H 2-4 S 2-5 Sstop 1-3 shown NT"}}},
+    {"DoubleOfThreeDiamonds", "3D P P", {}, {}, "X", {24, 5, false, false, {"TP 13-37 HCP 11-37 C 3-5 H 3-5 S 3-5"}}},
+    {"DoubleOfFourSpadesForPenalty", "4S P P", {}, {}, "X", {25, 8, false, false, {""}}},
+    {"FourHeartsOverAStrongTwoClubs", "2C P P", {}, {}, "4H", {20, 0, false, false, {"TP 16-37 HCP 9-37 PtX2 12-26 H 6-13 shown H"}}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Calls, BalanceReading, testing::ValuesIn(kReadings), CaseName<TReadingCase>);
+
+struct TTreeCase {
+    std::string m_label;
+    std::string m_auction;
+    test::TSlots m_ours;
+    test::TSlots m_theirs;
+    std::string m_hand;
+    std::string m_call;
+    std::string m_path;
+};
+
+std::ostream& operator<<(std::ostream& out, const TTreeCase& c)
+{
+    return out << c.m_label;
+}
+
+class BalanceTree : public testing::TestWithParam<TTreeCase> {};
+
+TEST_P(BalanceTree, ChoosesTheCallByItsPath)
+{
+    const TTreeCase& c = GetParam();
+    test::CChartBench bench(test::DealerBeforeSouthOf(c.m_auction));
+    test::SetUpLebenAuction(bench, c.m_auction, c.m_ours, c.m_theirs);
+    bench.mSetHand(SOUTH, c.m_hand);
+    CBalanceFlowchart chart(bench.mSituation(SOUTH));
+    bool recordPath = true;
+    std::string path;
+    EXPECT_EQ(chart.mRun(bench.m_context, recordPath, path), test::CallFromText(c.m_call));
+    EXPECT_EQ(path, c.m_path);
+}
+
+// clang-format off
+const TTreeCase kTreeCases[] = {
+    {"StrongTwoClubsPasses", "2C P P", {}, {}, "AK32.KQ2.Q32.432", "P", "nnnnn"},
+    {"TwoNotrumpPasses", "2NT P P", {}, {}, "AK32.KQ2.Q32.432", "P", "nnnnn"},
+    {"ThreeNotrumpPasses", "3NT P P", {}, {}, "AK32.KQ2.Q32.432", "P", "nnnnn"},
+    {"DoubleOrPassDoublesWithThirteen", "1H P P", {}, {}, "AK32.432.KJ32.Q2", "X", "ynnnn"},
+    {"DoubleOrPassPassesWithTwelve", "1H P P", {}, {}, "AK32.432.QJ32.Q2", "P", "ynnnn"},
+    {"JumpOvercallOverOneDiamond", "1D P P", {}, {}, "2.AKQJ32.432.A32", "2H", "ynnnyynyn"},
+    {"JumpOvercallOverOneSpade", "1S P P", {}, {}, "2.AKQJ32.432.A32", "3H", "ynnynyynyn"},
+    {"PenaltyDoubleBalancedEighteen", "1NT P P", Defence("CAPPELLETTI"), kTheir15, "AQ32.KQ2.KJ2.Q32", "X", "nyyy"},
+    {"PenaltyDoubleBalancedFifteen", "1NT P P", Defence("CAPPELLETTI"), kTheir15, "AQ32.KQ2.Q32.Q32", "X", "nyyy"},
+    {"PenaltyDoubleLongSolidSuit", "1NT P P", Defence("CAPPELLETTI"), kTheir15, "KQJ5432.A2.A2.32", "X", "nyyy"},
+    {"CappellettiMajors", "1NT P P", Defence("CAPPELLETTI"), kTheir15, "AQ432.KJ432.2.32", "2D", "nyynyy"},
+    {"CappellettiSpadesAndClubs", "1NT P P", Defence("CAPPELLETTI"), kTheir15, "AQJ432.2.2.KQ432", "2S", "nyynyy"},
+    {"BrozelThreeSuiter", "1NT P P", Defence("BROZEL"), kTheir15, "AQ32.KQ32.KQ32.2", "3C", "nyynnnnynny"},
+    {"WeakTwoNotrumpWithKingThird", "2H P P", {}, kTheirWeakTwos, "KQ2.K32.KQ32.K32", "2NT", "nnyy"},
+    {"WeakTwoNoNotrumpWithoutGuard", "2H P P", {}, kTheirWeakTwos, "K32.432.AQ32.AK2", "X", "nnynnyy"},
+    {"FourSpadesDoubledWithQuickTricks", "4S P P", {}, {}, "QT2.AK2.AK32.A32", "X", "nnnnyny"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Calls, BalanceTree, testing::ValuesIn(kTreeCases), CaseName<TTreeCase>);
+
+// West opens 1S and both pass: South balances by this chart.
+TEST(BalanceChart, WholeAuctionInTheBalancingSeat)
+{
+    test::CChartBench bench(WEST);
+    test::SetUpLebenAuction(bench, "", {});
+    bench.mSetHand(SOUTH, "2.AKQJ32.432.A32");
+    bench.mInterpretCalls("1S P P");
+    const test::CChartBench::TChosen chosen = bench.mChoose(SOUTH);
+    EXPECT_EQ(chosen.m_chart, "Balance");
+    EXPECT_EQ(chosen.m_call, BID(3, HEARTS));
+}
+
+TEST(BalanceChart, WalksAndReadingsNeverThrowOnRandomHands)
+{
+    const char* auctions[] = {"1C P P", "1D P P", "1H P P", "1S P P", "1NT P P", "2C P P", "2D P P",
+                              "2H P P", "2S P P", "2NT P P", "3C P P", "3S P P", "3NT P P", "4H P P",
+                              "4S P P", "5D P P", "7NT P P", "P 1H P P"};
+    unsigned seed = 3200;
+    for (const char* auction : auctions)
+        for (const char* defence : {"CAPPELLETTI", "DONT", "ASTRO", "BROZEL", "LANDY", "HELLO"})
+            test::ReadEveryCallAndWalkRandomHands<CBalanceSnapshot, CBalanceFlowchart>(auction, Defence(defence), 4,
+                                                                                       ++seed);
+    for (const char* auction : auctions)
+        test::ReadEveryCallAndWalkRandomHands<CBalanceSnapshot, CBalanceFlowchart>(auction, {}, 10, ++seed);
+}
+
+} // namespace

@@ -23,6 +23,46 @@ inline void ShowSuit(CMeaning& w, const TStrain& strain, int atLeast)
         w.m_lengthRanges[strain].m_min = atLeast;
 }
 
+// Length bounds of a suit; a strain that is no suit (notrump, or no strain
+// at all) has no length, and the bound is not set.
+inline bool IsSuit(int strain)
+{
+    return strain >= CLUBS && strain <= SPADES;
+}
+
+inline void MinLength(CMeaning& w, int suit, int min)
+{
+    if (IsSuit(suit))
+        w.m_lengthRanges[suit].m_min = min;
+}
+
+inline void MaxLength(CMeaning& w, int suit, int max)
+{
+    if (IsSuit(suit))
+        w.m_lengthRanges[suit].m_max = max;
+}
+
+inline void Length(CMeaning& w, int suit, int min, int max)
+{
+    MinLength(w, suit, min);
+    MaxLength(w, suit, max);
+}
+
+// The strain shown; nothing for a call that has no strain.
+inline void Shows(CMeaning& w, int strain)
+{
+    if (strain >= CLUBS && strain <= NOTRUMP)
+        w.m_shownStrains[strain] = true;
+}
+
+// The strain shown, and for a suit at least that many cards: what most
+// natural readings say.
+inline void ShowsWith(CMeaning& w, int strain, int atLeast)
+{
+    Shows(w, strain);
+    MinLength(w, strain, atLeast);
+}
+
 inline void NoFourCardMajor(CMeaning& w)
 {
     w.m_lengthRanges[HEARTS].m_max = 3;

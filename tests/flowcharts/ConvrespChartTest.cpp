@@ -26,13 +26,14 @@ namespace {
 using test::Chain;
 using test::TSlots;
 
-TEST(ConvrespChart, IsRegisteredWithItsChainSubtreesAndPlaceholders)
+TEST(ConvrespChart, IsRegisteredWithItsChainAndSubtrees)
 {
     const CTreeView& tree = CConvrespFlowchart::kTree.mView();
     test::ExpectRegistered("Convresp", 16000, 22000, "Responding to, and Rebidding after, Conventions (I)", tree);
-    test::ExpectTreeShape(tree, 63, 54, 2);
+    test::ExpectTreeShape(tree, 102, 77, 3);
     EXPECT_EQ(tree.mNodes()[tree.mFind("Convresp41")].m_linkTarget, "Convres2");
     EXPECT_EQ(tree.mNodes()[tree.mFind("SlamFlowchart")].m_linkTarget, "Slam");
+    EXPECT_EQ(tree.mNodes()[tree.mFind("SwitchToOpenersRebid")].m_linkTarget, "OpenRbd");
     // The chain, in its order: 103 is asked before 92.
     std::string node = "RootNode";
     for (int k = 1; k <= 41; ++k) {
@@ -46,8 +47,14 @@ TEST(ConvrespChart, IsRegisteredWithItsChainSubtreesAndPlaceholders)
     // Shared nodes: the Texas completion after Texas and after Smolen, and
     // the pass of the Jacoby rebids and Texas.
     EXPECT_EQ(test::DecisionsLeadingTo(tree, "TexasPuppet"), (std::vector<std::string_view>{"Convresp7", "Convresp17"}));
-    EXPECT_EQ(test::DecisionsLeadingTo(tree, "Pass").size(), 6u);
+    EXPECT_EQ(test::DecisionsLeadingTo(tree, "Pass").size(), 9u);
     EXPECT_EQ(test::DecisionsLeadingTo(tree, "JacobySixSlam").size(), 3u);
+    // "Intervention" answers the four asks over a bid on the right; the
+    // Drury answers share the disturbed branch.
+    EXPECT_EQ(test::DecisionsLeadingTo(tree, "Intervention"),
+              (std::vector<std::string_view>{"4NT1", "5NT1", "4C1", "5C1"}));
+    EXPECT_EQ(test::DecisionsLeadingTo(tree, "DruryResponseDisturbed"),
+              (std::vector<std::string_view>{"DruryResponse", "ReverseDruryResponse"}));
 }
 
 struct TAppliesCase {
@@ -327,6 +334,14 @@ struct TFamilyAuction {
 
 const TSlots kForumDSystems = {{"BIDDING_SYSTEM", "FORUM_D"}};
 const TSlots kExtendedStayman = {{"RESPONSE_OF_2C_TO_1NT", "EXTENDED_STAYMAN"}};
+const TSlots kRkc = {{"BLACKWOOD_TYPE", "RKC_BLACKWOOD"}};
+const TSlots kRkcDopi = {{"BLACKWOOD_TYPE", "RKC_BLACKWOOD"}, {"DOPI_CONVENTION", "IS_ON"}};
+const TSlots kDopi = {{"DOPI_CONVENTION", "IS_ON"}};
+const TSlots kSpecificKings = {{"KING_ASK", "SPECIFIC_KING_ASK"}};
+const TSlots kReverseDrury = {{"PASSED_HAND_RESPONSES", "REVERSE_DRURY_CONVENTION"}};
+const TSlots kFourthSuitGame = {{"FOURTH_SUIT_FORCING", "FOURTH_SUIT_FORCING_GAME"}};
+const TSlots kExitTransfers = {{"NOTRUMP_RUNOUTS", "EXIT_TRANSFERS"}};
+const TSlots kHelvic = {{"NOTRUMP_RUNOUTS", "HELVIC_RUNOUTS"}};
 const TSlots kTexasAndSuperAccepts = {{"TEXAS_TRANSFERS", "IS_ON"},
                                       {"ONE_NT_MINOR_RESPONSES", "MINOR_SUIT_TRANSFERS_WITH_SUPERACCEPTANCE"}};
 
@@ -372,6 +387,127 @@ const TFamilyAuction kFamilyAuctions[] = {
     {{}, "1S:1 P 1H P 1NT P 2C:143 P 2D:144 P"},
     {{}, "1NT:1 P 2C:143 P 2D:144 P"},
     {{}, "1NT:1 2C:76 P"},
+    // The slam asks and their answers.
+    {kRkcDopi, "1S:1 P 4NT:14^S P"},
+    {kRkcDopi, "1S:1 P 4NT:14^S 5C"},
+    {kRkcDopi, "1S:1 P 4NT:14^S X"},
+    {kDopi, "1S:1 P 4NT:14 5D"},
+    {{}, "1S:1 P 5NT:14 P"},
+    {kRkc, "1S:1 P 5NT:149^S P"},
+    {kSpecificKings, "1H:1 P 5NT:14^H P"},
+    {kSpecificKings, "1H:1 P 5NT:14^H P 6C:150 P"},
+    {{}, "1NT:1 P 4C:16 P"},
+    {{}, "1NT:1 P 4C:16 4D"},
+    {{}, "1NT:1 P 4C:16 P 4D P 5C:16 P"},
+    {{}, "1H:1 P 5NT:18^H P"},
+    {{}, "1H:1 P 5NT:18 P"},
+    {{}, "1S:1 P 3S:3^S P 5NT:18 P 6C:19 P"},
+    {{}, "1S:1 2H:20 3S:3 P 5S:65^S P"},
+    {{}, "1S:1 2H:20 3S:3^S P 5S:65 P 5NT:66 P"},
+    {{}, "1H:1 P 2NT:95 P"},
+    {{}, "1H:1 P 5S:97 P"},
+    {{}, "1S:1 P 3C:91 P 3D:103 P"},
+    {{}, "1H:1 P 5D:104^H P"},
+    // The conventional openings and the passed hands' asks.
+    {{}, "2D:41=HS P"},
+    {{}, "2D:41=HS X"},
+    {{}, "2D:41 P 2NT:42 P"},
+    {{}, "2D:41 P 3S:42 P"},
+    {{}, "2D:41 P 4D:42 P"},
+    {{}, "2D:41 P 5NT:42 P"},
+    {{}, "P P 1S:1 P 2C:44 P"},
+    {{}, "P P 1S:1 P 2C:44 X"},
+    {kReverseDrury, "P P 1H:1 P 2C:47 P"},
+    {{}, "1S:1 P 2C:44 P 2D:45 P"},
+    {{}, "1S:1 P 2C:44 P 2H:45 P"},
+    {kReverseDrury, "1H:1 P 2C:47 P 2D:48 P"},
+    {kReverseDrury, "1S:1 P 2C:47 P 2H:48 P"},
+    {{}, "3NT:126 P"},
+    {{}, "3NT:126 P 4C:127 P"},
+    {{}, "2D:180 P"},
+    {{}, "2D:180 2H:20"},
+    {{}, "2D:180 P 2NT:169 P"},
+    {{}, "2D:180 P 2NT:169 P 3D:170 P"},
+    {{}, "2H:146 P"},
+    {{}, "2H:146 P 2NT:147 P"},
+    {{}, "1NT:1 P 2S:123 P"},
+    {{}, "1NT:1 P 2S:123 P 3C:142 P"},
+    // The constructive asks and cue bids.
+    {{}, "1D:1 P 1H P 1NT:8#12-14 P 2C:89 P"},
+    {{}, "1D:1 P 1H P 1NT:8 P 2C:73 P"},
+    {{}, "1C:1 P 1H P 1NT:8 P 2C:167 P"},
+    {kFourthSuitGame, "1D:1 P 1H P 1S P 2C:168 P"},
+    {kFourthSuitGame, "1D:1 P 1H:2 P 1S:2 P 2C:168 P 2NT:178 P"},
+    {{}, "1S:1 P 2S:3 P 3C:153 P"},
+    {{}, "1S:1 P 2S:3 P 3C:154 P"},
+    {{}, "1S:1 P 2S:3 P 2NT:166 P"},
+    {{}, "1H:1 2C:20 3C:151 P"},
+    {{}, "1H:1 2C:20 3C:152 P"},
+    {{}, "1H:1 2C:20 3C:151 P 4C:160 P"},
+    {{}, "1D:1 1H:20 P 2D:121 P"},
+    {{}, "1D:1 1H:20 X 2NT:128 P"},
+    {{}, "1C:1 P 1D:1 1NT:129=HS P"},
+    // The defences to 1NT.
+    {{}, "1NT:1 2C:76 P 3C:77 P"},
+    {{}, "1NT:1 2C:76 P 3C:77 P 4C:78 P"},
+    {{}, "1NT:1 2C:76 X 3C:77 P 3D:78 P"},
+    {{}, "1NT:1 X:84 P"},
+    {{}, "1NT:1 X:84 XX"},
+    {{}, "1NT:1 2C:84 P"},
+    {{}, "1NT:1 2D:84 P"},
+    {{}, "1NT:1 2H:84 P"},
+    {{}, "1NT:1 X:84 P 2C:85 P"},
+    {{}, "1NT:1 2C:84 P 2D:85 P"},
+    {{}, "1NT:1 2D:84 P 2NT:85 P"},
+    {{}, "1NT:1 2H:84 P 2NT:85 P"},
+    {{}, "1NT:1 2C:84 P 2NT:85 P"},
+    {{}, "1NT:1 2C:84 P 2NT:85 P 3C:86 P"},
+    {{}, "1NT:1 2C:87=H P"},
+    {{}, "1NT:1 2D:87=S P"},
+    {{}, "1NT:1 2D:87=S P 2H:88 P"},
+    {{}, "1NT:1 X:92 P"},
+    {{}, "1NT:1 X:92 2C"},
+    {{}, "1NT:1 2C:92 P"},
+    {{}, "1NT:1 2NT:92 P"},
+    {{}, "1NT:1 3C:92 P"},
+    {{}, "1NT:1 3C:92 3D"},
+    {{}, "1NT:1 X:92 P 2C:93 P"},
+    {{}, "1NT:1 2C:92 P 2NT:93 P"},
+    {{}, "1NT:1 2C:138 P"},
+    {{}, "1NT:1 2D:138 P"},
+    {{}, "1NT:1 2H:138 P"},
+    {{}, "1NT:1 2NT:138 P"},
+    {{}, "1NT:1 2C:138 P 2D:139 P"},
+    {{}, "1NT:1 2D:138 P 2H:139 P"},
+    {{}, "1NT:1 2C:138 P 2D:139 P 2H:140 P"},
+    {{}, "1NT:1 2C:138 P 2D:139 P 2H:140 P 2NT:141 P"},
+    {{}, "1NT:1 X:174 P"},
+    {{}, "1NT:1 2C:174 P"},
+    {{}, "1NT:1 2D:174 P"},
+    {{}, "1NT:1 2H:174 P"},
+    {{}, "1NT:1 2NT:174 P"},
+    {{}, "1NT:1 X:174 P 2C:175 P"},
+    {{}, "1NT:1 2C:174 P 2NT:175 P"},
+    {{}, "1NT:1 2D:174 P 2H:175 P"},
+    {{}, "2D:41 X:132 P"},
+    {{}, "2D:41 2H:132 P"},
+    {{}, "2D:41 2S:132 P"},
+    {{}, "2D:41 3C:132 P"},
+    {{}, "2D:41 3D:132 P"},
+    // The runouts from a doubled 1NT.
+    {{}, "1NT:1 X XX:130 P"},
+    {{}, "1NT:1 X XX:130 P 2C:131 P"},
+    {{}, "1NT:1 X XX:171 P"},
+    {{}, "1NT:1 X 2C:172 P"},
+    {{}, "1NT:1 X 2C:173 P"},
+    {{}, "1NT:1 X XX:173 P 2C P"},
+    {{}, "1NT:1 X 2D:176 X"},
+    {{}, "1NT:1 X 2D:176 P"},
+    {{}, "1NT:1 X 2C:176 2D"},
+    {{}, "1NT:1 X 2H:177 P"},
+    {{}, "1NT:1 X 2H:177 X"},
+    {kExitTransfers, "1NT:1 X P:171 P XX P"},
+    {kHelvic, "1NT:1 X P:171 P XX P"},
 };
 
 const TCall kEveryCall[] = {PASS, DOUBLE, REDOUBLE};
@@ -403,23 +539,22 @@ TEST(ConvrespChart, ReadsEveryCallOfItsFamiliesWithoutAThrow)
     }
 }
 
-// The codes the families still to come continue: every call shows nothing
-// in particular until their rules are written.
-TEST(ConvrespChart, ReadsTheCallsOfTheOtherConventionsAsShowingNothing)
+// A code that no family takes, with no rule on the seat's own last call:
+// every call shows nothing in particular.
+TEST(ConvrespChart, ReadsTheCallsNoFamilyTakesAsShowingNothing)
 {
-    for (int code : {MC_ACE_ASK, MC_GERBER, MC_FLANNERY, MC_DRURY, MC_LANDY, MC_DONT, MC_CHECKBACK, MC_HELLO,
-                     MC_FOURTH_SUIT_FORCING_ANSWER}) {
-        SCOPED_TRACE(code);
-        test::TConvrespBench setup({}, "1D:1 P 2C:" + std::to_string(code) + " P");
-        CConvrespSnapshot snapshot(setup.m_bench.mAuctionSituation(SOUTH));
-        ASSERT_TRUE(snapshot.mApplies(setup.m_bench.m_context));
-        for (TCall call : EveryCall()) {
-            const CEngineCallInfo reading = snapshot.mInterpret(call, setup.m_bench.m_context);
-            EXPECT_EQ(reading.m_meaningCode, 0);
-            EXPECT_EQ(reading.m_secondCode, 0);
-            ASSERT_EQ(reading.m_alternatives.mSize(), 1);
-            EXPECT_TRUE(reading.m_alternatives[0] == CMeaning());
-        }
+    test::TConvrespBench setup({}, "1D:1 P 2C:" + std::to_string(MC_WEAK_JUMP_RAISE) + " P");
+    CConvrespSnapshot snapshot(setup.m_bench.mAuctionSituation(SOUTH));
+    ASSERT_TRUE(snapshot.mApplies(setup.m_bench.m_context));
+    for (TCall call : EveryCall()) {
+        SCOPED_TRACE(call);
+        const CEngineCallInfo reading = snapshot.mInterpret(call, setup.m_bench.m_context);
+        EXPECT_EQ(reading.m_meaningCode, 0);
+        EXPECT_EQ(reading.m_secondCode, 0);
+        EXPECT_FALSE(reading.m_forcing);
+        EXPECT_FALSE(reading.m_gameForcing);
+        ASSERT_EQ(reading.m_alternatives.mSize(), 1);
+        EXPECT_TRUE(reading.m_alternatives[0] == CMeaning());
     }
 }
 

@@ -26,12 +26,7 @@ class ConvrespReading : public testing::TestWithParam<TReadingCase> {};
 
 TEST_P(ConvrespReading, ShowsWhatTheConventionSays)
 {
-    const TReadingCase& c = GetParam();
-    test::TConvrespBench setup(c.m_slots, c.m_auction);
-    CConvrespSnapshot snapshot(setup.m_bench.mAuctionSituation(SOUTH));
-    ASSERT_TRUE(snapshot.mApplies(setup.m_bench.m_context));
-    const CEngineCallInfo reading = snapshot.mInterpret(test::CallFromText(c.m_call), setup.m_bench.m_context);
-    test::ExpectReading(reading, c);
+    test::ExpectChartReading<CConvrespSnapshot>(GetParam());
 }
 
 const TSlots kExtended = {{"RESPONSE_OF_2C_TO_1NT", "EXTENDED_STAYMAN"}};

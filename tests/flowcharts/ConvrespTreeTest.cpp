@@ -23,48 +23,13 @@ namespace {
 using test::Chain;
 using test::TSlots;
 
-struct TTreeCase {
-    std::string m_label;
-    TSlots m_slots = {};
-    std::string m_auction;
-    test::TSouthHand m_hand;
-    std::string m_call;
-    std::string m_path;
-    std::string m_leaf;  // the last node the walk passes
-    std::vector<TCall> m_judgeAnswers = {};
-};
-
-std::ostream& operator<<(std::ostream& out, const TTreeCase& c)
-{
-    return out << c.m_label;
-}
-
-std::string CaseName(const testing::TestParamInfo<TTreeCase>& info)
-{
-    return info.param.m_label;
-}
+using TTreeCase = test::TConvrespTreeCase;
 
 class ConvrespTree : public testing::TestWithParam<TTreeCase> {};
 
 TEST_P(ConvrespTree, ChoosesTheCallByItsPath)
 {
-    const TTreeCase& c = GetParam();
-    test::CScriptedJudge judge;
-    judge.m_answers.assign(c.m_judgeAnswers.begin(), c.m_judgeAnswers.end());
-    test::TConvrespBench setup(c.m_slots, c.m_auction);
-    setup.m_bench.mProfile(NORTH_SOUTH).m_flowchartTrace = true;
-    CBiddingSituation& situation = c.m_hand.mSituation(setup.m_bench);
-    const CComputeChart* chart = CComputeChart::mFindChart("Convresp");
-    ASSERT_NE(chart, nullptr);
-    ASSERT_TRUE(chart->mApplies(situation, setup.m_bench.m_context));
-    test::CTraceCapture trace;
-    bool recordPath = true;
-    std::string path;
-    const TCall call = chart->mCompute(situation, setup.m_bench.m_context, recordPath, path);
-    EXPECT_EQ(call, test::CallFromText(c.m_call));
-    EXPECT_EQ(path, c.m_path);
-    ASSERT_FALSE(trace.mLines().empty());
-    EXPECT_EQ(trace.mLines().back(), c.m_leaf);
+    test::ExpectConvrespTreeCase(GetParam());
 }
 
 const TSlots kExtended = {{"RESPONSE_OF_2C_TO_1NT", "EXTENDED_STAYMAN"}};
@@ -262,24 +227,24 @@ const TTreeCase kLandyCases[] = {
 
 // The chain: partner's 4NT, 5NT and 5C asks, and what no node claims.
 const TTreeCase kChainCases[] = {
-    {.m_label = "FourNotrumpAsk", .m_auction = "1S:1 P 4NT:14 P", .m_hand = {"AK432.32.K32.432"}, .m_call = "P",
-     .m_path = Chain(1), .m_leaf = "CheckRKC"},
-    {.m_label = "FiveNotrumpAsk", .m_auction = "1S:1 P 5NT:14 P", .m_hand = {"AK432.32.K32.432"}, .m_call = "P",
-     .m_path = Chain(2), .m_leaf = "5NT1"},
-    {.m_label = "KingAskAfterOwnAsk", .m_auction = "1S:1 P 5NT:149 P", .m_hand = {"AK432.32.K32.432"}, .m_call = "P",
-     .m_path = Chain(2), .m_leaf = "5NT1"},
+    {.m_label = "FourNotrumpAsk", .m_auction = "1S:1 P 4NT:14 P", .m_hand = {"AK432.32.K32.432"}, .m_call = "5D",
+     .m_path = Chain(1) + "nn", .m_leaf = "4NT2"},
+    {.m_label = "FiveNotrumpAsk", .m_auction = "1S:1 P 5NT:14 P", .m_hand = {"AK432.32.K32.432"}, .m_call = "6H",
+     .m_path = Chain(2) + "nn", .m_leaf = "5NT3"},
+    {.m_label = "KingAskAfterOwnAsk", .m_auction = "1S:1 P 5NT:149 P", .m_hand = {"AK432.32.K32.432"},
+     .m_call = "6H", .m_path = Chain(2) + "nn", .m_leaf = "5NT3"},
     {.m_label = "BergenAskBeforeBrozel", .m_auction = "1S:1 P 3C:91 P 3D:103 P", .m_hand = {"AK432.32.K32.432"},
-     .m_call = "P", .m_path = Chain(35), .m_leaf = "BergenAsk"},
+     .m_call = "4D", .m_path = Chain(35), .m_leaf = "BergenAsk"},
     {.m_label = "AceAskAtFiveClubsGoesToConvres2", .m_auction = "1S:1 P 5C:14 P", .m_hand = {"AK432.32.K32.432"},
      .m_call = "P", .m_path = std::string(83, 'n'), .m_leaf = "Dummy"},
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Stayman, ConvrespTree, testing::ValuesIn(kStaymanCases), CaseName);
-INSTANTIATE_TEST_SUITE_P(Jacoby, ConvrespTree, testing::ValuesIn(kJacobyCases), CaseName);
-INSTANTIATE_TEST_SUITE_P(TexasAndSmolen, ConvrespTree, testing::ValuesIn(kTexasAndSmolenCases), CaseName);
-INSTANTIATE_TEST_SUITE_P(MinorSuitStayman, ConvrespTree, testing::ValuesIn(kMinorSuitStaymanCases), CaseName);
-INSTANTIATE_TEST_SUITE_P(Landy, ConvrespTree, testing::ValuesIn(kLandyCases), CaseName);
-INSTANTIATE_TEST_SUITE_P(Chain, ConvrespTree, testing::ValuesIn(kChainCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Stayman, ConvrespTree, testing::ValuesIn(kStaymanCases), test::TreeCaseName);
+INSTANTIATE_TEST_SUITE_P(Jacoby, ConvrespTree, testing::ValuesIn(kJacobyCases), test::TreeCaseName);
+INSTANTIATE_TEST_SUITE_P(TexasAndSmolen, ConvrespTree, testing::ValuesIn(kTexasAndSmolenCases), test::TreeCaseName);
+INSTANTIATE_TEST_SUITE_P(MinorSuitStayman, ConvrespTree, testing::ValuesIn(kMinorSuitStaymanCases), test::TreeCaseName);
+INSTANTIATE_TEST_SUITE_P(Landy, ConvrespTree, testing::ValuesIn(kLandyCases), test::TreeCaseName);
+INSTANTIATE_TEST_SUITE_P(Chain, ConvrespTree, testing::ValuesIn(kChainCases), test::TreeCaseName);
 
 } // namespace

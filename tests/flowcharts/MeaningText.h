@@ -10,13 +10,15 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace test {
 
 // The fields of a meaning that say something, in a fixed order:
 //   "TP 13-37 HCP 12-21 PtX2 18-26 C 5-5 Chcp 8-10 Chon 2-5 CA-1 CK-1 Cstop 1-3
-//    C1st1 C2nd-1 shown C NT mark4 1 aces 0-0 kings 1-1"
+//    C1st1 C2nd-1 shown C NT mark4 1 aces 0-0 kings 1-1 keycards 3-3 T23 1
+//    T12 -1 TQ 1"
 // and " other" when any other field was narrowed.
 inline std::string NarrowedText(const CMeaning& meaning)
 {
@@ -69,8 +71,18 @@ inline std::string NarrowedText(const CMeaning& meaning)
     rest.m_trumpMark4 = 0;
     range("aces", meaning.m_aceCount, wide.m_aceCount);
     range("kings", meaning.m_kingCount, wide.m_kingCount);
+    range("keycards", meaning.m_keycardCount, wide.m_keycardCount);
+    const std::pair<std::string_view, int> trumpMarks[] = {
+        {"T23", meaning.m_trump23}, {"T12", meaning.m_trump12}, {"TQ", meaning.m_trumpQueen}};
+    for (const auto& [name, mark] : trumpMarks)
+        if (mark != 0)
+            out << ' ' << name << ' ' << mark;
     rest.m_aceCount = wide.m_aceCount;
     rest.m_kingCount = wide.m_kingCount;
+    rest.m_keycardCount = wide.m_keycardCount;
+    rest.m_trump23 = 0;
+    rest.m_trump12 = 0;
+    rest.m_trumpQueen = 0;
     if (!(rest == wide))
         out << " other";
     return out.str().empty() ? std::string() : out.str().substr(1);

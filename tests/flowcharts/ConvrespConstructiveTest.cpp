@@ -94,10 +94,12 @@ const TReadingCase kReadingCases[] = {
      .m_slots = {{"FOURTH_SUIT_FORCING", "FOURTH_SUIT_FORCING_ONE_ROUND"}},
      .m_auction = "1D:1 P 1H P 1S P 2C:168 P", .m_call = "2H", .m_code = 178,
      .m_alternatives = {"TP 0-14 H 3-13 shown H"}},
-    // The limit-raise cue bid: a new suit is the slam chart's reading (its
-    // stand-in reads nothing yet) with 20 points.
+    // The limit-raise cue bid: a new suit or 4NT is the slam chart's
+    // reading with 20 points.
     {.m_label = "LimitRaiseCueNewSuitIsSlams", .m_auction = "1D:1 1H:20 P 2D:121 P", .m_call = "3C",
      .m_alternatives = {"TP 20-37"}},
+    {.m_label = "LimitRaiseCueAceAskIsSlams", .m_auction = "1D:1 1H:20 P 2D:121 P", .m_call = "4NT",
+     .m_code = 14, .m_secondCode = 27, .m_alternatives = {"TP 32-37"}},
     {.m_label = "LimitRaiseCueMinimum", .m_auction = "1D:1 1H:20 P 2D:121 P", .m_call = "3H", .m_code = 5,
      .m_alternatives = {"TP 0-14 shown H"}},
     {.m_label = "GameTryDeclined", .m_auction = "1S:1 P 2S:3 P 3C:153 P", .m_call = "3S", .m_code = 5,

@@ -4,6 +4,7 @@
 #include "bidding/MeaningCodes.h"
 #include "flowcharts/Constr1/Constr1.h"
 #include "flowcharts/Convresp/Readings.h"
+#include "flowcharts/Forced/Forced.h"
 #include "flowcharts/Slam/Slam.h"
 #include "model/Call.h"
 
@@ -266,7 +267,7 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadFourthSuitRebid(CEngineCallI
         if (!gameForcing && !partnerForcedToGame)
             mDelegateRestricted<CConstr1Snapshot>(result, call, context, w);
         else
-            mDelegateRestricted<CConvrespForcedSnapshot>(result, call, context, w);
+            mDelegateRestricted<CForcedSnapshot>(result, call, context, w);
         return EReading::kFinished;
     }
     // The opening's minor again.

@@ -37,16 +37,15 @@
 #include <initializer_list>
 
 // The charts this one hands on to: Convres2 takes what the dispatch chain
-// leaves, the forcing-bid chart the fourth-suit bidder's game-forcing
-// rebids, and the opener's-rebid chart the Drury answers after a call on
+// leaves, and the opener's-rebid chart the Drury answers after a call on
 // the right (a stand-in here until the hand-over is checked against the
 // built chart). (Slam, which takes the minor-suit Stayman slam hands, the
 // new suits after the limit-raise cue bid and the slam bids the readings do
-// not cover, is flowcharts/Slam.)
+// not cover, is flowcharts/Slam; Forced, which reads the fourth-suit
+// bidder's game-forcing rebids, flowcharts/Forced.)
 using CConvrespConvres2Flowchart = CConvres2Flowchart;
 using CConvrespOpenRbdFlowchart = CFlowchartStandIn<"OpenRbd">;
 using CConvrespOpenRbdSnapshot = CSnapshotStandIn<"OpenRbd">;
-using CConvrespForcedSnapshot = CSnapshotStandIn<"Forced">;
 
 class CConvrespSnapshot : public CSnapshotOf<CConvrespSnapshot> {
 public:

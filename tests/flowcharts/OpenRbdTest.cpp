@@ -174,7 +174,7 @@ const test::TReadingCase kReadings[] = {
      .m_alternatives = {"TP 0-13 HCP 0-11 H 6-13 shown H"}},
     {.m_label = "OgustMinimumWithTwoTopHonours", .m_slots = SaycWith({{"WEAK_TWO_TWO_NOTRUMPS", "OGUST"}}),
      .m_auction = "2H:1 P 2NT P", .m_call = "3D", .m_code = MC_OGUST_ANSWER, .m_secondCode = EXPLAIN_OGUST,
-     .m_alternatives = {"TP 0-10 HCP 0-8 other"}},
+     .m_alternatives = {"TP 0-10 HCP 0-8 T23 1"}},
     {.m_label = "JacobyShortness", .m_slots = SaycWith({{"JACOBY_2NT_CONVENTION", "IS_ON"}}),
      .m_auction = "1S:1 P 2NT P", .m_call = "3C", .m_code = MC_SPLINTER, .m_secondCode = EXPLAIN_SPLINTER_BID,
      .m_alternatives = {"C 0-1 shown S"}},

@@ -1,0 +1,455 @@
+#include "flowcharts/DblRebid/DblRebid.h"
+
+#include "bidding/ExplanationCodes.h"
+#include "bidding/MeaningCodes.h"
+#include "flowcharts/Constr1/Constr1.h"
+#include "flowcharts/frame/CallKinds.h"
+
+#include <set>
+
+// The chart's registration, when it applies, the words it derives and what
+// each of the doubler's rebids shows. The tree is in Tree.cpp and
+// TreeDirect.cpp.
+
+class CDblRebidInterpChart final : public CFlowchartInterpChart<CDblRebidSnapshot> {};
+class CDblRebidComputeChart final : public CFlowchartComputeChart<CDblRebidFlowchart> {};
+
+CDblRebidInterpChart gDblRebidInterpChart;
+CDblRebidComputeChart gDblRebidComputeChart;
+
+bool CDblRebidSnapshot::mApplies(const CChartContext&)
+{
+    return m_numberOfCalls > 4 && m_callCodeBack4 == MC_TAKEOUT_DOUBLE;
+}
+
+void CDblRebidSnapshot::mPrepare(const CChartContext&)
+{
+    m_doubledStrain = 5;
+    const TCall doubled = mDoubledBid();
+    if (IsBid(doubled))
+        m_doubledStrain = StrainOf(doubled);
+    if (m_doubledStrain == NOTRUMP)
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (m_opponentBidSuits[s])
+                m_doubledStrain = s;
+
+    // The suits the opponents' calls before the double showed, one strain
+    // each: a notrump bid or an artificial call that shows no single suit
+    // does not count.
+    std::set<TSuit> shown;
+    for (int i = (m_numberOfCalls + 1) % 2; i < m_numberOfCalls - 4; i += 2) {
+        const TStrain strain = m_callMeanings[i].mGetSingleShownStrain();
+        if (strain <= SPADES)
+            shown.insert(strain);
+    }
+    m_opponentsOneSuit = shown.size() < 2;
+}
+
+TCall CDblRebidSnapshot::mDoubledBid() const
+{
+    if (m_numberOfCalls >= 5 && IsBid(m_callBack5))
+        return m_callBack5;
+    if (m_numberOfCalls >= 7 && IsBid(m_callBack7))
+        return m_callBack7;
+    return NO_CALL;
+}
+
+bool CDblRebidSnapshot::mPartnerJumped() const
+{
+    const TCall doubled = mDoubledBid();
+    return IsBid(doubled) && IsBid(m_callBack2) && doubled + 16 < m_callBack2 && m_callBack2 < doubled + 32;
+}
+
+int CDblRebidSnapshot::mWeakTwoAllowance() const
+{
+    return IsBid(m_callBack5) && m_callBack5 >= TWO_DIAMONDS && mTheirs().mIsWeakTwos() ? 3 : 0;
+}
+
+void CDblRebidSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext& context)
+{
+    if (call == FOUR_NOTRUMP) {
+        result.m_meaningCode = MC_ACE_ASK;
+        result.m_secondCode = EXPLAIN_BLACKWOOD;
+        result.mSetMeaning(CMeaningBuilder().mTpMin(30 - m_partnerShownPoints.m_min));
+        return;
+    }
+    // The opponents contest at game level: the constructive reading.
+    if (m_lastBid >= FOUR_HEARTS && m_wouldBeDeclarer != m_partner) {
+        mDelegateInterpretation<CConstr1Snapshot>(result, call, context);
+        return;
+    }
+    const bool responsive = mOurs().mIsResponsiveDoublesOn() && m_callBack2 == DOUBLE;
+    if (m_opponentsOneSuit && m_callBack5 != PASS && !responsive && mInterpretDirect(result, call))
+        return;
+    // Partner has shown values, or the auction has become a constructive
+    // one.
+    if (m_partnerShownPoints.m_min > 0 ||
+        (m_callBack3 != PASS && m_callBack3 != REDOUBLE && m_callBack2 != PASS)) {
+        mDelegateInterpretation<CConstr1Snapshot>(result, call, context);
+        return;
+    }
+    mInterpretAfterNothing(result, call);
+}
+
+// A direct double of a one-suited bid: partner's systematic answers, then
+// the free rebids when the doubled strain is a suit.
+bool CDblRebidSnapshot::mInterpretDirect(CEngineCallInfo& result, const TCall& call)
+{
+    if (m_callCodeBack2 == MC_INVITATIONAL_ADVANCE && IsNotrumpBid(m_callBack2))
+        return mInterpretAfterInvitationalNotrump(result, call);
+    if (m_callCodeBack2 == MC_INVITATIONAL_ADVANCE)
+        return mInterpretAfterInvitationalSuit(result, call);
+    if (m_callCodeBack2 == MC_PENALTY_PASS)
+        return mInterpretAfterPenaltyPass(result, call);
+    if (m_callCodeBack2 == MC_OPPONENTS_SUIT_CUEBID)
+        return mInterpretAfterCueBid(result, call);
+    if (m_doubledStrain > SPADES)
+        return false;
+    mInterpretFree(result, call);
+    return true;
+}
+
+namespace {
+
+void PenaltyDouble(CEngineCallInfo& result)
+{
+    result.m_meaningCode = MC_PENALTY_DOUBLE;
+    result.m_secondCode = EXPLAIN_FOR_PENALTY;
+}
+
+void GameForcingCueBid(CEngineCallInfo& result)
+{
+    result.m_meaningCode = MC_OPPONENTS_SUIT_CUEBID;
+    result.m_secondCode = EXPLAIN_GAME_FORCING_CUEBID;
+    result.m_gameForcing = true;
+}
+
+} // namespace
+
+bool CDblRebidSnapshot::mInterpretAfterInvitationalNotrump(CEngineCallInfo& result, const TCall& call)
+{
+    CMeaningBuilder meaning;
+    if (call == PASS) {
+        meaning.mHcpMax(14).mTpMax(16);
+    } else if (call == DOUBLE) {
+        PenaltyDouble(result);
+        return true;
+    } else if (IsNotrumpBid(call)) {
+        result.m_meaningCode = MC_NOTRUMP;
+        meaning.mShows(NOTRUMP);
+        if (call == THREE_NOTRUMP)
+            meaning.mHcpMin(24 - m_partnerShownHcp.m_min);
+        else if (call == SIX_NOTRUMP)
+            meaning.mHcpMin(31 - m_partnerShownHcp.m_min);
+    } else if (IsBidIn(call, m_doubledStrain)) {
+        GameForcingCueBid(result);
+        return true;
+    } else if (IsSuitBid(call)) {
+        result.m_meaningCode = MC_NEW_SUIT;
+        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 5);
+        result.m_gameForcing = call < FOUR_HEARTS;
+    } else {
+        return false;
+    }
+    result.mSetMeaning(meaning);
+    return true;
+}
+
+bool CDblRebidSnapshot::mInterpretAfterInvitationalSuit(CEngineCallInfo& result, const TCall& call)
+{
+    CMeaningBuilder meaning;
+    const TStrain partners = StrainOf(m_callBack2);
+    if (call == PASS) {
+        if (m_callBack1 != PASS)
+            return true;
+        meaning.mTpMax(13);
+    } else if (call == DOUBLE) {
+        PenaltyDouble(result);
+        return true;
+    } else if (IsBidIn(call, partners)) {
+        meaning.mTpMin(14).mShows(partners);
+        result.m_gameForcing = call < FOUR_HEARTS;
+    } else if (IsNotrumpBid(call)) {
+        result.m_meaningCode = MC_NOTRUMP;
+        meaning.mTpMin(14).mShows(NOTRUMP);
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (m_opponentBidSuits[s])
+                meaning.mStopperMin(s, 2);
+        if (partners <= SPADES)
+            meaning.mLengthMax(partners, IsMinor(partners) ? 4 : 3);
+        result.m_gameForcing = call < FOUR_HEARTS;
+    } else if (IsBidIn(call, m_doubledStrain)) {
+        GameForcingCueBid(result);
+        return true;
+    } else if (IsSuitBid(call)) {
+        result.m_meaningCode = MC_NEW_SUIT;
+        meaning.mTpMin(14).mShows(StrainOf(call)).mLengthMin(StrainOf(call), 4);
+        result.m_gameForcing = call < FOUR_HEARTS;
+    } else {
+        return false;
+    }
+    result.mSetMeaning(meaning);
+    return true;
+}
+
+// Partner left the double in and the right-hand opponent ran.
+bool CDblRebidSnapshot::mInterpretAfterPenaltyPass(CEngineCallInfo& result, const TCall& call)
+{
+    CMeaningBuilder meaning;
+    if (call == PASS) {
+        return true;
+    } else if (call == DOUBLE) {
+        PenaltyDouble(result);
+        if (IsSuitBid(m_callBack1))
+            meaning.mLengthMin(StrainOf(m_callBack1), 4);
+    } else if (IsNotrumpBid(call)) {
+        result.m_meaningCode = MC_NOTRUMP;
+        meaning.mShows(NOTRUMP).mHcpMin(call == mLowestNotrump() ? 15 : 18);
+        if (IsSuitBid(m_callBack1))
+            meaning.mStopperMin(StrainOf(m_callBack1), 2);
+    } else if (IsSuitBid(call) && call >= m_lowestLegalBids[StrainOf(call)] + 16) {
+        result.m_meaningCode = MC_NEW_SUIT;
+        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 5).mTpMin(18);
+    } else if (IsSuitBid(call) && !m_opponentBidSuits[StrainOf(call)]) {
+        result.m_meaningCode = MC_NEW_SUIT;
+        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 5);
+    } else {
+        return false;
+    }
+    result.mSetMeaning(meaning);
+    return true;
+}
+
+bool CDblRebidSnapshot::mInterpretAfterCueBid(CEngineCallInfo& result, const TCall& call)
+{
+    CMeaningBuilder meaning;
+    if (call == PASS) {
+        return true;
+    } else if (call == DOUBLE) {
+        PenaltyDouble(result);
+        return true;
+    } else if (IsNotrumpBid(call)) {
+        result.m_meaningCode = MC_NOTRUMP;
+        meaning.mShows(NOTRUMP);
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (m_opponentBidSuits[s])
+                meaning.mStopperMin(s, 2);
+        result.m_gameForcing = call < FOUR_HEARTS;
+    } else if (IsBidIn(call, m_doubledStrain)) {
+        GameForcingCueBid(result);
+        return true;
+    } else if (IsSuitBid(call)) {
+        result.m_meaningCode = MC_NEW_SUIT;
+        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 4);
+        result.m_gameForcing = call < FOUR_HEARTS;
+    } else {
+        return false;
+    }
+    result.mSetMeaning(meaning);
+    return true;
+}
+
+// A direct double of a one-suited bid that partner answered simply, or did
+// not answer: the doubler's free rebids.
+void CDblRebidSnapshot::mInterpretFree(CEngineCallInfo& result, const TCall& call)
+{
+    CMeaningBuilder meaning;
+    const TSuit doubled = m_doubledStrain;
+    const bool partnerBid = IsBid(m_callBack2);
+    const bool rightBid = IsBid(m_callBack1);
+    // The six- and seven-level raises need the points for slam with
+    // partner's minimum.
+    auto slamPoints = [&] {
+        if (LevelOf(call) == 6)
+            meaning.mTpMin(31 - m_partnerShownPoints.m_min);
+        else if (LevelOf(call) == 7)
+            meaning.mTpMin(35 - m_partnerShownPoints.m_min);
+    };
+    if (call == PASS) {
+        if (m_lastBid > TWO_SPADES)
+            return;
+        meaning.mTpMax(16).mHcpMax(15);
+    } else if (call == DOUBLE && StrainOf(m_lastBid) == doubled && m_lastBid <= THREE_DIAMONDS) {
+        // A second take-out double of their suit.
+        result.m_meaningCode = MC_TAKEOUT_DOUBLE;
+        result.m_secondCode = EXPLAIN_FOR_TAKEOUT;
+        meaning.mTpMax(17).mLengthMax(doubled, 2);
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (m_unbidSuits[s])
+                meaning.mLengthMin(s, 4);
+        meaning.mHcpMin(m_callBack2 != PASS || m_callBack1 != PASS ? 13 : 11);
+    } else if (call == DOUBLE) {
+        PenaltyDouble(result);
+        if (IsSuitBid(m_lastBid))
+            meaning.mLengthMin(StrainOf(m_lastBid), 4);
+        else if (IsNotrumpBid(m_lastBid) && m_partnerShownPoints.m_min < 6)
+            meaning.mHcpMin(17);
+    } else if (call == REDOUBLE) {
+        meaning.mHcpMin(18);
+    } else if (call == m_lowestLegalBids[doubled]) {
+        GameForcingCueBid(result);
+        meaning.mTpMin(22);
+    } else if (IsBidIn(call, doubled)) {
+        result.m_gameForcing = true;
+        return;
+    } else if (IsNotrumpBid(call)) {
+        result.m_meaningCode = MC_NOTRUMP;
+        meaning.mShows(NOTRUMP);
+        if (IsSuitBid(m_callBack2))
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                if (m_opponentBidSuits[s])
+                    meaning.mStopperMin(s, 2);
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            meaning.mLength(s, 2, IsMinor(s) ? 5 : 4);
+        const TCall cheapest = mLowestNotrump();
+        if (IsNotrumpBid(m_callBack2) && call == THREE_NOTRUMP)
+            meaning.mHcpMin(25 - m_partnerShownHcp.m_min);
+        else if (call == cheapest && call == THREE_NOTRUMP)
+            meaning.mHcpMin(21);
+        else if (call == cheapest)
+            meaning.mHcp(18, 20);
+        else if (call == cheapest + 16 && call == THREE_NOTRUMP)
+            meaning.mHcpMin(21);
+        else if (call == cheapest + 16)
+            meaning.mHcp(21, 22);
+        else
+            meaning.mHcpMin(23);
+    } else if (partnerBid && IsBidIn(call, StrainOf(m_callBack2))) {
+        // A raise of partner's suit.
+        const TSuit s = StrainOf(call);
+        const TCall cheapest = m_lowestLegalBids[s];
+        const int partnerLow = m_partnerShownPoints.m_min;
+        result.m_meaningCode = MC_RAISE;
+        meaning.mShows(s).mLengthMin(s, (IsMinor(s) ? 9 : 8) - m_partnerShownLengths[s].m_min);
+        const bool game = call >= FOUR_HEARTS && call <= FIVE_SPADES;
+        if (rightBid) {
+            if (call == cheapest) {
+                if (call < FOUR_HEARTS)
+                    meaning.mHcpMax(15).mTpMax(17);
+            } else if (game) {
+                meaning.mTpMin(19).mHcpMin(17);
+            } else if (call == cheapest + 16 && call < FOUR_HEARTS) {
+                // Thirty, as the raise over their bid has always been read.
+                meaning.mTpMin(30).mHcpMin(17);
+            } else {
+                slamPoints();
+            }
+        } else if (game) {
+            if (partnerLow > 5)
+                meaning.mTpMin(24 - partnerLow);
+            else
+                meaning.mTpMin(19).mHcpMin(17);
+        } else if (call == cheapest) {
+            meaning.mTpMin(18).mHcpMin(16);
+        } else if (call == cheapest + 16) {
+            result.m_meaningCode = MC_DOUBLER_JUMP_RAISE;
+            meaning.mTpMin(22);
+            result.m_gameForcing = call < FOUR_HEARTS;
+        } else {
+            slamPoints();
+        }
+    } else if (IsSuitBid(call)) {
+        // A new suit.
+        const TSuit s = StrainOf(call);
+        result.m_meaningCode = MC_NEW_SUIT;
+        meaning.mShows(s).mLengthMin(s, 5);
+        if (rightBid && IsSuitBid(m_callBack2) && IsMajor(StrainOf(m_callBack2)))
+            meaning.mLengthMax(StrainOf(m_callBack2), 3);
+        const bool jump = call == m_lowestLegalBids[s] + 16;
+        if ((rightBid || !partnerBid) && !jump) {
+            if (m_callBack2 == PASS) {
+                if (LevelOf(call) <= 2)
+                    meaning.mTpMin(15);
+                else
+                    meaning.mTpMin(17).mHcpMin(15);
+            }
+        } else {
+            meaning.mTpMin(18).mHcpMin(16);
+        }
+    } else {
+        return;
+    }
+    result.mSetMeaning(meaning);
+}
+
+// Partner has shown nothing (typically after passing): the double of the
+// pass-out seat, or of opponents who showed two suits.
+void CDblRebidSnapshot::mInterpretAfterNothing(CEngineCallInfo& result, const TCall& call)
+{
+    CMeaningBuilder meaning;
+    const bool rightBid = IsBid(m_callBack1);
+    const bool redoubledAndPassed = m_callBack3 == REDOUBLE && m_callBack2 == PASS && m_callBack1 == PASS;
+    const bool support = IsBid(m_callBack2) && (IsBidIn(call, StrainOf(m_callBack2)) ||
+                                                (IsBidIn(m_callBack2, HEARTS) && call == REDOUBLE));
+    const bool partnerNotrumpOrHigher = IsBid(m_callBack2) && m_callBack2 >= ONE_NOTRUMP;
+    if (call == PASS) {
+    } else if (call == DOUBLE) {
+        result.m_meaningCode = MC_TAKEOUT_DOUBLE;
+        result.m_secondCode = EXPLAIN_FOR_TAKEOUT;
+        result.m_forcing = true;
+    } else if (redoubledAndPassed) {
+        if (IsSuitBid(call))
+            meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 4);
+    } else if (support) {
+        result.m_meaningCode = MC_RAISE;
+        const TSuit s = call == REDOUBLE ? HEARTS : StrainOf(call);
+        if (s <= SPADES)
+            meaning.mShows(s).mLengthMin(s, 4);
+        const int a = mWeakTwoAllowance();
+        const int level = LevelOf(call);
+        if (!rightBid) {
+            if (level == 2)
+                meaning.mTp(16 - a, 18 - a);
+            else if (level == 3)
+                meaning.mTp(19 - a, 21 - a);
+            else if (level == 4)
+                meaning.mTpMin(22 - a);
+        } else {
+            if (level == 2)
+                meaning.mTpMax(17);
+            else if (level == 3)
+                meaning.mTp(18, 21 - a);
+            else if (level == 4)
+                meaning.mTpMin(22);
+        }
+    } else if (IsNotrumpBid(call)) {
+        result.m_meaningCode = MC_NOTRUMP;
+        const int level = LevelOf(call);
+        if (m_opener == m_rightOpponent) {
+            if (level == 1)
+                meaning.mHcp(19, 21);
+            else if (level == 2)
+                meaning.mHcp(partnerNotrumpOrHigher ? 19 : 22, partnerNotrumpOrHigher ? 22 : 24);
+            else if (level == 3)
+                meaning.mHcpMin(partnerNotrumpOrHigher ? 23 : 25);
+        } else {
+            if (level == 1)
+                meaning.mHcp(16, 18).mTp(16, 18);
+            else if (level == 2 && partnerNotrumpOrHigher)
+                meaning.mHcp(17, 21).mTp(17, 21);
+            else if (level == 2)
+                meaning.mHcp(19, 21).mTp(19, 21);
+            else if (level == 3)
+                meaning.mHcpMin(23);
+        }
+    } else if (IsSuitBid(call) && !m_unbidSuits[StrainOf(call)]) {
+        result.m_gameForcing = true;
+        meaning.mTpMin(22);
+    } else if (IsSuitBid(call)) {
+        const TSuit s = StrainOf(call);
+        result.m_meaningCode = MC_NEW_SUIT;
+        meaning.mShows(s).mLengthMin(s, 5);
+        if (m_callBack2 == PASS || m_callBack1 != PASS) {
+            if (m_weMadeLastBid || call != m_lowestLegalBids[s])
+                meaning.mTpMin(19);
+            else
+                meaning.mTpMin(15);
+        } else if (LevelOf(call) == 1) {
+            meaning.mTpMin(16);
+        } else {
+            meaning.mTpMin(19);
+            result.m_forcing = true;
+        }
+    }
+    result.mSetMeaning(meaning);
+}

@@ -103,7 +103,11 @@ bool CDblRebidSnapshot::mInterpretDirect(CEngineCallInfo& result, const TCall& c
         return mInterpretAfterPenaltyPass(result, call);
     if (m_callCodeBack2 == MC_OPPONENTS_SUIT_CUEBID)
         return mInterpretAfterCueBid(result, call);
-    if (m_doubledStrain > SPADES)
+    // Redoubled and passed round to the doubler, who must rescue himself:
+    // the rescue is read as after a double in the pass-out seat, since the
+    // tree bids the longest unbid suit, four cards or more, whatever the
+    // strength.
+    if (m_doubledStrain > SPADES || (m_callBack3 == REDOUBLE && m_callBack2 == PASS && m_callBack1 == PASS))
         return false;
     mInterpretFree(result, call);
     return true;

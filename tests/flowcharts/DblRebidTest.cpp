@@ -147,6 +147,8 @@ const TReadingCase kReadings[] = {
     {"PenaltyDoubleOfTheirThreeHearts", "1H X:24 P 2C 3H", {}, "X", {25, 8, false, false, {"H 4-13"}}},
     {"DoubleOfTheirNotrumpOppositeNothing", "1H X:24 P 1S 1NT", {}, "X", {25, 8, false, false, {"HCP 17-37"}}},
     {"RedoubleAfterADirectDouble", "1C X:24 P 1H X", {}, "XX", {0, 0, false, false, {"HCP 18-37"}}},
+    // Redoubled and passed round: the rescue in a four-card suit.
+    {"RescueFromTheRedouble", "1C X:24 XX P P", {}, "1D", {0, 0, false, false, {"D 4-13 shown D"}}},
     // Partner's systematic answers.
     {"GameAfterTheInvitationalNotrump", "1H X:24 P 2NT:161 P", {}, "3NT", {8, 0, false, false, {"HCP 24-37 shown NT"}}},
     {"CueBidAfterTheInvitationalNotrump", "1H X:24 P 2NT:161 P", {}, "3H", {9, 6, false, true, {}}},

@@ -85,6 +85,7 @@ TEST_P(BalanceReading, ShowsWhatTheCallHolds)
     const TReadingCase& c = GetParam();
     test::CChartBench bench(test::DealerBeforeSouthOf(c.m_auction));
     test::SetUpLebenAuction(bench, c.m_auction, c.m_ours, c.m_theirs);
+    bench.m_table.m_vulnerability[NORTH_SOUTH] = c.m_vulnerable;
     CBalanceSnapshot snapshot(bench.mAuctionSituation(SOUTH));
     ASSERT_TRUE(snapshot.mApplies(bench.m_context));
     const CEngineCallInfo reading = snapshot.mInterpret(test::CallFromText(c.m_call), bench.m_context);
@@ -111,6 +112,8 @@ const TReadingCase kReadings[] = {
     {"DoubleOfThreeDiamonds", "3D P P", {}, {}, "X", {24, 5, false, false, {"TP 13-37 HCP 11-37 C 3-5 H 3-5 S 3-5"}}},
     {"DoubleOfFourSpadesForPenalty", "4S P P", {}, {}, "X", {25, 8, false, false, {""}}},
     {"FourHeartsOverAStrongTwoClubs", "2C P P", {}, {}, "4H", {20, 0, false, false, {"TP 16-37 HCP 9-37 PtX2 12-26 H 6-13 shown H"}}},
+    {"FourHeartsOverAStrongTwoClubsVulnerable", "2C P P", {}, {}, "4H",
+        {20, 0, false, false, {"TP 16-37 HCP 9-37 PtX2 14-26 H 6-13 shown H"}}, true},
 };
 // clang-format on
 
@@ -164,10 +167,73 @@ const TTreeCase kTreeCases[] = {
     {"WeakTwoNotrumpWithKingThird", "2H P P", {}, kTheirWeakTwos, "KQ2.K32.KQ32.K32", "2NT", "nnyy"},
     {"WeakTwoNoNotrumpWithoutGuard", "2H P P", {}, kTheirWeakTwos, "K32.432.AQ32.AK2", "X", "nnynnyy"},
     {"FourSpadesDoubledWithQuickTricks", "4S P P", {}, {}, "QT2.AK2.AK32.A32", "X", "nnnnyny"},
+    // 3NT over their weak two needs ace-king doubleton in their suit; ace-queen
+    // does not guard it.
+    {"WeakTwoThreeNotrumpWithAceKingDoubleton", "2H P P", {}, kTheirWeakTwos, "AQ32.AK.KQ32.K32", "3NT", "nnyny"},
+    {"WeakTwoNoThreeNotrumpWithAceQueenDoubleton", "2H P P", {}, kTheirWeakTwos, "AQ32.AQ.KQ32.K32", "X", "nnynnyy"},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Calls, BalanceTree, testing::ValuesIn(kTreeCases), CaseName<TTreeCase>);
+
+// The suit the hand would bid: its longest other than the opened one,
+// ties to the higher suit.
+TEST(BalanceChart, LongestOtherSuitLeavesTheOpenedSuitOut)
+{
+    struct TCase {
+        const char* m_auction;
+        const char* m_hand;
+        TSuit m_suit;
+        int m_length;
+    };
+    const TCase cases[] = {
+        {"1H P P", "AJ32.KQJ432.432.", SPADES, 4},
+        {"1H P P", "AJ32.KQJ43.4.432", SPADES, 4},
+        {"1D P P", "AJ32.KQJ4.43.432", SPADES, 4},
+        {"1S P P", "AJ32.KQJ43.4.432", HEARTS, 5},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.m_auction) + " " + c.m_hand);
+        test::CChartBench bench(test::DealerBeforeSouthOf(c.m_auction));
+        test::SetUpLebenAuction(bench, c.m_auction, {});
+        bench.mSetHand(SOUTH, c.m_hand);
+        CBalanceFlowchart chart(bench.mSituation(SOUTH));
+        chart.mPrepare(bench.m_context);
+        chart.mPrepareNodes(bench.m_context);
+        EXPECT_EQ(chart.m_longestOtherSuit, c.m_suit);
+        EXPECT_EQ(chart.m_longestOtherLength, c.m_length);
+    }
+}
+
+// The natural suit over their 1NT at the level of the playing tricks: half
+// of them less four, or five when vulnerable, and no higher than four of a
+// major.
+TEST(BalanceChart, NaturalSuitOverNotrumpBidsTheLevelOfItsTricks)
+{
+    struct TCase {
+        int m_tricksX2;
+        bool m_vulnerable;
+        TCall m_call;
+    };
+    const TCase cases[] = {
+        {14, false, BID(3, HEARTS)},
+        {14, true, BID(2, HEARTS)},
+        {22, false, BID(4, HEARTS)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.m_tricksX2);
+        test::CChartBench bench(test::DealerBeforeSouthOf("1NT P P"));
+        test::SetUpLebenAuction(bench, "1NT P P", {}, kTheir15);
+        bench.m_table.m_vulnerability[NORTH_SOUTH] = c.m_vulnerable;
+        bench.mSetHand(SOUTH, "32.KQJ9432.A2.32");
+        CBiddingSituation& situation = bench.mSituation(SOUTH);
+        test::THandWords{.m_playingTricksX2 = c.m_tricksX2}.mApply(situation);
+        CBalanceFlowchart chart(situation);
+        chart.mPrepare(bench.m_context);
+        chart.mPrepareNodes(bench.m_context);
+        EXPECT_EQ(chart.m1NT3(bench.m_context), c.m_call);
+    }
+}
 
 // West opens 1S and both pass: South balances by this chart.
 TEST(BalanceChart, WholeAuctionInTheBalancingSeat)

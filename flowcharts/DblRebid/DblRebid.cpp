@@ -130,6 +130,22 @@ void GameForcingCueBid(CEngineCallInfo& result)
 
 } // namespace
 
+// After partner's systematic answer a bid in the doubled strain is the
+// game-forcing cue bid, which states nothing more; any other suit bid is a
+// new suit with at least that many cards, forcing to game below 4H.
+void CDblRebidSnapshot::mCueBidOrNewSuit(CEngineCallInfo& result, CMeaningBuilder meaning, const TCall& call,
+                                         int length)
+{
+    if (IsBidIn(call, m_doubledStrain)) {
+        GameForcingCueBid(result);
+        return;
+    }
+    result.m_meaningCode = MC_NEW_SUIT;
+    meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), length);
+    result.m_gameForcing = call < FOUR_HEARTS;
+    result.mSetMeaning(meaning);
+}
+
 bool CDblRebidSnapshot::mInterpretAfterInvitationalNotrump(CEngineCallInfo& result, const TCall& call)
 {
     CMeaningBuilder meaning;
@@ -145,13 +161,9 @@ bool CDblRebidSnapshot::mInterpretAfterInvitationalNotrump(CEngineCallInfo& resu
             meaning.mHcpMin(24 - m_partnerShownHcp.m_min);
         else if (call == SIX_NOTRUMP)
             meaning.mHcpMin(31 - m_partnerShownHcp.m_min);
-    } else if (IsBidIn(call, m_doubledStrain)) {
-        GameForcingCueBid(result);
-        return true;
     } else if (IsSuitBid(call)) {
-        result.m_meaningCode = MC_NEW_SUIT;
-        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 5);
-        result.m_gameForcing = call < FOUR_HEARTS;
+        mCueBidOrNewSuit(result, meaning, call, 5);
+        return true;
     } else {
         return false;
     }
@@ -182,13 +194,9 @@ bool CDblRebidSnapshot::mInterpretAfterInvitationalSuit(CEngineCallInfo& result,
         if (partners <= SPADES)
             meaning.mLengthMax(partners, IsMinor(partners) ? 4 : 3);
         result.m_gameForcing = call < FOUR_HEARTS;
-    } else if (IsBidIn(call, m_doubledStrain)) {
-        GameForcingCueBid(result);
-        return true;
     } else if (IsSuitBid(call)) {
-        result.m_meaningCode = MC_NEW_SUIT;
-        meaning.mTpMin(14).mShows(StrainOf(call)).mLengthMin(StrainOf(call), 4);
-        result.m_gameForcing = call < FOUR_HEARTS;
+        mCueBidOrNewSuit(result, meaning.mTpMin(14), call, 4);
+        return true;
     } else {
         return false;
     }
@@ -239,13 +247,9 @@ bool CDblRebidSnapshot::mInterpretAfterCueBid(CEngineCallInfo& result, const TCa
             if (m_opponentBidSuits[s])
                 meaning.mStopperMin(s, 2);
         result.m_gameForcing = call < FOUR_HEARTS;
-    } else if (IsBidIn(call, m_doubledStrain)) {
-        GameForcingCueBid(result);
-        return true;
     } else if (IsSuitBid(call)) {
-        result.m_meaningCode = MC_NEW_SUIT;
-        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 4);
-        result.m_gameForcing = call < FOUR_HEARTS;
+        mCueBidOrNewSuit(result, meaning, call, 4);
+        return true;
     } else {
         return false;
     }

@@ -50,6 +50,7 @@ private:
     bool mInterpretAfterInvitationalSuit(CEngineCallInfo& result, const TCall& call);
     bool mInterpretAfterPenaltyPass(CEngineCallInfo& result, const TCall& call);
     bool mInterpretAfterCueBid(CEngineCallInfo& result, const TCall& call);
+    void mCueBidOrNewSuit(CEngineCallInfo& result, CMeaningBuilder meaning, const TCall& call, int length);
     void mInterpretFree(CEngineCallInfo& result, const TCall& call);
     // Partner has shown nothing.
     void mInterpretAfterNothing(CEngineCallInfo& result, const TCall& call);
@@ -156,4 +157,7 @@ private:
     // The cheapest bid in the longest suit among the unbid ones (the
     // hand's longest when none is unbid); ties go to the lower suit.
     TCall mLongestUnbidSuitBid() const;
+    // Notrump by the HCP: the least HCP for 3NT, 2NT and 1NT, in that order;
+    // a level no longer legal passes.
+    TCall mNotrumpByHcp(int for3NT, int for2NT, int for1NT) const;
 };

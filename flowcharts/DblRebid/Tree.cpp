@@ -330,37 +330,27 @@ TCall CDblRebidFlowchart::mMajorFit(const CChartContext&)
     return raise >= m_lowestLegalBid ? raise : PASS;
 }
 
-namespace {
-
-// A notrump bid of that level when it is still legal, else Pass.
-TCall NotrumpOrPass(int level, TCall lowestLegalBid)
+TCall CDblRebidFlowchart::mNotrumpByHcp(int for3NT, int for2NT, int for1NT) const
 {
-    if (level == 0)
+    const int level = m_hcp >= for3NT ? 3 : m_hcp >= for2NT ? 2 : m_hcp >= for1NT ? 1 : 0;
+    if (level == 0 || BID(level, NOTRUMP) < m_lowestLegalBid)
         return PASS;
-    const TCall bid = BID(level, NOTRUMP);
-    return bid >= lowestLegalBid ? bid : PASS;
+    return BID(level, NOTRUMP);
 }
 
-} // namespace
-
+// After partner's notrump or higher no 1NT is left.
 TCall CDblRebidFlowchart::mNoTrumpBalancing(const CChartContext&)
 {
-    int level = 0;
     if (IsBid(m_callBack2) && m_callBack2 >= ONE_NOTRUMP)
-        level = m_hcp >= 22 ? 3 : m_hcp >= 17 ? 2 : 0;
-    else
-        level = m_hcp >= 22 ? 3 : m_hcp >= 19 ? 2 : m_hcp >= 16 ? 1 : 0;
-    return NotrumpOrPass(level, m_lowestLegalBid);
+        return mNotrumpByHcp(22, 17, 99);
+    return mNotrumpByHcp(22, 19, 16);
 }
 
 TCall CDblRebidFlowchart::mNoTrump2(const CChartContext&)
 {
-    int level = 0;
     if (IsBid(m_callBack2) && m_callBack2 >= ONE_NOTRUMP)
-        level = m_hcp >= 23 ? 3 : m_hcp >= 19 ? 2 : 0;
-    else
-        level = m_hcp >= 25 ? 3 : m_hcp >= 22 ? 2 : m_hcp >= 19 ? 1 : 0;
-    return NotrumpOrPass(level, m_lowestLegalBid);
+        return mNotrumpByHcp(23, 19, 99);
+    return mNotrumpByHcp(25, 22, 19);
 }
 
 TCall CDblRebidFlowchart::mOrvikBidFiveCardSuit(const CChartContext&)

@@ -13,6 +13,7 @@
 #include "tests/flowcharts/LebenTable.h"
 #include "tests/flowcharts/MeaningText.h"
 #include "tests/flowcharts/NaturalCalls.h"
+#include "tests/flowcharts/ReadingCase.h"
 #include "tests/support/ChartBench.h"
 #include "tests/support/Notation.h"
 #include "tests/support/ScriptedJudge.h"
@@ -92,84 +93,69 @@ TEST(DblRebidChart, DerivesTheDoubledStrainAndTheOpponentsSuits)
     }
 }
 
-struct TReadingCase {
-    std::string m_label;
-    std::string m_auction;
-    test::TSlots m_ours;
-    std::string m_call;
-    test::TReadingText m_reading;
-};
-
-std::ostream& operator<<(std::ostream& out, const TReadingCase& c)
-{
-    return out << c.m_label;
-}
-
 template <class TCase>
 std::string CaseName(const testing::TestParamInfo<TCase>& info)
 {
     return info.param.m_label;
 }
 
-class DblRebidReading : public testing::TestWithParam<TReadingCase> {};
+class DblRebidReading : public testing::TestWithParam<test::TReadingCase> {};
 
 TEST_P(DblRebidReading, ShowsWhatTheCallHolds)
 {
-    const TReadingCase& c = GetParam();
+    const test::TReadingCase& c = GetParam();
     test::CChartBench bench(test::DealerBeforeSouthOf(c.m_auction));
-    test::SetUpLebenAuction(bench, c.m_auction, c.m_ours);
+    test::SetUpLebenAuction(bench, c.m_auction, c.m_slots);
     CDblRebidSnapshot snapshot(bench.mAuctionSituation(SOUTH));
     ASSERT_TRUE(snapshot.mApplies(bench.m_context));
-    const CEngineCallInfo reading = snapshot.mInterpret(test::CallFromText(c.m_call), bench.m_context);
-    EXPECT_EQ(reading.m_call, test::CallFromText(c.m_call));
-    EXPECT_EQ(test::ReadingText(reading), c.m_reading);
+    test::ExpectReading(snapshot.mInterpret(test::CallFromText(c.m_call), bench.m_context), c);
 }
 
 // clang-format off
-const TReadingCase kReadings[] = {
+const test::TReadingCase kReadings[] = {
     // 4NT asks for aces before anything else, over their game too.
-    {"FourNotrumpAsksForAces", "1H X:24 P 1S P", {}, "4NT", {14, 27, false, false, {"TP 30-37"}}},
-    {"FourNotrumpOverTheirFourSpades", "1H X:24 P 2C 4S", {}, "4NT", {14, 27, false, false, {"TP 30-37"}}},
+    {"FourNotrumpAsksForAces", {}, "1H X:24 P 1S P", "4NT", 14, 27, false, false, {"TP 30-37"}},
+    {"FourNotrumpOverTheirFourSpades", {}, "1H X:24 P 2C 4S", "4NT", 14, 27, false, false, {"TP 30-37"}},
     // Partner's simple answer, a pass on the right.
-    {"SimpleRaise", "1H X:24 P 1S P", {}, "2S", {3, 0, false, false, {"TP 18-37 HCP 16-37 S 4-13 shown S"}}},
-    {"JumpRaiseForcesToGame", "1H X:24 P 1S P", {}, "3S", {162, 0, false, true, {"TP 22-37 S 4-13 shown S"}}},
-    {"GameRaise", "1H X:24 P 1S P", {}, "4S", {3, 0, false, false, {"TP 19-37 HCP 17-37 S 4-13 shown S"}}},
-    {"CheapestCueBid", "1H X:24 P 1S P", {}, "2H", {9, 6, false, true, {"TP 22-37"}}},
-    {"JumpInANewSuit", "1H X:24 P 1S P", {}, "3D", {2, 0, false, false, {"TP 18-37 HCP 16-37 D 5-13 shown D"}}},
-    {"CheapestNotrump", "1H X:24 P 1S P", {}, "1NT", {8, 0, false, false,
-        {"HCP 18-20 C 2-5 D 2-5 H 2-4 Hstop 2-3 S 2-4 shown NT"}}},
-    {"PassWithAMinimum", "1H X:24 P 1S P", {}, "P", {0, 0, false, false, {"TP 0-16 HCP 0-15"}}},
+    {"SimpleRaise", {}, "1H X:24 P 1S P", "2S", 3, 0, false, false, {"TP 18-37 HCP 16-37 S 4-13 shown S"}},
+    {"JumpRaiseForcesToGame", {}, "1H X:24 P 1S P", "3S", 162, 0, false, true, {"TP 22-37 S 4-13 shown S"}},
+    {"GameRaise", {}, "1H X:24 P 1S P", "4S", 3, 0, false, false, {"TP 19-37 HCP 17-37 S 4-13 shown S"}},
+    {"CheapestCueBid", {}, "1H X:24 P 1S P", "2H", 9, 6, false, true, {"TP 22-37"}},
+    {"JumpInANewSuit", {}, "1H X:24 P 1S P", "3D", 2, 0, false, false, {"TP 18-37 HCP 16-37 D 5-13 shown D"}},
+    {"CheapestNotrump", {}, "1H X:24 P 1S P", "1NT", 8, 0, false, false,
+        {"HCP 18-20 C 2-5 D 2-5 H 2-4 Hstop 2-3 S 2-4 shown NT"}},
+    {"PassWithAMinimum", {}, "1H X:24 P 1S P", "P", 0, 0, false, false, {"TP 0-16 HCP 0-15"}},
     // The raise over their bid keeps its thirty points.
-    {"RaiseOverTheirBidOneLevelUp", "1H X:24 P 1S 2H", {}, "3S", {3, 0, false, false, {"TP 30-37 HCP 17-37 S 4-13 shown S"}}},
-    {"CheapestRaiseOverTheirBid", "1H X:24 P 1S 2H", {}, "2S", {3, 0, false, false, {"TP 0-17 HCP 0-15 S 4-13 shown S"}}},
+    {"RaiseOverTheirBidOneLevelUp", {}, "1H X:24 P 1S 2H", "3S", 3, 0, false, false, {"TP 30-37 HCP 17-37 S 4-13 shown S"}},
+    {"CheapestRaiseOverTheirBid", {}, "1H X:24 P 1S 2H", "2S", 3, 0, false, false, {"TP 0-17 HCP 0-15 S 4-13 shown S"}},
     // Their rebid in their suit.
-    {"SecondTakeOutDouble", "1D X:24 1S P 2D", {}, "X", {24, 5, false, false, {"TP 0-17 HCP 13-37 C 4-13 D 0-2 H 4-13"}}},
-    {"PenaltyDoubleOfTheirThreeHearts", "1H X:24 P 2C 3H", {}, "X", {25, 8, false, false, {"H 4-13"}}},
-    {"DoubleOfTheirNotrumpOppositeNothing", "1H X:24 P 1S 1NT", {}, "X", {25, 8, false, false, {"HCP 17-37"}}},
-    {"RedoubleAfterADirectDouble", "1C X:24 P 1H X", {}, "XX", {0, 0, false, false, {"HCP 18-37"}}},
+    {"SecondTakeOutDouble", {}, "1D X:24 1S P 2D", "X", 24, 5, false, false, {"TP 0-17 HCP 13-37 C 4-13 D 0-2 H 4-13"}},
+    {"PenaltyDoubleOfTheirThreeHearts", {}, "1H X:24 P 2C 3H", "X", 25, 8, false, false, {"H 4-13"}},
+    {"DoubleOfTheirNotrumpOppositeNothing", {}, "1H X:24 P 1S 1NT", "X", 25, 8, false, false, {"HCP 17-37"}},
+    {"RedoubleAfterADirectDouble", {}, "1C X:24 P 1H X", "XX", 0, 0, false, false, {"HCP 18-37"}},
     // Redoubled and passed round: the rescue in a four-card suit.
-    {"RescueFromTheRedouble", "1C X:24 XX P P", {}, "1D", {0, 0, false, false, {"D 4-13 shown D"}}},
+    {"RescueFromTheRedouble", {}, "1C X:24 XX P P", "1D", 0, 0, false, false, {"D 4-13 shown D"}},
     // Partner's systematic answers.
-    {"GameAfterTheInvitationalNotrump", "1H X:24 P 2NT:161 P", {}, "3NT", {8, 0, false, false, {"HCP 24-37 shown NT"}}},
-    {"CueBidAfterTheInvitationalNotrump", "1H X:24 P 2NT:161 P", {}, "3H", {9, 6, false, true, {}}},
-    {"NotrumpAfterTheInvitationalSuit", "1H X:24 P 2S:161 P", {}, "2NT", {8, 0, false, true,
-        {"TP 14-37 Hstop 2-3 S 0-3 shown NT"}}},
-    {"PassOfTheInvitationalSuit", "1H X:24 P 2S:161 P", {}, "P", {0, 0, false, false, {"TP 0-13"}}},
-    {"DoubleOfTheirRescue", "1H X:24 P P:163 2C", {}, "X", {25, 8, false, false, {"C 4-13"}}},
-    {"JumpAfterThePenaltyPass", "1H X:24 P P:163 2C", {}, "3S", {2, 0, false, false, {"TP 18-37 S 5-13 shown S"}}},
-    {"NotrumpAfterTheCueBid", "1H X:24 P 2H:9 P", {}, "2NT", {8, 0, false, true, {"Hstop 2-3 shown NT"}}},
+    {"GameAfterTheInvitationalNotrump", {}, "1H X:24 P 2NT:161 P", "3NT", 8, 0, false, false, {"HCP 24-37 shown NT"}},
+    {"CueBidAfterTheInvitationalNotrump", {}, "1H X:24 P 2NT:161 P", "3H", 9, 6, false, true, {}},
+    {"NotrumpAfterTheInvitationalSuit", {}, "1H X:24 P 2S:161 P", "2NT", 8, 0, false, true,
+        {"TP 14-37 Hstop 2-3 S 0-3 shown NT"}},
+    {"PassOfTheInvitationalSuit", {}, "1H X:24 P 2S:161 P", "P", 0, 0, false, false, {"TP 0-13"}},
+    {"DoubleOfTheirRescue", {}, "1H X:24 P P:163 2C", "X", 25, 8, false, false, {"C 4-13"}},
+    {"JumpAfterThePenaltyPass", {}, "1H X:24 P P:163 2C", "3S", 2, 0, false, false, {"TP 18-37 S 5-13 shown S"}},
+    {"NotrumpAfterTheCueBid", {}, "1H X:24 P 2H:9 P", "2NT", 8, 0, false, true, {"Hstop 2-3 shown NT"}},
     // Opponents who showed two suits, partner showing nothing: the rebids
     // of the balancing double.
-    {"TwoSuitsNotrumpOverPartnersClubs", "1H P 1S X:24 P 2C P", {}, "2NT", {8, 0, false, false,
-        {"TP 17-21 HCP 17-21"}}},
-    {"TwoSuitsDoubleAgain", "1H P 1S X:24 P 2C P", {}, "X", {24, 5, true, false, {""}}},
-    {"PassOutSeatSupportRedouble", "1C P P X:24 P 1H X", {}, "XX", {3, 0, false, false, {"H 4-13 shown H"}}},
-    {"PassOutSeatRaiseToTwo", "1C P P X:24 P 1H P", {}, "2H", {3, 0, false, false, {"TP 16-18 H 4-13 shown H"}}},
-    {"PassOutSeatNewSuit", "1C P P X:24 P 1H P", {}, "1S", {2, 0, false, false, {"TP 16-37 S 5-13 shown S"}}},
+    {"TwoSuitsNotrumpOverPartnersClubs", {}, "1H P 1S X:24 P 2C P", "2NT", 8, 0, false, false,
+        {"TP 17-21 HCP 17-21"}},
+    {"TwoSuitsDoubleAgain", {}, "1H P 1S X:24 P 2C P", "X", 24, 5, true, false, {""}},
+    {"PassOutSeatSupportRedouble", {}, "1C P P X:24 P 1H X", "XX", 3, 0, false, false, {"H 4-13 shown H"}},
+    {"PassOutSeatRaiseToTwo", {}, "1C P P X:24 P 1H P", "2H", 3, 0, false, false, {"TP 16-18 H 4-13 shown H"}},
+    {"PassOutSeatNewSuit", {}, "1C P P X:24 P 1H P", "1S", 2, 0, false, false, {"TP 16-37 S 5-13 shown S"}},
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Calls, DblRebidReading, testing::ValuesIn(kReadings), CaseName<TReadingCase>);
+INSTANTIATE_TEST_SUITE_P(Calls, DblRebidReading, testing::ValuesIn(kReadings), test::ReadingCaseName);
 
 // A contest at game level, and an auction that has become constructive,
 // are read by the constructive chart whole; 4NT stays the ace ask.
@@ -297,24 +283,38 @@ TEST(DblRebidChart, ForcingAnswerGoesToTheForcingOrTheConstructiveChart)
     }
 }
 
+// The call and path of South's hand with its total points set.
+struct TWalk {
+    TCall m_call;
+    std::string m_path;
+};
+
+TWalk WalkWithPoints(const char* auction, const char* hand, int totalPoints)
+{
+    test::CChartBench bench(test::DealerBeforeSouthOf(auction));
+    test::SetUpLebenAuction(bench, auction, {});
+    bench.mSetHand(SOUTH, hand);
+    CBiddingSituation& situation = bench.mSituation(SOUTH);
+    situation.mTotalPoints() = totalPoints;
+    CDblRebidFlowchart chart(situation);
+    bool recordPath = true;
+    TWalk walk{PASS, {}};
+    walk.m_call = chart.mRun(bench.m_context, recordPath, walk.m_path);
+    return walk;
+}
+
 // "VOXA1": the judge weighs our own suits against partner's contract; with
 // all four suits open (partner's notrump, no suit of theirs) nothing is
 // judged and the length rule decides.
 TEST(DblRebidChart, JudgeWeighsOurSuitsAgainstPartnersContract)
 {
-    const std::string hand = "32.A2.KQJ432.AQ2";
+    const char* auction = "1H P P X:24 P 1S P";
+    const char* hand = "32.A2.KQJ432.AQ2";
     {
         test::CScriptedJudge judge({BID(2, DIAMONDS)});
-        test::CChartBench bench(test::DealerBeforeSouthOf("1H P P X:24 P 1S P"));
-        test::SetUpLebenAuction(bench, "1H P P X:24 P 1S P", {});
-        bench.mSetHand(SOUTH, hand);
-        CBiddingSituation& situation = bench.mSituation(SOUTH);
-        situation.mTotalPoints() = 17;
-        CDblRebidFlowchart chart(situation);
-        bool recordPath = true;
-        std::string path;
-        EXPECT_EQ(chart.mRun(bench.m_context, recordPath, path), BID(2, DIAMONDS));
-        EXPECT_EQ(path, "nnnnnnnyy");
+        const TWalk walk = WalkWithPoints(auction, hand, 17);
+        EXPECT_EQ(walk.m_call, BID(2, DIAMONDS));
+        EXPECT_EQ(walk.m_path, "nnnnnnnyy");
         ASSERT_EQ(judge.m_questions.size(), 1u);
         const std::vector<TCandidate>& asked = judge.m_questions[0].m_candidates;
         ASSERT_EQ(asked.size(), 4u);
@@ -328,29 +328,15 @@ TEST(DblRebidChart, JudgeWeighsOurSuitsAgainstPartnersContract)
     {
         // Partner's contract judged best: pass.
         test::CScriptedJudge judge({BID(1, SPADES)});
-        test::CChartBench bench(test::DealerBeforeSouthOf("1H P P X:24 P 1S P"));
-        test::SetUpLebenAuction(bench, "1H P P X:24 P 1S P", {});
-        bench.mSetHand(SOUTH, hand);
-        CBiddingSituation& situation = bench.mSituation(SOUTH);
-        situation.mTotalPoints() = 17;
-        CDblRebidFlowchart chart(situation);
-        bool recordPath = true;
-        std::string path;
-        EXPECT_EQ(chart.mRun(bench.m_context, recordPath, path), PASS);
-        EXPECT_EQ(path, "nnnnnnnyn");
+        const TWalk walk = WalkWithPoints(auction, hand, 17);
+        EXPECT_EQ(walk.m_call, PASS);
+        EXPECT_EQ(walk.m_path, "nnnnnnnyn");
     }
     {
         test::CScriptedJudge judge({BID(3, CLUBS)});
-        test::CChartBench bench(test::DealerBeforeSouthOf("1NT X:24 P 2NT P"));
-        test::SetUpLebenAuction(bench, "1NT X:24 P 2NT P", {});
-        bench.mSetHand(SOUTH, "AQ2.A2.KQ432.432");
-        CBiddingSituation& situation = bench.mSituation(SOUTH);
-        situation.mTotalPoints() = 16;
-        CDblRebidFlowchart chart(situation);
-        bool recordPath = true;
-        std::string path;
-        EXPECT_EQ(chart.mRun(bench.m_context, recordPath, path), PASS);
-        EXPECT_EQ(path, "ynynnnnnnyn");
+        const TWalk walk = WalkWithPoints("1NT X:24 P 2NT P", "AQ2.A2.KQ432.432", 16);
+        EXPECT_EQ(walk.m_call, PASS);
+        EXPECT_EQ(walk.m_path, "ynynnnnnnyn");
         EXPECT_TRUE(judge.m_questions.empty());
     }
 }

@@ -228,6 +228,9 @@ const TTreeCase kTreeCases[] = {
     {"MajorFitFiveCardsRaiseToThree", "1C P P X:24 P 1H P", {}, "A32.KQ432.AJ32.2", "3H", "nnnny", 17},
     {"MajorFitFourCardsRaiseToTwo", "1C P P X:24 P 1H P", {}, "A32.KQ32.AJ432.2", "2H", "nnnny", 17},
     {"MajorFitFifteenPasses", "1C P P X:24 P 1H P", {}, "A32.KQ32.AJ432.2", "P", "nnnny", 15},
+    // Nineteen points with nothing to bid: the chart's last question never
+    // doubles.
+    {"NineteenWithNothingToBidPasses", "1C P P X:24 P 1H P", {}, "AKQ2.32.AKJ2.432", "P", "nnnnnnynnnn", 19},
     // The strong balanced hand after partner's simple answer.
     {"BigHandOneNotrumpCheapest", "1D X:24 P 1H P", {}, "AQ2.KQ2.KJ2.AQ32", "2NT", "ynnnnyny"},
     {"BigHandTwoNotrumpCheapest", "1D X:24 P 2C P", {}, "AQ2.KQ2.KJ2.AQ32", "3NT", "ynnnnyny"},

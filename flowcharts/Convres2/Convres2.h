@@ -26,14 +26,15 @@
 // end of the partnership's combined points (HCP where a comment says so).
 
 #include "flowcharts/frame/Frame.h"
+#include "flowcharts/OpenRbd/OpenRbd.h"
 
 #include "bidding/ConventionSettings.h"
 #include "model/Call.h"
 
 
 // The opener's-rebid chart, which takes Truscott auctions the opponents
-// carried to 3NT or higher, until it is built.
-using CConvres2OpenRbdFlowchart = CFlowchartStandIn<"OpenRbd">;
+// carried to 3NT or higher.
+using CConvres2OpenRbdFlowchart = COpenRbdFlowchart;
 
 class CConvres2Snapshot : public CSnapshotOf<CConvres2Snapshot> {
 public:

@@ -29,6 +29,7 @@
 // combined points and HCP unless a comment says otherwise.
 
 #include "flowcharts/Convres2/Convres2.h"
+#include "flowcharts/OpenRbd/OpenRbd.h"
 #include "flowcharts/frame/Frame.h"
 
 #include "bidding/ConventionSettings.h"
@@ -38,14 +39,13 @@
 
 // The charts this one hands on to: Convres2 takes what the dispatch chain
 // leaves, and the opener's-rebid chart the Drury answers after a call on
-// the right (a stand-in here until the hand-over is checked against the
-// built chart). (Slam, which takes the minor-suit Stayman slam hands, the
+// the right. (Slam, which takes the minor-suit Stayman slam hands, the
 // new suits after the limit-raise cue bid and the slam bids the readings do
 // not cover, is flowcharts/Slam; Forced, which reads the fourth-suit
 // bidder's game-forcing rebids, flowcharts/Forced.)
 using CConvrespConvres2Flowchart = CConvres2Flowchart;
-using CConvrespOpenRbdFlowchart = CFlowchartStandIn<"OpenRbd">;
-using CConvrespOpenRbdSnapshot = CSnapshotStandIn<"OpenRbd">;
+using CConvrespOpenRbdFlowchart = COpenRbdFlowchart;
+using CConvrespOpenRbdSnapshot = COpenRbdSnapshot;
 
 class CConvrespSnapshot : public CSnapshotOf<CConvrespSnapshot> {
 public:

@@ -210,7 +210,8 @@ const TTreeCase kFourthSuitCases[] = {
 const TSlots kSplintersOn = {{"SPLINTERS", "IS_ON"}};
 const TSlots kSplintersOff = {{"SPLINTERS", "IS_OFF"}};
 const TTreeCase kContestedCases[] = {
-    {"TruscottOpponentsAtGameGoToOpenRbd", {}, "1S:1 X 2NT:128 4H:1", {"AKJ32.K32.Q32.J2"}, "P", Chain(5) + "y", "SwitchToOpenersRebid"},
+    // The opener's-rebid chart decides (TruscottOpponentsAtGameInTheWholeAuction).
+    {"TruscottOpponentsAtGameGoToOpenRbd", {}, "1S:1 X 2NT:128 4H:1", {"AKJ32.K32.Q32.J2"}, "", Chain(5) + "y", ""},
     {"Truscott22With16Hcp", {}, "1S:1 X 2NT:128 P", {"AKJ32.K32.Q32.J2", 22, 16}, "4S", Chain(5) + "nn", "Truscott3"},
     {"Truscott22With17HcpSlamChart", {}, "1S:1 X 2NT:128 P", {"AKJ32.K32.Q32.J2", 22, 17}, "", Chain(5) + "ny", ""},
     {"Truscott14HcpGame", {}, "1S:1 X 2NT:128 P", {"AKJ32.K32.Q32.J2"}, "4S", Chain(5) + "nn", "Truscott3"},
@@ -246,5 +247,25 @@ INSTANTIATE_TEST_SUITE_P(NotrumpOpenings, Convres2Tree, testing::ValuesIn(kNotru
 INSTANTIATE_TEST_SUITE_P(Contested, Convres2Tree, testing::ValuesIn(kContestedCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(Flannery, Convres2Tree, testing::ValuesIn(kFlanneryCases), CaseName);
 INSTANTIATE_TEST_SUITE_P(FourthSuit, Convres2Tree, testing::ValuesIn(kFourthSuitCases), CaseName);
+
+// Truscott 2NT and the opponents at the four level: the opener's-rebid chart
+// decides for the opener, on the calls as the charts read them.
+TEST(Convres2Chart, TruscottOpponentsAtGameInTheWholeAuction)
+{
+    struct TCase {
+        const char* m_eastCall;
+        const char* m_call;
+    };
+    for (const TCase& c : {TCase{"4H", "4S"}, TCase{"5H", "P"}}) {
+        SCOPED_TRACE(c.m_eastCall);
+        test::CChartBench bench(SOUTH);
+        bench.mSetSlots(NORTH_SOUTH, {{"TRUSCOTT_2NT_CONVENTION", "IS_ON"}});
+        bench.mSetHand(SOUTH, "AKJ32.K32.Q32.J2");
+        bench.mInterpretCalls(std::string("1S X 2NT ") + c.m_eastCall);
+        const test::CChartBench::TChosen chosen = bench.mChoose(SOUTH);
+        EXPECT_EQ(chosen.m_chart, "Convresp");
+        EXPECT_EQ(chosen.m_call, test::CallFromText(c.m_call));
+    }
+}
 
 } // namespace

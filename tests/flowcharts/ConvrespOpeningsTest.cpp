@@ -45,12 +45,10 @@ const std::string kFourHearts = "AK432.KQ32.K2.32";
 
 // clang-format off
 const TTreeCase kDruryCases[] = {
-    // A double on the right: a minimum passes, a full opening rebids as
-    // the opener's-rebid chart says (its stand-in passes and adds no path).
+    // A double on the right: a minimum passes (a full opening rebids as the
+    // opener's-rebid chart says: AnswersDruryInTheWholeAuction).
     {.m_label = "DoubledMinimumPasses", .m_auction = "P P 1S:1 P 2C:44 X", .m_hand = {"AK432.K32.Q32.32", 13},
      .m_call = "P", .m_path = Chain(11) + "yy", .m_leaf = "Pass"},
-    {.m_label = "DoubledFullOpeningToTheRebidChart", .m_auction = "P P 1S:1 P 2C:44 X",
-     .m_hand = {"AK432.K32.Q32.32", 14}, .m_call = "P", .m_path = Chain(11) + "yn", .m_leaf = "SwitchToOpenersRebid"},
     {.m_label = "FourHeartsFullOpening", .m_auction = kDrury, .m_hand = {kFourHearts, 15}, .m_call = "2H",
      .m_path = Chain(11) + "nny", .m_leaf = "2H"},
     {.m_label = "FourHeartsMinimum", .m_auction = kDrury, .m_hand = {kFourHearts, 13}, .m_call = "2D",
@@ -127,14 +125,12 @@ const TReadingCase kReadingCases[] = {
      .m_secondCode = 39, .m_alternatives = {"TP 14-18 C 4-4 D 0-0"}},
     {.m_label = "FlanneryOpenerTwoTwoMinimum", .m_auction = "2D:41 P 2NT:42 P", .m_call = "3H", .m_code = 43,
      .m_secondCode = 38, .m_alternatives = {"TP 13-14 HCP 0-12 C 2-2 D 2-2"}},
-    // Drury over 1S: 2H a full opening with four hearts; doubled, the
-    // opener's-rebid chart reads the call (its stand-in reads nothing).
+    // Drury over 1S: 2H a full opening with four hearts (doubled, the
+    // opener's-rebid chart reads the call: DoubledDruryAnswerIsReadByTheRebidChart).
     {.m_label = "DruryTwoHeartsFullOpening", .m_auction = kDrury, .m_call = "2H", .m_code = 45, .m_secondCode = 29,
      .m_alternatives = {"TP 14-37 H 4-13 shown H"}},
     {.m_label = "DruryTwoDiamondsMinimum", .m_auction = kDrury, .m_call = "2D", .m_code = 45, .m_secondCode = 28,
      .m_alternatives = {"TP 0-13 HCP 0-12"}},
-    {.m_label = "DruryDoubledIsTheRebidChartsReading", .m_auction = "P P 1S:1 P 2C:44 X", .m_call = "2D",
-     .m_alternatives = {""}},
     {.m_label = "ReverseDruryTwoHeartsMinimum", .m_slots = kReverseDrury, .m_auction = kReverse, .m_call = "2H",
      .m_code = 48, .m_secondCode = 31, .m_alternatives = {"TP 0-13 HCP 0-12 H 4-13"}},
     {.m_label = "ReverseDruryTwoDiamondsFull", .m_slots = kReverseDrury, .m_auction = kReverse, .m_call = "2D",
@@ -187,24 +183,45 @@ TEST(ConvrespOpenings, AnswersDruryInTheWholeAuction)
         const char* m_label;
         const char* m_hand;
         const char* m_call;
-        std::string m_path;
+        std::string m_path;  // the start of the path
+        const char* m_eastCall = "P";
     };
     const TCase cases[] = {
         {"Minimum", "AK432.K32.Q32.32", "2D", Chain(11) + "ny"},
         {"FourHeartsFullOpening", "AK432.KQ32.K2.32", "2H", Chain(11) + "nny"},
+        // Doubled: a minimum passes, a full opening goes on to the opener's
+        // rebid chart, which rebids the six-card suit.
+        {"DoubledMinimum", "AK432.K32.Q32.32", "P", Chain(11) + "yy", "X"},
+        {"DoubledSixSpadesToTheRebidChart", "AKJ432.K32.Q2.32", "2S", Chain(11) + "yn", "X"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.m_label);
         test::CChartBench bench(NORTH);
         bench.mSetSlots(NORTH_SOUTH, {{"BIDDING_SYSTEM", "SAYC"}, {"PASSED_HAND_RESPONSES", "DRURY_CONVENTION"}});
         bench.mSetHand(SOUTH, c.m_hand);
-        bench.mInterpretCalls("P P 1S P 2C P");
+        bench.mInterpretCalls(std::string("P P 1S P 2C ") + c.m_eastCall);
         EXPECT_EQ(bench.m_table.m_callInfoTable[4].m_meaningCode, MC_DRURY);
         ASSERT_EQ(bench.m_table.mSeatToAct(), SOUTH);
         const test::CChartBench::TChosen chosen = bench.mChoose(SOUTH);
         EXPECT_EQ(chosen.m_chart, "Convresp");
         EXPECT_EQ(chosen.m_call, test::CallFromText(c.m_call));
-        EXPECT_EQ(chosen.m_path, c.m_path);
+        EXPECT_EQ(chosen.m_path.substr(0, c.m_path.size()), c.m_path);
+    }
+}
+
+// After a double on the right the opener's-rebid chart reads the Drury
+// answer whole.
+TEST(ConvrespOpenings, DoubledDruryAnswerIsReadByTheRebidChart)
+{
+    for (const char* call : {"P", "XX", "2D", "2S", "3S"}) {
+        SCOPED_TRACE(call);
+        test::TConvrespBench setup({}, "P P 1S:1 P 2C:44 X");
+        CConvrespSnapshot convresp(setup.m_bench.mAuctionSituation(SOUTH));
+        ASSERT_TRUE(convresp.mApplies(setup.m_bench.m_context));
+        const CEngineCallInfo reading = convresp.mInterpret(test::CallFromText(call), setup.m_bench.m_context);
+        COpenRbdSnapshot openRbd(setup.m_bench.mAuctionSituation(SOUTH));
+        const CEngineCallInfo expected = openRbd.mInterpret(test::CallFromText(call), setup.m_bench.m_context);
+        EXPECT_EQ(test::ReadingText(reading), test::ReadingText(expected));
     }
 }
 

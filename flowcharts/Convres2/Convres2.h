@@ -147,6 +147,47 @@ public:
     TCall mFourthSuitForcingRebidSuit(const CChartContext& context);
     TCall mPassOrSlam(const CChartContext& context);
 
+    // Opener's rebid after a jump raise, Mini-Roman 2D, the runouts after a
+    // doubled 1NT, Robinson and Crowhurst.
+    TCall mWeakJumpRaise(const CChartContext& context);
+    TCall mJacoby2NTResponse(const CChartContext& context);
+    bool mMiniRomanTest(const CChartContext& context);
+    bool mMiniRoman2Test(const CChartContext& context);
+    bool mMiniRomanInterferenceTest(const CChartContext& context);
+    bool mMRInt2Test(const CChartContext& context);
+    bool mMRIntLowLevelTest(const CChartContext& context);
+    TCall mMiniRoman3(const CChartContext& context);
+    TCall mMRIntLowLevel2(const CChartContext& context);
+    TCall mMRIntHighLevel(const CChartContext& context);
+    bool mMiniRomanResponseTest(const CChartContext& context);
+    bool mMiniRomanResponse2Test(const CChartContext& context);
+    TCall mMiniRomanResponse2NT(const CChartContext& context);
+    TCall mMiniRomanResponseDouble(const CChartContext& context);
+    TCall mMiniRomanResponse3(const CChartContext& context);
+    TCall mMiniRomanRebid(const CChartContext& context);
+    bool mForcedRedoubleTest(const CChartContext& context);
+    bool mForcedRedoubleResponderTest(const CChartContext& context);
+    TCall mForcedRedoubleOpener(const CChartContext& context);
+    TCall mForcedRedoubleResponderExitTransfer(const CChartContext& context);
+    TCall mForcedRedoubleResponderHelvic(const CChartContext& context);
+    TCall mExitTransfers(const CChartContext& context);
+    bool mSingleSuitedRunoutTest(const CChartContext& context);
+    TCall mSingleSuitedRunoutOpener(const CChartContext& context);
+    TCall mSingleSuitedRunoutResponder(const CChartContext& context);
+    TCall mHelvicRunout(const CChartContext& context);
+    TCall mDONTRunout(const CChartContext& context);
+    bool mRobinsonTest(const CChartContext& context);
+    bool mRobinson2Test(const CChartContext& context);
+    bool mRobinson3Test(const CChartContext& context);
+    bool mRobinson4Test(const CChartContext& context);
+    TCall mRobinson2C(const CChartContext& context);
+    TCall mRobinson2D(const CChartContext& context);
+    TCall mRobinsonDouble(const CChartContext& context);
+    TCall mRobinson2NT(const CChartContext& context);
+    TCall mRobinsonMajorMinor(const CChartContext& context);
+    TCall mRobinsonResponse(const CChartContext& context);
+    TCall mCrowhurst(const CChartContext& context);
+
 private:
     const CConventionSettings& mSystem() const { return m_ourProfile->m_conventions; }
     // min(X): Pass (0) when no bid in the strain is legal.

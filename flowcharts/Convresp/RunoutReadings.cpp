@@ -77,7 +77,11 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadHelvicRunout(CEngineCallInfo
     const TStrain a = mSuitOf(m_callBack2);
     if (a == CMeaning::NO_STRAIN)
         return EReading::kFinished;
-    const bool afterOwnRedouble = m_numberOfCalls > 3 && m_callCodeBack4 == MC_PASS_FORCING_REDOUBLE;
+    // After the own forced redouble (which carries no code of its own, so
+    // partner's forcing pass before it tells) the pairs are the other two.
+    const bool afterOwnRedouble =
+        m_numberOfCalls > 3 && (m_callCodeBack4 == MC_PASS_FORCING_REDOUBLE ||
+                                (m_callBack4 == REDOUBLE && m_callCodeBack6 == MC_PASS_FORCING_REDOUBLE));
     TSuit b = CLUBS;
     if (a == CLUBS)
         b = afterOwnRedouble ? HEARTS : DIAMONDS;

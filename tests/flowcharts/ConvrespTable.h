@@ -58,13 +58,17 @@ inline CMeaning NotrumpRange(int level)
     return meaning;
 }
 
-// Sets up a bench dealt so that South calls after the auction.
-inline void SetUpConvrespAuction(CChartBench& bench, const TSlots& slots, std::string_view auction)
+// Sets up a bench dealt so that South calls after the auction; East-West
+// play their slots over the default profile.
+inline void SetUpConvrespAuction(CChartBench& bench, const TSlots& slots, std::string_view auction,
+                                 const TSlots& theirSlots = {})
 {
     // The range last: a system brings its own.
     for (const TSlots& set : {slots, kOneNotrump15To17})
         for (const auto& [slot, value] : set)
             bench.mProfile(NORTH_SOUTH).m_conventions.mSetSlotByName(slot, value);
+    for (const auto& [slot, value] : theirSlots)
+        bench.mProfile(EAST_WEST).m_conventions.mSetSlotByName(slot, value);
     std::istringstream words{std::string(auction)};
     for (std::string word; words >> word;) {
         const std::size_t caret = word.find('^');
@@ -104,10 +108,10 @@ inline void SetUpConvrespAuction(CChartBench& bench, const TSlots& slots, std::s
 struct TConvrespBench {
     CChartBench m_bench;
 
-    TConvrespBench(const TSlots& slots, std::string_view auction)
+    TConvrespBench(const TSlots& slots, std::string_view auction, const TSlots& theirSlots = {})
         : m_bench(DealerBeforeCalls(CountCalls(auction)))
     {
-        SetUpConvrespAuction(m_bench, slots, auction);
+        SetUpConvrespAuction(m_bench, slots, auction, theirSlots);
     }
 };
 
@@ -147,6 +151,7 @@ struct TConvrespTreeCase {
     std::string m_path;
     std::string m_leaf;  // the last node the walk passes
     std::vector<TCall> m_judgeAnswers = {};
+    TSlots m_theirSlots = {};  // East-West's slots
 };
 
 inline std::ostream& operator<<(std::ostream& out, const TConvrespTreeCase& c)
@@ -163,7 +168,7 @@ inline void ExpectConvrespTreeCase(const TConvrespTreeCase& c)
 {
     CScriptedJudge judge;
     judge.m_answers.assign(c.m_judgeAnswers.begin(), c.m_judgeAnswers.end());
-    TConvrespBench setup(c.m_slots, c.m_auction);
+    TConvrespBench setup(c.m_slots, c.m_auction, c.m_theirSlots);
     setup.m_bench.mProfile(NORTH_SOUTH).m_flowchartTrace = true;
     CBiddingSituation& situation = c.m_hand.mSituation(setup.m_bench);
     const CComputeChart* chart = CComputeChart::mFindChart("Convresp");

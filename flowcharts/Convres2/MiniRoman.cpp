@@ -199,6 +199,11 @@ TCall CConvres2Flowchart::mMiniRomanResponse3(const CChartContext&)
 // the partnership's points.
 TCall CConvres2Flowchart::mMiniRomanRebid(const CChartContext&)
 {
+    // The opener's correction of a weak preference shows the short suit
+    // too, but the responder has denied the values to ask: the correction
+    // stands.
+    if (IsBid(m_callBack4) && m_callBack4 != FixedCall("2NT"))
+        return PASS;
     bool gameForcing = false;
     for (int i = m_numberOfCalls % 2; i < m_numberOfCalls; i += 2)
         gameForcing = gameForcing || m_callInfos[i].m_gameForcing;

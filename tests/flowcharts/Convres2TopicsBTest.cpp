@@ -86,6 +86,9 @@ const TConvrespTreeCase kMiniRomanCases[] = {
     // Read by the charts: the opener's 3C shows the short clubs and the
     // four-card suits around it.
     {"HeartFitGame", kMiniRoman, "2D P 2NT P 3C P", {"K32.AQ32.K32.432"}, "4H", Via(32), "MiniRomanRebid"},
+    // After a weak preference corrected into the next suit, the correction
+    // stands, however long the responder's own suit.
+    {"WeakPreferenceCorrectedPass", kMiniRoman, "2D P 3C P 3D P", {"62.64.42.AQJT852"}, "P", Via(32), "MiniRomanRebid"},
     {"BothMajorsFitHeartsChosen", kMiniRoman, "2D P 2NT P 3C P", {"AQ32.KQ32.32.432"}, "4H", Via(32), "MiniRomanRebid"},
 };
 

@@ -1,5 +1,7 @@
 #include "platform/StringTableSource.h"
 
+#include "platform/TextEncoding.h"
+
 #include <charconv>
 #include <cstdio>
 
@@ -48,37 +50,10 @@ std::string CStringTableSource::mUnescape(std::string_view text)
 bool CStringTableSource::mIsUtf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        int follow;
-        std::uint32_t code;
-        if (byte < 0x80) {
-            ++i;
-            continue;
-        } else if ((byte & 0xE0) == 0xC0) {
-            follow = 1;
-            code = byte & 0x1F;
-        } else if ((byte & 0xF0) == 0xE0) {
-            follow = 2;
-            code = byte & 0x0F;
-        } else if ((byte & 0xF8) == 0xF0) {
-            follow = 3;
-            code = byte & 0x07;
-        } else {
+        const std::size_t length = CUt::mUtf8SequenceLength(text, i);
+        if (length == 0)
             return false;
-        }
-        if (i + static_cast<std::size_t>(follow) >= text.size())
-            return false;
-        for (int k = 1; k <= follow; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        // No overlong forms, no surrogates, nothing beyond U+10FFFF.
-        static constexpr std::uint32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
-        if (code < kLeast[follow] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += static_cast<std::size_t>(follow) + 1;
+        i += length;
     }
     return true;
 }

@@ -278,6 +278,7 @@ void CDialogBase::mResetContent(int id)
     auto& c = mMutableControl(id);
     c.m_items.clear();
     c.m_selection = -1;
+    c.m_topIndex = 0;
     mChanged(id);
 }
 
@@ -312,6 +313,8 @@ void CDialogBase::mDeleteString(int id, int index)
     if (index < 0 || index >= static_cast<int>(c.m_items.size()))
         return;
     c.m_items.erase(c.m_items.begin() + index);
+    if (c.m_topIndex >= static_cast<int>(c.m_items.size()))
+        c.m_topIndex = std::max(static_cast<int>(c.m_items.size()) - 1, 0);
     if (c.m_selection == index)
         c.m_selection = -1;
     else if (c.m_selection > index)
@@ -339,6 +342,22 @@ int CDialogBase::mFindStringExact(int id, const std::string& text) const
     const auto& items = mControl(id).m_items;
     auto it = std::find(items.begin(), items.end(), text);
     return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+}
+
+void CDialogBase::mSetTopIndex(int id, int index)
+{
+    auto& c = mMutableControl(id);
+    if (index < 0 || index >= static_cast<int>(c.m_items.size()))
+        return;
+    c.m_topIndex = index;
+    mChanged(id);
+}
+
+void CDialogBase::mSetControlFont(int id, const TFont& font)
+{
+    auto& c = mMutableControl(id);
+    c.m_font = font;
+    mChanged(id);
 }
 
 void CDialogBase::mSetSliderRange(int id, int min, int max)

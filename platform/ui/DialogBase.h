@@ -27,6 +27,8 @@ struct CControlState {
     int m_selEnd = 0;
     std::vector<std::string> m_items; // combo and list boxes
     int m_selection = -1;
+    int m_topIndex = 0; // list boxes: the item shown at the top
+    std::optional<TFont> m_font; // none: the dialog's font
     int m_min = 0; // sliders
     int m_max = 100;
     int m_pos = 0;
@@ -102,6 +104,12 @@ public:
     void mSetCurSel(int id, int index);
     int mGetCurSel(int id) const { return mControl(id).m_selection; }
     int mFindStringExact(int id, const std::string& text) const;
+    // Scrolls a list box so that the item is at its top (as far as the list
+    // scrolls); an index outside the list is ignored.
+    void mSetTopIndex(int id, int index);
+    int mGetTopIndex(int id) const { return mControl(id).m_topIndex; }
+    // The control's text in its own font.
+    void mSetControlFont(int id, const TFont& font);
     // Sliders.
     void mSetSliderRange(int id, int min, int max);
     void mSetSliderSteps(int id, int lineSize, int pageSize, int tickFrequency);

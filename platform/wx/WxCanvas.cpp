@@ -37,12 +37,7 @@ void CWxCanvas::mLine(TPoint from, TPoint to, TColor colour, int penWidth)
 void CWxCanvas::mSetFont(const TFont& font)
 {
     m_font = font;
-    wxFont base = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    wxFontInfo info = font.m_height > 0 ? wxFontInfo(wxSize(0, font.m_height)) : wxFontInfo(base.GetPointSize());
-    if (!font.m_face.empty())
-        info.FaceName(NWx::ToWx(font.m_face));
-    info.Weight(font.m_weight).Italic(font.m_italic).Underlined(font.m_underline);
-    m_dc.SetFont(wxFont(info));
+    m_dc.SetFont(NWx::ToWxFont(font));
 }
 
 void CWxCanvas::mSetTextColor(TColor colour)

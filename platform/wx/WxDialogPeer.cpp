@@ -283,6 +283,11 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
         widget->Enable(state.m_enabled);
     if (widget->IsShown() != state.m_visible)
         widget->Show(state.m_visible);
+    if (state.m_font) {
+        const wxFont font = NWx::ToWxFont(*state.m_font);
+        if (widget->GetFont() != font)
+            widget->SetFont(font);
+    }
     const wxString text = NWx::ToWx(state.m_text);
     switch (state.m_kind) {
     case EControl::Static:
@@ -331,8 +336,11 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
             items->Set(wanted);
         if (auto* choice = dynamic_cast<wxChoice*>(widget))
             choice->SetSelection(state.m_selection);
-        else if (auto* list = dynamic_cast<wxListBox*>(widget))
+        else if (auto* list = dynamic_cast<wxListBox*>(widget)) {
             list->SetSelection(state.m_selection);
+            if (state.m_topIndex > 0 && state.m_topIndex < static_cast<int>(list->GetCount()))
+                list->SetFirstItem(state.m_topIndex);
+        }
     } else if (auto* slider = dynamic_cast<wxSlider*>(widget)) {
         if (slider->GetMin() != state.m_min || slider->GetMax() != state.m_max)
             slider->SetRange(state.m_min, state.m_max);

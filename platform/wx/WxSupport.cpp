@@ -7,6 +7,16 @@
 
 #include <map>
 
+wxFont NWx::ToWxFont(const TFont& font)
+{
+    const wxFont base = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    wxFontInfo info = font.m_height > 0 ? wxFontInfo(wxSize(0, font.m_height)) : wxFontInfo(base.GetPointSize());
+    if (!font.m_face.empty())
+        info.FaceName(ToWx(font.m_face));
+    info.Weight(font.m_weight).Italic(font.m_italic).Underlined(font.m_underline);
+    return wxFont(info);
+}
+
 int NWx::KeyFromWx(int wxKey)
 {
     if (wxKey >= 'a' && wxKey <= 'z')

@@ -4,6 +4,7 @@
 // of the desktop back-end only.
 
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/Canvas.h"
 #include "platform/Geometry.h"
 
 #include <wx/wx.h>
@@ -43,6 +44,10 @@ inline TRect FromWxRect(const wxRect& rect)
 // name.
 int KeyFromWx(int wxKey);
 unsigned ModifiersOf(const wxKeyboardState& state);
+
+// The toolkit's font for a font of the layer; no height gives the size of
+// the interface font, no face its family.
+wxFont ToWxFont(const TFont& font);
 
 // The picture as the toolkit's image, with its transparency when it has any.
 wxImage ToWxImage(const CBitmap& bitmap);

@@ -4,6 +4,8 @@
 
 #include "app/AuctionDlg.h"
 
+#include "app/AuctionInterpDlg.h"
+
 #include "display/DisplayUt.h"
 #include "app/BidImages.h"
 #include "app/CommandIds.h"
@@ -85,7 +87,13 @@ void CAuctionDlg::mPostToFrame(int id)
 
 void CAuctionDlg::mRefreshInterpretation()
 {
-    // The auction interpretation window is not built yet: nothing to refresh.
+    // Also while the user has it hidden: it shows the auction as it stands
+    // when it comes back.
+    if (g_pMainFrame == nullptr)
+        return;
+    const auto& window = g_pMainFrame->m_pAuctionInterpDlg;
+    if (window && window->mHasWindow())
+        window->mShowInterpretation();
 }
 
 bool CAuctionDlg::OnInitDialog()
@@ -303,6 +311,7 @@ void CAuctionDlg::mJudgeLastCall()
         doc.mRunCommand(true);
         mRefreshAuction();
         mUpdateButtons();
+        mRefreshInterpretation();
         CUi::mMessageBox(mCorrectionMessage(m_judgedCalls), kPracticeCaption, MB_OK | MB_ICONEXCLAMATION);
     }
 

@@ -1,6 +1,6 @@
 // The main frame's commands around the bidding box: the hint for the user's
-// call or card, the explanation windows the box asks for, and the keys that
-// go to the box during an auction.
+// call or card, when the explanation windows the box asks for may open, and
+// the keys that go to the box during an auction.
 
 #include "app/AuctionDlg.h"
 #include "app/CommandIds.h"
@@ -37,10 +37,17 @@ void CMainFrame::OnUpdateHint(CCmdUI& ui)
     ui.mEnable(enabled);
 }
 
+void CMainFrame::OnUpdateExplanation(CCmdUI& ui, int lastPhase)
+{
+    const int phase = mDoc().m_phase;
+    ui.mEnable(mDoc().m_pTableSupervisor && phase >= START_OF_AUCTION && phase <= lastPhase
+               && !mDoc().mAllSeatsComputer());
+}
+
 void CMainFrame::OnExplanationStandIn()
 {
-    // STAND-IN for the auction interpretation (32796), hand evaluation
-    // (32798) and flowchart (32818) windows until they are built: it says so.
+    // STAND-IN for the flowchart browser (32818) until it is built: it says
+    // so.
     CUi::mAppMessageBox(CUt::mLoadString(kExplanationNotBuiltId), MB_OK | MB_ICONINFORMATION);
 }
 

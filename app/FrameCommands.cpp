@@ -3,6 +3,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/AuctionDlg.h"
+#include "app/AuctionInterpDlg.h"
 #include "app/Globals.h"
 #include "app/MainFrame.h"
 #include "app/TolvaneDoc.h"
@@ -74,8 +75,10 @@ void CMainFrame::OnEndGame()
     CGuiSettings& gui = *doc.m_pGuiSettings;
     if (m_view != nullptr)
         m_view->mStopGameTimers();
-    // The bidding box goes with the game, and a practice's messages with it.
+    // The bidding box and the interpretation window go with the game, and a
+    // practice's messages with it.
     m_pAuctionDlg.reset();
+    m_pAuctionInterpDlg.reset();
     if (doc.m_pGameSettings->mIsConventionPractice())
         doc.m_pPracticeStrings.reset();
     gui.mOnNewDeal();

@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/AuctionDlg.h"
+#include "app/AuctionInterpDlg.h"
 
 #include "app/CommandIds.h"
 #include "app/Globals.h"
@@ -127,15 +128,14 @@ void CMainFrame::mRegisterCommands()
     mCommand(NCmd::Hint, [this] { OnHint(); }, [this](CCmdUI& ui) { OnUpdateHint(ui); });
     // The explanation windows: in the phases where each may open, while a
     // person plays some seat.
-    const std::pair<int, int> explanationPhases[] = {{NCmd::AuctionInterpretation, 8},
-                                                     {NCmd::EvaluateHand, START_OF_CARDPLAY},
-                                                     {NCmd::BiddingFlowcharts, 5}};
-    for (const auto& [id, lastPhase] : explanationPhases)
-        mCommand(id, [this] { OnExplanationStandIn(); }, [this, lastPhase](CCmdUI& ui) {
-            const int phase = mDoc().m_phase;
-            ui.mEnable(mDoc().m_pTableSupervisor && phase >= START_OF_AUCTION && phase <= lastPhase
-                       && !mDoc().mAllSeatsComputer());
-        });
+    mCommand(NCmd::AuctionInterpretation, [this] { OnAuctionInterpretation(); },
+             [this](CCmdUI& ui) { OnUpdateExplanation(ui, 8); });
+    mCommand(NCmd::EvaluateHand, [this] { OnEvaluateHand(); },
+             [this](CCmdUI& ui) { OnUpdateExplanation(ui, START_OF_CARDPLAY); });
+    mCommand(NCmd::BiddingFlowcharts, [this] { OnExplanationStandIn(); },
+             [this](CCmdUI& ui) { OnUpdateExplanation(ui, 5); });
+    mCommand(NCmd::LearnConventions, [this] { OnLearnConventions(); },
+             [this](CCmdUI& ui) { ui.mEnable(mDoc().m_pGameSettings->m_mode < 2); });
 }
 
 void CMainFrame::OnUpdateNotBuiltStandIn(CCmdUI& ui)

@@ -21,6 +21,7 @@
 #include <vector>
 
 class CAuctionDlg;
+class CAuctionInterpDlg;
 class CTolvane15Doc;
 class CTolvaneView;
 class CGuiSettings;
@@ -79,6 +80,9 @@ public:
     bool m_newSetPending = true;
     // The bidding box while a deal is bid.
     std::unique_ptr<CAuctionDlg> m_pAuctionDlg;
+    // The auction interpretation window once it has been opened; hidden,
+    // not destroyed, when the user closes it.
+    std::unique_ptr<CAuctionInterpDlg> m_pAuctionInterpDlg;
 
 protected:
     void OnClose() override;
@@ -106,8 +110,16 @@ private:
     void OnEndGame();
     void OnHint();
     void OnUpdateHint(CCmdUI& ui);
-    // STAND-IN for the auction interpretation, hand evaluation and flowchart
-    // windows until they are built: it says they are not available yet.
+    // The auction interpretation window beside the bidding box (32796),
+    // the hand evaluation (32798), and the convention reader (32823).
+    void OnAuctionInterpretation();
+    void OnEvaluateHand();
+    void OnLearnConventions();
+    // Enabled from the deal's start to the given phase while a person plays
+    // some seat.
+    void OnUpdateExplanation(CCmdUI& ui, int lastPhase);
+    // STAND-IN for the flowchart browser (32818) until it is built: it says
+    // the window is not available yet.
     void OnExplanationStandIn();
     // STAND-IN for starting a convention practice (32830) until the practice
     // sheet, the practice deals and the bidding box are built: it says so

@@ -11,16 +11,17 @@
 namespace {
 
 constexpr int kSeatNameId = 8037; // + seat
-constexpr int kColumnWidth = 70;
+constexpr int kListWidth = 104;
 constexpr int kListHeight = 50;
 
-// Each seat's caption, list and label, in dialog units: North at the top
-// of the middle column, West and East at the sides, South at the bottom.
+// Each seat's caption, list and label, in dialog units: North at the top,
+// West and East side by side below it, South at the bottom, so that every
+// list is wide enough for its lines.
 struct TSeatPlace {
     int m_left;
     int m_top;
 };
-constexpr TSeatPlace kPlaces[4] = {{74, 4}, {144, 70}, {74, 136}, {4, 70}};
+constexpr TSeatPlace kPlaces[4] = {{57, 4}, {110, 75}, {57, 146}, {4, 75}};
 
 } // namespace
 
@@ -32,13 +33,13 @@ CDialogTemplate CAuctionInterpDlg::mBuildTemplate()
     for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
         const TSeatPlace& at = kPlaces[seat];
         t.mStatic(kFirstCaptionId + seat, CUt::mLoadString(kSeatNameId + seat), NStyle::CenterText).m_rect =
-            TRect::mFromSize(at.m_left, at.m_top, kColumnWidth, 9);
+            TRect::mFromSize(at.m_left, at.m_top, kListWidth, 9);
         t.mListBox(kListIds[seat], NStyle::VScroll).m_rect =
-            TRect::mFromSize(at.m_left, at.m_top + 10, kColumnWidth, kListHeight);
+            TRect::mFromSize(at.m_left, at.m_top + 9, kListWidth, kListHeight);
         t.mStatic(kFirstLabelId + seat, "++").m_rect =
-            TRect::mFromSize(at.m_left, at.m_top + 11 + kListHeight, kColumnWidth, 9);
+            TRect::mFromSize(at.m_left, at.m_top + 10 + kListHeight, kListWidth, 9);
     }
-    t.mButton(IDOK, "OK", NStyle::DefaultButton).m_rect = TRect::mFromSize(84, 216, 50, 14);
+    t.mButton(IDOK, "OK", NStyle::DefaultButton).m_rect = TRect::mFromSize(84, 219, 50, 14);
     return t;
 }
 

@@ -16,11 +16,12 @@ const char* const kRowNames[6] = {"High Card Points", "Distribution Points", "Bi
                                   "Total Points",     "Quick Tricks",        "Playing Tricks"};
 const char* const kColumnNames[5] = {"Clubs", "Diamonds", "Hearts", "Spades", "Total"};
 
-// The grid in dialog units: the row heads, then five columns of values.
+// The grid in dialog units: the row heads, then five columns of values,
+// wide enough for "Diamonds" in the desktop's font.
 constexpr int kHeadLeft = 7;
-constexpr int kHeadWidth = 72;
+constexpr int kHeadWidth = 68;
 constexpr int kColumnLeft = kHeadLeft + kHeadWidth;
-constexpr int kColumnWidth = 27;
+constexpr int kColumnWidth = 32;
 constexpr int kGridTop = 8;
 constexpr int kRowStep = 13;
 
@@ -33,7 +34,7 @@ CHandEvaluationDlg::CHandEvaluationDlg(CWindowBase* parent) : CDialogBase(mBuild
 
 CDialogTemplate CHandEvaluationDlg::mBuildTemplate()
 {
-    CDialogTemplate t(kTemplateId, "Hand Evaluation", TSize{225, 194});
+    CDialogTemplate t(kTemplateId, "Hand Evaluation", TSize{242, 194});
     for (int column = 0; column < 5; ++column)
         t.mStatic(IDC_STATIC, kColumnNames[column], NStyle::CenterText).m_rect =
             TRect::mFromSize(kColumnLeft + kColumnWidth * column, kGridTop, kColumnWidth, 9);
@@ -49,8 +50,8 @@ CDialogTemplate CHandEvaluationDlg::mBuildTemplate()
     t.mComboBox(kKindComboId, {kRowNames, kRowNames + 6}).m_rect =
         TRect::mFromSize(kHeadLeft + 50, belowGrid, 110, 12);
     t.mEdit(kExplanationId, NStyle::MultiLine | NStyle::ReadOnly | NStyle::VScroll).m_rect =
-        TRect::mFromSize(kHeadLeft, belowGrid + 17, 211, 42);
-    t.mButton(IDOK, "OK", NStyle::DefaultButton).m_rect = TRect::mFromSize(87, 175, 50, 14);
+        TRect::mFromSize(kHeadLeft, belowGrid + 17, 228, 42);
+    t.mButton(IDOK, "OK", NStyle::DefaultButton).m_rect = TRect::mFromSize(96, 175, 50, 14);
     return t;
 }
 

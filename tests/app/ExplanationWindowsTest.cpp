@@ -203,9 +203,16 @@ TEST_F(ExplanationWindowsTest, InterpretationWhileVisibleChangesNothingAndTheEnd
     EXPECT_EQ(mLabel(NORTH), "");
     EXPECT_EQ(mFrame().m_pAuctionInterpDlg.get(), first);
 
-    // Closing after the box is gone moves nothing.
+    // Closing once the box's window is gone moves nothing; nor once the box
+    // itself is gone.
+    const TRect box = mBox().mWindowRect();
+    mBox().mDestroyWindow();
+    EXPECT_TRUE(mWindow().mUserClick(IDOK));
+    EXPECT_EQ(mBox().mWindowRect(), box);
+    mInterpret();
     mFrame().m_pAuctionDlg.reset();
     EXPECT_TRUE(mWindow().mUserClick(IDOK));
+    EXPECT_FALSE(mWindow().mIsVisible());
 
     ASSERT_TRUE(mFrame().mExecuteCommand(NCmd::EndGame));
     EXPECT_FALSE(mFrame().m_pAuctionInterpDlg);

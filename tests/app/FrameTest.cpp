@@ -102,7 +102,8 @@ TEST_F(FrameTest, TheBarsAreThoseOfTheMainWindow)
     EXPECT_TRUE(std::any_of(keys.begin(), keys.end(),
                             [](const TAccelerator& a) { return a.m_key == NKey::F2 && a.m_command == NCmd::Hint; }));
     for (int id : CMainMenu::mCommandsShown()) {
-        const bool built = id == NCmd::AppAbout || id == NCmd::AppExit || id == NCmd::Set1NTRange;
+        const bool built = id == NCmd::AppAbout || id == NCmd::AppExit || id == NCmd::Set1NTRange
+                           || id == NCmd::LearnConventions;
         EXPECT_EQ(mFrame().mIsCommandEnabled(id), built) << id;
     }
 }

@@ -135,6 +135,52 @@ public:
     TCall mFlannery3C(const CChartContext& context);
     TCall mFlannery3D(const CChartContext& context);
 
+    // --- Minor-suit transfers over 1NT; Hello, the 2C relay and the passed
+    // hand's two-suiters; the specific king asks; the game tries; the
+    // directional cue bids.
+    bool mFourSuitedTransferTest(const CChartContext& context);
+    TCall mFourSuitedSuperAccept(const CChartContext& context);
+    TCall mFourSuitedNoSuperAccept(const CChartContext& context);
+    bool mFourSuitedSuperAcceptRebidTest(const CChartContext& context);
+    bool mFourSuitedSuperAcceptStrongTest(const CChartContext& context);
+    bool mFourSuitedSuperAcceptStrong2Test(const CChartContext& context);
+    bool mFourSuitedTransferCompletedTest(const CChartContext& context);
+    TCall mFourSuitedForumD(const CChartContext& context);
+    TCall mFourSuitedSuperAcceptGame(const CChartContext& context);
+    TCall mFourSuitedSuperAcceptWeak(const CChartContext& context);
+
+    TCall mHelloBid(const CChartContext& context);
+    TCall mHelloResponse(const CChartContext& context);
+    TCall mHelloMajorMinor(const CChartContext& context);
+    TCall mHelloMinorAsk(const CChartContext& context);
+    bool mRelaisTransferTest(const CChartContext& context);
+    TCall mRelaisTransferRebid(const CChartContext& context);
+    TCall mForumDTwoSuiter(const CChartContext& context);
+    TCall mForumDUnknownSuit(const CChartContext& context);
+
+    bool mSpecificKingRebidTest(const CChartContext& context);
+    bool mSpecificKingRebid2Test(const CChartContext& context);
+    bool mSpecificKingRebid2bTest(const CChartContext& context);
+    bool mSpecificKingRebid3Test(const CChartContext& context);
+    TCall mSpecificKingRebidSimulate(const CChartContext& context);
+    TCall mSpecificKingRebid4(const CChartContext& context);
+    TCall mSpecificKingRebidBidGrand(const CChartContext& context);
+    TCall mSpecificKingReask(const CChartContext& context);
+
+    TCall mLongSuitGameTry(const CChartContext& context);
+    TCall mShortSuitGameTry(const CChartContext& context);
+
+    bool mWesternCueTest(const CChartContext& context);
+    bool mWesternCueStopperTest(const CChartContext& context);
+    bool mEasternCueTest(const CChartContext& context);
+    TCall mWesternCueStopperBalanced(const CChartContext& context);
+    TCall mEasternCueBalanced(const CChartContext& context);
+    TCall mWesternCueStopperUnbalanced(const CChartContext& context);
+    TCall mWesternCueNoStopper(const CChartContext& context);
+    TCall mEasternCueUnbalanced(const CChartContext& context);
+    TCall mEastWestRecue(const CChartContext& context);
+    // --- end of the block.
+
     // Fourth suit forcing.
     bool mFourthSuitForcingTest(const CChartContext& context);
     TCall mFourthSuitForcingGame(const CChartContext& context);
@@ -197,4 +243,16 @@ private:
     // The low ends of the partnership's points and HCP.
     int mPartnershipMin() const { return m_partnershipPoints.m_min; }
     int mPartnershipHcpMin() const { return m_partnershipHcp.m_min; }
+
+    // --- Helpers of the minor-suit transfers, the king asks and the cue
+    // bids.
+    TSuit mTransferSuit() const;
+    int mOneNotrumpLow() const;
+    TCall mFiveOfLongestOr3NT() const;
+    bool mIsOpenSideSuit(TSuit suit) const;
+    int mKingAskCovers() const;
+    TPlayer mOwnDeclarer(int strain) const;
+    TCall mNotrumpByStrength() const;
+    TCall mSuitWithoutStopper() const;
+    // --- end of the block.
 };

@@ -6,13 +6,10 @@
 #include "model/Call.h"
 
 // The tree: the dispatch chain, then the subtrees in the order the chain
-// reaches them, then the shared leaves. The topics whose subtrees are not
-// built yet end in a leaf of the subtree's entry name that passes.
+// reaches them, then the shared leaves.
 namespace {
 
 using F = CConvres2Flowchart;
-
-constexpr std::string_view kNotBuilt = "Not built yet: passes";
 
 constexpr auto kConvres2Nodes = MakeTree<F>({
     // The dispatch chain.
@@ -133,24 +130,79 @@ constexpr auto kConvres2Nodes = MakeTree<F>({
     Leaf("Flannery3C", &F::mFlannery3C, "Clubs, notrump or a stopper bid by the points"),
     Leaf("Flannery3D", &F::mFlannery3D, "Raise diamonds, notrump with the majors stopped, or a long suit"),
 
-    // Topics not built yet.
-    Leaf("FourSuitedTransfer", PASS, kNotBuilt),
-    Leaf("FourSuitedSuperAcceptRebid", PASS, kNotBuilt),
-    Leaf("FourSuitedTransferCompleted", PASS, kNotBuilt),
-    Leaf("HelloBid", PASS, kNotBuilt),
-    Leaf("HelloResponse", PASS, kNotBuilt),
-    Leaf("HelloMajorMinor", PASS, kNotBuilt),
-    Leaf("HelloMinorAsk", PASS, kNotBuilt),
-    Leaf("RelaisTransfer", PASS, kNotBuilt),
-    Leaf("ForumDTwoSuiter", PASS, kNotBuilt),
-    Leaf("ForumDUnknownSuit", PASS, kNotBuilt),
-    Leaf("SpecificKingRebid", PASS, kNotBuilt),
-    Leaf("LongSuitGameTry", PASS, kNotBuilt),
-    Leaf("ShortSuitGameTry", PASS, kNotBuilt),
-    Leaf("WesternCue", PASS, kNotBuilt),
-    Leaf("EasternCue", PASS, kNotBuilt),
-    Leaf("EastWestRecue", PASS, kNotBuilt),
-    Leaf("SpecificKingReask", PASS, kNotBuilt),
+    // The minor-suit transfers over 1NT.
+    Decision("FourSuitedTransfer", &F::mFourSuitedTransferTest, "FourSuitedSuperAccept", "FourSuitedNoSuperAccept",
+             "Five cards in partner's minor, or a good fit and a better than minimum opening?"),
+    Leaf("FourSuitedSuperAccept", &F::mFourSuitedSuperAccept, "Super-accept with the step between (2NT, 3C)"),
+    Leaf("FourSuitedNoSuperAccept", &F::mFourSuitedNoSuperAccept, "Complete the transfer (3C, 3D)"),
+    Decision("FourSuitedSuperAcceptRebid", &F::mFourSuitedSuperAcceptRebidTest, "FourSuitedSuperAcceptStrong",
+             "FourSuitedSuperAcceptWeak", "Game values with partner's minimum (25 HCP)?"),
+    Decision("FourSuitedTransferCompleted", &F::mFourSuitedTransferCompletedTest, "Pass",
+             "FourSuitedSuperAcceptStrong", "Below game values with partner's minimum (24 in Forum D, else 25)?"),
+    Decision("FourSuitedSuperAcceptStrong", &F::mFourSuitedSuperAcceptStrongTest, "FourSuitedForumD",
+             "FourSuitedSuperAcceptStrong2", "Forum D?"),
+    Decision("FourSuitedSuperAcceptStrong2", &F::mFourSuitedSuperAcceptStrong2Test, "SlamFlowchart",
+             "FourSuitedSuperAcceptGame", "32 points together?"),
+    Leaf("FourSuitedForumD", &F::mFourSuitedForumD,
+         "The other minor, a three-card major with a shortness, 3NT, or game or four in the minor"),
+    Leaf("FourSuitedSuperAcceptGame", &F::mFourSuitedSuperAcceptGame, "3NT, or five of the minor with a void"),
+    Leaf("FourSuitedSuperAcceptWeak", &F::mFourSuitedSuperAcceptWeak,
+         "Game close to its values, 3NT with the minor's honours, else three of the minor"),
+
+    // Hello over the opponents' 1NT.
+    Leaf("HelloBid", &F::mHelloBid, "Relay, complete, raise or choose between partner's suits"),
+    Leaf("HelloResponse", &F::mHelloResponse, "Diamonds or the major and minor after the relay; invite with 17"),
+    Leaf("HelloMajorMinor", &F::mHelloMajorMinor, "Raise the major with a fit, else pass or ask for the minor"),
+    Leaf("HelloMinorAsk", &F::mHelloMinorAsk, "Name the longer minor"),
+
+    // The 2C relay after a 1NT rebid.
+    Decision("RelaisTransfer", &F::mRelaisTransferTest, "RelaisTransferRebid", "RelaisTransferResponse",
+             "Partner answered our relay with 2D?"),
+    Leaf("RelaisTransferRebid", &F::mRelaisTransferRebid,
+         "Preference to hearts, a second suit, notrump by the points, or the major again"),
+    Leaf("RelaisTransferResponse", FixedCall("2D"), "Answer the relay with 2D"),
+
+    // The passed hand's two-suiters.
+    Leaf("ForumDTwoSuiter", &F::mForumDTwoSuiter, "The better fit of partner's suits, or 2NT asking for the other"),
+    Leaf("ForumDUnknownSuit", &F::mForumDUnknownSuit, "The unbid five-card suit, else the four-card one"),
+
+    // The specific king ask.
+    Decision("SpecificKingRebid", &F::mSpecificKingRebidTest, "SpecificKingRebidBidGrand", "SpecificKingRebid2",
+             "Partner answered 6NT?"),
+    Decision("SpecificKingRebid2", &F::mSpecificKingRebid2Test, "SpecificKingRebidSimulate", "SpecificKingRebid2b",
+             "Partner answered six of the trump suit?"),
+    Decision("SpecificKingRebid2b", &F::mSpecificKingRebid2bTest, "SpecificKingRebid3", "SpecificKingRebidBidGrand",
+             "As many open side suits as covers?"),
+    Decision("SpecificKingRebid3", &F::mSpecificKingRebid3Test, "SpecificKingRebid4", "SlamFlowchart",
+             "Room to ask again, no open suit uncontrolled?"),
+    Leaf("SpecificKingRebidSimulate", &F::mSpecificKingRebidSimulate,
+         "Small or grand slam, judged, else by the points together"),
+    Leaf("SpecificKingRebid4", &F::mSpecificKingRebid4, "Ask for a further king, or the cheapest bid"),
+    Leaf("SpecificKingRebidBidGrand", &F::mSpecificKingRebidBidGrand,
+         "The grand slam in the trump suit or in notrump, judged, else by the shape"),
+    Leaf("SpecificKingReask", &F::mSpecificKingReask, "The grand slam with a further king, else the small slam"),
+
+    // The game tries.
+    Leaf("LongSuitGameTry", &F::mLongSuitGameTry, "Game with a maximum or help in the try suit, else three"),
+    Leaf("ShortSuitGameTry", &F::mShortSuitGameTry,
+         "Name the short suit, ask for it, or game without wasted values there"),
+
+    // The directional cue bids.
+    Decision("WesternCue", &F::mWesternCueTest, "WesternCueStopper", "WesternCueNoStopper",
+             "A full stopper in the cue suit?"),
+    Decision("WesternCueStopper", &F::mWesternCueStopperTest, "WesternCueStopperBalanced",
+             "WesternCueStopperUnbalanced", "A shape for notrump?"),
+    Decision("EasternCue", &F::mEasternCueTest, "EasternCueBalanced", "EasternCueUnbalanced",
+             "A shape for notrump?"),
+    Leaf("WesternCueStopperBalanced", &F::mWesternCueStopperBalanced, "Notrump by the HCP"),
+    Leaf("EasternCueBalanced", &F::mEasternCueBalanced, "Notrump by the HCP"),
+    Leaf("WesternCueStopperUnbalanced", &F::mWesternCueStopperUnbalanced,
+         "The long suit, or an unbid four-card suit"),
+    Leaf("WesternCueNoStopper", &F::mWesternCueNoStopper,
+         "An unbid four-card major, a minor, or the own suit again"),
+    Leaf("EasternCueUnbalanced", &F::mEasternCueUnbalanced,
+         "An unbid four-card major, a minor, or the own suit again"),
+    Leaf("EastWestRecue", &F::mEastWestRecue, "4NT or 6NT, judged, else by the HCP"),
 
     // Opener's rebid after a jump raise.
     Leaf("Jacoby2NTResponse", &F::mJacoby2NTResponse,

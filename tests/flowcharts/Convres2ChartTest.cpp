@@ -28,7 +28,7 @@ TEST(Convres2Chart, IsRegisteredWithItsChainAndSubtrees)
 {
     const CTreeView& tree = CConvres2Flowchart::kTree.mView();
     test::ExpectRegistered("Convres2", 17000, 23000, "Responding to, and Rebidding after, Conventions (II)", tree);
-    test::ExpectTreeShape(tree, 73, 68, 4);
+    test::ExpectTreeShape(tree, 86, 76, 4);
     EXPECT_EQ(tree.mNodes()[tree.mFind("Constr1Flowchart")].m_linkTarget, "Constr1");
     EXPECT_EQ(tree.mNodes()[tree.mFind("ForcedFlowchart")].m_linkTarget, "Forced");
     // The chain, in its order, without 49 and 50.
@@ -139,11 +139,11 @@ const TTreeCase kChainCases[] = {
     {"NoCodePassesAtDummy", {}, "1S:1 P 2S:1 P", {kHand}, "P", std::string(42, 'n'), "Dummy"},
     {"SignOffEntersAtTheRoot", {}, "1NT:1 P 2S:123 P", {kHand}, "3C", "yy", "TwoSpadesSignOffComplete"},
     {"CompletionEntersAtTheRoot", {}, "1NT:1 P 2S:123 P 3C:142 P", {"32.32.AKJ432.432"}, "3D", "yn", "TwoSpadesResponder"},
-    {"GermanRelaySharesTheEntry", {}, "1H:1 P 1S:1 P 1NT:1 P 2C:143 P", {kHand}, "P", Chain(16), "RelaisTransfer"},
-    {"RelayAnswerSharesTheEntry", {}, "1H:1 P 1S:1 P 1NT:1 P 2C:143 P 2D:144 P", {kHand}, "P", Chain(16), "RelaisTransfer"},
+    {"GermanRelaySharesTheEntry", {}, "1H:1 P 1S:1 P 1NT:1 P 2C:143 P", {kHand}, "2D", Chain(16) + "n", "RelaisTransferResponse"},
+    {"RelayAnswerSharesTheEntry", {}, "1H:1 P 1S:1 P 1NT:1 P 2C:143 P 2D:144 P", {kHand}, "2H", Chain(16) + "y", "RelaisTransferRebid"},
     {"ForumDDiamondTransferCompletes", {}, "1NT:1 P 2C:145 P", {kHand}, "2D", Chain(17), "2D"},
-    {"ShortSuitGameTrySharesTheEntry", {}, "1S:1 P 2S:1 P 3C:154 P", {kHand}, "P", Chain(22), "ShortSuitGameTry"},
-    {"ShortSuitAskSharesTheEntry", {}, "1S:1 P 2S:1 P 2NT:166 P", {kHand}, "P", Chain(22), "ShortSuitGameTry"},
+    {"ShortSuitGameTrySharesTheEntry", {}, "1S:1 P 2S:1 P 3C:154 P", {kHand}, "3S", Chain(22), "ShortSuitGameTry"},
+    {"ShortSuitAskSharesTheEntry", {}, "1S:1 P 2S:1 P 2NT:166 P", {kHand}, "3H", Chain(22), "ShortSuitGameTry"},
     {"OwnForcedRedoubleAfterPartnersRedouble", {}, "1NT:1 X P:171 P XX P", {kHand}, "P", Chain(33) + "nn", "ForcedRedoubleResponderHelvic"},
     {"OwnSingleSuitedRunoutAfterPartnersRelay", {}, "1NT:1 X XX:173 P 2C P", {kHand}, "2S", Chain(35) + "n", "SingleSuitedRunoutResponder"},
     {"FourthSuitAnswerIsTheLastLink", {}, "1D:1 P 1H:1 P 2C:1 P 2S:168 P 2NT:178 P", {kHand}, "", Chain(41), ""},

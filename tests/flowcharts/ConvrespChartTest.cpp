@@ -395,7 +395,8 @@ const TFamilyAuction kFamilyAuctions[] = {
     {{}, "1S:1 P 5NT:14 P"},
     {kRkc, "1S:1 P 5NT:149^S P"},
     {kSpecificKings, "1H:1 P 5NT:14^H P"},
-    {kSpecificKings, "1H:1 P 5NT:14^H P 6C:150 P"},
+    // The answer carries the agreed suit, as the table's critic gives it.
+    {kSpecificKings, "1H:1 P 5NT:14^H P 6C:150^H P"},
     {{}, "1NT:1 P 4C:16 P"},
     {{}, "1NT:1 P 4C:16 4D"},
     {{}, "1NT:1 P 4C:16 P 4D P 5C:16 P"},

@@ -13,13 +13,12 @@
 // code of partner's last call; the first that says yes leads into the
 // topic's subtree, and what no node claims passes at "Dummy".
 //
-// Built so far: the chain, the minor sign-off, Puppet Stayman, the
+// The tree holds the chain, the minor sign-off, Puppet Stayman, the
 // Gambling 3NT, Truscott 2NT, sandwich 1NT, the limit-raise cue bid, the
-// defence to Flannery, fourth suit forcing, the jump raises, Mini-Roman,
-// the runouts, Robinson, Crowhurst and the shared leaves. The other topics
-// (minor-suit transfers, Hello and the relays, the two-suiters, the king
-// asks, the game tries, the directional cue bids) are leaves that pass
-// until their subtrees join the tree.
+// defence to Flannery, the minor-suit transfers, Hello and the 2C relay,
+// the passed hand's two-suiters, the specific king asks, the game tries,
+// the directional cue bids, the jump raises, fourth suit forcing,
+// Mini-Roman, the runouts, Robinson, Crowhurst and the shared leaves.
 //
 // Notation in the comments: min(X) is the lowest legal bid in strain X,
 // jump(X) the bid one level above it; the partnership minimum is the low

@@ -30,6 +30,14 @@ inline TPrecisionCase WithPrecision(const TPrecisionCase& c)
     return precision;
 }
 
+// The case with the opponents playing Precision.
+inline TPrecisionCase AgainstPrecision(const TPrecisionCase& c)
+{
+    TPrecisionCase against = c;
+    against.m_theirs = Precision(c.m_theirs);
+    return against;
+}
+
 // What the engine chooses for the seat to act, and how a chart reads the
 // case's call.
 inline TChosen ChoosePrecision(const TPrecisionCase& c)
@@ -44,12 +52,13 @@ CEngineCallInfo ReadPrecision(const TPrecisionCase& c)
 }
 
 // The walk of chart TFlowchart's tree for the seat to act, with the hand
-// words set over the evaluation.
+// words set over the evaluation; the case as it stands, or with its side
+// playing Precision.
 template <class TFlowchart>
-TChosen WalkPrecision(const TPrecisionCase& c, const THandWords& words)
+TChosen WalkChart(const TPrecisionCase& c, const THandWords& words)
 {
     CChartBench bench(c.m_dealer);
-    const TPlayer seat = SetUpDefence(bench, WithPrecision(c));
+    const TPlayer seat = SetUpDefence(bench, c);
     bench.mSetHand(seat, c.m_hand);
     CBiddingSituation& situation = bench.mSituation(seat);
     words.mApply(situation);
@@ -58,6 +67,12 @@ TChosen WalkPrecision(const TPrecisionCase& c, const THandWords& words)
     bool recordPath = true;
     chosen.m_call = chart.mRun(bench.m_context, recordPath, chosen.m_path);
     return chosen;
+}
+
+template <class TFlowchart>
+TChosen WalkPrecision(const TPrecisionCase& c, const THandWords& words)
+{
+    return WalkChart<TFlowchart>(WithPrecision(c), words);
 }
 
 } // namespace test

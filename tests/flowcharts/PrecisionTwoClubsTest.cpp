@@ -81,8 +81,6 @@ const TPrecisionCase kCases[] = {
      .m_call = "2NT", .m_path = "yyyn" "n"},
     {.m_label = "OverTwoHeartsAStopperThirteenBidsThreeNotrump", .m_auction = "2C 2H", .m_hand = "K32.AQ32.Q32.Q32",
      .m_call = "3NT", .m_path = "yyyn" "n"},
-    {.m_label = "OverThreeSpadesFourFourRedsDoubles", .m_auction = "2C 3S", .m_hand = "32.KQ32.AJ32.Q32",
-     .m_call = "X", .m_path = "yyn"},
     {.m_label = "OverFourHeartsTheDoubleIsTooHighFiveClubs", .m_auction = "2C 4H", .m_hand = "KQ32.2.KJ32.Q432",
      .m_call = "5C", .m_path = "yyn"},
     {.m_label = "OverTwoNotrumpElevenDoubles", .m_auction = "2C 2NT", .m_hand = "K32.AQ32.Q32.J32", .m_call = "X",
@@ -155,6 +153,19 @@ TEST(PrecisionTwoClubs, SupportsPartnersThreeLevelMajorByPointsAndControls)
         EXPECT_EQ(chosen.m_call, test::CallFromText(c.m_call)) << c.m_label;
         EXPECT_EQ(chosen.m_path, c.m_path) << c.m_label;
     }
+}
+
+// Over a three-level overcall that showed its suit (the defence to
+// Precision reads a jump overcall of 2C as showing nothing, so the case
+// makes it with the meaning of a spade suit), four cards in both red suits
+// double.
+TEST(PrecisionTwoClubs, OverAThreeSpadeSuitFourFourInTheRedsDoubles)
+{
+    CMeaning spades;
+    spades.m_shownStrains[SPADES] = true;
+    spades.m_lengthRanges[SPADES].m_min = 6;
+    const TPrecisionCase c{.m_auction = "2C 3S*20", .m_hand = "32.KQ32.AJ32.Q32", .m_call = "X", .m_path = "yyn"};
+    test::ExpectChosen(test::ChooseFor(test::WithPrecision(c), spades), "P2C", c);
 }
 
 class PrecisionTwoClubsReading : public testing::TestWithParam<TPrecisionCase> {};

@@ -5,6 +5,7 @@
 
 #include "flowcharts/PDefense/PDefense.h"
 #include "tests/flowcharts/PrecisionTable.h"
+#include "tests/support/ScriptedJudge.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ class PrecisionDefence : public testing::TestWithParam<TPrecisionCase> {};
 
 TEST_P(PrecisionDefence, ChoosesTheCallByItsPath)
 {
+    test::CScriptedJudge judge;  // no judgement: the critic doubles nothing for penalty
     const TPrecisionCase& c = GetParam();
     test::ExpectChosen(test::ChooseFor(test::AgainstPrecision(c)), "PDefense", c);
 }

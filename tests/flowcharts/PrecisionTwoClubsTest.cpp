@@ -5,6 +5,7 @@
 
 #include "flowcharts/P2C/P2C.h"
 #include "tests/flowcharts/PrecisionTable.h"
+#include "tests/support/ScriptedJudge.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ class PrecisionTwoClubs : public testing::TestWithParam<TPrecisionCase> {};
 
 TEST_P(PrecisionTwoClubs, ChoosesTheCallByItsPath)
 {
+    test::CScriptedJudge judge;  // no judgement: the critic doubles nothing for penalty
     const TPrecisionCase& c = GetParam();
     test::ExpectChosen(test::ChoosePrecision(c), "P2C", c);
 }

@@ -212,6 +212,8 @@ const TConvrespTreeCase kCueCases[] = {
     {"WesternStopperSixteenBelow2NT3NT", {}, "1D:1 1S:1 2S:152 P", {"K2.K32.AKJ32.Q32"}, "3NT", kWestern + "yy", "WesternCueStopperBalanced"},
     {"WesternHalfStopperNoStopper", {}, "1H:1 2C:1 3C:152 P", {"K432.AK432.K2.Q2"}, "3S", kWestern + "n", "WesternCueNoStopper"},
     {"WesternStopperSixHearts", {}, "1H:1 2C:1 3C:152 P", {"2.AKJ432.Q32.K32"}, "3H", kWestern + "yn", "WesternCueStopperUnbalanced"},
+    {"WesternSixSpadesStillAtThreeLevel", {}, "1S:1 2C:1 3C:152 P", {"AKJ432.K2.Q2.K32", 17}, "3S", kWestern + "yn", "WesternCueStopperUnbalanced"},
+    {"WesternVoidAnUnbidFourCardSuit", {}, "1H:1 2C:1 3C:152 P", {"AK32.KQJ32.-.K32"}, "3S", kWestern + "yn", "WesternCueStopperUnbalanced"},
     {"WesternStopperSixHeartsNineteen", {}, "1H:1 2C:1 3C:152 P", {"2.AKJ432.AQ2.K32", 19}, "6H", kWestern + "yn", "WesternCueStopperUnbalanced"},
     {"WesternSmallSingletonFourFourFourOne", {}, "1D:1 1S:1 2S:152 P", {"KJ32.2.AJ32.K432"}, "2NT", kWestern + "yy", "WesternCueStopperBalanced"},
     {"NoStopperMinorUnlessTheyBid", {}, "1H:1 1S:1 2S:152 P", {"32.AK432.K2.Q432"}, "3C", kWestern + "n", "WesternCueNoStopper"},

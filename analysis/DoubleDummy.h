@@ -154,5 +154,14 @@ private:
     // for its whole run of touching cards among them.
     int m_ListHoldings[4][4] = {};
     TStrain m_TableTrump = kNoTrump;
+    // The exact count of the last solve, with the position it was of (the
+    // side on lead's tricks): the first guess of a solve of the same cards.
+    bool m_GuessValid = false;
+    int m_GuessHoldings[4][4] = {};
+    int m_GuessPlayed[4] = {};
+    int m_GuessTricksPlayed = 0;
+    int m_GuessCardsInTrick = 0;
+    int m_GuessSide = 0;
+    int m_GuessTricks = 0;
     std::int64_t m_TotalSteps = 0;
 };

@@ -7,6 +7,7 @@
 #include "analysis/DoubleDummy.h"
 #include "analysis/DoubleDummySearch.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -472,10 +473,28 @@ TDoubleDummyResult CDoubleDummyContext::mSolve(int timeLimitMs, const TSolverHan
         mFirstCard(m_ListHoldings[seatToPlay], result);
     }
 
+    // The count of the last solve of the same cards guesses this one's (the
+    // tables of a deal solve one position for every seat on lead): the
+    // probes then walk from the guess one trick at a time, so that most
+    // solves take two probes next to the answer. Without a guess the window
+    // is bisected.
+    int guess = -1;
+    if (m_GuessValid && m_GuessTricksPlayed == tricksPlayed && cardsInTrick == 0 && m_GuessCardsInTrick == 0 &&
+        std::memcmp(m_GuessHoldings, m_ListHoldings, sizeof m_GuessHoldings) == 0 &&
+        std::memcmp(m_GuessPlayed, played, sizeof m_GuessPlayed) == 0)
+        guess = (seatToPlay & 1) == m_GuessSide ? m_GuessTricks : inHand - m_GuessTricks;
+    const int windowLow = lowTricks;
+    const int windowHigh = highTricks;
+
     int reachedMasks[4] = {};
     int failedMasks[4] = {};
     while (lowTricks < highTricks) {
-        const int target = mMidpoint(lowTricks, highTricks);
+        int target = mMidpoint(lowTricks, highTricks);
+        if (guess >= 0) {
+            // Upwards from the guess while probes reach, downwards while
+            // they fail.
+            target = std::clamp(guess, lowTricks + 1, highTricks);
+        }
         const TDoubleDummyResult probe =
             mSearch(m_ListHoldings, played, seatToPlay, trump, tricksPlayed, cardsInTrick, trickCards, target);
         if (probe.m_TimedOut) {
@@ -485,17 +504,32 @@ TDoubleDummyResult CDoubleDummyContext::mSolve(int timeLimitMs, const TSolverHan
         }
         if (probe.m_Tricks == 1) {
             lowTricks = target;
+            if (guess >= 0)
+                guess = target + 1;
             result.m_Suit = probe.m_Suit;
             result.m_Rank = probe.m_Rank;
             for (TSuit s = CLUBS; s <= SPADES; ++s)
                 reachedMasks[s] = probe.m_RelevantMasks[s];
         } else {
             highTricks = target - 1;
+            if (guess >= 0)
+                guess = target - 1;
             for (TSuit s = CLUBS; s <= SPADES; ++s)
                 failedMasks[s] = probe.m_RelevantMasks[s];
         }
     }
     result.m_Tricks = lowTricks;
+    // Only an exact count guesses the next solve.
+    m_GuessValid = lowTricks > windowLow || windowLow == 0;
+    m_GuessValid = m_GuessValid && (lowTricks < windowHigh || windowHigh == inHand);
+    if (m_GuessValid) {
+        std::memcpy(m_GuessHoldings, m_ListHoldings, sizeof m_GuessHoldings);
+        std::memcpy(m_GuessPlayed, played, sizeof m_GuessPlayed);
+        m_GuessTricksPlayed = tricksPlayed;
+        m_GuessCardsInTrick = cardsInTrick;
+        m_GuessSide = seatToPlay & 1;
+        m_GuessTricks = lowTricks;
+    }
     for (TSuit s = CLUBS; s <= SPADES; ++s)
         result.m_RelevantMasks[s] = static_cast<std::uint16_t>(mLowBit(reachedMasks[s] | failedMasks[s]));
     return result;

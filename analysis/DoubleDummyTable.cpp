@@ -263,6 +263,7 @@ void CDoubleDummyContext::mClearTable()
     m_ResultCount = 0;
     m_OperationCount = 0;
     m_TableTrump = kNoTrump;
+    m_GuessValid = false;
 }
 
 int CDoubleDummyContext::mTakeSlot(TTableGroup& group, std::uint64_t key)

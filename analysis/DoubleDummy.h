@@ -157,6 +157,9 @@ private:
     // The exact count of the last solve, with the position it was of (the
     // side on lead's tricks): the first guess of a solve of the same cards.
     bool m_GuessValid = false;
+    // Per place of the search path, the last lead that did it when the lead
+    // ordering had put another card first.
+    std::uint32_t m_Killers[53] = {};
     int m_GuessHoldings[4][4] = {};
     int m_GuessPlayed[4] = {};
     int m_GuessTricksPlayed = 0;

@@ -313,6 +313,22 @@ open:
 generate:
     dd::mGenerateMoves(*pos, *ply, m_ListHoldings[ply->m_Seat], trump);
     ply->m_Cur = 0;
+    if (ply->m_CardsInTrick == 0 && ply->m_NMoves > 1) {
+        // The lead that last won this place of the path against the lead
+        // ordering is tried first.
+        const TMove killer = m_Killers[ply - plies];
+        if (killer) {
+            for (int i = 1; i < ply->m_NMoves; ++i) {
+                const TMove m = ply->m_Moves[i];
+                if (mMoveSuit(m) == mMoveSuit(killer) && (mMoveGroup(m) & mMoveRank(killer))) {
+                    for (int j = i; j > 0; --j)
+                        ply->m_Moves[j] = ply->m_Moves[j - 1];
+                    ply->m_Moves[0] = m;
+                    break;
+                }
+            }
+        }
+    }
     if (timedOut())
         goto timeOut;
 
@@ -355,6 +371,8 @@ returned:
             // This card does it.
             ply->m_Result = child.m_Result;
             ply->m_Best = move;
+            if (ply->m_Cur > 0 && ply->m_CardsInTrick == 0)
+                m_Killers[ply - plies] = move;
             ply->m_Masks |= child.m_Masks;
             if (ply->m_CardsInTrick == 0) {
                 mInsert(pos->m_TablePosition,

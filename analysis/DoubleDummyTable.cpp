@@ -264,6 +264,7 @@ void CDoubleDummyContext::mClearTable()
     m_OperationCount = 0;
     m_TableTrump = kNoTrump;
     m_GuessValid = false;
+    std::fill(std::begin(m_Killers), std::end(m_Killers), 0u);
 }
 
 int CDoubleDummyContext::mTakeSlot(TTableGroup& group, std::uint64_t key)

@@ -3,7 +3,9 @@
 // The double-dummy solver: how many of the remaining tricks the side of the
 // player to move takes when every hand is seen, and which card gets them.
 //
-// A solve bisects a window of trick counts; every probe is a boolean search
+// A solve bisects a window of trick counts, or, when the context has just
+// solved the same cards for another seat on lead, walks a trick at a time
+// from that count; every probe is a boolean search
 // ("can the side to move take at least n tricks?") that keeps what it proves
 // in a transposition table. The table's results are keyed by suit lengths and
 // the seat on lead, and guarded by who holds the cards that mattered, ranked

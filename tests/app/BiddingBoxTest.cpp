@@ -38,19 +38,7 @@ protected:
     // The deal at the table, dealer North; a convention practice when asked.
     void mDeal(const char* pbn, bool practice)
     {
-        CTolvane15Doc& doc = mDoc();
-        doc.m_pGameSettings->m_mode = 2;
-        doc.m_pGameSettings->m_gameKind =
-            practice ? CGameSettings::kConventionPractice : CGameSettings::kNormalGame;
-        CConventionSettings& system = doc.m_pGameSettings->m_profiles[NORTH_SOUTH].m_conventions;
-        system.mSetSlot(ONE_NT_OPENING_RANGE, ONE_NT_15_17, false);
-        system.mSetSlot(JACOBY_TRANSFERS, IS_ON, false);
-        ASSERT_TRUE(doc.mCreateTableSupervisor());
-        doc.m_command.m_deal = test::DealFromPbn(pbn);
-        doc.m_command.m_seat = NORTH;
-        doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-        doc.mRunCommand(true);
-        ASSERT_EQ(doc.m_lastStatus, TS_NO_ERROR);
+        mDealWithTransfers(pbn, 2, practice ? CGameSettings::kConventionPractice : CGameSettings::kNormalGame);
     }
 
     // A practice deal of the Jacoby transfer with the rules for each call

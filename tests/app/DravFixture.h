@@ -73,24 +73,41 @@ protected:
     CTolvaneView& mView() { return *m_app->mView(); }
     CTableSupervisor& mTable() { return *mDoc().m_pTableSupervisor; }
 
-    // A game at the table: the deal (dealer North) with the contract made
-    // without an auction, South human, the view's game timers running.
-    void mDealWithContract(std::string_view deal, TPlayer declarer, std::string_view contract)
+    // A deal at the table, dealer North, in the game mode and kind given.
+    void mDealAtTable(std::string_view deal, int mode, int gameKind)
     {
         CTolvane15Doc& doc = mDoc();
-        doc.m_pGameSettings->m_mode = 3;
-        doc.m_pGameSettings->m_gameKind = CGameSettings::kNormalGame;
+        doc.m_pGameSettings->m_mode = mode;
+        doc.m_pGameSettings->m_gameKind = gameKind;
         ASSERT_TRUE(doc.mCreateTableSupervisor());
         doc.m_command.m_deal = DealFromPbn(deal);
         doc.m_command.m_seat = NORTH;
         doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
         doc.mRunCommand(true);
         ASSERT_EQ(doc.m_lastStatus, TS_NO_ERROR);
+    }
+
+    // A game at the table: the deal (dealer North) with the contract made
+    // without an auction, South human, the view's game timers running.
+    void mDealWithContract(std::string_view deal, TPlayer declarer, std::string_view contract)
+    {
+        mDealAtTable(deal, 3, CGameSettings::kNormalGame);
+        CTolvane15Doc& doc = mDoc();
         doc.m_command.m_contract = TContract{declarer, CallFromText(contract), 0};
         doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
         doc.mRunCommand(true);
         ASSERT_EQ(doc.m_lastStatus, TS_NO_ERROR);
         mView().mStartGameTimers();
+    }
+
+    // The same with North-South playing a 15-17 notrump with Jacoby
+    // transfers.
+    void mDealWithTransfers(std::string_view deal, int mode, int gameKind)
+    {
+        CConventionSettings& system = mDoc().m_pGameSettings->m_profiles[NORTH_SOUTH].m_conventions;
+        system.mSetSlot(ONE_NT_OPENING_RANGE, ONE_NT_15_17, false);
+        system.mSetSlot(JACOBY_TRANSFERS, IS_ON, false);
+        mDealAtTable(deal, mode, gameKind);
     }
 
     // Moves the event loop's clock on in steps of 10 ms; whenever the view

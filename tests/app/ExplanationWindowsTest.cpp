@@ -37,22 +37,8 @@ protected:
         ASSERT_TRUE(m_started);
     }
 
-    // The deal at the table, dealer North, South played by the user.
-    void mDeal()
-    {
-        CTolvane15Doc& doc = mDoc();
-        doc.m_pGameSettings->m_mode = 3;
-        doc.m_pGameSettings->m_gameKind = CGameSettings::kNormalGame;
-        CConventionSettings& system = doc.m_pGameSettings->m_profiles[NORTH_SOUTH].m_conventions;
-        system.mSetSlot(ONE_NT_OPENING_RANGE, ONE_NT_15_17, false);
-        system.mSetSlot(JACOBY_TRANSFERS, IS_ON, false);
-        ASSERT_TRUE(doc.mCreateTableSupervisor());
-        doc.m_command.m_deal = test::DealFromPbn(kDeal);
-        doc.m_command.m_seat = NORTH;
-        doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-        doc.mRunCommand(true);
-        ASSERT_EQ(doc.m_lastStatus, TS_NO_ERROR);
-    }
+    // The deal at the table, South played by the user.
+    void mDeal() { mDealWithTransfers(kDeal, 3, CGameSettings::kNormalGame); }
     // The next call: the engine's for a computer seat, the given one for
     // South.
     void mCall(const char* southCall = nullptr, bool meaningGiven = false)

@@ -1,5 +1,6 @@
 # Fails when a source file outside platform/wx includes a header of the
-# toolkit or of platform/wx. Only the programs' main files (main.cpp) may.
+# toolkit or of platform/wx. Only the programs' main files (main.cpp) may,
+# and what the desktop smoke programs of tests/wx share.
 # Run as: cmake -DROOT=<project root> -P CheckWxIncludes.cmake
 
 if(NOT ROOT)
@@ -17,7 +18,7 @@ foreach(entry IN LISTS top)
        ${ROOT}/${entry}/*.h ${ROOT}/${entry}/*.hpp ${ROOT}/${entry}/*.cpp ${ROOT}/${entry}/*.cc)
   foreach(source IN LISTS sources)
     get_filename_component(name ${source} NAME)
-    if(source MATCHES "^platform/wx/" OR name STREQUAL "main.cpp")
+    if(source MATCHES "^(platform|tests)/wx/" OR name STREQUAL "main.cpp")
       continue()
     endif()
     file(STRINGS ${ROOT}/${source} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](wx/|platform/wx/)")

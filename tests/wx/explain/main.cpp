@@ -9,48 +9,22 @@
 //
 // Exits with 1 when the auction did not get there or a picture is missing.
 
-#include "app/AuctionDlg.h"
 #include "app/AuctionInterpDlg.h"
 #include "app/CommandIds.h"
 #include "app/HandEvaluationDlg.h"
 #include "app/IntroToConventionsDlg.h"
-#include "app/MainFrame.h"
-#include "app/TolvaneApp.h"
-#include "app/TolvaneDoc.h"
-#include "app/TolvaneView.h"
-#include "platform/SettingsStore.h"
-#include "platform/SingleInstance.h"
-#include "platform/wx/WxProgram.h"
-#include "tests/support/Notation.h"
-
-#include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <string>
+#include "tests/wx/DravAtTable.h"
 
 namespace {
 
-constexpr int kPollMs = 100;
-constexpr int kPatienceMs = 30000;
+constexpr const char* kSmoke = "wx explanation smoke";
 constexpr int kSettleMs = 700;
 // North opens 1NT; South holds five hearts.
 constexpr const char* kDeal = "N:KQ4.AJ3.KQ52.Q87 J965.T75.T98.JT9 87.KQ986.J73.K32 AT32.42.A64.A654";
 
-int g_failures = 0;
-
 void Fail(const std::string& what)
 {
-    std::fprintf(stderr, "wx explanation smoke: %s\n", what.c_str());
-    ++g_failures;
-}
-
-void WhenReady(std::function<bool()> ready, std::function<void(bool)> step, int waited = 0)
-{
-    if (waited >= kPatienceMs || ready()) {
-        step(ready());
-        return;
-    }
-    CWx::mRunLater(kPollMs, [ready, step, waited] { WhenReady(ready, step, waited + kPollMs); });
+    smoke::Fail(kSmoke, what);
 }
 
 // The main window with the bidding box and the interpretation window drawn
@@ -98,49 +72,19 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path folder = argv[1];
     const std::filesystem::path program = argv[2];
-    std::filesystem::create_directories(folder / "explain_instance");
-    const std::filesystem::path storeFile = folder / "wx_explain_smoke.ini";
-    std::filesystem::remove(storeFile);
-    CSettingsStore store(storeFile);
-    store.mWriteInt("Settings", "IsInitialRun", 0);
-    CSingleInstance instance(CTolvane15App::kProgramName, folder / "explain_instance");
-    std::unique_ptr<CTolvane15App> app;
+    smoke::CDravProgram drav(folder, "wx_explain_smoke");
     int toolkitArgc = 1;
     const int code = CWx::mRunProgram(
         toolkitArgc, argv,
         [&](CWxBackend& backend) {
-            app = std::make_unique<CTolvane15App>(store, instance, program);
-            if (!app->InitInstance({})) {
-                Fail("DRAV did not start");
+            if (!drav.mStartAtTable(program, kDeal)) {
+                Fail("DRAV did not start at its table with the bidding box");
                 return false;
             }
-            CTolvane15Doc& doc = *app->mDoc();
-            doc.m_pGameSettings->m_mode = 3;
-            doc.m_pGameSettings->m_gameKind = CGameSettings::kNormalGame;
-            CConventionSettings& system = doc.m_pGameSettings->m_profiles[NORTH_SOUTH].m_conventions;
-            system.mSetSlot(ONE_NT_OPENING_RANGE, ONE_NT_15_17, false);
-            system.mSetSlot(JACOBY_TRANSFERS, IS_ON, false);
-            if (!doc.mCreateTableSupervisor()) {
-                Fail("no table");
-                return false;
-            }
-            doc.m_command.m_deal = test::DealFromPbn(kDeal);
-            doc.m_command.m_seat = NORTH;
-            doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-            doc.mRunCommand(true);
-            CMainFrame& frame = *app->mFrame();
-            frame.m_pAuctionDlg = std::make_unique<CAuctionDlg>(&frame);
-            if (!frame.m_pAuctionDlg->mCreate()) {
-                Fail("no bidding box");
-                return false;
-            }
-            CTolvane15App* running = app.get();
+            CTolvane15App* running = &drav.mApp();
             CWxBackend* wx = &backend;
-            WhenReady([running] {
-                const CTolvane15Doc& d = *running->mDoc();
-                return !running->mView()->mIsBusy() && d.m_pTableSupervisor->m_seatToAct == SOUTH
-                    && d.m_nextVerb == CV_CALL;
-            }, [running, wx, folder, program](bool ready) {
+            const auto southToCall = [running] { return smoke::SouthToCall(*running); };
+            smoke::WhenReady(southToCall, [running, wx, folder, program](bool ready) {
                 if (!ready) {
                     Fail("South never came to call");
                     CUi::mBackend().mQuit(1);
@@ -161,8 +105,8 @@ int main(int argc, char** argv)
             });
             return true;
         },
-        [&] { app.reset(); });
+        [&] { drav.mEnd(); });
     if (code != 0)
         Fail("the program ended with " + std::to_string(code));
-    return g_failures == 0 ? 0 : 1;
+    return smoke::g_failures == 0 ? 0 : 1;
 }

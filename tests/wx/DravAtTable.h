@@ -1,0 +1,113 @@
+#pragma once
+
+// What the desktop smoke tests of DRAV's table share: the program started
+// on a settings file of the pictures folder, a deal at the table with North
+// dealing a 15-17 notrump and Jacoby transfers played, the bidding box
+// open beside it, and waiting on the event loop until the auction gets
+// somewhere.
+
+#include "app/AuctionDlg.h"
+#include "app/MainFrame.h"
+#include "app/TolvaneApp.h"
+#include "app/TolvaneDoc.h"
+#include "app/TolvaneView.h"
+#include "platform/SettingsStore.h"
+#include "platform/SingleInstance.h"
+#include "platform/wx/WxProgram.h"
+#include "tests/support/Notation.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace smoke {
+
+constexpr int kPollMs = 100;
+constexpr int kPatienceMs = 30000;
+
+inline int g_failures = 0;
+
+inline void Fail(const char* smoke, const std::string& what)
+{
+    std::fprintf(stderr, "%s: %s\n", smoke, what.c_str());
+    ++g_failures;
+}
+
+// Calls step on the event loop once ready holds, or with false once the
+// patience is spent.
+inline void WhenReady(std::function<bool()> ready, std::function<void(bool)> step, int waited = 0)
+{
+    if (waited >= kPatienceMs || ready()) {
+        step(ready());
+        return;
+    }
+    CWx::mRunLater(kPollMs, [ready, step, waited] { WhenReady(ready, step, waited + kPollMs); });
+}
+
+inline bool SouthToCall(CTolvane15App& app)
+{
+    const CTolvane15Doc& doc = *app.mDoc();
+    return !app.mView()->mIsBusy() && doc.m_pTableSupervisor && doc.m_pTableSupervisor->m_seatToAct == SOUTH
+        && doc.m_nextVerb == CV_CALL;
+}
+
+// DRAV, its settings in <folder>/<name>.ini, its single-instance folder
+// there too.
+class CDravProgram {
+public:
+    CDravProgram(const std::filesystem::path& folder, const std::string& name)
+        : m_store(mFreshStore(folder / (name + ".ini"))),
+          m_instance(CTolvane15App::kProgramName, mFolder(folder / (name + "_instance")))
+    {
+        m_store.mWriteInt("Settings", "IsInitialRun", 0);
+    }
+
+    // Starts the program and deals the deal (dealer North) at its table, the
+    // bidding box open; false when any of it failed.
+    bool mStartAtTable(const std::filesystem::path& program, const char* pbn)
+    {
+        m_app = std::make_unique<CTolvane15App>(m_store, m_instance, program);
+        if (!m_app->InitInstance({}))
+            return false;
+        CTolvane15Doc& doc = *m_app->mDoc();
+        doc.m_pGameSettings->m_mode = 3;
+        doc.m_pGameSettings->m_gameKind = CGameSettings::kNormalGame;
+        CConventionSettings& system = doc.m_pGameSettings->m_profiles[NORTH_SOUTH].m_conventions;
+        system.mSetSlot(ONE_NT_OPENING_RANGE, ONE_NT_15_17, false);
+        system.mSetSlot(JACOBY_TRANSFERS, IS_ON, false);
+        if (!doc.mCreateTableSupervisor())
+            return false;
+        doc.m_command.m_deal = test::DealFromPbn(pbn);
+        doc.m_command.m_seat = NORTH;
+        doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+        doc.mRunCommand(true);
+        CMainFrame& frame = *m_app->mFrame();
+        frame.m_pAuctionDlg = std::make_unique<CAuctionDlg>(&frame);
+        return frame.m_pAuctionDlg->mCreate();
+    }
+
+    CTolvane15App& mApp() { return *m_app; }
+    // The program's objects end while the back-end still stands.
+    void mEnd() { m_app.reset(); }
+
+private:
+    static std::filesystem::path mFreshStore(const std::filesystem::path& file)
+    {
+        std::filesystem::create_directories(file.parent_path());
+        std::filesystem::remove(file);
+        return file;
+    }
+    static std::filesystem::path mFolder(const std::filesystem::path& folder)
+    {
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
+    CSettingsStore m_store;
+    CSingleInstance m_instance;
+    std::unique_ptr<CTolvane15App> m_app;
+};
+
+} // namespace smoke

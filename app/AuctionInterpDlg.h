@@ -21,7 +21,7 @@ public:
     // A list longer than this is scrolled to its newest line.
     static constexpr int kLinesInView = 4;
 
-    CAuctionInterpDlg(CWindowBase* owner = nullptr);
+    explicit CAuctionInterpDlg(CWindowBase* owner = nullptr);
 
     // The modeless window, not yet placed; false when it could not be made.
     bool mCreate();

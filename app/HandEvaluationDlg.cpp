@@ -6,7 +6,6 @@
 #include "table/EngineLock.h"
 #include "practice/ExplanationText.h"
 
-#include <array>
 
 namespace {
 

@@ -10,12 +10,6 @@
 #include "platform/StringTable.h"
 #include "platform/ui/MessageBox.h"
 
-namespace {
-
-constexpr int kExplanationNotBuiltId = 9506;
-
-} // namespace
-
 void CMainFrame::OnHint()
 {
     const int phase = mDoc().m_phase;
@@ -42,13 +36,6 @@ void CMainFrame::OnUpdateExplanation(CCmdUI& ui, int lastPhase)
     const int phase = mDoc().m_phase;
     ui.mEnable(mDoc().m_pTableSupervisor && phase >= START_OF_AUCTION && phase <= lastPhase
                && !mDoc().mAllSeatsComputer());
-}
-
-void CMainFrame::OnExplanationStandIn()
-{
-    // STAND-IN for the flowchart browser (32818) until it is built: it says
-    // so.
-    CUi::mAppMessageBox(CUt::mLoadString(kExplanationNotBuiltId), MB_OK | MB_ICONINFORMATION);
 }
 
 bool CMainFrame::PreTranslateKey(int key, unsigned modifiers)

@@ -132,7 +132,7 @@ void CMainFrame::mRegisterCommands()
              [this](CCmdUI& ui) { OnUpdateExplanation(ui, 8); });
     mCommand(NCmd::EvaluateHand, [this] { OnEvaluateHand(); },
              [this](CCmdUI& ui) { OnUpdateExplanation(ui, START_OF_CARDPLAY); });
-    mCommand(NCmd::BiddingFlowcharts, [this] { OnExplanationStandIn(); },
+    mCommand(NCmd::BiddingFlowcharts, [this] { OnBiddingFlowcharts(); },
              [this](CCmdUI& ui) { OnUpdateExplanation(ui, 5); });
     mCommand(NCmd::LearnConventions, [this] { OnLearnConventions(); },
              [this](CCmdUI& ui) { ui.mEnable(mDoc().m_pGameSettings->m_mode < 2); });

@@ -118,9 +118,14 @@ private:
     // Enabled from the deal's start to the given phase while a person plays
     // some seat.
     void OnUpdateExplanation(CCmdUI& ui, int lastPhase);
-    // STAND-IN for the flowchart browser (32818) until it is built: it says
-    // the window is not available yet.
-    void OnExplanationStandIn();
+    // "&Bidding Flowcharts..." (32818): the engine works out the call for
+    // the seat to act (through the busy state), then the chooser and the
+    // flowchart window show the flowchart that chose it with the engine's
+    // path; OK at the end of the path during the user's auction shows the
+    // call as the bidding box's hint. The auction is not changed.
+    void OnBiddingFlowcharts();
+    // The part of 32818 after the engine's work.
+    void mShowFlowcharts();
     // STAND-IN for starting a convention practice (32830) until the practice
     // sheet, the practice deals and the bidding box are built: it says so
     // and goes back to the opening screen.

@@ -489,6 +489,19 @@ bool CDialogBase::mUserSelect(int id, int index)
     return true;
 }
 
+bool CDialogBase::mUserDoubleClick(int id, int index)
+{
+    const int at = mIndexOf(id);
+    if (at < 0 || m_controls[static_cast<std::size_t>(at)].m_kind != EControl::ListBox)
+        return false;
+    if (mControl(id).m_selection != index && !mUserSelect(id, index))
+        return false;
+    if (!mControl(id).m_enabled || !mControl(id).m_visible || index < 0 || index >= mItemCount(id))
+        return false;
+    mRouteCommand(id, NNotify::DblClk);
+    return true;
+}
+
 bool CDialogBase::mUserScroll(int id, int pos)
 {
     const int at = mIndexOf(id);

@@ -133,6 +133,9 @@ public:
     bool mUserType(int id, std::string_view text);
     bool mUserClick(int id);
     bool mUserSelect(int id, int index);
+    // A double click on an item of a list box: selects it, then tells the
+    // dialog (NNotify::DblClk).
+    bool mUserDoubleClick(int id, int index);
     bool mUserScroll(int id, int pos);
     // Enter presses the default button, Escape is Cancel, the close box too.
     void mUserEnter();

@@ -21,6 +21,7 @@ namespace NNotify {
 constexpr int Clicked = 0;       // a button was pressed
 constexpr int Change = 0x0300;   // an edit's text changed
 constexpr int SelChange = 1;     // a list or combo box selection changed
+constexpr int DblClk = 2;        // an item of a list box was double-clicked
 constexpr int Scroll = 0x0400;   // a slider moved
 } // namespace NNotify
 

@@ -241,6 +241,7 @@ void CWxControls::mBindWidget(wxWindow* widget, std::size_t index)
         break;
     case EControl::ListBox:
         widget->Bind(wxEVT_LISTBOX, &CWxControls::mOnChoice, this);
+        widget->Bind(wxEVT_LISTBOX_DCLICK, &CWxControls::mOnDoubleClick, this);
         break;
     case EControl::Slider:
         widget->Bind(wxEVT_SLIDER, &CWxControls::mOnSlider, this);
@@ -418,6 +419,12 @@ void CWxControls::mOnChoice(wxCommandEvent& event)
 {
     if (!m_syncing)
         m_dialog.mUserSelect(mIdOf(event), event.GetSelection());
+}
+
+void CWxControls::mOnDoubleClick(wxCommandEvent& event)
+{
+    if (!m_syncing)
+        m_dialog.mUserDoubleClick(mIdOf(event), event.GetSelection());
 }
 
 void CWxControls::mOnSlider(wxCommandEvent& event)

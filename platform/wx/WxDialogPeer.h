@@ -48,6 +48,7 @@ private:
     void mOnRadio(wxCommandEvent& event);
     void mOnText(wxCommandEvent& event);
     void mOnChoice(wxCommandEvent& event);
+    void mOnDoubleClick(wxCommandEvent& event);
     void mOnSlider(wxCommandEvent& event);
     void mOnFocus(wxFocusEvent& event);
 

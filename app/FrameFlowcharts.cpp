@@ -4,6 +4,7 @@
 
 #include "app/BiddingFlowchartDlg.h"
 #include "app/BiddingFlowchartsDlg.h"
+#include "app/Globals.h"
 #include "app/MainFrame.h"
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"

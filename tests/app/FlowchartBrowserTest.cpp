@@ -291,13 +291,21 @@ protected:
         std::string chosenTitle;
         m_ui.mScriptDialog(CBiddingFlowchartsDlg::kTemplateId, [&](CDialogBase& dialog) {
             const int selected = dialog.mGetCurSel(CBiddingFlowchartsDlg::kTitleListId);
-            if (selected >= 0)
+            if (selected >= 0) {
                 chosenTitle = dialog.mItemText(CBiddingFlowchartsDlg::kTitleListId, selected);
+            } else {
+                // Nothing preselected: the user picks the engine's flowchart.
+                const CComputeChart* chart = CComputeChart::mFindChart(mTable().mGetFlowchartName());
+                ASSERT_NE(chart, nullptr);
+                dialog.mUserSelect(CBiddingFlowchartsDlg::kTitleListId,
+                                   dialog.mFindStringExact(CBiddingFlowchartsDlg::kTitleListId, chart->mGetTitle()));
+            }
             dialog.mUserClick(IDOK);
         });
         m_ui.mScriptDialog(CBiddingFlowchartDlg::kTemplateId, [&](CDialogBase& dialog) {
             for (int i = 0; i < 100 && !dialog.mIsEnded(); ++i)
                 dialog.mUserEnter();
+            m_windowCode = dialog.mEndCode();
         });
         EXPECT_TRUE(mFrame().mIsCommandEnabled(NCmd::BiddingFlowcharts));
         mFrame().mHandleCommand(NCmd::BiddingFlowcharts);
@@ -307,6 +315,8 @@ protected:
         m_ui.mLoop().mPump();
         return chosenTitle;
     }
+
+    int m_windowCode = 0;
 };
 
 } // namespace
@@ -318,9 +328,8 @@ TEST_F(FlowchartCommandTest, SouthAnsweringOneNotrumpSeesTheResponsesChartAndIts
     EXPECT_EQ(mTable().m_callCount, callsBefore);
     EXPECT_EQ(mTable().m_seatToAct, SOUTH);
     // The window closed with OK at the end of the path: the hint follows.
-    ASSERT_TRUE(mView().mIsBusy());
-    mView().mJoinWorker();
-    m_ui.mLoop().mPump();
+    EXPECT_EQ(m_windowCode, IDOK) << mTable().mGetFlowchartName() << " " << mTable().mGetFlowchartPath();
+    mLetWorkerFinish();
     EXPECT_EQ(mFrame().m_pAuctionDlg->m_hintCall, test::CallFromText("2D"));
     EXPECT_EQ(mTable().m_callCount, callsBefore);
 }
@@ -348,9 +357,13 @@ TEST_F(FlowchartCommandTest, TheCommandIsEnabledWhileSomeoneBidsInTheAuction)
     mDoc().m_command.m_verb = CV_AUTOCALL_REST;
     mDoc().mRunCommand(true);
     ASSERT_EQ(mDoc().m_phase, COMPUTER_CONDUCTED_AUCTION);
+    EXPECT_FALSE(mFrame().mIsCommandEnabled(NCmd::BiddingFlowcharts)); // nobody bids but the computer
+    mTable().m_humanNow[SOUTH] = true;
     EXPECT_TRUE(mFrame().mIsCommandEnabled(NCmd::BiddingFlowcharts));
     mRunCommand();
-    EXPECT_FALSE(mView().mIsBusy());
+    EXPECT_EQ(m_windowCode, IDOK);
+    mLetWorkerFinish();
+    EXPECT_EQ(mFrame().m_pAuctionDlg->m_hintCall, NO_CALL);
 
     mDoc().m_phase = START_OF_CARDPLAY;
     EXPECT_FALSE(mFrame().mIsCommandEnabled(NCmd::BiddingFlowcharts));

@@ -265,18 +265,9 @@ protected:
         ASSERT_EQ(errors, std::vector<std::string>{});
         mStart();
         ASSERT_TRUE(m_started);
-        CTolvane15Doc& doc = mDoc();
-        doc.m_pGameSettings->m_mode = 2;
-        doc.m_pGameSettings->m_gameKind = CGameSettings::kNormalGame;
-        CConventionSettings& system = doc.m_pGameSettings->m_profiles[NORTH_SOUTH].m_conventions;
-        system.mSetSlot(ONE_NT_OPENING_RANGE, ONE_NT_15_17, false);
-        system.mSetSlot(JACOBY_TRANSFERS, IS_ON, false);
-        ASSERT_TRUE(doc.mCreateTableSupervisor());
-        doc.m_command.m_deal = test::DealFromPbn(kTransferDeal);
-        doc.m_command.m_seat = NORTH;
-        doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-        doc.mRunCommand(true);
-        ASSERT_EQ(doc.m_lastStatus, TS_NO_ERROR);
+        mDealWithTransfers(kTransferDeal, 2, CGameSettings::kNormalGame);
+        if (HasFatalFailure())
+            return;
         mFrame().m_pAuctionDlg = std::make_unique<CAuctionDlg>(&mFrame());
         ASSERT_TRUE(mFrame().m_pAuctionDlg->mCreate());
         ASSERT_TRUE(mAdvanceUntil([&] {

@@ -3,8 +3,9 @@
 // the shape of its tree and its node names; and random hands in their
 // auctions, where the chart that applies walks its tree and reads every
 // call the seat may make, also the calls its table has no row for, without
-// an error.
+// an error. All sixteen Precision charts are listed together.
 
+#include "bidding/ComputeChart.h"
 #include "flowcharts/P1C1D/P1C1D.h"
 #include "flowcharts/P1C1NT/P1C1NT.h"
 #include "flowcharts/P1C2NT/P1C2NT.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +51,29 @@ TEST(PrecisionCharts, AreRegisteredWithTheirPriorityListOrderAndTitle)
     test::ExpectRegistered("PTrAsk", 12000, 39000, "Precision Asking Bids", CPTrAskFlowchart::kTree.mView());
     test::ExpectRegistered("PJumps", 13000, 36000, "Opener's Rebid after a Precision 1C Jump Response",
                            CPJumpsFlowchart::kTree.mView());
+}
+
+// A Precision partnership bids through sixteen charts, listed together
+// from the opening to the game-forcing continuations.
+TEST(PrecisionCharts, AllSixteenAreListedTogether)
+{
+    const TNames precision = {"POpen",  "PDefense", "PResp",  "PInter",   "P2C",      "P2D",
+                              "P1C1D",  "PPos",     "P1C1NT", "P1C2NT",   "PJumps",   "P1DRebid",
+                              "PRes1C1D", "PTrAsk", "PCuebid", "PGF"};
+    std::vector<std::string> listed;
+    for (const auto& [shortName, title] : CComputeChart::mListCharts())
+        listed.push_back(shortName);
+    const auto first = std::find(listed.begin(), listed.end(), "POpen");
+    ASSERT_LE(first + precision.size(), listed.end());
+    EXPECT_EQ(std::vector<std::string>(first, first + precision.size()),
+              std::vector<std::string>(precision.begin(), precision.end()));
+    for (const std::string_view name : precision) {
+        EXPECT_NE(FindChartTree(name), nullptr) << name;
+        EXPECT_EQ(CComputeChart::mFindChart(name)->mGetListOrder(),
+                  26000 + 1000 * static_cast<int>(std::find(precision.begin(), precision.end(), name) -
+                                                  precision.begin()))
+            << name;
+    }
 }
 
 TEST(PrecisionCharts, TreesHaveTheirNodesAllReachable)

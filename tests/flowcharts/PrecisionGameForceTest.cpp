@@ -34,6 +34,10 @@ const TPrecisionCase kCases[] = {
     // After the positive 1H (7 HCP shown), 9 HCP bid game.
     {.m_label = "HeartFitNineCountAfterThePositiveBidsGame", .m_auction = "1C P 1H P 2H P",
      .m_hand = "Q32.AJ932.Q32.32", .m_call = "4H", .m_path = "nyn"},
+    // A balanced hand with the diamond fit cue-bids their spades, held
+    // without the ace or king.
+    {.m_label = "BalancedMinorFitCueBidsTheirSuit", .m_auction = "1C 1S 2D P 3D P", .m_hand = "QJT.K32.AQ432.32",
+     .m_call = "3S", .m_path = "nnnnnyn"},
     {.m_label = "SpadeFitNineCountBidsGame", .m_auction = "1C P 1S P 2S P", .m_hand = "QJ432.A32.Q32.32",
      .m_call = "4S", .m_path = "nyn"},
 };

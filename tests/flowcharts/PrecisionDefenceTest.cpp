@@ -91,6 +91,8 @@ const TPrecisionCase kCases[] = {
      .m_hand = "32.K432.65432.32", .m_call = "P", .m_path = "yyy"},
     {.m_label = "MinorsThreeClubsOverFourDiamondsComesOutAsPass", .m_auction = "1C 1NT 4D",
      .m_hand = "432.432.32.K5432", .m_call = "P", .m_path = "yyn"},
+    {.m_label = "FiveDiamondsUnderFiveHeartsComesOutAsPass", .m_auction = "2D 3C 5H", .m_hand = "A2.A32.KQ32.A432",
+     .m_call = "P", .m_path = "ynny"},
     {.m_label = "DoubleAfterTheRedoubleComesOutAsPass", .m_auction = "2D X XX", .m_hand = "32.K32.KJ432.Q32",
      .m_call = "P", .m_path = "ynyyy"},
 };

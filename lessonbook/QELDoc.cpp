@@ -5,6 +5,7 @@
 #include "platform/Path.h"
 #include "practice/HuffPuff.h"
 
+#include <algorithm>
 #include <exception>
 #include <system_error>
 #include <utility>
@@ -126,4 +127,20 @@ bool CQELDoc::mSetCurrentPage(int index)
         return false;
     m_currentPage = index;
     return true;
+}
+
+int CQELDoc::mNextVisiblePage() const
+{
+    for (int i = m_currentPage + 1; i < mPageCount(); ++i)
+        if (m_pages[i].m_alwaysVisible)
+            return i;
+    return -1;
+}
+
+int CQELDoc::mPreviousVisiblePage() const
+{
+    for (int i = std::min(m_currentPage, mPageCount()) - 1; i >= 0; --i)
+        if (m_pages[i].m_alwaysVisible)
+            return i;
+    return -1;
 }

@@ -97,6 +97,11 @@ public:
     // open book has no such page.
     bool mSetCurrentPage(int index);
 
+    // The first visible page behind the page shown, the nearest visible
+    // page before it; -1 when there is none.
+    int mNextVisiblePage() const;
+    int mPreviousVisiblePage() const;
+
     const std::string& mCurrentBook() const { return m_currentBook; }
     const std::string& mBookText() const { return m_bookText; }
     const std::string& mTitle() const { return m_title; }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "lessonbook/TextMeasurer.h"
 #include "lessonbook/TextRun.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -50,6 +52,42 @@ public:
     // The hexadecimal value of the trimmed text; a character that is no
     // hexadecimal digit counts as 0 but keeps its place.
     static int mParseHex(std::string_view text);
+
+    // ---- Layout ----
+    //
+    // The runs broken into pieces that fit the area's width, placed on
+    // lines with their baselines aligned. A line keeps a margin of a
+    // twenty-fifth of the width on both sides. The output runs are copies
+    // of the input runs with their own piece of text, rectangle, ascent and
+    // line number; the indices of those that are links are appended to the
+    // link list when one is given. The input list may grow: text behind a
+    // "\r\n" goes into a run of its own. Returns the margin, which
+    // mAlignLines needs.
+    //
+    // Texts are UTF-8: a piece is never cut inside a character. A level
+    // digit, a suit symbol and a punctuation mark after it stay on one line,
+    // as do an opening parenthesis and the word after it.
+    static int mLayout(ITextMeasurer& device, CTextRunList& input, CTextRunList& output, const TRect& area,
+                       std::vector<std::size_t>* links);
+    // Moves the lines by their alignment within the right edge and every
+    // run down by the offset: a centred line is centred about (right edge -
+    // margin) / 2, a right-aligned one ends one pixel before the right edge.
+    static void mAlignLines(CTextRunList& output, int verticalOffset, int rightEdge, int margin);
+    // Appends to the text the characters of the runs after the one at the
+    // index that must not be parted from it; returns how many bytes were
+    // appended.
+    static std::size_t mGlueFollowingText(const CTextRunList& runs, std::size_t index, std::string& text);
+    // Removes one trailing white-space character, or the last word down to
+    // the white space before it or down to a hyphen (never the hyphen of
+    // "15-17").
+    static void mTrimLastWord(std::string& text);
+    // Moves the runs from the first index on whose ascent differs from the
+    // key down by the difference.
+    static void mAlignBaselines(CTextRunList& output, int key, std::size_t first);
+    // Ends the line that starts at the first index: the next line's top
+    // below the line's lowest run, or below a placeholder the height of a
+    // space when the line is empty.
+    static void mNextLine(ITextMeasurer& device, CTextRunList& output, std::size_t& first, int& y);
 
 private:
     static void mApplyFontAttribute(const std::string& name, const std::string& value, CTextStyle& style);

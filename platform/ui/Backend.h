@@ -24,6 +24,7 @@ enum class EWindowKind {
     ModalDialog,     // a dialog from its template that the user must end first
     ModelessDialog,  // a dialog from its template that stays open beside the others
     Page,            // a page of a property sheet
+    Form,            // a dialog's controls as a pane inside its parent's client area
 };
 
 struct TWindowCreation {

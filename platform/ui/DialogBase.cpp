@@ -79,6 +79,19 @@ bool CDialogBase::mCreateModeless()
     return true;
 }
 
+bool CDialogBase::mCreateForm(CWindowBase& parent, const TRect& rect)
+{
+    if (mHasWindow())
+        return false;
+    mPrepareControls();
+    mSetRectQuietly(rect);
+    if (!mCreatePeer(EWindowKind::Form, &parent))
+        return false;
+    mShowWindow(true);
+    mRunInitDialog();
+    return true;
+}
+
 bool CDialogBase::mOpenWindow(EWindowKind kind)
 {
     if (!mCreatePeer(kind, mParent()))
@@ -385,8 +398,23 @@ void CDialogBase::mSetSliderPos(int id, int pos)
     mChanged(id);
 }
 
+void CDialogBase::mMoveControl(int id, const TRect& rect)
+{
+    mMutableControl(id).m_rect = rect;
+    mChanged(id);
+}
+
+void CDialogBase::mSetControlTextColor(int id, TColor colour)
+{
+    mMutableControl(id).m_textColor = colour;
+    mChanged(id);
+}
+
 std::optional<TRect> CDialogBase::mControlRect(int id) const
 {
+    if (mHasControl(id))
+        if (const auto& moved = mControl(id).m_rect)
+            return moved;
     if (mPeer() != nullptr)
         if (auto rect = mPeer()->mControlRect(id))
             return rect;

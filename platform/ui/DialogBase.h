@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,10 @@ struct CControlState {
     int m_lineSize = 1;
     int m_pageSize = 10;
     int m_tickFrequency = 0;
+    // Where the control lies in the client area, in pixels, once the
+    // dialog has moved it; the colour of its text when the dialog chose one.
+    std::optional<TRect> m_rect;
+    std::optional<TColor> m_textColor;
 
     bool mHas(unsigned style) const { return (m_style & style) != 0; }
 };
@@ -55,6 +60,11 @@ public:
     int mDoModal();
     // Opens the dialog beside the others; false when it could not be made.
     bool mCreateModeless();
+    // Opens the dialog's controls as a pane in the rectangle of the parent's
+    // client area, as a view: no caption, no buttons of its own beyond
+    // those of its template, a white background. False when it could not
+    // be made.
+    bool mCreateForm(CWindowBase& parent, const TRect& rect);
     // Ends a modal run with the code; a modeless dialog is hidden.
     void mEndDialog(int code);
     bool mIsEnded() const { return m_ended; }
@@ -115,9 +125,13 @@ public:
     void mSetSliderSteps(int id, int lineSize, int pageSize, int tickFrequency);
     void mSetSliderPos(int id, int pos);
     int mSliderPos(int id) const { return mControl(id).m_pos; }
-    // Where the control lies in the client area, in pixels, when the
-    // back-end knows.
+    // Where the control lies in the client area, in pixels: where the
+    // dialog moved it, else where the back-end placed it, when it knows.
     std::optional<TRect> mControlRect(int id) const;
+    // Moves the control to the rectangle of the client area, in pixels.
+    void mMoveControl(int id, const TRect& rect);
+    // The colour of the control's text.
+    void mSetControlTextColor(int id, TColor colour);
 
     // A handler for a control's command; the notification tells which
     // (NNotify::Clicked for buttons).

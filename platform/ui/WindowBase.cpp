@@ -83,10 +83,17 @@ void CWindowBase::mTearDown(void (CWindowBase::*endChild)())
     peer.reset();
 }
 
+void CWindowBase::mSetCursor(ECursor cursor)
+{
+    m_cursor = cursor;
+    if (m_peer)
+        m_peer->mSetCursor(cursor);
+}
+
 CWindowBase& CWindowBase::mTopLevel()
 {
     CWindowBase* w = this;
-    while (w->m_kind == EWindowKind::Child || w->m_kind == EWindowKind::Page) {
+    while (w->m_kind == EWindowKind::Child || w->m_kind == EWindowKind::Page || w->m_kind == EWindowKind::Form) {
         if (w->m_parent == nullptr)
             break;
         w = w->m_parent;

@@ -71,6 +71,11 @@ public:
     bool mSetTimer(int id, int milliseconds);
     void mKillTimer(int id);
 
+    // The mouse pointer shown over the window: the arrow, or the hand of a
+    // link.
+    void mSetCursor(ECursor cursor);
+    ECursor mCursor() const { return m_cursor; }
+
     // Runs the command on this window after the current handler, through
     // mRouteCommand. Nothing runs when the window is gone by then. Worker
     // threads may post while the window lives.
@@ -137,5 +142,6 @@ private:
     TSize m_clientSize;
     std::string m_caption;
     bool m_visible = false;
+    ECursor m_cursor = ECursor::Arrow;
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };

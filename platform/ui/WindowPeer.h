@@ -9,6 +9,8 @@
 // record of one) that mirrors the state the window object keeps. The window
 // object tells its peer what changed; the peer reports what the user and the
 // system do by calling the window object's entry points.
+enum class ECursor { Arrow, Hand };
+
 class IWindowPeer {
 public:
     virtual ~IWindowPeer() = default;
@@ -23,6 +25,8 @@ public:
     virtual void mUpdate() = 0;
     virtual bool mSetTimer(int id, int milliseconds) = 0;
     virtual void mKillTimer(int id) = 0;
+    // The mouse pointer over the window.
+    virtual void mSetCursor(ECursor /*cursor*/) {}
 
     // Dialogs: a control's state, the focus, the end of a modal run.
     virtual void mControlChanged(int /*id*/) {}

@@ -152,6 +152,7 @@ std::unique_ptr<IWindowPeer> CWxBackend::mCreatePeer(CWindowBase& window, const 
     case EWindowKind::ModalDialog:
     case EWindowKind::ModelessDialog:
     case EWindowKind::Page:
+    case EWindowKind::Form:
         return CreateWxDialogPeer(window, how);
     default:
         return CreateWxWindowPeer(window, how);

@@ -289,6 +289,12 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
         if (widget->GetFont() != font)
             widget->SetFont(font);
     }
+    if (state.m_rect && widget->GetRect() != NWx::ToWxRect(*state.m_rect))
+        widget->SetSize(NWx::ToWxRect(*state.m_rect));
+    if (state.m_textColor && widget->GetForegroundColour() != NWx::ToWxColour(*state.m_textColor)) {
+        widget->SetForegroundColour(NWx::ToWxColour(*state.m_textColor));
+        widget->Refresh();
+    }
     const wxString text = NWx::ToWx(state.m_text);
     switch (state.m_kind) {
     case EControl::Static:
@@ -298,6 +304,12 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
     case EControl::GroupBox:
         if (state.mHas(NStyle::BitmapButton) && dynamic_cast<wxBitmapButton*>(widget) != nullptr)
             break;
+        if (auto* label = dynamic_cast<wxStaticText*>(widget); label != nullptr && state.m_rect) {
+            // A text the dialog placed itself wraps to its width.
+            label->SetLabel(text);
+            label->Wrap(state.m_rect->mWidth());
+            break;
+        }
         if (widget->GetLabel() != text)
             widget->SetLabel(text);
         break;
@@ -646,6 +658,18 @@ std::unique_ptr<IWindowPeer> CreateWxDialogPeer(CWindowBase& window, const TWind
     auto* dialog = dynamic_cast<CDialogBase*>(&window);
     if (dialog == nullptr)
         return nullptr;
+    if (how.m_kind == EWindowKind::Form) {
+        wxWindow* parent = NWx::NativeOf(how.m_parent);
+        if (parent == nullptr)
+            return nullptr;
+        auto* panel = new wxPanel(parent, wxID_ANY);
+        panel->SetBackgroundColour(*wxWHITE);
+        auto peer = std::make_unique<CWxDialogPeer>(*dialog, panel, false);
+        panel->SetSize(NWx::ToWxRect(window.mWindowRect()));
+        panel->Show(window.mIsVisible());
+        peer->mReportGeometry();
+        return peer;
+    }
     if (how.m_kind == EWindowKind::Page) {
         auto* sheetPeer = how.m_parent != nullptr ? dynamic_cast<CWxSheetPeer*>(how.m_parent->mPeer()) : nullptr;
         if (sheetPeer == nullptr)

@@ -361,6 +361,12 @@ void CWxFramePeer::mOnShowState(wxEvent& event)
         m_frame.mNativeShowState(EShowState::Normal);
 }
 
+void CWxPeer::mSetCursor(ECursor cursor)
+{
+    if (m_window != nullptr)
+        m_window->SetCursor(cursor == ECursor::Hand ? wxCursor(wxCURSOR_HAND) : wxNullCursor);
+}
+
 std::unique_ptr<IWindowPeer> CreateWxWindowPeer(CWindowBase& window, const TWindowCreation& how)
 {
     const wxRect rect = NWx::ToWxRect(window.mWindowRect());

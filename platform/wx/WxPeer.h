@@ -30,6 +30,7 @@ public:
     void mUpdate() override;
     bool mSetTimer(int id, int milliseconds) override;
     void mKillTimer(int id) override;
+    void mSetCursor(ECursor cursor) override;
 
     // Tells the window where it is and how large its client area is.
     void mReportGeometry();

@@ -1,0 +1,163 @@
+#include "lessonbook/views/InputView.h"
+
+#include "lessonbook/Snapshot.h"
+#include "lessonbook/views/QELMainFrame.h"
+
+namespace {
+
+constexpr double kAnswerTops[5] = {0.33, 0.40, 0.47, 0.54, 0.61};
+constexpr int kLeft = 6;
+constexpr int kRadioWidth = 20;
+constexpr TRect kUnits{0, 0, 10, 10}; // placed in pixels on every resize
+
+} // namespace
+
+CInputView::CInputView(CQELMainFrame& frame, CWindowBase* parent)
+    : CDialogBase(mMakeTemplate(), parent), m_frame(frame)
+{
+    for (int k = 0; k < 5; ++k)
+        mOnCommand(kAnswerButtons[k], [this, k] { OnAnswer(k); });
+    // The check boxes only toggle.
+}
+
+CInputView::~CInputView()
+{
+    mDestroyWindow();
+}
+
+CDialogTemplate CInputView::mMakeTemplate()
+{
+    CDialogTemplate t(IDD, {});
+    auto at = [](CControlTemplate& control) { control.m_rect = kUnits; };
+    at(t.mAdd(EControl::GroupBox, IDC_ORIGIN, {}, NStyle::Hidden));
+    at(t.mStatic(IDC_QUESTION, {}));
+    for (int k = 0; k < 5; ++k)
+        at(t.mRadio(kAnswerButtons[k], {}, k == 0 ? NStyle::Group : 0));
+    for (int id : kAnswerTexts)
+        at(t.mStatic(id, {}));
+    for (int id : kCheckBoxes)
+        at(t.mCheckBox(id, {}));
+    at(t.mStatic(IDC_FEEDBACK, {}, NStyle::Hidden));
+    at(t.mButton(IDOK, "OK", NStyle::Hidden));
+    at(t.mButton(IDCANCEL, "Cancel", NStyle::Hidden));
+    return t;
+}
+
+bool CInputView::OnInitDialog()
+{
+    CDialogBase::OnInitDialog();
+    OnUpdate();
+    return false;
+}
+
+void CInputView::OnUpdate()
+{
+    const CSnapshot* page = m_frame.mDoc().mCurrentSnapshot();
+    if (page == nullptr)
+        return;
+    m_hasChecks = false;
+    mSetControlTextColor(IDC_QUESTION, mRGB(0, 0, 0));
+    mSetDlgItemText(IDC_QUESTION, page->m_question);
+    mShowControl(IDC_QUESTION, !page->m_question.empty());
+    mSetControlTextColor(IDC_FEEDBACK, kAnswerColor);
+    mSetDlgItemText(IDC_FEEDBACK, page->m_note);
+    mShowControl(IDC_FEEDBACK, false);
+    if (m_feedbackEnlarged) {
+        mMoveControl(IDC_FEEDBACK, m_feedbackRect);
+        m_feedbackEnlarged = false;
+    }
+    for (int k = 0; k < 5; ++k) {
+        const std::string& answer = page->m_answers[static_cast<std::size_t>(k)];
+        mSetControlTextColor(kAnswerButtons[k], kAnswerColor);
+        mSetControlTextColor(kAnswerTexts[k], kAnswerColor);
+        mEnableControl(kAnswerButtons[k], !answer.empty());
+        mShowControl(kAnswerButtons[k], !answer.empty());
+        mSetDlgItemText(kAnswerTexts[k], answer);
+        mShowControl(kAnswerTexts[k], !answer.empty());
+        mCheckDlgButton(kAnswerButtons[k], 0);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const std::string& label = page->m_checkLabels[static_cast<std::size_t>(k)];
+        mSetControlTextColor(kCheckBoxes[k], kAnswerColor);
+        m_hasChecks = m_hasChecks || !label.empty();
+        mEnableControl(kCheckBoxes[k], !label.empty());
+        mSetDlgItemText(kCheckBoxes[k], label);
+        mShowControl(kCheckBoxes[k], !label.empty());
+        mCheckDlgButton(kCheckBoxes[k], 0);
+    }
+    mSetDlgItemText(IDOK, m_hasChecks ? page->m_buttonText : "OK");
+    mShowControl(IDOK, m_hasChecks);
+    mShowControl(IDCANCEL, false);
+}
+
+void CInputView::OnAnswer(int k)
+{
+    const CSnapshot* page = m_frame.mDoc().mCurrentSnapshot();
+    if (page == nullptr || k < 0 || k >= 5)
+        return;
+    const std::string& feedback = page->m_feedbacks[static_cast<std::size_t>(k)];
+    mShowControl(IDC_FEEDBACK, true);
+    if (feedback.find(kNextMarker) == std::string::npos) {
+        mSetControlTextColor(IDC_FEEDBACK, kWrongColor);
+        if (m_feedbackEnlarged) {
+            mMoveControl(IDC_FEEDBACK, m_feedbackRect);
+            m_feedbackEnlarged = false;
+        }
+        mSetDlgItemText(IDC_FEEDBACK, feedback);
+    } else {
+        mSetControlTextColor(IDC_FEEDBACK, kRightColor);
+        // The marker is expected at the end of the feedback.
+        const std::size_t marker = std::string(kNextMarker).size();
+        mShowFeedback(feedback.substr(0, feedback.size() > marker ? feedback.size() - marker : 0));
+    }
+    mInvalidate();
+}
+
+void CInputView::mShowFeedback(const std::string& text)
+{
+    for (int k = 0; k < 5; ++k) {
+        mEnableControl(kAnswerButtons[k], false);
+        mShowControl(kAnswerButtons[k], false);
+        mShowControl(kAnswerTexts[k], false);
+    }
+    for (int id : kCheckBoxes) {
+        mEnableControl(id, false);
+        mShowControl(id, false);
+    }
+    mShowControl(IDC_QUESTION, false);
+    if (!m_feedbackEnlarged) {
+        TRect enlarged = m_feedbackRect;
+        enlarged.top -= static_cast<int>(0.25 * mClientRect().mHeight());
+        mMoveControl(IDC_FEEDBACK, enlarged);
+        m_feedbackEnlarged = true;
+    }
+    mSetDlgItemText(IDC_FEEDBACK, text);
+    mSetDlgItemText(IDOK, "Next");
+    mShowControl(IDOK, true);
+}
+
+void CInputView::OnOK()
+{
+    m_frame.mPostCommand(NQELCmd::NextPage);
+}
+
+void CInputView::OnSize(int cx, int cy)
+{
+    m_feedbackEnlarged = false;
+    mMoveControl(IDC_QUESTION, TRect::mFromSize(kLeft, 4, std::max(0, cx - 12), static_cast<int>(0.3 * cy)));
+    m_feedbackRect = TRect::mFromSize(kLeft + 4, static_cast<int>(0.68 * cy), std::max(0, cx - 20),
+                                      static_cast<int>(0.25 * cy));
+    mMoveControl(IDC_FEEDBACK, m_feedbackRect);
+    const TSize button{75, 25};
+    mMoveControl(IDOK, TRect::mFromSize(std::max(0, cx - button.cx - 8), cy - 4 - button.cy, button.cx, button.cy));
+    const int rowHeight = static_cast<int>(1.25 * m_fontHeight);
+    for (int k = 0; k < 5; ++k) {
+        const int top = static_cast<int>(kAnswerTops[k] * cy);
+        mMoveControl(kAnswerButtons[k], TRect::mFromSize(kLeft + 4, top, kRadioWidth, rowHeight));
+        mMoveControl(kAnswerTexts[k], TRect::mFromSize(kLeft + 4 + kRadioWidth, top,
+                                                       std::max(0, cx - kLeft - 8 - kRadioWidth), rowHeight));
+    }
+    for (int k = 0; k < 3; ++k)
+        mMoveControl(kCheckBoxes[k], TRect::mFromSize(kLeft + 4, static_cast<int>(0.12 * (k + 1) * cy), cx / 2, rowHeight));
+    mInvalidate();
+}

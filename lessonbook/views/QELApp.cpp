@@ -1,0 +1,77 @@
+#include "lessonbook/views/QELApp.h"
+
+#include "lessonbook/NTRange.h"
+#include "lessonbook/QELCommandLine.h"
+#include "lessonbook/views/QELMainFrame.h"
+#include "platform/ui/Backend.h"
+
+#include <cstdio>
+
+CQELApp::CQELApp(CSettingsStore& store, CSingleInstance& instance, std::filesystem::path programDirectory)
+    : m_store(store), m_instance(instance), m_programDirectory(std::move(programDirectory))
+{
+}
+
+CQELApp::~CQELApp()
+{
+    if (m_watched >= 0 && CUi::mHasBackend())
+        CUi::mBackend().mUnwatchInput(m_watched);
+    if (m_frame)
+        m_frame->mDestroyWindow();
+    m_frame.reset();
+}
+
+bool CQELApp::InitInstance(const std::vector<std::string>& arguments)
+{
+    const TQELRequest request = CQELCommandLine::mParse(arguments.empty() ? std::string() : arguments.front());
+    if (request.m_range && !m_store.mWriteString(kSettingsSection, kNTRangeValue, *request.m_range))
+        std::fprintf(stderr, "qel: the 1NT range could not be saved: %s\n", m_store.mLastError().c_str());
+
+    switch (m_instance.mStart()) {
+    case CSingleInstance::kAnotherRuns:
+        if (!m_instance.mSendToRunning({request.m_book, request.m_anchor})) {
+            std::fprintf(stderr, "qel: another QEL runs but does not answer: %s\n", m_instance.mLastError().c_str());
+            m_exitCode = 1;
+        }
+        return false;
+    case CSingleInstance::kFailed:
+        // Without the lock this start cannot tell whether another runs; it
+        // runs all the same rather than not at all.
+        std::fprintf(stderr, "qel: %s\n", m_instance.mLastError().c_str());
+        break;
+    case CSingleInstance::kFirst:
+        m_watched = m_instance.mDescriptor();
+        CUi::mBackend().mWatchInput(m_watched, [this] {
+            m_instance.mReceivePending([this](const std::vector<std::string>& fields) { mOnAnotherInstance(fields); });
+        });
+        break;
+    }
+    // A range flag with no QEL running has nothing more to do.
+    if (CQELCommandLine::mIsRangeFlag(request.m_book))
+        return false;
+
+    m_frame = std::make_unique<CQELMainFrame>(m_store, m_programDirectory);
+    if (!m_frame->mCreate()) {
+        std::fprintf(stderr, "qel: the main window could not be created\n");
+        m_exitCode = 1;
+        return false;
+    }
+    CUi::mSetMainWindow(m_frame.get());
+    CQELDoc& doc = m_frame->mDoc();
+    if (!request.m_book.empty()) {
+        doc.mOpenBook(request.m_book, request.m_anchor);
+        if (request.m_anchor.empty())
+            doc.mSetCurrentPage(doc.mPageCount() > 1 ? 1 : 0);
+    }
+    m_frame->mLayoutCurrentPage(false);
+    m_frame->mActivate();
+    return true;
+}
+
+void CQELApp::mOnAnotherInstance(const std::vector<std::string>& fields)
+{
+    if (!m_frame)
+        return;
+    m_frame->mOnTransferRequest(fields.size() > 0 ? fields[0] : std::string(),
+                                fields.size() > 1 ? fields[1] : std::string());
+}

@@ -1,0 +1,436 @@
+#include "lessonbook/views/QELMainFrame.h"
+
+#include "lessonbook/views/InputView.h"
+#include "lessonbook/views/QELAboutDlg.h"
+#include "lessonbook/views/QELImages.h"
+#include "lessonbook/views/QELView.h"
+#include "lessonbook/views/TableView.h"
+#include "lessonbook/QELCommandLine.h"
+#include "lessonbook/NTRange.h"
+#include "model/UtString.h"
+#include "platform/SettingsStore.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/MessageBox.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kTitle = "QEL";
+constexpr const char* kTransferQuestion = "\nWould you like to move to the new position?";
+constexpr const char* kTransferWithinBook =
+    "Mirelle has received a request to transfer from your current page to one on ";
+constexpr const char* kTransferToBook = "Mirelle has received a request to transfer you from your current page.";
+constexpr const char* kCannotStartPractice = "The practice program could not be started: ";
+
+// The window that holds the three panes: it fills the frame's client area
+// and lets the frame place the panes in it.
+class CPaneHolder final : public CWindowBase {
+public:
+    explicit CPaneHolder(std::function<void()> onSize) : m_onSize(std::move(onSize)) {}
+
+protected:
+    void OnSize(int, int) override { m_onSize(); }
+    void OnPaint(CCanvas& canvas) override { canvas.mFillRect(mClientRect(), mRGB(255, 255, 255)); }
+
+private:
+    std::function<void()> m_onSize;
+};
+
+std::vector<TMenuItem> Menu()
+{
+    using NQELCmd::AppAbout;
+    auto item = [](const char* text, int id) { return TMenuItem::mCommand(text, id); };
+    return {
+        TMenuItem::mPopup("&File", {item("&Visit Kelvary Web Page", NQELCmd::VisitWebPage),
+                                    item("View &Additional Mirelle Products", NQELCmd::AdditionalProducts),
+                                    TMenuItem::mSeparator(), item("E&xit", NQELCmd::AppExit)}),
+        TMenuItem::mPopup("&Go To", {item("&Next Page                     Right Arrow", NQELCmd::NextPage),
+                                     item("&Last Page Viewed          Up Arrow", NQELCmd::LastPageViewed),
+                                     item("&Previous Page               Left Arrow", NQELCmd::PreviousPage),
+                                     TMenuItem::mSeparator(),
+                                     item("&Beginning of Chapter     F4", NQELCmd::BeginningOfChapter),
+                                     item("&Table of Contents          Home", NQELCmd::TableOfContents)}),
+        TMenuItem::mPopup("&Practice", {item("&Load Practice Program     F8", NQELCmd::LoadPracticeProgram)}),
+        TMenuItem::mPopup("&Help", {item("Getting Started", NQELCmd::GettingStarted),
+                                    item("Contents                              F1", NQELCmd::HelpContents),
+                                    item("Index", NQELCmd::HelpIndex), TMenuItem::mSeparator(),
+                                    item("Release Notes", NQELCmd::ReleaseNotes),
+                                    item("What is Vizozu Tolvane?", NQELCmd::WhatIsTolvane),
+                                    item("What is Mirelle?", NQELCmd::WhatIsMirelle), TMenuItem::mSeparator(),
+                                    item("&About QEL...", AppAbout)}),
+    };
+}
+
+// The toolbars' buttons in order, with their tooltips.
+struct TButton {
+    int m_command;
+    const char* m_tip;
+};
+constexpr TButton kButtons[] = {
+    {NQELCmd::BeginningOfChapter, "Go to the first page in this chapter"},
+    {NQELCmd::PreviousPage, "Go to the previous page in this chapter"},
+    {NQELCmd::LastPageViewed, "Return to the last page you viewed"},
+    {NQELCmd::NextPage, "Advance to the next page"},
+    {NQELCmd::TableOfContents, "Go to the Table of Contents"},
+    {NQELCmd::LoadPracticeProgram, "Practice the convention you are learning about"},
+};
+
+// The key codes of the keyboard table, reduced below 128, and the command
+// each runs.
+int CommandOfKey(int reduced)
+{
+    switch (reduced) {
+    case 8: case 38: case 66: case 98: case 120:
+        return NQELCmd::LastPageViewed;
+    case 13: case 32: case 34: case 39: case 46: case 62: case 78: case 102: case 107: case 110: case 117:
+        return NQELCmd::NextPage;
+    case 33: case 37: case 44: case 60: case 80: case 100: case 109: case 112: case 116:
+        return NQELCmd::PreviousPage;
+    case 36: case 114:
+        return NQELCmd::TableOfContents;
+    case 115:
+        return NQELCmd::BeginningOfChapter;
+    case 119:
+        return NQELCmd::LoadPracticeProgram;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+CQELMainFrame::CQELMainFrame(CSettingsStore& settings, std::filesystem::path programDirectory)
+    : m_settings(settings), m_programDirectory(std::move(programDirectory)),
+      m_doc(std::make_unique<CQELDoc>(m_programDirectory, settings, *this)), m_launch(&CProcess::mLaunchSibling)
+{
+}
+
+CQELMainFrame::~CQELMainFrame()
+{
+    mDestroyWindow();
+}
+
+bool CQELMainFrame::mCreate()
+{
+    const TRect work = CUi::mBackend().mWorkArea();
+    const NQELFrame::TPlacement placement = NQELFrame::mPlacement(m_settings, work);
+    m_startShowState = placement.m_showState;
+    if (!mCreateFrame(kTitle, placement.m_rect))
+        return false;
+    mSetMenu(Menu());
+    mShowToolBar(NQELFrame::mShowsLargeToolBar(m_frameHeight));
+    mRegisterCommands();
+
+    m_panes = std::make_unique<CPaneHolder>([this] { mPlacePanes(); });
+    if (!m_panes->mCreateChild(*this, mClientRect()))
+        return false;
+    mSetView(m_panes.get());
+    m_tableView = std::make_unique<CTableView>(*this);
+    m_inputView = std::make_unique<CInputView>(*this, m_panes.get());
+    m_textView = std::make_unique<CQELView>(*this);
+    if (!m_tableView->mCreateChild(*m_panes, {}) || !m_inputView->mCreateForm(*m_panes, {})
+        || !m_textView->mCreateChild(*m_panes, {}))
+        return false;
+
+    m_doc->mOnNewDocument();
+    mPlacePanes();
+    return true;
+}
+
+void CQELMainFrame::mActivate()
+{
+    mShowWindow(true);
+    if (m_startShowState == NQELFrame::kShowMaximised)
+        mSetShowState(EShowState::Maximised);
+    mLayoutCurrentPage(true);
+    mUpdateAllViews();
+}
+
+void CQELMainFrame::mShowToolBar(bool large)
+{
+    const int wanted = large ? kLargeToolBar : kSmallToolBar;
+    if (wanted == m_toolBarShown)
+        return;
+    m_toolBarShown = wanted;
+    const std::vector<CBitmap> images = NQELImages::mToolBarButtons(m_programDirectory, large);
+    std::vector<TToolButton> buttons;
+    for (std::size_t i = 0; i < std::size(kButtons); ++i) {
+        if (i > 0)
+            buttons.push_back({});
+        buttons.push_back({kButtons[i].m_command, i < images.size() ? images[i] : CBitmap(), kButtons[i].m_tip});
+    }
+    mSetToolBar(std::move(buttons));
+}
+
+void CQELMainFrame::mRegisterCommands()
+{
+    mOnCommand(NQELCmd::NextPage, [this] { OnNextPage(); });
+    mOnUpdateCommand(NQELCmd::NextPage, [this](CCmdUI& ui) { ui.mEnable(m_doc->mNextVisiblePage() >= 0); });
+    mOnCommand(NQELCmd::PreviousPage, [this] { OnPreviousPage(); });
+    mOnUpdateCommand(NQELCmd::PreviousPage, [this](CCmdUI& ui) { ui.mEnable(m_doc->mPreviousVisiblePage() >= 0); });
+    mOnCommand(NQELCmd::LastPageViewed, [this] { OnLastPageViewed(); });
+    mOnUpdateCommand(NQELCmd::LastPageViewed, [this](CCmdUI& ui) { ui.mEnable(!m_doc->mHistoryIsEmpty()); });
+    mOnCommand(NQELCmd::BeginningOfChapter, [this] { OnBeginningOfChapter(); });
+    mOnCommand(NQELCmd::TableOfContents, [this] { OnTableOfContents(); });
+    mOnCommand(NQELCmd::LoadPracticeProgram, [this] { OnLoadPracticeProgram(); });
+    mOnCommand(NQELCmd::AppAbout, [this] { OnAppAbout(); });
+    mOnCommand(NQELCmd::AppExit, [this] { OnClose(); });
+    // The web pages and the help book are not shipped: their commands stay
+    // disabled.
+    for (int id : {NQELCmd::VisitWebPage, NQELCmd::AdditionalProducts, NQELCmd::ReleaseNotes, NQELCmd::HelpContents,
+                   NQELCmd::WhatIsMirelle, NQELCmd::WhatIsTolvane, NQELCmd::GettingStarted, NQELCmd::HelpIndex})
+        mOnUpdateCommand(id, [](CCmdUI& ui) { ui.mEnable(false); });
+}
+
+// ---- Pages and panes ----
+
+void CQELMainFrame::mLayoutPage(int col1, int col2, int row1, int row2, bool force)
+{
+    m_lastApplied = m_layout.mApply(col1, col2, row1, row2, force);
+    if (m_lastApplied.m_columns || m_lastApplied.m_rows)
+        mPlacePanes();
+}
+
+void CQELMainFrame::mLayoutCurrentPage(bool force)
+{
+    if (const CSnapshot* page = m_doc->mCurrentSnapshot())
+        mLayoutPage(page->m_col1, page->m_col2, page->m_row1, page->m_row2, force);
+}
+
+void CQELMainFrame::mPlacePanes()
+{
+    if (!m_panes || !m_tableView || !m_inputView || !m_textView)
+        return;
+    const NQELFrame::TPaneRects rects =
+        NQELFrame::mPaneRects(m_layout, m_frameWidth, m_frameHeight, m_panes->mClientRect().mSize());
+    auto place = [](CWindowBase& pane, const TRect& rect) {
+        if (rect.mIsEmpty()) {
+            pane.mShowWindow(false);
+            return;
+        }
+        if (pane.mWindowRect() != rect)
+            pane.mMoveWindow(rect);
+        if (!pane.mIsVisible())
+            pane.mShowWindow(true);
+    };
+    place(*m_tableView, rects.m_table);
+    place(*m_inputView, rects.m_question);
+    place(*m_textView, rects.m_text);
+}
+
+void CQELMainFrame::mUpdateAllViews()
+{
+    if (m_textView)
+        m_textView->OnUpdate();
+    if (m_tableView)
+        m_tableView->OnUpdate();
+    if (m_inputView)
+        m_inputView->OnUpdate();
+}
+
+void CQELMainFrame::mMoveToPage(int index)
+{
+    if (!m_doc->mPage(index))
+        return;
+    m_doc->mPushHistory();
+    m_doc->mSetCurrentPage(index);
+    mLayoutCurrentPage(false);
+    mUpdateAllViews();
+}
+
+void CQELMainFrame::mShowMessage(const std::string& text)
+{
+    CUi::mAppMessageBox(text, MB_OK, mHasWindow() ? this : nullptr);
+}
+
+void CQELMainFrame::mPageChanged()
+{
+    mLayoutCurrentPage(false);
+    mUpdateAllViews();
+}
+
+// ---- Window ----
+
+void CQELMainFrame::OnSize(int cx, int cy)
+{
+    CFrameBase::OnSize(cx, cy);
+    const TSize frame = NQELFrame::mFrameSize(cx, CUi::mBackend().mWorkArea());
+    if (!m_resizing && mShowState() == EShowState::Normal) {
+        m_resizing = true;
+        const TRect rect = mWindowRect();
+        if (rect.mSize() != frame)
+            mMoveWindow(TRect::mFromSize(rect.left, rect.top, frame.cx, frame.cy));
+        m_resizing = false;
+    }
+    m_frameWidth = frame.cx;
+    m_frameHeight = frame.cy;
+    if (m_doc->mPageCount() > 0)
+        mLayoutCurrentPage(true);
+    mShowToolBar(NQELFrame::mShowsLargeToolBar(m_frameHeight));
+}
+
+void CQELMainFrame::OnClose()
+{
+    const int state = mShowState() == EShowState::Maximised   ? NQELFrame::kShowMaximised
+                      : mShowState() == EShowState::Minimised ? NQELFrame::kShowMinimised
+                                                              : NQELFrame::kShowNormal;
+    if (!NQELFrame::mSavePlacement(m_settings, mNormalRect(), CUi::mBackend().mWorkArea(), state))
+        std::fprintf(stderr, "qel: the window's placement could not be saved: %s\n", m_settings.mLastError().c_str());
+    // The practice program notes that the user has left the lesson book.
+    mStartPracticeProgram("exit", false);
+    mDestroyWindow();
+}
+
+bool CQELMainFrame::PreTranslateKey(int key, unsigned modifiers)
+{
+    // With Alt the key belongs to the menus.
+    if ((modifiers & NModifier::Alt) != 0)
+        return false;
+    const int reduced = key >= 128 ? key - 128 : key;
+    const int command = CommandOfKey(reduced);
+    if (command != 0 && mQueryCommand(command).m_enabled)
+        mExecuteCommand(command);
+    return true;
+}
+
+// ---- Commands ----
+
+void CQELMainFrame::OnNextPage()
+{
+    const int next = m_doc->mNextVisiblePage();
+    if (next >= 0)
+        mMoveToPage(next);
+}
+
+void CQELMainFrame::OnPreviousPage()
+{
+    const int previous = m_doc->mPreviousVisiblePage();
+    if (previous >= 0)
+        mMoveToPage(previous);
+}
+
+void CQELMainFrame::OnLastPageViewed()
+{
+    const std::optional<THistoryEntry> entry = m_doc->mPopHistory();
+    if (!entry)
+        return;
+    if (entry->m_book != m_doc->mCurrentBook() && !m_doc->mOpenBook(entry->m_book, {}))
+        return;
+    m_doc->mSetCurrentPage(entry->m_page);
+    mLayoutCurrentPage(false);
+    mUpdateAllViews();
+}
+
+void CQELMainFrame::OnBeginningOfChapter()
+{
+    mMoveToPage(m_doc->mPageCount() > 1 ? 1 : 0);
+}
+
+void CQELMainFrame::OnTableOfContents()
+{
+    mMoveToPage(0);
+}
+
+void CQELMainFrame::OnLoadPracticeProgram()
+{
+    const CSnapshot* page = m_doc->mCurrentSnapshot();
+    if (page == nullptr)
+        return;
+    const int key = page->m_practiceCommandKey;
+    const std::string advance = page->m_advanceOnPractice;
+
+    if (advance.empty() || CUt::mEqualsNoCase(advance, "false")) {
+        // The page stays.
+    } else if (CUt::mEqualsNoCase(advance, "next")) {
+        // On the last page there is no next one: the page stays.
+        if (mQueryCommand(NQELCmd::NextPage).m_enabled)
+            OnNextPage();
+    } else if (const std::size_t slash = advance.find('\\'); slash != std::string::npos) {
+        m_doc->mPushHistory();
+        if (m_doc->mOpenBook(advance.substr(0, slash), advance.substr(slash + 1))) {
+            mLayoutCurrentPage(false);
+            mUpdateAllViews();
+        }
+    } else {
+        m_doc->mPushHistory();
+        const int found = m_doc->mFindPage(advance);
+        if (found >= 0) {
+            m_doc->mSetCurrentPage(found);
+            mLayoutCurrentPage(false);
+            mUpdateAllViews();
+        }
+    }
+    mStartPracticeProgram(std::to_string(key), true);
+}
+
+bool CQELMainFrame::mStartPracticeProgram(const std::string& argument, bool reportFailure)
+{
+    const TLaunchResult result = m_launch(kPracticeProgram, {argument});
+    if (result.m_started)
+        return true;
+    if (reportFailure)
+        mShowMessage(kCannotStartPractice + result.m_error);
+    else
+        std::fprintf(stderr, "qel: %s%s\n", kCannotStartPractice, result.m_error.c_str());
+    return false;
+}
+
+void CQELMainFrame::OnAppAbout()
+{
+    CQELAboutDlg about(this);
+    about.mDoModal();
+}
+
+// ---- Requests of another start ----
+
+void CQELMainFrame::mOnTransferRequest(const std::string& book, const std::string& anchor)
+{
+    if (const auto range = CQELCommandLine::mRangeOfFlag(book)) {
+        m_settings.mWriteString(kSettingsSection, kNTRangeValue, *range);
+        if (CQELCommandLine::mIsCloseFlag(book)) {
+            std::weak_ptr<void> life = mLifeToken();
+            CUi::mBackend().mPost([this, life] {
+                if (!life.expired())
+                    OnClose();
+            });
+            return;
+        }
+    }
+
+    const bool noMove = book.empty() || CUt::mEqualsNoCase(book, CQELDoc::kTableOfContents)
+                        || CQELCommandLine::mIsRangeFlag(book);
+    if (!noMove) {
+        if (CUt::mEqualsNoCase(book, m_doc->mCurrentBook())) {
+            // A page the open book lacks is not asked about.
+            const int target = m_doc->mFindPage(anchor);
+            const CSnapshot* shown = m_doc->mCurrentSnapshot();
+            const CSnapshot* wanted = m_doc->mPage(target);
+            if (wanted == nullptr || shown == nullptr)
+                return;
+            if (CUt::mEqualsNoCase(wanted->m_description, shown->m_description))
+                return;
+            const std::string question = kTransferWithinBook + wanted->m_description + kTransferQuestion;
+            if (CUi::mAppMessageBox(question, MB_YESNO | MB_ICONQUESTION, this) == IDYES)
+                mMoveToPage(target);
+        } else {
+            const bool ask = !CUt::mEqualsNoCase(m_doc->mCurrentBook(), CQELDoc::kTableOfContents);
+            if (!ask || CUi::mAppMessageBox(std::string(kTransferToBook) + kTransferQuestion,
+                                            MB_YESNO | MB_ICONQUESTION, this) == IDYES) {
+                m_doc->mPushHistory();
+                if (m_doc->mOpenBook(book, anchor)) {
+                    // Without a page of the book's own, its first page after
+                    // the contents, as at start.
+                    if (anchor.empty() || m_doc->mFindPage(anchor) < 0)
+                        m_doc->mSetCurrentPage(m_doc->mPageCount() > 1 ? 1 : 0);
+                    mLayoutCurrentPage(false);
+                    mUpdateAllViews();
+                }
+            }
+        }
+    }
+    if (mShowState() == EShowState::Minimised)
+        mSetShowState(EShowState::Normal);
+    if (!CQELCommandLine::mIsRangeFlag(book))
+        mBringToFront();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// The table pane: the deal of a table page with its four hands as card
+// pictures (single cards marked in light yellow), the dealer and the
+// vulnerability, and the auction in a grid (single calls framed).
+//
+// The painter sizes everything by the width of the pane and takes the
+// card pictures of the matching size from the program folder's
+// images/<size>/cards/eng/, the folders the practice program uses; they are
+// read again only when the pane changes size class. A picture that is
+// missing is drawn as a plain card with its rank and suit.
+
+#include "model/FixedLenVec.h"
+#include "model/Hand.h"
+#include "model/Types.h"
+#include "platform/ui/WindowBase.h"
+
+#include <array>
+#include <filesystem>
+
+class CQELMainFrame;
+
+class CTablePainter {
+public:
+    static constexpr TColor kMarkColor = mRGB(255, 255, 127);
+
+    explicit CTablePainter(std::filesystem::path programDirectory);
+
+    // The area; the size class (1 to 4: up to 800, 1024, 1280 pixels wide,
+    // wider) chooses the spacings and the card pictures.
+    void mSetArea(int left, int top, int right, int bottom);
+    void mDrawHand(CCanvas& canvas, TPlayer seat, const CHand& hand, const CHand& marked);
+    // The calls from position 0 on, NO_CALL behind the last.
+    void mDrawAuction(CCanvas& canvas, const CFixedLenVec<TCall, MAX_CALLS>& calls,
+                      const CFixedLenVec<TCall, MAX_CALLS>& marked, TPlayer dealer);
+    void mDrawDealerAndVul(CCanvas& canvas, TPlayer dealer, int vulnerability);
+
+    int mSizeClass() const { return m_sizeClass; }
+    // The folder the card pictures were read from ("images\0800\cards\eng\").
+    const std::string& mCardFolder() const { return m_cardFolder; }
+    TSize mCardSize() const { return {m_cardWidth, m_cardHeight}; }
+    TPoint mHandPosition(TPlayer seat) const { return {m_handX[seat], m_handY[seat]}; }
+    // The first call the grid shows and the number of rows it fills.
+    static int mFirstCallShown(int callCount, TPlayer dealer);
+
+private:
+    void mLoadCardBitmaps();
+    void mReleaseCardBitmaps();
+    void mDrawCard(CCanvas& canvas, int x, int y, int suit, int rankIndex, bool marked);
+
+    std::filesystem::path m_programDirectory;
+    std::array<CBitmap, 12> m_suitBitmaps;
+    std::array<CBitmap, 52> m_cardBitmaps; // 13 x suit + rank index, the mask applied
+    CBitmap m_mask;
+    int m_cardWidth = 0;
+    int m_cardHeight = 0;
+    int m_cardStep = 12;
+    int m_rowOverlap = 60;
+    int m_suitGap = 65;
+    int m_infoWidth = 80;
+    int m_dealerFont = 18;
+    TRect m_area;
+    std::array<int, 4> m_handX{};
+    std::array<int, 4> m_handY{};
+    std::array<int, 4> m_suitOrder{3, 2, 1, 0};
+    int m_sizeClass = 0;
+    bool m_cardsLoaded = false;
+    std::string m_cardFolder;
+};
+
+class CTableView final : public CWindowBase {
+public:
+    explicit CTableView(CQELMainFrame& frame);
+    ~CTableView() override;
+
+    void OnUpdate() { mInvalidate(); }
+    const CTablePainter& mPainter() const { return m_painter; }
+
+protected:
+    void OnPaint(CCanvas& canvas) override;
+
+private:
+    CQELMainFrame& m_frame;
+    CTablePainter m_painter;
+};

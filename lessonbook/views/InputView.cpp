@@ -7,8 +7,8 @@ namespace {
 
 constexpr double kAnswerTops[5] = {0.33, 0.40, 0.47, 0.54, 0.61};
 constexpr int kLeft = 6;
-constexpr int kRadioWidth = 20;
-constexpr TRect kUnits{0, 0, 10, 10}; // placed in pixels on every resize
+constexpr int kRadioWidth = 28;
+constexpr TRect kUnits{0, 0, 20, 12}; // placed in pixels on every resize
 
 } // namespace
 

@@ -1,0 +1,98 @@
+// QEL's main window on the desktop back-end: a text page, a question page
+// (with a wrong and then the right answer chosen) and a table page, each
+// at 800 x 600 and 1393 x 1044, saved as PNG files. One picture a run: the
+// virtual screen keeps showing the first picture taken from it.
+//
+//   wx_qel_smoke <pictures folder> <program folder> <picture number>
+//
+// Exits with 1 when the picture could not be taken, 3 when there is no
+// picture of that number.
+
+#include "lessonbook/views/InputView.h"
+#include "lessonbook/views/QELMainFrame.h"
+#include "lessonbook/views/QELView.h"
+#include "platform/SettingsStore.h"
+#include "platform/ui/Backend.h"
+#include "platform/wx/WxProgram.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSettleMs = 700;
+
+struct TShot {
+    TSize m_size;
+    std::string m_page;
+    std::string m_name;
+    int m_answer = -1; // an answer chosen on a question page
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: wx_qel_smoke <pictures folder> <program folder> <picture number>\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    const std::filesystem::path program = argv[2];
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path storeFile = folder / ("wx_qel_smoke" + std::string(argv[3]) + ".ini");
+    std::filesystem::remove(storeFile);
+    CSettingsStore store(storeFile);
+    store.mWriteInt("Settings", "m_WinStatus", 1);
+    std::unique_ptr<CQELMainFrame> frame;
+    std::vector<TShot> shots;
+    for (const TSize size : {TSize{800, 600}, TSize{1393, 1044}}) {
+        const std::string tag = std::to_string(size.cx) + "x" + std::to_string(size.cy);
+        shots.push_back({size, "quiz", "qel_" + tag + "_question.png"});
+        shots.push_back({size, "quiz", "qel_" + tag + "_question_wrong.png", 0});
+        shots.push_back({size, "quiz", "qel_" + tag + "_question_right.png", 2});
+        shots.push_back({size, "deal", "qel_" + tag + "_table.png"});
+        shots.push_back({size, "toc", "qel_" + tag + "_text.png"});
+    }
+    const std::size_t index = static_cast<std::size_t>(std::atoi(argv[3]));
+    if (index >= shots.size())
+        return 3;
+    const TShot& shot = shots[index];
+    bool failed = true;
+    const int code = CWx::mRunProgram(
+        argc, argv,
+        [&](CWxBackend&) {
+            frame = std::make_unique<CQELMainFrame>(store, program);
+            frame->mSetLauncher([](const std::string&, const std::vector<std::string>&) {
+                return TLaunchResult{true, -1, {}};
+            });
+            if (!frame->mCreate()) {
+                std::fprintf(stderr, "wx qel smoke: the main window could not be created\n");
+                return false;
+            }
+            CUi::mSetMainWindow(frame.get());
+            frame->mActivate();
+            const TRect rect = frame->mWindowRect();
+            frame->mMoveWindow(TRect::mFromSize(rect.left, rect.top, shot.m_size.cx, shot.m_size.cy));
+            frame->mMoveToPage(frame->mDoc().mFindPage(shot.m_page));
+            if (shot.m_answer >= 0)
+                frame->mInputView().OnAnswer(shot.m_answer);
+            CWx::mRunLater(kSettleMs, [&] {
+                const std::filesystem::path file = folder / shot.m_name;
+                std::error_code error;
+                failed = !CWx::mSaveWindowImage(*frame, file.string())
+                         || std::filesystem::file_size(file, error) < 2000 || error;
+                if (failed)
+                    std::fprintf(stderr, "wx qel smoke: no picture %s\n", file.c_str());
+                frame->mDestroyWindow();
+            });
+            return true;
+        },
+        [&] { frame.reset(); });
+    return code != 0 || failed ? 1 : 0;
+}

@@ -3,11 +3,6 @@
 #include "platform/Path.h"
 #include "platform/ui/BitmapFile.h"
 
-std::string NQELImages::mFileName(int id)
-{
-    return "images\\qel\\" + std::to_string(id) + ".bmp";
-}
-
 CBitmap NQELImages::mLoad(const std::filesystem::path& programDirectory, int id)
 {
     CBitmap picture;

@@ -21,8 +21,11 @@ inline constexpr int kButtonCount = 6;
 inline constexpr int kFirstSuitBitmap = 171;
 inline constexpr int kSuitBitmapCount = 12;
 
-// "images\qel\<id>.bmp".
-std::string mFileName(int id);
+// "images\qel\<id>.bmp" (the picture generator draws them by these names).
+inline std::string mFileName(int id)
+{
+    return "images\\qel\\" + std::to_string(id) + ".bmp";
+}
 
 // The six buttons of the large or small toolbar; none when the strip is
 // missing or of another size.

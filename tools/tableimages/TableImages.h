@@ -54,3 +54,8 @@ CBitmap OpeningScreen(const TFonts& fonts, int e, int sizeFolder);
 // The turn arrow pointing toward the seat (0 North .. 3 West) and its mask.
 CBitmap TurnArrow(int seat);
 CBitmap TurnArrowMask(int seat);
+
+// The lesson-book program's suit symbol (clubs 0 .. spades 3) on white, and
+// its large (63 x 23 a button) or small (63 x 16) toolbar strip.
+CBitmap QelSuitSymbol(const TFonts& fonts, int suit, TSize size);
+CBitmap QelToolBar(const TFonts& fonts, bool large);

@@ -6,10 +6,12 @@
 // (English, French, German and Spanish letters, and the large-index
 // Easy-to-Read set) with their backs and masks, the player pictures of
 // each picture folder, and the opening screen; and the turn arrows with
-// their masks. Exits with 1 when a font cannot be read or a file cannot be
+// their masks; and the lesson-book program's suit symbols and toolbars in
+// images/qel/. Exits with 1 when a font cannot be read or a file cannot be
 // written.
 
 #include "display/CardImages.h"
+#include "lessonbook/views/QELImages.h"
 #include "platform/Path.h"
 #include "platform/ui/BitmapFile.h"
 #include "tools/tableimages/TableImages.h"
@@ -88,6 +90,14 @@ int main(int argc, char** argv)
             Save(images, NCardImages::mScaleFolder(scale) + NCardImages::kOpeningScreenFile,
                  OpeningScreen(fonts, kOpeningWidths[static_cast<std::size_t>(folder)], folder));
         }
+        // The lesson-book program's suit symbols and toolbars.
+        const std::array<TSize, 3> symbolSizes = {TSize{9, 10}, TSize{16, 16}, TSize{32, 32}};
+        for (std::size_t size = 0; size < symbolSizes.size(); ++size)
+            for (int suit = 0; suit < 4; ++suit)
+                Save(images, NQELImages::mFileName(NQELImages::kFirstSuitBitmap + 4 * static_cast<int>(size) + suit),
+                     QelSuitSymbol(fonts, suit, symbolSizes[size]));
+        Save(images, NQELImages::mFileName(129), QelToolBar(fonts, true));
+        Save(images, NQELImages::mFileName(183), QelToolBar(fonts, false));
         for (int seat = 0; seat < 4; ++seat) {
             Save(images, NCardImages::mArrowFile(seat), TurnArrow(seat));
             Save(images, NCardImages::mArrowMaskFile(seat), TurnArrowMask(seat));

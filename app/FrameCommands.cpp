@@ -1,10 +1,11 @@
 // The main frame's commands built so far: the About box, Exit, the 1NT
-// range, and the stand-in for starting a convention practice.
+// range, Read About Conventions, and the stand-in for starting a convention practice.
 
 #include "app/AboutDlg.h"
 #include "app/AuctionDlg.h"
 #include "app/AuctionInterpDlg.h"
 #include "app/Globals.h"
+#include "app/LessonProgram.h"
 #include "app/MainFrame.h"
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
@@ -60,6 +61,16 @@ void CMainFrame::OnSet1NTRange()
         doc.m_pGameSettings->mWritePairProfile(CUt::mLoadString(kDefaultProfileNameId), doc.m_workingProfile);
     if (!written.m_ok)
         CUi::mAppMessageBox(written.m_message, MB_OK | MB_ICONSTOP);
+}
+
+void CMainFrame::OnReadAboutConventions()
+{
+    CTolvane15Doc& doc = mDoc();
+    const std::string argument =
+        CLessonProgram::mReadAboutArgument(doc.m_pGameSettings->m_profiles[NORTH_SOUTH], doc.m_practiceDeals);
+    // A start that failed has been reported; nothing is written then.
+    if (CLessonProgram::mStart(argument))
+        doc.mStore().mWriteInt("Control", "QEL is not running", 0);
 }
 
 void CMainFrame::OnStartConventionPracticeStandIn()

@@ -27,6 +27,20 @@ std::string CLessonProgram::mRangeArgument(const CPairProfile& northSouth)
     return slot >= 17 && slot <= 22 ? "15" : "16";
 }
 
+std::string CLessonProgram::mReadAboutArgument(const CPairProfile& northSouth,
+                                               const std::vector<CPracticeDeal>& practiceDeals)
+{
+    std::string argument = mRangeArgument(northSouth) + "-";
+    if (practiceDeals.empty())
+        return argument;
+    switch (practiceDeals.back().m_dealType) {
+    case 91: return argument + "JacobyDemo.qel-BidStart";
+    case 92: return argument + "JacobyDemo.qel-responseStart";
+    case 93: return argument + "JacobyDemo.qel-rebidStart";
+    default: return argument;
+    }
+}
+
 bool CLessonProgram::mStart(const std::string& argument)
 {
     const TLaunchResult result = Launcher()(kProgramName, {argument});

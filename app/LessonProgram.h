@@ -6,6 +6,7 @@
 // and changes nothing; the caller then stays open.
 
 #include "platform/Process.h"
+#include "practice/PracticeDeal.h"
 #include "settings/PairProfile.h"
 
 #include <functional>
@@ -25,6 +26,13 @@ void mSetLauncher(TLauncher launcher);
 // with 15-17 or a lower range (bidding-system slot 2 holding 17 to 22),
 // else "16".
 std::string mRangeArgument(const CPairProfile& northSouth);
+
+// The argument of Read About Conventions: the range with a dash ("15-"),
+// followed, when the last practice deal is a Jacoby Transfer deal (types 91,
+// 92 and 93: the transfer, the answer to it and the rebid after it), by
+// the lesson book and the page on it; with no practice deal the range part
+// alone.
+std::string mReadAboutArgument(const CPairProfile& northSouth, const std::vector<CPracticeDeal>& practiceDeals);
 
 // Starts QEL with the argument; false, after telling the user why, when it
 // could not be started.

@@ -126,6 +126,8 @@ void CMainFrame::mRegisterCommands()
     mCommand(NCmd::StartConventionPractice, [this] { OnStartConventionPracticeStandIn(); }, nullptr);
     mCommand(NCmd::EndGame, [this] { OnEndGame(); }, nullptr);
     mCommand(NCmd::Hint, [this] { OnHint(); }, [this](CCmdUI& ui) { OnUpdateHint(ui); });
+    mCommand(NCmd::ReadAboutConventions, [this] { OnReadAboutConventions(); },
+             [this](CCmdUI& ui) { ui.mEnable(mDoc().m_pGameSettings->m_mode == 3); });
     // The explanation windows: in the phases where each may open, while a
     // person plays some seat.
     mCommand(NCmd::AuctionInterpretation, [this] { OnAuctionInterpretation(); },

@@ -126,6 +126,9 @@ private:
     void OnBiddingFlowcharts();
     // The part of 32818 after the engine's work.
     void mShowFlowcharts();
+    // Read About Conventions (32873): the lesson book at the page that
+    // teaches the convention practised; DRAV stays open.
+    void OnReadAboutConventions();
     // STAND-IN for starting a convention practice (32830) until the practice
     // sheet, the practice deals and the bidding box are built: it says so
     // and goes back to the opening screen.

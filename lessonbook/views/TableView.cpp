@@ -104,6 +104,20 @@ void CTablePainter::mReleaseCardBitmaps()
     m_cardsLoaded = false;
 }
 
+CBitmap CTablePainter::mCardPicture(int suit, int rankIndex, bool marked) const
+{
+    // The mask is black where the card is: its white corners become
+    // transparent.
+    CBitmap card = m_cardBitmaps[static_cast<std::size_t>(13 * suit + rankIndex)];
+    if (marked)
+        for (int py = 0; py < card.mHeight(); ++py)
+            for (int px = 0; px < card.mWidth(); ++px)
+                if (card.mPixel(px, py) == mRGB(255, 255, 255))
+                    card.mSetPixel(px, py, kMarkColor);
+    card.mApplyMask(m_mask);
+    return card;
+}
+
 void CTablePainter::mDrawCard(CCanvas& canvas, int x, int y, int suit, int rankIndex, bool marked)
 {
     const CBitmap& picture = m_cardBitmaps[static_cast<std::size_t>(13 * suit + rankIndex)];
@@ -119,16 +133,7 @@ void CTablePainter::mDrawCard(CCanvas& canvas, int x, int y, int suit, int rankI
         canvas.mTextOut({x + 2, y + 2}, std::string(kRankTexts[static_cast<std::size_t>(rankIndex)]) + kSuitGlyphs[static_cast<std::size_t>(suit)]);
         return;
     }
-    // The mask is black where the card is: white corners become
-    // transparent. A marked card shows the highlight where its face is white.
-    CBitmap card = picture;
-    if (marked)
-        for (int py = 0; py < card.mHeight(); ++py)
-            for (int px = 0; px < card.mWidth(); ++px)
-                if (card.mPixel(px, py) == mRGB(255, 255, 255))
-                    card.mSetPixel(px, py, kMarkColor);
-    card.mApplyMask(m_mask);
-    canvas.mDrawBitmap(card, {x, y});
+    canvas.mDrawBitmap(mCardPicture(suit, rankIndex, marked), {x, y});
 }
 
 void CTablePainter::mDrawHand(CCanvas& canvas, TPlayer seat, const CHand& hand, const CHand& marked)

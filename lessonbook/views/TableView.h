@@ -40,8 +40,13 @@ public:
     const std::string& mCardFolder() const { return m_cardFolder; }
     TSize mCardSize() const { return {m_cardWidth, m_cardHeight}; }
     TPoint mHandPosition(TPlayer seat) const { return {m_handX[seat], m_handY[seat]}; }
-    // The first call the grid shows and the number of rows it fills.
+    // The first call the grid shows: with more calls than seven rows hold,
+    // the first of the last seven rows, a West call.
     static int mFirstCallShown(int callCount, TPlayer dealer);
+    // The card as it is drawn: its picture with the mask's corners
+    // transparent, the highlight where a marked card's face is white; empty
+    // when the picture is missing.
+    CBitmap mCardPicture(int suit, int rankIndex, bool marked) const;
 
 private:
     void mLoadCardBitmaps();

@@ -1,0 +1,177 @@
+// QEL's main window: its shape, toolbars and panes, the page navigation by
+// commands and keys, and the hand-over to the practice program.
+
+#include "tests/lessonbook/views/QELFixture.h"
+
+#include "platform/ui/Ids.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+namespace {
+
+using NQELCmd::NextPage;
+using NQELCmd::PreviousPage;
+
+class QELFrameTest : public CQELTest {
+protected:
+    // Pages 0 to 6; 3 and 4 hidden; page 0 practises without moving, page 1
+    // with "next" (its key passes on to the pages behind it), page 5 moves
+    // to page "six".
+    void mWriteNavigationBook()
+    {
+        mWriteBook("TOCDemo.qel",
+                   Page("p0") + Page("p1", "advanceonpractice=\"next\" practicecommandkey=\"1792\"") + Page("p2")
+                       + Page("p3", "alwaysvisible=\"false\"") + Page("p4", "alwaysvisible=\"false\"")
+                       + Page("p5", "advanceonpractice=\"six\" practicecommandkey=\"7\"") + Page("six"));
+    }
+    bool mEnabled(int command) { return m_frame->mQueryCommand(command).m_enabled; }
+    void mResizeClient(int width, int height)
+    {
+        const TRect rect = m_frame->mWindowRect();
+        m_frame->mNativeGeometry(TRect::mFromSize(rect.left, rect.top, width, height), {width, height});
+    }
+};
+
+TEST_F(QELFrameTest, TheFrameKeepsItsShapeAndShowsTheToolbarBySize)
+{
+    mWriteNavigationBook();
+    mOpen();
+    m_ui.mSetWorkArea({0, 0, 1920, 1040});
+    mResizeClient(1900, 1000);
+    EXPECT_EQ(m_frame->mWindowRect().mSize(), (TSize{1393, 1044}));
+    EXPECT_EQ(m_frame->mFrameHeight(), 1044);
+    EXPECT_EQ(m_frame->mToolBarShown(), CQELMainFrame::kLargeToolBar);
+
+    m_ui.mSetWorkArea({0, 0, 1600, 1200});
+    mResizeClient(640, 480);
+    EXPECT_EQ(m_frame->mWindowRect().mSize(), (TSize{800, 600}));
+    EXPECT_EQ(m_frame->mToolBarShown(), CQELMainFrame::kSmallToolBar);
+    mResizeClient(1066, 700); // 799 high
+    EXPECT_EQ(m_frame->mToolBarShown(), CQELMainFrame::kSmallToolBar);
+    mResizeClient(1067, 700); // 800 high
+    EXPECT_EQ(m_frame->mToolBarShown(), CQELMainFrame::kLargeToolBar);
+}
+
+TEST_F(QELFrameTest, APageChangeAppliesOnlyThePercentagesThatChanged)
+{
+    mWriteBook("TOCDemo.qel", Page("toc") + Page("a", {}, "<col_1 = 40><col_2 = 60><row_1 = 30><row_2 = 70>")
+                                  + Page("b", {}, "<col_1 = 40><col_2 = 60><row_1 = 0><row_2 = 100>"));
+    mOpen();
+    mShow("a");
+    EXPECT_TRUE(m_frame->mLastApplied().m_columns);
+    EXPECT_TRUE(m_frame->mTableView().mIsVisible());
+    EXPECT_TRUE(m_frame->mInputView().mIsVisible());
+    mShow("b");
+    EXPECT_FALSE(m_frame->mLastApplied().m_columns);
+    EXPECT_TRUE(m_frame->mLastApplied().m_rows);
+    EXPECT_FALSE(m_frame->mInputView().mIsVisible());
+    EXPECT_EQ(m_frame->mTableView().mWindowRect().mWidth(), 40 * m_frame->mFrameWidth() / 100);
+}
+
+TEST_F(QELFrameTest, ThePlacementIsReadAndSavedAtClose)
+{
+    mWriteNavigationBook();
+    m_store.mWriteInt("Settings", "m_WinStatus", 2);
+    m_frame = std::make_unique<CQELMainFrame>(m_store, mProgram());
+    m_frame->mSetLauncher([this](const std::string& name, const std::vector<std::string>& arguments) {
+        m_launches.push_back(name + " " + arguments.front());
+        return TLaunchResult{true, 1, {}};
+    });
+    ASSERT_TRUE(m_frame->mCreate());
+    m_frame->mActivate();
+    // A window stored minimised opens maximised.
+    EXPECT_EQ(m_frame->mShowState(), EShowState::Maximised);
+
+    m_frame->mNativeClose();
+    EXPECT_FALSE(m_frame->mHasWindow());
+    EXPECT_EQ(m_store.mGetInt("Settings", "m_WinStatus", 0), 3);
+    EXPECT_EQ(m_store.mGetInt("Settings", "m_WinSize.cx", 0), 800);
+    EXPECT_EQ(m_launches, std::vector<std::string>{"drav exit"});
+}
+
+TEST_F(QELFrameTest, NextAndPreviousSkipHiddenPages)
+{
+    mWriteNavigationBook();
+    mOpen();
+    mShow("p2");
+    m_frame->mExecuteCommand(NextPage);
+    EXPECT_EQ(mPageName(), "p5");
+    m_frame->mExecuteCommand(PreviousPage);
+    EXPECT_EQ(mPageName(), "p2");
+    // Every move but Last Page Viewed remembers the page it leaves.
+    m_frame->mExecuteCommand(NQELCmd::LastPageViewed);
+    EXPECT_EQ(mPageName(), "p5");
+
+    mShow("six");
+    EXPECT_FALSE(mEnabled(NextPage));
+    EXPECT_FALSE(m_frame->mUserCommand(NextPage));
+    for (const int key : {NKey::Right, NKey::Return, NKey::Space, static_cast<int>('N')}) {
+        EXPECT_TRUE(m_frame->mUserKey(key, 0));
+        EXPECT_EQ(mPageName(), "six");
+    }
+    // F1 is Previous Page; every key is taken, whether or not it does
+    // anything; with Alt it goes on to the menus.
+    EXPECT_TRUE(m_frame->mUserKey(NKey::F1, 0));
+    EXPECT_EQ(mPageName(), "p5");
+    EXPECT_TRUE(m_frame->mUserKey('Z', 0));
+    EXPECT_FALSE(m_frame->mUserKey('G', NModifier::Alt));
+    EXPECT_TRUE(m_frame->mUserKey(NKey::Home, 0));
+    EXPECT_EQ(mPageName(), "p0");
+    EXPECT_FALSE(mEnabled(PreviousPage));
+    EXPECT_TRUE(m_frame->mUserKey(NKey::Up, 0));
+    EXPECT_EQ(mPageName(), "p5");
+    EXPECT_TRUE(m_frame->mUserKey(NKey::F4, 0));
+    EXPECT_EQ(mPageName(), "p1");
+}
+
+TEST_F(QELFrameTest, BeginningOfChapterAndLastPageViewedAcrossBooks)
+{
+    mWriteBook("TOCDemo.qel", Page("toc") + Page("one"));
+    mWriteBook("Single.qel", Page("only"));
+    mOpen();
+    mShow("one");
+    mDoc().mPushHistory();
+    ASSERT_TRUE(mDoc().mOpenBook("Single.qel", {}));
+    m_frame->mExecuteCommand(NQELCmd::BeginningOfChapter);
+    EXPECT_EQ(mDoc().mCurrentPage(), 0);
+    m_frame->mExecuteCommand(NQELCmd::LastPageViewed); // Beginning's own entry
+    m_frame->mExecuteCommand(NQELCmd::LastPageViewed);
+    EXPECT_EQ(mDoc().mCurrentBook(), "TOCDemo.qel");
+    EXPECT_EQ(mPageName(), "one");
+    // The web pages and the help book are not there: their commands are
+    // disabled.
+    EXPECT_FALSE(mEnabled(NQELCmd::HelpContents));
+    EXPECT_FALSE(mEnabled(NQELCmd::VisitWebPage));
+}
+
+TEST_F(QELFrameTest, LoadPracticeProgramStartsDravWithThePagesKeyAndAdvances)
+{
+    mWriteNavigationBook();
+    mOpen();
+    // No advance: the page stays; its key 0 is passed as "0".
+    mShow("p0");
+    m_frame->mExecuteCommand(NQELCmd::LoadPracticeProgram);
+    EXPECT_EQ(mPageName(), "p0");
+    // "next" moves on; Last Page Viewed comes back.
+    mShow("p1");
+    m_frame->mExecuteCommand(NQELCmd::LoadPracticeProgram);
+    EXPECT_EQ(mPageName(), "p2");
+    m_frame->mExecuteCommand(NQELCmd::LastPageViewed);
+    EXPECT_EQ(mPageName(), "p1");
+    // A page name of the book.
+    mShow("p5");
+    EXPECT_TRUE(m_frame->mUserKey(NKey::F8, 0));
+    EXPECT_EQ(mPageName(), "six");
+    EXPECT_EQ(m_launches, (std::vector<std::string>{"drav 0", "drav 1792", "drav 7"}));
+    EXPECT_TRUE(mMessages().empty());
+
+    // A practice program that cannot start is reported.
+    m_practicePresent = false;
+    m_frame->mExecuteCommand(NQELCmd::LoadPracticeProgram);
+    ASSERT_EQ(mMessages().size(), 1u);
+    EXPECT_NE(mMessages()[0].find("No such file"), std::string::npos);
+}
+
+} // namespace
+} // namespace test

@@ -108,5 +108,43 @@ TEST_F(LessonProgramTest, AfterAClickBesideTheButtonsOnlyTheSubMenuAnswersUntilT
     EXPECT_EQ(m_launched, std::vector<std::string>{"qel"});
 }
 
+TEST_F(LessonProgramTest, ReadAboutConventionsOpensTheLessonOfThePractisedConvention)
+{
+    CPairProfile& northSouth = mDoc().m_pGameSettings->m_profiles[NORTH_SOUTH];
+    northSouth.m_conventions.mSetSlot(2, 22, true); // 15-17
+    std::vector<CPracticeDeal> deals;
+    EXPECT_EQ(CLessonProgram::mReadAboutArgument(northSouth, deals), "15-");
+    const std::pair<int, const char*> categories[] = {{91, "15-JacobyDemo.qel-BidStart"},
+                                                      {92, "15-JacobyDemo.qel-responseStart"},
+                                                      {93, "15-JacobyDemo.qel-rebidStart"},
+                                                      {40, "15-"}};
+    for (const auto& [category, argument] : categories) {
+        deals.assign(2, CPracticeDeal{});
+        deals.back().m_dealType = category;
+        EXPECT_EQ(CLessonProgram::mReadAboutArgument(northSouth, deals), argument) << category;
+    }
+
+    // Only while a deal is bid; DRAV stays open.
+    EXPECT_FALSE(mFrame().mIsCommandEnabled(NCmd::ReadAboutConventions));
+    mDoc().m_pGameSettings->m_mode = 3;
+    EXPECT_TRUE(mFrame().mIsCommandEnabled(NCmd::ReadAboutConventions));
+    northSouth.m_conventions.mSetSlot(2, 23, true); // 16-18
+    mDoc().m_practiceDeals.assign(1, CPracticeDeal{});
+    mDoc().m_practiceDeals.back().m_dealType = 40;
+    mFrame().mExecuteCommand(NCmd::ReadAboutConventions);
+    EXPECT_EQ(m_arguments, std::vector<std::string>{"16-"});
+    EXPECT_EQ(m_store.mGetInt("Control", "QEL is not running", -1), 0);
+    m_ui.mLoop().mAdvance(2000);
+    m_ui.mLoop().mPump();
+    EXPECT_TRUE(mFrame().mHasWindow());
+
+    // A start that fails is reported and writes nothing.
+    m_store.mWriteInt("Control", "QEL is not running", 1);
+    m_qelPresent = false;
+    mFrame().mExecuteCommand(NCmd::ReadAboutConventions);
+    EXPECT_EQ(mMessages().size(), 1u);
+    EXPECT_EQ(m_store.mGetInt("Control", "QEL is not running", -1), 1);
+}
+
 } // namespace
 } // namespace test

@@ -1,0 +1,150 @@
+// QEL's start from the command line, and a later start's request handed to
+// the running QEL.
+
+#include "tests/lessonbook/views/QELFixture.h"
+
+#include "lessonbook/NTRange.h"
+#include "lessonbook/views/QELApp.h"
+#include "platform/SingleInstance.h"
+#include "platform/ui/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+namespace {
+
+class QELStartTest : public CQELTest {
+protected:
+    QELStartTest()
+    {
+        mWriteBook("TOCDemo.qel", Page("toc", "descriptionofsnapshot=\"Contents\"") + Page("more"));
+        mWriteBook("Lesson.qel", Page("intro", "descriptionofsnapshot=\"Transfers\"") + Page("two")
+                                     + Page("rebid", "descriptionofsnapshot=\"Rebids\""));
+    }
+
+    // The running QEL, started with the argument.
+    CQELApp& mStartRunning(const std::string& argument)
+    {
+        m_running = std::make_unique<CQELApp>(m_store, m_firstInstance, mProgram());
+        EXPECT_TRUE(m_running->InitInstance({argument}));
+        m_running->mFrame()->mSetLauncher([this](const std::string& name, const std::vector<std::string>& arguments) {
+            m_launches.push_back(name + " " + arguments.front());
+            return TLaunchResult{true, 1, {}};
+        });
+        return *m_running;
+    }
+    // A later start with the argument: it hands its request over and ends;
+    // the running QEL takes the request.
+    void mStartAgain(const std::string& argument)
+    {
+        CSingleInstance instance("QEL", m_dir / "run");
+        CQELApp again(m_store, instance, mProgram());
+        EXPECT_FALSE(again.InitInstance({argument}));
+        EXPECT_EQ(again.mExitCode(), 0);
+        EXPECT_TRUE(m_ui.mInputArrived(m_firstInstance.mDescriptor()));
+        m_ui.mLoop().mPump();
+    }
+    CQELMainFrame& mFrame() { return *m_running->mFrame(); }
+    std::string mRange() { return m_store.mGetString("Settings", "1NT Range", "none"); }
+    std::string mPosition()
+    {
+        const CQELDoc& doc = mFrame().mDoc();
+        return doc.mCurrentBook() + ":" + doc.mCurrentSnapshot()->m_name;
+    }
+
+    CSingleInstance m_firstInstance{"QEL", m_dir / "run"};
+    std::unique_ptr<CQELApp> m_running;
+};
+
+TEST_F(QELStartTest, TheRangeAloneOpensTheTableOfContents)
+{
+    mStartRunning("15");
+    EXPECT_EQ(mRange(), "15-17");
+    EXPECT_EQ(mPosition(), "TOCDemo.qel:toc");
+    EXPECT_TRUE(mFrame().mIsVisible());
+}
+
+TEST_F(QELStartTest, ABookAndPageOpenThere)
+{
+    mStartRunning("16-Lesson.qel-rebid");
+    EXPECT_EQ(mRange(), "16-18");
+    EXPECT_EQ(mPosition(), "Lesson.qel:rebid");
+    m_running.reset();
+    mStartRunning("Lesson.qel");
+    EXPECT_EQ(mPosition(), "Lesson.qel:two");
+}
+
+TEST_F(QELStartTest, ARangeFlagWithNoQelRunningEndsAtOnce)
+{
+    CQELApp app(m_store, m_firstInstance, mProgram());
+    EXPECT_FALSE(app.InitInstance({"16F"}));
+    EXPECT_EQ(app.mExitCode(), 0);
+    EXPECT_EQ(app.mFrame(), nullptr);
+    EXPECT_EQ(mRange(), "16-18");
+}
+
+TEST_F(QELStartTest, TheRangeAgainRestoresAndRaisesTheRunningQelWithoutMoving)
+{
+    mStartRunning("15");
+    mFrame().mSetShowState(EShowState::Minimised);
+    mStartAgain("16");
+    EXPECT_EQ(mRange(), "16-18");
+    EXPECT_EQ(mPosition(), "TOCDemo.qel:toc");
+    EXPECT_EQ(mFrame().mShowState(), EShowState::Normal);
+    EXPECT_TRUE(mMessages().empty());
+}
+
+TEST_F(QELStartTest, CloseAndQuietRangeFlags)
+{
+    mStartRunning("15");
+    mStartAgain("16f");
+    EXPECT_EQ(mRange(), "16-18");
+    EXPECT_TRUE(mFrame().mHasWindow());
+    mStartAgain("15F");
+    EXPECT_EQ(mRange(), "15-17");
+    EXPECT_FALSE(mFrame().mHasWindow());
+    EXPECT_EQ(m_launches, std::vector<std::string>{"drav exit"});
+    EXPECT_EQ(m_store.mGetInt("Settings", "m_WinSize.cx", 0), 800);
+}
+
+TEST_F(QELStartTest, RequestsToMove)
+{
+    mStartRunning("15");
+    // Another book while the contents are shown: no question.
+    mStartAgain("15-Lesson.qel-intro");
+    EXPECT_EQ(mPosition(), "Lesson.qel:intro");
+    EXPECT_TRUE(mMessages().empty());
+    // A page of the section already shown: nothing asked, nothing moves.
+    mStartAgain("15-Lesson.qel-two");
+    EXPECT_EQ(mPosition(), "Lesson.qel:intro");
+    EXPECT_TRUE(mMessages().empty());
+    // The contents by any name never move; a page the book lacks neither.
+    mStartAgain("tocdemo.QEL-more");
+    mStartAgain("15-Lesson.qel-nowhere");
+    EXPECT_EQ(mPosition(), "Lesson.qel:intro");
+    EXPECT_TRUE(mMessages().empty());
+    // Another section: asked; No keeps the page and the history.
+    const std::size_t history = mFrame().mDoc().mHistorySize();
+    m_ui.mAnswerMessageBox(IDNO);
+    mStartAgain("15-Lesson.qel-rebid");
+    ASSERT_EQ(mMessages().size(), 1u);
+    EXPECT_EQ(mMessages()[0], "Mirelle has received a request to transfer from your current page to one on Rebids"
+                              "\nWould you like to move to the new position?");
+    EXPECT_EQ(mPosition(), "Lesson.qel:intro");
+    EXPECT_EQ(mFrame().mDoc().mHistorySize(), history);
+    m_ui.mAnswerMessageBox(IDYES);
+    mStartAgain("15-Lesson.qel-rebid");
+    EXPECT_EQ(mPosition(), "Lesson.qel:rebid");
+    // Another book from a lesson: asked; a book without a page shows its
+    // page 1.
+    m_ui.mAnswerMessageBox(IDYES);
+    mStartAgain("TOCDemo2.qel");
+    EXPECT_EQ(mMessages().back(), "File not found!");
+    mWriteBook("Other.qel", Page("a") + Page("b"));
+    m_ui.mAnswerMessageBox(IDYES);
+    mStartAgain("Other.qel");
+    EXPECT_EQ(mPosition(), "Other.qel:b");
+}
+
+} // namespace
+} // namespace test

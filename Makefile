@@ -2,6 +2,8 @@
 #   make test   installs what is missing, builds and runs every test
 #   make run    installs what is missing, builds build/dist/ and starts DRAV
 #               (ARGS=1792 hands it a practice request)
+#   make run-qel  the same for QEL, the lesson-book program (ARGS=16 for
+#               the 16-18 range)
 
 BUILD_DIR ?= build
 # The fuzz targets build apart (clang, sanitizers) and run a fixed time each.
@@ -13,7 +15,7 @@ PACKAGES  := cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: test build configure deps clean fuzz run
+.PHONY: test build configure deps clean fuzz run run-qel
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $$(nproc)
@@ -27,6 +29,14 @@ run: build
 	else \
 	  echo "No display here: DRAV runs on a virtual screen (xvfb-run) and nothing shows. Ctrl+C ends it."; \
 	  xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD_DIR)/dist/drav $(ARGS); \
+	fi
+
+run-qel: build
+	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
+	  $(BUILD_DIR)/dist/qel $(ARGS); \
+	else \
+	  echo "No display here: QEL runs on a virtual screen (xvfb-run) and nothing shows. Ctrl+C ends it."; \
+	  xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD_DIR)/dist/qel $(ARGS); \
 	fi
 
 fuzz: deps

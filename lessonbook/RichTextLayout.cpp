@@ -4,19 +4,12 @@
 
 #include "lessonbook/RichTextRenderer.h"
 
+#include "lessonbook/SuitSymbols.h"
+
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 namespace {
-
-// The suit symbols as the books write them.
-constexpr std::array<std::string_view, 4> kSuitSymbols = {"\u2663", "\u2666", "\u2665", "\u2660"};
-
-bool IsSuitSymbol(std::string_view text)
-{
-    return std::find(kSuitSymbols.begin(), kSuitSymbols.end(), text) != kSuitSymbols.end();
-}
 
 // The bytes of the UTF-8 character that starts with the byte; a stray
 // byte counts as a character of its own.
@@ -62,7 +55,7 @@ bool GluesToWordBefore(char c, bool hyphenToo)
 
 bool GluesWhole(std::string_view text)
 {
-    return IsSuitSymbol(text) || text == ":" || text == "." || text == ";" || text == ",";
+    return CUt::mIsSuitSymbol(text) || text == ":" || text == "." || text == ";" || text == ",";
 }
 
 // Appends the leading "..." or the first character of the text; its bytes.
@@ -82,7 +75,7 @@ std::size_t CRichTextRenderer::mGlueFollowingText(const CTextRunList& runs, std:
     std::size_t glued = 0;
     std::string_view next = runs[index + 1].m_text;
     if (!next.empty() && (GluesWhole(next) || GluesToWordBefore(next.front(), false))) {
-        const bool suit = IsSuitSymbol(next.substr(0, FirstCharBytes(next)));
+        const bool suit = CUt::mIsSuitSymbol(next.substr(0, FirstCharBytes(next)));
         glued += AppendLeadingMark(next, text);
         // A suit symbol takes the punctuation behind it along: "1", "♠" and
         // "." move together.

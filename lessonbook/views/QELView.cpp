@@ -2,23 +2,18 @@
 
 #include "lessonbook/NTRange.h"
 #include "lessonbook/RichTextRenderer.h"
+#include "lessonbook/SuitSymbols.h"
 #include "lessonbook/views/CanvasMeasurer.h"
 #include "lessonbook/views/QELMainFrame.h"
 #include "model/UtString.h"
 
-#include <array>
 #include <string_view>
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kSuitSymbols = {"\u2663", "\u2666", "\u2665", "\u2660"};
-
 bool IsStrain(std::string_view text)
 {
-    for (std::string_view suit : kSuitSymbols)
-        if (text == suit)
-            return true;
-    return CUt::mEqualsNoCase(text, "NT");
+    return CUt::mIsSuitSymbol(text) || CUt::mEqualsNoCase(text, "NT");
 }
 
 bool IsLevel(std::string_view text)

@@ -2,6 +2,7 @@
 
 #include "display/CardImages.h"
 #include "lessonbook/Snapshot.h"
+#include "lessonbook/SuitSymbols.h"
 #include "lessonbook/views/QELImages.h"
 #include "lessonbook/views/QELMainFrame.h"
 #include "platform/Path.h"
@@ -29,7 +30,6 @@ constexpr std::array<TSizeClass, 4> kSizeClasses = {{
     {1 << 30, 20, 130, 120, 220, 32},
 }};
 
-constexpr std::array<const char*, 4> kSuitGlyphs = {"\u2663", "\u2666", "\u2665", "\u2660"};
 constexpr std::array<const char*, 13> kRankTexts = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
 constexpr const char* kHeaders[] = {"WEST", "NORTH", "EAST", "SOUTH"};
 
@@ -130,7 +130,7 @@ void CTablePainter::mDrawCard(CCanvas& canvas, int x, int y, int suit, int rankI
         canvas.mSetFont(BoldArial(std::max(10, m_cardWidth / 4)));
         canvas.mSetTextColor(suit == 1 || suit == 2 ? mRGB(204, 8, 24) : mRGB(16, 16, 16));
         canvas.mSetTextBackground(std::nullopt);
-        canvas.mTextOut({x + 2, y + 2}, std::string(kRankTexts[static_cast<std::size_t>(rankIndex)]) + kSuitGlyphs[static_cast<std::size_t>(suit)]);
+        canvas.mTextOut({x + 2, y + 2}, std::string(kRankTexts[static_cast<std::size_t>(rankIndex)]) + std::string(kSuitSymbols[static_cast<std::size_t>(suit)]));
         return;
     }
     canvas.mDrawBitmap(mCardPicture(suit, rankIndex, marked), {x, y});
@@ -275,7 +275,7 @@ void CTablePainter::mDrawAuction(CCanvas& canvas, const CFixedLenVec<TCall, MAX_
                     canvas.mDrawBitmap(symbol, {sx, cell.top + (metrics.m_height - symbol.mHeight()) / 2});
                 } else {
                     canvas.mSetTextColor(call % 16 == 1 || call % 16 == 2 ? mRGB(204, 8, 24) : mRGB(0, 0, 0));
-                    canvas.mTextOut({sx, cell.top}, kSuitGlyphs[static_cast<std::size_t>(call % 16)]);
+                    canvas.mTextOut({sx, cell.top}, kSuitSymbols[static_cast<std::size_t>(call % 16)]);
                     canvas.mSetTextColor(mRGB(0, 0, 0));
                 }
             }

@@ -1,8 +1,9 @@
 // The lesson-book page format and the rich-text markup on arbitrary text:
 // the input is read as a whole book in both 1NT ranges, as a question part
-// and a table part, and as the markup of a text page. Nothing may crash or
-// hang, and what the pages hold must stay within their meaning: calls that
-// are calls, cards that are cards.
+// and a table part, and as the markup of a text page, which is then laid
+// out in a narrow and a wide area. Nothing may crash or hang, and what the
+// pages hold must stay within their meaning: calls that are calls, cards
+// that are cards, pieces of text that are not empty.
 
 #include "fuzz/FuzzSupport.h"
 #include "lessonbook/QELDoc.h"
@@ -12,10 +13,48 @@
 #include <bit>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 using fuzz::Require;
+
+// Every character as wide as its font's point size, every font 12 high.
+class CFixedMeasurer final : public ITextMeasurer {
+public:
+    void mSelectFont(const CTextStyle& style) override
+    {
+        m_width = style.m_pointSize >= 1 && style.m_pointSize < 100 ? static_cast<int>(style.m_pointSize) : 10;
+    }
+    void mSelectDefaultFont() override { m_width = 10; }
+    TSize mTextExtent(std::string_view text) override
+    {
+        int characters = 0;
+        for (const char c : text)
+            characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        return {m_width * characters, 12};
+    }
+    int mAscent() override { return 10; }
+
+private:
+    int m_width = 10;
+};
+
+void CheckLayout(const CTextRunList& runs)
+{
+    for (const TRect area : {TRect{0, 0, 60, 400}, TRect{10, 20, 800, 600}}) {
+        CTextRunList input = runs;
+        CTextRunList output;
+        std::vector<std::size_t> links;
+        CFixedMeasurer measurer;
+        const int margin = CRichTextRenderer::mLayout(measurer, input, output, area, &links);
+        CRichTextRenderer::mAlignLines(output, 0, area.right, margin);
+        for (const CTextRun& piece : output)
+            Require(!piece.m_text.empty());
+        for (std::size_t index : links)
+            Require(index < output.size() && output[index].mIsLink());
+    }
+}
 
 bool IsPageCall(TCall call)
 {
@@ -67,5 +106,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CRichTextRenderer::mRender(text, CTextStyle(), runs, ALIGN_CENTER, 15);
     for (const CTextRun& run : runs)
         Require(!run.m_text.empty() || text.find('&') != std::string_view::npos);
+    CheckLayout(runs);
     return 0;
 }

@@ -106,6 +106,7 @@ public:
     virtual void OnLButtonUp(TPoint /*point*/, unsigned /*modifiers*/) {}
     virtual void OnLButtonDblClk(TPoint /*point*/, unsigned /*modifiers*/) {}
     virtual void OnRButtonDown(TPoint /*point*/, unsigned /*modifiers*/) {}
+    // The pointer moved; when it leaves the window, to a point outside it.
     virtual void OnMouseMove(TPoint /*point*/, unsigned /*modifiers*/) {}
     // A key pressed while the window has the focus, before anything else
     // sees it; true when it was used up.

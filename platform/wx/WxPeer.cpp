@@ -55,7 +55,8 @@ void CWxPeer::mBindEvents(bool bufferedPaint)
 {
     m_buffered = bufferedPaint;
     m_window->Bind(wxEVT_PAINT, &CWxPeer::mOnPaint, this);
-    for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_MOTION})
+    // Leaving the window counts as a move to where the pointer went, outside.
+    for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_MOTION, wxEVT_LEAVE_WINDOW})
         m_window->Bind(type, &CWxPeer::mOnMouse, this);
     m_window->Bind(wxEVT_SIZE, &CWxPeer::mOnGeometry, this);
     m_window->Bind(wxEVT_MOVE, &CWxPeer::mOnGeometry, this);
@@ -111,7 +112,7 @@ void CWxPeer::mOnMouse(wxMouseEvent& event)
         m_model.OnLButtonDblClk(point, modifiers);
     else if (type == wxEVT_RIGHT_DOWN)
         m_model.OnRButtonDown(point, modifiers);
-    else if (type == wxEVT_MOTION)
+    else if (type == wxEVT_MOTION || type == wxEVT_LEAVE_WINDOW)
         m_model.OnMouseMove(point, modifiers);
 }
 

@@ -141,8 +141,22 @@ void CInputView::OnOK()
     m_frame.mPostCommand(NQELCmd::NextPage);
 }
 
+void CInputView::mSetFonts()
+{
+    // The interface font's height on the screen the sizes were made for.
+    constexpr int kInterfaceFontHeight = 13;
+    m_fontHeight = m_frame.mFrameHeight() * kInterfaceFontHeight / 554 + 2;
+    TFont font;
+    font.m_face = "Times New Roman";
+    font.m_height = m_fontHeight;
+    for (const CControlState& control : mControls())
+        if (control.m_id != IDC_ORIGIN && control.m_font != font)
+            mSetControlFont(control.m_id, font);
+}
+
 void CInputView::OnSize(int cx, int cy)
 {
+    mSetFonts();
     m_feedbackEnlarged = false;
     mMoveControl(IDC_QUESTION, TRect::mFromSize(kLeft, 4, std::max(0, cx - 12), static_cast<int>(0.3 * cy)));
     m_feedbackRect = TRect::mFromSize(kLeft + 4, static_cast<int>(0.68 * cy), std::max(0, cx - 20),

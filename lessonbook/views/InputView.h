@@ -36,6 +36,9 @@ public:
     void OnAnswer(int k);
     // A right answer's feedback, in place of the question and answers.
     void mShowFeedback(const std::string& text);
+    // The controls' font: "Times New Roman", growing with the frame.
+    void mSetFonts();
+    int mFontHeight() const { return m_fontHeight; }
 
     bool mFeedbackEnlarged() const { return m_feedbackEnlarged; }
     const TRect& mFeedbackRect() const { return m_feedbackRect; }

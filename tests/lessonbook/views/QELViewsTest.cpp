@@ -195,6 +195,10 @@ TEST_F(QELViewsTest, TheQuestionViewJudgesTheAnswers)
         EXPECT_EQ(view.mIsControlVisible(CInputView::kAnswerTexts[k]), k < 3) << k;
     }
     EXPECT_EQ(view.mGetDlgItemText(CInputView::kAnswerTexts[1]), "2D");
+    // The controls' font grows with the frame: 600 high gives 16 pixels.
+    ASSERT_TRUE(view.mControl(CInputView::IDC_QUESTION).m_font);
+    EXPECT_EQ(view.mControl(CInputView::IDC_QUESTION).m_font->m_face, "Times New Roman");
+    EXPECT_EQ(view.mFontHeight(), 16);
     EXPECT_FALSE(view.mIsControlVisible(CInputView::IDC_FEEDBACK));
     EXPECT_FALSE(view.mIsControlVisible(IDOK));
 

@@ -1,9 +1,8 @@
-// The main frame's commands built so far: the About box, Exit, the 1NT
-// range, Read About Conventions, and the stand-in for starting a convention practice.
+// The main frame's commands of the program itself: the About box, Exit,
+// the 1NT range and Read About Conventions.
 
 #include "app/AboutDlg.h"
 #include "app/AuctionDlg.h"
-#include "app/AuctionInterpDlg.h"
 #include "app/Globals.h"
 #include "app/LessonProgram.h"
 #include "app/MainFrame.h"
@@ -20,7 +19,6 @@ constexpr int kOneNTRangeSlot = 2;
 // value less 7.
 constexpr int kRangeValueOffset = 7;
 constexpr int kDefaultProfileNameId = 8151; // "DRAV_Profile"
-constexpr int kPracticeNotBuiltId = 9505;
 
 } // namespace
 
@@ -71,44 +69,4 @@ void CMainFrame::OnReadAboutConventions()
     // A start that failed has been reported; nothing is written then.
     if (CLessonProgram::mStart(argument))
         doc.mStore().mWriteInt("Control", "QEL is not running", 0);
-}
-
-void CMainFrame::OnStartConventionPracticeStandIn()
-{
-    CUi::mAppMessageBox(CUt::mLoadString(kPracticeNotBuiltId), MB_OK | MB_ICONINFORMATION);
-    OnEndGame();
-    m_practiceRequest = -1;
-}
-
-void CMainFrame::OnEndGame()
-{
-    CTolvane15Doc& doc = mDoc();
-    CGuiSettings& gui = *doc.m_pGuiSettings;
-    if (m_view != nullptr)
-        m_view->mStopGameTimers();
-    // The bidding box and the interpretation window go with the game, and a
-    // practice's messages with it.
-    m_pAuctionDlg.reset();
-    m_pAuctionInterpDlg.reset();
-    if (doc.m_pGameSettings->mIsConventionPractice())
-        doc.m_pPracticeStrings.reset();
-    gui.mOnNewDeal();
-    if (m_practiceRequest >= 0)
-        m_practiceRequest = 0;
-    doc.m_practiceDeals.clear();
-    doc.mResetDealRecord();
-    gui.m_dealCounter = 0;
-    m_newSetPending = true;
-    for (std::string& line : doc.m_headerTexts)
-        line.clear();
-    doc.m_pGameSettings->m_mode = 0;
-    doc.m_pGameSettings->m_gameKind = CGameSettings::kNoGame;
-    if (m_view != nullptr) {
-        m_view->m_tableDisplay.m_mainMenuState = true;
-        m_view->m_tableDisplay.m_subMenuState = false;
-        m_view->mInvalidate();
-    }
-    gui.m_repaintAll = true;
-    doc.mDestroyTableSupervisor();
-    doc.SetModifiedFlag(true);
 }

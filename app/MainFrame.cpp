@@ -123,8 +123,19 @@ void CMainFrame::mRegisterCommands()
     mCommand(NCmd::AppAbout, [this] { OnAppAbout(); }, nullptr);
     mCommand(NCmd::AppExit, [this] { OnAppExit(); }, nullptr);
     mCommand(NCmd::Set1NTRange, [this] { OnSet1NTRange(); }, [this](CCmdUI& ui) { OnUpdateOpeningScreenOnly(ui); });
-    mCommand(NCmd::StartConventionPractice, [this] { OnStartConventionPracticeStandIn(); }, nullptr);
+    mCommand(NCmd::StartConventionPractice, [this] { OnStartConventionPractice(); }, nullptr);
+    mCommand(NCmd::AdvanceToNextDeal, [this] { OnAdvanceToNextDeal(); }, nullptr);
+    mCommand(NCmd::PracticeSequenceOver, [this] { OnDealFinished(); }, nullptr);
     mCommand(NCmd::EndGame, [this] { OnEndGame(); }, nullptr);
+    mCommand(NCmd::ReturnToMainMenu, [this] { OnReturnToMainMenu(); },
+             [this](CCmdUI& ui) { OnUpdateReturnToMainMenu(ui); });
+    mCommand(NCmd::ShowAll, [this] { OnShowAll(); }, [this](CCmdUI& ui) { mUpdateShowHands(ui, true, true); });
+    mCommand(NCmd::ShowEastWest, [this] { OnShowEastWest(); },
+             [this](CCmdUI& ui) { mUpdateShowHands(ui, false, true); });
+    mCommand(NCmd::ShowNorthSouth, [this] { OnShowNorthSouth(); },
+             [this](CCmdUI& ui) { mUpdateShowHands(ui, true, false); });
+    mCommand(NCmd::ShowCurrentPlayer, [this] { OnShowCurrentPlayer(); },
+             [this](CCmdUI& ui) { OnUpdateShowCurrentPlayer(ui); });
     mCommand(NCmd::Hint, [this] { OnHint(); }, [this](CCmdUI& ui) { OnUpdateHint(ui); });
     mCommand(NCmd::ReadAboutConventions, [this] { OnReadAboutConventions(); },
              [this](CCmdUI& ui) { ui.mEnable(mDoc().m_pGameSettings->m_mode == 3); });

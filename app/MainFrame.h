@@ -11,10 +11,14 @@
 // update handlers disable them all, and commands posted meanwhile run once
 // the work is done.
 
+#include "model/Types.h"
+#include "model/VectorOfDigits.h"
+#include "platform/Clock.h"
 #include "platform/Geometry.h"
 #include "platform/ui/Frame.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +75,10 @@ public:
     // window.
     std::optional<TTableArea> mTableArea() const override;
 
+    // The clock by whose seconds the practice dialog refreshes its counters
+    // (tests hand in their own).
+    void mSetPracticeClock(const CClock& clock) { m_practiceClock = &clock; }
+
     int m_selectedSuit = 5;
     int m_selectedRank = -1;
     // The practice request of the command line or of a second start, -1
@@ -83,6 +91,22 @@ public:
     // The auction interpretation window once it has been opened; hidden,
     // not destroyed, when the user closes it.
     std::unique_ptr<CAuctionInterpDlg> m_pAuctionInterpDlg;
+
+    // The bidding of a dealt deal starts: in this program always for the
+    // contract, with the bidding box; a practice deal first sets how many of
+    // the user's turns the program bids before the judging starts.
+    void mStartBidding();
+    // Creates the bidding box if needed and shows it; "Error creating BidBar
+    // dialog!" when its window cannot be made.
+    void mShowBiddingBox();
+    // The bidding box and the auction interpretation window go.
+    void mDestroyBiddingBox();
+    // DRAV runs for a practice request of QEL, and QEL is running.
+    bool mRunsForRunningQel() const;
+    // A new-style start number from three draws of the program's generator:
+    // the first (folded back when too large), then the third, then the
+    // second, run together.
+    static CVectorOfDigits mNewStyleStartNumber(int a, int b, int c);
 
 protected:
     void OnClose() override;
@@ -110,6 +134,21 @@ private:
     void OnEndGame();
     void OnHint();
     void OnUpdateHint(CCmdUI& ui);
+    // 32812: asks, then ends the game; disabled while DRAV runs for a
+    // running QEL.
+    void OnReturnToMainMenu();
+    void OnUpdateReturnToMainMenu(CCmdUI& ui);
+    // 32775 to 32778: each command toggles the user's choice of the seats it
+    // names; Show Current Player shows the person to act, or hides him.
+    void OnShowAll();
+    void OnShowEastWest();
+    void OnShowNorthSouth();
+    void OnShowCurrentPlayer();
+    void mToggleShownHands(std::initializer_list<TPlayer> seats);
+    // Checked when exactly North-South as north says and East-West as east
+    // says are on show.
+    void mUpdateShowHands(CCmdUI& ui, bool north, bool east);
+    void OnUpdateShowCurrentPlayer(CCmdUI& ui);
     // The auction interpretation window beside the bidding box (32796),
     // the hand evaluation (32798), and the convention reader (32823).
     void OnAuctionInterpretation();
@@ -129,17 +168,35 @@ private:
     // Read About Conventions (32873): the lesson book at the page that
     // teaches the convention practised; DRAV stays open.
     void OnReadAboutConventions();
-    // STAND-IN for starting a convention practice (32830) until the practice
-    // sheet, the practice deals and the bidding box are built: it says so
-    // and goes back to the opening screen.
-    void OnStartConventionPracticeStandIn();
+    // 32830: the sheet of practice choices, then the practice dialog, then
+    // the table with the practice messages, and 32783. Asked for again while
+    // the sheet or the dialog is open, it runs once they are closed.
+    void OnStartConventionPractice();
+    void mRunPracticeStart();
+    // The North-South profile written as "DRAV_Profile".
+    void mWriteDefaultProfile();
+    // 32783: the next deal of the practice set, or the end of the set.
+    void OnAdvanceToNextDeal();
+    // STAND-IN for the next deal of every other kind of game until their
+    // deal dialogs and files are built: back to the opening screen.
+    void mOtherGameDealStandIn();
+    // 32780: the feedback window and what its answer asks for.
+    void OnDealFinished();
+    // QEL takes over (after the completion message when the set is done);
+    // false, after the user was told, when it could not be started.
+    bool mHandOverToQel(bool completed);
     // STAND-IN update handler for every command whose feature is not built
     // yet: it keeps them disabled. Each command leaves this handler when its
     // feature arrives.
     void OnUpdateNotBuiltStandIn(CCmdUI& ui);
 
+    struct TPracticePages;
+    bool m_practiceStartRunning = false;
+    bool m_practiceStartAgain = false;
+
     CTolvane15Doc* m_doc = nullptr;
     CTolvaneView* m_view = nullptr;
+    const CClock* m_practiceClock = &CClock::mSteady();
     std::vector<int> m_deferred;
     bool m_closePending = false;
 };

@@ -228,16 +228,17 @@ bool CTolvaneView::mCardAtPoint(TPoint point, TCard& card)
 
 // ---- The lesson program ----
 
-void CTolvaneView::mStartLessonProgram()
+bool CTolvaneView::mStartLessonProgram()
 {
     CTolvane15Doc& doc = mDoc();
     const std::string argument = CLessonProgram::mRangeArgument(doc.m_pGameSettings->m_profiles[NORTH_SOUTH]);
     if (CLessonProgram::mStart(argument)) {
         doc.mStore().mWriteInt("Control", "QEL is not running", 0);
         mSetTimer(kHandOverTimer, kHandOverMilliseconds);
-        return;
+        return true;
     }
     mInvalidate();
+    return false;
 }
 
 // ---- Timers ----

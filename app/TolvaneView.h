@@ -97,6 +97,11 @@ public:
     // (taken anew unless a worker runs) with what the document and the view
     // add to it.
     void mUpdateScene();
+    // QEL from the program's own folder, marked running, and DRAV closes
+    // half a second later (the opening screen's lesson hot spot, the end of
+    // a practice set). False, after the user was told, when QEL could not
+    // be started: nothing changes.
+    bool mStartLessonProgram();
 
     bool m_trickPause = false;
     CTableDisplay m_tableDisplay;
@@ -141,9 +146,6 @@ private:
     void mComputerPlayThread();
     void mHintPlayThread();
 
-    // The opening screen's lesson hot spot: QEL from the program's own
-    // folder, then DRAV closes.
-    void mStartLessonProgram();
 
     // The busy state.
     void mOnWorkerPass();

@@ -162,7 +162,7 @@ bool CPropertySheetBase::mOpenWindow()
         return false;
     m_running = true;
     if (!m_pages.empty())
-        mSetActivePage(0);
+        mSetActivePage(m_startPage >= 0 && m_startPage < mPageCount() ? m_startPage : 0);
     return true;
 }
 

@@ -72,6 +72,9 @@ public:
     // when it stays.
     bool mSetActivePage(int index);
 
+    // The page shown first when the sheet opens (by default the first).
+    void mSetStartPage(int index) { m_startPage = index; }
+
     void mSetWizardMode(bool wizard = true) { m_wizard = wizard; }
     bool mIsWizard() const { return m_wizard; }
     // A wizard whose Finish button is shown on every page.
@@ -118,6 +121,7 @@ private:
 
     std::vector<CPropertyPageBase*> m_pages;
     int m_active = -1;
+    int m_startPage = 0;
     bool m_wizard = false;
     bool m_finishAlways = false;
     unsigned m_wizardButtons = NWizardButton::Back | NWizardButton::Next;

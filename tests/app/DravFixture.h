@@ -13,11 +13,14 @@
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
+#include "practice/HuffmanEncoder.h"
 #include "tests/support/Notation.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiFixture.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +60,19 @@ protected:
         return mProgramDirectory() / "PairProfiles" / (name + ".tqp");
     }
     void mNotFirstRun() { m_store.mWriteInt("Settings", "IsInitialRun", 0); }
+    // The practice database and messages of data/practice, encoded into the
+    // program folder's CPractice as the build delivers them.
+    void mInstallPracticeFiles()
+    {
+        const std::filesystem::path folder = mProgramDirectory() / "CPractice";
+        std::filesystem::create_directories(folder);
+        for (const std::string name : {"ConvPracticeNewDBDemo.in", "StringNewDBEng.in"}) {
+            std::ifstream in(std::filesystem::path(KELVARY_SOURCE_DIR) / "data" / "practice" / (name + ".txt"),
+                             std::ios::binary);
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            std::ofstream(folder / name, std::ios::binary) << CHuffmanEncoder::mEncode(text);
+        }
+    }
 
     // Starts DRAV with the arguments; the application, or null when the start
     // ended the program.

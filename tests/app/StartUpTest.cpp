@@ -59,7 +59,9 @@ TEST_F(StartUpTest, ASecondStartHandsItsRequestToTheRunningInstance)
     ASSERT_TRUE(m_ui.mInputArrived(m_instance.mDescriptor()));
     EXPECT_EQ(mFrame().m_practiceRequest, 1792);
     m_ui.mLoop().mPump();
-    EXPECT_EQ(mMessageCount(CUt::mLoadString(9505)), 1); // the practice start's stand-in answered it
+    // The practice start answered it with its sheet of choices.
+    ASSERT_EQ(m_ui.mModalRuns().size(), 1u);
+    EXPECT_EQ(m_ui.mModalRuns()[0].m_caption, "Select conventions you would like to practice");
 }
 
 TEST_F(StartUpTest, DuringAPracticeOnlyARequestForOtherCategoriesAsks)

@@ -1,0 +1,227 @@
+#include "app/ConventionsPracticeDlg.h"
+
+#include "app/TolvaneDoc.h"
+#include "platform/StringTable.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/MessageBox.h"
+#include "practice/DealGenerator.h"
+#include "practice/PracticeDatabase.h"
+#include "settings/NextRandom.h"
+
+#include <climits>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr int kSelectOneId = 2570;   // "You must select at least one convention to practice!"
+constexpr int kGenerateTextId = 7061; // "Generate"
+constexpr int kStopTextId = 7063;     // "Stop"
+constexpr const char* kNoDatabase = "Could not locate the Convention Practice Database file.";
+constexpr const char* kDatabaseFile = "ConvPracticeNewDBDemo.in";
+
+} // namespace
+
+CConventionsPracticeDlg::CConventionsPracticeDlg(CTolvane15Doc& doc, CWindowBase* parent, const CClock& clock)
+    : CDialogBase(mBuildTemplate(), parent), m_doc(doc), m_clock(clock)
+{
+    mOnCommand(IDC_PRACTICE, [this] { OnPractice(); });
+}
+
+CConventionsPracticeDlg::~CConventionsPracticeDlg()
+{
+    m_generator.reset();
+    m_database.reset();
+}
+
+CDialogTemplate CConventionsPracticeDlg::mBuildTemplate()
+{
+    CDialogTemplate t(IDD, "Conventions Practice");
+    t.mStatic(IDC_STATIC, "Number of deals to practice per convention");
+    t.mEdit(IDC_DEALS_PER_CONVENTION, NStyle::SameRow);
+    t.mStatic(IDC_STATIC, "Starting Seed");
+    t.mEdit(IDC_STARTING_SEED, NStyle::SameRow);
+    t.mCheckBox(IDC_ANNOUNCE, "Announce convention before deal");
+    t.mCheckBox(IDC_NEAR_MISSES, "Generate near misses");
+    t.mCheckBox(IDC_TRAP_DEALS, "Generate trap deals");
+    t.mCheckBox(IDC_BID_TO_COMPLETION, "Bid deals to completion");
+    t.mCheckBox(IDC_AS_SEQUENCES, "Bid all responses and rebids as sequences of bids");
+    t.mStatic(IDC_STATIC, "Tested:", NStyle::NewColumn);
+    t.mStatic(IDC_TESTED, "0", NStyle::SameRow);
+    t.mStatic(IDC_STATIC, "Valid deals:");
+    t.mEdit(IDC_VALID_DEALS, NStyle::SameRow | NStyle::ReadOnly);
+    t.mStatic(IDC_STATIC, "Deal Numbers");
+    t.mListBox(IDC_DEAL_LIST, NStyle::VScroll);
+    t.mButton(IDOK, "&Generate", NStyle::ButtonRow | NStyle::DefaultButton);
+    t.mButton(IDC_PRACTICE, "&Practice");
+    t.mButton(IDCANCEL, "&Cancel");
+    return t;
+}
+
+void CConventionsPracticeDlg::DoDataExchange(CDataExchange& dx)
+{
+    // More deals than the generator counts are refused here, rather than
+    // cut down to a 16-bit count later.
+    dx.mText(IDC_DEALS_PER_CONVENTION, m_dealsPerConvention);
+    dx.mMinMaxInt(m_dealsPerConvention, 0, kMaxDealsPerConvention);
+    dx.mText(IDC_STARTING_SEED, m_startingSeed);
+    dx.mText(IDC_VALID_DEALS, m_validDeals);
+    dx.mCheck(IDC_NEAR_MISSES, m_nearMisses);
+    dx.mCheck(IDC_ANNOUNCE, m_announceConvention);
+    dx.mCheck(IDC_TRAP_DEALS, m_trapDeals);
+    dx.mCheck(IDC_BID_TO_COMPLETION, m_bidToCompletion);
+    dx.mCheck(IDC_AS_SEQUENCES, m_bidAsSequences);
+}
+
+bool CConventionsPracticeDlg::OnInitDialog()
+{
+    CDialogBase::OnInitDialog();
+    mEnableControl(IDC_PRACTICE, false);
+    if (!m_nearMissesAvailable)
+        mEnableControl(IDC_NEAR_MISSES, false);
+    if (!m_trapDealsAvailable)
+        mEnableControl(IDC_TRAP_DEALS, false);
+    return true;
+}
+
+void CConventionsPracticeDlg::mPostToSelf(void (CConventionsPracticeDlg::*handler)())
+{
+    std::weak_ptr<void> life = mLifeToken();
+    CUi::mBackend().mPost([this, life, handler] {
+        if (!life.expired() && mHasWindow())
+            (this->*handler)();
+    });
+}
+
+void CConventionsPracticeDlg::OnOK()
+{
+    if (!mUpdateData(true))
+        return;
+    mPostToSelf(m_idle ? &CConventionsPracticeDlg::OnGenerate : &CConventionsPracticeDlg::OnStop);
+    m_idle = !m_idle;
+}
+
+void CConventionsPracticeDlg::OnCancel()
+{
+    // The close box ends a running generation with the dialog.
+    m_generating = false;
+    m_generator.reset();
+    m_database.reset();
+    CDialogBase::OnCancel();
+}
+
+void CConventionsPracticeDlg::OnPractice()
+{
+    if (mUpdateData(true))
+        mEndDialog(IDOK);
+}
+
+void CConventionsPracticeDlg::OnStop()
+{
+    mSetDlgItemText(IDOK, CUt::mLoadString(kGenerateTextId));
+    m_generating = false;
+    mEnableControl(IDCANCEL, true);
+}
+
+void CConventionsPracticeDlg::OnGenerate()
+{
+    if (m_dealTypes.empty()) {
+        CUi::mAppMessageBox(CUt::mLoadString(kSelectOneId), MB_OK | MB_ICONEXCLAMATION, this);
+        m_idle = true;
+        return;
+    }
+    const std::filesystem::path path = m_doc.m_pGuiSettings->m_programDirectory / "CPractice" / kDatabaseFile;
+    if (!std::ifstream(path, std::ios::binary)) {
+        CUi::mAppMessageBox(kNoDatabase, MB_OK | MB_ICONEXCLAMATION, this);
+        m_idle = true;
+        return;
+    }
+
+    // The database is read before anything changes, so that a damaged file
+    // leaves the dialog as it was.
+    CGameSettings& game = *m_doc.m_pGameSettings;
+    try {
+        m_database = std::make_unique<CPracticeDatabase>(path.string(), m_dealTypes, m_nearMisses != 0,
+                                                         m_trapDeals != 0, game.m_profiles);
+    } catch (const std::exception& damaged) {
+        m_database.reset();
+        CUi::mAppMessageBox(damaged.what(), MB_OK | MB_ICONSTOP, this);
+        m_idle = true;
+        return;
+    }
+
+    mEnableControl(IDCANCEL, false);
+    mEnableControl(IDC_PRACTICE, false);
+    for (int id : {IDC_NEAR_MISSES, IDC_ANNOUNCE, IDC_DEALS_PER_CONVENTION, IDC_STARTING_SEED, IDC_TRAP_DEALS,
+                   IDC_AS_SEQUENCES, IDC_BID_TO_COMPLETION})
+        mEnableControl(id, false);
+
+    int seed = m_startingSeed;
+    if (seed < 0)
+        seed = seed == INT_MIN ? INT_MAX : -seed;
+    if (seed == 0)
+        seed = 1;
+    m_generator = std::make_unique<CDealGenerator>(m_database->mGetDealSpecs(), seed,
+                                                   static_cast<short>(m_dealsPerConvention), game.m_profiles,
+                                                   m_database->mGetHardDealSpecs());
+
+    mSetDlgItemText(IDOK, CUt::mLoadString(kStopTextId));
+    m_lastValid = m_generator->mGetValidCount();
+    m_startMs = m_clock.mNowMs();
+    m_lastSecond = 0;
+    m_generating = true;
+    mPostToSelf(&CConventionsPracticeDlg::mRunSlice);
+}
+
+void CConventionsPracticeDlg::mWriteCounters()
+{
+    mSetDlgItemInt(IDC_TESTED, m_generator->mGetTestedCount());
+    mSetDlgItemInt(IDC_VALID_DEALS, m_generator->mGetValidCount());
+}
+
+void CConventionsPracticeDlg::mRunSlice()
+{
+    if (!m_generator)
+        return;
+    if (!m_generator->mIsDone() && m_generating) {
+        m_generator->mGenerate(kSliceMs);
+        const std::int64_t second = (m_clock.mNowMs() - m_startMs) / 1000;
+        if (second > m_lastSecond) {
+            m_lastSecond = second;
+            mWriteCounters();
+        }
+        const int valid = m_generator->mGetValidCount();
+        if (valid > m_lastValid) {
+            m_lastValid = valid;
+            mWriteCounters();
+            mResetContent(IDC_DEAL_LIST);
+            for (int i = 0; i < valid; ++i)
+                mAddString(IDC_DEAL_LIST, std::to_string(m_generator->mGetDeal(i).m_dealNumber));
+        }
+        if (!m_generator->mIsDone() && m_generating) {
+            mPostToSelf(&CConventionsPracticeDlg::mRunSlice);
+            return;
+        }
+    }
+    mFinishGeneration();
+}
+
+void CConventionsPracticeDlg::mFinishGeneration()
+{
+    if (m_generating) {
+        // The generator finished by itself.
+        m_idle = true;
+        m_generating = false;
+        mSetDlgItemText(IDOK, CUt::mLoadString(kGenerateTextId));
+    }
+    mEnableControl(IDCANCEL, true);
+    mEnableControl(IDC_PRACTICE, true);
+
+    CGameSettings& game = *m_doc.m_pGameSettings;
+    m_doc.m_practiceDeals = m_generator->mGetDeals();
+    CPracticeDeal::mShuffle(m_doc.m_practiceDeals, CUt::mNextRandom(game.m_randomState));
+    m_generator.reset();
+    m_database.reset();
+}

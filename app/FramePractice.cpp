@@ -1,0 +1,376 @@
+// The main frame's road through a convention practice: the start (32830)
+// with the sheet of practice choices and the practice dialog, the next deal
+// of the set (32783), the end of a deal's practised sequence (32780), and
+// the hand-over to QEL at the end of a set.
+
+#include "app/AuctionDlg.h"
+#include "app/CommandIds.h"
+#include "app/ConventionsPracticeDlg.h"
+#include "app/MainFrame.h"
+#include "app/PracticeFeedbackDlg.h"
+#include "app/PracticePages.h"
+#include "app/TolvaneDoc.h"
+#include "app/TolvaneView.h"
+#include "platform/StringTable.h"
+#include "platform/ui/MessageBox.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr int kSheetCaptionId = 8105;   // "Select conventions you would like to practice"
+constexpr int kProfileNameId = 8151;    // "DRAV_Profile"
+constexpr int kNoMoreDealsId = 7010;    // "No more practice deals!"
+constexpr int kNextConventionId = 7256; // "In the next deal you will be practicing "
+constexpr int kFirstDealTypeNameId = 4800;
+constexpr int kRebidResult = 1051;
+constexpr const char* kNothingChosen = "You did not select any conventions to practice";
+constexpr const char* kNoStringFile = "Could not locate the Convention Practice Database String file";
+constexpr const char* kSetCompleted =
+    "You have completed your set of practice deals and may now continue with Mirelle if you wish.";
+constexpr const char* kStringFile = "StringNewDBEng.in";
+
+// The practice choices in the order they are evaluated, which is also the
+// order of the category list.
+enum class EPage { Stayman, Jacoby, WeakTwos, Michaels, Jacoby2NT, NegativeDoubles };
+enum class EChoice { First, Second, Third };
+struct TPracticeRow {
+    EPage m_page;
+    EChoice m_choice; // making, responding, rebidding (Stayman and Jacoby)
+    int m_category;
+    int m_maskBit;
+    bool m_making;
+};
+constexpr std::array<TPracticeRow, 14> kRows{{
+    {EPage::Stayman, EChoice::First, 88, 0x2000, true},
+    {EPage::Stayman, EChoice::Third, 90, 0x1000, false},
+    {EPage::Stayman, EChoice::Second, 89, 0x800, false},
+    {EPage::Jacoby2NT, EChoice::First, 94, 0x8, true},
+    {EPage::Jacoby2NT, EChoice::Second, 95, 0x4, false},
+    {EPage::Jacoby, EChoice::First, 91, 0x400, true},
+    {EPage::Jacoby, EChoice::Third, 93, 0x100, false},
+    {EPage::Jacoby, EChoice::Second, 92, 0x200, false},
+    {EPage::Michaels, EChoice::First, 96, 0x20, true},
+    {EPage::Michaels, EChoice::Second, 97, 0x10, false},
+    {EPage::NegativeDoubles, EChoice::First, 100, 0x2, true},
+    {EPage::NegativeDoubles, EChoice::Second, 101, 0x1, false},
+    {EPage::WeakTwos, EChoice::First, 98, 0x80, true},
+    {EPage::WeakTwos, EChoice::Second, 99, 0x40, false},
+}};
+
+// The message box of the practice: the program's title, the exclamation
+// icon, one "OK" button and no sound.
+void PracticeMessage(const std::string& text, CWindowBase* owner = nullptr)
+{
+    TMessageBoxRequest request;
+    request.m_text = text;
+    request.m_caption = "Dravell";
+    request.m_flags = MB_OK | MB_ICONEXCLAMATION;
+    request.m_buttonTexts = {"OK"};
+    request.m_noSound = true;
+    CUi::mMessageBox(request, owner);
+}
+
+} // namespace
+
+// The six pages on the frame's stack for one run of the sheet.
+struct CMainFrame::TPracticePages {
+    explicit TPracticePages(CPairProfile& northSouth) : m_stayman(northSouth), m_jacoby(northSouth) {}
+    COptionsPage1 m_stayman;
+    COptionsPage2 m_jacoby;
+    COptionsPage3 m_weakTwos;
+    COptionsPage4 m_michaels;
+    COptionsPage5 m_jacoby2NT;
+    COptionsPage6 m_negativeDoubles;
+
+    bool mChosen(EPage page, EChoice choice) const
+    {
+        auto pick = [choice](int first, int second, int third) {
+            return (choice == EChoice::First ? first : choice == EChoice::Second ? second : third) != 0;
+        };
+        switch (page) {
+        case EPage::Stayman: return pick(m_stayman.m_practiceBid, m_stayman.m_practiceResponse, m_stayman.m_practiceRebid);
+        case EPage::Jacoby: return pick(m_jacoby.m_practiceBid, m_jacoby.m_practiceResponse, m_jacoby.m_practiceRebid);
+        case EPage::WeakTwos: return pick(m_weakTwos.m_practiceMaking, m_weakTwos.m_practiceResponding, 0);
+        case EPage::Michaels: return pick(m_michaels.m_practiceMaking, m_michaels.m_practiceResponding, 0);
+        case EPage::Jacoby2NT: return pick(m_jacoby2NT.m_practiceMaking, m_jacoby2NT.m_practiceResponding, 0);
+        case EPage::NegativeDoubles:
+            return pick(m_negativeDoubles.m_practiceMaking, m_negativeDoubles.m_practiceResponding, 0);
+        }
+        return false;
+    }
+};
+
+void CMainFrame::OnStartConventionPractice()
+{
+    // A second start asked for while the sheet or the practice dialog is
+    // open runs once they are closed.
+    if (m_practiceStartRunning) {
+        m_practiceStartAgain = true;
+        return;
+    }
+    m_practiceStartRunning = true;
+    m_practiceStartAgain = false;
+    mRunPracticeStart();
+    m_practiceStartRunning = false;
+    if (m_practiceStartAgain) {
+        m_practiceStartAgain = false;
+        mPostCommand(NCmd::StartConventionPractice);
+    }
+}
+
+void CMainFrame::mWriteDefaultProfile()
+{
+    CTolvane15Doc& doc = mDoc();
+    doc.m_workingProfile = doc.m_pGameSettings->m_profiles[NORTH_SOUTH];
+    const TProfileFileResult written =
+        doc.m_pGameSettings->mWritePairProfile(CUt::mLoadString(kProfileNameId), doc.m_workingProfile);
+    if (!written.m_ok)
+        CUi::mAppMessageBox(written.m_message, MB_OK | MB_ICONSTOP);
+}
+
+void CMainFrame::mRunPracticeStart()
+{
+    CTolvane15Doc& doc = mDoc();
+    CGameSettings& game = *doc.m_pGameSettings;
+    CGuiSettings& gui = *doc.m_pGuiSettings;
+    if (game.m_mode != 0) {
+        const int request = m_practiceRequest;
+        OnEndGame();
+        m_practiceRequest = request;
+    }
+    game.m_gameKind = CGameSettings::kConventionPractice;
+    game.m_mode = 2;
+    gui.m_repaintAll = true;
+    doc.SetModifiedFlag(true);
+    m_practiceMask = 0;
+    for (int side : {NORTH_SOUTH, EAST_WEST})
+        game.m_profiles[side].m_levels.mSetAllLevels(0);
+
+    CPairProfile& northSouth = game.m_profiles[NORTH_SOUTH];
+    CConventionSettings& system = northSouth.m_conventions;
+    TPracticePages pages(northSouth);
+    CPropertySheetBase sheet(CUt::mLoadString(kSheetCaptionId), this);
+    for (CPropertyPageBase* page : std::initializer_list<CPropertyPageBase*>{
+             &pages.m_stayman, &pages.m_jacoby, &pages.m_weakTwos, &pages.m_michaels, &pages.m_jacoby2NT,
+             &pages.m_negativeDoubles})
+        sheet.mAddPage(*page);
+    pages.m_stayman.m_knowsJacobyTransfers = system.mGetSlot(JACOBY_TRANSFERS) == IS_ON ? 1 : 0;
+    pages.m_stayman.m_includeGarbageStayman = system.mGetSlot(GARBAGE_STAYMAN) == IS_ON ? 1 : 0;
+    pages.m_stayman.m_oneNTRange = COneNTRangePage::mRangeChoice(northSouth);
+    pages.m_jacoby.m_oneNTRange = pages.m_stayman.m_oneNTRange;
+    if (m_practiceRequest > 0) {
+        pages.m_jacoby.m_practiceBid = (m_practiceRequest & 0x400) != 0 ? 1 : 0;
+        pages.m_jacoby.m_practiceResponse = (m_practiceRequest & 0x200) != 0 ? 1 : 0;
+        pages.m_jacoby.m_practiceRebid = (m_practiceRequest & 0x100) != 0 ? 1 : 0;
+    }
+    sheet.mSetStartPage(1);
+
+    if (sheet.mDoModal() != IDOK) {
+        mWriteDefaultProfile();
+        if (mRunsForRunningQel())
+            mPostCommand(NCmd::AppExit);
+        else
+            mPostCommand(NCmd::EndGame);
+        return;
+    }
+
+    CConventionsPracticeDlg dialog(doc, nullptr, *m_practiceClock);
+    bool making = false;
+    bool responding = false;
+    auto setSlot = [&system](int slot, int value) { system.mSetSlot(slot, value, false); };
+    auto choose = [&](const TPracticeRow& row) {
+        if (!pages.mChosen(row.m_page, row.m_choice))
+            return;
+        switch (row.m_page) {
+        case EPage::Stayman: setSlot(RESPONSE_OF_2C_TO_1NT, STAYMAN_CONVENTION); break;
+        case EPage::Jacoby: setSlot(JACOBY_TRANSFERS, IS_ON); break;
+        case EPage::Jacoby2NT: setSlot(JACOBY_2NT_CONVENTION, IS_ON); break;
+        case EPage::Michaels: setSlot(MICHAELS_CONVENTION, IS_ON); break;
+        case EPage::NegativeDoubles:
+            setSlot(NEGATIVE_DOUBLES, IS_ON);
+            setSlot(NEGATIVE_DOUBLE_LIMIT, NEGATIVE_DOUBLE_LIMIT_2S);
+            break;
+        case EPage::WeakTwos: setSlot(TWO_LEVEL_OPENINGS, WEAK_TWOS); break;
+        }
+        dialog.m_dealTypes.push_back(row.m_category);
+        m_practiceMask |= row.m_maskBit;
+        (row.m_making ? making : responding) = true;
+    };
+    try {
+        for (std::size_t i = 0; i < kRows.size(); ++i) {
+            choose(kRows[i]);
+            // The Stayman page's two settings stand after its three rows.
+            if (i == 2) {
+                setSlot(JACOBY_TRANSFERS, pages.m_stayman.m_knowsJacobyTransfers != 0 ? IS_ON : IS_OFF);
+                setSlot(GARBAGE_STAYMAN, pages.m_stayman.m_includeGarbageStayman != 0 ? IS_ON : IS_OFF);
+            }
+        }
+    } catch (const std::exception& refused) {
+        // A convention the profile's system cannot take: the user is told,
+        // and the profile keeps what it could take.
+        CUi::mAppMessageBox(refused.what(), MB_OK | MB_ICONSTOP);
+    }
+    mWriteDefaultProfile();
+
+    if (dialog.m_dealTypes.empty()) {
+        PracticeMessage(kNothingChosen);
+        if (m_practiceRequest >= 0)
+            m_practiceRequest = 0;
+        mPostCommand(NCmd::StartConventionPractice);
+        return;
+    }
+    dialog.m_nearMissesAvailable = making;
+    dialog.m_trapDealsAvailable = responding;
+    dialog.m_nearMisses = making ? 1 : 0;
+    dialog.m_trapDeals = responding ? 1 : 0;
+    dialog.m_announceConvention = 0;
+    if (dialog.mDoModal() != IDOK) {
+        mPostCommand(NCmd::StartConventionPractice);
+        return;
+    }
+
+    gui.m_announceConvention = dialog.m_announceConvention != 0;
+    gui.m_bidToCompletion = dialog.m_bidToCompletion != 0;
+    gui.m_bidAsSequences = dialog.m_bidAsSequences != 0;
+    game.m_mode = 2;
+    game.m_gameKind = CGameSettings::kConventionPractice;
+    game.m_dealSourceType = 5;
+    game.m_dealSource.m_kind = 1;
+    game.m_newStyleDealNumbers = false;
+    game.m_scoringKind = 4;
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        game.m_PlayerType[seat] = seat == SOUTH;
+    game.m_PreferredDealer = 0;
+    game.m_PreferredBestHand = 0;
+    game.m_onlineSimulation = false;
+    for (int side : {NORTH_SOUTH, EAST_WEST})
+        game.m_profiles[side].m_levels.mSetAllLevels(0);
+    gui.m_repaintAll = true;
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        gui.m_handShown[seat] = game.m_PlayerType[seat];
+
+    if (!doc.mCreateTableSupervisor()) {
+        mPostCommand(NCmd::EndGame);
+        return;
+    }
+    const std::filesystem::path strings = gui.m_programDirectory / "CPractice" / kStringFile;
+    if (!std::ifstream(strings, std::ios::binary)) {
+        CUi::mAppMessageBox(kNoStringFile, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    try {
+        doc.m_pPracticeStrings = std::make_unique<CPracticeStringFile>(strings.string());
+    } catch (const std::exception& damaged) {
+        CUi::mAppMessageBox(std::string(kNoStringFile) + ": " + damaged.what(), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    mPostCommand(NCmd::AdvanceToNextDeal);
+}
+
+// ---- The practice set ----
+
+void CMainFrame::OnAdvanceToNextDeal()
+{
+    CTolvane15Doc& doc = mDoc();
+    CGameSettings& game = *doc.m_pGameSettings;
+    if (!game.mIsConventionPractice() || !doc.m_pTableSupervisor) {
+        // The other kinds of game deal through dialogs and files that are
+        // not part of this program yet.
+        mOtherGameDealStandIn();
+        return;
+    }
+    std::vector<CPracticeDeal>& set = doc.m_practiceDeals;
+    if (set.size() == 1 && !m_newSetPending) {
+        m_newSetPending = true;
+        if (!mRunsForRunningQel()) {
+            PracticeMessage(CUt::mLoadString(kNoMoreDealsId));
+            mPostCommand(NCmd::EndGame);
+        } else if (!mHandOverToQel(true)) {
+            mPostCommand(NCmd::EndGame);
+        }
+        return;
+    }
+    doc.m_pGuiSettings->mOnNewDeal();
+    if (doc.m_phase != READY_FOR_ANY_DEAL && doc.m_phase != READY_FOR_SPECIFIED_DEAL) {
+        doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
+        doc.mRunCommand(true);
+    }
+    if (doc.m_phase == READY_FOR_ANY_DEAL) {
+        doc.m_command.m_verb = CV_NEXT_DEAL_NORMAL;
+        doc.mRunCommand(true);
+    }
+
+    if (!m_newSetPending && !set.empty())
+        set.pop_back();
+    m_newSetPending = false;
+    if (set.empty()) {
+        m_newSetPending = true;
+        CUi::mMessageBox(CUt::mLoadString(kNoMoreDealsId));
+        mPostCommand(NCmd::EndGame);
+        return;
+    }
+    doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
+    doc.mRunCommand(false);
+    doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+    doc.m_command.m_oldDealNumber = set.back().m_dealNumber;
+    doc.m_command.m_newDealNumber = CVectorOfDigits(0);
+    doc.mRunCommand(true);
+    if (doc.m_pGuiSettings->m_announceConvention)
+        PracticeMessage(CUt::mLoadString(kNextConventionId)
+                            + CUt::mLoadString(kFirstDealTypeNameId + set.back().m_dealType) + ".",
+                        this);
+    mStartBidding();
+}
+
+void CMainFrame::mOtherGameDealStandIn()
+{
+    // STAND-IN for dealing in ordinary play, matches, tournaments, saved
+    // and entered deals and the duplicate replay until their dialogs and
+    // files are built: back to the opening screen.
+    mPostCommand(NCmd::EndGame);
+}
+
+void CMainFrame::OnDealFinished()
+{
+    CTolvane15Doc& doc = mDoc();
+    CGuiSettings& gui = *doc.m_pGuiSettings;
+    gui.m_changeBidMode = false;
+    if (doc.m_practiceDeals.empty())
+        return;
+    const CPracticeDeal& deal = doc.m_practiceDeals.back();
+    CPracticeFeedbackDlg feedback(m_pAuctionDlg.get(),
+                                  CPracticeFeedbackDlg::mTemplateFor(deal.m_keyCallNumber, gui.m_bidAsSequences));
+    const int result = feedback.mDoModal();
+    if (result == IDCANCEL) {
+        if (mRunsForRunningQel())
+            mHandOverToQel(false);
+        mPostCommand(NCmd::EndGame);
+        return;
+    }
+    if (result == kRebidResult) {
+        if (doc.m_pGameSettings->mIsConventionPractice() && gui.m_showHand[NORTH])
+            mPostCommand(NCmd::ShowAll);
+        doc.m_command.m_verb = CV_START_DEAL_OVER;
+        doc.mRunCommand(true);
+    }
+    mDestroyBiddingBox();
+    if (doc.m_pGameSettings->mIsConventionPractice() && result == IDOK) {
+        doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
+        doc.mRunCommand(false);
+        mPostCommand(NCmd::AdvanceToNextDeal);
+    } else if (doc.m_phase == START_OF_AUCTION) {
+        mStartBidding();
+    }
+}
+
+bool CMainFrame::mHandOverToQel(bool completed)
+{
+    if (completed)
+        PracticeMessage(kSetCompleted);
+    // Started, QEL is marked running and DRAV closes after half a second;
+    // otherwise the user has been told and DRAV stays.
+    return m_view != nullptr && m_view->mStartLessonProgram();
+}

@@ -83,9 +83,11 @@ TEST_F(LessonProgramTest, ConventionPracticeAsksForTheStartOfAPractice)
     EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 1);
     EXPECT_EQ(mDoc().m_pGameSettings->m_gameKind, CGameSettings::kConventionPractice);
     m_ui.mLoop().mPump();
-    // Until practices are built the stand-in says so and the opening screen
-    // stays.
-    EXPECT_EQ(mMessages().size(), 1u);
+    // The sheet of practice choices opens; cancelled, it leaves the opening
+    // screen.
+    ASSERT_EQ(m_ui.mModalRuns().size(), 1u);
+    EXPECT_EQ(m_ui.mModalRuns()[0].m_caption, "Select conventions you would like to practice");
+    EXPECT_TRUE(mMessages().empty());
     EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
     EXPECT_TRUE(m_launched.empty());
 }

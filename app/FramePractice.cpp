@@ -177,7 +177,7 @@ void CMainFrame::mRunPracticeStart()
         return;
     }
 
-    CConventionsPracticeDlg dialog(doc, nullptr, *m_practiceClock);
+    CConventionsPracticeDlg dialog(doc, this, *m_practiceClock);
     bool making = false;
     bool responding = false;
     auto setSlot = [&system](int slot, int value) { system.mSetSlot(slot, value, false); };

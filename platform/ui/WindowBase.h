@@ -43,6 +43,9 @@ public:
     EWindowKind mKind() const { return m_kind; }
 
     CWindowBase* mParent() const { return m_parent; }
+    // The windows that name this one their parent (the dialogs open over it
+    // among them).
+    const std::vector<CWindowBase*>& mChildren() const { return m_children; }
     // The outermost window this one lies in (itself when it has no parent).
     CWindowBase& mTopLevel();
 

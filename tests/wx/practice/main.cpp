@@ -1,0 +1,217 @@
+// A convention practice started as its user starts it, on the desktop
+// back-end with the real engine and the delivered practice files:
+//
+//   wx_practice_smoke <pictures folder> hotspot <program folder>
+//     clicks the opening screen's "Convention Practice", ticks "Practice
+//     making Jacoby Transfer Bids", presses Generate, then Practice, and
+//     keeps the table with South's hand and the bidding box as practice.png;
+//   wx_practice_smoke <pictures folder> request <program folder>
+//     starts DRAV as QEL's lesson page does (argument 1792): the sheet must
+//     open on "Jacoby Transfers" with its three boxes ticked; it is kept as
+//     practice_sheet.png.
+//
+// Every step goes through the entry points of the user's own actions.
+// Exits with 1 when a step did not come or no picture was saved.
+
+#include "app/AuctionDlg.h"
+#include "app/ConventionsPracticeDlg.h"
+#include "app/MainFrame.h"
+#include "app/PracticePages.h"
+#include "app/TolvaneApp.h"
+#include "app/TolvaneDoc.h"
+#include "app/TolvaneView.h"
+#include "platform/SettingsStore.h"
+#include "platform/SingleInstance.h"
+#include "platform/wx/WxProgram.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kPollMs = 100;
+constexpr int kPatienceMs = 60000;
+
+int g_failures = 0;
+
+void Fail(const std::string& what)
+{
+    std::fprintf(stderr, "wx practice smoke: %s\n", what.c_str());
+    ++g_failures;
+}
+
+void WhenReady(std::function<bool()> ready, std::function<void(bool)> step, int waited = 0)
+{
+    if (waited >= kPatienceMs || ready()) {
+        step(ready());
+        return;
+    }
+    CWx::mRunLater(kPollMs, [ready, step, waited] { WhenReady(ready, step, waited + kPollMs); });
+}
+
+// The open window of the kind among the frame's children.
+template <class TWindow>
+TWindow* OpenChild(CMainFrame& frame)
+{
+    for (CWindowBase* child : frame.mChildren())
+        if (auto* window = dynamic_cast<TWindow*>(child); window != nullptr && window->mHasWindow())
+            return window;
+    return nullptr;
+}
+
+void Stop(bool failed)
+{
+    CUi::mBackend().mQuit(failed ? 1 : 0);
+}
+
+void SavePicture(CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& file)
+{
+    CMainFrame& frame = *app.mFrame();
+    CAuctionDlg& box = *frame.m_pAuctionDlg;
+    const auto framePicture = backend.mCaptureWindow(frame);
+    const auto boxPicture = backend.mCaptureWindow(box);
+    if (!framePicture || !boxPicture) {
+        Fail("a window could not be captured");
+        return;
+    }
+    const TRect frameRect = frame.mWindowRect();
+    const TRect boxRect = box.mWindowRect();
+    if (!CWx::mSavePaintedImage(framePicture->mSize(), [&](CCanvas& canvas) {
+            canvas.mDrawBitmap(*framePicture, {0, 0});
+            canvas.mDrawBitmap(*boxPicture, {boxRect.left - frameRect.left, boxRect.top - frameRect.top});
+        }, file.string()))
+        Fail("no picture " + file.string());
+}
+
+// Practice, after Generate has found the deals.
+void PracticeWhenGenerated(CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& picture)
+{
+    CMainFrame& frame = *app.mFrame();
+    WhenReady([&frame] {
+        auto* dialog = OpenChild<CConventionsPracticeDlg>(frame);
+        return dialog != nullptr && !dialog->mIsGenerating()
+            && dialog->mItemCount(CConventionsPracticeDlg::IDC_DEAL_LIST) > 0;
+    }, [&app, &backend, &frame, picture](bool generated) {
+        if (!generated) {
+            Fail("no deals were generated");
+            return Stop(true);
+        }
+        OpenChild<CConventionsPracticeDlg>(frame)->mUserClick(CConventionsPracticeDlg::IDC_PRACTICE);
+        WhenReady([&app] {
+            const CTolvane15Doc& doc = *app.mDoc();
+            return !app.mView()->mIsBusy() && app.mFrame()->m_pAuctionDlg && doc.m_pTableSupervisor
+                && doc.m_pTableSupervisor->m_seatToAct == SOUTH && doc.m_nextVerb == CV_CALL;
+        }, [&app, &backend, picture](bool ready) {
+            if (!ready) {
+                Fail("the practice deal did not come to South's call");
+                return Stop(true);
+            }
+            CWx::mRunLater(700, [&app, &backend, picture] {
+                SavePicture(app, backend, picture);
+                Stop(g_failures != 0);
+            });
+        });
+    });
+}
+
+void StartFromTheHotSpot(CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder)
+{
+    CTolvaneView& view = *app.mView();
+    const TRect spot = view.m_tableDisplay.mHotSpotRect(CTableDisplay::kConventionPracticeHotSpot);
+    view.OnLButtonDown({spot.left + 5, spot.top + 5}, 0);
+    CMainFrame& frame = *app.mFrame();
+    WhenReady([&frame] { return OpenChild<CPropertySheetBase>(frame) != nullptr; },
+              [&app, &backend, &frame, folder](bool open) {
+        if (!open) {
+            Fail("the practice hot spot opened no sheet");
+            return Stop(true);
+        }
+        CPropertySheetBase& sheet = *OpenChild<CPropertySheetBase>(frame);
+        auto* page = dynamic_cast<COptionsPage2*>(sheet.mActivePage());
+        if (page == nullptr || !page->mUserClick(COptionsPage2::IDC_PRACTICE_BID)) {
+            Fail("the sheet did not open on the Jacoby Transfers page");
+            return Stop(true);
+        }
+        sheet.mUserOK();
+        WhenReady([&frame] { return OpenChild<CConventionsPracticeDlg>(frame) != nullptr; },
+                  [&app, &backend, &frame, folder](bool dialogOpen) {
+            if (!dialogOpen) {
+                Fail("the practice dialog did not open");
+                return Stop(true);
+            }
+            OpenChild<CConventionsPracticeDlg>(frame)->mUserClick(IDOK);
+            PracticeWhenGenerated(app, backend, folder / "practice.png");
+        });
+    });
+}
+
+void CheckTheRequestedSheet(CTolvane15App& app, const std::filesystem::path& folder)
+{
+    CMainFrame& frame = *app.mFrame();
+    WhenReady([&frame] { return OpenChild<CPropertySheetBase>(frame) != nullptr; }, [&frame, folder](bool open) {
+        if (!open) {
+            Fail("the request opened no sheet");
+            return Stop(true);
+        }
+        CPropertySheetBase& sheet = *OpenChild<CPropertySheetBase>(frame);
+        auto* page = dynamic_cast<COptionsPage2*>(sheet.mActivePage());
+        if (page == nullptr) {
+            Fail("the sheet did not open on the Jacoby Transfers page");
+        } else {
+            for (int id : {COptionsPage2::IDC_PRACTICE_BID, COptionsPage2::IDC_PRACTICE_RESPONSE,
+                           COptionsPage2::IDC_PRACTICE_REBID})
+                if (page->mIsDlgButtonChecked(id) != 1)
+                    Fail("box " + std::to_string(id) + " is not ticked");
+        }
+        CWx::mRunLater(500, [&sheet, folder] {
+            if (!CWx::mSaveWindowImage(sheet, (folder / "practice_sheet.png").string()))
+                Fail("no picture of the sheet");
+            sheet.mUserCancel();
+            // The program ends once the sheet's own loop is over.
+            CWx::mRunLater(kPollMs, [] { Stop(g_failures != 0); });
+        });
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4 || (std::string(argv[2]) != "hotspot" && std::string(argv[2]) != "request")) {
+        std::fprintf(stderr, "usage: wx_practice_smoke <pictures folder> hotspot|request <program folder>\n");
+        return 2;
+    }
+    const bool fromHotSpot = std::string(argv[2]) == "hotspot";
+    const std::filesystem::path folder = argv[1];
+    const std::filesystem::path program = argv[3];
+    const std::filesystem::path work = folder / ("practice_" + std::string(argv[2]));
+    std::filesystem::remove_all(work);
+    std::filesystem::create_directories(work / "instance");
+    std::filesystem::permissions(work / "instance", std::filesystem::perms::owner_all);
+    CSettingsStore store(work / "DRAV.ini");
+    store.mWriteInt("Settings", "IsInitialRun", 0);
+    CSingleInstance instance(CTolvane15App::kProgramName, work / "instance");
+    std::unique_ptr<CTolvane15App> app;
+    int toolkitArgc = 1;
+    const int code = CWx::mRunProgram(
+        toolkitArgc, argv,
+        [&](CWxBackend& backend) {
+            app = std::make_unique<CTolvane15App>(store, instance, program);
+            if (!app->InitInstance(fromHotSpot ? std::vector<std::string>{} : std::vector<std::string>{"1792"})) {
+                Fail("DRAV did not start");
+                return false;
+            }
+            if (fromHotSpot)
+                StartFromTheHotSpot(*app, backend, folder);
+            else
+                CheckTheRequestedSheet(*app, folder);
+            return true;
+        },
+        [&] { app.reset(); });
+    if (code != 0)
+        Fail("the program ended with " + std::to_string(code));
+    return g_failures == 0 ? 0 : 1;
+}

@@ -55,7 +55,10 @@ CDealGenerator::CDealGenerator(const std::vector<CDealSpec>& specifications, int
                                const CClock& clock)
     : m_seed(std::max(1, seed)), m_dealsPerKey(dealsPerKey), m_profiles(profiles), m_clock(clock)
 {
-    if (m_dealsPerKey <= 0) {
+    // Nothing to find (no deals wanted, or no specification for the chosen
+    // deal types): done at once, where the search would otherwise run on
+    // over every numbered deal for ever.
+    if (m_dealsPerKey <= 0 || specifications.empty()) {
         m_isDone = true;
         return;
     }

@@ -38,8 +38,8 @@ class CTableSupervisor;
 
 class CDealGenerator {
 public:
-    // A seed below 1 is taken as 1. With deals per key 0 or less the
-    // generator is done at once and touches nothing. The profiles are copied
+    // A seed below 1 is taken as 1. With deals per key 0 or less, or without
+    // specifications, the generator is done at once and touches nothing. The profiles are copied
     // and become the private table's. The clock measures the slices' budgets.
     CDealGenerator(const std::vector<CDealSpec>& specifications, int seed, short dealsPerKey,
                    const TPairProfiles& profiles, const std::vector<CDealSpec>& hardSpecifications,

@@ -108,14 +108,19 @@ protected:
 
 } // namespace
 
-TEST_F(DealGeneratorTest, NoDealsWantedIsDoneAtOnce)
+TEST_F(DealGeneratorTest, NoDealsWantedOrNoSpecificationIsDoneAtOnce)
 {
-    CDealGenerator generator({Spec(1)}, 1, 0, m_profiles, m_noHardSpecs, m_clock);
-    EXPECT_TRUE(generator.mIsDone());
-    generator.mGenerate(100);
-    EXPECT_EQ(generator.mGetTestedCount(), 0);
-    EXPECT_EQ(generator.mGetValidCount(), 0);
-    EXPECT_EQ(m_clock.mReads(), 0);
+    // Without a specification (a practice of deal types the database has no
+    // deals for) the search would otherwise never end.
+    for (const std::vector<CDealSpec>& specs : {std::vector<CDealSpec>{Spec(1)}, std::vector<CDealSpec>{}}) {
+        const short perKey = specs.empty() ? 8 : 0;
+        CDealGenerator generator(specs, 1, perKey, m_profiles, m_noHardSpecs, m_clock);
+        EXPECT_TRUE(generator.mIsDone());
+        generator.mGenerate(100);
+        EXPECT_EQ(generator.mGetTestedCount(), 0);
+        EXPECT_EQ(generator.mGetValidCount(), 0);
+        EXPECT_EQ(m_clock.mReads(), 0);
+    }
 }
 
 TEST_F(DealGeneratorTest, NearMissesAndTrapDealsShareTheCountOfTheirType)

@@ -1,0 +1,331 @@
+// Every practice category of the delivered database, chosen alone as the
+// practice sheet sets it up for a new user: the generator fills its set in
+// both 1NT ranges, the engine bids every deal as its specification says, the
+// judged rounds and expected calls are right, and the bidding box answers the
+// engine's call and a typical wrong call with messages that exist.
+
+#include "bidding/ConventionSettings.h"
+#include "display/DisplayUt.h"
+#include "practice/ConstraintEvaluator.h"
+#include "practice/DealGenerator.h"
+#include "practice/Judgement.h"
+#include "practice/PracticeDatabase.h"
+#include "practice/PracticeStringFile.h"
+#include "table/TableSupervisor.h"
+#include "tests/practice/CodedFile.h"
+#include "tests/support/Notation.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <numeric>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::string Source(const std::string& name)
+{
+    std::ifstream in(std::filesystem::path(KELVARY_SOURCE_DIR) / "data" / "practice" / name, std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const std::string& Database()
+{
+    static const std::string text = Source("ConvPracticeNewDBDemo.in.txt");
+    return text;
+}
+
+const CPracticeStringFile& Strings()
+{
+    static const test::CCodedFile coded(Source("StringNewDBEng.in.txt"));
+    static const CPracticeStringFile strings(coded.mPath());
+    return strings;
+}
+
+// One practice choice of the sheet: its category, whether it makes the
+// conventional call (near misses) or answers it (trap deals), the
+// conventions its page switches on, and a call a user typically makes
+// wrongly on its normal deals (the rules must explain it).
+struct TCategory {
+    int m_type;
+    bool m_making;
+    std::vector<std::pair<int, int>> m_slots;
+    const char* m_typicalWrongCall;
+};
+
+const std::vector<std::pair<int, int>> kStayman = {{RESPONSE_OF_2C_TO_1NT, STAYMAN_CONVENTION}};
+const std::vector<std::pair<int, int>> kJacoby = {{JACOBY_TRANSFERS, IS_ON}};
+const std::vector<std::pair<int, int>> kJacoby2NT = {{JACOBY_2NT_CONVENTION, IS_ON}};
+const std::vector<std::pair<int, int>> kMichaels = {{MICHAELS_CONVENTION, IS_ON}};
+const std::vector<std::pair<int, int>> kNegative = {{NEGATIVE_DOUBLES, IS_ON},
+                                                     {NEGATIVE_DOUBLE_LIMIT, NEGATIVE_DOUBLE_LIMIT_2S}};
+const std::vector<std::pair<int, int>> kWeakTwos = {{TWO_LEVEL_OPENINGS, WEAK_TWOS}};
+
+const std::vector<TCategory>& Categories()
+{
+    static const std::vector<TCategory> categories = {
+        {88, true, kStayman, "P"},      {89, false, kStayman, "2NT"},  {90, false, kStayman, "P"},
+        {91, true, kJacoby, "2C"},      {92, false, kJacoby, "P"},     {93, false, kJacoby, "P"},
+        {94, true, kJacoby2NT, "3NT"},  {95, false, kJacoby2NT, "3NT"}, {96, true, kMichaels, "X"},
+        {97, false, kMichaels, "P"},    {98, true, kWeakTwos, "P"},    {99, false, kWeakTwos, "P"},
+        {100, true, kNegative, "P"},    {101, false, kNegative, "P"},
+    };
+    return categories;
+}
+
+// A new user's profiles with every thinking level 0, the category's
+// conventions on and the 1NT range of the pages.
+TPairProfiles PracticeProfiles(const TCategory& category, int oneNtRange)
+{
+    TPairProfiles profiles;
+    for (int side : {NORTH_SOUTH, EAST_WEST})
+        profiles[side].m_levels.mSetAllLevels(0);
+    CConventionSettings& system = profiles[NORTH_SOUTH].m_conventions;
+    system.mSetSlot(ONE_NT_OPENING_RANGE, oneNtRange, false);
+    for (const auto& [slot, value] : category.m_slots)
+        system.mSetSlot(slot, value, false);
+    return profiles;
+}
+
+// The auction of an old-style deal as a fresh table bids it, up to calls.
+std::vector<TCall> BidAtAFreshTable(int number, const TPairProfiles& profiles, int calls)
+{
+    CTableSupervisor table(CDealSource(0), 0, CFixedLenVecPlayer4<bool>(false), profiles, 0, 0, false,
+                           CFixedLenVecPlayer4<bool>(false), false);
+    CTableCommand command;
+    command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+    command.m_oldDealNumber = number;
+    table.mProcessCommand(command);
+    command.m_verb = CV_STEP_FORWARD;
+    std::vector<TCall> made;
+    while (table.m_auctionRunning && table.mGetCallCount() < calls) {
+        table.mProcessCommand(command);
+        made.push_back(table.mGetCallArray(table.mGetCallCount() - 1));
+    }
+    return made;
+}
+
+// The specification's auction with p leading passes, when a deal of that
+// dealer can carry it.
+std::vector<TCall> WithPasses(const CDealSpec& spec, int dealer)
+{
+    const int passes = (spec.m_sequence.m_firstSeat - dealer + 4) % 4;
+    if (passes > spec.m_sequence.m_leadingPasses)
+        return {};
+    std::vector<TCall> calls(passes, PASS);
+    calls.insert(calls.end(), spec.m_sequence.m_calls.begin(), spec.m_sequence.m_calls.end());
+    return calls;
+}
+
+bool Fits(const std::vector<TCall>& pattern, const std::vector<TCall>& auction)
+{
+    if (pattern.empty() || pattern.size() != auction.size())
+        return false;
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        if (pattern[i] != NO_CALL && pattern[i] != auction[i])
+            return false;
+    return true;
+}
+
+bool Holds(const CDealSpec& spec, int number, const TPairProfiles& profiles)
+{
+    g_constraintEvaluator.mReset();
+    int serial = number;
+    for (const CHandConstraint* constraint : spec.m_constraints)
+        if (!constraint->mNeedsEvaluation()
+            && !constraint->mCheck(CDeal(number), serial, profiles, CHandEvaluation(), TVulnerability()))
+            return false;
+    return true;
+}
+
+std::vector<int> AllTypes()
+{
+    std::vector<int> types(MAX_DEAL_TYPE + 1);
+    std::iota(types.begin(), types.end(), 0);
+    return types;
+}
+
+class DeliveredPracticeCategory : public testing::TestWithParam<TCategory> {};
+
+} // namespace
+
+TEST(DeliveredPracticeContent, EveryCategoryHasSoundSpecificationsAndMessages)
+{
+    TPairProfiles profiles;
+    for (const TCategory& category : Categories())
+        for (const auto& [slot, value] : category.m_slots)
+            profiles[NORTH_SOUTH].m_conventions.mSetSlot(slot, value, false);
+    const CPracticeDatabase database = CPracticeDatabase::mFromText(Database(), AllTypes(), true, true, profiles);
+
+    std::set<int> normal, nearMisses, traps;
+    for (const CDealSpec& spec : database.mGetDealSpecs()) {
+        SCOPED_TRACE(testing::Message() << "type " << spec.m_dealType << " ending "
+                                        << spec.m_sequence.m_calls.back());
+        const int k = spec.m_keyCallNumber;
+        (spec.m_isHardDeal ? traps : spec.m_isNearMiss ? nearMisses : normal).insert(spec.m_dealType);
+        // South's earlier calls are bid for the user, the practised ones
+        // judged: the rounds before them are counted without the key call.
+        EXPECT_TRUE(spec.m_headerFlag);
+        EXPECT_EQ((spec.m_sequence.m_firstSeat + spec.m_sequence.m_calls.size() - 1) % 4, static_cast<unsigned>(SOUTH));
+        ASSERT_GE(k, 1);
+        ASSERT_EQ(static_cast<int>(spec.m_situations.size()), k);
+        const int length = static_cast<int>(spec.m_sequence.m_calls.size());
+        for (int number = 1; number <= k; ++number) {
+            const TFeedbackRuleList* rules = spec.m_situations[number - 1];
+            ASSERT_NE(rules, nullptr) << "call number " << number;
+            ASSERT_FALSE(rules->empty());
+            EXPECT_EQ(rules->back().m_operation, FEEDBACK_DEFAULT) << "call number " << number;
+            // The feedback window shows South's practised calls.
+            const int at = length - 1 - 4 * (k - number);
+            ASSERT_GE(at, 0) << "call number " << number;
+            if (!spec.m_isNearMiss && !spec.m_isHardDeal)
+                EXPECT_NE(spec.m_sequence.m_calls[at], NO_CALL) << "call number " << number;
+            for (const TFeedbackRule& rule : *rules) {
+                const std::string message = Strings().mGetString(rule.m_message);
+                EXPECT_FALSE(message.empty()) << "message " << rule.m_message;
+                EXPECT_EQ(message.find('"'), std::string::npos) << "message " << rule.m_message;
+                EXPECT_EQ(rule.m_message / 100, spec.m_dealType) << "message " << rule.m_message;
+            }
+        }
+        if (spec.m_isNearMiss || spec.m_isHardDeal) {
+            const TCall avoid = spec.m_expectedCalls[k - 1];
+            EXPECT_NE(avoid, NO_CALL);
+            EXPECT_NE(avoid, spec.m_sequence.m_calls.back()) << "the call to avoid is the engine's";
+        }
+    }
+    for (const TCategory& category : Categories()) {
+        EXPECT_TRUE(normal.count(category.m_type)) << category.m_type;
+        EXPECT_TRUE((category.m_making ? nearMisses : traps).count(category.m_type)) << category.m_type;
+        EXPECT_FALSE((category.m_making ? traps : nearMisses).count(category.m_type)) << category.m_type;
+    }
+}
+
+TEST(DeliveredPracticeContent, SourcesAvoidTheStringFileTraps)
+{
+    for (const char* name : {"ConvPracticeNewDBDemo.in.txt", "StringNewDBEng.in.txt"})
+        EXPECT_EQ(Source(name).find('\r'), std::string::npos) << name << ": a carriage return joins two words";
+
+    // A message of one single quoted word would run on over the next record.
+    const std::string text = Source("StringNewDBEng.in.txt");
+    std::set<int> numbers;
+    for (std::size_t open = text.find('"'); open != std::string::npos;) {
+        const std::size_t close = text.find('"', open + 1);
+        ASSERT_NE(close, std::string::npos) << "an unclosed message at " << open;
+        const std::string message = text.substr(open + 1, close - open - 1);
+        EXPECT_NE(message.find_first_of(" \t\n"), std::string::npos) << message;
+        const std::size_t start = text.rfind('\n', open) + 1;
+        numbers.insert(std::stoi(text.substr(start, open - start)));
+        EXPECT_EQ(text[open - 1], ' ') << text.substr(start, open - start);
+        open = text.find('"', close + 1);
+    }
+    // Every record reads back as it stands.
+    for (int number : numbers)
+        EXPECT_FALSE(Strings().mGetString(number).empty()) << number;
+    std::ifstream attributes(std::filesystem::path(KELVARY_SOURCE_DIR) / ".gitattributes");
+    const std::string rules{std::istreambuf_iterator<char>(attributes), std::istreambuf_iterator<char>()};
+    EXPECT_NE(rules.find("data/practice/*.txt text eol=lf"), std::string::npos) << rules;
+}
+
+TEST_P(DeliveredPracticeCategory, GeneratesItsSetAndTheEngineBidsEveryDeal)
+{
+    const TCategory& category = GetParam();
+    for (int range : {ONE_NT_15_17, ONE_NT_16_18}) {
+        SCOPED_TRACE(range == ONE_NT_15_17 ? "15-17" : "16-18");
+        TPairProfiles profiles = PracticeProfiles(category, range);
+        const CPracticeDatabase database =
+            CPracticeDatabase::mFromText(Database(), {category.m_type}, category.m_making, !category.m_making, profiles);
+        const std::vector<CDealSpec> specs = database.mGetDealSpecs();
+        ASSERT_FALSE(specs.empty());
+        CDealGenerator generator(specs, 1, 8, profiles, database.mGetHardDealSpecs());
+        while (!generator.mIsDone() && generator.mGetTestedCount() < 40000)
+            generator.mGenerate(100);
+        ASSERT_TRUE(generator.mIsDone()) << generator.mGetTestedCount() << " candidates";
+
+        std::set<bool> kinds;
+        for (const CPracticeDeal& deal : generator.mGetDeals()) {
+            SCOPED_TRACE(testing::Message() << "deal " << deal.m_dealNumber);
+            const int dealer = (deal.m_dealNumber - 1) % 4;
+            kinds.insert(deal.m_isNearMiss || deal.m_isHardDeal);
+            // The specification it was found for, bid again at a fresh table.
+            const CDealSpec* found = nullptr;
+            std::vector<TCall> auction;
+            for (const CDealSpec& spec : specs) {
+                const std::vector<TCall> pattern = WithPasses(spec, dealer);
+                if (pattern.empty() || spec.m_isNearMiss != deal.m_isNearMiss || spec.m_isHardDeal != deal.m_isHardDeal
+                    || !Holds(spec, deal.m_dealNumber, profiles))
+                    continue;
+                const std::vector<TCall> bid =
+                    BidAtAFreshTable(deal.m_dealNumber, profiles, static_cast<int>(pattern.size()));
+                if (Fits(pattern, bid)) {
+                    found = &spec;
+                    auction = bid;
+                    break;
+                }
+            }
+            ASSERT_NE(found, nullptr) << "no specification gives the auction the engine bids";
+            const int k = found->m_keyCallNumber;
+            ASSERT_EQ(deal.m_keyCallNumber, k);
+
+            // Judged rounds: South's calls before the practised ones.
+            int southCalls = 0;
+            for (std::size_t at = 0; at < auction.size(); ++at)
+                southCalls += (dealer + static_cast<int>(at)) % 4 == SOUTH;
+            EXPECT_EQ(deal.m_judgedRoundCount, southCalls - k);
+
+            // The bidding box, with the calls bid as a sequence: the engine's
+            // call at each practised place gets a rule of its own, filled in.
+            const std::string convention = mConventionName(category.m_type);
+            TJudgementInput input;
+            input.m_deal = &deal;
+            input.m_bidAsSequences = true;
+            input.m_strings = &Strings();
+            input.m_callText = [](TCall call) { return CUt::mCallText(call); };
+            for (int number = 1; number <= k; ++number) {
+                const TCall engine = auction[auction.size() - 1 - 4 * (k - number)];
+                input.m_judgedCalls = number - 1;
+                input.m_userCall = input.m_engineCall = engine;
+                const TJudgement right = mJudgeCall(input);
+                EXPECT_EQ(right.m_judgedCalls, number);
+                EXPECT_FALSE(right.m_message.empty()) << "call number " << number;
+                EXPECT_EQ(right.m_message.find('$'), std::string::npos) << right.m_message;
+                const TFeedbackRule* rule =
+                    mMatchFeedbackRule(deal.m_feedbackRules[number - 1], engine, engine);
+                ASSERT_NE(rule, nullptr);
+                EXPECT_NE(rule->m_operation, FEEDBACK_DEFAULT)
+                    << "the engine's " << CUt::mCallText(engine) << " at call number " << number;
+                if (number == k && !deal.m_isNearMiss && !deal.m_isHardDeal)
+                    EXPECT_EQ(deal.m_expectedCalls[k - 1], engine);
+            }
+            if (deal.m_isNearMiss || deal.m_isHardDeal) {
+                EXPECT_NE(deal.m_expectedCalls[k - 1], auction.back());
+                continue;
+            }
+            // A typical wrong key call is explained by a rule of its own.
+            const TCall wrong = test::CallFromText(category.m_typicalWrongCall);
+            if (wrong == auction.back())
+                continue;
+            input.m_judgedCalls = k - 1;
+            input.m_userCall = wrong;
+            input.m_engineCall = auction.back();
+            const TJudgement judged = mJudgeCall(input);
+            EXPECT_FALSE(judged.m_message.empty());
+            EXPECT_NE(judged.m_message.find(CUt::mCallText(auction.back())), std::string::npos) << judged.m_message;
+            const TFeedbackRule* rule = mMatchFeedbackRule(deal.m_feedbackRules[k - 1], wrong, auction.back());
+            ASSERT_NE(rule, nullptr);
+            EXPECT_NE(rule->m_operation, FEEDBACK_DEFAULT) << category.m_typicalWrongCall;
+        }
+        // Both the convention's own deals and its near misses or traps.
+        EXPECT_EQ(kinds.size(), 2u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCategory, DeliveredPracticeCategory, testing::ValuesIn(Categories()),
+                         [](const testing::TestParamInfo<TCategory>& info) {
+                             return "Category" + std::to_string(info.param.m_type);
+                         });

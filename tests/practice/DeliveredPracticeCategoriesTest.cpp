@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <numeric>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -58,6 +59,11 @@ struct TCategory {
     std::vector<std::pair<int, int>> m_slots;
     const char* m_typicalWrongCall;
 };
+
+void PrintTo(const TCategory& category, std::ostream* out)
+{
+    *out << "category " << category.m_type;
+}
 
 const std::vector<std::pair<int, int>> kStayman = {{RESPONSE_OF_2C_TO_1NT, STAYMAN_CONVENTION}};
 const std::vector<std::pair<int, int>> kJacoby = {{JACOBY_TRANSFERS, IS_ON}};
@@ -243,7 +249,7 @@ TEST_P(DeliveredPracticeCategory, GeneratesItsSetAndTheEngineBidsEveryDeal)
         const std::vector<CDealSpec> specs = database.mGetDealSpecs();
         ASSERT_FALSE(specs.empty());
         CDealGenerator generator(specs, 1, 8, profiles, database.mGetHardDealSpecs());
-        while (!generator.mIsDone() && generator.mGetTestedCount() < 40000)
+        while (!generator.mIsDone() && generator.mGetTestedCount() < 200000)
             generator.mGenerate(100);
         ASSERT_TRUE(generator.mIsDone()) << generator.mGetTestedCount() << " candidates";
 

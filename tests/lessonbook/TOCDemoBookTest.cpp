@@ -2,13 +2,10 @@
 // read from the program folder the build assembles: its pages, links,
 // deal, auction and question must be sound in both 1NT ranges.
 
-#include "lessonbook/QELDoc.h"
-#include "lessonbook/RichTextRenderer.h"
 #include "model/Call.h"
 #include "model/Ut.h"
-#include "platform/SettingsStore.h"
 
-#include "tests/support/TempDir.h"
+#include "tests/lessonbook/DeliveredBook.h"
 
 #include <gtest/gtest.h>
 
@@ -17,49 +14,7 @@
 
 namespace {
 
-class CSilentHost : public IQELDocHost {
-public:
-    void mShowMessage(const std::string& text) override { m_messages.push_back(text); }
-    void mPageChanged() override {}
-    std::vector<std::string> m_messages;
-};
-
-class TOCDemoBookTest : public testing::TestWithParam<int> {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_settings.mWriteString("Settings", "1NT Range", Minimum() == 15 ? "15-17" : "16-18"));
-        ASSERT_TRUE(m_doc.mOnNewDocument());
-        ASSERT_TRUE(m_host.m_messages.empty()) << m_host.m_messages.front();
-    }
-    int Minimum() const { return GetParam(); }
-
-    CTextRunList Runs(const CSnapshot& page) const
-    {
-        CTextRunList runs;
-        CRichTextRenderer::mRender(page.m_text, CTextStyle(), runs, ALIGN_LEFT, Minimum());
-        return runs;
-    }
-    std::string Shown(const CSnapshot& page) const
-    {
-        std::string text;
-        for (const CTextRun& run : Runs(page))
-            text += run.m_text;
-        return text;
-    }
-    const CSnapshot& Page(const std::string& name) const
-    {
-        const CSnapshot* page = m_doc.mPage(m_doc.mFindPage(name));
-        EXPECT_NE(page, nullptr) << name;
-        static const CSnapshot none;
-        return page ? *page : none;
-    }
-
-    test::CTempDir m_dir;
-    CSettingsStore m_settings{m_dir / "QEL.ini"};
-    CSilentHost m_host;
-    CQELDoc m_doc{KELVARY_DIST_DIR, m_settings, m_host};
-};
+class TOCDemoBookTest : public test::CDeliveredBookTest {};
 
 TEST_P(TOCDemoBookTest, OpensAtItsContentsAndEveryLinkLeadsToAPage)
 {
@@ -67,11 +22,21 @@ TEST_P(TOCDemoBookTest, OpensAtItsContentsAndEveryLinkLeadsToAPage)
     ASSERT_GE(m_doc.mPageCount(), 4);
     EXPECT_EQ(m_doc.mCurrentSnapshot()->m_name, "toc");
 
+    // The contents list every lesson page in book order, then the further
+    // lessons on transfers in their own book.
     std::vector<std::string> contents;
-    for (const CTextRun& run : Runs(*m_doc.mPage(0)))
-        if (run.mIsLink() && (contents.empty() || contents.back() != run.m_anchor))
+    std::vector<std::string> otherBooks;
+    for (const CTextRun& run : Runs(*m_doc.mPage(0))) {
+        if (!run.mIsLink())
+            continue;
+        if (!run.m_linkFile.empty())
+            otherBooks.push_back(run.m_linkFile);
+        else if (contents.empty() || contents.back() != run.m_anchor)
             contents.push_back(run.m_anchor);
-    // The contents list every lesson page in book order.
+    }
+    EXPECT_FALSE(otherBooks.empty());
+    for (const std::string& book : otherBooks)
+        EXPECT_EQ(book, "JacobyDemo.qel");
     std::vector<std::string> lessons;
     for (int i = 1; i < m_doc.mPageCount(); ++i)
         lessons.push_back(m_doc.mPage(i)->m_name);
@@ -82,12 +47,9 @@ TEST_P(TOCDemoBookTest, OpensAtItsContentsAndEveryLinkLeadsToAPage)
         for (const CTextRun& run : Runs(page)) {
             if (!run.mIsLink())
                 continue;
-            EXPECT_TRUE(run.m_linkFile.empty()) << page.m_name;
-            EXPECT_GE(m_doc.mFindPage(run.m_anchor), 0) << page.m_name << " links to " << run.m_anchor;
+            EXPECT_TRUE(LeadsToAPage(run)) << page.m_name << " links to " << run.m_linkFile << " " << run.m_anchor;
         }
-        // A line feed on its own would be drawn as a character.
-        for (std::size_t at = page.m_text.find('\n'); at != std::string::npos; at = page.m_text.find('\n', at + 1))
-            ASSERT_TRUE(at > 0 && page.m_text[at - 1] == '\r') << page.m_name << " at " << at;
+        ExpectOnlyLineBreaks(page);
         EXPECT_TRUE(page.m_alwaysVisible) << page.m_name;
         EXPECT_EQ(page.m_practiceCommandKey, i == 0 ? 0 : 0x700) << page.m_name;
     }

@@ -3,7 +3,7 @@
 
 #include "practice/ConstraintEvaluator.h"
 #include "practice/DealGenerator.h"
-#include "table/TableSupervisor.h"
+#include "tests/support/FreshTable.h"
 #include "tests/support/Notation.h"
 
 #include <gtest/gtest.h>
@@ -12,25 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The first calls of the deal of an old-style number as a fresh table like
-// the generator's bids them.
-std::vector<TCall> BidAtAFreshTable(int number, const TPairProfiles& profiles, int calls)
-{
-    CTableSupervisor table(CDealSource(0), 0, CFixedLenVecPlayer4<bool>(false), profiles, 0, 0, false,
-                           CFixedLenVecPlayer4<bool>(false), false);
-    CTableCommand command;
-    command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-    command.m_oldDealNumber = number;
-    table.mProcessCommand(command);
-    command.m_verb = CV_STEP_FORWARD;
-    std::vector<TCall> made;
-    while (table.m_auctionRunning && table.mGetCallCount() < calls) {
-        table.mProcessCommand(command);
-        made.push_back(table.mGetCallArray(table.mGetCallCount() - 1));
-    }
-    return made;
-}
 
 // North-South open a 15-17 notrump.
 TPairProfiles WeakerNotrump()
@@ -52,7 +33,7 @@ std::vector<CPracticeDeal> GenerateAndCheck(const CDealSpec& spec, const TPairPr
     for (const CPracticeDeal& deal : generator.mGetDeals()) {
         SCOPED_TRACE(deal.m_dealNumber);
         EXPECT_EQ((deal.m_dealNumber - 1) % 4, spec.m_sequence.m_firstSeat);
-        EXPECT_EQ(BidAtAFreshTable(deal.m_dealNumber, profiles, static_cast<int>(auction.size())), auction);
+        EXPECT_EQ(test::BidAtAFreshTable(deal.m_dealNumber, profiles, static_cast<int>(auction.size())).m_calls, auction);
         g_constraintEvaluator.mReset();
         for (const CHandConstraint* constraint : spec.m_constraints)
             EXPECT_TRUE(constraint->mCheck(CDeal(deal.m_dealNumber), deal.m_dealNumber, profiles,

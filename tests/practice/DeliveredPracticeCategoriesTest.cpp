@@ -11,8 +11,8 @@
 #include "practice/Judgement.h"
 #include "practice/PracticeDatabase.h"
 #include "practice/PracticeStringFile.h"
-#include "table/TableSupervisor.h"
 #include "tests/practice/CodedFile.h"
+#include "tests/support/FreshTable.h"
 #include "tests/support/Notation.h"
 
 #include <gtest/gtest.h>
@@ -97,24 +97,6 @@ TPairProfiles PracticeProfiles(const TCategory& category, int oneNtRange)
     for (const auto& [slot, value] : category.m_slots)
         system.mSetSlot(slot, value, false);
     return profiles;
-}
-
-// The auction of an old-style deal as a fresh table bids it, up to calls.
-std::vector<TCall> BidAtAFreshTable(int number, const TPairProfiles& profiles, int calls)
-{
-    CTableSupervisor table(CDealSource(0), 0, CFixedLenVecPlayer4<bool>(false), profiles, 0, 0, false,
-                           CFixedLenVecPlayer4<bool>(false), false);
-    CTableCommand command;
-    command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-    command.m_oldDealNumber = number;
-    table.mProcessCommand(command);
-    command.m_verb = CV_STEP_FORWARD;
-    std::vector<TCall> made;
-    while (table.m_auctionRunning && table.mGetCallCount() < calls) {
-        table.mProcessCommand(command);
-        made.push_back(table.mGetCallArray(table.mGetCallCount() - 1));
-    }
-    return made;
 }
 
 // The specification's auction with p leading passes, when a deal of that
@@ -267,7 +249,7 @@ TEST_P(DeliveredPracticeCategory, GeneratesItsSetAndTheEngineBidsEveryDeal)
                     || !Holds(spec, deal.m_dealNumber, profiles))
                     continue;
                 const std::vector<TCall> bid =
-                    BidAtAFreshTable(deal.m_dealNumber, profiles, static_cast<int>(pattern.size()));
+                    test::BidAtAFreshTable(deal.m_dealNumber, profiles, static_cast<int>(pattern.size())).m_calls;
                 if (Fits(pattern, bid)) {
                     found = &spec;
                     auction = bid;

@@ -50,15 +50,15 @@ CGeneratorSpec::CGeneratorSpec(const CDealSpec& spec, int leadingPasses)
 
 // ---- CDealGenerator ----
 
-CDealGenerator::CDealGenerator(const std::vector<CDealSpec>& specifications, int seed, short dealsPerKey,
-                               const TPairProfiles& profiles, const std::vector<CDealSpec>& hardSpecifications,
+CDealGenerator::CDealGenerator(const std::vector<CDealSpec>& patterns, int seed, short dealsPerKey,
+                               const TPairProfiles& profiles, const std::vector<CDealSpec>& hardPatterns,
                                const CClock& clock)
     : m_seed(std::max(1, seed)), m_dealsPerKey(dealsPerKey), m_profiles(profiles), m_clock(clock)
 {
-    // Nothing to find (no deals wanted, or no specification for the chosen
+    // Nothing to find (no deals wanted, or no deal pattern for the chosen
     // deal types): done at once, where the search would otherwise run on
     // over every numbered deal for ever.
-    if (m_dealsPerKey <= 0 || specifications.empty()) {
+    if (m_dealsPerKey <= 0 || patterns.empty()) {
         m_isDone = true;
         return;
     }
@@ -80,14 +80,14 @@ CDealGenerator::CDealGenerator(const std::vector<CDealSpec>& specifications, int
         }
     }
 
-    for (const CDealSpec& spec : specifications) {
+    for (const CDealSpec& spec : patterns) {
         m_wanted.emplace(TDealKey{spec.m_dealType, spec.m_isNearMiss, spec.m_isHardDeal}, m_dealsPerKey);
         for (int p = 0; p <= spec.m_sequence.m_leadingPasses; ++p) {
             CGeneratorSpec copy(spec, p);
             m_candidates[copy.m_dealer].push_back(std::move(copy));
         }
     }
-    for (const CDealSpec& spec : hardSpecifications) {
+    for (const CDealSpec& spec : hardPatterns) {
         for (int p = 0; p <= spec.m_sequence.m_leadingPasses; ++p) {
             CGeneratorSpec copy(spec, p);
             m_hard[copy.m_dealer].push_back(std::move(copy));
@@ -200,7 +200,7 @@ const CGeneratorSpec* CDealGenerator::mFindMatch(CTableSupervisor& table, TSpecL
         }
     }
 
-    // Then one auction for every specification left, call by call; each
+    // Then one auction for every deal pattern left, call by call; each
     // drops out at its first call the engine does not make.
     while (!list.empty() && table.m_auctionRunning) {
         const int before = table.mGetCallCount();

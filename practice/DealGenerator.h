@@ -1,18 +1,18 @@
 #pragma once
 
-// Finds practice deals for a list of deal specifications: deals whose hands
-// meet the specification's constraints and that the bidding engine, bidding
-// all four seats on a private table, bids with exactly the specification's
+// Finds practice deals for a list of deal patterns: deals whose hands
+// meet the deal pattern's constraints and that the bidding engine, bidding
+// all four seats on a private table, bids with exactly the deal pattern's
 // auction. The candidates are the old-style numbered deals, one per seed,
 // tried in order from the starting seed (after 2147483647 comes 1); the
-// seed's dealer is (seed - 1) mod 4, so a specification is tried only on the
+// seed's dealer is (seed - 1) mod 4, so a deal pattern is tried only on the
 // deals of its dealer, once for each number of passes it allows in front of
 // its auction.
 //
 // Deals are counted per key (deal type, near miss, hard deal): each key
 // wants the deals per key, fewer where near misses or trap deals of the
 // same type share the count, and the generator is done when every key has
-// its deals. An ordinary deal that a trap specification of its dealer would
+// its deals. An ordinary deal that a trap deal pattern of its dealer would
 // also match is not taken: the user could not tell the two apart.
 //
 // The work is done in slices (mGenerate) so that the caller can keep its
@@ -21,7 +21,7 @@
 // the constraint evaluator run only under the lock.
 //
 // The generator borrows the constraints and rule lists of its
-// specifications: their owner (the practice database) must outlive it.
+// deal patterns: their owner (the practice database) must outlive it.
 
 #include "platform/Clock.h"
 #include "practice/DealSpec.h"
@@ -39,10 +39,10 @@ class CTableSupervisor;
 class CDealGenerator {
 public:
     // A seed below 1 is taken as 1. With deals per key 0 or less, or without
-    // specifications, the generator is done at once and touches nothing. The profiles are copied
+    // deal patterns, the generator is done at once and touches nothing. The profiles are copied
     // and become the private table's. The clock measures the slices' budgets.
-    CDealGenerator(const std::vector<CDealSpec>& specifications, int seed, short dealsPerKey,
-                   const TPairProfiles& profiles, const std::vector<CDealSpec>& hardSpecifications,
+    CDealGenerator(const std::vector<CDealSpec>& patterns, int seed, short dealsPerKey,
+                   const TPairProfiles& profiles, const std::vector<CDealSpec>& hardPatterns,
                    const CClock& clock = CClock::mSteady());
     CDealGenerator(const CDealGenerator&) = delete;
     CDealGenerator& operator=(const CDealGenerator&) = delete;
@@ -76,16 +76,16 @@ private:
     void mTestCandidate();
     // Deals the seed on the private table.
     void mDealSeed(CTableSupervisor& table);
-    // The first specification of the list that the deal on the table
-    // matches, or null. The specifications it rules out go to setAside.
+    // The first deal pattern of the list that the deal on the table
+    // matches, or null. The deal patterns it rules out go to setAside.
     const CGeneratorSpec* mFindMatch(CTableSupervisor& table, TSpecList& list, TSpecList& setAside);
     // Whether every constraint of the vector holds; the first that fails
     // moves to the front of the vector.
     bool mConstraintsHold(CTableSupervisor& table, std::vector<const CHandConstraint*>& constraints,
                           bool withEvaluation);
-    // Takes the deal of the seed for the matched specification.
+    // Takes the deal of the seed for the matched deal pattern.
     void mRecord(const CGeneratorSpec& match);
-    // What a practice deal of the seed for the specification holds.
+    // What a practice deal of the seed for the deal pattern holds.
     CPracticeDeal mMakeDeal(const CGeneratorSpec& match) const;
     // The wanted counts reduced where keys of one type share their deals.
     void mShareWantedCounts();

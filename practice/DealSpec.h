@@ -9,7 +9,7 @@
 class CHandConstraint;
 
 // The deal types: 0 .. 101 name what a deal practises (string 4800 + type);
-// 102 marks the deal generator dialog's own specifications.
+// 102 marks the deal generator dialog's own deal patterns.
 inline constexpr int MAX_DEAL_TYPE = 102;
 
 // One kind of practice deal: the auction the engine must bid, the conditions

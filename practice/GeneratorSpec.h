@@ -8,7 +8,7 @@
 class CHandConstraint;
 
 // What the generator counts its deals by: the deal type and the near-miss
-// and hard-deal flags of a specification.
+// and hard-deal flags of a deal pattern.
 struct TDealKey {
     int m_dealType = 0;
     bool m_isNearMiss = false;
@@ -17,21 +17,21 @@ struct TDealKey {
     friend bool operator==(const TDealKey&, const TDealKey&) = default;
 };
 
-// The generator's working copy of one deal specification with a number of
+// The generator's working copy of one deal pattern with a number of
 // passes put in front of its auction. The constraint objects and rule lists
-// are borrowed from the specification's owner.
+// are borrowed from the deal pattern's owner.
 class CGeneratorSpec {
 public:
     CGeneratorSpec(const CDealSpec& spec, int leadingPasses);
 
-    // The specification has an auction the engine must bid.
+    // The deal pattern has an auction the engine must bid.
     bool mHasSequence() const { return !m_calls.empty(); }
     TDealKey mKey() const { return {m_dealType, m_isNearMiss, m_isHardDeal}; }
 
     // The first seat moved back by the passes: the deal must be dealt by it.
     TPlayer m_dealer;
-    // The passes and then the specification's calls (NO_CALL where any call
-    // will do); empty when the specification has no auction.
+    // The passes and then the deal pattern's calls (NO_CALL where any call
+    // will do); empty when the deal pattern has no auction.
     std::vector<TCall> m_calls;
     // The constraints tested on the hands before any bidding; the generator
     // moves the one that fails to the front, so it is tried first next time.

@@ -61,7 +61,7 @@ TJudgement mJudgeCall(const TJudgementInput& input)
         result.m_judgedCalls = key + result.m_judgedCalls - 1;
     result.m_finished = result.m_judgedCalls >= key;
 
-    // A specification without bidding situations leaves the rules short of
+    // A deal pattern without bidding situations leaves the rules short of
     // the call number: such a call is answered like one no rule matches.
     const std::size_t index = static_cast<std::size_t>(result.m_judgedCalls - 1);
     const TFeedbackRule* rule = nullptr;

@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    // A specification being read, with what it will own once accepted.
+    // A deal pattern being read, with what it will own once accepted.
     struct TPending {
         CDealSpec m_spec;
         std::vector<std::unique_ptr<CHandConstraint>> m_constraints;

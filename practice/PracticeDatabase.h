@@ -17,7 +17,7 @@
 // in any order and number of sections. Only the chosen deal types are read;
 // near misses ("NEAR_MISS") and trap deals ("HARD_DEAL") only when wanted. A
 // conventional rule that the partnership's system fails drops its
-// specification. A malformed entry throws CDataFileError with the entry's
+// deal pattern. A malformed entry throws CDataFileError with the entry's
 // text ("invalid database entry. Deal Type Out of Range", "Inavlid Boolean",
 // ...); a slot number outside the system's slots throws the settings'
 // std::out_of_range.
@@ -51,7 +51,7 @@ public:
     CPracticeDatabase(const CPracticeDatabase&) = delete;
     CPracticeDatabase& operator=(const CPracticeDatabase&) = delete;
 
-    // Copies of every accepted specification in file order, and of the hard
+    // Copies of every accepted deal pattern in file order, and of the hard
     // ones among them. Their constraints and rule lists belong to the
     // database, which must outlive the copies.
     std::vector<CDealSpec> mGetDealSpecs() const { return m_dealSpecs; }
@@ -79,7 +79,7 @@ private:
 
     std::vector<CDealSpec> m_dealSpecs;
     std::vector<CDealSpec> m_hardDealSpecs;
-    // What the specifications point to.
+    // What the deal patterns point to.
     std::vector<std::unique_ptr<CHandConstraint>> m_constraints;
     std::vector<std::unique_ptr<TFeedbackRuleList>> m_situations;
 };

@@ -7,7 +7,7 @@
 
 // One generated practice deal, as the document keeps it for the bidding box:
 // the deal is rebuilt from its old-style number, and the rules and expected
-// calls are copies of its specification's (indexed by call number - 1).
+// calls are copies of its deal pattern's (indexed by call number - 1).
 struct CPracticeDeal {
     // The old-style deal number (the generator's seed for this deal).
     int m_dealNumber = 0;
@@ -16,7 +16,7 @@ struct CPracticeDeal {
     int m_dealType = 0;
     bool m_isNearMiss = false;
     bool m_isHardDeal = false;
-    // Empty lists where the deal specification gives no rules.
+    // Empty lists where the deal pattern gives no rules.
     std::vector<TFeedbackRuleList> m_feedbackRules;
     // One per call number up to the key call.
     std::vector<TCall> m_expectedCalls;

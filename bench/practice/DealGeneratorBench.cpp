@@ -1,5 +1,5 @@
 // Practice deals per second: the generator searches the numbered deals for
-// two specifications, bidding each candidate that passes the hand
+// two deal patterns, bidding each candidate that passes the hand
 // constraints with the real engine on its private table. It reports the
 // candidates tested and the deals found per second of the search.
 //
@@ -18,7 +18,7 @@
 namespace {
 
 // Each iteration searches until it has this many deals, or gives up after
-// so many candidates (a specification the engine never bids).
+// so many candidates (a deal pattern the engine never bids).
 constexpr short kDealsPerRun = 5;
 constexpr int kCandidateLimit = 100000;
 

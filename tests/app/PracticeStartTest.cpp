@@ -463,7 +463,7 @@ TEST_F(PracticeDialogTest, MoreDealsPerConventionThanTheGeneratorCountsAreRefuse
 
 TEST_F(PracticeDialogTest, TheCountersChangeAtMostOnceASecond)
 {
-    // A specification no deal meets: the generator never finishes.
+    // A deal pattern no deal meets: the generator never finishes.
     mWriteDatabase("#BEGIN_DEAL_SPEC 91 NORMAL TRUE 1 #BEGIN_HAND_CONSTRAINT 2 { SOUTH 9 8 } "
                    "#END_HAND_CONSTRAINT #END_DEAL_SPEC");
     test::CFakeClock clock;

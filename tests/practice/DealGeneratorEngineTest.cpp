@@ -1,5 +1,5 @@
 // The generator with the real bidding engine: every deal it finds is bid at
-// a table exactly as its specification says, and meets its constraints.
+// a table exactly as its deal pattern says, and meets its constraints.
 
 #include "practice/ConstraintEvaluator.h"
 #include "practice/DealGenerator.h"
@@ -21,7 +21,7 @@ TPairProfiles WeakerNotrump()
     return profiles;
 }
 
-// Deals of the specification, checked against its auction and constraints.
+// Deals of the deal pattern, checked against its auction and constraints.
 std::vector<CPracticeDeal> GenerateAndCheck(const CDealSpec& spec, const TPairProfiles& profiles, short count)
 {
     CDealGenerator generator({spec}, 1, count, profiles, {});

@@ -108,9 +108,9 @@ protected:
 
 } // namespace
 
-TEST_F(DealGeneratorTest, NoDealsWantedOrNoSpecificationIsDoneAtOnce)
+TEST_F(DealGeneratorTest, NoDealsWantedOrNoDealPatternIsDoneAtOnce)
 {
-    // Without a specification (a practice of deal types the database has no
+    // Without a deal pattern (a practice of deal types the database has no
     // deals for) the search would otherwise never end.
     for (const std::vector<CDealSpec>& specs : {std::vector<CDealSpec>{Spec(1)}, std::vector<CDealSpec>{}}) {
         const short perKey = specs.empty() ? 8 : 0;
@@ -138,7 +138,7 @@ TEST_F(DealGeneratorTest, NearMissesAndTrapDealsShareTheCountOfTheirType)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.perKey);
-        // No constraints and no auction: the first specification of the
+        // No constraints and no auction: the first deal pattern of the
         // dealer's list takes every deal until its key has its deals.
         CDealGenerator generator(c.specs, 1, c.perKey, m_profiles, m_noHardSpecs, m_clock);
         RunToDone(generator);
@@ -150,9 +150,9 @@ TEST_F(DealGeneratorTest, NearMissesAndTrapDealsShareTheCountOfTheirType)
     }
 }
 
-TEST_F(DealGeneratorTest, ADealerWithoutSpecificationsIsPassedOverUndealt)
+TEST_F(DealGeneratorTest, ADealerWithoutDealPatternsIsPassedOverUndealt)
 {
-    // Without an auction the specification is dealt by North only.
+    // Without an auction the deal pattern is dealt by North only.
     CDealGenerator generator({Spec(1)}, 2, 1, m_profiles, m_noHardSpecs, m_clock);
     const CTableSupervisor& table = CDealGenerator::mGetTable();
     const int state = table.m_state;
@@ -431,11 +431,11 @@ public:
 
 TEST_F(DealGeneratorTest, WhatFailsIsTriedFirstNextTime)
 {
-    // A constraint that fails moves to the front of its specification.
+    // A constraint that fails moves to the front of its deal pattern.
     const CCountingConstraint holds(true), fails(false);
     CDealSpec never = Spec(1);
     never.m_constraints = {&holds, &fails};
-    // A specification that fails a deal moves behind one that survives it.
+    // A deal pattern that fails a deal moves behind one that survives it.
     const CCountingConstraint rejects(false), accepts(true);
     CDealSpec rejecting = Spec(2);
     rejecting.m_constraints = {&rejects};

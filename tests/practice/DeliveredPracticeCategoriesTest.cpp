@@ -1,6 +1,6 @@
 // Every practice category of the delivered database, chosen alone as the
 // practice sheet sets it up for a new user: the generator fills its set in
-// both 1NT ranges, the engine bids every deal as its specification says, the
+// both 1NT ranges, the engine bids every deal as its deal pattern says, the
 // judged rounds and expected calls are right, and the bidding box answers the
 // engine's call and a typical wrong call with messages that exist.
 
@@ -99,7 +99,7 @@ TPairProfiles PracticeProfiles(const TCategory& category, int oneNtRange)
     return profiles;
 }
 
-// The specification's auction with p leading passes, when a deal of that
+// The deal pattern's auction with p leading passes, when a deal of that
 // dealer can carry it.
 std::vector<TCall> WithPasses(const CDealSpec& spec, int dealer)
 {
@@ -143,7 +143,7 @@ class DeliveredPracticeCategory : public testing::TestWithParam<TCategory> {};
 
 } // namespace
 
-TEST(DeliveredPracticeContent, EveryCategoryHasSoundSpecificationsAndMessages)
+TEST(DeliveredPracticeContent, EveryCategoryHasSoundDealPatternsAndMessages)
 {
     TPairProfiles profiles;
     for (const TCategory& category : Categories())
@@ -240,7 +240,7 @@ TEST_P(DeliveredPracticeCategory, GeneratesItsSetAndTheEngineBidsEveryDeal)
             SCOPED_TRACE(testing::Message() << "deal " << deal.m_dealNumber);
             const int dealer = (deal.m_dealNumber - 1) % 4;
             kinds.insert(deal.m_isNearMiss || deal.m_isHardDeal);
-            // The specification it was found for, bid again at a fresh table.
+            // The deal pattern it was found for, bid again at a fresh table.
             const CDealSpec* found = nullptr;
             std::vector<TCall> auction;
             for (const CDealSpec& spec : specs) {
@@ -256,7 +256,7 @@ TEST_P(DeliveredPracticeCategory, GeneratesItsSetAndTheEngineBidsEveryDeal)
                     break;
                 }
             }
-            ASSERT_NE(found, nullptr) << "no specification gives the auction the engine bids";
+            ASSERT_NE(found, nullptr) << "no deal pattern gives the auction the engine bids";
             const int k = found->m_keyCallNumber;
             ASSERT_EQ(deal.m_keyCallNumber, k);
 

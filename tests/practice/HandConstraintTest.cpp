@@ -19,7 +19,7 @@ TIsKind Is()
     return [](const CHandConstraint* c) { return dynamic_cast<const T*>(c) != nullptr; };
 }
 
-// The one constraint of a specification read from the words of its entry.
+// The one constraint of a deal pattern read from the words of its entry.
 struct TRead {
     CPracticeDatabase m_database;
     const CScopedConstraint* m_constraint;

@@ -115,7 +115,7 @@ TEST_F(JudgementTest, NoMatchAnUnknownMessageOrMissingRulesGiveAnEmptyMessage)
 {
     EXPECT_EQ(Judge(Deal({{{k2D, FEEDBACK_BID_IS, 1}}}, 1), 0, false, k2H, k2H).m_message, "");
     EXPECT_EQ(Judge(Deal({{{NO_CALL, FEEDBACK_DEFAULT, 99}}}, 1), 0, false, k2H, k2H).m_message, "");
-    // A specification without bidding situations: no rules at all.
+    // A deal pattern without bidding situations: no rules at all.
     const TJudgement none = Judge(Deal({}, 2), 0, false, k2H, k2D);
     EXPECT_EQ(none.m_message, "");
     EXPECT_EQ(none.m_judgedCalls, 2);

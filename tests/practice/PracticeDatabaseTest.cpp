@@ -41,7 +41,7 @@ std::vector<int> TypesRead(const std::string& text, TOptions options = {})
     return types;
 }
 
-// A whole specification of a Jacoby transfer: after 1NT by North, South
+// A whole deal pattern of a Jacoby transfer: after 1NT by North, South
 // transfers with five hearts and then passes partner's completion, when
 // North-South play Standard American (slot 0, value 6).
 const std::string kTransfer = R"(
@@ -62,7 +62,7 @@ const std::string kTransfer = R"(
 
 } // namespace
 
-TEST(PracticeDatabase, ReadsAWholeSpecification)
+TEST(PracticeDatabase, ReadsAWholeDealPattern)
 {
     const CPracticeDatabase database = Parse("words before " + kTransfer + " and after");
     const auto specs = database.mGetDealSpecs();
@@ -122,7 +122,7 @@ TEST(PracticeDatabase, TheExpectedCallOfANearMissOrHardDeal)
     }
 }
 
-TEST(PracticeDatabase, WhichSpecificationsAreRead)
+TEST(PracticeDatabase, WhichDealPatternsAreRead)
 {
     const std::string text = "#BEGIN_DEAL_SPEC 1 NORMAL TRUE 1 #END_DEAL_SPEC "
                              // Unchosen types are skipped whole, malformed or not.
@@ -142,13 +142,13 @@ TEST(PracticeDatabase, WhichSpecificationsAreRead)
         EXPECT_EQ(TypesRead(text, {chosen, c.nearMisses, c.trapDeals}), c.read);
 
     EXPECT_TRUE(TypesRead("").empty());
-    EXPECT_TRUE(TypesRead("no specifications #END_DEAL_SPEC here").empty());
-    // An unfinished specification ends with the text.
+    EXPECT_TRUE(TypesRead("no patterns #END_DEAL_SPEC here").empty());
+    // An unfinished deal pattern ends with the text.
     EXPECT_EQ(TypesRead("#BEGIN_DEAL_SPEC 7 NORMAL TRUE 1 #BEGIN_BIDDING_SEQUENCE 2 SOUTH 0"),
               std::vector<int>{7});
 }
 
-TEST(PracticeDatabase, AFailedConventionalRuleDropsItsSpecification)
+TEST(PracticeDatabase, AFailedConventionalRuleDropsItsDealPattern)
 {
     // Fresh profiles play Standard American (slot 0).
     const std::string standard = std::to_string(STANDARD_AMERICAN);
@@ -286,7 +286,7 @@ TEST(PracticeDatabase, ProfileAdjustmentsForTheChosenTypes)
         EXPECT_EQ(slot(profiles, NORTH_SOUTH, TWO_LEVEL_OPENINGS), STRONG_TWOS);
     }
     {
-        // Also without any specification of the type; Benjamin stays Benjamin.
+        // Also without any deal pattern of the type; Benjamin stays Benjamin.
         TPairProfiles profiles;
         profiles[EAST_WEST].m_conventions.mSetSlot(TWO_LEVEL_OPENINGS, BENJAMIN, false);
         CPracticeDatabase::mFromText("", {42}, true, true, profiles);
@@ -318,7 +318,7 @@ TEST(PracticeDatabase, ProfileAdjustmentsForTheChosenTypes)
     }
 }
 
-TEST(PracticeDatabase, ReadsTheCodedFileAndOwnsWhatItsSpecificationsPointTo)
+TEST(PracticeDatabase, ReadsTheCodedFileAndOwnsWhatItsDealPatternsPointTo)
 {
     test::CCodedFile file(kTransfer + kTransfer);
     TPairProfiles profiles;

@@ -552,6 +552,37 @@ void mComputeQuickTricks(TSearchPosition& position, TPlayer leader, TStrain trum
         for (int& mask : side)
             mask = 0;
     CQuickTrickEstimate(position, leader, trump, rootSide, target, opponentsTarget).mRun();
+    if (trump == NOTRUMP)
+        return;
+    // Trumps win sooner or later: every trump of a hand wins its trick
+    // unless an opponent plays a higher trump to it, and each opposing
+    // trump beats at most one. The top j trumps of a hand take at least j
+    // less the opposing trumps above the lowest of them.
+    for (int side = 0; side < 2; ++side) {
+        const int theirs = position.m_Holdings[1 - side][trump] | position.m_Holdings[3 - side][trump];
+        int best = position.m_Quick[side];
+        int bestCard = 0;
+        for (TPlayer hand = side; hand < 4; hand += 2) {
+            int mine = position.m_Holdings[hand][trump];
+            int j = 0;
+            while (mine) {
+                const int card = mHighBit(mine);
+                mine &= ~card;
+                ++j;
+                const int wins = j - mBitCount(theirs & ~(card * 2 - 1));
+                if (wins > best) {
+                    best = wins;
+                    bestCard = card;
+                }
+            }
+        }
+        if (bestCard) {
+            position.m_Quick[side] = best;
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                position.m_QuickMasks[side][s] = 0;
+            position.m_QuickMasks[side][trump] = bestCard;
+        }
+    }
 }
 
 } // namespace dd

@@ -113,7 +113,10 @@ void mTrumpsToEnd(CMoveList& list, TStrain trump, TTest test)
 }
 
 // Lead to a new trick: suits in which the opponents are short first (a suit
-// that both hold long is a poor lead, one that partner holds long a good one).
+// that both hold long is a poor lead, one that partner holds long a good one);
+// within a suit the cards that beat every card the opponents hold first,
+// highest first, then the others from the lowest up (a small card keeps
+// the honours that may yet win a trick).
 void mOrderLead(const TSearchPosition& pos, TSearchPly& ply)
 {
     const TPlayer f = ply.m_Seat;
@@ -125,17 +128,26 @@ void mOrderLead(const TSearchPosition& pos, TSearchPly& ply)
     int score[4];
     for (TSuit s = CLUBS; s <= SPADES; ++s)
         score[s] = length((f + 1) & 3, s) * length((f + 3) & 3, s) * 16 + length((f + 2) & 3, s);
-    // A stable insertion by the score of each move's suit: the list is in
-    // suit order, high cards first, and keeps that order within a score.
+    int opponents[4];
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        opponents[s] = pos.m_Holdings[(f + 1) & 3][s] | pos.m_Holdings[(f + 3) & 3][s];
+    // A stable insertion by the suit's score, then the card's place in its
+    // suit: the list comes in suit order, high cards first, and keeps that
+    // order among the winners of a suit.
     TMove* moves = ply.m_Moves;
-    for (int i = 1; i < ply.m_NMoves; ++i) {
+    int keys[13];
+    for (int i = 0; i < ply.m_NMoves; ++i) {
         const TMove move = moves[i];
-        const int key = score[mMoveSuit(move)];
+        const TSuit s = mMoveSuit(move);
+        const int rank = mMoveRank(move);
+        const int moveKey = score[s] * 8192 + (rank > opponents[s] ? 0 : rank);
         int j = i;
-        while (j > 0 && score[mMoveSuit(moves[j - 1])] > key) {
+        while (j > 0 && keys[j - 1] > moveKey) {
             moves[j] = moves[j - 1];
+            keys[j] = keys[j - 1];
             --j;
         }
+        keys[j] = moveKey;
         moves[j] = move;
     }
 }

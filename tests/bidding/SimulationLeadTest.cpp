@@ -189,10 +189,15 @@ TEST_F(SimulationLead, AFailedPlayOutGivesTheRuleCardBack)
     CSolverClock solverClock;
     CComputerPlayer player(solverClock);
     m_bench.mShown(SOUTH).m_hcpRange = TRange(15, 17);
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        m_bench.mShown(SOUTH).m_lengthRanges[s] = TRange(2, 5);
     m_bench.mShown(NORTH).m_hcpRange = TRange(9, 15);
     test::CScriptedPlayOut playOut([](const test::TPlayOut&) { return std::nullopt; });
     CBiddingSituation& west = mWest("QJ973.K84.T92.A3");
     EXPECT_EQ(mLead(west, player), kRuleCard);
+    // The solve on layout 3 read the clock at its start and again at its
+    // first clock test, where it ran out of time.
+    EXPECT_GE(solverClock.m_racing, 2) << "the solve ended before its first clock test";
     EXPECT_EQ(playOut.m_playOuts.size(), 1u);
 }
 

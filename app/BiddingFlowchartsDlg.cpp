@@ -20,7 +20,7 @@ CDialogTemplate CBiddingFlowchartsDlg::mBuildTemplate()
     t.mButton(IDCANCEL, "&Cancel", 0).m_rect = TRect::mFromSize(181, 196, 50, 14);
     t.mListBox(kTitleListId).m_rect = TRect::mFromSize(7, 16, 268, 66);
     t.mStatic(IDC_STATIC, "Flowchart").m_rect = TRect::mFromSize(7, 7, 32, 8);
-    t.mStatic(IDC_STATIC, "Introduction").m_rect = TRect::mFromSize(7, 87, 38, 8);
+    t.mStatic(IDC_STATIC, "Introduction").m_rect = TRect::mFromSize(7, 87, 60, 8); // room for the desktop font
     t.mListBox(kIntroductionListId, NStyle::NoTabStop).m_rect = TRect::mFromSize(8, 98, 267, 91);
     return t;
 }

@@ -1,6 +1,7 @@
 #include "app/PracticeFeedbackDlg.h"
 
 #include "display/DisplayUt.h"
+#include "app/AuctionDlg.h"
 #include "app/CommandIds.h"
 #include "app/Globals.h"
 #include "app/MainFrame.h"
@@ -8,6 +9,7 @@
 #include "platform/StringTable.h"
 #include "practice/Judgement.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -19,6 +21,7 @@ constexpr int kExitId = 7059;
 constexpr const char* kAnyCall = "Any Call";
 constexpr const char* kCorrectBidLabel = "The correct bid using the convention was:";
 constexpr const char* kCallPlaceholder = "Three Notrumps";
+constexpr int kGapUnderAuction = 4; // pixels
 
 // Per template, the label and call of each situation shown.
 struct TSituation {
@@ -103,6 +106,7 @@ bool CPracticeFeedbackDlg::OnInitDialog()
             g_pMainFrame->mPostCommand(NCmd::ShowAll);
         mShowDeal(g_pDoc->m_practiceDeals.back());
     }
+    mStandUnderAuction();
     mSetFocusControl(IDOK);
     return false;
 }
@@ -126,6 +130,35 @@ void CPracticeFeedbackDlg::mShowDeal(const CPracticeDeal& deal)
             mCallText(text, deal.m_expectedCalls[index]);
         mSetDlgItemText(s.m_callId, text);
     }
+}
+
+TPoint CPracticeFeedbackDlg::mPlaceUnderAuction(const TRect& box, TSize boxClient, const TRect& grid, TSize own)
+{
+    // The client area lies at the bottom of the window between equal side
+    // borders; what is left above it is the caption.
+    const int border = std::max(0, (box.mWidth() - boxClient.cx) / 2);
+    const int clientTop = box.bottom - border - boxClient.cy;
+    return {box.left + (box.mWidth() - own.cx) / 2, clientTop + grid.bottom + kGapUnderAuction};
+}
+
+void CPracticeFeedbackDlg::mStandUnderAuction()
+{
+    auto* box = dynamic_cast<CDialogBase*>(mParent());
+    if (box == nullptr || !box->mHasWindow() || !box->mHasControl(CAuctionDlg::kGridFrameId))
+        return;
+    const auto grid = box->mControlRect(CAuctionDlg::kGridFrameId);
+    if (!grid)
+        return;
+    const TPoint at = mPlaceUnderAuction(box->mWindowRect(), box->mClientRect().mSize(), *grid, mWindowRect().mSize());
+    mSetPosition(at.x, at.y);
+}
+
+void CPracticeFeedbackDlg::OnSize(int cx, int cy)
+{
+    // The desktop may give the window its final size only once it shows.
+    CDialogBase::OnSize(cx, cy);
+    if (mHasWindow())
+        mStandUnderAuction();
 }
 
 void CPracticeFeedbackDlg::OnPlayForSouth()

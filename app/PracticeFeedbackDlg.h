@@ -29,12 +29,19 @@ public:
     // "Pass", "Dbl", "Rdbl", "2H"; "Any Call" for a position that allows any
     // call (133); the text stays as it is for 3 to 15 and negative codes.
     static void mCallText(std::string& text, TCall call);
+    // Where the window stands over the bidding box (its window rectangle and
+    // client size, the auction grid in the client area): centred on the box
+    // and just under the auction, over the call buttons, which are idle while
+    // it shows. The auction and the hands shown under it stay in view.
+    static TPoint mPlaceUnderAuction(const TRect& box, TSize boxClient, const TRect& grid, TSize own);
 
 protected:
     bool OnInitDialog() override;
+    void OnSize(int cx, int cy) override;
 
 private:
     static CDialogTemplate mBuildTemplate(int templateId);
     void mShowDeal(const CPracticeDeal& deal);
+    void mStandUnderAuction();
     void OnPlayForSouth();
 };

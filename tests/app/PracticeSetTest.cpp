@@ -1,12 +1,14 @@
 // The practice set: its deals played one by one, the announcement, the
 // feedback window's Next Deal, Rebid and Exit, the end of the set and the
-// hand-over to QEL.
+// hand-over to QEL; the auction interpretation window through the deals.
 
 #include "app/AuctionDlg.h"
+#include "app/AuctionInterpDlg.h"
 #include "app/CommandIds.h"
 #include "app/LessonProgram.h"
 #include "app/PracticeFeedbackDlg.h"
 #include "tests/app/DravFixture.h"
+#include "practice/ExplanationText.h"
 #include "tests/practice/CodedFile.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +84,36 @@ protected:
     {
         mFrame().m_practiceRequest = 1792;
         m_store.mWriteInt("Control", "QEL is not running", 0);
+    }
+
+    // The interpretation window stands beside the box: its left edge at the
+    // box's old centre, which the box left by half its width, and centred
+    // on the box from top to bottom.
+    void mExpectBesideTheBox()
+    {
+        const TRect box = mFrame().m_pAuctionDlg->mWindowRect();
+        const TRect window = mFrame().m_pAuctionInterpDlg->mWindowRect();
+        EXPECT_TRUE(mFrame().m_pAuctionInterpDlg->mIsVisible());
+        EXPECT_EQ(window.left, box.left + 2 * (box.mWidth() / 2));
+        EXPECT_EQ(window.top, box.top - (window.mHeight() - box.mHeight()) / 2);
+    }
+    // It shows the auction at the table: each seat's lines and the label of
+    // its latest call.
+    void mExpectTheTablesAuction()
+    {
+        const CAuctionInterpDlg& window = *mFrame().m_pAuctionInterpDlg;
+        const CTableSupervisor& table = mTable();
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+            std::vector<std::string> lines = CExplanationText::mSeatLines(table.m_shownBySeat[seat].mGetHull());
+            if (lines.empty())
+                lines = {"No interp for this seat"};
+            EXPECT_EQ(window.mControl(CAuctionInterpDlg::kListIds[seat]).m_items, lines) << seat;
+            std::string label;
+            for (int call = table.m_callCount - 1; call >= 0 && call >= table.m_callCount - 4; --call)
+                if ((table.m_dealer + call) % 4 == seat)
+                    label = CExplanationText::mConventionLabel(table.mGetAuctionInterp(call).m_secondCode);
+            EXPECT_EQ(window.mGetDlgItemText(CAuctionInterpDlg::kFirstLabelId + seat), label) << seat;
+        }
     }
 
     test::CCodedFile m_strings{"1 \"Noted.\""};
@@ -219,4 +251,77 @@ TEST_F(PracticeSetTest, TheProgramBidsTheUsersTurnsBeforeTheJudgedOnes)
         EXPECT_EQ(mDoc().m_pGuiSettings->m_autoCallsLeft, c.m_autoCalls);
         mFrame().mExecuteCommand(NCmd::EndGame);
     }
+}
+
+TEST_F(PracticeSetTest, TheInterpretationWindowStandsBesideEachDealsBoxAndGoesWithIt)
+{
+    mSet({71, 72});
+    mNextDeal();
+    ASSERT_TRUE(mAdvanceUntil([&] {
+        return !mView().mIsBusy() && mTable().m_seatToAct == SOUTH && mDoc().m_nextVerb == CV_CALL;
+    }));
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::AuctionInterpretation));
+    ASSERT_TRUE(mFrame().m_pAuctionInterpDlg);
+    mExpectBesideTheBox();
+    mExpectTheTablesAuction();
+
+    // A box shown again while the window stands: the two side by side.
+    mFrame().m_pAuctionDlg->mDestroyWindow();
+    mFrame().m_pAuctionInterpDlg->mSetPosition(0, 0);
+    mFrame().mShowBiddingBox();
+    ASSERT_TRUE(mFrame().m_pAuctionDlg->mHasWindow());
+    mExpectBesideTheBox();
+
+    // The deal's end takes the window with the box; the next deal's box
+    // comes alone and the command builds a new window beside it, showing
+    // the new deal.
+    mFrame().m_pAuctionDlg->mEnterCall(PASS);
+    mSequenceOver(IDOK);
+    ASSERT_EQ(mDealtNumber(), 71);
+    EXPECT_FALSE(mFrame().m_pAuctionInterpDlg);
+    ASSERT_TRUE(mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow());
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::AuctionInterpretation));
+    ASSERT_TRUE(mFrame().m_pAuctionInterpDlg);
+    mExpectBesideTheBox();
+    mExpectTheTablesAuction();
+    // It follows the new deal's calls.
+    ASSERT_TRUE(mAdvanceUntil([&] {
+        return !mView().mIsBusy() && mTable().m_seatToAct == SOUTH && mDoc().m_nextVerb == CV_CALL;
+    }));
+    mFrame().m_pAuctionDlg->mEnterCall(PASS);
+    ASSERT_TRUE(mAdvanceUntil([&] { return !mView().mIsBusy(); }));
+    mExpectTheTablesAuction();
+
+    // Exit ends the practice and the window with it.
+    mSequenceOver(CPracticeFeedbackDlg::kPlayForSouthId);
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+    EXPECT_FALSE(mFrame().m_pAuctionInterpDlg);
+    EXPECT_FALSE(mFrame().m_pAuctionDlg);
+}
+
+TEST_F(PracticeSetTest, TheFeedbackWindowLeavesTheAuctionInView)
+{
+    // Centred on the box, just under the auction: a box with a caption 16
+    // high and borders of 4.
+    EXPECT_EQ(CPracticeFeedbackDlg::mPlaceUnderAuction({100, 200, 508, 640}, {400, 420}, {10, 8, 300, 170}, {300, 120}),
+              (TPoint{154, 390}));
+
+    mSet({81, 82});
+    mNextDeal();
+    TRect feedback;
+    TPoint expected;
+    int auctionBottom = 0;
+    m_ui.mScriptDialog(CPracticeFeedbackDlg::kOneCallTemplate, [&](CDialogBase& dialog) {
+        const CAuctionDlg& box = *mFrame().m_pAuctionDlg;
+        const TRect grid = *box.mControlRect(CAuctionDlg::kGridFrameId);
+        feedback = dialog.mWindowRect();
+        expected = CPracticeFeedbackDlg::mPlaceUnderAuction(box.mWindowRect(), box.mClientRect().mSize(), grid,
+                                                            feedback.mSize());
+        auctionBottom = box.mWindowRect().bottom - box.mClientRect().mHeight() + grid.bottom;
+        dialog.mUserClick(IDOK);
+    });
+    mFrame().mPostCommand(NCmd::PracticeSequenceOver);
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(feedback.mTopLeft(), expected);
+    EXPECT_GT(feedback.top, auctionBottom);
 }

@@ -5,6 +5,13 @@
 //     clicks the opening screen's "Convention Practice", ticks "Practice
 //     making Jacoby Transfer Bids", presses Generate, then Practice, and
 //     keeps the table with South's hand and the bidding box as practice.png;
+//     then, through the box's buttons in that deal: Interpret opens the
+//     auction interpretation window beside the box (North's 1NT shows its
+//     range in HC Points, "Natural"; kept with the table as
+//     practice_interpretation.png), Evaluation values South's hand
+//     (practice_evaluation.png), and Flowcharts preselects the responses to
+//     1NT, whose window is kept as practice_flowchart.png and walked along
+//     the engine's path with Enter to its answer, which closes it;
 //   wx_practice_smoke <pictures folder> request <program folder>
 //     starts DRAV as QEL's lesson page does (argument 1792): the sheet must
 //     open on "Jacoby Transfers" with its three boxes ticked; it is kept as
@@ -14,7 +21,11 @@
 // Exits with 1 when a step did not come or no picture was saved.
 
 #include "app/AuctionDlg.h"
+#include "app/AuctionInterpDlg.h"
+#include "app/BiddingFlowchartDlg.h"
+#include "app/BiddingFlowchartsDlg.h"
 #include "app/ConventionsPracticeDlg.h"
+#include "app/HandEvaluationDlg.h"
 #include "app/MainFrame.h"
 #include "app/PracticePages.h"
 #include "app/TolvaneApp.h"
@@ -24,6 +35,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/wx/WxProgram.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -34,6 +46,8 @@ namespace {
 
 constexpr int kPollMs = 100;
 constexpr int kPatienceMs = 60000;
+constexpr int kSettleMs = 700;
+constexpr const char* kNotrumpResponses = "Responding to an Opening No Trump Bid";
 
 int g_failures = 0;
 
@@ -67,34 +81,127 @@ void Stop(bool failed)
     CUi::mBackend().mQuit(failed ? 1 : 0);
 }
 
+// The main window with the bidding box and, when it is open, the auction
+// interpretation window drawn over it where they stand.
 void SavePicture(CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& file)
 {
     CMainFrame& frame = *app.mFrame();
-    CAuctionDlg& box = *frame.m_pAuctionDlg;
+    std::vector<CWindowBase*> windows{frame.m_pAuctionDlg.get()};
+    if (frame.m_pAuctionInterpDlg && frame.m_pAuctionInterpDlg->mIsVisible())
+        windows.push_back(frame.m_pAuctionInterpDlg.get());
     const auto framePicture = backend.mCaptureWindow(frame);
-    const auto boxPicture = backend.mCaptureWindow(box);
-    if (!framePicture || !boxPicture) {
+    std::vector<std::optional<CBitmap>> pictures;
+    for (CWindowBase* window : windows)
+        pictures.push_back(backend.mCaptureWindow(*window));
+    if (!framePicture || std::any_of(pictures.begin(), pictures.end(), [](const auto& p) { return !p; })) {
         Fail("a window could not be captured");
         return;
     }
     const TRect frameRect = frame.mWindowRect();
-    const TRect boxRect = box.mWindowRect();
     if (!CWx::mSavePaintedImage(framePicture->mSize(), [&](CCanvas& canvas) {
             canvas.mDrawBitmap(*framePicture, {0, 0});
-            canvas.mDrawBitmap(*boxPicture, {boxRect.left - frameRect.left, boxRect.top - frameRect.top});
+            for (std::size_t i = 0; i < windows.size(); ++i) {
+                const TRect at = windows[i]->mWindowRect();
+                canvas.mDrawBitmap(*pictures[i], {at.left - frameRect.left, at.top - frameRect.top});
+            }
         }, file.string()))
         Fail("no picture " + file.string());
 }
 
+// Once the modal window of the kind shows, step gets it.
+template <class TWindow>
+void WhenShown(CMainFrame& frame, std::function<void(TWindow&)> step, const std::string& what)
+{
+    WhenReady([&frame] { return OpenChild<TWindow>(frame) != nullptr; }, [&frame, step, what](bool shown) {
+        if (!shown) {
+            Fail(what + " did not show");
+            return Stop(true);
+        }
+        CWx::mRunLater(kSettleMs, [&frame, step] {
+            if (auto* window = OpenChild<TWindow>(frame))
+                step(*window);
+        });
+    });
+}
+
+// The flowchart window walked along the engine's path with Enter: each
+// press moves one box on until the answer, where the button reads "OK".
+void WalkTheFlowchart(CBiddingFlowchartDlg& window)
+{
+    for (int box = 0; box < 100 && window.mGetDlgItemText(IDOK) != "OK"; ++box)
+        window.mUserClick(IDOK);
+    if (window.mGetDlgItemText(IDOK) != "OK")
+        Fail("Enter did not walk the flowchart to its answer");
+    window.mUserClick(IDOK);
+}
+
+// The box's Flowcharts, once the evaluation has been seen.
+void ShowTheFlowcharts(CTolvane15App& app, const std::filesystem::path& folder)
+{
+    CMainFrame& frame = *app.mFrame();
+    frame.m_pAuctionDlg->mUserClick(CAuctionDlg::kFlowchartsId);
+    WhenShown<CBiddingFlowchartsDlg>(frame, [&frame, folder](CBiddingFlowchartsDlg& chooser) {
+        const int chosen = chooser.mGetCurSel(CBiddingFlowchartsDlg::kTitleListId);
+        const auto& titles = chooser.mControl(CBiddingFlowchartsDlg::kTitleListId).m_items;
+        if (chosen < 0 || titles.at(static_cast<std::size_t>(chosen)) != kNotrumpResponses)
+            Fail(std::string("the chooser did not preselect \"") + kNotrumpResponses + "\"");
+        chooser.mUserClick(IDOK);
+        WhenShown<CBiddingFlowchartDlg>(frame, [&frame, folder](CBiddingFlowchartDlg& window) {
+            if (!CWx::mSaveWindowImage(window, (folder / "practice_flowchart.png").string()))
+                Fail("no picture of the flowchart window");
+            WalkTheFlowchart(window);
+            WhenReady([&frame] { return OpenChild<CBiddingFlowchartDlg>(frame) == nullptr; },
+                      [](bool closed) {
+                if (!closed)
+                    Fail("the flowchart window did not close at the answer");
+                Stop(g_failures != 0);
+            });
+        }, "the flowchart window");
+    }, "the flowchart chooser");
+}
+
+// The box's Interpret, Evaluation and Flowcharts in the practice deal.
+void ExplainTheDeal(CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder)
+{
+    CMainFrame& frame = *app.mFrame();
+    frame.m_pAuctionDlg->mUserClick(CAuctionDlg::kInterpretId);
+    WhenReady([&frame] { return frame.m_pAuctionInterpDlg && frame.m_pAuctionInterpDlg->mIsVisible(); },
+              [&app, &backend, &frame, folder](bool shown) {
+        if (!shown) {
+            Fail("Interpret opened no interpretation window");
+            return Stop(true);
+        }
+        const CAuctionInterpDlg& window = *frame.m_pAuctionInterpDlg;
+        const auto& north = window.mControl(CAuctionInterpDlg::kListIds[NORTH]).m_items;
+        if (std::none_of(north.begin(), north.end(),
+                         [](const std::string& line) { return line.ends_with(" HC Points"); }))
+            Fail("North's 1NT shows no range in HC Points");
+        if (window.mGetDlgItemText(CAuctionInterpDlg::kFirstLabelId + NORTH) != "Natural")
+            Fail("North's 1NT is not \"Natural\"");
+        if (window.mWindowRect().left < frame.m_pAuctionDlg->mWindowRect().right - 1)
+            Fail("the interpretation window is not beside the box");
+        CWx::mRunLater(kSettleMs, [&app, &backend, &frame, folder] {
+            SavePicture(app, backend, folder / "practice_interpretation.png");
+            frame.m_pAuctionDlg->mUserClick(CAuctionDlg::kEvaluationId);
+            WhenShown<CHandEvaluationDlg>(frame, [&app, folder](CHandEvaluationDlg& evaluation) {
+                if (!CWx::mSaveWindowImage(evaluation, (folder / "practice_evaluation.png").string()))
+                    Fail("no picture of the hand evaluation");
+                evaluation.mUserClick(IDOK);
+                CWx::mRunLater(kSettleMs, [&app, folder] { ShowTheFlowcharts(app, folder); });
+            }, "the hand evaluation");
+        });
+    });
+}
+
 // Practice, after Generate has found the deals.
-void PracticeWhenGenerated(CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& picture)
+void PracticeWhenGenerated(CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder)
 {
     CMainFrame& frame = *app.mFrame();
     WhenReady([&frame] {
         auto* dialog = OpenChild<CConventionsPracticeDlg>(frame);
         return dialog != nullptr && !dialog->mIsGenerating()
             && dialog->mItemCount(CConventionsPracticeDlg::IDC_DEAL_LIST) > 0;
-    }, [&app, &backend, &frame, picture](bool generated) {
+    }, [&app, &backend, &frame, folder](bool generated) {
         if (!generated) {
             Fail("no deals were generated");
             return Stop(true);
@@ -104,14 +211,14 @@ void PracticeWhenGenerated(CTolvane15App& app, CWxBackend& backend, const std::f
             const CTolvane15Doc& doc = *app.mDoc();
             return !app.mView()->mIsBusy() && app.mFrame()->m_pAuctionDlg && doc.m_pTableSupervisor
                 && doc.m_pTableSupervisor->m_seatToAct == SOUTH && doc.m_nextVerb == CV_CALL;
-        }, [&app, &backend, picture](bool ready) {
+        }, [&app, &backend, folder](bool ready) {
             if (!ready) {
                 Fail("the practice deal did not come to South's call");
                 return Stop(true);
             }
-            CWx::mRunLater(700, [&app, &backend, picture] {
-                SavePicture(app, backend, picture);
-                Stop(g_failures != 0);
+            CWx::mRunLater(kSettleMs, [&app, &backend, folder] {
+                SavePicture(app, backend, folder / "practice.png");
+                ExplainTheDeal(app, backend, folder);
             });
         });
     });
@@ -143,7 +250,7 @@ void StartFromTheHotSpot(CTolvane15App& app, CWxBackend& backend, const std::fil
                 return Stop(true);
             }
             OpenChild<CConventionsPracticeDlg>(frame)->mUserClick(IDOK);
-            PracticeWhenGenerated(app, backend, folder / "practice.png");
+            PracticeWhenGenerated(app, backend, folder);
         });
     });
 }

@@ -263,28 +263,6 @@ open:
         next.m_Won[1] = pos->m_Won[1];
         ++next.m_Won[winnerSeat & 1];
 
-        // Only the suits of the trick's cards have changed.
-        std::memcpy(next.m_SideHolding, pos->m_SideHolding,
-                    sizeof next.m_SideHolding + sizeof next.m_TopWinners + sizeof next.m_TopCount +
-                        sizeof next.m_TopTricks);
-        for (TSuit s = CLUBS; s <= SPADES; ++s)
-            if (touched & (1 << s))
-                dd::mComputeSuitData(next, s);
-        const int way = mLocate(next.m_TablePosition.m_Key);
-        dd::mComputeQuickTricks(next, winnerSeat, trump, rootSide, target, opponentsTarget);
-
-        if (next.m_Won[rootSide] + next.m_Quick[rootSide] >= target) {
-            ply->m_Result = 1;
-            if (next.m_Won[rootSide] < target)
-                ply->m_Masks |= mSuitMasks(next.m_QuickMasks[rootSide]);
-            goto returned;
-        }
-        if (next.m_Won[other] + next.m_Quick[other] >= opponentsTarget) {
-            ply->m_Result = 0;
-            if (next.m_Won[other] < opponentsTarget)
-                ply->m_Masks |= mSuitMasks(next.m_QuickMasks[other]);
-            goto returned;
-        }
         // The layout of the cards still out, for the table (the suits of
         // the trick's cards have changed).
         next.m_TablePosition.m_Layout[0] = pos->m_TablePosition.m_Layout[0];
@@ -292,6 +270,9 @@ open:
         for (TSuit s = CLUBS; s <= SPADES; ++s)
             if (touched & (1 << s))
                 dd::mSetSuitLayout(next.m_TablePosition, next.m_Holdings, next.m_Played[s], s);
+        // A stored result decides before the quick tricks are counted: a
+        // look-up costs less than the count.
+        const int way = mLocate(next.m_TablePosition.m_Key);
         if (way >= 0) {
             const int remaining = 13 - next.m_TricksPlayed;
             const int rootTarget = target - next.m_Won[rootSide];
@@ -305,6 +286,28 @@ open:
                 ply->m_Masks |= dd::mRelevantCards(hit->m_LowestRelevant, next.m_Played);
                 goto returned;
             }
+        }
+        // The suit data of the position (only the suits of the trick's
+        // cards have changed) and its quick tricks.
+        std::memcpy(next.m_SideHolding, pos->m_SideHolding,
+                    sizeof next.m_SideHolding + sizeof next.m_TopWinners + sizeof next.m_TopCount +
+                        sizeof next.m_TopTricks);
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (touched & (1 << s))
+                dd::mComputeSuitData(next, s);
+        dd::mComputeQuickTricks(next, winnerSeat, trump, rootSide, target, opponentsTarget);
+
+        if (next.m_Won[rootSide] + next.m_Quick[rootSide] >= target) {
+            ply->m_Result = 1;
+            if (next.m_Won[rootSide] < target)
+                ply->m_Masks |= mSuitMasks(next.m_QuickMasks[rootSide]);
+            goto returned;
+        }
+        if (next.m_Won[other] + next.m_Quick[other] >= opponentsTarget) {
+            ply->m_Result = 0;
+            if (next.m_Won[other] < opponentsTarget)
+                ply->m_Masks |= mSuitMasks(next.m_QuickMasks[other]);
+            goto returned;
         }
         // Nothing decides: the winner leads to the next trick.
         ++pos;

@@ -112,35 +112,52 @@ void mTrumpsToEnd(CMoveList& list, TStrain trump, TTest test)
         list.mToEnd(selected[j] - j);
 }
 
-// Lead to a new trick: suits in which the opponents are short first (a suit
-// that both hold long is a poor lead, one that partner holds long a good one);
-// within a suit the cards that beat every card the opponents hold first,
-// highest first, then the others from the lowest up (a small card keeps
-// the honours that may yet win a trick).
-void mOrderLead(const TSearchPosition& pos, TSearchPly& ply)
+// Lead to a new trick. Each suit is scored, the lowest first: the
+// opponents' lengths (a void counts as long) and partner's, less the tricks
+// that the side's top winners give in it; less when partner ruffs it (void
+// with trumps while both opponents follow) or when partner's winner sits
+// over second hand's best card (a finesse); more when fourth hand's best
+// card sits over partner's and second hand's (a lead into a tenace).
+// Within a suit the cards that beat every card the opponents hold come
+// first, then the others; each from the lowest up (a small card keeps the
+// honours that may yet win a trick).
+void mOrderLead(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
 {
     const TPlayer f = ply.m_Seat;
+    const TPlayer second = (f + 1) & 3;
+    const TPlayer partner = (f + 2) & 3;
+    const TPlayer fourth = (f + 3) & 3;
+    const int side = f & 1;
     const int voidLength = 13 - pos.m_TricksPlayed;
     auto length = [&](TPlayer seat, TSuit s) {
         const int l = pos.m_Lengths[seat][s];
         return l == 0 ? voidLength : l;
     };
     int score[4];
-    for (TSuit s = CLUBS; s <= SPADES; ++s)
-        score[s] = length((f + 1) & 3, s) * length((f + 3) & 3, s) * 16 + length((f + 2) & 3, s);
     int opponents[4];
-    for (TSuit s = CLUBS; s <= SPADES; ++s)
-        opponents[s] = pos.m_Holdings[(f + 1) & 3][s] | pos.m_Holdings[(f + 3) & 3][s];
+    for (TSuit s = CLUBS; s <= SPADES; ++s) {
+        const int hs = pos.m_Holdings[second][s];
+        const int hp = pos.m_Holdings[partner][s];
+        const int hf = pos.m_Holdings[fourth][s];
+        opponents[s] = hs | hf;
+        int sc = (length(second, s) + length(fourth, s)) * 16 + length(partner, s) - 16 * pos.m_TopTricks[side][s];
+        if (trump != NOTRUMP && s != trump && hp == 0 && pos.m_Holdings[partner][trump] != 0 && hs != 0 && hf != 0)
+            sc -= 32;
+        if ((pos.m_TopWinners[side][s] & hp) != 0 && hs > hf)
+            sc -= 16;
+        if (hp != 0 && hf > (hp | hs))
+            sc += 16;
+        score[s] = sc;
+    }
     // A stable insertion by the suit's score, then the card's place in its
-    // suit: the list comes in suit order, high cards first, and keeps that
-    // order among the winners of a suit.
+    // suit.
     TMove* moves = ply.m_Moves;
     int keys[13];
     for (int i = 0; i < ply.m_NMoves; ++i) {
         const TMove move = moves[i];
         const TSuit s = mMoveSuit(move);
         const int rank = mMoveRank(move);
-        const int moveKey = score[s] * 8192 + (rank > opponents[s] ? 0 : rank);
+        const int moveKey = score[s] * 16384 + (rank > opponents[s] ? 0 : 8192) + rank;
         int j = i;
         while (j > 0 && keys[j - 1] > moveKey) {
             moves[j] = moves[j - 1];
@@ -472,7 +489,7 @@ namespace dd {
 void mOrderMoves(const TSearchPosition& pos, TSearchPly& ply, TStrain trump, bool follows)
 {
     if (ply.m_CardsInTrick == 0)
-        mOrderLead(pos, ply);
+        mOrderLead(pos, ply, trump);
     else if (follows)
         mOrderFollow(pos, ply, trump);
     else

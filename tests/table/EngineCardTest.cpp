@@ -132,9 +132,9 @@ TEST(EngineCard, AFailingEnginePlaysTheFallbackCardWithoutTheSolver)
 
 TEST(EngineCard, TheSolversCardReplacesTheEnginesWhenTheProfilePlaysDoubleDummy)
 {
-    CTableDriver table = TableWithContract(kBalancedDeal, NORTH, "3NT");
+    CTableDriver table = TableWithContract(kBalancedDeal, SOUTH, "3NT");
     const TCard random = RandomLead(table);
-    ASSERT_EQ(random, CardFromText("KC"));
+    ASSERT_EQ(random, CardFromText("TC"));
     EXPECT_TRUE(table->m_playFailure.empty());
     const TDoubleDummyResult solved = SolvedLead(table);
     const TCard solversLead{solved.m_Suit, solved.m_Rank};
@@ -171,7 +171,7 @@ TEST(EngineCard, TheSolversCardReplacesTheEnginesWhenTheProfilePlaysDoubleDummy)
 
 TEST(EngineCard, TheSolverHasThreeSecondsALevelAndIsIgnoredAfterATimeOut)
 {
-    CTableDriver table = TableWithContract(kBalancedDeal, NORTH, "3NT");
+    CTableDriver table = TableWithContract(kBalancedDeal, SOUTH, "3NT");
     const TCard random = RandomLead(table);
     const TDoubleDummyResult solved = SolvedLead(table);
     ASSERT_NE(TCard(solved.m_Suit, solved.m_Rank), random);

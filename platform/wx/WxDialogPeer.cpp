@@ -617,8 +617,12 @@ void CWxSheetPeer::mSheetChanged()
     m_window->Layout();
     const wxSize best = m_window->GetBestSize();
     const wxSize now = m_window->GetSize();
-    if (best.x > now.x || best.y > now.y)
+    if (best.x > now.x || best.y > now.y) {
         m_window->SetSize(std::max(best.x, now.x), std::max(best.y, now.y));
+        // Grown to its pages before it shows: centred on its parent again.
+        if (!m_window->IsShown())
+            m_window->CentreOnParent();
+    }
     m_syncing = false;
 }
 

@@ -38,7 +38,7 @@ protected:
     }
 
     // The deal at the table, South played by the user.
-    void mDeal() { mDealWithTransfers(kDeal, 3, CGameSettings::kNormalGame); }
+    void mDeal(const char* deal = kDeal) { mDealWithTransfers(deal, 3, CGameSettings::kNormalGame); }
     // The next call: the engine's for a computer seat, the given one for
     // South.
     void mCall(const char* southCall = nullptr, bool meaningGiven = false)
@@ -395,6 +395,36 @@ TEST_F(ConventionReaderTest, LearnConventionsRunsTheChoiceAndTheReaderThenReturn
     for (const auto& run : m_ui.mModalRuns())
         readerRuns += run.m_templateId == CIntroToConventionsDlg::kTemplateId ? 1 : 0;
     EXPECT_EQ(readerRuns, 1);
+}
+
+// What the Stayman pages teach about the opener with both majors once
+// responder has shown four spades by 2NT after 2H: 3S with a bare minimum
+// (15 total points), 4S with anything more; the engine bids so.
+TEST_F(ExplanationWindowsTest, TheOpenerWithBothMajorsBidsSpadesOver2NTAsTheStaymanPagesTeach)
+{
+    struct TCase {
+        const char* m_deal;
+        const char* m_answer;
+    };
+    const TCase cases[] = {
+        {"N:KQ42.AK32.QJ.752 T98.J98.AK76.984 AJ53.Q74.T98.J63 76.T65.5432.AKQT", "3S"}, // 15 HCP, 15 points
+        {"N:KQ42.AJ32.K5.Q87 T98.K98.AQ76.543 AJ53.Q74.J98.T62 76.T65.T432.AKJ9", "4S"},  // 15 HCP and a doubleton
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.m_deal);
+        mDeal(c.m_deal);
+        for (const char* south : {"2C", "2NT"}) {
+            mCall();           // North: 1NT, then 2H
+            mCall();           // East passes
+            mCall(south);      // South: Stayman, then the invitation
+            mCall();           // West passes
+        }
+        mCall();
+        ASSERT_EQ(mTable().m_callCount, 9);
+        EXPECT_EQ(mTable().mGetCallArray(4), CallFromText("2H"));
+        EXPECT_EQ(mTable().mGetCallArray(8), CallFromText(c.m_answer));
+        mFrame().mExecuteCommand(NCmd::EndGame);
+    }
 }
 
 } // namespace

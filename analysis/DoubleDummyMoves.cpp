@@ -280,9 +280,11 @@ void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
     auto trumps = [&](TPlayer seat) { return suitContract ? pos.m_Holdings[seat][trump] : 0; };
     auto isTrump = [&](int j) { return suitContract && pos.m_TrickSuit[j] == trump; };
 
-    // 1. The lowest card of every suit to the front, the highest suit first.
-    // The list comes in suit order, high cards first, so the lowest card of
-    // a suit is the last move of its suit; the other moves keep their order.
+    // 1. The lowest card of every suit to the front: first the suits in
+    // which the seat is longest against partner (partner keeps those), among
+    // equals the highest suit first. The list comes in suit order, high
+    // cards first, so the lowest card of a suit is the last move of its
+    // suit; the other moves keep their order.
     int nFront = 0;
     {
         const int count = list.mCount();
@@ -290,9 +292,19 @@ void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
         int last[4] = {-1, -1, -1, -1};
         for (int i = 0; i < count; ++i)
             last[list.mSuit(i)] = i;
-        for (TSuit s = SPADES; s >= CLUBS; --s)
-            if (last[s] >= 0)
-                moves[nFront++] = ply.m_Moves[last[s]];
+        int keys[4];
+        for (TSuit s = SPADES; s >= CLUBS; --s) {
+            if (last[s] < 0)
+                continue;
+            const int key = pos.m_Lengths[p][s] - pos.m_Lengths[f][s];
+            int j = nFront++;
+            for (; j > 0 && keys[j - 1] > key; --j) {
+                moves[j] = moves[j - 1];
+                keys[j] = keys[j - 1];
+            }
+            moves[j] = ply.m_Moves[last[s]];
+            keys[j] = key;
+        }
         int n = nFront;
         for (int i = 0; i < count; ++i)
             if (i != last[list.mSuit(i)])

@@ -119,8 +119,9 @@ void mTrumpsToEnd(CMoveList& list, TStrain trump, TTest test)
 // over second hand's best card (a finesse); more when fourth hand's best
 // card sits over partner's and second hand's (a lead into a tenace).
 // Within a suit the cards that beat every card the opponents hold come
-// first, then the others; each from the lowest up (a small card keeps the
-// honours that may yet win a trick).
+// first, then the tops of sequences (two or more equivalent cards, which
+// drive out the higher cards at no cost), then single cards; each from the
+// lowest up (a small card keeps the honours that may yet win a trick).
 void mOrderLead(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
 {
     const TPlayer f = ply.m_Seat;
@@ -157,7 +158,9 @@ void mOrderLead(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
         const TMove move = moves[i];
         const TSuit s = mMoveSuit(move);
         const int rank = mMoveRank(move);
-        const int moveKey = score[s] * 16384 + (rank > opponents[s] ? 0 : 8192) + rank;
+        const bool sequence = dd::mBitCount(mMoveGroup(move) & pos.m_Holdings[f][s]) >= 2;
+        const int place = rank > opponents[s] ? 0 : sequence ? 8192 : 16384;
+        const int moveKey = score[s] * 32768 + place + rank;
         int j = i;
         while (j > 0 && keys[j - 1] > moveKey) {
             moves[j] = moves[j - 1];

@@ -4,6 +4,8 @@
 
 #include "analysis/DoubleDummySearch.h"
 
+#include <algorithm>
+
 namespace {
 
 using dd::mHighBit;
@@ -252,6 +254,10 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
             list.mCheapestAboveThenLow(lead);
         else
             list.mToFront(list.mLowest());
+    } else if (list.mCheapestAbove(std::max(lead, mHighBit(hn))) >= 0) {
+        // The seat can beat the lead and everything the next hand holds:
+        // the cheapest such card takes the trick for its side, then low.
+        list.mCheapestAboveThenLow(std::max(lead, mHighBit(hn)));
     } else {
         const int cheapest = list.mCheapestAbove(lead);
         if (cheapest < 0)

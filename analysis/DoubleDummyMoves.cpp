@@ -225,7 +225,7 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
             if (hn < w)
                 list.mCheapestAboveThenLow(w);
             else if (hn < hf)
-                list.mCheapestAboveToFront(mHighBit(hn));
+                list.mCheapestAboveThenLow(std::max(w, mHighBit(hn)));
             else if (hf < mLowBit(hn))
                 list.mToFront(list.mLowest());
             else

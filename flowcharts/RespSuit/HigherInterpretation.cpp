@@ -8,11 +8,16 @@
 #include "bidding/MeaningCodes.h"
 #include "model/Call.h"
 
-bool CRespSuitSnapshot::mIsStrong2CAuction() const
+bool CRespSuitSnapshot::mIsArtificial2C() const
 {
     const CConventionSettings& system = mSystem();
-    return m_callBack1 <= DOUBLE && m_openingBid == BID(2, CLUBS) && !system.mIsBenjamin() &&
-           (system.mIsAcol() || system.mIsWeakTwos());
+    return m_openingBid == BID(2, CLUBS) && !system.mIsBenjamin() &&
+           (system.mIsAcol() || system.mIsForumD() || system.mIsWeakTwos());
+}
+
+bool CRespSuitSnapshot::mIsStrong2CAuction() const
+{
+    return m_callBack1 <= DOUBLE && mIsArtificial2C();
 }
 
 void CRespSuitSnapshot::mInterpretHigherOpening(CEngineCallInfo& result, const TCall& call,

@@ -101,8 +101,10 @@ private:
     void mInterpretAfterStrongTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w);
     void mInterpretAfterWeakTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w);
     void mInterpretForumDWeakTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w);
-    // The answers to a strong 2C after a pass or double, in Acol or with
-    // weak twos, Benjamin aside.
+    // Partner's 2C is the strong artificial opening: in Acol, Forum D or
+    // with weak twos, Benjamin aside.
+    bool mIsArtificial2C() const;
+    // The answers to that 2C after a pass or double.
     bool mIsStrong2CAuction() const;
 };
 

@@ -39,13 +39,16 @@ void CRespSuitSnapshot::mInterpretAfterTwoBid(CEngineCallInfo& result, const TCa
     }
     if (mIsStrong2CAuction() && mInterpretStrong2CAnswers(result, call, w, more))
         return;
-    if (twoClubs && (system.mIsAcol() || system.mIsWeakTwos()) && call == BID(2, DIAMONDS)) {
+    if (mIsArtificial2C() && call == BID(2, DIAMONDS)) {
         result.m_meaningCode = MC_ARTIFICIAL_RESPONSE;
         result.m_secondCode = EXPLAIN_NEGATIVE_RESPONSE;
         return;
     }
+    // The artificial 2C of Acol and Forum D is answered as in the systems
+    // with weak twos (the tree answers it with the same nodes), not as a
+    // strong two in clubs.
     const bool majorTwo = m_openingBid == BID(2, HEARTS) || m_openingBid == BID(2, SPADES);
-    if (!system.mIsWeakTwos() && !((system.mIsBenjamin() || system.mIsMulti()) && majorTwo)) {
+    if (!system.mIsWeakTwos() && !((system.mIsBenjamin() || system.mIsMulti()) && majorTwo) && !mIsArtificial2C()) {
         mInterpretAfterStrongTwo(result, call, w);
         return;
     }

@@ -175,6 +175,21 @@ const TReadingCase kHigherOpeningCases[] = {
      .m_auction = "2C:1 P", .m_call = "3C", .m_gameForcing = true, .m_alternatives = {"CA1 aces 1-1"}},
     {.m_label = "ForumDControlsRedouble", .m_slots = kForumDControls,
      .m_auction = "2C:1 X", .m_call = "XX", .m_gameForcing = true, .m_alternatives = {""}},
+    // The artificial 2C of Acol and Forum D is answered as with weak twos:
+    // 2D waits and says nothing, 2NT and the suits are positive (not the
+    // negative and the suit bids of a strong two in clubs).
+    {.m_label = "AcolTwoClubsTwoDiamondsWaits", .m_slots = kAcol, .m_auction = "2C P", .m_call = "2D", .m_code = 23,
+     .m_secondCode = 60, .m_alternatives = {""}},
+    {.m_label = "AcolTwoClubsTwoNotrumpIsPositive", .m_slots = kAcol, .m_auction = "2C P", .m_call = "2NT",
+     .m_code = 8, .m_gameForcing = true, .m_alternatives = {"TP 8-37 HCP 8-37 C 2-5 D 2-5 H 2-4 S 2-4"}},
+    {.m_label = "AcolTwoClubsTwoSpadesIsPositive", .m_slots = kAcol, .m_auction = "2C P", .m_call = "2S", .m_code = 2,
+     .m_gameForcing = true, .m_alternatives = {"TP 8-37 HCP 8-37 S 5-13 shown S"}},
+    {.m_label = "ForumDTwoClubsTwoDiamondsWaits", .m_slots = kForumD, .m_auction = "2C P", .m_call = "2D",
+     .m_code = 23, .m_secondCode = 60, .m_alternatives = {""}},
+    {.m_label = "ForumDTwoClubsTwoNotrumpIsPositive", .m_slots = kForumD, .m_auction = "2C P", .m_call = "2NT",
+     .m_code = 8, .m_gameForcing = true, .m_alternatives = {"TP 8-37 HCP 8-37 C 2-5 D 2-5 H 2-4 S 2-4"}},
+    {.m_label = "ForumDTwoClubsThreeDiamondsIsPositive", .m_slots = kForumD, .m_auction = "2C P", .m_call = "3D",
+     .m_code = 2, .m_gameForcing = true, .m_alternatives = {"TP 8-37 HCP 8-37 D 6-13 shown D"}},
     // Strong twos: the negative, a raise, and a raise to game without values.
     {.m_label = "StrongTwoNegative", .m_slots = kStandardAmerican, .m_auction = "2S P", .m_call = "2NT", .m_code = 23,
      .m_secondCode = 60, .m_alternatives = {"TP 0-6"}},

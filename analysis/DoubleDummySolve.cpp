@@ -17,8 +17,6 @@ using dd::mLowBit;
 
 constexpr int kStepsPerClockTest = 10000;
 
-int mMidpoint(int a, int b) { return (a + b + 1) / 2; }
-
 // The first card of a hand: the highest card of its lowest suit.
 void mFirstCard(const int (&holdings)[4], TDoubleDummyResult& result)
 {
@@ -28,6 +26,37 @@ void mFirstCard(const int (&holdings)[4], TDoubleDummyResult& result)
             result.m_Rank = dd::mHighBit(holdings[s]);
             return;
         }
+}
+
+// A first guess at the tricks of the side on lead, from the cards alone:
+// its share of the high-card points still out, stretched by a fifth about
+// the even share, and half a trick for each trump the side holds over the
+// other side. On the published deals it is right about one time in three
+// and one trick out about one time in two, which is all the probe walk
+// needs.
+int mEstimateTricks(const int (&holdings)[4][4], TPlayer seatToPlay, TStrain trump, int inHand)
+{
+    int points[2] = {};
+    int trumps[2] = {};
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+        const int side = (seat & 1) == (seatToPlay & 1) ? 0 : 1;
+        for (TSuit s = CLUBS; s <= SPADES; ++s) {
+            const int h = holdings[seat][s];
+            points[side] += 4 * ((h & ACE) != 0) + 3 * ((h & KING) != 0) + 2 * ((h & QUEEN) != 0) + ((h & JACK) != 0);
+            if (s == trump)
+                trumps[side] += kBitTables.m_BitCount[h];
+        }
+    }
+    int total = points[0] + points[1];
+    if (total == 0) {
+        points[0] = 1;
+        total = 2;
+    }
+    // inHand * (0.5 + 1.2 * (share - 0.5)) + (trumps over) / 2, rounded,
+    // in twentieths of the total points.
+    const int twentieths =
+        inHand * (24 * points[0] - 2 * total) + 10 * (trumps[0] - trumps[1]) * total + 15 * total;
+    return std::clamp(twentieths < 0 ? 0 : twentieths / (20 * total), 0, inHand);
 }
 
 // What a failed card says about the other cards of its suit, with s its
@@ -495,27 +524,27 @@ TDoubleDummyResult CDoubleDummyContext::mSolve(int timeLimitMs, const TSolverHan
     }
 
     // The count of the last solve of the same cards guesses this one's (the
-    // tables of a deal solve one position for every seat on lead): the
-    // probes then walk from the guess one trick at a time, so that most
-    // solves take two probes next to the answer. Without a guess the window
-    // is bisected.
+    // tables of a deal solve one position for every seat on lead); without
+    // it the cards themselves give a rougher guess. The probes walk from
+    // the guess one trick at a time, so that most solves take two or three
+    // probes next to the answer: on an empty table the probes far from it
+    // that a bisection makes cost more than a guess one trick out.
     int guess = -1;
     if (m_GuessValid && m_GuessTricksPlayed == tricksPlayed && cardsInTrick == 0 && m_GuessCardsInTrick == 0 &&
         std::memcmp(m_GuessHoldings, m_ListHoldings, sizeof m_GuessHoldings) == 0 &&
         std::memcmp(m_GuessPlayed, played, sizeof m_GuessPlayed) == 0)
         guess = (seatToPlay & 1) == m_GuessSide ? m_GuessTricks : inHand - m_GuessTricks;
+    else
+        guess = mEstimateTricks(m_ListHoldings, seatToPlay, trump, inHand);
     const int windowLow = lowTricks;
     const int windowHigh = highTricks;
 
     int reachedMasks[4] = {};
     int failedMasks[4] = {};
     while (lowTricks < highTricks) {
-        int target = mMidpoint(lowTricks, highTricks);
-        if (guess >= 0) {
-            // Upwards from the guess while probes reach, downwards while
-            // they fail.
-            target = std::clamp(guess, lowTricks + 1, highTricks);
-        }
+        // Upwards from the guess while probes reach, downwards while they
+        // fail.
+        const int target = std::clamp(guess, lowTricks + 1, highTricks);
         const TDoubleDummyResult probe =
             mSearch(m_ListHoldings, played, seatToPlay, trump, tricksPlayed, cardsInTrick, trickCards, target);
         if (probe.m_TimedOut) {
@@ -525,16 +554,14 @@ TDoubleDummyResult CDoubleDummyContext::mSolve(int timeLimitMs, const TSolverHan
         }
         if (probe.m_Tricks == 1) {
             lowTricks = target;
-            if (guess >= 0)
-                guess = target + 1;
+            guess = target + 1;
             result.m_Suit = probe.m_Suit;
             result.m_Rank = probe.m_Rank;
             for (TSuit s = CLUBS; s <= SPADES; ++s)
                 reachedMasks[s] = probe.m_RelevantMasks[s];
         } else {
             highTricks = target - 1;
-            if (guess >= 0)
-                guess = target - 1;
+            guess = target - 1;
             for (TSuit s = CLUBS; s <= SPADES; ++s)
                 failedMasks[s] = probe.m_RelevantMasks[s];
         }

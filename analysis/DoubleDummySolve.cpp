@@ -44,7 +44,7 @@ int mEstimateTricks(const int (&holdings)[4][4], TPlayer seatToPlay, TStrain tru
             const int h = holdings[seat][s];
             points[side] += 4 * ((h & ACE) != 0) + 3 * ((h & KING) != 0) + 2 * ((h & QUEEN) != 0) + ((h & JACK) != 0);
             if (s == trump)
-                trumps[side] += kBitTables.m_BitCount[h];
+                trumps[side] += dd::mBitCount(h);
         }
     }
     int total = points[0] + points[1];
@@ -529,7 +529,7 @@ TDoubleDummyResult CDoubleDummyContext::mSolve(int timeLimitMs, const TSolverHan
     // the guess one trick at a time, so that most solves take two or three
     // probes next to the answer: on an empty table the probes far from it
     // that a bisection makes cost more than a guess one trick out.
-    int guess = -1;
+    int guess;
     if (m_GuessValid && m_GuessTricksPlayed == tricksPlayed && cardsInTrick == 0 && m_GuessCardsInTrick == 0 &&
         std::memcmp(m_GuessHoldings, m_ListHoldings, sizeof m_GuessHoldings) == 0 &&
         std::memcmp(m_GuessPlayed, played, sizeof m_GuessPlayed) == 0)

@@ -440,6 +440,7 @@ private:
                 sc = std::max(lL, lP);
             m_Sure += sc;
             m_Alt += sc;
+            m_SureTrumps = sc;
             m_SureM[t] = m_AltM[t] = top;
         }
         bool noSideTrick = !top;
@@ -456,6 +457,7 @@ private:
             if (hP != 0 && mHold(m_P, s) == 0 && mHold(m_L, s) != 0)
                 noSideTrick = false;
         }
+        m_SideSuitSure = m_Sure - (top ? m_SureTrumps : 0);
         if (noSideTrick && !stopped)
             mCountOpponentsSideSuits();
         mSetSuitContractQuick();
@@ -492,6 +494,15 @@ private:
         }
     }
 
+public:
+    // With trumps not drawn, the side on lead's sure tricks outside trumps
+    // (taken at once, before any trump is played) and their cards; -1
+    // otherwise.
+    int m_SideSuitSure = -1;
+    const int* mSideSuitMasks() const { return m_SureM; }
+
+private:
+    int m_SureTrumps = 0;
     TSearchPosition& m_Pos;
     const TPlayer m_L, m_P, m_Lho, m_Rho;
     const int m_Side, m_Other;
@@ -551,36 +562,48 @@ void mComputeQuickTricks(TSearchPosition& position, TPlayer leader, TStrain trum
     for (auto& side : position.m_QuickMasks)
         for (int& mask : side)
             mask = 0;
-    CQuickTrickEstimate(position, leader, trump, rootSide, target, opponentsTarget).mRun();
+    CQuickTrickEstimate estimate(position, leader, trump, rootSide, target, opponentsTarget);
+    estimate.mRun();
     if (trump == NOTRUMP)
+        return;
+    // Only whether a side takes the tricks it still needs matters: once one
+    // side is sure to, the other cannot be.
+    int need[2];
+    need[rootSide] = target - position.m_Won[rootSide];
+    need[1 - rootSide] = opponentsTarget - position.m_Won[1 - rootSide];
+    if (position.m_Quick[0] >= need[0] || position.m_Quick[1] >= need[1])
         return;
     // Trumps win sooner or later: every trump of a hand wins its trick
     // unless an opponent plays a higher trump to it, and each opposing
     // trump beats at most one. The top j trumps of a hand take at least j
     // less the opposing trumps above the lowest of them.
+    const int inHand = 13 - position.m_TricksPlayed;
     for (int side = 0; side < 2; ++side) {
         const int theirs = position.m_Holdings[1 - side][trump] | position.m_Holdings[3 - side][trump];
-        int best = position.m_Quick[side];
-        int bestCard = 0;
         for (TPlayer hand = side; hand < 4; hand += 2) {
+            const int length = position.m_Lengths[hand][trump];
+            // The sure tricks outside trumps of the side on lead come first
+            // when the hand can play other cards to all of them.
+            const int sideSuits = estimate.m_SideSuitSure;
+            const int before =
+                side == (leader & 1) && sideSuits > 0 && inHand - length >= sideSuits ? sideSuits : 0;
+            if (before + length < need[side])
+                continue;
             int mine = position.m_Holdings[hand][trump];
-            int j = 0;
+            int j = before;
             while (mine) {
                 const int card = mHighBit(mine);
                 mine &= ~card;
                 ++j;
                 const int wins = j - mBitCount(theirs & ~(card * 2 - 1));
-                if (wins > best) {
-                    best = wins;
-                    bestCard = card;
+                if (wins >= need[side]) {
+                    position.m_Quick[side] = wins;
+                    for (TSuit s = CLUBS; s <= SPADES; ++s)
+                        position.m_QuickMasks[side][s] = before > 0 ? estimate.mSideSuitMasks()[s] : 0;
+                    position.m_QuickMasks[side][trump] = card;
+                    return;
                 }
             }
-        }
-        if (bestCard) {
-            position.m_Quick[side] = best;
-            for (TSuit s = CLUBS; s <= SPADES; ++s)
-                position.m_QuickMasks[side][s] = 0;
-            position.m_QuickMasks[side][trump] = bestCard;
         }
     }
 }

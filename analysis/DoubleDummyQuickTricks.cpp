@@ -573,36 +573,43 @@ void mComputeQuickTricks(TSearchPosition& position, TPlayer leader, TStrain trum
     need[1 - rootSide] = opponentsTarget - position.m_Won[1 - rootSide];
     if (position.m_Quick[0] >= need[0] || position.m_Quick[1] >= need[1])
         return;
-    // Trumps win sooner or later: every trump of a hand wins its trick
-    // unless an opponent plays a higher trump to it, and each opposing
-    // trump beats at most one. The top j trumps of a hand take at least j
-    // less the opposing trumps above the lowest of them.
+    // Trumps win sooner or later. Take the side's trumps from the top down
+    // to some card c, j of them, with the longer of its two hands holding
+    // n trumps. Played only when the side must play a trump, alone where
+    // it can, and paired with a lower trump of partner's where both must
+    // play one, they fall on at least min(j, n) tricks: two of them meet
+    // on one trick only when both hands hold nothing else, and by then
+    // every lower trump of a hand has gone with one of partner's. Such a
+    // trick is lost only to an opposing trump above c, and each of those
+    // takes one trick.
     const int inHand = 13 - position.m_TricksPlayed;
     for (int side = 0; side < 2; ++side) {
         const int theirs = position.m_Holdings[1 - side][trump] | position.m_Holdings[3 - side][trump];
-        for (TPlayer hand = side; hand < 4; hand += 2) {
-            const int length = position.m_Lengths[hand][trump];
-            // The sure tricks outside trumps of the side on lead come first
-            // when the hand can play other cards to all of them.
-            const int sideSuits = estimate.m_SideSuitSure;
-            const int before =
-                side == (leader & 1) && sideSuits > 0 && inHand - length >= sideSuits ? sideSuits : 0;
-            if (before + length < need[side])
-                continue;
-            int mine = position.m_Holdings[hand][trump];
-            int j = before;
-            while (mine) {
-                const int card = mHighBit(mine);
-                mine &= ~card;
-                ++j;
-                const int wins = j - mBitCount(theirs & ~(card * 2 - 1));
-                if (wins >= need[side]) {
-                    position.m_Quick[side] = wins;
-                    for (TSuit s = CLUBS; s <= SPADES; ++s)
-                        position.m_QuickMasks[side][s] = before > 0 ? estimate.mSideSuitMasks()[s] : 0;
-                    position.m_QuickMasks[side][trump] = card;
-                    return;
-                }
+        const int la = position.m_Lengths[side][trump];
+        const int lb = position.m_Lengths[side + 2][trump];
+        const int longer = std::max(la, lb);
+        // The sure tricks outside trumps of the side on lead come first
+        // when both hands can play other cards to all of them.
+        const int sideSuits = estimate.m_SideSuitSure;
+        const int before = side == (leader & 1) && sideSuits > 0 && inHand - la >= sideSuits &&
+                                   inHand - lb >= sideSuits
+                               ? sideSuits
+                               : 0;
+        if (before + longer < need[side])
+            continue;
+        int mine = position.m_Holdings[side][trump] | position.m_Holdings[side + 2][trump];
+        int j = 0;
+        while (mine) {
+            const int card = mHighBit(mine);
+            mine &= ~card;
+            ++j;
+            const int wins = before + std::min(j, longer) - mBitCount(theirs & ~(card * 2 - 1));
+            if (wins >= need[side]) {
+                position.m_Quick[side] = wins;
+                for (TSuit s = CLUBS; s <= SPADES; ++s)
+                    position.m_QuickMasks[side][s] = before > 0 ? estimate.mSideSuitMasks()[s] : 0;
+                position.m_QuickMasks[side][trump] = card;
+                return;
             }
         }
     }

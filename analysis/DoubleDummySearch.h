@@ -132,7 +132,8 @@ void mComputeSuitData(TSearchPosition& position);
 void mComputeSuitData(TSearchPosition& position, TSuit s);
 
 // The quick tricks of both sides with leader on lead, given the targets of
-// the root side and of the other side.
+// the root side and of the other side; the count stops once a side is sure
+// of the tricks it still needs.
 void mComputeQuickTricks(TSearchPosition& position, TPlayer leader, TStrain trump, int rootSide, int target,
                          int opponentsTarget);
 

@@ -124,7 +124,8 @@ void mTrumpsToEnd(CMoveList& list, TStrain trump, TTest test)
 // first, then the tops of sequences (two or more equivalent cards, which
 // drive out the higher cards at no cost), then single cards; each from the
 // lowest up (a small card keeps the honours that may yet win a trick).
-void mOrderLead(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
+// Kept out of line: the more frequent follow does not pay for its registers.
+[[gnu::noinline]] void mOrderLead(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
 {
     const TPlayer f = ply.m_Seat;
     const TPlayer second = (f + 1) & 3;
@@ -276,7 +277,6 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
 // not winning, never over partner's winner.
 void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
 {
-    CMoveList list(ply);
     const TPlayer f = ply.m_Seat;
     const TPlayer n = (f + 1) & 3;
     const TPlayer p = (f + 2) & 3;
@@ -289,40 +289,7 @@ void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
     auto trumps = [&](TPlayer seat) { return suitContract ? pos.m_Holdings[seat][trump] : 0; };
     auto isTrump = [&](int j) { return suitContract && pos.m_TrickSuit[j] == trump; };
 
-    // 1. The lowest card of every suit to the front: first the suits in
-    // which the seat is longest against partner (partner keeps those), among
-    // equals the highest suit first. The list comes in suit order, high
-    // cards first, so the lowest card of a suit is the last move of its
-    // suit; the other moves keep their order.
-    int nFront = 0;
-    {
-        const int count = list.mCount();
-        TMove moves[13];
-        int last[4] = {-1, -1, -1, -1};
-        for (int i = 0; i < count; ++i)
-            last[list.mSuit(i)] = i;
-        int keys[4];
-        for (TSuit s = SPADES; s >= CLUBS; --s) {
-            if (last[s] < 0)
-                continue;
-            const int key = pos.m_Lengths[p][s] - pos.m_Lengths[f][s];
-            int j = nFront++;
-            for (; j > 0 && keys[j - 1] > key; --j) {
-                moves[j] = moves[j - 1];
-                keys[j] = keys[j - 1];
-            }
-            moves[j] = ply.m_Moves[last[s]];
-            keys[j] = key;
-        }
-        int n = nFront;
-        for (int i = 0; i < count; ++i)
-            if (i != last[list.mSuit(i)])
-                moves[n++] = ply.m_Moves[i];
-        for (int i = 0; i < count; ++i)
-            ply.m_Moves[i] = moves[i];
-    }
-
-    // 2. Is partner winning the trick, what must a ruff beat (t), and the
+    // 1. Is partner winning the trick, what must a ruff beat (t), and the
     // highest trump already in the trick (h).
     bool winning = false;
     int t = 0;
@@ -429,77 +396,82 @@ void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
         }
     }
 
-    // 3. Safe discards forward. A front move goes to place kk, not after
-    // its own place, so the moves after it keep theirs: the i-th front move
-    // is still at place i when its turn comes.
-    auto positionOf = [&](TMove move) {
-        for (int i = 0; i < list.mCount(); ++i)
-            if (ply.m_Moves[i] == move)
-                return i;
-        return -1;
-    };
-    int kk = 0;
-    for (int at = 0; at < nFront; ++at) {
-        const TSuit s = list.mSuit(at);
-        if (suitContract && s == trump)
-            continue;
-        const int top = pos.m_TopWinners[side][s];
-        const int mine = pos.m_Holdings[f][s];
-        const bool safe = top != 0 ? (mine & ~top) != 0
-                                   : pos.m_Lengths[f][s] != pos.m_TopTricks[other][s] + 1;
-        if (safe)
-            list.mMove(at, kk++);
-    }
-
-    auto holdsTopWinner = [&](TSuit s) { return (pos.m_Holdings[f][s] & pos.m_TopWinners[side][s]) != 0; };
+    // 2. The list: partner not winning, first the cheapest trump that
+    // beats the trick (and the next hand's ruff), the move with the seat's
+    // lowest trump above t; then the discards, the lowest card of each side
+    // suit; then the other cards of the side suits in their order (high
+    // cards first) and, beside a ruff, the other trumps but the lowest; then
+    // the trumps, the lowest first; underruffs after everything.
     const int fTrumps = trumps(f);
-    if (!winning) {
-        // 4. Partner not winning: discards from suits with winners to spare,
-        // then a ruff with the cheapest trump that will do, underruffs last.
-        for (int pass = 0; pass < 2; ++pass) {
-            for (int i = kk; i < nFront; ++i) {
-                const TSuit s = list.mSuit(i);
-                if ((suitContract && s == trump) || !holdsTopWinner(s))
-                    continue;
-                const bool spare = (pos.m_Holdings[f][s] & ~pos.m_TopWinners[side][s]) != 0 ||
-                                   (pos.m_Holdings[(f + 1) & 3][s] == 0 && pos.m_Holdings[(f + 3) & 3][s] == 0);
-                if (pass == 1 || spare)
-                    list.mMove(i, kk++);
+    const int trumpsAbove = t == 0 ? fTrumps : fTrumps & ~(2 * t - 1);
+    const int ruffCard = winning ? 0 : mLowBit(trumpsAbove);
+    const int lowestTrump = mLowBit(fTrumps);
+    const int firstDiscard = ruffCard ? 1 : 0;
+    const int (&mine)[4] = pos.m_Holdings[f];
+    const int nDiscards = (mine[CLUBS] != 0) + (mine[DIAMONDS] != 0) + (mine[HEARTS] != 0) + (mine[SPADES] != 0) -
+                          (fTrumps != 0);
+    TMove ordered[13];
+    int o = firstDiscard + nDiscards;
+    int discardKeys[4];
+    int placed = 0;
+    TMove lowestTrumpMove = 0;
+    TMove otherTrumps[13];
+    int nOtherTrumps = 0;
+    for (int i = 0; i < ply.m_NMoves; ++i) {
+        const TMove move = ply.m_Moves[i];
+        const TSuit s = mMoveSuit(move);
+        const int group = mMoveGroup(move);
+        if (s == trump) {
+            if (group & ruffCard)
+                ordered[0] = move;
+            else if (group & lowestTrump)
+                lowestTrumpMove = move;
+            else if (ruffCard)
+                ordered[o++] = move;
+            else
+                otherTrumps[nOtherTrumps++] = move;
+        } else if (group & mLowBit(mine[s])) {
+            // A discard. First the safe discards (the seat keeps a card
+            // below the side's top winners, or the suit cannot give the
+            // opponents a trick by the discard); then, partner not winning,
+            // the suits in which the seat holds only top winners, those
+            // nobody else holds first; partner winning, the suits that give
+            // the side no trick; then the others. Within a class first the
+            // suits in which the seat is longest against partner (partner
+            // keeps those), among equals the highest suit.
+            const int top = pos.m_TopWinners[side][s];
+            int kind;
+            if (top != 0 ? (mine[s] & ~top) != 0 : pos.m_Lengths[f][s] != pos.m_TopTricks[other][s] + 1)
+                kind = 0;
+            else if (winning)
+                kind = pos.m_TopTricks[side][s] == 0 ? 1 : 3;
+            else if ((mine[s] & top) == 0)
+                kind = 3;
+            else
+                kind = pos.m_Holdings[n][s] == 0 && pos.m_Holdings[(f + 3) & 3][s] == 0 ? 1 : 2;
+            const int key = 4 * (kind * 32 + pos.m_Lengths[p][s] - pos.m_Lengths[f][s]) + 3 - s;
+            int j = placed++;
+            for (; j > 0 && discardKeys[j - 1] > key; --j) {
+                ordered[firstDiscard + j] = ordered[firstDiscard + j - 1];
+                discardKeys[j] = discardKeys[j - 1];
             }
+            ordered[firstDiscard + j] = move;
+            discardKeys[j] = key;
+        } else {
+            ordered[o++] = move;
         }
-        if (suitContract && fTrumps != 0) {
-            int b = -1;
-            if (t < fTrumps) {
-                for (int i = 0; i < list.mCount(); ++i)
-                    if (list.mSuit(i) == trump && list.mRank(i) > t && (b < 0 || list.mRank(i) < list.mRank(b)))
-                        b = i;
-            }
-            if (b >= 0) {
-                const TMove bMove = ply.m_Moves[b];
-                for (int i = 0; i < nFront; ++i)
-                    if (list.mSuit(i) == trump) {
-                        list.mToEnd(i);
-                        break;
-                    }
-                const int at = positionOf(bMove);
-                if (at > 0)
-                    list.mToFront(at);
-            } else {
-                mTrumpsToEnd(list, trump, [](int) { return true; });
-            }
-        }
-        if (suitContract && h != 0)
-            mTrumpsToEnd(list, trump, [&](int rank) { return rank < h; });
-    } else {
-        // 5. Partner winning: discard from suits that give no trick, and never ruff.
-        for (int i = kk; i < nFront; ++i) {
-            const TSuit s = list.mSuit(i);
-            if ((suitContract && s == trump) || pos.m_TopTricks[side][s] != 0)
-                continue;
-            list.mMove(i, kk++);
-        }
-        if (suitContract && fTrumps != 0)
-            mTrumpsToEnd(list, trump, [](int) { return true; });
+    }
+    if (lowestTrumpMove) {
+        ordered[o++] = lowestTrumpMove;
+        for (int j = 0; j < nOtherTrumps; ++j)
+            ordered[o++] = otherTrumps[j];
+    }
+    std::copy(ordered, ordered + ply.m_NMoves, ply.m_Moves);
+
+    // 3. Partner not winning, a trump in the trick: underruffs last.
+    if (!winning && h != 0) {
+        CMoveList list(ply);
+        mTrumpsToEnd(list, trump, [&](int rank) { return rank < h; });
     }
 }
 

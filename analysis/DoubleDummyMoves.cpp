@@ -11,39 +11,29 @@ namespace {
 using dd::mHighBit;
 using dd::mLowBit;
 
-// The move list being ordered, with the moving operations of the rules.
-class CMoveList {
+// The moves of the suit led, highest first as they are generated, with the
+// moving operations of the rules. Every operation moves a card towards the
+// front.
+class CFollowList {
 public:
-    explicit CMoveList(TSearchPly& ply) : m_Ply(ply) {}
+    explicit CFollowList(TSearchPly& ply) : m_Ply(ply) {}
 
     int mCount() const { return m_Ply.m_NMoves; }
     int mRank(int position) const { return mMoveRank(m_Ply.m_Moves[position]); }
-    TSuit mSuit(int position) const { return mMoveSuit(m_Ply.m_Moves[position]); }
 
-    // The move at `from` goes to position `to`; the ones between shift.
+    // The move at `from` goes to position `to`, not after it; the ones
+    // between shift back by one.
     void mMove(int from, int to)
     {
         const TMove move = m_Ply.m_Moves[from];
-        if (from > to)
-            for (int i = from; i > to; --i)
-                m_Ply.m_Moves[i] = m_Ply.m_Moves[i - 1];
-        else
-            for (int i = from; i < to; ++i)
-                m_Ply.m_Moves[i] = m_Ply.m_Moves[i + 1];
+        for (int i = from; i > to; --i)
+            m_Ply.m_Moves[i] = m_Ply.m_Moves[i - 1];
         m_Ply.m_Moves[to] = move;
     }
     void mToFront(int from) { mMove(from, 0); }
-    void mToEnd(int from) { mMove(from, mCount() - 1); }
+    // The lowest card, the last one as generated, to the front.
+    void mLowestToFront() { mToFront(mCount() - 1); }
 
-    // The position of the move with the lowest card.
-    int mLowest() const
-    {
-        int lowest = 0;
-        for (int i = 1; i < mCount(); ++i)
-            if (mRank(i) < mRank(lowest))
-                lowest = i;
-        return lowest;
-    }
     // The position of the cheapest move above x: the first met walking from
     // the last position towards the front; -1 when there is none.
     int mCheapestAbove(int x) const
@@ -57,7 +47,7 @@ public:
     // Lowest card to front, then the cheapest card above x to second.
     void mLowThenCheapestAbove(int x)
     {
-        mToFront(mLowest());
+        mLowestToFront();
         const int cheapest = mCheapestAbove(x);
         if (cheapest > 0)
             mMove(cheapest, 1);
@@ -70,9 +60,9 @@ public:
         if (cheapest < 0)
             return;
         mToFront(cheapest);
-        const int lowest = mLowest();
-        if (lowest != 0)
-            mMove(lowest, 1);
+        // The lowest card is still the last one, unless it went to the front.
+        if (cheapest != mCount() - 1)
+            mMove(mCount() - 1, 1);
     }
     // Cheapest card above x to front.
     void mCheapestAboveToFront(int x)
@@ -99,21 +89,6 @@ private:
     TSearchPly& m_Ply;
 };
 
-// Every trump move that the test accepts goes to the end, one after
-// another, so they keep their order among themselves.
-template <class TTest>
-void mTrumpsToEnd(CMoveList& list, TStrain trump, TTest test)
-{
-    int selected[13];
-    int count = 0;
-    for (int i = 0; i < list.mCount(); ++i)
-        if (list.mSuit(i) == trump && test(list.mRank(i)))
-            selected[count++] = i;
-    // Moving a move to the end shifts the ones after it down by one.
-    for (int j = 0; j < count; ++j)
-        list.mToEnd(selected[j] - j);
-}
-
 // Lead to a new trick. Each suit is scored, the lowest first: the
 // opponents' lengths (a void counts as long) and partner's, less the tricks
 // that the side's top winners give in it; less when partner ruffs it (void
@@ -137,38 +112,46 @@ void mTrumpsToEnd(CMoveList& list, TStrain trump, TTest test)
         const int l = pos.m_Lengths[seat][s];
         return l == 0 ? voidLength : l;
     };
-    int score[4];
-    int opponents[4];
+    const bool partnerHasTrumps = trump != NOTRUMP && pos.m_Holdings[partner][trump] != 0;
+    // By suit the score, at the place in the key where it decides first, and
+    // the opponents' cards. Only the suits the leader holds have moves.
+    int suitKeys[4] = {};
+    int opponents[4] = {};
     for (TSuit s = CLUBS; s <= SPADES; ++s) {
+        if (pos.m_Holdings[f][s] == 0)
+            continue;
         const int hs = pos.m_Holdings[second][s];
         const int hp = pos.m_Holdings[partner][s];
         const int hf = pos.m_Holdings[fourth][s];
         opponents[s] = hs | hf;
         int sc = (length(second, s) + length(fourth, s)) * 16 + length(partner, s) - 16 * pos.m_TopTricks[side][s];
-        if (trump != NOTRUMP && s != trump && hp == 0 && pos.m_Holdings[partner][trump] != 0 && hs != 0 && hf != 0)
+        if (partnerHasTrumps && s != trump && hp == 0 && hs != 0 && hf != 0)
             sc -= 32;
         if ((pos.m_TopWinners[side][s] & hp) != 0 && hs > hf)
             sc -= 16;
         if (hp != 0 && hf > (hp | hs))
             sc += 16;
-        score[s] = sc;
+        suitKeys[s] = sc * 32768;
     }
-    // A stable insertion by the suit's score, then the card's place in its
-    // suit.
+    // An insertion by the suit's score, then the card's place in its suit.
+    // The moves are taken from the last one back, so that the cards of a
+    // suit come lowest first and mostly stay where they are put; among equal
+    // keys the lower suit comes first, as in the list.
     TMove* moves = ply.m_Moves;
+    const int count = ply.m_NMoves;
     int keys[13];
-    for (int i = 0; i < ply.m_NMoves; ++i) {
+    for (int i = count - 1; i >= 0; --i) {
         const TMove move = moves[i];
         const TSuit s = mMoveSuit(move);
         const int rank = mMoveRank(move);
-        const bool sequence = dd::mBitCount(mMoveGroup(move) & pos.m_Holdings[f][s]) >= 2;
+        const int held = mMoveGroup(move) & pos.m_Holdings[f][s];
+        const bool sequence = (held & (held - 1)) != 0;
         const int place = rank > opponents[s] ? 0 : sequence ? 8192 : 16384;
-        const int moveKey = score[s] * 32768 + place + rank;
+        const int moveKey = suitKeys[s] + place + rank;
         int j = i;
-        while (j > 0 && keys[j - 1] > moveKey) {
-            moves[j] = moves[j - 1];
-            keys[j] = keys[j - 1];
-            --j;
+        for (; j + 1 < count && keys[j + 1] < moveKey; ++j) {
+            moves[j] = moves[j + 1];
+            keys[j] = keys[j + 1];
         }
         keys[j] = moveKey;
         moves[j] = move;
@@ -178,7 +161,7 @@ void mTrumpsToEnd(CMoveList& list, TStrain trump, TTest test)
 // Following suit: second hand low, third hand high, cover and finesse.
 void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
 {
-    CMoveList list(ply);
+    CFollowList list(ply);
     const TPlayer f = ply.m_Seat;
     const TPlayer n = (f + 1) & 3;
     const TPlayer p = (f + 2) & 3;
@@ -202,7 +185,7 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
     const bool nRuffs = suitContract && hn == 0 && pos.m_Holdings[n][trump] != 0;
 
     if (hf < w) {
-        list.mToFront(list.mLowest());
+        list.mLowestToFront();
         return;
     }
     if (k == 3) {
@@ -215,20 +198,20 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
     if (k == 2) {
         if (w == lead) {
             if (nRuffs)
-                list.mToFront(list.mLowest());
+                list.mLowestToFront();
             else if (hn < w)
                 list.mLowThenCheapestAbove(w);
             else if (hn < hf)
                 list.mCheapestAboveToFront(mHighBit(hn));
             else
-                list.mToFront(list.mLowest());
+                list.mLowestToFront();
         } else {
             if (hn < w)
                 list.mCheapestAboveThenLow(w);
             else if (hn < hf)
                 list.mCheapestAboveThenLow(std::max(w, mHighBit(hn)));
             else if (hf < mLowBit(hn))
-                list.mToFront(list.mLowest());
+                list.mLowestToFront();
             else
                 list.mCheapestAboveThenLow(w);
         }
@@ -237,11 +220,11 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
     // Second hand.
     const int x = mLowBit(hp);
     if (w < x && hn < x) {
-        list.mToFront(list.mLowest());
+        list.mLowestToFront();
         if (mHighBit(hf) > x)
             list.mSecondAboveWhenFrontBelow(x);
     } else if (hf < hn) {
-        list.mToFront(list.mLowest());
+        list.mLowestToFront();
         if (mHighBit(hf) > lead)
             list.mSecondAboveWhenFrontBelow(lead);
     } else if (nRuffs) {
@@ -249,12 +232,12 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
         if ((pNoTrumps || hp != 0) && hp < lead)
             list.mCheapestAboveThenLow(lead);
         else
-            list.mToFront(list.mLowest());
+            list.mLowestToFront();
     } else if (lead <= hp && hn <= hp) {
         if (pos.m_Lengths[f][led] < pos.m_Lengths[p][led])
             list.mCheapestAboveThenLow(lead);
         else
-            list.mToFront(list.mLowest());
+            list.mLowestToFront();
     } else if (list.mCheapestAbove(std::max(lead, mHighBit(hn))) >= 0) {
         // The seat can beat the lead and everything the next hand holds:
         // the cheapest such card takes the trick for its side, then low.
@@ -274,8 +257,8 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
 }
 
 // Void in the suit led: safe discards first, ruff cheaply when partner is
-// not winning, never over partner's winner.
-void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
+// not winning, never over partner's winner. Out of line as the lead.
+[[gnu::noinline]] void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
 {
     const TPlayer f = ply.m_Seat;
     const TPlayer n = (f + 1) & 3;
@@ -466,12 +449,20 @@ void mOrderVoid(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
         for (int j = 0; j < nOtherTrumps; ++j)
             ordered[o++] = otherTrumps[j];
     }
-    std::copy(ordered, ordered + ply.m_NMoves, ply.m_Moves);
-
-    // 3. Partner not winning, a trump in the trick: underruffs last.
+    // 3. Partner not winning, a trump in the trick: underruffs last, in
+    // their order.
+    const int count = ply.m_NMoves;
     if (!winning && h != 0) {
-        CMoveList list(ply);
-        mTrumpsToEnd(list, trump, [&](int rank) { return rank < h; });
+        auto underruff = [&](TMove move) { return mMoveSuit(move) == trump && mMoveRank(move) < h; };
+        int at = 0;
+        for (int i = 0; i < count; ++i)
+            if (!underruff(ordered[i]))
+                ply.m_Moves[at++] = ordered[i];
+        for (int i = 0; i < count; ++i)
+            if (underruff(ordered[i]))
+                ply.m_Moves[at++] = ordered[i];
+    } else {
+        std::copy(ordered, ordered + count, ply.m_Moves);
     }
 }
 

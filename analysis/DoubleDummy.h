@@ -127,6 +127,8 @@ private:
     // Blocks of the store: room for 4 << sizeClass results.
     std::uint32_t mAllocate(int sizeClass);
     void mRelease(std::uint32_t block, int sizeClass);
+    // Moves results with their stamps within the store.
+    void mMoveResults(std::uint32_t from, std::uint32_t to, std::uint32_t count);
 
     const CClock* m_Clock;
     std::int64_t m_StartClock = 0;
@@ -144,12 +146,15 @@ private:
     // into or successful look-up in it.
     std::unique_ptr<std::uint32_t[]> m_SlotStamps;
     std::int64_t m_ResultCount = 0;
-    // The store of results, its first never used block and per size class
-    // the first of the free blocks (each holding the next in its first word).
+    // The store of results, after it in the same memory per result the
+    // table's operation count (low 32 bits) at its last store or successful
+    // look-up, its first never used block and per size class the first of
+    // the free blocks (each holding the next in its first word).
     struct TStoreDeleter {
         void operator()(TStoredResult* store) const;
     };
     std::unique_ptr<TStoredResult[], TStoreDeleter> m_Store;
+    std::uint32_t* m_Stamps;
     std::uint32_t m_StoreTop = 0;
     std::uint32_t m_FreeBlocks[kSizeClasses];
     // The seats' cards at the start of the solve, by suit: a move stands

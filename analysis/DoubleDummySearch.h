@@ -140,8 +140,32 @@ void mComputeQuickTricks(TSearchPosition& position, TPlayer leader, TStrain trum
 // The table's key of a position at the start of a trick.
 TPositionKey mMakeKey(const int (&lengths)[4][4], TPlayer seatOnLead);
 std::uint64_t mPackKey(const TPositionKey& key);
-// The layout words of one suit, packed at the suit's place.
-void mSetSuitLayout(TTablePosition& position, const int (&holdings)[4][4], int played, TSuit s);
+// Takes a card of suit s out of the layout, played being the cards of the
+// suit gone before it: the cards below it move up a rank.
+struct TLayoutRemoval {
+    // By the number of cards still out at or above the card (its relative
+    // rank is 14 less that): the layout bits below it and above it.
+    std::uint32_t m_Below[14];
+    std::uint32_t m_Above[14];
+
+    static constexpr TLayoutRemoval mMake()
+    {
+        TLayoutRemoval t{};
+        for (int n = 1; n < 14; ++n) {
+            t.m_Below[n] = (1u << 2 * (14 - n)) - 1;
+            t.m_Above[n] = ~(t.m_Below[n] << 2 | 3);
+        }
+        return t;
+    }
+};
+inline constexpr TLayoutRemoval kLayoutRemoval = TLayoutRemoval::mMake();
+
+inline void mRemoveFromLayout(TTablePosition& position, TSuit s, int rank, int played)
+{
+    const int n = mBitCount(~played & WHOLE_SUIT & -rank);
+    std::uint32_t& code = position.m_Layout[s];
+    code = (code & kLayoutRemoval.m_Above[n]) | (code & kLayoutRemoval.m_Below[n]) << 2;
+}
 // The key and layout of a position at the start of a trick.
 TTablePosition mTablePosition(const int (&holdings)[4][4], const int (&lengths)[4][4], const int (&played)[4],
                               TPlayer seatOnLead);
@@ -167,7 +191,7 @@ inline TSuitMasks mRelevantCards(int relevantRanks, const int (&played)[4])
 // The result that rootSide did (reached) or did not take `target` of the
 // `remaining` tricks, from the side on lead's view, under the conditions of
 // the relevant ranks in this layout.
-TStoredResult mMakeResult(TPlayer seatOnLead, int relevantRanks, const std::uint64_t (&layout)[2], int remaining,
+TStoredResult mMakeResult(TPlayer seatOnLead, int relevantRanks, const std::uint32_t (&layout)[4], int remaining,
                           int target, bool reached, int rootSide);
 
 } // namespace dd

@@ -279,12 +279,15 @@ open:
         std::memcpy(next.m_Holdings, pos->m_Holdings, sizeof next.m_Holdings);
         std::memcpy(next.m_Lengths, pos->m_Lengths, sizeof next.m_Lengths);
         std::memcpy(next.m_Played, pos->m_Played, sizeof next.m_Played);
+        std::memcpy(next.m_TablePosition.m_Layout, pos->m_TablePosition.m_Layout,
+                    sizeof next.m_TablePosition.m_Layout);
         for (int j = 0; j < 4; ++j) {
             const TPlayer seat = (leader + j) & 3;
             const TSuit s = pos->m_TrickSuit[j];
             const int rank = pos->m_TrickRank[j];
             next.m_Holdings[seat][s] &= ~rank;
             --next.m_Lengths[seat][s];
+            dd::mRemoveFromLayout(next.m_TablePosition, s, rank, next.m_Played[s]);
             next.m_Played[s] |= rank;
         }
         next.m_TricksPlayed = pos->m_TricksPlayed + 1;
@@ -292,13 +295,6 @@ open:
         next.m_Won[1] = pos->m_Won[1];
         ++next.m_Won[winnerSeat & 1];
 
-        // The layout of the cards still out, for the table (the suits of
-        // the trick's cards have changed).
-        next.m_TablePosition.m_Layout[0] = pos->m_TablePosition.m_Layout[0];
-        next.m_TablePosition.m_Layout[1] = pos->m_TablePosition.m_Layout[1];
-        for (TSuit s = CLUBS; s <= SPADES; ++s)
-            if (touched & (1 << s))
-                dd::mSetSuitLayout(next.m_TablePosition, next.m_Holdings, next.m_Played[s], s);
         // A stored result decides before the quick tricks are counted: a
         // look-up costs less than the count.
         const int way = mLocate(next.m_TablePosition.m_Key);
@@ -312,7 +308,7 @@ open:
             if (hit) {
                 const bool leaderReaches = hit->m_Lower >= leaderTarget;
                 ply->m_Result = rootLeads == leaderReaches ? 1 : 0;
-                ply->m_Masks |= dd::mRelevantCards(hit->m_LowestRelevant, next.m_Played);
+                ply->m_Masks |= dd::mRelevantCards(hit->mLowestRelevant(), next.m_Played);
                 goto returned;
             }
         }

@@ -60,34 +60,23 @@ inline int mCompress(int h, int u)
     return kCompress.low[h & 127][u & 127] | kCompress.high[h >> 7][u >> 7] << kBitTables.m_BitCount[u & 127];
 }
 
-// The layout words of a suit: for every card still out, the seat that holds
-// it (North 0, East 1, South 2, anything else West 3) at the place of its
+// The layout of a suit: for every card still out, the seat that holds it
+// (North 0, East 1, South 2, anything else West 3) at the place of its
 // relative rank.
-inline void mSuitLayout(const int (&holdings)[4][4], int played, TSuit s, int& high, int& low)
+inline std::uint32_t mSuitLayout(const int (&holdings)[4][4], int played, TSuit s)
 {
     const int out = ~played & WHOLE_SUIT;
     const int north = holdings[NORTH][s];
     const int eastOrWest = out & ~(north | holdings[SOUTH][s]);
     const int southOrWest = out & ~(north | holdings[EAST][s]);
-    const std::uint32_t code = (kCompress.spread[mCompress(eastOrWest, out)] |
-                                kCompress.spread[mCompress(southOrWest, out)] << 1)
-                               << (2 * (14 - kBitTables.m_BitCount[out]));
-    high = static_cast<int>(code >> 14) & 0x3fff;
-    low = static_cast<int>(code) & 0x3fff;
-}
-
-// The masks of the conditions of a result with these relevant ranks.
-inline void mConditionMasks(int lowestRelevant, std::uint64_t (&masks)[2])
-{
-    const int low = lowestRelevant & 255;
-    const int high = lowestRelevant >> 8;
-    masks[0] = kConditionMasks.m_High[low] | static_cast<std::uint64_t>(kConditionMasks.m_High[high]) << 32;
-    masks[1] = kConditionMasks.m_Low[low] | static_cast<std::uint64_t>(kConditionMasks.m_Low[high]) << 32;
+    return (kCompress.spread[mCompress(eastOrWest, out)] | kCompress.spread[mCompress(southOrWest, out)] << 1)
+           << (2 * (14 - kBitTables.m_BitCount[out]));
 }
 
 bool mSameCondition(const TStoredResult& a, const TStoredResult& b)
 {
-    return a.m_LowestRelevant == b.m_LowestRelevant && a.m_Value[0] == b.m_Value[0] && a.m_Value[1] == b.m_Value[1];
+    return a.m_Value == b.m_Value && a.m_ValueHigh == b.m_ValueHigh && a.m_RelevantMinors == b.m_RelevantMinors &&
+           a.m_RelevantMajors == b.m_RelevantMajors;
 }
 
 } // namespace
@@ -110,23 +99,13 @@ std::uint64_t dd::mPackKey(const TPositionKey& key)
     return key.m_Word[0] | static_cast<std::uint64_t>(key.m_Word[1]) << 32 | kUsedKey;
 }
 
-void dd::mSetSuitLayout(TTablePosition& position, const int (&holdings)[4][4], int played, TSuit s)
-{
-    int high;
-    int low;
-    mSuitLayout(holdings, played, s, high, low);
-    const std::uint64_t clear = ~(std::uint64_t{0xffff} << (16 * s));
-    position.m_Layout[0] = (position.m_Layout[0] & clear) | static_cast<std::uint64_t>(high) << (16 * s);
-    position.m_Layout[1] = (position.m_Layout[1] & clear) | static_cast<std::uint64_t>(low) << (16 * s);
-}
-
 TTablePosition dd::mTablePosition(const int (&holdings)[4][4], const int (&lengths)[4][4], const int (&played)[4],
                                   TPlayer seatOnLead)
 {
     TTablePosition p;
     p.m_Key = mPackKey(mMakeKey(lengths, seatOnLead));
     for (TSuit s = CLUBS; s <= SPADES; ++s)
-        mSetSuitLayout(p, holdings, played[s], s);
+        p.m_Layout[s] = mSuitLayout(holdings, played[s], s);
     return p;
 }
 
@@ -145,7 +124,7 @@ int dd::mRelevantRanks(TSuitMasks relevant, const int (&played)[4])
     return ranks;
 }
 
-TStoredResult dd::mMakeResult(TPlayer seatOnLead, int relevantRanks, const std::uint64_t (&layout)[2], int remaining,
+TStoredResult dd::mMakeResult(TPlayer seatOnLead, int relevantRanks, const std::uint32_t (&layout)[4], int remaining,
                               int target, bool reached, int rootSide)
 {
     TStoredResult result;
@@ -161,11 +140,13 @@ TStoredResult dd::mMakeResult(TPlayer seatOnLead, int relevantRanks, const std::
     // The layout of the cards the result depends on: per suit every card
     // still out from the ace down to the lowest relevant one. The holders
     // of those cards must be the same, the lower cards are free.
-    result.m_LowestRelevant = static_cast<std::uint16_t>(relevantRanks);
-    std::uint64_t masks[2];
-    mConditionMasks(relevantRanks, masks);
-    result.m_Value[0] = layout[0] & masks[0];
-    result.m_Value[1] = layout[1] & masks[1];
+    const int minors = relevantRanks & 255;
+    const int majors = relevantRanks >> 8;
+    result.m_RelevantMinors = static_cast<std::uint8_t>(minors);
+    result.m_RelevantMajors = static_cast<std::uint8_t>(majors);
+    const TPackedLayout packed = mPackLayout(layout);
+    result.m_Value = packed.m_Low & (kConditionMasks.m_Minor[minors] | kConditionMasks.m_MajorLow[majors]);
+    result.m_ValueHigh = packed.m_High & kConditionMasks.m_MajorHigh[majors];
     return result;
 }
 
@@ -205,7 +186,9 @@ CDoubleDummyContext::CDoubleDummyContext(const CClock& clock)
     : m_Clock(&clock),
       m_Groups(static_cast<TTableGroup*>(mAllocateHuge(sizeof(TTableGroup) * kTableGroups))),
       m_SlotStamps(std::make_unique<std::uint32_t[]>(kTableSlots)),
-      m_Store(static_cast<TStoredResult*>(mAllocateHuge(sizeof(TStoredResult) * kStoreSize)))
+      m_Store(static_cast<TStoredResult*>(
+          mAllocateHuge((sizeof(TStoredResult) + sizeof(std::uint32_t)) * std::size_t{kStoreSize}))),
+      m_Stamps(reinterpret_cast<std::uint32_t*>(m_Store.get() + kStoreSize))
 {
     m_UsedSlots.reserve(kTableSlots);
     for (int g = 0; g < kTableGroups; ++g) {
@@ -229,7 +212,7 @@ std::uint32_t CDoubleDummyContext::mAllocate(int sizeClass)
     std::uint32_t& free = m_FreeBlocks[sizeClass];
     if (free != kNoBlock) {
         const std::uint32_t block = free;
-        free = static_cast<std::uint32_t>(m_Store[block].m_Value[0]); // the next free block
+        free = static_cast<std::uint32_t>(m_Store[block].m_Value); // the next free block
         return block;
     }
     const std::uint32_t size = 4u << sizeClass;
@@ -240,9 +223,15 @@ std::uint32_t CDoubleDummyContext::mAllocate(int sizeClass)
     return block;
 }
 
+void CDoubleDummyContext::mMoveResults(std::uint32_t from, std::uint32_t to, std::uint32_t count)
+{
+    std::memmove(static_cast<void*>(&m_Store[to]), &m_Store[from], count * sizeof(TStoredResult));
+    std::memmove(&m_Stamps[to], &m_Stamps[from], count * sizeof(std::uint32_t));
+}
+
 void CDoubleDummyContext::mRelease(std::uint32_t block, int sizeClass)
 {
-    m_Store[block].m_Value[0] = m_FreeBlocks[sizeClass];
+    m_Store[block].m_Value = m_FreeBlocks[sizeClass];
     m_FreeBlocks[sizeClass] = block;
 }
 
@@ -309,26 +298,39 @@ const TStoredResult* CDoubleDummyContext::mFind(const TTablePosition& position, 
 const TStoredResult* CDoubleDummyContext::mFind(const TTablePosition& position, int leaderTarget,
                                                 TTableGroup& group, int way)
 {
-    TStoredResult* const results = mResultsOf(group, way);
+    const std::uint32_t block = group.m_Block[way];
+    TStoredResult* const results = &m_Store[block];
+    std::uint32_t* const stamps = &m_Stamps[block];
     const std::uint32_t count = group.m_Count[way];
+    const TPackedLayout layout = mPackLayout(position.m_Layout);
+    // Only a result that decides this question counts.
+    const TStoredResult* r = results + count;
     const auto now = static_cast<std::uint32_t>(m_OperationCount);
-    std::uint32_t i = count;
-    while (i-- > 0) {
-        const TStoredResult& r = results[i];
-        if (now - r.m_Stamp > static_cast<std::uint32_t>(kRetention))
-            return nullptr; // this one and every older one have aged away
-        // Only a result that decides this question counts.
-        if (r.mDecides(leaderTarget) && r.mApplies(position.m_Layout))
-            break;
-    }
-    if (i == static_cast<std::uint32_t>(-1))
+    do {
+        if (r == results) {
+            // Nothing found: the results that have aged away go, so that
+            // later look-ups do not read them.
+            if (count > 0 && now - stamps[0] > static_cast<std::uint32_t>(kRetention))
+                mDropAged(group, way, kRetention);
+            return nullptr;
+        }
+        --r;
+    } while (!r->mApplies(layout) || !r->mDecides(leaderTarget));
+    auto i = static_cast<std::uint32_t>(r - results);
+    // The results lie in the order of their last use, so when the one found
+    // has aged away, so has every older one.
+    if (now - stamps[i] > static_cast<std::uint32_t>(kRetention)) {
+        mDropAged(group, way, kRetention);
         return nullptr;
+    }
     // The hit becomes the most recently used: the newer ones move down by one.
-    TStoredResult hit = results[i];
-    hit.m_Stamp = now;
-    for (; i + 1 < count; ++i)
+    const TStoredResult hit = results[i];
+    for (; i + 1 < count; ++i) {
         results[i] = results[i + 1];
+        stamps[i] = stamps[i + 1];
+    }
     results[count - 1] = hit;
+    stamps[count - 1] = now;
     mTouchSlot(group, way);
     return &results[count - 1];
 }
@@ -339,21 +341,24 @@ void CDoubleDummyContext::mInsert(const TTablePosition& position, TStoredResult 
     const int way = mTakeSlot(group, position.m_Key);
     const std::uint32_t count = group.m_Count[way];
     const auto now = static_cast<std::uint32_t>(m_OperationCount);
-    result.m_Stamp = now;
     if (count > 0) {
-        // A result under the same conditions narrows its bounds instead.
-        TStoredResult* const results = mResultsOf(group, way);
-        for (std::uint32_t i = count; i-- > 0;) {
-            const TStoredResult& r = results[i];
-            if (now - r.m_Stamp > static_cast<std::uint32_t>(kRetention))
-                break;
-            if (!mSameCondition(r, result))
-                continue;
-            result.m_Lower = std::max(result.m_Lower, r.m_Lower);
-            result.m_Upper = std::min(result.m_Upper, r.m_Upper);
-            for (; i + 1 < count; ++i)
+        // A result under the same conditions narrows its bounds instead,
+        // unless it has aged away.
+        const std::uint32_t block = group.m_Block[way];
+        TStoredResult* const results = &m_Store[block];
+        std::uint32_t* const stamps = &m_Stamps[block];
+        std::uint32_t i = count;
+        while (i-- > 0 && !mSameCondition(results[i], result)) {
+        }
+        if (i != static_cast<std::uint32_t>(-1) && now - stamps[i] <= static_cast<std::uint32_t>(kRetention)) {
+            result.m_Lower = std::max(result.m_Lower, results[i].m_Lower);
+            result.m_Upper = std::min(result.m_Upper, results[i].m_Upper);
+            for (; i + 1 < count; ++i) {
                 results[i] = results[i + 1];
+                stamps[i] = stamps[i + 1];
+            }
             results[count - 1] = result;
+            stamps[count - 1] = now;
             mTouchSlot(group, way);
             return;
         }
@@ -363,7 +368,9 @@ void CDoubleDummyContext::mInsert(const TTablePosition& position, TStoredResult 
     if ((group.m_SizeClass[way] == kNoRoom || group.m_Count[way] == (4u << group.m_SizeClass[way])) &&
         !mMakeRoom(group, way))
         return; // no room: the search goes on without this result
-    mResultsOf(group, way)[group.m_Count[way]++] = result;
+    const std::uint32_t at = group.m_Block[way] + group.m_Count[way]++;
+    m_Store[at] = result;
+    m_Stamps[at] = now;
     ++m_ResultCount;
     mTouchSlot(group, way);
 }
@@ -393,8 +400,7 @@ bool CDoubleDummyContext::mMakeRoom(TTableGroup& group, int way)
             return false;
     }
     if (group.m_SizeClass[way] != kNoRoom) {
-        std::memcpy(static_cast<void*>(&m_Store[block]), mResultsOf(group, way),
-                    group.m_Count[way] * sizeof(TStoredResult));
+        mMoveResults(group.m_Block[way], block, group.m_Count[way]);
         mRelease(group.m_Block[way], group.m_SizeClass[way]);
     }
     group.m_Block[way] = block;
@@ -406,17 +412,18 @@ bool CDoubleDummyContext::mMakeRoom(TTableGroup& group, int way)
 // oldest come first), and the oldest quarter of a slot at its limit.
 void CDoubleDummyContext::mDropAged(TTableGroup& group, int way, std::uint32_t age)
 {
-    TStoredResult* const results = mResultsOf(group, way);
+    const std::uint32_t block = group.m_Block[way];
+    const std::uint32_t* const stamps = &m_Stamps[block];
     const std::uint32_t count = group.m_Count[way];
     const auto now = static_cast<std::uint32_t>(m_OperationCount);
     std::uint32_t aged = 0;
-    while (aged < count && now - results[aged].m_Stamp > age)
+    while (aged < count && now - stamps[aged] > age)
         ++aged;
     if (count - aged >= static_cast<std::uint32_t>(kMaxResultsPerSlot))
         aged = std::max(aged, count / 4);
     if (aged == 0)
         return;
-    std::memmove(static_cast<void*>(results), results + aged, (count - aged) * sizeof(TStoredResult));
+    mMoveResults(block + aged, block, count - aged);
     group.m_Count[way] = static_cast<std::uint16_t>(count - aged);
     m_ResultCount -= aged;
 }
@@ -451,8 +458,7 @@ void CDoubleDummyContext::mDropOlderHalf()
         TTableGroup& group = m_Groups[h / kSlotsPerGroup];
         const int way = h % kSlotsPerGroup;
         const int sizeClass = mSizeClassFor(group.m_Count[way]);
-        std::memmove(static_cast<void*>(&m_Store[top]), mResultsOf(group, way),
-                     group.m_Count[way] * sizeof(TStoredResult));
+        mMoveResults(group.m_Block[way], top, group.m_Count[way]);
         group.m_Block[way] = top;
         group.m_SizeClass[way] = static_cast<std::uint8_t>(sizeClass);
         top += 4u << sizeClass;
@@ -477,7 +483,7 @@ const TStoredResult* CDoubleDummyContext::mLookUp(TPlayer seatOnLead, const int 
             lengths[seat][s] = kBitTables.m_BitCount[holdings[seat][s]];
     const TStoredResult* hit = mFind(dd::mTablePosition(holdings, lengths, played, seatOnLead), leaderTarget);
     if (hit) {
-        const TSuitMasks cards = dd::mRelevantCards(hit->m_LowestRelevant, played);
+        const TSuitMasks cards = dd::mRelevantCards(hit->mLowestRelevant(), played);
         for (TSuit s = CLUBS; s <= SPADES; ++s)
             lowestRelevant[s] = mSuitMask(cards, s);
     }

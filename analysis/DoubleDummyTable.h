@@ -6,12 +6,12 @@
 // the layout under which they apply.
 //
 // Memory is fixed: kTableSlots slots (640 KB) and a store of kStoreSize
-// results (24 bytes each, 24 MB, taken from the system only as far as it is
-// used). Results age: one that has not been stored or found for kRetention
-// operations is gone, so a table kept from deal to deal does not drag the
-// results of old deals through its look-ups; when the store is full, the
-// older half of the results goes at once. Neither costs a solve its answer:
-// a result that is not found is searched again.
+// results (16 bytes each and a 4-byte stamp, 20 MB, taken from the system
+// only as far as it is used). Results age: one that has not been stored or
+// found for kRetention operations is gone, so a table kept from deal to deal
+// does not drag the results of old deals through its look-ups; when the
+// store is full, the older half of the results goes at once. Neither costs a
+// solve its answer: a result that is not found is searched again.
 
 #include <cstdint>
 
@@ -37,26 +37,45 @@ inline constexpr int kMaxResults = kStoreSize / 4 * 3;
 inline constexpr int kMaxResultsPerSlot = 4096;
 
 // Who holds each card still out, by relative rank (the highest card still
-// out of a suit is 13), two bits a card: words 0..3 hold ranks 7..13 of
-// clubs..spades (rank 13 at bits 12-13), words 4..7 ranks 1..6 (rank 6 at
-// bits 12-13, rank 1 at bits 2-3).
-struct TLayoutWords {
-    int m_Word[8] = {};
+// out of a suit is 13), two bits a card (North 0, East 1, South 2, West 3):
+// per suit, rank r at bits 2r and 2r + 1; ranks below the lowest card out
+// read as 0.
+//
+// A stored result's conditions keep the holders of the cards from the top
+// of a suit down to some rank and leave the lower ones free, so a condition
+// is "these bits of the layout equal these". A result keeps them packed in
+// 96 bits, 24 a suit for ranks 2..13 (clubs from bit 0 on): the holder of
+// rank 1 needs no bits, because a condition reaches it only when every card
+// of the suit is out, and then the suit lengths of the key and the holders
+// of the twelve cards above it say who holds it.
+struct TPackedLayout {
+    std::uint64_t m_Low = 0;
+    std::uint32_t m_High = 0;
 };
 
-// The masks of a result's conditions follow from its relevant ranks: per
-// suit, rank r of 7..13 tests the high word's bits of ranks r and above, and
-// r of 1..6 the whole high word and the low word's bits of ranks r and above.
-// Tables over the relevant ranks of two suits (one byte) give their masks.
-struct TConditionMaskTables {
-    std::uint32_t m_High[256];
-    std::uint32_t m_Low[256];
+inline TPackedLayout mPackLayout(const std::uint32_t (&layout)[4])
+{
+    TPackedLayout packed;
+    const std::uint64_t hearts = layout[2] >> 4;
+    packed.m_Low = layout[0] >> 4 | static_cast<std::uint64_t>(layout[1] >> 4) << 24 | hearts << 48;
+    packed.m_High = layout[2] >> 20 | layout[3] >> 4 << 8;
+    return packed;
+}
 
-    static constexpr std::uint32_t mHighOf(int r)
+// The masks of a result's conditions follow from its relevant ranks: per
+// suit, rank r of 1..13 tests ranks r..13 (and r = 1 no more than r = 2).
+// Tables over the relevant ranks of two suits (one byte) give their bits of
+// mask in the packed layout: clubs and diamonds, and hearts and spades in
+// the low and high part.
+struct TConditionMaskTables {
+    std::uint64_t m_Minor[256];
+    std::uint64_t m_MajorLow[256];
+    std::uint32_t m_MajorHigh[256];
+
+    static constexpr std::uint64_t mSuitMask(int r)
     {
-        return r == 0 ? 0u : r <= 6 ? 0x3fffu : ~((1u << (2 * r - 14)) - 1) & 0x3fffu;
+        return r == 0 ? 0u : 0xffffffu & ~((std::uint64_t{1} << (2 * (r < 2 ? 0 : r - 2))) - 1);
     }
-    static constexpr std::uint32_t mLowOf(int r) { return r == 0 || r > 6 ? 0u : ~((1u << (2 * r)) - 1) & 0x3fffu; }
     static constexpr TConditionMaskTables mMake()
     {
         TConditionMaskTables t{};
@@ -65,8 +84,10 @@ struct TConditionMaskTables {
             const int b = v >> 4;
             if (a > 13 || b > 13)
                 continue;
-            t.m_High[v] = mHighOf(a) | mHighOf(b) << 16;
-            t.m_Low[v] = mLowOf(a) | mLowOf(b) << 16;
+            const std::uint64_t pair = mSuitMask(a) | mSuitMask(b) << 24;
+            t.m_Minor[v] = pair;
+            t.m_MajorLow[v] = pair << 48;
+            t.m_MajorHigh[v] = static_cast<std::uint32_t>(pair >> 16);
         }
         return t;
     }
@@ -74,39 +95,38 @@ struct TConditionMaskTables {
 
 inline constexpr TConditionMaskTables kConditionMasks = TConditionMaskTables::mMake();
 
-// One stored result. Every condition a result can carry keeps the holders
-// of the cards from the top of a suit down to some rank and leaves the lower
-// ones free, so a condition on a word is "the word's bits above a point
-// equal these": the eight words are packed four to a 64-bit number, 16 bits
-// each, and a result applies when both masked numbers equal its values. The
-// masks are not kept: they follow from the relevant ranks. A suit without a
-// relevant card is not tested.
+// One stored result, 16 bytes: the packed layout its conditions test (the
+// bits outside the masks are 0), the relevant ranks the masks follow from,
+// and its bounds. The masks are not kept. A suit without a relevant card is
+// not tested. When the result was last stored or found is kept beside it
+// (the context's stamps), as a look-up reads it only for the result it
+// finds.
 struct TStoredResult {
-    std::uint64_t m_Value[2] = {0, 0};
-    // The table's operation count (its low 32 bits) at the last store or
-    // successful look-up of this result.
-    std::uint32_t m_Stamp = 0;
-    // Per suit (4 bits each, suit s at bits 4s..4s+3) the relative rank 1..13
-    // of the lowest card the result depends on, 0 for none.
-    std::uint16_t m_LowestRelevant = 0;
+    std::uint64_t m_Value = 0;
+    std::uint32_t m_ValueHigh = 0;
+    // Per suit (4 bits each, clubs low in the minors' byte, hearts low in
+    // the majors') the relative rank 1..13 of the lowest card the result
+    // depends on, 0 for none.
+    std::uint8_t m_RelevantMinors = 0;
+    std::uint8_t m_RelevantMajors = 0;
     // Bounds on the remaining tricks of the side on lead; 0..13 decides
     // nothing.
     std::int8_t m_Lower = 0;
     std::int8_t m_Upper = 13;
 
-    bool mApplies(const std::uint64_t (&words)[2]) const
+    // The relevant ranks of all suits, suit s at bits 4s..4s+3.
+    int mLowestRelevant() const { return m_RelevantMinors | m_RelevantMajors << 8; }
+    bool mApplies(const TPackedLayout& layout) const
     {
-        const int low = m_LowestRelevant & 255;
-        const int high = m_LowestRelevant >> 8;
-        const std::uint64_t highMask =
-            kConditionMasks.m_High[low] | static_cast<std::uint64_t>(kConditionMasks.m_High[high]) << 32;
-        const std::uint64_t lowMask =
-            kConditionMasks.m_Low[low] | static_cast<std::uint64_t>(kConditionMasks.m_Low[high]) << 32;
-        return (words[0] & highMask) == m_Value[0] && (words[1] & lowMask) == m_Value[1];
+        return (((layout.m_Low ^ m_Value) &
+                 (kConditionMasks.m_Minor[m_RelevantMinors] | kConditionMasks.m_MajorLow[m_RelevantMajors])) |
+                ((layout.m_High ^ m_ValueHigh) & kConditionMasks.m_MajorHigh[m_RelevantMajors])) == 0;
     }
     // The result answers "does the side on lead take `target`?".
     bool mDecides(int target) const { return m_Lower >= target || m_Upper < target; }
 };
+
+static_assert(sizeof(TStoredResult) == 16);
 
 // A group of slots: their keys (0 for an empty slot), and per slot where
 // its results lie in the context's store (the most recently used last), how
@@ -128,8 +148,8 @@ struct TPositionKey {
 };
 
 // A position at the start of a trick as the table sees it: its key and the
-// packed layout words of every card still out.
+// layout of every card still out.
 struct TTablePosition {
     std::uint64_t m_Key = 0;
-    std::uint64_t m_Layout[2] = {0, 0};
+    std::uint32_t m_Layout[4] = {0, 0, 0, 0};
 };

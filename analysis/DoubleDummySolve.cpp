@@ -200,14 +200,15 @@ TDoubleDummyResult CDoubleDummyContext::mSearch(const int (&holdings)[4][4], con
     // One step of the search: every move tried and every ply concluded
     // counts one, and every kStepsPerClockTest steps the clock is read.
     int untilClockTest = kStepsPerClockTest;
-    std::int64_t steps = 0;
+    std::int64_t clockTests = 0;
     auto timedOut = [&] {
-        ++steps;
         if (--untilClockTest != 0)
             return false;
         untilClockTest = kStepsPerClockTest;
+        ++clockTests;
         return m_Clock->mNowMs() - m_StartClock > m_TimeLimitMs;
     };
+    auto steps = [&] { return clockTests * kStepsPerClockTest + kStepsPerClockTest - untilClockTest; };
 
     TSearchPly* ply = plies;
     TSearchPosition* pos = positions;
@@ -416,21 +417,23 @@ returned:
         ply->m_FailMasks |= child.m_Masks;
         if (mSuitMask(ply->m_FailMasks, suit) & rank)
             ply->m_FailMasks |= mSuitMasks(suit, mMoveGroup(move));
-        ++ply->m_Cur;
-        mPrune(*pos, *ply, trump, suit, rank, mSuitMask(child.m_Masks, suit));
-        mPostpone(*ply, child.m_Masks);
+        // What the refutation says about the moves still to try.
+        if (++ply->m_Cur < ply->m_NMoves) {
+            mPrune(*pos, *ply, trump, suit, rank, mSuitMask(child.m_Masks, suit));
+            mPostpone(*ply, child.m_Masks);
+        }
         goto tryMove;
     }
 
 timeOut: {
-        m_TotalSteps += steps;
+        m_TotalSteps += steps();
         TDoubleDummyResult result;
         result.m_TimedOut = 1;
         return result;
     }
 
 done:
-    m_TotalSteps += steps;
+    m_TotalSteps += steps();
     TDoubleDummyResult result;
     result.m_Tricks = ply->m_Result;
     if (ply->m_Result == 1) {

@@ -78,6 +78,14 @@ struct TSearchPly {
     // as suit masks (see TSuitMasks).
     TSuitMasks m_Masks;
     TSuitMasks m_FailMasks;
+    // The cards already played to the trick, kept up card by card: the
+    // table's key of the position less those cards (without the seat on
+    // lead), their suits (a bit each), and the card that wins so far:
+    // its rank (bits 2-14; a trump has bit 16, a card of the suit led bit
+    // 15, so that the highest number wins) and its seat (bits 0-1).
+    std::uint64_t m_TrickKey;
+    int m_TrickSuits;
+    int m_TrickBest;
 };
 
 inline constexpr int kMaxTrickLevels = 14;
@@ -172,19 +180,48 @@ TTablePosition mTablePosition(const int (&holdings)[4][4], const int (&lengths)[
 // Per suit the relative rank of the lowest relevant card still out (4 bits
 // a suit), from the relevant cards, and back.
 int mRelevantRanks(TSuitMasks relevant, const int (&played)[4]);
+// The k-th lowest card (k from 0) of a holding, read from two tables: one
+// over the seven lowest ranks, one over the six highest, each giving the
+// k-th lowest of its cards (0 when there are not so many).
+struct TNthCardTables {
+    std::uint8_t m_Low[128][8];
+    std::uint8_t m_High[64][8];
+
+    static constexpr TNthCardTables mMake()
+    {
+        TNthCardTables t{};
+        for (int v = 0; v < 128; ++v) {
+            int k = 0;
+            for (int bit = 1; bit < 128; bit <<= 1)
+                if (v & bit) {
+                    t.m_Low[v][k] = static_cast<std::uint8_t>(bit);
+                    if (v < 64)
+                        t.m_High[v][k] = static_cast<std::uint8_t>(bit);
+                    ++k;
+                }
+        }
+        return t;
+    }
+};
+inline constexpr TNthCardTables kNthCard = TNthCardTables::mMake();
+inline int mNthLowest(int holding, int k)
+{
+    const int low = holding & 127;
+    const int inLow = mBitCount(low);
+    const int fromLow = kNthCard.m_Low[low][k & 7];
+    const int fromHigh = kNthCard.m_High[holding >> 7][(k - inLow) & 7] << 7;
+    return k < inLow ? fromLow : fromHigh;
+}
 inline TSuitMasks mRelevantCards(int relevantRanks, const int (&played)[4])
 {
     TSuitMasks cards = 0;
     for (TSuit s = CLUBS; s <= SPADES; ++s) {
         const int r = (relevantRanks >> (4 * s)) & 15;
-        if (!r)
-            continue;
-        // The card of relative rank r: of the cards still out, the ones
-        // below it go from the lowest up.
-        int out = ~played[s] & WHOLE_SUIT;
-        for (int below = r - 14 + mBitCount(out); below > 0; --below)
-            out &= out - 1;
-        cards |= mSuitMasks(s, mLowBit(out));
+        // The card of relative rank r: the highest card still out is 13,
+        // so r - 14 + (cards out) cards lie below it.
+        const int out = ~played[s] & WHOLE_SUIT;
+        const int card = mNthLowest(out, r - 14 + mBitCount(out));
+        cards |= mSuitMasks(s, r ? card : 0);
     }
     return cards;
 }

@@ -212,9 +212,43 @@ TDoubleDummyResult CDoubleDummyContext::mSearch(const int (&holdings)[4][4], con
 
     TSearchPly* ply = plies;
     TSearchPosition* pos = positions;
+
+    // The rank of a card in a trick, by suit led and suit of the card:
+    // trumps above the suit led above the other suits, each by its rank.
+    int trickRanking[4][4];
+    for (TSuit led = CLUBS; led <= SPADES; ++led)
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            trickRanking[led][s] = (s == led) << 13 | (s == trump) << 14;
+    // The next ply takes up the trick after the card of this one (the
+    // card already written into the position's trick).
+    auto playToTrick = [&](const TSearchPly& from, TSearchPly& to, TSuit s, int rank) {
+        const int value = (rank | trickRanking[pos->m_TrickSuit[0]][s]) << 2 | from.m_Seat;
+        to.m_TrickKey = from.m_TrickKey - kKeyUnits.m_Unit[from.m_Seat][s];
+        to.m_TrickSuits = from.m_TrickSuits | 1 << s;
+        to.m_TrickBest = std::max(value, from.m_TrickBest);
+    };
+
     ply->m_Seat = seatToPlay;
     ply->m_CardsInTrick = cardsInTrick;
     ply->m_Masks = ply->m_FailMasks = 0;
+    {
+        // The cards already on the table.
+        TSearchPly lead;
+        lead.m_Seat = (seatToPlay - cardsInTrick) & 3;
+        lead.m_CardsInTrick = 0;
+        lead.m_TrickKey = root.m_TablePosition.m_Key & ~(std::uint64_t{3} << kLeaderShift);
+        lead.m_TrickSuits = lead.m_TrickBest = 0;
+        for (int i = 0; i < cardsInTrick; ++i) {
+            TSearchPly next = lead;
+            playToTrick(lead, next, root.m_TrickSuit[i], root.m_TrickRank[i]);
+            next.m_Seat = (lead.m_Seat + 1) & 3;
+            next.m_CardsInTrick = i + 1;
+            lead = next;
+        }
+        ply->m_TrickKey = lead.m_TrickKey;
+        ply->m_TrickSuits = lead.m_TrickSuits;
+        ply->m_TrickBest = lead.m_TrickBest;
+    }
     goto generate;
 
 open:
@@ -226,46 +260,17 @@ open:
         const TPlayer leader = ply->m_Seat;
         // First the winner and the key of the next position, so that the
         // memory fetches the key's group while the position is built.
-        std::uint64_t key = pos->m_TablePosition.m_Key & ~(std::uint64_t{3} << kLeaderShift);
-        int winner = 0;
-        int touched = 0; // the suits of the trick's cards
-        const TSuit ledSuit = pos->m_TrickSuit[0];
-        TSuit winningSuit = ledSuit;
-        int winningRank = pos->m_TrickRank[0];
-        int winningCount = 1; // cards of the winning suit in the trick
-        for (int j = 0; j < 4; ++j) {
-            const TSuit s = pos->m_TrickSuit[j];
-            const int rank = pos->m_TrickRank[j];
-            key -= kKeyUnits.m_Unit[(leader + j) & 3][s];
-            touched |= 1 << s;
-            if (j == 0)
-                continue;
-            if (s == winningSuit) {
-                ++winningCount;
-                if (rank > winningRank) {
-                    winner = j;
-                    winningRank = rank;
-                }
-            } else if (s == trump) {
-                // The first trump on a trick of another suit.
-                winner = j;
-                winningSuit = s;
-                winningRank = rank;
-                winningCount = 1;
-            }
-        }
-        const TPlayer winnerSeat = (leader + winner) & 3;
+        const std::uint64_t key = ply->m_TrickKey;
+        const int touched = ply->m_TrickSuits;
+        const TPlayer winnerSeat = ply->m_TrickBest & 3;
         next.m_TablePosition.m_Key = key | static_cast<std::uint64_t>(winnerSeat) << kLeaderShift;
         mPrefetch(next.m_TablePosition.m_Key);
-        // A trump played after the first trump of a ruffed trick still counts
-        // in the cards of the winning suit; cards of the suit led no longer do.
-        if (winningSuit != ledSuit) {
-            winningCount = 0;
-            for (int j = 0; j < 4; ++j)
-                winningCount += pos->m_TrickSuit[j] == winningSuit;
-        }
-        if (winningCount > 1)
-            ply->m_Masks = mSuitMasks(winningSuit, winningRank);
+        const TSuit winningSuit = pos->m_TrickSuit[(winnerSeat - leader) & 3];
+        const int winningRank = (ply->m_TrickBest >> 2) & WHOLE_SUIT;
+        int winningCount = 0; // cards of the winning suit in the trick
+        for (int j = 0; j < 4; ++j)
+            winningCount += pos->m_TrickSuit[j] == winningSuit;
+        ply->m_Masks = winningCount > 1 ? mSuitMasks(winningSuit, winningRank) : 0;
         ply->m_Seat = winnerSeat;
         // A side that has its target in the tricks already won decides
         // without the quick tricks, and their cards do not count then.
@@ -336,6 +341,8 @@ open:
             goto returned;
         }
         // Nothing decides: the winner leads to the next trick.
+        ply->m_TrickKey = key;
+        ply->m_TrickSuits = ply->m_TrickBest = 0;
         ++pos;
     }
 
@@ -368,6 +375,7 @@ tryMove:
         pos->m_TrickSuit[k] = mMoveSuit(move);
         pos->m_TrickRank[k] = mMoveRank(move);
         TSearchPly* const child = ply + 1;
+        playToTrick(*ply, *child, mMoveSuit(move), mMoveRank(move));
         child->m_Seat = (ply->m_Seat + 1) & 3;
         child->m_CardsInTrick = (k + 1) & 3;
         child->m_Masks = child->m_FailMasks = 0;

@@ -519,6 +519,89 @@ private:
     int m_OppRM[4] = {};
 };
 
+void mTrumpTricks(TSearchPosition& position, const CQuickTrickEstimate& estimate, TPlayer leader, TStrain trump,
+                  const int (&need)[2])
+{
+    // Trumps win sooner or later. Take the side's trumps from the top down
+    // to some card c, j of them, with the longer of its two hands holding
+    // n trumps. Played only when the side must play a trump, alone where
+    // it can, and paired with a lower trump of partner's where both must
+    // play one, they fall on at least min(j, n) tricks: two of them meet
+    // on one trick only when both hands hold nothing else, and by then
+    // every lower trump of a hand has gone with one of partner's. Such a
+    // trick is lost only to an opposing trump above c, and each of those
+    // takes one trick.
+    const int inHand = 13 - position.m_TricksPlayed;
+    for (int side = 0; side < 2; ++side) {
+        const int theirs = position.m_Holdings[1 - side][trump] | position.m_Holdings[3 - side][trump];
+        const int la = position.m_Lengths[side][trump];
+        const int lb = position.m_Lengths[side + 2][trump];
+        const int longer = std::max(la, lb);
+        // The sure tricks outside trumps of the side on lead come first
+        // when both hands can play other cards to all of them.
+        const int sideSuits = estimate.m_SideSuitSure;
+        const int before = side == (leader & 1) && sideSuits > 0 && inHand - la >= sideSuits &&
+                                   inHand - lb >= sideSuits
+                               ? sideSuits
+                               : 0;
+        if (before + longer < need[side])
+            continue;
+        int mine = position.m_Holdings[side][trump] | position.m_Holdings[side + 2][trump];
+        int j = 0;
+        while (mine) {
+            const int card = mHighBit(mine);
+            mine &= ~card;
+            ++j;
+            const int wins = before + std::min(j, longer) - mBitCount(theirs & ~(card * 2 - 1));
+            if (wins >= need[side]) {
+                position.m_Quick[side] = wins;
+                for (TSuit s = CLUBS; s <= SPADES; ++s)
+                    position.m_QuickMasks[side][s] = before > 0 ? estimate.mSideSuitMasks()[s] : 0;
+                position.m_QuickMasks[side][trump] = card;
+                return;
+            }
+        }
+    }
+}
+
+// At notrump a side that needs every trick left takes at most as many
+// tricks in a suit as its longer hand holds cards of it, and none in a
+// suit whose top card an opponent keeps to his last card: that card wins
+// any trick of its suit. An opponent may have to let go of such a card
+// while he holds others, so he keeps one: of his suits the one where the
+// side holds the most. If the side falls short, the other side is sure of
+// a trick.
+void mEveryTrickLeft(TSearchPosition& position, const int (&need)[2])
+{
+    const int inHand = 13 - position.m_TricksPlayed;
+    for (int side = 0; side < 2; ++side) {
+        if (need[side] != inHand)
+            continue;
+        int most = 0;
+        int kept[2] = {-1, -1}; // by opponent, the suit he keeps
+        int keptLength[2] = {};
+        for (TSuit s = CLUBS; s <= SPADES; ++s) {
+            const int length = std::max(position.m_Lengths[side][s], position.m_Lengths[side + 2][s]);
+            most += length;
+            const int top = mHighBit(position.m_SideHolding[0][s] | position.m_SideHolding[1][s]);
+            for (int k = 0; k < 2; ++k)
+                if ((position.m_Holdings[(side + 1 + 2 * k) & 3][s] & top) && length > keptLength[k]) {
+                    kept[k] = s;
+                    keptLength[k] = length;
+                }
+        }
+        most -= keptLength[0] + keptLength[1];
+        if (most < inHand) {
+            position.m_Quick[1 - side] = 1;
+            for (int k = 0; k < 2; ++k)
+                if (kept[k] >= 0)
+                    position.m_QuickMasks[1 - side][kept[k]] =
+                        mHighBit(position.m_Holdings[(side + 1 + 2 * k) & 3][kept[k]]);
+        }
+        return;
+    }
+}
+
 } // namespace
 
 namespace dd {
@@ -564,8 +647,6 @@ void mComputeQuickTricks(TSearchPosition& position, TPlayer leader, TStrain trum
             mask = 0;
     CQuickTrickEstimate estimate(position, leader, trump, rootSide, target, opponentsTarget);
     estimate.mRun();
-    if (trump == NOTRUMP)
-        return;
     // Only whether a side takes the tricks it still needs matters: once one
     // side is sure to, the other cannot be.
     int need[2];
@@ -573,46 +654,10 @@ void mComputeQuickTricks(TSearchPosition& position, TPlayer leader, TStrain trum
     need[1 - rootSide] = opponentsTarget - position.m_Won[1 - rootSide];
     if (position.m_Quick[0] >= need[0] || position.m_Quick[1] >= need[1])
         return;
-    // Trumps win sooner or later. Take the side's trumps from the top down
-    // to some card c, j of them, with the longer of its two hands holding
-    // n trumps. Played only when the side must play a trump, alone where
-    // it can, and paired with a lower trump of partner's where both must
-    // play one, they fall on at least min(j, n) tricks: two of them meet
-    // on one trick only when both hands hold nothing else, and by then
-    // every lower trump of a hand has gone with one of partner's. Such a
-    // trick is lost only to an opposing trump above c, and each of those
-    // takes one trick.
-    const int inHand = 13 - position.m_TricksPlayed;
-    for (int side = 0; side < 2; ++side) {
-        const int theirs = position.m_Holdings[1 - side][trump] | position.m_Holdings[3 - side][trump];
-        const int la = position.m_Lengths[side][trump];
-        const int lb = position.m_Lengths[side + 2][trump];
-        const int longer = std::max(la, lb);
-        // The sure tricks outside trumps of the side on lead come first
-        // when both hands can play other cards to all of them.
-        const int sideSuits = estimate.m_SideSuitSure;
-        const int before = side == (leader & 1) && sideSuits > 0 && inHand - la >= sideSuits &&
-                                   inHand - lb >= sideSuits
-                               ? sideSuits
-                               : 0;
-        if (before + longer < need[side])
-            continue;
-        int mine = position.m_Holdings[side][trump] | position.m_Holdings[side + 2][trump];
-        int j = 0;
-        while (mine) {
-            const int card = mHighBit(mine);
-            mine &= ~card;
-            ++j;
-            const int wins = before + std::min(j, longer) - mBitCount(theirs & ~(card * 2 - 1));
-            if (wins >= need[side]) {
-                position.m_Quick[side] = wins;
-                for (TSuit s = CLUBS; s <= SPADES; ++s)
-                    position.m_QuickMasks[side][s] = before > 0 ? estimate.mSideSuitMasks()[s] : 0;
-                position.m_QuickMasks[side][trump] = card;
-                return;
-            }
-        }
-    }
+    if (trump != NOTRUMP)
+        mTrumpTricks(position, estimate, leader, trump, need);
+    else
+        mEveryTrickLeft(position, need);
 }
 
 } // namespace dd

@@ -5,6 +5,7 @@
 #include "analysis/DoubleDummySearch.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -108,30 +109,27 @@ private:
     const TPlayer fourth = (f + 3) & 3;
     const int side = f & 1;
     const int voidLength = 13 - pos.m_TricksPlayed;
-    auto length = [&](TPlayer seat, TSuit s) {
-        const int l = pos.m_Lengths[seat][s];
-        return l == 0 ? voidLength : l;
-    };
     const bool partnerHasTrumps = trump != NOTRUMP && pos.m_Holdings[partner][trump] != 0;
     // By suit the score, at the place in the key where it decides first, and
-    // the opponents' cards. Only the suits the leader holds have moves.
-    int suitKeys[4] = {};
-    int opponents[4] = {};
+    // the opponents' cards: the same steps for the four suits, without
+    // branches, so that the compiler takes the suits side by side.
+    int suitKeys[4];
+    int opponents[4];
     for (TSuit s = CLUBS; s <= SPADES; ++s) {
-        if (pos.m_Holdings[f][s] == 0)
-            continue;
         const int hs = pos.m_Holdings[second][s];
         const int hp = pos.m_Holdings[partner][s];
         const int hf = pos.m_Holdings[fourth][s];
         opponents[s] = hs | hf;
-        int sc = (length(second, s) + length(fourth, s)) * 16 + length(partner, s) - 16 * pos.m_TopTricks[side][s];
-        if (partnerHasTrumps && s != trump && hp == 0 && hs != 0 && hf != 0)
-            sc -= 32;
-        if ((pos.m_TopWinners[side][s] & hp) != 0 && hs > hf)
-            sc -= 16;
-        if (hp != 0 && hf > (hp | hs))
-            sc += 16;
-        suitKeys[s] = sc * 32768;
+        const int ls = pos.m_Lengths[second][s];
+        const int lp = pos.m_Lengths[partner][s];
+        const int lf = pos.m_Lengths[fourth][s];
+        // A void counts as long; the tests below are 0 or 1.
+        const int lengths = ((ls != 0 ? ls : voidLength) + (lf != 0 ? lf : voidLength)) * 16 +
+                            (lp != 0 ? lp : voidLength) - 16 * pos.m_TopTricks[side][s];
+        const int partnerRuffs = partnerHasTrumps & (s != trump) & (hp == 0) & (hs != 0) & (hf != 0);
+        const int finesse = ((pos.m_TopWinners[side][s] & hp) != 0) & (hs > hf);
+        const int tenace = (hp != 0) & (hf > (hp | hs));
+        suitKeys[s] = (lengths - 32 * partnerRuffs - 16 * finesse + 16 * tenace) * 32768;
     }
     // An insertion by the suit's score, then the card's place in its suit.
     // The moves are taken from the last one back, so that the cards of a
@@ -139,7 +137,8 @@ private:
     // keys the lower suit comes first, as in the list.
     TMove* moves = ply.m_Moves;
     const int count = ply.m_NMoves;
-    int keys[13];
+    int keys[14];
+    keys[count] = INT_MAX; // no move goes past the end
     for (int i = count - 1; i >= 0; --i) {
         const TMove move = moves[i];
         const TSuit s = mMoveSuit(move);
@@ -149,7 +148,7 @@ private:
         const int place = rank > opponents[s] ? 0 : sequence ? 8192 : 16384;
         const int moveKey = suitKeys[s] + place + rank;
         int j = i;
-        for (; j + 1 < count && keys[j + 1] < moveKey; ++j) {
+        for (; keys[j + 1] < moveKey; ++j) {
             moves[j] = moves[j + 1];
             keys[j] = keys[j + 1];
         }

@@ -654,7 +654,8 @@ void mComputeQuickTricks(TSearchPosition& position, TPlayer leader, TStrain trum
     need[1 - rootSide] = opponentsTarget - position.m_Won[1 - rootSide];
     if (position.m_Quick[0] >= need[0] || position.m_Quick[1] >= need[1])
         return;
-    if (trump != NOTRUMP)
+    // Once the trumps are out the play is as at notrump.
+    if (trump != NOTRUMP && (position.m_SideHolding[0][trump] | position.m_SideHolding[1][trump]) != 0)
         mTrumpTricks(position, estimate, leader, trump, need);
     else
         mEveryTrickLeft(position, need);

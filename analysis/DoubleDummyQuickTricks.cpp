@@ -606,38 +606,6 @@ void mEveryTrickLeft(TSearchPosition& position, const int (&need)[2])
 
 namespace dd {
 
-void mComputeSuitData(TSearchPosition& pos, TSuit s)
-{
-    const int ns = pos.m_Holdings[NORTH][s] | pos.m_Holdings[SOUTH][s];
-    const int ew = pos.m_Holdings[EAST][s] | pos.m_Holdings[WEST][s];
-    pos.m_SideHolding[NORTH_SOUTH][s] = ns;
-    pos.m_SideHolding[EAST_WEST][s] = ew;
-    // The cards above the opponents' highest card.
-    auto above = [](int mine, int theirs) { return theirs == 0 ? mine : mine & ~(mHighBit(theirs) * 2 - 1); };
-    pos.m_TopWinners[NORTH_SOUTH][s] = ns > ew ? above(ns, ew) : 0;
-    pos.m_TopWinners[EAST_WEST][s] = ew > ns ? above(ew, ns) : 0;
-    for (int side = 0; side < 2; ++side) {
-        const int count = mBitCount(pos.m_TopWinners[side][s]);
-        pos.m_TopCount[side][s] = count;
-        const int la = pos.m_Lengths[side][s];
-        const int lb = pos.m_Lengths[side + 2][s];
-        const int oa = pos.m_Lengths[1 - side][s];
-        const int ob = pos.m_Lengths[3 - side][s];
-        int tricks = count;
-        if (la < tricks && lb < tricks)
-            tricks = std::max(la, lb);
-        if (oa < tricks && ob < tricks)
-            tricks = std::max(la, lb); // the suit runs
-        pos.m_TopTricks[side][s] = tricks;
-    }
-}
-
-void mComputeSuitData(TSearchPosition& pos)
-{
-    for (TSuit s = CLUBS; s <= SPADES; ++s)
-        mComputeSuitData(pos, s);
-}
-
 void mComputeQuickTricks(TSearchPosition& position, TPlayer leader, TStrain trump, int rootSide, int target,
                          int opponentsTarget)
 {

@@ -10,6 +10,8 @@
 #include "analysis/DoubleDummyTable.h"
 #include "model/Types.h"
 
+#include <algorithm>
+
 // One trick level of the search path: the position at the start of a trick.
 struct TSearchPosition {
     // By seat and suit, with the cards of this trick still in the hands.
@@ -135,9 +137,40 @@ inline void mGenerateMoves(const TSearchPosition& pos, TSearchPly& ply, const in
         mOrderMoves(pos, ply, trump, follows);
 }
 
-// The per-suit data of a position, of all suits or of one.
-void mComputeSuitData(TSearchPosition& position);
-void mComputeSuitData(TSearchPosition& position, TSuit s);
+// The per-suit data of a position, of one suit or of all.
+inline void mComputeSuitData(TSearchPosition& pos, TSuit s)
+{
+    const int ns = pos.m_Holdings[NORTH][s] | pos.m_Holdings[SOUTH][s];
+    const int ew = pos.m_Holdings[EAST][s] | pos.m_Holdings[WEST][s];
+    pos.m_SideHolding[NORTH_SOUTH][s] = ns;
+    pos.m_SideHolding[EAST_WEST][s] = ew;
+    // Only the side that holds the suit's highest card has top winners: its
+    // cards above the other side's highest card (all of them when the other
+    // side has none).
+    const int side = ew > ns ? EAST_WEST : NORTH_SOUTH;
+    const int mine = std::max(ns, ew);
+    const int theirs = std::min(ns, ew);
+    const int highest = kBitTables.m_HighestBit[theirs];
+    const int winners = mine & ~(2 * highest - (highest != 0));
+    const int count = mBitCount(winners);
+    // The suit gives the top count, no more than the longer hand of the
+    // side holds; or that longer hand's length when it runs (both
+    // opponents shorter than those tricks).
+    const int longer = std::max(pos.m_Lengths[side][s], pos.m_Lengths[side + 2][s]);
+    const int theirLonger = std::max(pos.m_Lengths[1 - side][s], pos.m_Lengths[3 - side][s]);
+    const int tricks = std::min(count, longer);
+    pos.m_TopWinners[side][s] = winners;
+    pos.m_TopCount[side][s] = count;
+    pos.m_TopTricks[side][s] = theirLonger < tricks ? longer : tricks;
+    pos.m_TopWinners[1 - side][s] = 0;
+    pos.m_TopCount[1 - side][s] = 0;
+    pos.m_TopTricks[1 - side][s] = 0;
+}
+inline void mComputeSuitData(TSearchPosition& pos)
+{
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        mComputeSuitData(pos, s);
+}
 
 // The quick tricks of both sides with leader on lead, given the targets of
 // the root side and of the other side; the count stops once a side is sure

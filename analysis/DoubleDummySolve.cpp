@@ -282,17 +282,13 @@ open:
             ply->m_Result = 0;
             goto returned;
         }
-        std::memcpy(next.m_Holdings, pos->m_Holdings, sizeof next.m_Holdings);
-        std::memcpy(next.m_Lengths, pos->m_Lengths, sizeof next.m_Lengths);
+        // What the table look-up reads: the played cards and the layout.
         std::memcpy(next.m_Played, pos->m_Played, sizeof next.m_Played);
         std::memcpy(next.m_TablePosition.m_Layout, pos->m_TablePosition.m_Layout,
                     sizeof next.m_TablePosition.m_Layout);
         for (int j = 0; j < 4; ++j) {
-            const TPlayer seat = (leader + j) & 3;
             const TSuit s = pos->m_TrickSuit[j];
             const int rank = pos->m_TrickRank[j];
-            next.m_Holdings[seat][s] &= ~rank;
-            --next.m_Lengths[seat][s];
             dd::mRemoveFromLayout(next.m_TablePosition, s, rank, next.m_Played[s]);
             next.m_Played[s] |= rank;
         }
@@ -318,14 +314,20 @@ open:
                 goto returned;
             }
         }
-        // The suit data of the position (only the suits of the trick's
-        // cards have changed) and its quick tricks.
+        // The hands, the suit data of the position (only the suits of the
+        // trick's cards have changed) and its quick tricks.
+        std::memcpy(next.m_Holdings, pos->m_Holdings, sizeof next.m_Holdings);
+        std::memcpy(next.m_Lengths, pos->m_Lengths, sizeof next.m_Lengths);
+        for (int j = 0; j < 4; ++j) {
+            const TPlayer seat = (leader + j) & 3;
+            next.m_Holdings[seat][pos->m_TrickSuit[j]] &= ~pos->m_TrickRank[j];
+            --next.m_Lengths[seat][pos->m_TrickSuit[j]];
+        }
         std::memcpy(next.m_SideHolding, pos->m_SideHolding,
                     sizeof next.m_SideHolding + sizeof next.m_TopWinners + sizeof next.m_TopCount +
                         sizeof next.m_TopTricks);
-        for (TSuit s = CLUBS; s <= SPADES; ++s)
-            if (touched & (1 << s))
-                dd::mComputeSuitData(next, s);
+        for (int suits = touched; suits; suits &= suits - 1)
+            dd::mComputeSuitData(next, static_cast<TSuit>(__builtin_ctz(static_cast<unsigned>(suits))));
         dd::mComputeQuickTricks(next, winnerSeat, trump, rootSide, target, opponentsTarget);
 
         if (next.m_Won[rootSide] + next.m_Quick[rootSide] >= target) {

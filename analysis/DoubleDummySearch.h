@@ -248,13 +248,14 @@ inline int mNthLowest(int holding, int k)
 inline TSuitMasks mRelevantCards(int relevantRanks, const int (&played)[4])
 {
     TSuitMasks cards = 0;
-    for (TSuit s = CLUBS; s <= SPADES; ++s) {
-        const int r = (relevantRanks >> (4 * s)) & 15;
+    for (int rest = relevantRanks; rest;) {
+        const TSuit s = __builtin_ctz(static_cast<unsigned>(rest)) >> 2;
+        const int r = (rest >> (4 * s)) & 15;
+        rest &= ~(15 << (4 * s));
         // The card of relative rank r: the highest card still out is 13,
         // so r - 14 + (cards out) cards lie below it.
         const int out = ~played[s] & WHOLE_SUIT;
-        const int card = mNthLowest(out, r - 14 + mBitCount(out));
-        cards |= mSuitMasks(s, r ? card : 0);
+        cards |= mSuitMasks(s, mNthLowest(out, r - 14 + mBitCount(out)));
     }
     return cards;
 }

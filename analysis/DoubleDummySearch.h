@@ -105,32 +105,47 @@ inline int mBitCount(int holding) { return kBitTables.m_BitCount[holding]; }
 // whether the seat holds the suit led.
 void mOrderMoves(const TSearchPosition& position, TSearchPly& ply, TStrain trump, bool follows);
 
+// The moves of a seat's cards of one suit, highest first, written from
+// moves[n] on; returns the new number of moves. list is the seat's cards of
+// the suit at the start of the solve.
+//
+// The seat's cards still in hand are its holdings at the start of the trick.
+// Cards that only its own cards or played cards separate are one move, tried
+// with its highest card; the move stands for every card the seat held at the
+// start of the solve in that run, those already played included.
+inline int mSuitMoves(const TSearchPosition& pos, TPlayer f, TSuit s, int list, TMove* moves, int n)
+{
+    int present = pos.m_Holdings[f][s];
+    // The cards that end a run: the other hands' and those of this trick.
+    const int gaps = ~(pos.m_Played[s] | present);
+    const TMove suit = mMakeMove(s, 0, 0);
+    while (present) {
+        const int top = 1 << (31 - __builtin_clz(static_cast<unsigned>(present)));
+        // The run reaches down to the card above the highest gap below the
+        // top card: "end" is that card (1 when there is no gap).
+        const int end = 1 << (31 - __builtin_clz(static_cast<unsigned>((gaps & (top - 1)) << 1 | 1)));
+        const int run = 2 * top - end;
+        moves[n++] = suit | static_cast<TMove>(top) | static_cast<TMove>(list & run) << 16;
+        present &= ~run;
+    }
+    return n;
+}
+
 // The move list of the ply's seat, equivalent cards merged, in trying order;
 // listHoldings are the seat's cards at the start of the solve.
 inline void mGenerateMoves(const TSearchPosition& pos, TSearchPly& ply, const int (&listHoldings)[4], TStrain trump)
 {
     const TPlayer f = ply.m_Seat;
-    const bool follows = ply.m_CardsInTrick != 0 && pos.m_Holdings[f][pos.m_TrickSuit[0]] != 0;
-    const TSuit firstSuit = follows ? pos.m_TrickSuit[0] : CLUBS;
-    const TSuit lastSuit = follows ? pos.m_TrickSuit[0] : SPADES;
-
-    // The seat's cards still in hand are its holdings at the start of the
-    // trick. Cards that only its own cards or played cards separate are one
-    // move, tried with its highest card; the move stands for every card the
-    // seat held at the start of the solve in that run, those already played
-    // included.
-    int n = 0;
-    for (TSuit s = firstSuit; s <= lastSuit; ++s) {
-        int present = pos.m_Holdings[f][s];
-        const int connected = pos.m_Played[s] | present;
-        while (present) {
-            const int top = mHighBit(present);
-            // The run of connected ranks from the top card down.
-            const int gap = mHighBit(~connected & (top - 1));
-            const int run = (top | (top - 1)) & (gap ? ~(gap * 2 - 1) : WHOLE_SUIT);
-            ply.m_Moves[n++] = mMakeMove(s, top, listHoldings[s] & run);
-            present &= ~run;
-        }
+    const TSuit led = pos.m_TrickSuit[0];
+    const bool follows = ply.m_CardsInTrick != 0 && pos.m_Holdings[f][led] != 0;
+    int n;
+    if (follows) {
+        n = mSuitMoves(pos, f, led, listHoldings[led], ply.m_Moves, 0);
+    } else {
+        n = mSuitMoves(pos, f, CLUBS, listHoldings[CLUBS], ply.m_Moves, 0);
+        n = mSuitMoves(pos, f, DIAMONDS, listHoldings[DIAMONDS], ply.m_Moves, n);
+        n = mSuitMoves(pos, f, HEARTS, listHoldings[HEARTS], ply.m_Moves, n);
+        n = mSuitMoves(pos, f, SPADES, listHoldings[SPADES], ply.m_Moves, n);
     }
     ply.m_NMoves = n;
     if (n > 1)

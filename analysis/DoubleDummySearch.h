@@ -82,11 +82,10 @@ struct TSearchPly {
     TSuitMasks m_FailMasks;
     // The cards already played to the trick, kept up card by card: the
     // table's key of the position less those cards (without the seat on
-    // lead), their suits (a bit each), and the card that wins so far:
+    // lead), and the card that wins so far:
     // its rank (bits 2-14; a trump has bit 16, a card of the suit led bit
     // 15, so that the highest number wins) and its seat (bits 0-1).
     std::uint64_t m_TrickKey;
-    int m_TrickSuits;
     int m_TrickBest;
 };
 

@@ -224,7 +224,6 @@ TDoubleDummyResult CDoubleDummyContext::mSearch(const int (&holdings)[4][4], con
     auto playToTrick = [&](const TSearchPly& from, TSearchPly& to, TSuit s, int rank) {
         const int value = (rank | trickRanking[pos->m_TrickSuit[0]][s]) << 2 | from.m_Seat;
         to.m_TrickKey = from.m_TrickKey - kKeyUnits.m_Unit[from.m_Seat][s];
-        to.m_TrickSuits = from.m_TrickSuits | 1 << s;
         to.m_TrickBest = std::max(value, from.m_TrickBest);
     };
 
@@ -237,7 +236,7 @@ TDoubleDummyResult CDoubleDummyContext::mSearch(const int (&holdings)[4][4], con
         lead.m_Seat = (seatToPlay - cardsInTrick) & 3;
         lead.m_CardsInTrick = 0;
         lead.m_TrickKey = root.m_TablePosition.m_Key & ~(std::uint64_t{3} << kLeaderShift);
-        lead.m_TrickSuits = lead.m_TrickBest = 0;
+        lead.m_TrickBest = 0;
         for (int i = 0; i < cardsInTrick; ++i) {
             TSearchPly next = lead;
             playToTrick(lead, next, root.m_TrickSuit[i], root.m_TrickRank[i]);
@@ -246,7 +245,6 @@ TDoubleDummyResult CDoubleDummyContext::mSearch(const int (&holdings)[4][4], con
             lead = next;
         }
         ply->m_TrickKey = lead.m_TrickKey;
-        ply->m_TrickSuits = lead.m_TrickSuits;
         ply->m_TrickBest = lead.m_TrickBest;
     }
     goto generate;
@@ -261,7 +259,6 @@ open:
         // First the winner and the key of the next position, so that the
         // memory fetches the key's group while the position is built.
         const std::uint64_t key = ply->m_TrickKey;
-        const int touched = ply->m_TrickSuits;
         const TPlayer winnerSeat = ply->m_TrickBest & 3;
         next.m_TablePosition.m_Key = key | static_cast<std::uint64_t>(winnerSeat) << kLeaderShift;
         mPrefetch(next.m_TablePosition.m_Key);
@@ -326,6 +323,8 @@ open:
         std::memcpy(next.m_SideHolding, pos->m_SideHolding,
                     sizeof next.m_SideHolding + sizeof next.m_TopWinners + sizeof next.m_TopCount +
                         sizeof next.m_TopTricks);
+        const int touched = 1 << pos->m_TrickSuit[0] | 1 << pos->m_TrickSuit[1] | 1 << pos->m_TrickSuit[2] |
+                            1 << pos->m_TrickSuit[3];
         for (int suits = touched; suits; suits &= suits - 1)
             dd::mComputeSuitData(next, static_cast<TSuit>(__builtin_ctz(static_cast<unsigned>(suits))));
         dd::mComputeQuickTricks(next, winnerSeat, trump, rootSide, target, opponentsTarget);
@@ -344,7 +343,7 @@ open:
         }
         // Nothing decides: the winner leads to the next trick.
         ply->m_TrickKey = key;
-        ply->m_TrickSuits = ply->m_TrickBest = 0;
+        ply->m_TrickBest = 0;
         ++pos;
     }
 

@@ -175,6 +175,10 @@ TDoubleDummyResult CDoubleDummyContext::mSearch(const int (&holdings)[4][4], con
     const int opponentsTarget = 14 - target - tricksPlayed;
     const int rootSide = seatToPlay & 1;
     const int other = 1 - rootSide;
+    // By side, the tricks it needs to decide the search.
+    int sideTargets[2];
+    sideTargets[rootSide] = target;
+    sideTargets[other] = opponentsTarget;
 
     TSearchPosition& root = positions[0];
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
@@ -270,13 +274,11 @@ open:
         ply->m_Masks = winningCount > 1 ? mSuitMasks(winningSuit, winningRank) : 0;
         ply->m_Seat = winnerSeat;
         // A side that has its target in the tricks already won decides
-        // without the quick tricks, and their cards do not count then.
-        if (pos->m_Won[rootSide] + ((winnerSeat & 1) == rootSide) >= target) {
-            ply->m_Result = 1;
-            goto returned;
-        }
-        if (pos->m_Won[other] + ((winnerSeat & 1) == other) >= opponentsTarget) {
-            ply->m_Result = 0;
+        // without the quick tricks, and their cards do not count then. Only
+        // the winner's side can just have reached it: neither side had
+        // before this trick, or the search would not have gone on.
+        if (pos->m_Won[winnerSeat & 1] + 1 >= sideTargets[winnerSeat & 1]) {
+            ply->m_Result = (winnerSeat & 1) == rootSide ? 1 : 0;
             goto returned;
         }
         // What the table look-up reads: the played cards and the layout.

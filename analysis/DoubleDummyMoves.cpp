@@ -179,10 +179,6 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
         }
     }
     const int hf = pos.m_Holdings[f][led];
-    const int hn = pos.m_Holdings[n][led];
-    const int hp = pos.m_Holdings[p][led];
-    const bool nRuffs = suitContract && hn == 0 && pos.m_Holdings[n][trump] != 0;
-
     if (hf < w) {
         list.mLowestToFront();
         return;
@@ -194,6 +190,9 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
             list.mCheapestAboveThenLow(w);
         return;
     }
+    const int hn = pos.m_Holdings[n][led];
+    const int hp = pos.m_Holdings[p][led];
+    const bool nRuffs = suitContract && hn == 0 && pos.m_Holdings[n][trump] != 0;
     if (k == 2) {
         if (w == lead) {
             if (nRuffs)

@@ -106,7 +106,7 @@ private:
     // target of the side on lead, mInsert the store of a result; mPrefetch
     // asks the memory for what a look-up of the key will read.
     const TStoredResult* mFind(const TTablePosition& position, int leaderTarget);
-    const TStoredResult* mFind(const TTablePosition& position, int leaderTarget, TTableGroup& group, int way);
+    const TStoredResult* mFind(TTablePosition& position, int leaderTarget, TTableGroup& group, int way);
     void mInsert(const TTablePosition& position, TStoredResult result);
     // The look-up in two steps that let the memory work meanwhile: first
     // the group of the key is fetched, then the slot is found in it (-1 for

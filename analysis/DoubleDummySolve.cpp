@@ -299,6 +299,7 @@ open:
         // A stored result decides before the quick tricks are counted: a
         // look-up costs less than the count.
         const int way = mLocate(next.m_TablePosition.m_Key);
+        next.m_TablePosition.m_Way = way;
         if (way >= 0) {
             const int remaining = 13 - next.m_TricksPlayed;
             const int rootTarget = target - next.m_Won[rootSide];

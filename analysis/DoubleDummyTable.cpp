@@ -111,17 +111,25 @@ TTablePosition dd::mTablePosition(const int (&holdings)[4][4], const int (&lengt
 
 int dd::mRelevantRanks(TSuitMasks relevant, const int (&played)[4])
 {
-    int ranks = 0;
-    for (TSuit s = CLUBS; s <= SPADES; ++s) {
-        const int lowest = mLowBit(mSuitMask(relevant, s));
-        if (!lowest)
-            continue;
-        // Relative rank of the lowest card still out at or above it.
-        const int scanned = kBitTables.m_BitCount[~played[s] & WHOLE_SUIT & ~(lowest - 1)];
-        if (scanned != 0)
-            ranks |= (14 - scanned) << (4 * s);
-    }
-    return ranks;
+    // All four suits at once, one 16-bit lane each; bit 15 of a lane keeps
+    // a subtraction from borrowing from the next lane.
+    constexpr std::uint64_t kOnes = 0x0001000100010001ull;
+    constexpr std::uint64_t kGuard = kOnes << 15;
+    constexpr std::uint64_t kCards = kOnes * WHOLE_SUIT;
+    relevant &= kCards;
+    const std::uint64_t lowest = relevant & ~((relevant | kGuard) - kOnes);
+    // Per suit the cards still out at or above the lowest relevant one
+    // (none in a suit without a relevant card), and how many there are.
+    const std::uint64_t out = ~mSuitMasks(played) & kCards;
+    std::uint64_t n = ~((lowest | kGuard) - kOnes) & out;
+    n -= n >> 1 & 0x5555555555555555ull;
+    n = (n & 0x3333333333333333ull) + (n >> 2 & 0x3333333333333333ull);
+    n = (n + (n >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    n = (n + (n >> 8)) & 0x001f001f001f001full;
+    // Relative rank 14 - n of the lowest of them, 0 where n is 0.
+    const std::uint64_t some = ((n | kGuard) - kOnes) & kGuard;
+    const std::uint64_t ranks = ((kOnes * 14 - n) & (some >> 15) * 15);
+    return static_cast<int>((ranks | ranks >> 12 | ranks >> 24 | ranks >> 36) & 0xffff);
 }
 
 TStoredResult dd::mMakeResult(TPlayer seatOnLead, int relevantRanks, const std::uint32_t (&layout)[4], int remaining,
@@ -292,11 +300,12 @@ void CDoubleDummyContext::mTouchSlot(TTableGroup& group, int way)
 const TStoredResult* CDoubleDummyContext::mFind(const TTablePosition& position, int leaderTarget)
 {
     const int way = mLocate(position.m_Key);
-    return way < 0 ? nullptr : mFind(position, leaderTarget, mGroupOf(position.m_Key), way);
+    TTablePosition lookedUp = position;
+    return way < 0 ? nullptr : mFind(lookedUp, leaderTarget, mGroupOf(position.m_Key), way);
 }
 
-const TStoredResult* CDoubleDummyContext::mFind(const TTablePosition& position, int leaderTarget,
-                                                TTableGroup& group, int way)
+const TStoredResult* CDoubleDummyContext::mFind(TTablePosition& position, int leaderTarget, TTableGroup& group,
+                                                int way)
 {
     const std::uint32_t block = group.m_Block[way];
     TStoredResult* const results = &m_Store[block];
@@ -306,8 +315,10 @@ const TStoredResult* CDoubleDummyContext::mFind(const TTablePosition& position, 
     // Only a result that decides this question counts.
     const TStoredResult* r = results + count;
     const auto now = static_cast<std::uint32_t>(m_OperationCount);
-    do {
+    bool applies = false;
+    for (;;) {
         if (r == results) {
+            position.m_NoneApplies = !applies;
             // Nothing found: the results that have aged away go, so that
             // later look-ups do not read them.
             if (count > 0 && now - stamps[0] > static_cast<std::uint32_t>(kRetention))
@@ -315,7 +326,13 @@ const TStoredResult* CDoubleDummyContext::mFind(const TTablePosition& position, 
             return nullptr;
         }
         --r;
-    } while (!r->mApplies(layout) || !r->mDecides(leaderTarget));
+        if (r->mApplies(layout)) {
+            if (r->mDecides(leaderTarget))
+                break;
+            applies = true;
+        }
+    }
+    position.m_NoneApplies = false;
     auto i = static_cast<std::uint32_t>(r - results);
     // The results lie in the order of their last use, so when the one found
     // has aged away, so has every older one.
@@ -325,23 +342,26 @@ const TStoredResult* CDoubleDummyContext::mFind(const TTablePosition& position, 
     }
     // The hit becomes the most recently used: the newer ones move down by one.
     const TStoredResult hit = results[i];
-    for (; i + 1 < count; ++i) {
-        results[i] = results[i + 1];
-        stamps[i] = stamps[i + 1];
+    TStoredResult* const last = results + count - 1;
+    std::uint32_t* stamp = stamps + i;
+    for (TStoredResult* p = results + i; p != last; ++p, ++stamp) {
+        p[0] = p[1];
+        stamp[0] = stamp[1];
     }
-    results[count - 1] = hit;
-    stamps[count - 1] = now;
+    *last = hit;
+    *stamp = now;
     mTouchSlot(group, way);
-    return &results[count - 1];
+    return last;
 }
 
 void CDoubleDummyContext::mInsert(const TTablePosition& position, TStoredResult result)
 {
     TTableGroup& group = mGroupOf(position.m_Key);
-    const int way = mTakeSlot(group, position.m_Key);
+    const bool lookedUp = position.m_Way >= 0 && group.m_Keys[position.m_Way] == position.m_Key;
+    const int way = lookedUp ? position.m_Way : mTakeSlot(group, position.m_Key);
     const std::uint32_t count = group.m_Count[way];
     const auto now = static_cast<std::uint32_t>(m_OperationCount);
-    if (count > 0) {
+    if (count > 0 && !(lookedUp && position.m_NoneApplies)) {
         // A result under the same conditions narrows its bounds instead,
         // unless it has aged away.
         const std::uint32_t block = group.m_Block[way];

@@ -148,8 +148,16 @@ struct TPositionKey {
 };
 
 // A position at the start of a trick as the table sees it: its key and the
-// layout of every card still out.
+// layout of every card still out; and what the search's look-up of it (the
+// way of its key in its group, -1 for none or not looked up, then the look-up
+// in the slot) found out for the store of its result: whether no result of
+// the slot applied to it. The search below the position cannot add results
+// of its key (every position there has fewer cards), so the store can then
+// go straight to the slot and skip looking for a result under the same
+// conditions.
 struct TTablePosition {
     std::uint64_t m_Key = 0;
     std::uint32_t m_Layout[4] = {0, 0, 0, 0};
+    std::int32_t m_Way = -1;
+    bool m_NoneApplies = false;
 };

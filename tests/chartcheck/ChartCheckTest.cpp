@@ -215,6 +215,65 @@ TEST(ChartCheck, APathEndsAtTheLeafOfTheTree)
     EXPECT_EQ(LeafOfPath("NoSuchChart", "y"), "?");
 }
 
+TEST(ChartCheck, EachProfileReachesTheChartItIsNamedAfter)
+{
+    for (const TChartCheckProfile& profile : ChartCheckProfiles()) {
+        TChartCheckOptions options;
+        options.m_deals = 1000;
+        ASSERT_TRUE(ApplyChartCheckProfile(options, profile.m_name));
+        const TChartCheckReport report = CChartCheck(options).mRun();
+        const auto at = report.m_charts.find(profile.m_name);
+        EXPECT_TRUE(at != report.m_charts.end() && at->second.m_calls > 0) << profile.m_name << " is not reached";
+    }
+    TChartCheckOptions options;
+    EXPECT_FALSE(ApplyChartCheckProfile(options, "NoSuchChart"));
+}
+
+TEST(ChartCheck, TheCallLogsOfTwoRunsShowTheFirstChangedCallOfEachDeal)
+{
+    TChartCheckOptions options;
+    options.m_deals = 20;
+    std::ostringstream log;
+    options.m_callLog = &log;
+    CChartCheck(options).mRun();
+    std::istringstream lines(log.str());
+    std::vector<std::string> deals;
+    for (std::string line; std::getline(lines, line);)
+        if (line[0] != '#')
+            deals.push_back(line);
+    ASSERT_EQ(deals.size(), 20u);
+    std::istringstream same1(log.str()), same2(log.str());
+    std::ostringstream none;
+    EXPECT_EQ(CompareCallLogs(same1, same2, none), 0);
+    EXPECT_NE(none.str().find("0 of 20 deals bid differently"), std::string::npos) << none.str();
+
+    // Deal 3 with its second call changed, by another chart.
+    const std::string& third = deals[2];
+    ASSERT_EQ(third.rfind("3\t", 0), 0u) << third;
+    const std::size_t second = third.find(' ', third.rfind('\t')) + 1;
+    const std::string secondCall = third.substr(second, third.find('=', second) - second);
+    const std::string changedCall = secondCall == "7NT" ? "P" : "7NT";
+    std::string changed = log.str();
+    changed.replace(changed.find(third) + second, third.find(' ', second) - second, changedCall + "=Greedy/Grand!");
+    std::istringstream before(log.str()), after(changed);
+    std::ostringstream out;
+    EXPECT_EQ(CompareCallLogs(before, after, out), 1);
+    const CChartCheck::TDealt dealt = CChartCheck::mDealNumber(options.m_seed, 3);
+    const TPlayer seat = (dealt.m_dealer + 1) % 4;
+    const char* const seats[] = {"North", "East", "South", "West"};
+    const std::string firstCall = third.substr(third.rfind('\t') + 1, third.find('=', third.rfind('\t')) - third.rfind('\t') - 1);
+    EXPECT_NE(out.str().find(std::string("deal 3, ") + seats[seat] + " " + HandText(dealt.m_deal.mHand(seat)) +
+                             " after \"" + firstCall + "\": " + secondCall + " ("),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find(") -> " + changedCall + " (Greedy/Grand!)"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("1 of 20 deals bid differently"), std::string::npos) << out.str();
+
+    std::istringstream good(log.str()), bad("# a call log\n17\tQ\tN:...\t1C=Opening/Minor2\n");
+    std::ostringstream ignored;
+    EXPECT_THROW(CompareCallLogs(good, bad, ignored), std::runtime_error);
+}
+
 TEST(ChartCheck, ASystemOrSlotTheSettingsRefuseIsNamed)
 {
     TChartCheckOptions options;

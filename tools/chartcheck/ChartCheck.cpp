@@ -81,6 +81,19 @@ std::string AuctionText(const CTableSupervisor& table, int calls)
     return text;
 }
 
+constexpr char kSeatLetters[] = "NESW";
+
+// A chart or leaf name as one word of the call log: "-" for none, no spaces.
+std::string LogName(std::string name)
+{
+    if (name.empty())
+        return "-";
+    for (char& c : name)
+        if (c == ' ' || c == '\t')
+            c = '_';
+    return name;
+}
+
 // Each alternative's first breach, "alt 1: ...; alt 2: ...", or the one
 // breach of a single record.
 std::string Breaches(const CHandEvaluation& hand, const CMeaningList& alternatives)
@@ -111,7 +124,9 @@ public:
     {
         for (int step = 0; step < MAX_CALLS && mAuctionRunning(); ++step)
             if (!mOneCall())
-                return;
+                break;
+        if (m_report.m_options.m_callLog != nullptr && !m_line.empty())
+            *m_report.m_options.m_callLog << m_line << '\n';
     }
 
 private:
@@ -166,19 +181,23 @@ private:
         const TCall call = m_table.m_calls[i];
         const std::string& callFailure = m_table.m_callFailure;
         const bool noChart = callFailure == kNoComputeChart;
-        TChartTally& tally = m_report.m_charts[noChart ? TChartCheckReport::kNoChart : m_table.m_flowchartName];
+        const std::string& chart = noChart ? std::string(TChartCheckReport::kNoChart) : m_table.m_flowchartName;
+        TChartTally& tally = m_report.m_charts[chart];
         ++tally.m_calls;
         if (!callFailure.empty() && !noChart) {
             mFailure(tally, i, call, "choosing the call threw \"" + callFailure + "\"");
+            mLog(call, chart, "", '#');
             return true;
         }
         const std::string& readingFailure = m_table.m_readingFailure;
         if (readingFailure == kNoInterpretation) {
             ++tally.m_unread;
+            mLog(call, chart, "", ' ');
             return true;
         }
         if (!readingFailure.empty()) {
             mFailure(tally, i, call, "reading the call threw \"" + readingFailure + "\"");
+            mLog(call, chart, "", '#');
             return true;
         }
 
@@ -189,19 +208,41 @@ private:
             pathTally.m_leaf = noChart ? std::string() : LeafOfPath(m_table.m_flowchartName, path);
         ++pathTally.m_calls;
         const CMeaningList& reading = m_table.m_callInfos[i].m_alternatives;
-        if (CHandAgreement::mAgrees(before, reading))
+        if (CHandAgreement::mAgrees(before, reading)) {
+            mLog(call, chart, pathTally.m_leaf, ' ');
             return true;
+        }
         ++tally.m_outside;
         ++pathTally.m_outside;
         if (static_cast<int>(pathTally.m_examples.size()) < m_report.m_options.m_examples)
             pathTally.m_examples.push_back(mExample(i, call, Breaches(before, reading)));
+        mLog(call, chart, pathTally.m_leaf, '!');
         return true;
+    }
+
+    // One call into the deal's line of the call log: "1H=Opening/Major1",
+    // with '!' after a call outside its reading and '#' after one whose
+    // choice or reading threw.
+    void mLog(TCall call, const std::string& chart, const std::string& leaf, char mark)
+    {
+        std::ostream* log = m_report.m_options.m_callLog;
+        if (log == nullptr)
+            return;
+        if (m_line.empty())
+            m_line = std::to_string(m_number) + '\t' + kSeatLetters[m_dealt.m_dealer] + '\t' + DealText(m_dealt.m_deal) + '\t';
+        else
+            m_line += ' ';
+        m_line += CallText(call) + '=' + LogName(chart == TChartCheckReport::kNoChart ? "" : chart) + '/' +
+                  LogName(leaf);
+        if (mark != ' ')
+            m_line += mark;
     }
 
     CTableSupervisor& m_table;
     TChartCheckReport& m_report;
     long m_number;
     const CChartCheck::TDealt& m_dealt;
+    std::string m_line;  // the deal's line of the call log
 };
 
 } // namespace
@@ -218,6 +259,33 @@ long TChartCheckReport::mFaults(const std::string& chart) const
 {
     const auto at = m_charts.find(chart);
     return at == m_charts.end() ? 0 : at->second.m_outside + at->second.m_failures;
+}
+
+const std::vector<TChartCheckProfile>& ChartCheckProfiles()
+{
+    static const std::vector<TChartCheckProfile> profiles = {
+        {"Inverted", nullptr, {{2, "ONE_MINOR_THREE_MINOR", "INVERTED_RAISES"}}},
+        {"Leben", nullptr,
+         {{2, "LEBENSOHL_RESPONSES_TO_1NT", "IS_ON"}, {2, "LEBENSOHL_RESPONSES_TO_WEAK_TWO_DOUBLED", "IS_ON"}}},
+        {"Cappelle", nullptr, {{2, "DEFENSE_TO_1NT", "CAPPELLETTI"}}},
+        {"Support", nullptr, {{2, "SUPPORT_DOUBLES", "IS_ON"}}},
+        {"LOpening", "LA_MAJEURE", {}},
+        {"FOpening", "FORUM_D", {}},
+    };
+    return profiles;
+}
+
+bool ApplyChartCheckProfile(TChartCheckOptions& options, const std::string& name)
+{
+    for (const TChartCheckProfile& profile : ChartCheckProfiles()) {
+        if (name != profile.m_name)
+            continue;
+        if (profile.m_system != nullptr)
+            options.m_systems = {profile.m_system, profile.m_system};
+        options.m_slots.insert(options.m_slots.end(), profile.m_slots.begin(), profile.m_slots.end());
+        return true;
+    }
+    return false;
 }
 
 CChartCheck::CChartCheck(const TChartCheckOptions& options) : m_options(options) {}
@@ -246,6 +314,14 @@ TChartCheckReport CChartCheck::mRun()
     TChartCheckReport report;
     report.m_options = m_options;
     const CFixedLenVecPartnership2<CPairProfile> profiles = Profiles(m_options);
+    if (std::ostream* log = m_options.m_callLog) {
+        *log << "# chartcheck call log: seed " << m_options.m_seed << ", North-South " << m_options.m_systems[NORTH_SOUTH]
+             << ", East-West " << m_options.m_systems[EAST_WEST] << ", riskiness " << m_options.m_riskiness;
+        for (const TChartCheckOptions::TSlot& slot : m_options.m_slots)
+            *log << ", " << (slot.m_side == 0 ? "ns:" : slot.m_side == 1 ? "ew:" : "") << slot.m_slot << '='
+                 << slot.m_value;
+        *log << "\n# deal, dealer, deal (PBN), then each call as CALL=CHART/LEAF ('!' outside its reading, '#' threw)\n";
+    }
 
     CEngineLock lock;
     const CFixedLenVecPlayer4<bool> computers;

@@ -46,7 +46,35 @@ struct TChartCheckOptions {
     int m_riskiness = 0;
     // The first examples kept per path.
     int m_examples = 3;
+    // Where each deal's calls are written, one line a deal (WriteCallLog's
+    // format), for a comparison of two runs; none when null.
+    std::ostream* m_callLog = nullptr;
 };
+
+// The named profiles that switch on the conventions, or play the systems,
+// whose charts a plain run of the natural systems never reaches: "Inverted"
+// (inverted minor raises), "Leben" (Lebensohl over 1NT and over a doubled
+// weak two), "Cappelle" (Cappelletti against 1NT), "Support" (support
+// doubles), "LOpening" (both sides La Majeure), "FOpening" (both sides
+// Forum D). A profile is named after the chart it reaches.
+struct TChartCheckProfile {
+    const char* m_name;
+    const char* m_system;  // both sides' system, or null to keep them
+    std::vector<TChartCheckOptions::TSlot> m_slots;
+};
+const std::vector<TChartCheckProfile>& ChartCheckProfiles();
+
+// Adds a profile to the options (its system replaces both sides', its slots
+// follow those already given); false for a name no profile has.
+bool ApplyChartCheckProfile(TChartCheckOptions& options, const std::string& name);
+
+// Compares two call logs of one seed: for each deal bid differently, the
+// first call that changed (deal, seat, hand, the auction before it, the call
+// and chart/leaf before and after), then the changes counted by the leaves
+// that made them. Returns the number of deals bid differently; throws
+// std::runtime_error naming the line when a log is malformed or the two
+// logs hold different deals under one number.
+long CompareCallLogs(std::istream& before, std::istream& after, std::ostream& out);
 
 // One call as the report shows it.
 struct TCallExample {

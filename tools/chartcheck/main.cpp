@@ -5,10 +5,13 @@
 //
 //   chartcheck [--deals N] [--seed S] [--ns SYSTEM] [--ew SYSTEM]
 //              [--riskiness R] [--set [ns:|ew:]SLOT=VALUE]... [--chart NAME]
-//              [--examples K]
+//              [--examples K] [--profile NAME]... [--calls FILE]
+//   chartcheck --compare BEFORE AFTER
 //
 // Exit code 0 when the charts reported are clean, 1 when a call lies outside
-// its reading or something threw, 2 for a wrong command line.
+// its reading or something threw, 2 for a wrong command line. With
+// --compare: 0 when the two call logs bid every deal alike, 1 when a call
+// changed, 2 for a log that cannot be read.
 
 #include "bidding/ComputeChart.h"
 #include "model/UtString.h"
@@ -16,11 +19,13 @@
 
 #include <charconv>
 #include <exception>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -37,7 +42,14 @@ constexpr const char* kUsage =
     "                        (--set ew:TWO_LEVEL_OPENINGS=BENJAMIN)\n"
     "  --chart NAME          report only that chart (Opening, RespSuit ...)\n"
     "  --examples K          examples kept per path (default 3)\n"
-    "exit code: 0 clean, 1 calls outside their reading or exceptions, 2 wrong command line\n";
+    "  --profile NAME        switch on what a chart needs to be reached, after --ns, --ew and\n"
+    "                        before the --set options: Inverted, Leben, Cappelle, Support,\n"
+    "                        LOpening, FOpening (repeatable)\n"
+    "  --calls FILE          write every deal's calls to FILE, one line a deal\n"
+    "  --compare BEFORE AFTER   the first changed call of every deal two call logs of one\n"
+    "                        seed bid differently, and their count by leaf\n"
+    "exit code: 0 clean, 1 calls outside their reading or exceptions, 2 wrong command line;\n"
+    "with --compare: 0 the same calls, 1 calls changed, 2 a log unreadable\n";
 
 template <class T>
 std::optional<T> Number(std::string_view text)
@@ -59,14 +71,31 @@ std::string Upper(std::string_view text)
 }
 
 // Reads the options; an error text on a wrong command line.
-std::optional<std::string> ReadOptions(int argc, char** argv, TChartCheckOptions& options, std::string& chart)
+struct TCommandLine {
+    TChartCheckOptions m_options;
+    std::string m_chart;
+    std::vector<std::string> m_profiles;
+    std::string m_calls;
+    std::vector<std::string> m_compare;  // BEFORE, AFTER
+};
+
+std::optional<std::string> ReadOptions(int argc, char** argv, TCommandLine& line)
 {
+    TChartCheckOptions& options = line.m_options;
+    std::string& chart = line.m_chart;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--help" || option == "-h")
             return std::string();
         if (i + 1 >= argc)
             return "missing value after " + std::string(option);
+        if (option == "--compare") {
+            if (i + 2 >= argc)
+                return "--compare wants two call logs";
+            line.m_compare = {argv[i + 1], argv[i + 2]};
+            i += 2;
+            continue;
+        }
         const std::string_view value = argv[++i];
         if (option == "--deals") {
             const auto deals = Number<long>(value);
@@ -102,6 +131,13 @@ std::optional<std::string> ReadOptions(int argc, char** argv, TChartCheckOptions
             chart = value;
             if (CComputeChart::mFindChart(chart) == nullptr)
                 return "no chart \"" + chart + "\" is built";
+        } else if (option == "--profile") {
+            TChartCheckOptions probe;
+            if (!ApplyChartCheckProfile(probe, std::string(value)))
+                return "no profile \"" + std::string(value) + "\"";
+            line.m_profiles.emplace_back(value);
+        } else if (option == "--calls") {
+            line.m_calls = value;
         } else if (option == "--examples") {
             const auto examples = Number<int>(value);
             if (!examples || *examples < 0)
@@ -114,20 +150,55 @@ std::optional<std::string> ReadOptions(int argc, char** argv, TChartCheckOptions
     return std::nullopt;
 }
 
+// Compares two call logs; the exit code of --compare.
+int Compare(const std::vector<std::string>& logs)
+{
+    std::ifstream before(logs[0]);
+    std::ifstream after(logs[1]);
+    for (int i = 0; i < 2; ++i)
+        if (!(i == 0 ? before : after)) {
+            std::cerr << "chartcheck: cannot read " << logs[i] << '\n';
+            return 2;
+        }
+    try {
+        return CompareCallLogs(before, after, std::cout) == 0 ? 0 : 1;
+    } catch (const std::runtime_error& e) {
+        std::cerr << "chartcheck: " << e.what() << '\n';
+        return 2;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     try {
-        TChartCheckOptions options;
-        std::string chart;
-        if (const auto error = ReadOptions(argc, argv, options, chart)) {
+        TCommandLine line;
+        if (const auto error = ReadOptions(argc, argv, line)) {
             if (error->empty()) {
                 std::cout << kUsage;
                 return 0;
             }
             std::cerr << "chartcheck: " << *error << '\n' << kUsage;
             return 2;
+        }
+        if (!line.m_compare.empty())
+            return Compare(line.m_compare);
+        // The profiles come after the systems and before the --set slots,
+        // which can then change what a profile set.
+        TChartCheckOptions options = line.m_options;
+        options.m_slots.clear();
+        for (const std::string& profile : line.m_profiles)
+            ApplyChartCheckProfile(options, profile);
+        options.m_slots.insert(options.m_slots.end(), line.m_options.m_slots.begin(), line.m_options.m_slots.end());
+        std::ofstream calls;
+        if (!line.m_calls.empty()) {
+            calls.open(line.m_calls);
+            if (!calls) {
+                std::cerr << "chartcheck: cannot write " << line.m_calls << '\n';
+                return 2;
+            }
+            options.m_callLog = &calls;
         }
         TChartCheckReport report;
         try {
@@ -136,7 +207,12 @@ int main(int argc, char** argv)
             std::cerr << "chartcheck: " << e.what() << '\n';
             return 2;
         }
-        WriteChartCheckReport(std::cout, report, chart);
+        if (calls.is_open() && !calls.flush()) {
+            std::cerr << "chartcheck: cannot write " << line.m_calls << '\n';
+            return 2;
+        }
+        WriteChartCheckReport(std::cout, report, line.m_chart);
+        const std::string& chart = line.m_chart;
         return (chart.empty() ? report.mFaults() : report.mFaults(chart)) == 0 ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "chartcheck: " << e.what() << '\n';

@@ -426,10 +426,15 @@ bool CLayoutDealer::mDealByHonourPatterns()
                     return false;
                 mGive(h, mNthUndealt(s, mDraw() % m_suitLeft[s]));
             }
-    // ... and what a hand cannot take of a suit to the other two.
+    // ... and what a hand cannot take of a suit to the other two. A hand
+    // already past its maximum (hand 2 takes the honours left over without
+    // looking at its lengths) keeps asking for cards after the last one of
+    // the suit has gone: that layout cannot be completed.
     for (int h = 0; h < 3; ++h)
         for (TSuit s = CLUBS; s <= SPADES; ++s)
             while (m_suitLeft[s] > m_tables.m_lengthRanges[h][s].m_max - m_hands[h]->m_lengths[s]) {
+                if (m_suitLeft[s] == 0)
+                    return false;
                 const int index = mNthUndealt(s, mDraw() % m_suitLeft[s]);
                 const int others[2] = {h == 0 ? 1 : 0, h == 2 ? 1 : 2};
                 std::array<double, 2> weights{};

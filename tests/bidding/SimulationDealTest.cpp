@@ -313,4 +313,23 @@ TEST(SimulationDeal, HonourPatternsPlaceTheHonoursAsThePatternSplitsThem)
     }
 }
 
+TEST(SimulationDeal, AnHonourSplitThatPutsAHandPastItsMaximumFailsAndTheNextTryDealsAgain)
+{
+    // East shows a spade void, but the honour split hands him whatever
+    // spade honours West and North do not take: such a try cannot be
+    // completed and is thrown away.
+    CSimulationBench bench;
+    bench.mShown(EAST).m_lengthRanges[SPADES] = TRange(0, 0);
+    bench.mShown(EAST).m_hcpRange = TRange(8, 12);
+    CBiddingSituation& south = bench.mSituation(SOUTH, "A73.K84.T92.J532");
+    CSimulationBench::mReadyToDeal(south, true);
+    ASSERT_GT(south.mGetSimulation().m_numberOfPatterns, 0);
+    for (int layout = 0; layout < 200; ++layout) {
+        ASSERT_TRUE(south.mDealConsistentHands());
+        const CDeal deal = CSimulationBench::mSampleDeal();
+        ASSERT_TRUE(deal.mIsValid());
+        EXPECT_EQ(deal.mHand(EAST).m_lengths[SPADES], 0);
+    }
+}
+
 } // namespace

@@ -203,8 +203,13 @@ int CTableSupervisor::mSetDealContractAndPlay(const CFixedLenVecPlayer4<CHand>& 
 
 bool CTableSupervisor::mPlayOutByComputer()
 {
-    CTableCommand step;
-    step.m_verb = CV_STEP_FORWARD;
+    // Made once: a command holds a pair profile, whose default settings
+    // cost more to build than the play of a card.
+    static const CTableCommand step = [] {
+        CTableCommand command;
+        command.m_verb = CV_STEP_FORWARD;
+        return command;
+    }();
     // One step per card still to be played; more cannot be needed.
     const int cardsLeft = 52 - 4 * m_trickNumber - m_cardsInTrick;
     for (int i = 0; i < cardsLeft && (m_state == START_OF_CARDPLAY || m_state == DURING_CARDPLAY); ++i)

@@ -1,7 +1,8 @@
 // The simulations' layouts: how many layouts that fit a constrained auction
-// each dealing method deals per second, and how many layouts the opening
-// lead simulation scores per second at level 1: as the user meets it, and
-// with every layout solved.
+// each dealing method deals per second, how many the judge of candidate
+// calls plays out per second on its private table, and how many layouts the
+// opening lead simulation scores per second at level 1: as the user meets
+// it, and with every layout solved.
 
 #include "bidding/BiddingSituation.h"
 #include "bidding/Simulation.h"
@@ -65,6 +66,25 @@ void BM_DealByHonourPatterns(benchmark::State& state)
     DealLayouts(state, true);
 }
 BENCHMARK(BM_DealByHonourPatterns);
+
+// The judge's play-out of a candidate: a layout dealt to fit the auction
+// and played out by the computer, every seat, on the judge's private table.
+void BM_JudgePlayOuts(benchmark::State& state)
+{
+    test::CSimulationBench bench;
+    ShowNotrumpAndOvercall(bench);
+    bench.mSetLevels(NORTH_SOUTH, 1, 0);
+    CBiddingSituation& south = bench.mSituation(SOUTH, "KJ73.84.AQ92.J32");
+    test::CSimulationBench::mReadyToDeal(south, false);
+    std::int64_t playOuts = 0;
+    for (auto _ : state) {
+        if (!south.mDealConsistentHands() || !south.mPlayOutCandidate(BID(3, NOTRUMP), NORTH, false, false))
+            state.SkipWithError("no play-out");
+        ++playOuts;
+    }
+    state.counters["play-outs/s"] = benchmark::Counter(static_cast<double>(playOuts), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_JudgePlayOuts)->Unit(benchmark::kMicrosecond);
 
 // West leads against South's 3NT after 1NT - 3NT, at opening-lead level 1
 // (3000 ms), on the steady clock, one computer player (and so one solver

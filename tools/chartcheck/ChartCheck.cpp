@@ -83,6 +83,18 @@ std::string AuctionText(const CTableSupervisor& table, int calls)
 
 constexpr char kSeatLetters[] = "NESW";
 
+// The engine's next call. Made once: a command holds a pair profile, whose
+// default settings cost more to build than the call.
+const CTableCommand& StepCommand()
+{
+    static const CTableCommand step = [] {
+        CTableCommand command;
+        command.m_verb = CV_STEP_FORWARD;
+        return command;
+    }();
+    return step;
+}
+
 // A chart or leaf name as one word of the call log: "-" for none, no spaces.
 std::string LogName(std::string name)
 {
@@ -169,9 +181,7 @@ private:
             m_report.m_tableRefusals.push_back(mExample(i, PASS, std::string("evaluating the hand threw ") + e.what()));
             return false;
         }
-        CTableCommand step;
-        step.m_verb = CV_STEP_FORWARD;
-        const int status = m_table.mProcessCommand(step).second;
+        const int status = m_table.mProcessCommand(StepCommand()).second;
         if (status != TS_NO_ERROR || m_table.m_callCount != i + 1) {
             m_report.m_tableRefusals.push_back(
                 mExample(i, m_table.m_engineCall, "the table refused the engine's call, status " + std::to_string(status)));

@@ -85,9 +85,10 @@ TCall SlamDecision(CBiddingSituation& s, TCall call)
     }
     const int aces = CountOf(s, ACE);
     const int kings = CountOf(s, KING);
-    const bool askForAces =
-        longestLength >= 5 && (singletonsNotAce == 1 || (voids == 0 && aces == 3) ||
-                               (voids == 0 && aces != 3 && kings == 3 && singletons == 0));
+    // Never with a void: the answer would count an ace that is wasted
+    // opposite it.
+    const bool askForAces = longestLength >= 5 && voids == 0 &&
+                            (singletonsNotAce == 1 || aces == 3 || (kings == 3 && singletons == 0));
     if (askForAces)
         return s.mGetLowestLegalBid() <= FOUR_NOTRUMP ? FOUR_NOTRUMP : call;
 

@@ -71,6 +71,8 @@ const TCriticCase kSlamCases[] = {
     // A five-card suit and one singleton other than the ace: ask for aces.
     {"AceAskWithASingletonKing", SOUTH, "", "AKQJ2.AKQ.AKQ2.K", "2C", "4NT"},
     {"NoAskForASingletonAce", SOUTH, "", "AKQJT2.KQJ.KQJ.A", "2C", "2C"},
+    // Nor with a void, whatever the singleton: the 2C opening stands.
+    {"NoAskWithAVoid", SOUTH, "", "AKQT985432.2.A4.-", "2C", "2C"},
     {"AceAskAboveTheLevelKeepsTheCall", WEST, "5C P P", "AKQJ2.AKQ.AKQ2.K", "5S", "5S"},
 };
 
@@ -113,7 +115,7 @@ TEST(CallCriticSlam, TheSlamHandsHaveThePlayingTricksTheirCasesNeed)
     };
     for (const TCase& c : {TCase{"AKQJT98.AKQ.AK.A", 26}, TCase{"AKQJT987.AKQ.AK.-", 26},
                            TCase{"AQJT987.AKQ.AK.2", 22}, TCase{"AKQJ2.AKQ.AKQ2.K", 22},
-                           TCase{"AKQJT2.KQJ.KQJ.A", 22}}) {
+                           TCase{"AKQJT2.KQJ.KQJ.A", 22}, TCase{"AKQT985432.2.A4.-", 22}}) {
         test::CSimulationBench bench;
         EXPECT_EQ(bench.mSituation(SOUTH, c.hand).mPlayingTricksX2(), c.playingTricksX2) << c.hand;
     }

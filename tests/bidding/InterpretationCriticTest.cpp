@@ -178,6 +178,10 @@ TEST(InterpretationCritic, ANaturalNonForcingBidDeniesSupportForPartnersMajor)
              TCase{"opposite three or more", {3, 13}, BID(2, HEARTS), Reading({hearts}), 13},
              TCase{"forcing", {5, 5}, BID(2, HEARTS), Reading({hearts}, MC_NONE, true), 13},
              TCase{"a splinter", {5, 5}, BID(4, HEARTS), Reading({hearts}, MC_SPLINTER), 13},
+             // Answers to Blackwood and Gerber count aces, whatever suit
+             // they name.
+             TCase{"an ace ask's answer", {5, 5}, BID(5, HEARTS), Reading({hearts}, MC_ACE_ASK_ANSWER), 13},
+             TCase{"Gerber's answer", {5, 5}, BID(4, HEARTS), Reading({hearts}, MC_GERBER_ANSWER), 13},
              TCase{"the raise itself", {5, 5}, BID(2, SPADES), Reading({spades}), 13},
              TCase{"a double", {5, 5}, DOUBLE, Reading({hearts}), 13},
          }) {

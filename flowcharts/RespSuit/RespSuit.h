@@ -324,4 +324,5 @@ private:
     TCall mJudge(const CChartContext& context, std::initializer_list<TCandidate> candidates);
     TCall mJudgeList(const CChartContext& context, const std::vector<TCandidate>& candidates);
     TCall m3X1Judged(const CChartContext& context);
+    bool mNotrumpOverMinorPreempt() const;
 };

@@ -311,7 +311,23 @@ TCall CRespSuitFlowchart::m3X1(const CChartContext& context)
         return BID(6, mO());
     if (mO() >= HEARTS)
         return mLengthInO() >= 3 || tricks >= 4 ? BID(4, mO()) : PASS;
-    return mLengthInO() >= 4 || tricks >= 5 ? BID(5, mO()) : PASS;
+    if (mLengthInO() >= 4 || tricks >= 5)
+        return BID(5, mO());
+    return mNotrumpOverMinorPreempt() ? BID(3, NOTRUMP) : PASS;
+}
+
+// Without a judgement, 3NT over partner's minor preempt rather than a pass
+// with the values and stoppers its reading shows: 16 HCP, every other suit
+// stopped, the opponents' suit twice.
+bool CRespSuitFlowchart::mNotrumpOverMinorPreempt() const
+{
+    if (mO() > DIAMONDS || mLowest(NOTRUMP) > BID(3, NOTRUMP) || m_hcp < 16)
+        return false;
+    const TStrain overcall = mOvercallIsBid() ? mOvercallStrain() : NOTRUMP;
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        if (s != mO() && m_stoppers[s] < (s == overcall ? 2 : 1))
+            return false;
+    return true;
 }
 
 TCall CRespSuitFlowchart::m3X1Judged(const CChartContext& context)

@@ -319,16 +319,23 @@ TEST(RespSuitJudgement, WithoutAJudgementTheTrickCountDecides)
         TCall m_opening;
         const char* m_hand;
         TCall m_call;
+        int m_partnerTricksX2 = 14;
     };
     const TCount counts[] = {
         {"six tricks bid the slam", BID(3, HEARTS), "AK32.A2.AK32.432", BID(6, HEARTS)},
         {"a major with three trumps raises to game", BID(3, HEARTS), "432.K32.5432.432", BID(4, HEARTS)},
         {"a minor with three trumps and four tricks passes", BID(3, DIAMONDS), "A32.K32.Q32.5432", PASS},
+        // 3NT with the values and stoppers its reading shows, not a pass.
+        {"a minor with 16 HCP and the side suits stopped bids 3NT", BID(3, CLUBS), "QJ3.AKJ72.K5.A53",
+         BID(3, NOTRUMP), 10},
+        {"a minor with a side suit unstopped passes", BID(3, CLUBS), "432.AKJ7.KQ5.A53", PASS, 10},
+        {"a minor with 15 HCP passes", BID(3, CLUBS), "QJ3.AQ872.K5.K53", PASS, 10},
     };
     for (const TCount& count : counts) {
         SCOPED_TRACE(count.m_label);
         test::CScriptedJudge judge;
-        EXPECT_EQ(RespondToPreempt(kTwoOverOne, count.m_opening, 14, "P", count.m_hand), count.m_call);
+        EXPECT_EQ(RespondToPreempt(kTwoOverOne, count.m_opening, count.m_partnerTricksX2, "P", count.m_hand),
+                  count.m_call);
         EXPECT_EQ(judge.m_questions.size(), 1u);
     }
 }

@@ -19,6 +19,17 @@ CMeaning SlamValues(int partnerPoints)
     return CMeaningBuilder().mTpMin(std::max(0, 32 - partnerPoints));
 }
 
+// The suit of partner's last bid that showed its suit, NO_SUIT when none.
+int PartnersLastSuit(const CChartSnapshot& s)
+{
+    for (int i = s.m_numberOfCalls - 2; i >= 0; i -= 4) {
+        const TCall call = s.m_auction[i];
+        if (IsBid(call) && BID_STRAIN(call) != NOTRUMP && s.m_callMeanings[i].m_shownStrains[BID_STRAIN(call)])
+            return BID_STRAIN(call);
+    }
+    return CSlamSnapshot::NO_SUIT;
+}
+
 void SetCodes(CEngineCallInfo& result, int meaningCode, int label)
 {
     result.m_meaningCode = meaningCode;
@@ -75,10 +86,16 @@ void CSlamSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, c
         }
     }
 
-    // The grand slam force, unless the side has asked for aces.
-    if (call == BID(5, NOTRUMP) && t != NO_SUIT && system.mIsGsfOn() && !mSideEarlierCode(MC_ACE_ASK)) {
+    // The grand slam force, unless the side has asked for aces. With no
+    // suit agreed it asks about the suit partner bid last, and promises a
+    // fit in it: the answer then knows its trumps.
+    const int forceSuit = t != NO_SUIT ? t : PartnersLastSuit(*this);
+    if (call == BID(5, NOTRUMP) && forceSuit != NO_SUIT && system.mIsGsfOn() && !mSideEarlierCode(MC_ACE_ASK)) {
         SetCodes(result, MC_GRAND_SLAM_FORCE, EXPLAIN_GRAND_SLAM_FORCE);
-        result.mSetMeaning(CMeaning());
+        CMeaning force;
+        if (t == NO_SUIT)
+            force = CMeaningBuilder().mLengthMin(forceSuit, std::max(0, 8 - m_partnerShownLengths[forceSuit].m_min));
+        result.mSetMeaning(force);
         return;
     }
 

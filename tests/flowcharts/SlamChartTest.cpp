@@ -192,6 +192,34 @@ TEST(SlamChart, BlackwoodAfterOneSpadeThroughTheRegisteredCharts)
     EXPECT_EQ(trace.mLines().front(), "flowchart Slam");
 }
 
+// Responder's jump to 5NT over a suit opening is the grand slam force
+// whenever the partnership plays it, asking about opener's suit, and
+// opener answers it by his trump honours; without the convention it is
+// natural and opener, short of a slam, passes.
+TEST(SlamChart, AGrandSlamForceWithNoSuitAgreedAsksAboutOpenersSuit)
+{
+    struct TCase {
+        bool m_gsf;
+        const char* m_north;
+        TCall m_answer;
+    };
+    for (const TCase& c : {TCase{true, "K8762.AJ5.AQ753.-", BID(6, CLUBS)}, TCase{true, "AK762.J54.AQ75.3", BID(7, SPADES)},
+                           TCase{true, "J8762.AJ5.AQ753.-", BID(6, SPADES)}, TCase{false, "K8762.AJ5.AQ753.-", PASS}}) {
+        test::CChartBench bench(NORTH);
+        for (TPartnership side : {NORTH_SOUTH, EAST_WEST})
+            bench.mSetSlots(side, {{"BIDDING_SYSTEM", "SAYC"}, {"GSF_CONVENTION", c.m_gsf ? "IS_ON" : "IS_OFF"}});
+        bench.mInterpretCalls("1S P 5NT P");
+        const CEngineCallInfo& force = bench.m_table.m_callInfoTable[2];
+        EXPECT_EQ(force.m_meaningCode, c.m_gsf ? MC_GRAND_SLAM_FORCE : MC_NOTRUMP) << c.m_north;
+        if (c.m_gsf) {
+            EXPECT_EQ(force.m_secondCode, EXPLAIN_GRAND_SLAM_FORCE);
+            EXPECT_EQ(force.m_alternatives.mGetHull().m_lengthRanges[SPADES].m_min, 3);
+        }
+        bench.mSetHand(NORTH, c.m_north);
+        EXPECT_EQ(bench.mChoose(NORTH).m_call, c.m_answer) << c.m_north;
+    }
+}
+
 // The Blackwood bidder's sign-off in opener's suit is natural and keeps
 // the fit: the general rules do not read it as turning away from spades.
 TEST(SlamChart, SignOffInPartnersMajorKeepsTheFit)

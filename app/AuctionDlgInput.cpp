@@ -335,9 +335,8 @@ void CAuctionDlg::OnLButtonDown(TPoint point, unsigned modifiers)
 
 int CAuctionDlg::mFirstPaintedCall(int callCount, TPlayer dealer)
 {
-    if (dealer + callCount <= 27)
-        return 0;
-    return 4 * ((callCount + dealer - 28) / 4) - dealer + 3;
+    // Seven rows of the grid are in view.
+    return CUt::mFirstCallShown(callCount, dealer, 7);
 }
 
 void CAuctionDlg::OnPaint(CCanvas& canvas)

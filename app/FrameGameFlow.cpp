@@ -1,7 +1,9 @@
-// The main frame's commands that move a game through its life: the end of a
-// game and the return to the opening screen (32779, 32812), the start of the
-// bidding with the bidding box's life, and the commands that show hands
-// (32775 to 32778).
+// The main frame's commands that move a game through its life: an ordinary
+// game's start (32771), the end of a game and the return to the opening
+// screen (32779, 32812), the start of the bidding with the Start Bidding,
+// Specify Contract and Rotate Hands dialogs and the bidding box's life, the
+// start of the play, the replay of a deal (32781), autoplay (32782), and the
+// commands that show hands (32775 to 32778).
 
 #include "app/AuctionDlg.h"
 #include "app/AuctionInterpDlg.h"
@@ -9,6 +11,12 @@
 #include "app/MainFrame.h"
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
+#include "display/DisplayUt.h"
+#include "display/LastTrickDlg.h"
+#include "display/RotateHandsDlg.h"
+#include "display/SpecifyContractDlg.h"
+#include "display/StartBiddingDlg.h"
+#include "app/MessageDlg.h"
 #include "model/Deal.h"
 #include "platform/StringTable.h"
 #include "platform/ui/MessageBox.h"
@@ -20,6 +28,17 @@ namespace {
 
 constexpr int kBidBarNotCreatedId = 2580;     // "Error creating BidBar dialog!"
 constexpr int kStopPracticingId = 8124;       // "Are you sure you want to stop practicing ..."
+constexpr int kRotatingHandsId = 8078;        // "%1 is declarer.  Rotating all 4 hands. ..."
+constexpr int kQuickAutoplayId = 8127;        // "Quick autoplay ? \n (do not pause after each trick)"
+// The deal-file modes in which the hands, or the auction and play, of a
+// saved deal are being entered, and in which a saved deal is replayed.
+constexpr int kEnteringHands = 2;
+constexpr int kEnteringAuction = 3;
+constexpr int kReplayingSavedDeal = 5;
+// Deal sources: the document's list of practice or generated deals, and the
+// numbered deals of the deal-number dialogs (the default).
+constexpr int kPracticeOrGeneratedDeals = 5;
+constexpr int kDealsByNumber = 6;
 constexpr const char* kCaption = "Dravell";
 // The largest first draw a new-style start number begins with; above it the
 // draw is folded back so that the number stays below the count of deals.
@@ -29,6 +48,19 @@ constexpr int kLeadingDrawModulus = 536447373;
 bool InShowPhases(int phase)
 {
     return phase >= START_OF_AUCTION && phase <= END_OF_CARDPLAY;
+}
+
+bool EnteringSavedDeal(int dealFileMode)
+{
+    return dealFileMode == kEnteringHands || dealFileMode == kEnteringAuction;
+}
+
+// The text with every "%1" replaced.
+std::string WithFirstInsert(std::string text, const std::string& insert)
+{
+    for (std::size_t at = text.find("%1"); at != std::string::npos; at = text.find("%1", at + insert.size()))
+        text.replace(at, 2, insert);
+    return text;
 }
 
 } // namespace
@@ -84,6 +116,8 @@ void CMainFrame::OnEndGame()
         gui.m_bidToCompletion = false;
         gui.m_bidAsSequences = false;
     }
+    m_pLastTrickDlg.reset();
+    m_pReplayMessage.reset();
     for (std::string& line : doc.m_headerTexts)
         line.clear();
     game.m_mode = 0;
@@ -120,18 +154,188 @@ bool CMainFrame::mRunsForRunningQel() const
 
 void CMainFrame::mStartBidding()
 {
-    // The Start Bidding dialog belongs to ordinary play, which is not part of
-    // this program yet: every start bids for the contract.
     CTolvane15Doc& doc = mDoc();
+    CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = *doc.m_pGuiSettings;
-    if (doc.m_pGameSettings->mIsConventionPractice() && !doc.m_practiceDeals.empty()) {
+    const int fileMode = gui.m_dealFileMode;
+    // Only ordinary play asks how to start.
+    const bool ask = !doc.mIsDuplicateReplay() && !game.mIsMatchGame() && !game.mIsConventionPractice() &&
+                     !game.mIsTournamentGame() && !game.m_tournamentMode && !doc.mIsPlayerSupervisor() &&
+                     gui.m_dealCounter == 0 && !gui.m_ABidForContract && !EnteringSavedDeal(fileMode) &&
+                     fileMode != kReplayingSavedDeal;
+    int choice = CStartBiddingDlg::IDC_BID;
+    if (ask && doc.m_pTableSupervisor) {
+        CStartBiddingDlg dialog(doc, this);
+        choice = dialog.mDoModal();
+    }
+    if (game.mIsConventionPractice() && !doc.m_practiceDeals.empty()) {
         const CPracticeDeal& deal = doc.m_practiceDeals.back();
         gui.m_autoCallsLeft = deal.m_judgedRoundCount;
         if (!gui.m_bidAsSequences && deal.m_keyCallNumber > 1)
             gui.m_autoCallsLeft += deal.m_keyCallNumber - 1;
     }
+    switch (choice) {
+    case CStartBiddingDlg::IDC_BID:
+        game.m_mode = 3;
+        mShowBiddingBox();
+        break;
+    case CStartBiddingDlg::IDC_NEXT_DEAL:
+        mPostCommand(NCmd::AdvanceToNextDeal);
+        break;
+    case CStartBiddingDlg::IDC_ROTATE:
+        mRotateHands();
+        break;
+    case CStartBiddingDlg::IDC_SPECIFY:
+        mSpecifyContract();
+        break;
+    default:
+        mPostCommand(NCmd::EndGame);
+        break;
+    }
+}
+
+void CMainFrame::mRotateHands()
+{
+    CTolvane15Doc& doc = mDoc();
+    CRotateHandsDlg dialog(this);
+    if (dialog.mDoModal() != IDOK || !doc.m_pTableSupervisor) {
+        mPostCommand(NCmd::EndGame);
+        return;
+    }
+    // East, North or West comes to South; the dealer and the vulnerability
+    // stay where they were.
+    const CTableSupervisor& table = *doc.m_pTableSupervisor;
+    CDeal deal = table.mGetCurrentDeal();
+    deal.mRotate(dialog.m_choice + 1);
+    const TPlayer dealer = table.m_dealer;
+    const bool northSouthVulnerable = table.m_vulnerable[NORTH_SOUTH];
+    const bool eastWestVulnerable = table.m_vulnerable[EAST_WEST];
+    doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
+    doc.mRunCommand(true);
+    doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+    doc.m_command.m_deal = deal;
+    doc.m_command.m_oldDealNumber = 0;
+    doc.m_command.m_newDealNumber = CVectorOfDigits(0);
+    doc.m_command.m_seat = dealer;
+    doc.m_command.m_vulnerableNS = northSouthVulnerable;
+    doc.m_command.m_vulnerableEW = eastWestVulnerable;
+    doc.mRunCommand(true);
     doc.m_pGameSettings->m_mode = 3;
     mShowBiddingBox();
+}
+
+void CMainFrame::mSpecifyContract()
+{
+    CTolvane15Doc& doc = mDoc();
+    CSpecifyContractDlg dialog(doc, this);
+    const bool specified = dialog.mDoModal() == IDOK;
+    doc.m_pGameSettings->m_mode = 3;
+    if (specified && doc.m_pTableSupervisor) {
+        doc.m_command.m_contract = TContract{dialog.m_declarer, dialog.mContract(), dialog.m_doubling};
+        doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
+        doc.mRunCommand(true);
+    }
+    // Cancelled (or refused), the deal is bid after all.
+    if (!specified || doc.m_lastStatus != TS_NO_ERROR || !doc.m_pTableSupervisor) {
+        mShowBiddingBox();
+        return;
+    }
+    if (dialog.m_leadWanted) {
+        // A computer leader is the user's for that one card.
+        const TPlayer leader = doc.m_pTableSupervisor->m_seatToAct;
+        const bool madeHuman = !doc.m_pTableSupervisor->m_humanNow[leader];
+        if (madeHuman) {
+            doc.m_command.m_verb = CV_MAKE_HUMAN;
+            doc.m_command.m_seat = leader;
+            doc.mRunCommand(true);
+        }
+        doc.m_command.m_verb = CV_PLAY;
+        doc.m_command.m_card = dialog.mLead();
+        doc.mRunCommand(true);
+        if (madeHuman) {
+            doc.m_pGuiSettings->m_handShown[leader] = false;
+            doc.m_command.m_verb = CV_MAKE_COMPUTER;
+            doc.m_command.m_seat = leader;
+            doc.mRunCommand(true);
+        }
+    }
+    mStartCardPlay();
+}
+
+void CMainFrame::mStartCardPlay()
+{
+    CTolvane15Doc& doc = mDoc();
+    CGuiSettings& gui = *doc.m_pGuiSettings;
+    const CTableSupervisor* table = doc.m_pTableSupervisor.get();
+    // The user plays a computer North's cards from the South seat.
+    if (table != nullptr && table->m_declarer == NORTH && !table->m_humanThisDeal[NORTH] &&
+        table->m_humanThisDeal[SOUTH] && !doc.mIsPlayerSupervisor() && !gui.m_ADoNotRotateHands) {
+        CUi::mMessageBox(WithFirstInsert(CUt::mLoadString(kRotatingHandsId), CUt::mSeatName(NORTH)));
+        gui.m_rotation = 2;
+        gui.mUpdateHandVisibility();
+        gui.m_repaintAll = true;
+        doc.SetModifiedFlag(true);
+    }
+    if (m_view != nullptr)
+        m_view->mStartGameTimers();
+}
+
+// ---- Ordinary play ----
+
+void CMainFrame::OnPlayVizozu()
+{
+    CTolvane15Doc& doc = mDoc();
+    CGameSettings& game = *doc.m_pGameSettings;
+    // A convention practice leaves its own deal source (the practice deals)
+    // and scoring in the settings, also across a restart: ordinary play
+    // deals the deal source's numbers and scores as the user chose.
+    if (game.m_dealSourceType == kPracticeOrGeneratedDeals) {
+        game.m_dealSourceType = kDealsByNumber;
+        game.m_dealSource.m_kind = CDealSource::mKindForType(kDealsByNumber, game.m_newStyleDealNumbers);
+    }
+    game.m_scoringKind = CGameSettings::mScoringKindFor(game.m_ScoringMethod);
+    if (!doc.mCreateTableSupervisor())
+        return;
+    game.m_gameKind = CGameSettings::kNormalGame;
+    game.m_mode = 2;
+    doc.m_pGuiSettings->m_repaintAll = true;
+    doc.SetModifiedFlag(true);
+    mPostCommand(NCmd::AdvanceToNextDeal);
+}
+
+void CMainFrame::OnUpdateGameStart(CCmdUI& ui)
+{
+    ui.mEnable(mDoc().m_pGameSettings->m_mode < 2);
+}
+
+void CMainFrame::OnReplayDeal()
+{
+    CTolvane15Doc& doc = mDoc();
+    if (!doc.m_pTableSupervisor)
+        return;
+    doc.m_command.m_verb = CV_START_DEAL_OVER;
+    doc.mRunCommand(true);
+    doc.m_pGuiSettings->mOnNewDeal();
+    mStartBidding();
+}
+
+void CMainFrame::OnAutoplay()
+{
+    CTolvane15Doc& doc = mDoc();
+    CGuiSettings& gui = *doc.m_pGuiSettings;
+    if (!doc.m_pTableSupervisor)
+        return;
+    gui.m_autoplayPauses = !gui.m_AAutoPlayQuick &&
+                           CUi::mMessageBox(CUt::mLoadString(kQuickAutoplayId), {}, MB_YESNO | MB_ICONQUESTION) == IDNO;
+    doc.m_command.m_verb = CV_AUTOMATIC_REST;
+    doc.mRunCommand(false);
+}
+
+void CMainFrame::OnUpdateAutoplay(CCmdUI& ui)
+{
+    const CTolvane15Doc& doc = mDoc();
+    ui.mEnable(!doc.mIsOnlineConnected() && InShowPhases(doc.m_phase) && !doc.mAllSeatsComputer() &&
+               !doc.m_pGameSettings->mIsConventionPractice() && !EnteringSavedDeal(doc.m_pGuiSettings->m_dealFileMode));
 }
 
 void CMainFrame::mShowBiddingBox()

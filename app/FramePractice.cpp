@@ -26,6 +26,13 @@ constexpr int kNoMoreDealsId = 7010;    // "No more practice deals!"
 constexpr int kNextConventionId = 7256; // "In the next deal you will be practicing "
 constexpr int kFirstDealTypeNameId = 4800;
 constexpr int kRebidResult = 1051;
+// Deal sources dealt elsewhere than at the table: the hands the user
+// enters, and the practice or generated deals of the document's list.
+constexpr int kEnteredDeals = 0;
+constexpr int kPracticeOrGeneratedDeals = 5;
+// The deal-file modes in which a saved deal's hands or auction are entered.
+constexpr int kEnteringHands = 2;
+constexpr int kEnteringAuction = 3;
 constexpr const char* kNothingChosen = "You did not select any conventions to practice";
 constexpr const char* kNoStringFile = "Could not locate the Convention Practice Database String file";
 constexpr const char* kSetCompleted =
@@ -277,9 +284,15 @@ void CMainFrame::OnAdvanceToNextDeal()
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
     if (!game.mIsConventionPractice() || !doc.m_pTableSupervisor) {
-        // The other kinds of game deal through dialogs and files that are
-        // not part of this program yet.
-        mOtherGameDealStandIn();
+        // Ordinary play deals from the deal source; the other kinds of game
+        // deal through dialogs, files and sessions not part of this program
+        // yet.
+        const bool ordinary = doc.m_pTableSupervisor && game.mIsNormalGame() &&
+                              game.m_dealSourceType != kEnteredDeals && game.m_dealSourceType != kPracticeOrGeneratedDeals;
+        if (ordinary)
+            mAdvanceOrdinaryGame();
+        else
+            mOtherGameDealStandIn();
         return;
     }
     std::vector<CPracticeDeal>& set = doc.m_practiceDeals;
@@ -327,9 +340,9 @@ void CMainFrame::OnAdvanceToNextDeal()
 
 void CMainFrame::mOtherGameDealStandIn()
 {
-    // STAND-IN for dealing in ordinary play, matches, tournaments, saved
-    // and entered deals and the duplicate replay until their dialogs and
-    // files are built: back to the opening screen.
+    // STAND-IN for dealing entered hands, generated and saved deals,
+    // matches, tournaments and online play until their dialogs, files and
+    // sessions are built: back to the opening screen.
     mPostCommand(NCmd::EndGame);
 }
 
@@ -337,12 +350,15 @@ void CMainFrame::OnDealFinished()
 {
     CTolvane15Doc& doc = mDoc();
     CGuiSettings& gui = *doc.m_pGuiSettings;
+    const bool practice = doc.m_pGameSettings->mIsConventionPractice();
     gui.m_changeBidMode = false;
-    if (doc.m_practiceDeals.empty())
+    if (practice && doc.m_practiceDeals.empty())
         return;
-    const CPracticeDeal& deal = doc.m_practiceDeals.back();
-    CPracticeFeedbackDlg feedback(m_pAuctionDlg.get(),
-                                  CPracticeFeedbackDlg::mTemplateFor(deal.m_keyCallNumber, gui.m_bidAsSequences));
+    // Outside a practice there is no practice deal to choose the window by.
+    const int templateId = practice ? CPracticeFeedbackDlg::mTemplateFor(doc.m_practiceDeals.back().m_keyCallNumber,
+                                                                         gui.m_bidAsSequences)
+                                    : CPracticeFeedbackDlg::kOneCallTemplate;
+    CPracticeFeedbackDlg feedback(m_pAuctionDlg.get(), templateId);
     const int result = feedback.mDoModal();
     if (result == IDCANCEL) {
         if (mRunsForRunningQel())
@@ -351,18 +367,24 @@ void CMainFrame::OnDealFinished()
         return;
     }
     if (result == kRebidResult) {
-        if (doc.m_pGameSettings->mIsConventionPractice() && gui.m_showHand[NORTH])
+        if (practice && gui.m_showHand[NORTH])
             mPostCommand(NCmd::ShowAll);
         doc.m_command.m_verb = CV_START_DEAL_OVER;
         doc.mRunCommand(true);
     }
     mDestroyBiddingBox();
-    if (doc.m_pGameSettings->mIsConventionPractice() && result == IDOK) {
+    if (practice && result == IDOK) {
         doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
         doc.mRunCommand(false);
         mPostCommand(NCmd::AdvanceToNextDeal);
     } else if (doc.m_phase == START_OF_AUCTION) {
         mStartBidding();
+    } else if (gui.m_dealFileMode == kEnteringHands || gui.m_dealFileMode == kEnteringAuction) {
+        mPostCommand(NCmd::PplMain);
+    } else if (doc.m_phase == START_OF_CARDPLAY) {
+        mStartCardPlay();
+    } else if (doc.m_phase == END_OF_CARDPLAY) {
+        mPostCommand(NCmd::DealComplete);
     }
 }
 

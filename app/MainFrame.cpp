@@ -2,6 +2,9 @@
 
 #include "app/AuctionDlg.h"
 #include "app/AuctionInterpDlg.h"
+#include "app/BidImages.h"
+#include "app/MessageDlg.h"
+#include "display/LastTrickDlg.h"
 
 #include "app/CommandIds.h"
 #include "app/Globals.h"
@@ -72,6 +75,8 @@ bool CMainFrame::mCreate(CTolvane15Doc& doc, CTolvaneView& view)
 {
     m_doc = &doc;
     m_view = &view;
+    // The suit symbols the auction grids and record windows draw.
+    CBidImages::mRegister();
     const TFramePlacement placement =
         mPlacementFromSettings(*doc.m_pGuiSettings, CUi::mBackend().mWorkArea());
     if (!mCreateFrame(kProgramTitle, placement.m_rect))
@@ -123,7 +128,13 @@ void CMainFrame::mRegisterCommands()
     mCommand(NCmd::AppAbout, [this] { OnAppAbout(); }, nullptr);
     mCommand(NCmd::AppExit, [this] { OnAppExit(); }, nullptr);
     mCommand(NCmd::Set1NTRange, [this] { OnSet1NTRange(); }, [this](CCmdUI& ui) { OnUpdateOpeningScreenOnly(ui); });
-    mCommand(NCmd::StartConventionPractice, [this] { OnStartConventionPractice(); }, nullptr);
+    mCommand(NCmd::StartConventionPractice, [this] { OnStartConventionPractice(); },
+             [this](CCmdUI& ui) { OnUpdateGameStart(ui); });
+    mCommand(NCmd::PlayVizozu, [this] { OnPlayVizozu(); }, [this](CCmdUI& ui) { OnUpdateGameStart(ui); });
+    mCommand(NCmd::ReplayDeal, [this] { OnReplayDeal(); }, nullptr);
+    mCommand(NCmd::Autoplay, [this] { OnAutoplay(); }, [this](CCmdUI& ui) { OnUpdateAutoplay(ui); });
+    mCommand(NCmd::DealComplete, [this] { OnDealComplete(); }, nullptr);
+    mCommand(NCmd::ScoreThisDeal, [this] { OnScoreThisDeal(); }, nullptr);
     mCommand(NCmd::AdvanceToNextDeal, [this] { OnAdvanceToNextDeal(); }, nullptr);
     mCommand(NCmd::PracticeSequenceOver, [this] { OnDealFinished(); }, nullptr);
     mCommand(NCmd::EndGame, [this] { OnEndGame(); }, nullptr);

@@ -26,6 +26,8 @@
 
 class CAuctionDlg;
 class CAuctionInterpDlg;
+class CLastTrickDlg;
+class CMessageDlg;
 class CTolvane15Doc;
 class CTolvaneView;
 class CGuiSettings;
@@ -91,16 +93,29 @@ public:
     // The auction interpretation window once it has been opened; hidden,
     // not destroyed, when the user closes it.
     std::unique_ptr<CAuctionInterpDlg> m_pAuctionInterpDlg;
+    // The last-trick window once it has been opened; the Deal Complete
+    // dialog hides it, the end of a game closes it.
+    std::unique_ptr<CLastTrickDlg> m_pLastTrickDlg;
 
-    // The bidding of a dealt deal starts: in this program always for the
-    // contract, with the bidding box; a practice deal first sets how many of
-    // the user's turns the program bids before the judging starts.
+    // The bidding of a dealt deal starts. In ordinary play the Start Bidding
+    // dialog asks how: bid for the contract with the bidding box, specify
+    // the contract (and the lead) and play, turn the hands, go on to the
+    // next deal, or abandon the game; everywhere else the deal is bid for
+    // the contract at once. A practice deal first sets how many of the
+    // user's turns the program bids before the judging starts.
     void mStartBidding();
+    // The play of a deal whose contract is known starts: a human South
+    // dummy to a computer North plays North's cards from the South seat
+    // (the table turns, after a message), then the view's game timers run.
+    void mStartCardPlay();
     // Creates the bidding box if needed and shows it; "Error creating BidBar
     // dialog!" when its window cannot be made.
     void mShowBiddingBox();
     // The bidding box and the auction interpretation window go.
     void mDestroyBiddingBox();
+    // The choices of the Start Bidding dialog.
+    void mRotateHands();
+    void mSpecifyContract();
     // DRAV runs for a practice request of QEL, and QEL is running.
     bool mRunsForRunningQel() const;
     // A new-style start number from three draws of the program's generator:
@@ -175,11 +190,53 @@ private:
     void mRunPracticeStart();
     // The North-South profile written as "DRAV_Profile".
     void mWriteDefaultProfile();
-    // 32783: the next deal of the practice set, or the end of the set.
+    // 32783: the next deal of the practice set, or the end of the set; in
+    // ordinary play the next deal of the deal source, the duplicate replay
+    // or the next board of a four-deal game.
     void OnAdvanceToNextDeal();
-    // STAND-IN for the next deal of every other kind of game until their
-    // deal dialogs and files are built: back to the opening screen.
+    void mAdvanceOrdinaryGame();
+    // The duplicate replay of the deal at the second table, the computer
+    // playing all four seats; with m_DRInvisible it runs out of sight and
+    // the deal is scored.
+    void mStartDuplicateReplay();
+    void mRunInvisibleReplay();
+    // A four-deal game: the next board's number and header, false (after
+    // the closing message) once the fourth board is over.
+    bool mDealFourDealBoard();
+    // The board dealt again with the dealer and vulnerability of its place
+    // in the four-deal game.
+    void mRedealFourDealBoard();
+    // STAND-IN for the deal-number dialogs ("Deal Number", "New Style Deal
+    // Number") until they are built: acts as their OK on the deal the table
+    // has dealt, the deal source's next number.
+    int mDealNumberDialogStandIn();
+    // STAND-IN for the next deal of the games whose deal dialogs, files and
+    // sessions are not built (entered hands, generated and saved deals,
+    // matches, tournaments, online play): back to the opening screen.
     void mOtherGameDealStandIn();
+    // 32771 "Play Vizozu": an ordinary game at the table, and its first deal.
+    void OnPlayVizozu();
+    // 32771, 32830: only before a game is set up.
+    void OnUpdateGameStart(CCmdUI& ui);
+    // 32781: the deal again from its first call.
+    void OnReplayDeal();
+    // 32782: the computer plays the rest of the deal, pausing after each
+    // trick when the user asks for that.
+    void OnAutoplay();
+    void OnUpdateAutoplay(CCmdUI& ui);
+    // 32824: the Deal Complete dialog and what its answer asks for.
+    void OnDealComplete();
+    // 32784: the deal is scored, the score sheet shown, and the next deal
+    // (or the replay) follows.
+    void OnScoreThisDeal();
+    // STAND-IN for the duplicate and rubber score sheets until they are
+    // built: their OK, which deals on.
+    int mScoreSheetStandIn();
+    // The thinking-time levels m_DRImmediate took away for the replay are
+    // given back to both partnerships at the table.
+    void mRestoreReplayLevels();
+    // Installs a partnership's profile of the game settings at the table.
+    void mInstallProfile(int partnership);
     // 32780: the feedback window and what its answer asks for.
     void OnDealFinished();
     // QEL takes over (after the completion message when the set is done);
@@ -199,4 +256,6 @@ private:
     const CClock* m_practiceClock = &CClock::mSteady();
     std::vector<int> m_deferred;
     bool m_closePending = false;
+    // "Duplicate replay in progress ..." while the replay runs out of sight.
+    std::unique_ptr<CMessageDlg> m_pReplayMessage;
 };

@@ -33,13 +33,16 @@ std::vector<TMenuItem> CMainMenu::mMenu()
 {
     using namespace NCmd;
     return {
-        TMenuItem::mPopup("&File", {Item("Visit Kelvary &Web Page", VisitWebPage),
+        TMenuItem::mPopup("&File", {Item("&Play Vizozu", PlayVizozu),
+                                    Item("&Convention Practice...", StartConventionPractice), Separator(),
+                                    Item("Visit Kelvary &Web Page", VisitWebPage),
                                     Item("&Shop Online at Kelvary", ShopOnline),
                                     Item("Fill in and Print an &Order Form", PrintOrderForm),
                                     Item("&View Additional Mirelle Products", ViewAdditionalProducts), Separator(),
                                     Item("Check for &Updates", CheckForUpdates), Separator(),
                                     Item("E&xit", AppExit)}),
-        TMenuItem::mPopup("&Game", {Item("&Take Back Bid\tF9", TakeBack), Item("&Hint\tF2", Hint), Separator(),
+        TMenuItem::mPopup("&Game", {Item("&Take Back Bid\tF9", TakeBack), Item("&Hint\tF2", Hint),
+                                    Item("&Autoplay", Autoplay), Separator(),
                                     Item("Go to &Next Deal\tF6", NextDeal),
                                     Item("Return To &Main Menu", ReturnToMainMenu)}),
         TMenuItem::mPopup("&View", {TMenuItem::mPopup("Card &Faces", {Item("&Regular", CardFacesRegular),

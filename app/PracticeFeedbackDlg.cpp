@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -105,6 +106,16 @@ bool CPracticeFeedbackDlg::OnInitDialog()
         if (g_pMainFrame != nullptr)
             g_pMainFrame->mPostCommand(NCmd::ShowAll);
         mShowDeal(g_pDoc->m_practiceDeals.back());
+    } else {
+        // Outside a practice there is no convention to name: OK plays on,
+        // "Rebid" bids the deal again, "Play for South" plays the
+        // declaring side.
+        std::vector<int> texts;
+        for (const CControlState& control : mControls())
+            if (control.m_kind == EControl::Static)
+                texts.push_back(control.m_id);
+        for (int id : texts)
+            mShowControl(id, false);
     }
     mStandUnderAuction();
     mSetFocusControl(IDOK);
@@ -169,25 +180,7 @@ void CPracticeFeedbackDlg::OnPlayForSouth()
         return;
     }
     // The user takes over the declaring side for the play; the seats are
-    // given back at the next deal.
-    CGuiSettings& gui = *doc->m_pGuiSettings;
-    const TPlayer declarer = doc->m_pTableSupervisor->m_declarer;
-    if (declarer < NORTH || declarer > WEST) {
-        mEndDialog(IDOK);
-        return;
-    }
-    gui.m_seatSwapped = true;
-    doc->m_command.m_verb = CV_PERMANENTLY_HUMAN;
-    doc->m_command.m_seat = declarer;
-    doc->mRunCommand(true);
-    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
-        if (seat == declarer || seat == (declarer + 2) % 4 || !doc->m_pTableSupervisor->m_humanNow[seat])
-            continue;
-        doc->m_command.m_verb = CV_PERMANENTLY_COMPUTER;
-        doc->m_command.m_seat = seat;
-        doc->mRunCommand(true);
-        gui.m_handShown[seat] = false;
-        gui.m_swappedSeat = seat;
-    }
+    // given back when the deal is complete, or at the next deal.
+    doc->mPlayForSouth();
     mEndDialog(IDOK);
 }

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "app/MainFrame.h"
 #include "app/TolvaneView.h"
+#include "display/LastTrickDlg.h"
 #include "platform/StringTable.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/MessageBox.h"
@@ -121,6 +122,8 @@ bool CTolvane15Doc::mCreateTableSupervisor()
 void CTolvane15Doc::mDestroyTableSupervisor()
 {
     m_pTableSupervisor.reset();
+    m_seatsMadeHuman = {};
+    m_seatsMadeComputer = {};
     m_phase = 0;
 }
 
@@ -350,22 +353,70 @@ bool CTolvane15Doc::mIsTrickPauseRunning() const
     return g_pView != nullptr && g_pView->m_trickPause;
 }
 
-void CTolvane15Doc::mMakeSeatComputer(TPlayer seat)
+void CTolvane15Doc::mPlayForSouth()
 {
-    if (!m_pTableSupervisor)
+    if (!m_pTableSupervisor || !IsSeat(m_pTableSupervisor->m_declarer))
         return;
-    m_command.m_verb = CV_MAKE_COMPUTER;
-    m_command.m_seat = seat;
-    mRunCommand(false);
+    CTableSupervisor& table = *m_pTableSupervisor;
+    CGuiSettings& gui = *m_pGuiSettings;
+    const TPlayer declarer = table.m_declarer;
+    gui.m_seatSwapped = true;
+    // A declarer the user plays already keeps his seat, now and afterwards.
+    const bool declarerWasHuman = table.m_humanPermanently[declarer];
+    m_command.m_verb = CV_PERMANENTLY_HUMAN;
+    m_command.m_seat = declarer;
+    mRunCommand(true);
+    if (m_lastStatus == TS_NO_ERROR && !declarerWasHuman)
+        m_seatsMadeHuman[declarer] = true;
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+        if (seat == declarer || seat == (declarer + 2) % 4 || !table.m_humanNow[seat])
+            continue;
+        const bool wasPermanent = table.m_humanPermanently[seat];
+        m_command.m_verb = CV_PERMANENTLY_COMPUTER;
+        m_command.m_seat = seat;
+        mRunCommand(true);
+        if (m_lastStatus == TS_NO_ERROR && wasPermanent)
+            m_seatsMadeComputer[seat] = true;
+        gui.m_handShown[seat] = false;
+        gui.m_swappedSeat = seat;
+    }
 }
 
-void CTolvane15Doc::mMakeSeatHuman(TPlayer seat)
+void CTolvane15Doc::mGiveBackSeats()
+{
+    if (m_pTableSupervisor) {
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+            if (!m_seatsMadeHuman[seat] && !m_seatsMadeComputer[seat])
+                continue;
+            m_command.m_verb = m_seatsMadeHuman[seat] ? CV_PERMANENTLY_COMPUTER : CV_PERMANENTLY_HUMAN;
+            m_command.m_seat = seat;
+            mRunCommand(false);
+        }
+    }
+    m_seatsMadeHuman = {};
+    m_seatsMadeComputer = {};
+    m_pGuiSettings->m_seatSwapped = false;
+    m_pGuiSettings->m_swappedSeat = NOBODY;
+}
+
+int CTolvane15Doc::mRunTableCommand(bool withBookkeeping)
 {
     if (!m_pTableSupervisor)
-        return;
-    m_command.m_verb = CV_MAKE_HUMAN;
-    m_command.m_seat = seat;
-    mRunCommand(false);
+        return NEED_DEAL_TO_PROCEED;
+    mRunCommand(withBookkeeping);
+    return m_lastStatus;
+}
+
+void CTolvane15Doc::mPostToFrame(int command)
+{
+    if (g_pMainFrame != nullptr)
+        g_pMainFrame->mPostCommand(command);
+}
+
+void CTolvane15Doc::mHideLastTrickWindow()
+{
+    if (g_pMainFrame != nullptr && g_pMainFrame->m_pLastTrickDlg && g_pMainFrame->m_pLastTrickDlg->mHasWindow())
+        g_pMainFrame->m_pLastTrickDlg->mShowWindow(false);
 }
 
 void CTolvane15Doc::mCloseDealPopups()

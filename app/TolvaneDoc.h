@@ -17,6 +17,7 @@
 // shown on the interface thread.
 
 #include "app/DealRecordStandIn.h"
+#include "display/DealHost.h"
 #include "display/SoundsStandIn.h"
 #include "model/Card.h"
 #include "platform/SettingsStore.h"
@@ -36,7 +37,7 @@
 #include <thread>
 #include <vector>
 
-class CTolvane15Doc final : public CDisplayState, public CDisplayActions {
+class CTolvane15Doc final : public CDisplayState, public CDisplayActions, public CDealHost {
 public:
     static constexpr const char* kTitle = "Vizozu Tolvane 16";
 
@@ -110,14 +111,30 @@ public:
     bool mHasMatch() const override { return false; }
     bool mIsOnlineConnected() const override { return false; }
 
-    // CDisplayActions
-    void mMakeSeatComputer(TPlayer seat) override;
-    void mMakeSeatHuman(TPlayer seat) override;
+    // "Play for South": the user takes over the declaring side for the
+    // play of this deal. The declarer's seat becomes a person's, the
+    // defenders a person played become the computer's; what changed is kept
+    // so that mGiveBackSeats puts back exactly that.
+    void mPlayForSouth();
+
+    // CDisplayActions (and CDealHost)
+    void mGiveBackSeats() override;
     void mTakeMatchDealText() override {}
     void mCloseDealPopups() override;
     void mSetDefaultSuitOrder() override;
     void mRelayoutView() override;
     void mFreeCardBitmaps() override;
+
+    // CDealHost
+    CTableSupervisor* mTable() override { return m_pTableSupervisor.get(); }
+    int mGamePhase() const override { return m_phase; }
+    CGameSettings& mGameSettings() override { return *m_pGameSettings; }
+    CGuiSettings& mGuiSettings() override { return *m_pGuiSettings; }
+    CTableCommand& mTableCommand() override { return m_command; }
+    int mRunTableCommand(bool withBookkeeping) override;
+    void mTableChanged() override { SetModifiedFlag(true); }
+    void mPostToFrame(int command) override;
+    void mHideLastTrickWindow() override;
 
     // The table's state after the last command; 0 without a table.
     std::atomic<int> m_phase{0};
@@ -141,6 +158,10 @@ public:
     CLevelSettings m_savedLevelsNS;
     CLevelSettings m_savedLevelsEW;
     bool m_firstCardPending = false;
+    // The seats "Play for South" made a person's and the computer's for the
+    // play of the deal at the table.
+    std::array<bool, 4> m_seatsMadeHuman{};
+    std::array<bool, 4> m_seatsMadeComputer{};
 
 private:
     // Reads a partnership's profile named in the game settings into the

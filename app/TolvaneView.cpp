@@ -6,6 +6,8 @@
 #include "app/LessonProgram.h"
 #include "app/MainFrame.h"
 #include "app/TolvaneDoc.h"
+#include "display/LastTrickDlg.h"
+#include "display/PlayRecordDlg.h"
 #include "platform/ui/Backend.h"
 
 #include <exception>
@@ -208,6 +210,18 @@ void CTolvaneView::OnLButtonDown(TPoint point, unsigned)
         if (g_pMainFrame != nullptr)
             g_pMainFrame->mClearKeyboardSelection();
     }
+}
+
+void CTolvaneView::mShowForcePlay()
+{
+    CTolvane15Doc& doc = mDoc();
+    CGuiSettings& gui = mGui();
+    if (gui.m_changePlayMode || !doc.m_pTableSupervisor)
+        return;
+    gui.m_changePlayMode = true;
+    CPlayRecordDlg choice(TPlayRecord::mFromTable(*doc.m_pTableSupervisor), doc, g_pMainFrame);
+    if (choice.mDoModal() != IDOK)
+        gui.m_changePlayMode = false;
 }
 
 bool CTolvaneView::mCardAtPoint(TPoint point, TCard& card)
@@ -414,7 +428,8 @@ void CTolvaneView::mEndTrickPause()
     mKillTimer(kTrickPauseTimer);
     m_trickPause = false;
     mInvalidate(mGui().m_area1Rect);
-    // (The last-trick window is refreshed here once it exists.)
+    if (g_pMainFrame != nullptr && g_pMainFrame->m_pLastTrickDlg && g_pMainFrame->m_pLastTrickDlg->mHasWindow())
+        g_pMainFrame->m_pLastTrickDlg->mShowLastTrick();
     CTolvane15Doc& doc = mDoc();
     if (doc.m_nextVerb != CV_SCORE_THIS_DEAL || !doc.m_pTableSupervisor)
         return;

@@ -79,6 +79,10 @@ public:
     void mPlayCard(const TCard& card);
     // The hint card for the user's play; computed first when asked.
     void mHintPlay(bool compute);
+    // Force a Play: the play so far in the play record's choice form; a
+    // card picked there takes the play back to it, and the next card
+    // clicked on the table is played for the seat to act.
+    void mShowForcePlay();
 
     // Runs the work on a worker thread while the interface is busy; done
     // runs on the interface thread once the work has ended and at least

@@ -73,15 +73,26 @@ std::string CUt::mSeatName(TPlayer seat)
     return seat >= NORTH && seat <= WEST ? mLoadString(kSeatNameId + seat) : std::string();
 }
 
+std::string CUt::mRankShown(int rankBit)
+{
+    static const char* const spotRanks[9] = {"2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    for (int index = 0; index < 13; ++index) {
+        if (rankBit != 1 << index)
+            continue;
+        return index < 9 ? std::string(spotRanks[index]) : mLoadString(kHonourId + 12 - index);
+    }
+    return {};
+}
+
+int CUt::mFirstCallShown(int callCount, TPlayer dealer, int rows)
+{
+    if (dealer + callCount < 4 * rows)
+        return 0;
+    return 4 * ((dealer + callCount - 4 * rows) / 4) - dealer + 3;
+}
+
 void CUt::mHoldingText(const CDeal& dealt, TPlayer seat, int suit, std::string& out)
 {
-    // Ranks from the deuce up, as the rank bits run.
-    CFixedLenVec13<std::string> ranks;
-    const char* spotRanks[9] = {"2", "3", "4", "5", "6", "7", "8", "9", "10"};
-    for (int i = 0; i < 9; ++i)
-        ranks[i] = spotRanks[i];
-    for (int i = 0; i < 4; ++i)
-        ranks[12 - i] = mLoadString(kHonourId + i);
     CFixedLenVecSuit4<std::string> letters;
     for (int s = 0; s < 4; ++s)
         letters[s] = mLoadString(kStrainLetterId + s);
@@ -90,7 +101,7 @@ void CUt::mHoldingText(const CDeal& dealt, TPlayer seat, int suit, std::string& 
     const int holding = dealt.mHand(seat).m_holdings[suit];
     for (int index = 12; index >= 0; --index)
         if ((holding & (1 << index)) != 0)
-            out += ranks[index] + " ";
+            out += mRankShown(1 << index) + " ";
 }
 
 void CUt::mWriteTempInt(CSettingsStore& store, std::string_view name, int value)

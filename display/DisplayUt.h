@@ -34,6 +34,14 @@ std::string mContractText(TCall call, TPlayer declarer, int doubling);
 std::string mContractShown(TCall call, TPlayer declarer, int doubling);
 // "North" .. "West" (strings 8037 to 8040); empty for nobody.
 std::string mSeatName(TPlayer seat);
+// The rank of a card as the record windows and the hands show it: "2" to
+// "9", "10", "J", "Q", "K", "A" (strings 8155 to 8152); empty for a bit that
+// is no rank.
+std::string mRankShown(int rankBit);
+// The call an auction grid of the given rows, whose rows begin with West,
+// paints first: the first call while the auction fits, else West's call of
+// the row that leaves the last rows in view.
+int mFirstCallShown(int callCount, TPlayer dealer, int rows);
 // "S: A K 10 3 ": the suit's letter, ": ", then each card of the seat's hand
 // as dealt from the ace down, each followed by a blank.
 void mHoldingText(const CDeal& dealt, TPlayer seat, int suit, std::string& out);

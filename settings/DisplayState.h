@@ -43,10 +43,10 @@ class CDisplayActions {
 public:
     virtual ~CDisplayActions() = default;
 
-    // The table's permanently-computer and permanently-human commands for a
-    // seat, run by the document without its bookkeeping.
-    virtual void mMakeSeatComputer(TPlayer seat) = 0;
-    virtual void mMakeSeatHuman(TPlayer seat) = 0;
+    // The seats "Play for South" changed for the play of the last deal are
+    // given back as they were (the document runs the table's permanent
+    // human and computer commands for them, without its bookkeeping).
+    virtual void mGiveBackSeats() = 0;
     // The document's deal record takes the match's text for the current deal.
     virtual void mTakeMatchDealText() = 0;
     // The frame closes the deal's two pop-up windows and forgets the card

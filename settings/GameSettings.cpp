@@ -27,15 +27,6 @@ constexpr int kErrorSavingName = 8104;
 constexpr int kSaveOptionsOnExitName = 8134;
 constexpr int kDefaultProfileName = 8151;
 
-int mScoringKindFor(int scoringMethod)
-{
-    if (scoringMethod == 0 || scoringMethod == 2)
-        return 2;
-    if (scoringMethod == 1 || scoringMethod == 3)
-        return 1;
-    return 4;
-}
-
 // Draws below 6 * 10^28 until the number is a valid new-style deal number
 // (1 .. about 5.36 * 10^28), so every deal can come up; the bound on the
 // draws only guards the loop, one draw in ten is refused.
@@ -105,6 +96,15 @@ void CGameSettings::mDrawStartNumber()
         int value = CUt::mNextRandom(m_randomState);
         m_dealSource.m_oldStyleNumber = value == 0 ? 1 : value;
     }
+}
+
+int CGameSettings::mScoringKindFor(int scoringMethod)
+{
+    if (scoringMethod == 0 || scoringMethod == 2)
+        return 2;
+    if (scoringMethod == 1 || scoringMethod == 3)
+        return 1;
+    return 4;
 }
 
 void CGameSettings::mLoadFromRegistry()

@@ -60,6 +60,9 @@ public:
     void mSetDealSourceKind(int dealSourceType);
 
     bool mIsNormalGame() const { return m_gameKind == kNormalGame; }
+    // The table's scoring kind for the scoring method the user chose: 2
+    // duplicate (methods 0 and 2), 1 rubber (1 and 3), else 4.
+    static int mScoringKindFor(int scoringMethod);
     bool mIsOnlineGame() const { return m_gameKind == kOnlineGame; }
     bool mIsMatchGame() const { return m_gameKind == kMatchGame; }
     bool mIsTournamentGame() const { return m_gameKind == kTournamentGame; }

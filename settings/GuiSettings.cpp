@@ -238,10 +238,8 @@ void CGuiSettings::mOnNewDeal()
     m_changeBidMode = m_changePlayMode = m_showAllHands = m_showHandsPosted = m_autoplayPauses = false;
     m_claimOffered = false;
 
-    if (m_seatSwapped && state.mHasTable() && mIsSeat(state.mDeclarer()) && m_actions) {
-        m_actions->mMakeSeatComputer(state.mDeclarer());
-        m_actions->mMakeSeatHuman(m_swappedSeat);
-    }
+    if (m_seatSwapped && m_actions)
+        m_actions->mGiveBackSeats();
     m_seatSwapped = false;
     m_swappedSeat = NOBODY;
     m_autoCallsLeft = 0;

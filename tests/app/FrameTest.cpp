@@ -7,6 +7,7 @@
 #include "display/1NTRangeDlg.h"
 #include "settings/PairProfileFiles.h"
 #include "tests/app/DravFixture.h"
+#include "tests/support/MenuAccessKeys.h"
 
 #include <algorithm>
 #include <fstream>
@@ -103,9 +104,17 @@ TEST_F(FrameTest, TheBarsAreThoseOfTheMainWindow)
                             [](const TAccelerator& a) { return a.m_key == NKey::F2 && a.m_command == NCmd::Hint; }));
     for (int id : CMainMenu::mCommandsShown()) {
         const bool built = id == NCmd::AppAbout || id == NCmd::AppExit || id == NCmd::Set1NTRange
-                           || id == NCmd::LearnConventions;
+                           || id == NCmd::LearnConventions || id == NCmd::PlayVizozu
+                           || id == NCmd::StartConventionPractice;
         EXPECT_EQ(mFrame().mIsCommandEnabled(id), built) << id;
     }
+}
+
+TEST_F(FrameTest, NoTwoItemsOfAMenuShareAnAccessKey)
+{
+    mStart();
+    ASSERT_FALSE(mFrame().mMenu().empty());
+    EXPECT_EQ(test::AccessKeyClashes(mFrame().mMenu()), std::vector<std::string>{});
 }
 
 TEST_F(FrameTest, TheStatusBarShowsWhoseTurnItIsAndTheDeal)

@@ -221,8 +221,7 @@ struct TFakeDocument final : CDisplayState, CDisplayActions {
     bool mHasMatch() const override { return m_hasMatch; }
     bool mIsOnlineConnected() const override { return m_online; }
 
-    void mMakeSeatComputer(TPlayer seat) override { m_calls.push_back("computer " + std::to_string(seat)); }
-    void mMakeSeatHuman(TPlayer seat) override { m_calls.push_back("human " + std::to_string(seat)); }
+    void mGiveBackSeats() override { m_calls.push_back("give back seats"); }
     void mTakeMatchDealText() override { m_calls.push_back("match text"); }
     void mCloseDealPopups() override { m_calls.push_back("close popups"); }
     void mSetDefaultSuitOrder() override { m_calls.push_back("suit order"); }
@@ -325,7 +324,7 @@ TEST_F(GuiSettingsTest, NewDealResetsTheDealStateAndGivesTheSwappedSeatBack)
     gui->m_showHand[WEST] = true;
 
     gui->mOnNewDeal();
-    EXPECT_EQ(document.m_calls, (std::vector<std::string>{"computer 1", "human 2", "match text", "close popups",
+    EXPECT_EQ(document.m_calls, (std::vector<std::string>{"give back seats", "match text", "close popups",
                                                            "suit order", "relayout"}));
     EXPECT_EQ(gui->m_rotation, 0);
     EXPECT_FALSE(gui->m_seatSwapped);
@@ -336,14 +335,14 @@ TEST_F(GuiSettingsTest, NewDealResetsTheDealStateAndGivesTheSwappedSeatBack)
     // Visibility was worked out before the requests were cleared.
     EXPECT_EQ(Shown(*gui), "NESW");
 
-    // Online the rotation stays; without a declarer no seat changes hands;
+    // Online the rotation stays; without a swap no seat is given back;
     // without a match the deal text stays.
     document.m_calls.clear();
     document.m_online = true;
     document.m_declarer = NOBODY;
     document.m_match = false;
     gui->m_rotation = 2;
-    gui->m_seatSwapped = true;
+    gui->m_seatSwapped = false;
     gui->m_swappedSeat = NORTH;
     gui->mOnNewDeal();
     EXPECT_EQ(gui->m_rotation, 2);

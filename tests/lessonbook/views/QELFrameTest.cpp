@@ -4,6 +4,7 @@
 #include "tests/lessonbook/views/QELFixture.h"
 
 #include "platform/ui/Ids.h"
+#include "tests/support/MenuAccessKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,18 @@ TEST_F(QELFrameTest, TheFrameKeepsItsShapeAndShowsTheToolbarBySize)
     EXPECT_EQ(m_frame->mToolBarShown(), CQELMainFrame::kSmallToolBar);
     mResizeClient(1067, 700); // 800 high
     EXPECT_EQ(m_frame->mToolBarShown(), CQELMainFrame::kLargeToolBar);
+}
+
+TEST_F(QELFrameTest, NoTwoItemsOfAMenuShareAnAccessKey)
+{
+    mWriteNavigationBook();
+    mOpen();
+    ASSERT_FALSE(m_frame->mMenu().empty());
+    EXPECT_EQ(AccessKeyClashes(m_frame->mMenu()), std::vector<std::string>{});
+    // The check sees a clash where there is one.
+    EXPECT_EQ(AccessKeyClashes({TMenuItem::mPopup("&Go", {TMenuItem::mCommand("&Next", 1),
+                                                         TMenuItem::mCommand("Tips && &notes", 2)})}),
+              std::vector<std::string>{"&Go: 'n' in \"&Next\" and \"Tips && &notes\""});
 }
 
 TEST_F(QELFrameTest, APageChangeAppliesOnlyThePercentagesThatChanged)

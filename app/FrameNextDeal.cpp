@@ -1,0 +1,341 @@
+// The main frame's road from one deal of ordinary play to the next: the
+// next deal (32783) with the duplicate replay and the four-deal game, the
+// end of a deal with the Deal Complete dialog (32824), and the score of the
+// deal (32784).
+
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/MessageDlg.h"
+#include "app/TolvaneDoc.h"
+#include "app/TolvaneView.h"
+#include "display/DealCompleteDlg.h"
+#include "platform/StringTable.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+constexpr int kBoardOfId = 7327;          // "Board %d of %d"
+constexpr int kReplayInProgressId = 7761; // "Duplicate replay in progress ..."
+constexpr int kQuickReplayId = 8126;      // "Quick replay ? \n (do not pause after each trick)"
+constexpr int kFourDealGameOverId = 8140; // "You have finished the four deal game."
+constexpr int kChicagoRubberId = 8141;    // "Chicago Rubber"
+constexpr int kChicagoDuplicateId = 8142; // "Chicago Duplicate"
+constexpr int kBoards = 4;
+// Scoring methods the user chooses: the two four-deal games.
+constexpr int kChicagoDuplicate = 2;
+constexpr int kChicagoRubber = 3;
+// The table's scoring kinds.
+constexpr int kRubberScoring = 1;
+constexpr int kDuplicateScoring = 2;
+constexpr int kRawScoring = 4;
+// Deal-file modes: a saved deal being entered, being replayed, replayed.
+constexpr int kEnteringHands = 2;
+constexpr int kEnteringAuction = 3;
+constexpr int kReplayingSavedDeal = 5;
+constexpr int kSavedDealReplayed = 6;
+// The longest deal the computer can play: every call an auction can hold
+// and every card.
+constexpr int kLongestDeal = MAX_CALLS + 52;
+// The deal sources of the deal-number dialogs and of the deals the user
+// enters.
+constexpr int kDealsByNumber = 6;
+constexpr int kEnteredDeals = 0;
+
+bool EnteringSavedDeal(int dealFileMode)
+{
+    return dealFileMode == kEnteringHands || dealFileMode == kEnteringAuction;
+}
+
+} // namespace
+
+// ---- The next deal ----
+
+void CMainFrame::mAdvanceOrdinaryGame()
+{
+    CTolvane15Doc& doc = mDoc();
+    CGameSettings& game = *doc.m_pGameSettings;
+    CGuiSettings& gui = *doc.m_pGuiSettings;
+    gui.mOnNewDeal();
+    if (doc.m_phase == READY_FOR_DUPLICATE_REPLAY) {
+        mStartDuplicateReplay();
+        return;
+    }
+    if (doc.m_phase != READY_FOR_ANY_DEAL && doc.m_phase != READY_FOR_SPECIFIED_DEAL) {
+        doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
+        doc.mRunCommand(true);
+    }
+    const bool fourDealGame = game.m_ScoringMethod == kChicagoDuplicate || game.m_ScoringMethod == kChicagoRubber;
+    if (fourDealGame) {
+        if (!mDealFourDealBoard())
+            return;
+    } else if (doc.m_phase == READY_FOR_ANY_DEAL) {
+        doc.m_command.m_verb = CV_NEXT_DEAL_NORMAL;
+        doc.mRunCommand(true);
+    }
+    if (game.m_dealSourceType == kDealsByNumber) {
+        if (mDealNumberDialogStandIn() != IDOK) {
+            mPostCommand(NCmd::EndGame);
+            return;
+        }
+    } else {
+        // The table dealt the source's next deal above.
+        ++game.m_dealSource.m_oldStyleNumber;
+    }
+    if (doc.m_pTableSupervisor && fourDealGame) {
+        // The next board follows the number of this one.
+        gui.m_secondDealCounter = doc.m_pTableSupervisor->m_oldDealNumber;
+        gui.m_shownDealNumber = doc.m_pTableSupervisor->mGetNewDealNumber();
+    }
+    if (EnteringSavedDeal(gui.m_dealFileMode)) {
+        mPostCommand(NCmd::PplMain);
+        return;
+    }
+    if (fourDealGame)
+        mRedealFourDealBoard();
+    mStartBidding();
+}
+
+bool CMainFrame::mDealFourDealBoard()
+{
+    CTolvane15Doc& doc = mDoc();
+    CGameSettings& game = *doc.m_pGameSettings;
+    CGuiSettings& gui = *doc.m_pGuiSettings;
+    if (++gui.m_dealCounter > kBoards) {
+        gui.m_dealCounter = 0;
+        CUi::mMessageBox(CUt::mLoadString(kFourDealGameOverId));
+        mPostCommand(NCmd::EndGame);
+        return false;
+    }
+    doc.m_headerTexts[0] =
+        CUt::mLoadString(game.m_ScoringMethod == kChicagoDuplicate ? kChicagoDuplicateId : kChicagoRubberId);
+    doc.m_headerTexts[1] = CUt::mFormatText(CUt::mLoadString(kBoardOfId),
+                                            {std::to_string(gui.m_dealCounter), std::to_string(kBoards)});
+    if (game.m_dealSourceType == kEnteredDeals)
+        return true;
+    if (gui.m_dealCounter == 1) {
+        doc.m_command.m_verb = CV_NEXT_DEAL_NORMAL;
+        doc.mRunCommand(true);
+        return true;
+    }
+    if (game.m_newStyleDealNumbers) {
+        CVectorOfDigits next = gui.m_shownDealNumber;
+        next.mAdd(1);
+        doc.m_command.m_newDealNumber = next;
+        doc.m_command.m_oldDealNumber = 0;
+    } else {
+        doc.m_command.m_oldDealNumber = gui.m_secondDealCounter + 1;
+        doc.m_command.m_newDealNumber = CVectorOfDigits(0);
+    }
+    doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+    doc.mRunCommand(true);
+    return true;
+}
+
+void CMainFrame::mRedealFourDealBoard()
+{
+    CTolvane15Doc& doc = mDoc();
+    if (!doc.m_pTableSupervisor)
+        return;
+    CTableSupervisor& table = *doc.m_pTableSupervisor;
+    const CGameSettings& game = *doc.m_pGameSettings;
+    const CDeal deal = table.mGetCurrentDeal();
+    const int partScoreNS = table.m_partScores[NORTH_SOUTH];
+    const int partScoreEW = table.m_partScores[EAST_WEST];
+    doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
+    doc.mRunCommand(false);
+    // Board 1 North deals, nobody vulnerable; 2 East, East-West; 3 South,
+    // North-South; 4 West, both.
+    const int board = doc.m_pGuiSettings->m_dealCounter;
+    doc.m_command.m_seat = board - 1;
+    doc.m_command.m_vulnerableNS = board == 3 || board == 4;
+    doc.m_command.m_vulnerableEW = board == 2 || board == 4;
+    doc.m_command.m_deal = deal;
+    doc.m_command.m_oldDealNumber = 0;
+    doc.m_command.m_newDealNumber = CVectorOfDigits(0);
+    doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+    doc.mRunCommand(true);
+    if (game.m_ScoringMethod == kChicagoRubber) {
+        doc.m_command.m_partScoreNS = partScoreNS;
+        doc.m_command.m_partScoreEW = partScoreEW;
+        doc.m_command.m_verb = CV_FORCE_ON_VUL_SCORE_METHOD;
+        doc.mRunCommand(true);
+    }
+}
+
+int CMainFrame::mDealNumberDialogStandIn()
+{
+    // STAND-IN: the dialogs would deal as the user types and keep the deal
+    // shown on OK; the deal at the table is the one their OK keeps.
+    return IDOK;
+}
+
+void CMainFrame::mStartDuplicateReplay()
+{
+    CTolvane15Doc& doc = mDoc();
+    CGameSettings& game = *doc.m_pGameSettings;
+    CGuiSettings& gui = *doc.m_pGuiSettings;
+    if (gui.m_DRImmediate) {
+        // The replay is played at once: no partnership thinks.
+        doc.m_savedLevelsNS = game.m_profiles[NORTH_SOUTH].m_levels;
+        doc.m_savedLevelsEW = game.m_profiles[EAST_WEST].m_levels;
+        for (int side : {NORTH_SOUTH, EAST_WEST}) {
+            game.m_profiles[side].m_levels.mSetAllLevels(0);
+            mInstallProfile(side);
+        }
+    }
+    doc.m_command.m_verb = CV_DUPLICATE_REPLAY;
+    doc.mRunCommand(true);
+    if (doc.m_lastStatus != TS_NO_ERROR)
+        return;
+    if (gui.m_DRInvisible) {
+        mRunInvisibleReplay();
+        return;
+    }
+    if (!gui.m_AAutoPlayQuick &&
+        CUi::mMessageBox(CUt::mLoadString(kQuickReplayId), {}, MB_YESNO | MB_ICONQUESTION) == IDNO)
+        gui.m_autoplayPauses = true;
+    mStartBidding();
+}
+
+void CMainFrame::mRunInvisibleReplay()
+{
+    CTolvane15Doc& doc = mDoc();
+    m_pReplayMessage = std::make_unique<CMessageDlg>(CUt::mLoadString(kReplayInProgressId), this);
+    m_pReplayMessage->mCreate();
+    // The computer plays the deal through, at most as long as a deal can
+    // be, and stops at a step the table refuses.
+    auto replay = [&doc] {
+        for (int step = 0; step < kLongestDeal && doc.m_nextVerb != CV_SCORE_THIS_DEAL; ++step) {
+            doc.m_command.m_verb = CV_STEP_FORWARD;
+            doc.mRunCommand(false);
+            if (doc.m_lastStatus != TS_NO_ERROR)
+                break;
+        }
+    };
+    auto done = [this] {
+        m_pReplayMessage.reset();
+        mDoc().mAfterCommand(CV_STEP_FORWARD);
+        mPostCommand(NCmd::ScoreThisDeal);
+    };
+    doc.mBeforeCommand();
+    if (m_view == nullptr || !m_view->mRunWorker(replay, 0, done)) {
+        replay();
+        done();
+    }
+}
+
+// ---- The end of a deal ----
+
+void CMainFrame::OnDealComplete()
+{
+    CTolvane15Doc& doc = mDoc();
+    CGuiSettings& gui = *doc.m_pGuiSettings;
+    if (EnteringSavedDeal(gui.m_dealFileMode)) {
+        mPostCommand(NCmd::PplMain);
+        return;
+    }
+    if (doc.m_pGameSettings->mIsTournamentGame()) {
+        mPostCommand(NCmd::ScoreThisDeal);
+        return;
+    }
+    if (mShowState() == EShowState::Minimised)
+        mSetShowState(EShowState::Normal);
+    CDealCompleteDlg dialog(doc, this);
+    switch (dialog.mDoModal()) {
+    case IDOK:
+        mPostCommand(NCmd::ScoreThisDeal);
+        break;
+    case CDealCompleteDlg::IDC_REPLAY:
+        mPostCommand(NCmd::ReplayDeal);
+        break;
+    case CDealCompleteDlg::IDC_SAVE:
+        gui.mSaveToRegistry();
+        doc.m_pGameSettings->mSaveToRegistry();
+        mPostCommand(NCmd::PplMain);
+        break;
+    case CDealCompleteDlg::IDC_NEXT_DEAL:
+        if (doc.m_pTableSupervisor) {
+            doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
+            doc.mRunCommand(true);
+        }
+        mPostCommand(gui.m_dealFileMode == kReplayingSavedDeal || gui.m_dealFileMode == kSavedDealReplayed
+                         ? NCmd::SavePpl
+                         : NCmd::AdvanceToNextDeal);
+        break;
+    default:
+        mPostCommand(NCmd::EndGame);
+        break;
+    }
+}
+
+void CMainFrame::mInstallProfile(int partnership)
+{
+    CTolvane15Doc& doc = mDoc();
+    doc.m_command.m_pairProfile = doc.m_pGameSettings->m_profiles[partnership];
+    doc.m_command.m_partnership = partnership;
+    doc.m_command.m_verb = CV_CHANGE_PAIR_PROFILE;
+    doc.mRunCommand(true);
+}
+
+void CMainFrame::mRestoreReplayLevels()
+{
+    CTolvane15Doc& doc = mDoc();
+    CGameSettings& game = *doc.m_pGameSettings;
+    game.m_profiles[NORTH_SOUTH].m_levels = doc.m_savedLevelsNS;
+    game.m_profiles[EAST_WEST].m_levels = doc.m_savedLevelsEW;
+    mInstallProfile(NORTH_SOUTH);
+    mInstallProfile(EAST_WEST);
+}
+
+int CMainFrame::mScoreSheetStandIn()
+{
+    // STAND-IN: the duplicate and rubber score sheets are not built; their
+    // OK is what the user would press to go on.
+    return IDOK;
+}
+
+void CMainFrame::OnScoreThisDeal()
+{
+    CTolvane15Doc& doc = mDoc();
+    CGameSettings& game = *doc.m_pGameSettings;
+    CGuiSettings& gui = *doc.m_pGuiSettings;
+    if (EnteringSavedDeal(gui.m_dealFileMode)) {
+        mPostCommand(NCmd::PplMain);
+        return;
+    }
+    if (!doc.m_pTableSupervisor)
+        return;
+    doc.m_command.m_verb = CV_SCORE_THIS_DEAL;
+    doc.mRunCommand(true);
+    if (doc.m_lastStatus != TS_NO_ERROR)
+        return;
+    if (game.mIsMatchGame() || game.mIsTournamentGame()) {
+        mOtherGameDealStandIn();
+        return;
+    }
+    const CTableSupervisor& table = *doc.m_pTableSupervisor;
+    // Once the replay at the second table is scored, the partnerships
+    // think again.
+    if (table.m_scoringMethod == kDuplicateScoring && gui.m_DRImmediate && !table.m_duplicateScore.m_FirstTableScored)
+        mRestoreReplayLevels();
+    switch (doc.m_pTableSupervisor->m_scoringMethod) {
+    case kDuplicateScoring:
+    case kRubberScoring:
+        if (mScoreSheetStandIn() != IDOK) {
+            mPostCommand(NCmd::EndGame);
+            return;
+        }
+        break;
+    case kRawScoring:
+        if (gui.m_dealFileMode == kReplayingSavedDeal) {
+            mPostCommand(NCmd::SavePpl);
+            return;
+        }
+        break;
+    default:
+        return;
+    }
+    doc.m_command.m_verb = CV_INITIALIZE_DEAL;
+    doc.mRunCommand(true);
+    mPostCommand(NCmd::AdvanceToNextDeal);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the windows around a deal need of the program that runs the game:
+// its table, its settings, its one command entry and a few requests to its
+// main window. DRAV's document provides it; the windows never see the
+// document, the view or the frame themselves.
+
+class CTableSupervisor;
+class CTableCommand;
+class CGameSettings;
+class CGuiSettings;
+
+class CDealHost {
+public:
+    virtual ~CDealHost() = default;
+
+    // The table while a game runs, else null.
+    virtual CTableSupervisor* mTable() = 0;
+    // The table's state after the last command (0 without a table).
+    virtual int mGamePhase() const = 0;
+    virtual CGameSettings& mGameSettings() = 0;
+    virtual CGuiSettings& mGuiSettings() = 0;
+
+    // The record the next command is written into, and its run through the
+    // program's command entry; with the bookkeeping the table on screen, the
+    // status bar and the hands shown follow the command. The status, 0 when
+    // the table carried the command out (a refusal has been shown).
+    virtual CTableCommand& mTableCommand() = 0;
+    virtual int mRunTableCommand(bool withBookkeeping) = 0;
+    // The table on screen is to be repainted.
+    virtual void mTableChanged() = 0;
+
+    // The main window runs the command after the current handler.
+    virtual void mPostToFrame(int command) = 0;
+    // The main window's last-trick window goes out of sight, when it has one.
+    virtual void mHideLastTrickWindow() = 0;
+    // The seats "Play for South" changed for the play of this deal are
+    // given back as they were.
+    virtual void mGiveBackSeats() = 0;
+    // An online session is connected.
+    virtual bool mIsOnlineConnected() const = 0;
+};

@@ -1,0 +1,65 @@
+#include "display/LastTrickDlg.h"
+
+#include "display/DealHost.h"
+#include "display/DisplayUt.h"
+#include "platform/StringTable.h"
+#include "settings/GuiSettings.h"
+#include "table/TableSupervisor.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSuitLetterId = 8058; // "C", "D", "H", "S"
+constexpr int kTextIds[4] = {CLastTrickDlg::IDC_TOP, CLastTrickDlg::IDC_RIGHT, CLastTrickDlg::IDC_BOTTOM,
+                             CLastTrickDlg::IDC_LEFT};
+
+} // namespace
+
+CLastTrickDlg::CLastTrickDlg(CDealHost& host, CWindowBase* parent) : CDialogBase(mMakeTemplate(), parent), m_host(host)
+{
+    mCreateModeless();
+}
+
+CLastTrickDlg::~CLastTrickDlg()
+{
+    mDestroyWindow();
+}
+
+CDialogTemplate CLastTrickDlg::mMakeTemplate()
+{
+    CDialogTemplate t(IDD, "Last Trick", TSize{58, 43});
+    t.mStatic(IDC_TOP, "North:", NStyle::CenterText).m_rect = TRect{14, 4, 44, 12};
+    t.mStatic(IDC_RIGHT, "East:", NStyle::RightText).m_rect = TRect{30, 17, 54, 25};
+    t.mStatic(IDC_BOTTOM, "South:", NStyle::CenterText).m_rect = TRect{14, 30, 44, 38};
+    t.mStatic(IDC_LEFT, "West:").m_rect = TRect{4, 17, 28, 25};
+    return t;
+}
+
+void CLastTrickDlg::DoDataExchange(CDataExchange& dx)
+{
+    for (int k = 0; k < 4; ++k)
+        dx.mText(kTextIds[k], m_texts[static_cast<std::size_t>(k)]);
+}
+
+void CLastTrickDlg::mShowLastTrick()
+{
+    const CTableSupervisor* table = m_host.mTable();
+    if (table == nullptr || table->m_trickNumber < 1) {
+        m_texts = {};
+        mUpdateData(false);
+        return;
+    }
+    const int trick = std::min(table->m_trickNumber, 13) - 1;
+    const int leader = trick <= table->m_furthestTrick ? table->m_trickLeaders[trick] : NOBODY;
+    if (leader < NORTH || leader > WEST || table->m_play(trick, 0).rank == 0)
+        return;
+    const int r = m_host.mGuiSettings().m_rotation;
+    for (int k = 0; k < 4; ++k) {
+        // The seat drawn at position k played the card at its place after
+        // the lead.
+        const TCard card = table->m_play(trick, ((k - r - leader) % 4 + 8) % 4);
+        m_texts[static_cast<std::size_t>(k)] = CUt::mRankShown(card.rank) + CUt::mLoadString(kSuitLetterId + card.suit);
+    }
+    mUpdateData(false);
+}

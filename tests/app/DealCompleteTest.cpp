@@ -1,0 +1,215 @@
+// The Deal Complete dialog: its buttons by the kind of game, the record
+// windows it opens beside itself, and what the main window does with its
+// answer.
+
+#include "app/CommandIds.h"
+#include "display/AuctionRecordDlg.h"
+#include "display/DealCompleteDlg.h"
+#include "display/LastTrickDlg.h"
+#include "display/PlayRecordDlg.h"
+#include "tests/app/DealFlowFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using Dlg = CDealCompleteDlg;
+
+class DealCompleteTest : public test::CDealFlowTest {
+protected:
+    // A deal at the table, four spades by North, five cards played.
+    void mDealInPlay()
+    {
+        mOrdinaryTable();
+        CTolvane15Doc& doc = mDoc();
+        doc.m_command.m_contract = TContract{NORTH, 16 * 4 + SPADES, 0};
+        doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
+        doc.mRunCommand(true);
+        mPlayCards(5);
+    }
+    // Deal Complete through the main window's command; the script sees it.
+    void mShowDealComplete(std::function<void(CDialogBase&)> script)
+    {
+        m_ui.mScriptDialog(Dlg::IDD, std::move(script));
+        mFrame().mExecuteCommand(NCmd::DealComplete);
+    }
+    int mRunsOf(int templateId) const
+    {
+        int runs = 0;
+        for (const auto& run : m_ui.mModalRuns())
+            runs += run.m_templateId == templateId ? 1 : 0;
+        return runs;
+    }
+};
+
+constexpr int kButtons[] = {IDOK, Dlg::IDC_REPLAY, Dlg::IDC_REVIEW_BIDDING, Dlg::IDC_REVIEW_PLAY, Dlg::IDC_SAVE,
+                            Dlg::IDC_PRINT, Dlg::IDC_NEXT_DEAL, IDCANCEL};
+
+} // namespace
+
+TEST_F(DealCompleteTest, TheButtonsFollowTheKindOfGame)
+{
+    struct TCase {
+        const char* m_name;
+        std::function<void(CTolvane15Doc&)> m_setUp;
+        std::vector<int> m_disabled;
+        const char* m_scoreText;
+        const char* m_nextText;
+    };
+    const TCase cases[] = {
+        {"ordinary game", [](CTolvane15Doc&) {}, {}, "&Score this Deal", "Go to &Next Deal"},
+        {"duplicate replay pending",
+         [](CTolvane15Doc& doc) {
+             doc.m_pTableSupervisor->m_scoringMethod = 2;
+             doc.m_pTableSupervisor->m_replayPending = true;
+         },
+         {Dlg::IDC_REPLAY}, "&Score this Deal", "Go to &Next Deal"},
+        {"four-deal game", [](CTolvane15Doc& doc) { doc.m_pGuiSettings->m_dealCounter = 2; }, {Dlg::IDC_NEXT_DEAL},
+         "&Score this Deal", "Go to &Next Deal"},
+        {"match", [](CTolvane15Doc& doc) { doc.m_pGameSettings->m_gameKind = CGameSettings::kMatchGame; },
+         {Dlg::IDC_NEXT_DEAL, Dlg::IDC_REPLAY, Dlg::IDC_SAVE}, "&Score this Deal", "Go to &Next Deal"},
+        {"saved deal replayed", [](CTolvane15Doc& doc) { doc.m_pGuiSettings->m_dealFileMode = 5; }, {Dlg::IDC_SAVE},
+         "&Score this Deal", "Read Commentary"},
+        {"raw scoring", [](CTolvane15Doc& doc) { doc.m_pTableSupervisor->m_scoringMethod = 4; }, {},
+         "Play Another Deal", "Go to &Next Deal"},
+    };
+    mDealInPlay();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        CTolvane15Doc& doc = mDoc();
+        doc.m_pTableSupervisor->m_scoringMethod = 2;
+        doc.m_pTableSupervisor->m_replayPending = false;
+        doc.m_pGuiSettings->m_dealCounter = 0;
+        doc.m_pGuiSettings->m_dealFileMode = 0;
+        doc.m_pGameSettings->m_gameKind = CGameSettings::kNormalGame;
+        c.m_setUp(doc);
+        std::map<int, bool> enabled;
+        std::string scoreText;
+        std::string nextText;
+        mShowDealComplete([&](CDialogBase& dialog) {
+            for (int id : kButtons)
+                enabled[id] = dialog.mIsControlEnabled(id);
+            scoreText = dialog.mGetDlgItemText(IDOK);
+            nextText = dialog.mGetDlgItemText(Dlg::IDC_NEXT_DEAL);
+            dialog.mEndDialog(-1);
+        });
+        for (int id : kButtons) {
+            const bool off = std::find(c.m_disabled.begin(), c.m_disabled.end(), id) != c.m_disabled.end();
+            EXPECT_EQ(enabled[id], !off) << id;
+        }
+        EXPECT_EQ(scoreText, c.m_scoreText);
+        EXPECT_EQ(nextText, c.m_nextText);
+    }
+}
+
+TEST_F(DealCompleteTest, ReadCommentaryAsksTheMainWindowAndStays)
+{
+    mDealInPlay();
+    int commentaries = 0;
+    mFrame().mOnCommand(NCmd::Commentary, [&commentaries] { ++commentaries; });
+    mDoc().m_pGuiSettings->m_dealFileMode = 5;
+    mShowDealComplete([&](CDialogBase& dialog) {
+        dialog.mUserClick(Dlg::IDC_NEXT_DEAL);
+        m_ui.mLoop().mPump();
+        EXPECT_FALSE(dialog.mIsEnded());
+        EXPECT_EQ(commentaries, 1);
+        dialog.mEndDialog(-1);
+    });
+}
+
+TEST_F(DealCompleteTest, TheReviewsOpenBesideTheDialogAndASecondPressReplacesTheWindow)
+{
+    mDealInPlay();
+    mShowDealComplete([&](CDialogBase& base) {
+        auto& dialog = dynamic_cast<Dlg&>(base);
+        dialog.mUserClick(Dlg::IDC_REVIEW_BIDDING);
+        dialog.mUserClick(Dlg::IDC_REVIEW_BIDDING);
+        dialog.mUserClick(Dlg::IDC_REVIEW_PLAY);
+        int auctionWindows = 0;
+        for (CWindowBase* child : dialog.mChildren())
+            auctionWindows += dynamic_cast<CAuctionRecordDlg*>(child) != nullptr && child->mHasWindow() ? 1 : 0;
+        EXPECT_EQ(auctionWindows, 1);
+        const TRect own = dialog.mWindowRect();
+        ASSERT_NE(dialog.mAuctionWindow(), nullptr);
+        const TRect auction = dialog.mAuctionWindow()->mWindowRect();
+        EXPECT_EQ(auction.right, own.left);
+        EXPECT_EQ(auction.top, own.top);
+        EXPECT_EQ(dialog.mAuctionWindow()->mRecord().m_callCount, 0); // the contract was given, not bid
+        ASSERT_NE(dialog.mPlayWindow(), nullptr);
+        const TRect play = dialog.mPlayWindow()->mWindowRect();
+        EXPECT_EQ(play.left, own.right);
+        EXPECT_EQ(play.top, own.top);
+        EXPECT_EQ(dialog.mPlayWindow()->mRecord().m_completeTricks, 1);
+        EXPECT_EQ(dialog.mPlayWindow()->mRecord().m_cardsInTrick, 1);
+        dialog.mEndDialog(-1);
+    });
+    // The windows go with the dialog.
+    for (CWindowBase* child : mFrame().mChildren())
+        EXPECT_FALSE(dynamic_cast<CAuctionRecordDlg*>(child) != nullptr || dynamic_cast<CPlayRecordDlg*>(child));
+}
+
+TEST_F(DealCompleteTest, TheLastTrickWindowHidesAndTheTableShowsEveryHand)
+{
+    mDealInPlay();
+    CTolvane15Doc& doc = mDoc();
+    mFrame().m_pLastTrickDlg = std::make_unique<CLastTrickDlg>(doc, &mFrame());
+    ASSERT_TRUE(mFrame().m_pLastTrickDlg->mIsVisible());
+    mPlayCards(47);
+    ASSERT_EQ(doc.m_phase, END_OF_CARDPLAY);
+    mShowDealComplete([&](CDialogBase& dialog) {
+        EXPECT_FALSE(mFrame().m_pLastTrickDlg->mIsVisible());
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            EXPECT_TRUE(doc.m_pGuiSettings->m_handShown[seat]) << seat;
+        dialog.mEndDialog(-1);
+    });
+    EXPECT_TRUE(mFrame().m_pLastTrickDlg->mHasWindow());
+}
+
+TEST_F(DealCompleteTest, TheMainWindowActsOnTheAnswer)
+{
+    struct TCase {
+        int m_answer;
+        int m_posted;
+    };
+    const TCase cases[] = {{IDOK, NCmd::ScoreThisDeal},
+                           {IDCANCEL, NCmd::EndGame},
+                           {Dlg::IDC_REPLAY, NCmd::ReplayDeal},
+                           {Dlg::IDC_SAVE, NCmd::PplMain},
+                           {Dlg::IDC_NEXT_DEAL, NCmd::AdvanceToNextDeal}};
+    mDealInPlay();
+    int posted = 0;
+    for (int id : {NCmd::ScoreThisDeal, NCmd::EndGame, NCmd::ReplayDeal, NCmd::PplMain, NCmd::AdvanceToNextDeal})
+        mFrame().mOnCommand(id, [&posted, id] { posted = id; });
+    for (const TCase& c : cases) {
+        posted = 0;
+        mShowDealComplete([&](CDialogBase& dialog) { dialog.mUserClick(c.m_answer); });
+        m_ui.mLoop().mPump();
+        EXPECT_EQ(posted, c.m_posted) << c.m_answer;
+    }
+    // Go to Next Deal skipped the deal at the table.
+    EXPECT_EQ(mDoc().m_phase, READY_FOR_ANY_DEAL);
+}
+
+TEST_F(DealCompleteTest, NotShownWhileASavedDealIsEnteredNorInATournament)
+{
+    mDealInPlay();
+    for (int mode : {2, 3}) {
+        mDoc().m_pGuiSettings->m_dealFileMode = mode;
+        int saved = 0;
+        mFrame().mOnCommand(NCmd::PplMain, [&saved] { ++saved; });
+        mFrame().mExecuteCommand(NCmd::DealComplete);
+        m_ui.mLoop().mPump();
+        EXPECT_EQ(saved, 1) << mode;
+    }
+    mDoc().m_pGuiSettings->m_dealFileMode = 0;
+    mDoc().m_pGameSettings->m_gameKind = CGameSettings::kTournamentGame;
+    int scored = 0;
+    mFrame().mOnCommand(NCmd::ScoreThisDeal, [&scored] { ++scored; });
+    mFrame().mExecuteCommand(NCmd::DealComplete);
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(scored, 1);
+    EXPECT_EQ(mRunsOf(Dlg::IDD), 0);
+}

@@ -61,7 +61,9 @@ bool CHandEvaluationDlg::OnInitDialog()
     mPlaceOverTable();
     if (g_pDoc != nullptr && g_pDoc->m_pTableSupervisor) {
         CEngineLock lock;
-        mShowEvaluation(g_pDoc->m_pTableSupervisor->mEvaluateHand());
+        // Nobody to act: the fields stay empty.
+        if (const auto evaluation = g_pDoc->m_pTableSupervisor->mEvaluateHand())
+            mShowEvaluation(*evaluation);
     }
     mSetCurSel(kKindComboId, 0);
     mSetDlgItemText(kExplanationId, CExplanationText::mEvaluationExplanation(0));

@@ -231,8 +231,8 @@ bool CDealGenerator::mConstraintsHold(CTableSupervisor& table, std::vector<const
     const CHandEvaluation noEvaluation;
     for (auto it = constraints.begin(); it != constraints.end(); ++it) {
         const bool holds =
-            withEvaluation ? (*it)->mCheck(table.m_currentDeal, m_seed, m_profiles, table.mEvaluateHand(),
-                                           table.m_vulnerable)
+            withEvaluation ? (*it)->mCheck(table.m_currentDeal, m_seed, m_profiles,
+                                           table.mEvaluateHand().value_or(noEvaluation), table.m_vulnerable)
                            : (*it)->mCheck(table.m_currentDeal, m_seed, m_profiles, noEvaluation, table.m_vulnerable);
         if (!holds) {
             std::iter_swap(it, constraints.begin());

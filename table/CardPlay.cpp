@@ -29,6 +29,26 @@ bool CTableSupervisor::mIsHandKnown(TPlayer seat) const
     return !m_isPlayerSupervisor || m_localHands[seat] || seat == m_dummy;
 }
 
+bool CTableSupervisor::mSeesEveryHand() const
+{
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        if (!mIsHandKnown(seat))
+            return false;
+    return true;
+}
+
+bool CTableSupervisor::mIsSeenElsewhere(const TCard& card) const
+{
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        if (seat != m_seatToAct && mIsHandKnown(seat) && (m_currentDeal.mHand(seat).m_holdings[card.suit] & card.rank) != 0)
+            return true;
+    for (int t = 0; t <= m_trickNumber && t < 13; ++t)
+        for (int c = 0; c < (t < m_trickNumber ? 4 : m_cardsInTrick); ++c)
+            if (m_play(t, c) == card)
+                return true;
+    return false;
+}
+
 bool CTableSupervisor::mIsLegalPlay(const TCard& card) const
 {
     if (!mIsCard(card) || m_seatToAct < NORTH || m_seatToAct > WEST)
@@ -36,6 +56,10 @@ bool CTableSupervisor::mIsLegalPlay(const TCard& card) const
     const TPlayer s = m_seatToAct;
     const CHand& hand = m_currentDeal.mHand(s);
     if (mIsHandKnown(s) && (hand.m_holdings[card.suit] & card.rank) == 0)
+        return false;
+    // A seat played elsewhere cannot hold a card this table sees in another
+    // hand or has seen played.
+    if (!mIsHandKnown(s) && mIsSeenElsewhere(card))
         return false;
     if (m_cardsInTrick == 0)
         return true;
@@ -197,6 +221,7 @@ int CTableSupervisor::mSetDealContractAndPlay(const CFixedLenVecPlayer4<CHand>& 
     if (m_state == START_OF_CARDPLAY && mIsLegalPlay(card)) {
         mMakePlay(card);
         m_state = DURING_CARDPLAY;
+        m_nextVerb = mNextVerbForState();
     }
     return m_state;
 }

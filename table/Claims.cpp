@@ -37,8 +37,24 @@ int CTableSupervisor::mClaimTimeLimitMs() const
 
 int CTableSupervisor::mComputeClaimTricks(const int& partnership)
 {
+    int status = TS_NO_ERROR;
+    return mComputeClaimTricks(partnership, status);
+}
+
+int CTableSupervisor::mComputeClaimTricks(const int& partnership, int& status)
+{
+    status = TS_NO_ERROR;
+    if (partnership != NORTH_SOUTH && partnership != EAST_WEST) {
+        status = ARGUMENT_BEYOND_BOUNDS_OF_ARRAY;
+        return 0;
+    }
     if (!m_playRunning)
         return 0;
+    // The solver and the play-out need every hand.
+    if (!mSeesEveryHand()) {
+        status = NOT_VALID_WITH_PLAYER_SUPERVISOR;
+        return 0;
+    }
     // The private table of the play-out is shared by every table.
     CEngineLock lock;
     const int remaining = 13 - m_trickNumber;

@@ -80,6 +80,9 @@ int CTableSupervisor::mStateAfterCard() const
 
 int CTableSupervisor::mClaim(const CTableCommand& command)
 {
+    // A claim for neither side is refused before anything changes.
+    if (command.m_partnership != NORTH_SOUTH && command.m_partnership != EAST_WEST)
+        return ARGUMENT_BEYOND_BOUNDS_OF_ARRAY;
     // A claim of more tricks than remain is ignored, and so is a claim of
     // fewer than none, which would give the other side more than remain.
     const int tricks = command.m_claimedTricks;

@@ -298,19 +298,29 @@ void CTableSupervisor::mSaveForDuplicateReplay()
 
 int CTableSupervisor::mSetKnownDealAndContract(const CDeal& deal, const TContract& contract)
 {
+    mTakeDealerForSetUp();
     m_currentDeal = deal;
     m_originalDeal = deal;
     m_newDealNumberValid = false;
     m_state = mSetContract(contract, false);
+    m_nextVerb = mNextVerbForState();
     return m_state;
 }
 
 int CTableSupervisor::mSetDealAndContract(const CFixedLenVecPlayer4<CHand>& hands, const TContract& contract)
 {
+    mTakeDealerForSetUp();
     for (TPlayer p = NORTH; p <= WEST; ++p)
         m_currentDeal.mSetHand(p, hands[p]);
     m_newDealNumberValid = false;
     m_originalDeal = m_currentDeal;
     m_state = mSetContract(contract, false);
+    m_nextVerb = mNextVerbForState();
     return m_state;
+}
+
+void CTableSupervisor::mTakeDealerForSetUp()
+{
+    if (m_dealer < NORTH || m_dealer > WEST)
+        m_dealer = NORTH;
 }

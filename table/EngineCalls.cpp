@@ -66,8 +66,10 @@ void CTableSupervisor::mInterpretCall(int i)
     m_callMeanings[i] = reading.m_alternatives.mGetHull();
 }
 
-CHandEvaluation CTableSupervisor::mEvaluateHand()
+std::optional<CHandEvaluation> CTableSupervisor::mEvaluateHand()
 {
+    if (m_seatToAct < NORTH || m_seatToAct > WEST)
+        return std::nullopt;
     CHand hand = m_currentDeal.mHand(m_seatToAct);
     CBiddingSituation situation = mBiddingSituation(hand);
     situation.mComputeSeatRoles();

@@ -45,6 +45,7 @@
 #include "table/TableStatus.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -130,7 +131,9 @@ public:
     bool mIsDealQueueExhausted() const;
     void mSaveForDuplicateReplay();
     // Private tables: a deal and its contract without an auction. Each
-    // returns the new state and stores it.
+    // returns the new state and stores it with the verb the table now
+    // expects. A table without a dealer yet takes North, so that the
+    // auction can always be started over.
     int mSetKnownDealAndContract(const CDeal& deal, const TContract& contract);
     int mSetDealAndContract(const CFixedLenVecPlayer4<CHand>& hands, const TContract& contract);
     // The same, then the card is played as the opening lead when it is
@@ -158,8 +161,9 @@ public:
     // The engine's interpretation of call i, made while call i is stored but
     // not yet counted.
     void mInterpretCall(int i);
-    // The engine's evaluation of the hand of the seat to act.
-    CHandEvaluation mEvaluateHand();
+    // The engine's evaluation of the hand of the seat to act; no hand when
+    // nobody is to act.
+    std::optional<CHandEvaluation> mEvaluateHand();
 
     // ---- The play ----
     bool mIsLegalPlay(const TCard& card) const;
@@ -186,8 +190,12 @@ public:
     void mApplyClaim(const int& tricks, const int& partnership);
     // How many of the remaining tricks the partnership takes from here: by
     // the table's solver, or after its time-out by the computer playing
-    // the deal out on a private table. 0 when no play is running.
+    // the deal out on a private table. 0 when no play is running, and 0
+    // with a refusal in the status for a partnership that is neither side
+    // (ARGUMENT_BEYOND_BOUNDS_OF_ARRAY) and at a table that does not see
+    // every hand (NOT_VALID_WITH_PLAYER_SUPERVISOR).
     int mComputeClaimTricks(const int& partnership);
+    int mComputeClaimTricks(const int& partnership, int& status);
     // The time the claim computation gives its solver here.
     int mClaimTimeLimitMs() const;
     // The declarer when the computer declarer can claim every remaining
@@ -365,6 +373,9 @@ private:
     // Dealer, best hand, vulnerability and part scores of the numbered deal
     // now on the table; it becomes the deal as dealt.
     void mPlaceNumberedDeal(int boardNumber);
+    // The private set-ups give no dealer: the table keeps its own, or
+    // North on a table that has none.
+    void mTakeDealerForSetUp();
     void mApplyBestHand();
 
     // ---- The score sheets ----
@@ -413,6 +424,9 @@ private:
     // Every hand of the deal is on the table (not so at a table that only
     // supervises, which does not see the hands played elsewhere).
     bool mSeesEveryHand() const;
+    // The card is in a hand this table sees, other than the seat to act's,
+    // or has been played in this deal.
+    bool mIsSeenElsewhere(const TCard& card) const;
     int mPlayOutClaim(const int& partnership);
 
     // Views of the auction for the engine: their length is m_callCount.

@@ -373,7 +373,7 @@ TEST(Auction, CallsAreChosenAndReadThroughTheCharts)
 TEST(Auction, TheHandOfTheSeatToActIsEvaluatedByTheEngine)
 {
     CTableDriver table = DealtTable();
-    const CHandEvaluation north = table->mEvaluateHand();
+    const CHandEvaluation north = table->mEvaluateHand().value();
     EXPECT_EQ(north.m_hcp, 14);
     EXPECT_EQ(north.m_hcpBySuit[SPADES], 8);
     EXPECT_EQ(north.m_hcpBySuit[DIAMONDS], 0);
@@ -383,7 +383,17 @@ TEST(Auction, TheHandOfTheSeatToActIsEvaluatedByTheEngine)
     EXPECT_EQ(north.m_quickTricksX2BySuit[SPADES], 4);
 
     ASSERT_EQ(table.mForceCalls("1S"), TS_NO_ERROR);
-    const CHandEvaluation east = table->mEvaluateHand();
+    const CHandEvaluation east = table->mEvaluateHand().value();
     EXPECT_EQ(east.m_hcp, 13);
     EXPECT_EQ(east.m_lengths[HEARTS], 5);
+}
+
+TEST(Auction, WithNobodyToActThereIsNoHandToEvaluate)
+{
+    CTableDriver fresh;
+    EXPECT_FALSE(fresh->mEvaluateHand().has_value());
+    CTableDriver skipped = DealtTable();
+    ASSERT_EQ(skipped.mStatus(CV_SKIP_TO_NEXT_DEAL), TS_NO_ERROR);
+    ASSERT_EQ(skipped->m_seatToAct, NOBODY);
+    EXPECT_FALSE(skipped->mEvaluateHand().has_value());
 }

@@ -291,9 +291,15 @@ TEST(CardPlay, AtASupervisingTableTheCardsOfHiddenSeatsAreTakenAsPlayed)
     EXPECT_TRUE(table->mIsLegalPlay(CardFromText("AS")));
     ASSERT_EQ(table.mPlay("AS"), TS_NO_ERROR);
     EXPECT_FALSE(Holds(table->m_currentDeal.mHand(NORTH), "AS"));
-    // East's card of any suit.
-    ASSERT_EQ(table.mPlay("KD"), TS_NO_ERROR);
-    EXPECT_TRUE(Holds(table->m_originalDeal.mHand(EAST), "KD"));
+    // East's card of any suit, but not one the table sees elsewhere: in
+    // the dummy, in South's hand, or played already.
+    for (const char* seen : {"KD", "JD", "9C", "AS"}) {
+        EXPECT_FALSE(table->mIsLegalPlay(CardFromText(seen))) << seen;
+        table.m_command.m_card = CardFromText(seen);
+        EXPECT_EQ(table.mStatus(CV_PLAY), INVALID_HUMAN_PLAY) << seen;
+    }
+    ASSERT_EQ(table.mPlay("7D"), TS_NO_ERROR);
+    EXPECT_TRUE(Holds(table->m_originalDeal.mHand(EAST), "7D"));
     // South, a local hand, must follow suit.
     EXPECT_FALSE(table->mIsLegalPlay(CardFromText("6S")));
     ASSERT_EQ(table.mPlay("8C"), TS_NO_ERROR);
@@ -302,7 +308,7 @@ TEST(CardPlay, AtASupervisingTableTheCardsOfHiddenSeatsAreTakenAsPlayed)
     // Taking East's card back takes it out of the hand seen so far.
     ASSERT_EQ(table.mStatus(CV_STEP_BACK), TS_NO_ERROR);
     ASSERT_EQ(table.mStatus(CV_STEP_BACK), TS_NO_ERROR);
-    EXPECT_FALSE(Holds(table->m_originalDeal.mHand(EAST), "KD"));
+    EXPECT_FALSE(Holds(table->m_originalDeal.mHand(EAST), "7D"));
 }
 
 TEST(CardPlay, ACardEquivalentToTheRecordedOneKeepsTheRecord)

@@ -192,3 +192,37 @@ TEST(Claims, TheComputerDeclarerClaimsTheRestByCountingTrumpsAndTopCards)
     ASSERT_EQ(allTrumps->m_seatToAct, SOUTH);
     EXPECT_EQ(allTrumps->mDeclarerCanClaimRest(), SOUTH);
 }
+
+TEST(Claims, AClaimForNeitherSideIsRefusedAndChangesNothing)
+{
+    CTableDriver table = TableWithContract(kTrumpsDeal, SOUTH, "4H", kTrumpsFirstTrick);
+    for (const int side : {-1, 2}) {
+        EXPECT_EQ(table.mClaim(side, 3), ARGUMENT_BEYOND_BOUNDS_OF_ARRAY) << side;
+        EXPECT_EQ(table->m_state, DURING_CARDPLAY);
+        EXPECT_TRUE(table->m_playRunning);
+        EXPECT_EQ(table->m_seatToAct, SOUTH);
+        EXPECT_EQ(table->mTricksWon(NORTH_SOUTH) + table->mTricksWon(EAST_WEST), 1);
+        int status = TS_NO_ERROR;
+        EXPECT_EQ(table->mComputeClaimTricks(side, status), 0);
+        EXPECT_EQ(status, ARGUMENT_BEYOND_BOUNDS_OF_ARRAY);
+    }
+    // The play goes on.
+    EXPECT_EQ(table.mStatus(CV_STEP_FORWARD), TS_NO_ERROR);
+    EXPECT_EQ(table.mClaim(NORTH_SOUTH, 12), TS_NO_ERROR);
+    EXPECT_EQ(table->m_state, END_OF_CARDPLAY);
+}
+
+TEST(Claims, ATableThatDoesNotSeeEveryHandCannotCountTheTricks)
+{
+    TTableArguments args;
+    args.m_playerSupervisor = true;
+    args.m_localHands = Seats(false, false, true, false);
+    args.m_humans = Seats(true, true, false, true);
+    CTableDriver table = TableWithContract(kTrumpsDeal, SOUTH, "4H", "", args);
+    ASSERT_TRUE(table->m_playRunning);
+    int status = TS_NO_ERROR;
+    EXPECT_EQ(table->mComputeClaimTricks(NORTH_SOUTH, status), 0);
+    EXPECT_EQ(status, NOT_VALID_WITH_PLAYER_SUPERVISOR);
+    EXPECT_EQ(table->mComputeClaimTricks(EAST_WEST), 0);
+    EXPECT_EQ(table->m_state, START_OF_CARDPLAY);
+}

@@ -331,6 +331,40 @@ TEST(DealFlow, PrivateTablesGetADealWithItsContract)
     EXPECT_EQ(table->mGetDeclarer(), NOBODY);
     EXPECT_EQ(table->m_trump, 5);
     EXPECT_FALSE(table->m_playRunning);
-    EXPECT_EQ(table->m_nextVerb, CV_NEXT_DEAL_SPECIFIED); // set only by commands
+    EXPECT_EQ(table->m_nextVerb, CV_SCORE_THIS_DEAL);
     EXPECT_EQ(table.mRun(CV_ZERO_SCORE).first, CV_SCORE_THIS_DEAL);
+}
+
+TEST(DealFlow, AfterAPrivateSetUpTheAuctionCanBeStartedOver)
+{
+    // The set-ups name no dealer: a fresh table takes North, a table that
+    // has dealt keeps its dealer. Either way the auction starts over with
+    // a seat to act, whose call the engine makes.
+    const CDeal deal = DealFromPbn(kBiddableDeal);
+    CFixedLenVecPlayer4<CHand> hands;
+    for (TPlayer p = NORTH; p <= WEST; ++p)
+        hands[p] = deal.mHand(p);
+    const TContract contract{SOUTH, CallFromText("4S"), 0};
+    for (const int verb : {CV_START_DEAL_OVER, CV_STEP_BACK})
+        for (const bool known : {true, false}) {
+            CTableDriver table;
+            EXPECT_EQ(table->m_dealer, NOBODY);
+            known ? table->mSetKnownDealAndContract(deal, contract) : table->mSetDealAndContract(hands, contract);
+            EXPECT_EQ(table->m_dealer, NORTH);
+            ASSERT_EQ(table.mStatus(verb), TS_NO_ERROR) << verb;
+            EXPECT_EQ(table->m_state, START_OF_AUCTION);
+            EXPECT_EQ(table->m_seatToAct, NORTH);
+            for (const int next : {CV_HINT_CALL, CV_STEP_FORWARD, CV_AUTOMATIC_NEXT})
+                EXPECT_EQ(table.mStatus(next), TS_NO_ERROR) << verb << " then " << next;
+            EXPECT_EQ(table->m_callCount, 2);
+            table.m_command.m_call = PASS;
+            EXPECT_EQ(table.mStatus(CV_FORCE_CALL), TS_NO_ERROR);
+        }
+
+    CTableDriver dealt;
+    ASSERT_EQ(dealt.mDeal(kBiddableDeal, WEST), TS_NO_ERROR);
+    dealt->mSetKnownDealAndContract(deal, contract);
+    EXPECT_EQ(dealt->m_dealer, WEST);
+    ASSERT_EQ(dealt.mStatus(CV_START_DEAL_OVER), TS_NO_ERROR);
+    EXPECT_EQ(dealt->m_seatToAct, WEST);
 }

@@ -176,7 +176,7 @@ private:
         const int i = m_table.m_callCount;
         CHandEvaluation before;
         try {
-            before = m_table.mEvaluateHand();
+            before = m_table.mEvaluateHand().value();
         } catch (const std::exception& e) {
             m_report.m_tableRefusals.push_back(mExample(i, PASS, std::string("evaluating the hand threw ") + e.what()));
             return false;

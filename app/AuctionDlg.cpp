@@ -13,6 +13,7 @@
 #include "app/MainFrame.h"
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
+#include "model/Call.h"
 #include "platform/StringTable.h"
 #include "platform/ui/MessageBox.h"
 #include "practice/Judgement.h"
@@ -30,6 +31,12 @@ constexpr const char* kPracticeCaption = "Dravell";
 bool IsSeat(TPlayer seat)
 {
     return seat >= NORTH && seat <= WEST;
+}
+
+// A pass, double, redouble or bid: a hint that can be shown and spoken.
+bool IsCall(TCall call)
+{
+    return (call >= PASS && call <= REDOUBLE) || IsBid(call);
 }
 
 } // namespace
@@ -233,9 +240,9 @@ void CAuctionDlg::mEnterCallChecked(TCall call, TPlayer madeHuman)
     if (gui.m_HintDisplay == 1) {
         CUi::mMessageBox(CUt::mLoadString(kWouldBidDifferentlyId), {}, MB_OK | MB_ICONINFORMATION);
     } else {
-        if (gui.m_SoundHints) {
-            CSoundsStandIn::mPlayHintSound();
-            CSoundsStandIn::mPlayCallSound(m_hintCall);
+        if (gui.m_SoundHints && IsCall(m_hintCall)) {
+            mDoc().m_sounds.mPlayHintSound();
+            mDoc().m_sounds.mPlayCallSound(m_hintCall);
         }
         m_flashOn = 1;
         mInvalidateAuctionGrid(*this);
@@ -258,7 +265,7 @@ void CAuctionDlg::mMakeCall(TCall call, TPlayer madeHuman)
     mRefreshAuction();
     mUpdateButtons();
     if (mGui().m_SoundBidsAndPlays && !m_forceBidActive)
-        CSoundsStandIn::mPlayCallSound(call);
+        mDoc().m_sounds.mPlayCallSound(call);
     if (m_forceBidActive) {
         m_forceBidActive = false;
         if (madeHuman != kNoSeat) {
@@ -405,7 +412,7 @@ void CAuctionDlg::mComputerCall()
             mOnAuctionChanged();
             const CTableSupervisor& table = *mDoc().m_pTableSupervisor;
             if (mGui().m_SoundBidsAndPlays && table.m_callCount > 0)
-                CSoundsStandIn::mPlayCallSound(table.mGetCallArray(table.m_callCount - 1));
+                mDoc().m_sounds.mPlayCallSound(table.mGetCallArray(table.m_callCount - 1));
             mStartAuctionTimer();
         });
     if (!started)
@@ -441,17 +448,16 @@ void CAuctionDlg::mShowHint(bool compute)
         mRunHintThread([this] {
             mDoc().mAfterCommand(CV_STEP_FORWARD);
             m_hintCall = mDoc().m_pTableSupervisor->m_engineCall;
-            if (mGui().m_SoundHints) {
-                CSoundsStandIn::mPlayHintSound();
-                CSoundsStandIn::mPlayCallSound(m_hintCall);
+            if (mGui().m_SoundHints && IsCall(m_hintCall)) {
+                mDoc().m_sounds.mPlayHintSound();
+                mDoc().m_sounds.mPlayCallSound(m_hintCall);
             }
             mStartAuctionTimer();
             mShowHint(false);
         });
         return;
     }
-    if (m_hintCall < PASS || m_hintCall > 16 * 7 + NOTRUMP || (m_hintCall > REDOUBLE && m_hintCall < 16)
-        || (m_hintCall >= 16 && m_hintCall % 16 > NOTRUMP))
+    if (!IsCall(m_hintCall))
         return; // no call to show
     if (m_hintCall >= 16)
         mSetFocusControl(mBidButtonId(m_hintCall / 16, m_hintCall % 16));

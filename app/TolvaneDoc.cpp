@@ -40,6 +40,7 @@ CTolvane15Doc::CTolvane15Doc(CSettingsStore& store, const TScreenMetrics& screen
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
         m_pGuiSettings->m_handShown[seat] = m_pGameSettings->m_PlayerType[seat];
     m_pGuiSettings->mAttach(this, this);
+    m_sounds.mAttach(m_pGuiSettings.get(), this);
 
     m_workingProfile.m_randomCalls = false;
     m_command.m_verb = CV_NEXT_DEAL_NORMAL;
@@ -61,6 +62,7 @@ CTolvane15Doc::CTolvane15Doc(CSettingsStore& store, const TScreenMetrics& screen
 CTolvane15Doc::~CTolvane15Doc()
 {
     m_pGuiSettings->mAttach(nullptr, nullptr);
+    m_sounds.mAttach(nullptr, nullptr);
     m_pTableSupervisor.reset();
     m_pGuiSettings.reset();
     m_pGameSettings.reset();

@@ -18,7 +18,7 @@
 
 #include "app/DealRecordStandIn.h"
 #include "display/DealHost.h"
-#include "display/SoundsStandIn.h"
+#include "display/Sounds.h"
 #include "model/Card.h"
 #include "platform/SettingsStore.h"
 #include "practice/PracticeDeal.h"
@@ -148,7 +148,7 @@ public:
     // The messages that answer the user's calls, while a practice runs.
     std::unique_ptr<CPracticeStringFile> m_pPracticeStrings;
     TCall m_engineCallForUser = 133;
-    CSoundsStandIn m_sounds;
+    CSounds m_sounds;
     std::array<std::string, 4> m_headerTexts;
     int m_nextVerb = CV_NEXT_DEAL_NORMAL;
     int m_lastStatus = TS_NO_ERROR;

@@ -42,7 +42,7 @@ void CTolvaneView::mRestartGameStep()
 
 void CTolvaneView::mPlayCardSound(const TCard& card)
 {
-    if (!mGui().m_SoundBidsAndPlays)
+    if (!mGui().m_SoundBidsAndPlays || card.suit > SPADES)
         return;
     mKillTimer(kTrickPauseTimer);
     mDoc().m_sounds.mPlayCardSound(card.suit, card.rank);
@@ -227,8 +227,8 @@ void CTolvaneView::mJudgeAndPlay(const TCard& card, bool keepRecord)
             CUi::mMessageBox(CUt::mLoadString(kWouldPlayDifferentlyId), {}, MB_OK | MB_ICONINFORMATION);
         } else {
             m_hintShown = 1;
-            if (gui.m_SoundHints) {
-                CSoundsStandIn::mPlayHintSound();
+            if (gui.m_SoundHints && m_hintCard.suit <= SPADES) {
+                doc.m_sounds.mPlayHintSound();
                 doc.m_sounds.mPlayCardSound(m_hintCard.suit, m_hintCard.rank);
             }
             CUi::mMessageBox(CUt::mLoadString(kWouldMakeFlashingPlayId), {}, MB_OK | MB_ICONINFORMATION);
@@ -290,8 +290,8 @@ void CTolvaneView::mShowHintCard(bool compute)
     CTolvane15Doc& doc = mDoc();
     CGuiSettings& gui = mGui();
     m_hintShown = 1;
-    if (compute && gui.m_SoundHints) {
-        CSoundsStandIn::mPlayHintSound();
+    if (compute && gui.m_SoundHints && m_hintCard.suit <= SPADES) {
+        doc.m_sounds.mPlayHintSound();
         doc.m_sounds.mPlayCardSound(m_hintCard.suit, m_hintCard.rank);
     }
     if (g_pMainFrame != nullptr && m_hintCard.suit < 4) {

@@ -1,5 +1,6 @@
 #include "platform/wx/WxBackend.h"
 
+#include "platform/audio/sdl/SdlSoundPlayer.h"
 #include "platform/ui/DialogBase.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PropertySheet.h"
@@ -16,7 +17,6 @@
 #include <wx/filedlg.h>
 #include <wx/printdlg.h>
 #include <wx/richmsgdlg.h>
-#include <wx/sound.h>
 #include <wx/textwrapper.h>
 #include <wx/utils.h>
 
@@ -298,8 +298,7 @@ std::unique_ptr<IPrinter> CWxBackend::mChoosePrinter(const TPrintDialogOptions& 
 
 bool CWxBackend::mPlaySound(const std::string& path)
 {
-    wxSound sound(NWx::ToWx(path));
-    return sound.IsOk() && sound.Play(wxSOUND_SYNC);
+    return CSdlSoundPlayer::mPlay(path);
 }
 
 bool CWxBackend::mSetClipboardText(const std::string& text)

@@ -160,6 +160,7 @@ void CMainFrame::mRegisterCommands()
              [this](CCmdUI& ui) { OnUpdateExplanation(ui, 5); });
     mCommand(NCmd::LearnConventions, [this] { OnLearnConventions(); },
              [this](CCmdUI& ui) { ui.mEnable(mDoc().m_pGameSettings->m_mode < 2); });
+    mRegisterOptionCommands();
 }
 
 void CMainFrame::OnUpdateNotBuiltStandIn(CCmdUI& ui)

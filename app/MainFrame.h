@@ -242,6 +242,24 @@ private:
     // QEL takes over (after the completion message when the set is done);
     // false, after the user was told, when it could not be started.
     bool mHandOverToQel(bool completed);
+    // The option-set and settings commands (app/FrameOptions.cpp): reset to
+    // the factory defaults (32788), load (32786) and save (32785) an option
+    // set, save on exit (32789), announce hints (32879) and bids (32880).
+    void mRegisterOptionCommands();
+    void OnResetToDefaults();
+    void OnLoadOptions();
+    void OnSaveOptions();
+    void OnAutosaveOptions();
+    void OnAnnounceHints();
+    void OnAnnounceBids();
+    // A switch of the display settings flipped and its new value stored at
+    // once under the value name of the string.
+    void mToggleStoredSwitch(bool& displaySwitch, int valueNameId);
+    // A partnership's profile read again by its name in the game settings
+    // and handed to the game settings and the table; with clearLevels its
+    // thinking levels and double-dummy play go to 0 first and its level
+    // file is written.
+    void mRereadProfile(int partnership, bool clearLevels);
     // STAND-IN update handler for every command whose feature is not built
     // yet: it keeps them disabled. Each command leaves this handler when its
     // feature arrives.

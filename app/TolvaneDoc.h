@@ -163,10 +163,11 @@ public:
     std::array<bool, 4> m_seatsMadeHuman{};
     std::array<bool, 4> m_seatsMadeComputer{};
 
-private:
     // Reads a partnership's profile named in the game settings into the
     // working profile, telling the user what went wrong.
     bool mReadProfile(int partnership);
+
+private:
     void mShowProfileMessage(const TProfileFileResult& result) const;
     // The status's name in a message box, on the interface thread.
     void mShowRefusal(int status) const;

@@ -1,6 +1,8 @@
 #include "platform/TextEncoding.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -89,4 +91,30 @@ std::string CUt::mUtf8OrWindows1252(std::string_view bytes)
         }
     }
     return out;
+}
+
+bool CUt::mUtf8ToWindows1252(std::string_view utf8, std::string& bytes)
+{
+    bytes.clear();
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t length = mUtf8SequenceLength(utf8, i);
+        if (length == 0)
+            return false;
+        std::uint32_t code = static_cast<unsigned char>(utf8[i]);
+        if (length > 1) {
+            code &= 0x7Fu >> length;
+            for (std::size_t k = 1; k < length; ++k)
+                code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        i += length;
+        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+            bytes += static_cast<char>(code);
+            continue;
+        }
+        const std::uint16_t* const found = std::find(std::begin(kHighControls), std::end(kHighControls), code);
+        if (found == std::end(kHighControls))
+            return false;
+        bytes += static_cast<char>(0x80 + (found - std::begin(kHighControls)));
+    }
+    return true;
 }

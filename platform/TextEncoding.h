@@ -23,4 +23,9 @@ std::string mWindows1252ToUtf8(unsigned char byte);
 // Windows-1252.
 std::string mUtf8OrWindows1252(std::string_view bytes);
 
+// Well-formed UTF-8 as Windows-1252 bytes, for files written in that code
+// page. False (bytes then undefined) when the text is not well-formed or
+// holds a character the code page does not have.
+bool mUtf8ToWindows1252(std::string_view utf8, std::string& bytes);
+
 } // namespace CUt

@@ -71,6 +71,10 @@ public:
 
     const CSettingsStore& mStore() const { return m_store; }
 
+    // The game section of an option set (settings/OptionSetFile.h) into
+    // these settings; nothing changes when it cannot be read.
+    TProfileFileResult mReadOptionsFile(const std::filesystem::path& file);
+
     // Pair-profile and level files (settings/PairProfileFiles.h) under the
     // program folder, read into and written from the caller's working
     // profile. A level file that is missing takes the other partnership's

@@ -27,6 +27,7 @@
 #include <string>
 
 class CWindowBase;
+struct TProfileFileResult;
 
 // What the back-end measures of the screen at start-up.
 struct TScreenMetrics {
@@ -74,6 +75,10 @@ public:
     void mUpdateHandVisibility();
 
     const CSettingsStore& mStore() const { return m_store; }
+
+    // The display section of an option set (settings/OptionSetFile.h) into
+    // these settings; nothing changes when it cannot be read.
+    TProfileFileResult mReadOptionsFile(const std::filesystem::path& file);
 
     // Stored settings, in the order they are loaded.
     int m_WinSize_cx = 0;

@@ -82,15 +82,20 @@ std::optional<std::filesystem::path> CPairProfileFiles::mLevelPath(std::string_v
     return CPath::mConfine(mFolder(), std::string(name) + (partnership == kEastWest ? "-ew" : "-ns") + ".tql");
 }
 
-int CPairProfileFiles::mValueOf(std::string_view line)
+std::string_view CPairProfileFiles::mValueText(std::string_view line)
 {
     const std::size_t semicolon = line.find(';');
     if (semicolon != std::string_view::npos && semicolon != 0)
         line = line.substr(0, semicolon);
     const std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string_view::npos)
-        return 0;
-    line = line.substr(first);
+        return {};
+    return line.substr(first, line.find_last_not_of(" \t") + 1 - first);
+}
+
+int CPairProfileFiles::mValueOf(std::string_view line)
+{
+    line = mValueText(line);
     bool negative = false;
     std::size_t i = 0;
     if (i < line.size() && (line[i] == '-' || line[i] == '+'))
@@ -102,16 +107,35 @@ int CPairProfileFiles::mValueOf(std::string_view line)
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-std::optional<int> CPairProfileFiles::mReadValueLine(std::istream& in)
+std::optional<std::string> CPairProfileFiles::mReadLine(std::istream& in)
 {
     std::string line;
-    if (!std::getline(in, line))
+    bool any = false;
+    for (char c; in.get(c);) {
+        any = true;
+        if (c == '\n')
+            break;
+        // Room for the line and its carriage return; a longer line is
+        // refused without reading it to its end.
+        if (line.size() > kMaxLineLength)
+            return std::nullopt;
+        line += c;
+    }
+    if (!any)
         return std::nullopt;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     if (line.size() > kMaxLineLength)
         return std::nullopt;
-    return mValueOf(line);
+    return line;
+}
+
+std::optional<int> CPairProfileFiles::mReadValueLine(std::istream& in)
+{
+    const auto line = mReadLine(in);
+    if (!line)
+        return std::nullopt;
+    return mValueOf(*line);
 }
 
 TProfileFileResult CPairProfileFiles::mRead(std::string_view name, int partnership, CPairProfile& working,

@@ -64,9 +64,15 @@ public:
     static std::string mProfileText(const CPairProfile& profile);
     static std::string mLevelText(const CPairProfile& profile);
 
-    // One value line from the stream: nothing at the end of the stream or
-    // for a line longer than kMaxLineLength.
+    // One line from the stream without its line end (LF or CR LF): nothing
+    // at the end of the stream or for a line longer than kMaxLineLength,
+    // of which no more than that is read.
+    static std::optional<std::string> mReadLine(std::istream& in);
+    // One value line from the stream, read so.
     static std::optional<int> mReadValueLine(std::istream& in);
+    // The text of a value line that counts: what stands before the first
+    // semicolon that is not the first character, trimmed of blanks and tabs.
+    static std::string_view mValueText(std::string_view line);
     // The value of one line's text.
     static int mValueOf(std::string_view line);
 

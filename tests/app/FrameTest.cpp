@@ -105,7 +105,9 @@ TEST_F(FrameTest, TheBarsAreThoseOfTheMainWindow)
     for (int id : CMainMenu::mCommandsShown()) {
         const bool built = id == NCmd::AppAbout || id == NCmd::AppExit || id == NCmd::Set1NTRange
                            || id == NCmd::LearnConventions || id == NCmd::PlayVizozu
-                           || id == NCmd::StartConventionPractice;
+                           || id == NCmd::StartConventionPractice || id == NCmd::AnnounceHints
+                           || id == NCmd::AnnounceBids || id == NCmd::ResetToDefaults || id == NCmd::LoadOptions
+                           || id == NCmd::SaveOptions || id == NCmd::AutosaveOptions;
         EXPECT_EQ(mFrame().mIsCommandEnabled(id), built) << id;
     }
 }

@@ -1,0 +1,329 @@
+#include "settings/OptionSetFile.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Path.h"
+#include "platform/StringTable.h"
+#include "platform/TextEncoding.h"
+#include "settings/GameSettings.h"
+#include "settings/GuiSettings.h"
+
+#include <climits>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+constexpr const char* kGameStart = "#START GD SECTION";
+constexpr const char* kGameEnd = "#end GD section";
+constexpr const char* kGuiStart = "#START GUI SECTION";
+constexpr const char* kGuiEnd = "#end GUI section";
+constexpr int kCannotSaveId = 9561; // "Could not save the options to %s: %s"
+
+constexpr const char* kPlayerTypeComments[4] = {"player type[NORTH]", "player type[ EAST]", "player type[SOUTH]",
+                                                "player type[ WEST]"};
+constexpr const char* kPictureComments[4] = {"picture index of NORTH player", "picture index of  EAST player",
+                                             "picture index of SOUTH player", "picture index of  WEST player"};
+
+// One value line of the display section: a flag, a number or a colour of
+// the display settings, and the comment written after it.
+struct TGuiLine {
+    const char* m_comment;
+    bool CGuiSettings::*m_flag = nullptr;
+    int CGuiSettings::*m_number = nullptr;
+    bool m_colour = false;
+};
+
+// Lines 19 to 42; the four pictures follow.
+const TGuiLine kGuiLines[] = {
+    {"toolbar showing", &CGuiSettings::m_ToolbarShowing},
+    {"statusbar showing", &CGuiSettings::m_StatusBarShowing},
+    {"card faces", nullptr, &CGuiSettings::m_CardFaces},
+    {"table color", nullptr, &CGuiSettings::m_TableColor, true},
+    {"table text color", nullptr, &CGuiSettings::m_TableTextColor, true},
+    {"highlight color", nullptr, &CGuiSettings::m_HighlightColor, true},
+    {"cardback color", nullptr, &CGuiSettings::m_CardBackColor, true},
+    {"pause after trick", &CGuiSettings::m_PauseAfterTrick},
+    {"hint display", nullptr, &CGuiSettings::m_HintDisplay},
+    {"ppl display auction when loading", &CGuiSettings::m_PplDisplayAuction},
+    {"ppl display play when loading", &CGuiSettings::m_PplDisplayPlay},
+    {"ppl display all hands when loading", &CGuiSettings::m_PplDisplayAllHands},
+    {"sound greetings", &CGuiSettings::m_SoundGreetings},
+    {"sound bids and plays", &CGuiSettings::m_SoundBidsAndPlays},
+    {"sound hints", &CGuiSettings::m_SoundHints},
+    {"duplicate replay invisible", &CGuiSettings::m_DRInvisible},
+    {"duplicate replay immediate", &CGuiSettings::m_DRImmediate},
+    {"delay", nullptr, &CGuiSettings::m_Delay},
+    {"always auto play quick", &CGuiSettings::m_AAutoPlayQuick},
+    {"always bid for contract", &CGuiSettings::m_ABidForContract},
+    {"do not rotate hands", &CGuiSettings::m_ADoNotRotateHands},
+    {"always auto play singletons", &CGuiSettings::m_AAutoPlaySingletons},
+    // The arrow's line has always carried the comment of the line before.
+    {"always auto play singletons", &CGuiSettings::m_ADoNotDisplayArrow},
+    {"save settings on exit", &CGuiSettings::m_SaveOptionsOnExit},
+};
+constexpr int kGuiLineCount = static_cast<int>(std::size(kGuiLines));
+static_assert(kGuiLineCount + 4 == COptionSetFile::kGuiValueCount);
+
+std::string Line(std::string_view value, std::string_view comment)
+{
+    return std::string(value) + "\t; " + std::string(comment) + kLineEnd;
+}
+
+std::string Line(int value, std::string_view comment)
+{
+    return Line(std::to_string(value), comment);
+}
+
+// A name in Windows-1252 where every character has a byte there; a name
+// with others stays UTF-8, which the reader takes as well (as it does the
+// rare name whose Windows-1252 bytes would read as other UTF-8).
+std::string NameBytes(std::string_view utf8)
+{
+    std::string bytes;
+    if (CUt::mUtf8ToWindows1252(utf8, bytes) && CUt::mUtf8OrWindows1252(bytes) == utf8)
+        return bytes;
+    return std::string(utf8);
+}
+
+// A colour as the unsigned number of its 0x00BBGGRR bits.
+std::string ColourText(int colour)
+{
+    return std::to_string(static_cast<std::uint32_t>(colour));
+}
+
+// A colour line's value: the unsigned number at its start (a larger one
+// keeps the largest), as the bits of the int it is kept in.
+int ColourOf(std::string_view line)
+{
+    const std::string_view text = CPairProfileFiles::mValueText(line);
+    if (text.empty() || text[0] < '0' || text[0] > '9')
+        return CPairProfileFiles::mValueOf(line);
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<std::uint64_t>(value * 10 + static_cast<std::uint64_t>(text[i] - '0'), UINT32_MAX);
+    return static_cast<int>(static_cast<std::uint32_t>(value));
+}
+
+TProfileFileResult Failure(int id)
+{
+    return {false, CUt::mLoadString(id)};
+}
+
+// The file opened at the first value line of its section, after the
+// version line has been checked; or the failure.
+class CSectionReader {
+public:
+    CSectionReader(const std::filesystem::path& file, const char* marker)
+    {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(file, error)) {
+            m_result = Failure(COptionSetFile::kErrorReadingId);
+            return;
+        }
+        m_in.open(file, std::ios::binary);
+        const auto version = CPairProfileFiles::mReadLine(m_in);
+        if (!version) {
+            m_result = Failure(COptionSetFile::kErrorReadingId);
+            return;
+        }
+        if (CPairProfileFiles::mValueOf(*version) != COptionSetFile::kVersion) {
+            m_result = Failure(COptionSetFile::kWrongVersionId);
+            return;
+        }
+        for (;;) {
+            const auto line = mLine();
+            if (!line)
+                return;
+            if (line->find(marker) != std::string::npos)
+                break;
+        }
+        m_result = {true, {}};
+    }
+
+    bool mOk() const { return m_result.m_ok; }
+    const TProfileFileResult& mResult() const { return m_result; }
+
+    // The next line; nothing (and the failure noted) when it cannot be read.
+    std::optional<std::string> mLine()
+    {
+        auto line = CPairProfileFiles::mReadLine(m_in);
+        if (!line)
+            m_result = Failure(COptionSetFile::kErrorReadingId);
+        return line;
+    }
+    std::optional<int> mNumber()
+    {
+        const auto line = mLine();
+        return line ? std::optional<int>(CPairProfileFiles::mValueOf(*line)) : std::nullopt;
+    }
+    // A profile name: a plain file name, else the set is unreadable. Names
+    // that would not read back once written again are refused as well: one
+    // starting with a semicolon (read with its comment) or holding a
+    // section's marker (which the display section's reader would stop at).
+    std::optional<std::string> mName()
+    {
+        const auto line = mLine();
+        if (!line)
+            return std::nullopt;
+        std::string name = CUt::mUtf8OrWindows1252(CPairProfileFiles::mValueText(*line));
+        if (!CPath::mIsPlainName(name) || name.front() == ';' || name.find(kGameStart) != std::string::npos ||
+            name.find(kGuiStart) != std::string::npos) {
+            m_result = Failure(COptionSetFile::kErrorReadingId);
+            return std::nullopt;
+        }
+        return name;
+    }
+
+private:
+    std::ifstream m_in;
+    TProfileFileResult m_result{false, {}};
+};
+
+} // namespace
+
+std::string COptionSetFile::mText(const CGameSettings& game, const CGuiSettings& gui)
+{
+    std::string text = Line(kVersion, "options file version number");
+    text += kLineEnd;
+    text += std::string(kGameStart) + kLineEnd;
+    text += Line(game.m_dealSourceType, "deal source");
+    text += Line(game.m_PreferredDealer, "preferred dealer");
+    text += Line(game.m_PreferredBestHand, "preferred best hand");
+    text += Line(game.m_ScoringMethod, "scoring type");
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        text += Line(game.m_PlayerType[seat] ? 1 : 0, kPlayerTypeComments[seat]);
+    text += Line(NameBytes(game.m_nsProfileName), "pair prof name NS");
+    text += Line(NameBytes(game.m_ewProfileName), "pair prof name EW");
+    text += Line(game.m_newStyleDealNumbers ? 1 : 0, "using new style deal numbers");
+    text += Line(game.m_SaveOptionsOnExit ? 1 : 0, "save settings on exit");
+    text += std::string(kGameEnd) + kLineEnd;
+    text += kLineEnd;
+    text += std::string(kGuiStart) + kLineEnd;
+    for (const TGuiLine& line : kGuiLines) {
+        if (line.m_flag != nullptr)
+            text += Line(gui.*line.m_flag ? 1 : 0, line.m_comment);
+        else if (line.m_colour)
+            text += Line(ColourText(gui.*line.m_number), line.m_comment);
+        else
+            text += Line(gui.*line.m_number, line.m_comment);
+    }
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        text += Line(gui.m_ProfPictIndex[seat], kPictureComments[seat]);
+    text += std::string(kGuiEnd) + kLineEnd;
+    return text;
+}
+
+TProfileFileResult COptionSetFile::mWriteOptionsFile(const std::filesystem::path& file, const CGameSettings& game,
+                                                     const CGuiSettings& gui)
+{
+    std::string error;
+    if (!CAtomicFile::mReplace(file, mText(game, gui), error))
+        return {false, CUt::mFormatText(CUt::mLoadString(kCannotSaveId), {file.string(), error})};
+    return {true, {}};
+}
+
+TProfileFileResult COptionSetFile::mReadGameSection(const std::filesystem::path& file, TGameOptions& options)
+{
+    CSectionReader reader(file, kGameStart);
+    if (!reader.mOk())
+        return reader.mResult();
+    TGameOptions read;
+    int* const numbers[] = {&read.m_dealSourceType, &read.m_preferredDealer, &read.m_preferredBestHand,
+                            &read.m_scoringMethod};
+    for (int* number : numbers) {
+        const auto value = reader.mNumber();
+        if (!value)
+            return reader.mResult();
+        *number = *value;
+    }
+    for (bool& human : read.m_human) {
+        const auto value = reader.mNumber();
+        if (!value)
+            return reader.mResult();
+        human = *value != 0;
+    }
+    for (std::string* name : {&read.m_nsProfileName, &read.m_ewProfileName}) {
+        auto value = reader.mName();
+        if (!value)
+            return reader.mResult();
+        *name = std::move(*value);
+    }
+    for (bool* flag : {&read.m_newStyleDealNumbers, &read.m_saveOptionsOnExit}) {
+        const auto value = reader.mNumber();
+        if (!value)
+            return reader.mResult();
+        *flag = *value != 0;
+    }
+    options = std::move(read);
+    return {true, {}};
+}
+
+TProfileFileResult COptionSetFile::mReadGuiSection(const std::filesystem::path& file, TGuiOptions& options)
+{
+    CSectionReader reader(file, kGuiStart);
+    if (!reader.mOk())
+        return reader.mResult();
+    TGuiOptions read{};
+    for (int i = 0; i < kGuiValueCount; ++i) {
+        const auto line = reader.mLine();
+        if (!line)
+            return reader.mResult();
+        read[static_cast<std::size_t>(i)] = i < kGuiLineCount && kGuiLines[i].m_colour
+                                                ? ColourOf(*line)
+                                                : CPairProfileFiles::mValueOf(*line);
+    }
+    options = read;
+    return {true, {}};
+}
+
+void COptionSetFile::mApply(const TGameOptions& options, CGameSettings& game)
+{
+    game.m_dealSourceType = options.m_dealSourceType;
+    game.m_newStyleDealNumbers = false;
+    game.mSetDealSourceKind(options.m_dealSourceType);
+    game.m_PreferredDealer = options.m_preferredDealer;
+    game.m_PreferredBestHand = options.m_preferredBestHand;
+    game.m_ScoringMethod = options.m_scoringMethod;
+    game.m_scoringKind = CGameSettings::mScoringKindFor(options.m_scoringMethod);
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        game.m_PlayerType[seat] = options.m_human[static_cast<std::size_t>(seat)];
+    game.m_nsProfileName = options.m_nsProfileName;
+    game.m_ewProfileName = options.m_ewProfileName;
+    game.m_newStyleDealNumbers = options.m_newStyleDealNumbers;
+    if (game.m_newStyleDealNumbers)
+        game.mSetDealSourceKind(options.m_dealSourceType);
+    game.m_SaveOptionsOnExit = options.m_saveOptionsOnExit;
+}
+
+void COptionSetFile::mApply(const TGuiOptions& options, CGuiSettings& gui)
+{
+    for (int i = 0; i < kGuiLineCount; ++i) {
+        const int value = options[static_cast<std::size_t>(i)];
+        if (kGuiLines[i].m_flag != nullptr)
+            gui.*kGuiLines[i].m_flag = value != 0;
+        else
+            gui.*kGuiLines[i].m_number = value;
+    }
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        gui.m_ProfPictIndex[seat] = options[static_cast<std::size_t>(kGuiLineCount + seat)];
+}
+
+TProfileFileResult CGameSettings::mReadOptionsFile(const std::filesystem::path& file)
+{
+    TGameOptions options;
+    TProfileFileResult result = COptionSetFile::mReadGameSection(file, options);
+    if (result.m_ok)
+        COptionSetFile::mApply(options, *this);
+    return result;
+}
+
+TProfileFileResult CGuiSettings::mReadOptionsFile(const std::filesystem::path& file)
+{
+    COptionSetFile::TGuiOptions options{};
+    TProfileFileResult result = COptionSetFile::mReadGuiSection(file, options);
+    if (result.m_ok)
+        COptionSetFile::mApply(options, *this);
+    return result;
+}

@@ -107,15 +107,19 @@ bool CPracticeFeedbackDlg::OnInitDialog()
             g_pMainFrame->mPostCommand(NCmd::ShowAll);
         mShowDeal(g_pDoc->m_practiceDeals.back());
     } else {
-        // Outside a practice there is no convention to name: OK plays on,
-        // "Rebid" bids the deal again, "Play for South" plays the
-        // declaring side.
+        // Outside a practice there is no convention to name: the window
+        // shows the contract the auction reached; OK plays on, "Rebid" bids
+        // the deal again, "Play for South" plays the declaring side.
         std::vector<int> texts;
         for (const CControlState& control : mControls())
-            if (control.m_kind == EControl::Static)
+            if (control.m_kind == EControl::Static && control.m_id != kConventionId)
                 texts.push_back(control.m_id);
         for (int id : texts)
             mShowControl(id, false);
+        const CTableSupervisor* table = g_pDoc != nullptr ? g_pDoc->m_pTableSupervisor.get() : nullptr;
+        mSetDlgItemText(kConventionId, table != nullptr ? CUt::mContractShown(table->m_contractBid, table->m_declarer,
+                                                                              table->m_doubled)
+                                                        : std::string());
     }
     mStandUnderAuction();
     mSetFocusControl(IDOK);

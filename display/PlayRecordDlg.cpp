@@ -14,8 +14,10 @@ namespace {
 
 constexpr int kSeatNameId = 8037; // "North" .. "West"
 constexpr const char* kAfterCard = "     ";
-// The trick's number stands this far left of West's cell.
+// The trick's number stands this far left of West's cell, and at least
+// this far before West's card.
 constexpr int kTrickNumberShift = 40;
+constexpr int kTrickNumberGap = 6;
 // The headings stand where a click's columns are counted from: six average
 // characters in, seven apart (four dialog units a character).
 constexpr int kHeadLeft = 24;
@@ -111,12 +113,16 @@ void CPlayRecordDlg::mDrawTrick(CCanvas& canvas, int row, int cards, TPlayer win
         return;
     for (int position = 0; position < cards; ++position) {
         const TRect cell = NRecordCells::mCell(*this, seat, row, h);
-        if (seat == WEST) {
-            const TRect number{cell.left - kTrickNumberShift, cell.top, cell.right - kTrickNumberShift, cell.bottom};
-            canvas.mDrawText(number, std::to_string(row + 1), NTextFormat::Right | NTextFormat::SingleLine);
-        }
         const TCard card = m_record.m_play(row, position);
-        NRecordCells::mDraw(canvas, cell, mCardText(card.rank, seat == winner, inProgress), card.suit);
+        const std::string text = mCardText(card.rank, seat == winner, inProgress);
+        if (seat == WEST) {
+            // Left of West's card, and clear of it whatever the font.
+            const int cardLeft = cell.left + (cell.mWidth() - canvas.mTextExtent(text).cx) / 2;
+            const int right = std::min(cell.right - kTrickNumberShift, cardLeft - kTrickNumberGap);
+            canvas.mDrawText({right - 3 * cell.mWidth(), cell.top, right, cell.bottom}, std::to_string(row + 1),
+                             NTextFormat::Right | NTextFormat::SingleLine);
+        }
+        NRecordCells::mDraw(canvas, cell, text, card.suit);
         seat = (seat + 1) % 4;
     }
 }

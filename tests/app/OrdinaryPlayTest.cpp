@@ -169,10 +169,13 @@ TEST_F(OrdinaryPlayTest, AfterAnOrdinaryAuctionTheFeedbackWindowPlaysOn)
         mOrdinaryTable(deal);
         m_ui.mScriptDialog(CStartBiddingDlg::IDD, [](CDialogBase& d) { d.mUserClick(CStartBiddingDlg::IDC_BID); });
         mFrame().mStartBidding();
-        // No convention to name: only the three buttons show.
-        m_ui.mScriptDialog(Feedback::kOneCallTemplate, [](CDialogBase& d) {
+        // No convention to name: the contract and the three buttons show.
+        m_ui.mScriptDialog(Feedback::kOneCallTemplate, [passedOut](CDialogBase& d) {
             for (const CControlState& control : d.mControls())
-                EXPECT_EQ(control.m_visible, control.m_kind == EControl::PushButton) << control.m_id;
+                EXPECT_EQ(control.m_visible,
+                          control.m_kind == EControl::PushButton || control.m_id == Feedback::kConventionId)
+                    << control.m_id;
+            EXPECT_EQ(d.mGetDlgItemText(Feedback::kConventionId), passedOut ? "Passed Out" : "4S by North");
             d.mUserClick(IDOK);
         });
         const int feedbacks = mRunsOf(Feedback::kOneCallTemplate);

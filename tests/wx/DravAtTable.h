@@ -64,12 +64,18 @@ public:
         m_store.mWriteInt("Settings", "IsInitialRun", 0);
     }
 
+    // Starts the program on its opening screen; false when it did not start.
+    bool mStart(const std::filesystem::path& program)
+    {
+        m_app = std::make_unique<CTolvane15App>(m_store, m_instance, program);
+        return m_app->InitInstance({});
+    }
+
     // Starts the program and deals the deal (dealer North) at its table, the
     // bidding box open; false when any of it failed.
     bool mStartAtTable(const std::filesystem::path& program, const char* pbn)
     {
-        m_app = std::make_unique<CTolvane15App>(m_store, m_instance, program);
-        if (!m_app->InitInstance({}))
+        if (!mStart(program))
             return false;
         CTolvane15Doc& doc = *m_app->mDoc();
         doc.m_pGameSettings->m_mode = 3;
@@ -101,7 +107,9 @@ private:
     }
     static std::filesystem::path mFolder(const std::filesystem::path& folder)
     {
+        // The single-instance folder is the user's alone.
         std::filesystem::create_directories(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
         return folder;
     }
 

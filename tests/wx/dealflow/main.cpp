@@ -1,0 +1,466 @@
+// A game of ordinary play on the desktop back-end, as a player goes
+// through it:
+//
+//   wx_dealflow_smoke <pictures folder> <program folder>
+//
+// File > Play Vizozu deals the first deal: "Start Bidding"
+// (start_bidding.png) is asked for the contract to be specified, "Specify
+// Contract" (specify_contract.png) is cancelled, so the deal is bid after
+// all: South's calls go in through the bidding box's buttons (the calls the
+// engine would make), the feedback window ends the auction
+// (deal_feedback.png) and OK starts the play. South's cards are played as
+// clicked, the "Last Trick" window follows the tricks (last_trick.png), and
+// in the middle of the play "Claim" shows its choices (claim.png). "Deal
+// Complete" comes after the last trick; its two reviews open beside it
+// (review_bidding.png, review_play.png, and all of them over the table as
+// deal_complete.png). Score this Deal brings the duplicate replay, which the
+// computer bids and plays, then the next deal, whose hands are turned with
+// "Rotate Hands" (rotate_hands.png). "Select Dealer and Vulnerability"
+// (select_dealer_vulnerability.png) and the message that closes itself
+// (timed_message.png) are shown over the table; Game > Return To Main Menu
+// ends the game.
+//
+// Message boxes are answered as the user who presses their default
+// button. Exits with 1 when a step did not come or a picture was not saved.
+
+#include "app/AuctionDlg.h"
+#include "app/CommandIds.h"
+#include "app/PracticeFeedbackDlg.h"
+#include "display/AuctionRecordDlg.h"
+#include "display/ClaimDlg.h"
+#include "display/DealCompleteDlg.h"
+#include "display/LastTrickDlg.h"
+#include "display/PlayRecordDlg.h"
+#include "display/RotateHandsDlg.h"
+#include "display/SelectDealerAndVulnerabilityDlg.h"
+#include "display/SpecifyContractDlg.h"
+#include "display/StartBiddingDlg.h"
+#include "display/TimedMessageDlg.h"
+#include "tests/wx/DravAtTable.h"
+
+#include <wx/msgdlg.h>
+#include <wx/toplevel.h>
+
+#include <vector>
+
+namespace {
+
+constexpr const char* kSmoke = "wx deal flow smoke";
+constexpr int kTickMs = 100;
+constexpr int kSettleMs = 700;
+constexpr int kPatienceMs = 180000;
+// The deal source's number the game starts from.
+constexpr int kFirstDealNumber = 2;
+
+void Fail(const std::string& what)
+{
+    smoke::Fail(kSmoke, what);
+}
+
+void Collect(CWindowBase& window, std::vector<CWindowBase*>& windows)
+{
+    for (CWindowBase* child : window.mChildren()) {
+        windows.push_back(child);
+        Collect(*child, windows);
+    }
+}
+
+// The dialog of the kind running anywhere under the main window.
+template <class TDialog>
+TDialog* OpenWindow(CWindowBase& frame)
+{
+    std::vector<CWindowBase*> windows;
+    Collect(frame, windows);
+    for (CWindowBase* window : windows)
+        if (auto* open = dynamic_cast<TDialog*>(window); open != nullptr && open->mHasWindow() && !open->mIsEnded())
+            return open;
+    return nullptr;
+}
+
+// The message box up, if any.
+wxGenericMessageDialog* OpenMessageBox()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* box = dynamic_cast<wxGenericMessageDialog*>(window); box != nullptr && box->IsModal())
+            return box;
+    return nullptr;
+}
+
+// Every message box is answered with its default button once it has shown
+// a while, as a user reading it and pressing Enter would; on its own timer,
+// since a message box can come up while the game's step waits for it.
+void AnswerMessageBoxes(const wxGenericMessageDialog* seen = nullptr, int shownFor = 0)
+{
+    wxGenericMessageDialog* box = OpenMessageBox();
+    if (box != nullptr && box == seen && shownFor >= kSettleMs) {
+        std::fprintf(stderr, "%s: answered \"%s\"\n", kSmoke, box->GetMessage().utf8_str().data());
+        box->EndModal((box->GetMessageDialogStyle() & wxYES_NO) != 0 ? wxID_YES : wxID_OK);
+        box = nullptr;
+    }
+    const int next = box != nullptr && box == seen ? shownFor + kTickMs : 0;
+    CWx::mRunLater(kTickMs, [box, next] { AnswerMessageBoxes(box, next); });
+}
+
+class CDealFlow {
+public:
+    CDealFlow(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
+        : m_app(app), m_backend(backend), m_folder(std::move(folder))
+    {
+    }
+
+    void mStart()
+    {
+        CGameSettings& game = *mDoc().m_pGameSettings;
+        game.m_dealSourceType = 1;
+        game.m_dealSource.m_kind = 1;
+        game.m_newStyleDealNumbers = false;
+        game.m_dealSource.m_oldStyleNumber = kFirstDealNumber;
+        game.m_ScoringMethod = 0;
+        AnswerMessageBoxes();
+        if (!mFrame().mUserCommand(NCmd::PlayVizozu)) {
+            Fail("File > Play Vizozu is not enabled on the opening screen");
+            mStop();
+            return;
+        }
+        mSchedule();
+    }
+
+private:
+    CTolvane15Doc& mDoc() { return *m_app.mDoc(); }
+    CMainFrame& mFrame() { return *m_app.mFrame(); }
+    CTolvaneView& mView() { return *m_app.mView(); }
+    void mSchedule()
+    {
+        CWx::mRunLater(kTickMs, [this] { mTick(); });
+    }
+    void mStop()
+    {
+        std::fprintf(stderr, "%s: %d ms, the end\n", kSmoke, m_waited);
+        m_backend.mQuit(smoke::g_failures == 0 ? 0 : 1);
+    }
+    void mShoot(CWindowBase& window, const char* name)
+    {
+        std::fprintf(stderr, "%s: %d ms, %s\n", kSmoke, m_waited, name);
+        if (!CWx::mSaveWindowImage(window, (m_folder / name).string()))
+            Fail(std::string("no picture ") + name);
+    }
+    // True once the window has shown for the settling time.
+    bool mSettled(const void* window)
+    {
+        if (window != m_current) {
+            m_current = window;
+            m_currentFor = 0;
+        }
+        m_currentFor += kTickMs;
+        return m_currentFor >= kSettleMs;
+    }
+
+    void mTick()
+    {
+        m_waited += kTickMs;
+        if (m_waited > kPatienceMs) {
+            Fail("the game did not get on; last step: " + m_step);
+            mStop();
+            return;
+        }
+        if (OpenMessageBox() != nullptr) {
+            mSchedule();
+            return;
+        }
+        CMainFrame& frame = mFrame();
+        bool done = false;
+        if (auto* dialog = OpenWindow<CStartBiddingDlg>(frame))
+            mOnStartBidding(*dialog);
+        else if (auto* dialog = OpenWindow<CSpecifyContractDlg>(frame))
+            mOnSpecifyContract(*dialog);
+        else if (auto* dialog = OpenWindow<CRotateHandsDlg>(frame))
+            mOnRotateHands(*dialog);
+        else if (auto* dialog = OpenWindow<CPracticeFeedbackDlg>(frame))
+            mOnFeedback(*dialog);
+        else if (auto* dialog = OpenWindow<CDealCompleteDlg>(frame))
+            mOnDealComplete(*dialog);
+        else
+            done = mDriveGame();
+        if (done)
+            mStop();
+        else
+            mSchedule();
+    }
+
+    void mOnStartBidding(CStartBiddingDlg& dialog)
+    {
+        if (!mSettled(&dialog))
+            return;
+        if (m_startBiddings++ == 0) {
+            m_step = "Start Bidding";
+            mShoot(dialog, "start_bidding.png");
+            dialog.mUserClick(CStartBiddingDlg::IDC_SPECIFY);
+        } else {
+            m_step = "the next deal's Start Bidding";
+            dialog.mUserClick(CStartBiddingDlg::IDC_ROTATE);
+        }
+    }
+
+    void mOnSpecifyContract(CSpecifyContractDlg& dialog)
+    {
+        if (!mSettled(&dialog))
+            return;
+        m_step = "Specify Contract";
+        if (mDoc().m_pTableSupervisor->m_callCount != 0)
+            Fail("Specify Contract left calls in the auction");
+        mShoot(dialog, "specify_contract.png");
+        dialog.mUserClick(IDCANCEL);
+    }
+
+    void mOnRotateHands(CRotateHandsDlg& dialog)
+    {
+        if (!mSettled(&dialog))
+            return;
+        m_step = "Rotate Hands";
+        mShoot(dialog, "rotate_hands.png");
+        m_handsBeforeRotation = mDoc().m_pTableSupervisor->mGetCurrentDeal();
+        dialog.mUserClick(CRotateHandsDlg::IDC_NORTH);
+        dialog.mUserClick(IDOK);
+        m_rotated = true;
+    }
+
+    void mOnFeedback(CPracticeFeedbackDlg& dialog)
+    {
+        if (!mSettled(&dialog))
+            return;
+        m_step = "the feedback window after the auction";
+        if (m_feedbacks++ == 0)
+            mShoot(dialog, "deal_feedback.png");
+        dialog.mUserClick(IDOK);
+    }
+
+    void mOnDealComplete(CDealCompleteDlg& dialog)
+    {
+        if (!mSettled(&dialog))
+            return;
+        m_step = "Deal Complete";
+        if (m_dealsComplete > 0) {
+            ++m_dealsComplete;
+            dialog.mUserClick(IDOK);
+            return;
+        }
+        if (dialog.mAuctionWindow() == nullptr) {
+            dialog.mUserClick(CDealCompleteDlg::IDC_REVIEW_BIDDING);
+            dialog.mUserClick(CDealCompleteDlg::IDC_REVIEW_PLAY);
+            m_currentFor = 0; // the reviews settle too
+            return;
+        }
+        CAuctionRecordDlg& auction = *dialog.mAuctionWindow();
+        CPlayRecordDlg& play = *dialog.mPlayWindow();
+        const TRect own = dialog.mWindowRect();
+        if (auction.mWindowRect().right != own.left || auction.mWindowRect().top != own.top)
+            Fail("the bidding review is not beside the dialog on its left");
+        if (play.mWindowRect().left != own.right || play.mWindowRect().top != own.top)
+            Fail("the play review is not beside the dialog on its right");
+        mShoot(auction, "review_bidding.png");
+        mShoot(play, "review_play.png");
+        mSaveOverTable({&dialog, &auction, &play}, "deal_complete.png");
+        ++m_dealsComplete;
+        dialog.mUserClick(IDOK);
+    }
+
+    // The main window with the windows drawn over it where they stand.
+    void mSaveOverTable(const std::vector<CWindowBase*>& windows, const char* name)
+    {
+        CMainFrame& frame = mFrame();
+        const auto framePicture = m_backend.mCaptureWindow(frame);
+        std::vector<std::optional<CBitmap>> pictures;
+        for (CWindowBase* window : windows)
+            pictures.push_back(m_backend.mCaptureWindow(*window));
+        if (!framePicture) {
+            Fail("the main window could not be captured");
+            return;
+        }
+        const TRect frameRect = frame.mWindowRect();
+        const bool saved = CWx::mSavePaintedImage(framePicture->mSize(), [&](CCanvas& canvas) {
+            canvas.mDrawBitmap(*framePicture, {0, 0});
+            for (std::size_t i = 0; i < windows.size(); ++i)
+                if (pictures[i]) {
+                    const TRect at = windows[i]->mWindowRect();
+                    canvas.mDrawBitmap(*pictures[i], {at.left - frameRect.left, at.top - frameRect.top});
+                }
+        }, (m_folder / name).string());
+        if (!saved)
+            Fail(std::string("no picture ") + name);
+    }
+
+    // The user's part of the game when no dialog asks for anything: calls
+    // through the box, cards, a click that ends the pause after a trick.
+    // True once the game is over.
+    bool mDriveGame()
+    {
+        CTolvane15Doc& doc = mDoc();
+        CMainFrame& frame = mFrame();
+        if (mView().mIsBusy())
+            return false;
+        if (m_ended)
+            return doc.m_pTableSupervisor == nullptr && doc.m_pGameSettings->m_mode == 0;
+        if (!doc.m_pTableSupervisor)
+            return false;
+        CTableSupervisor& table = *doc.m_pTableSupervisor;
+        const bool boxShown = frame.m_pAuctionDlg && frame.m_pAuctionDlg->mHasWindow();
+        if (m_rotated && boxShown) {
+            mCheckRotation();
+            mShowTheLastDialogs();
+            return false;
+        }
+        if (mView().m_trickPause) {
+            m_step = "the pause after a trick";
+            mView().OnLButtonDown({5, 5}, 0);
+            return false;
+        }
+        if (doc.m_nextVerb == CV_CALL && boxShown) {
+            m_step = "South's call";
+            doc.m_command.m_verb = CV_HINT_CALL;
+            doc.mRunCommand(false);
+            const TCall call = table.m_engineCall;
+            const int button = call == PASS ? CAuctionDlg::kPassId
+                             : call <= REDOUBLE ? CAuctionDlg::kDoubleId
+                                                : CAuctionDlg::mBidButtonId(call / 16, call % 16);
+            frame.m_pAuctionDlg->mUserClick(button);
+            return false;
+        }
+        // The play begins once the feedback window has closed the bidding.
+        if (!boxShown && doc.m_nextVerb == CV_PLAY &&
+            (doc.m_phase == START_OF_CARDPLAY || doc.m_phase == DURING_CARDPLAY)) {
+            m_step = "the user's card";
+            if (m_dealsComplete == 0)
+                mWatchTheTricks(table);
+            mView().mPlayCard(mLowestLegalCard(table));
+        }
+        return false;
+    }
+
+    static TCard mLowestLegalCard(const CTableSupervisor& table)
+    {
+        const CHand& hand = table.m_currentDeal.mHand(table.m_seatToAct);
+        for (int suit = 0; suit < 4; ++suit)
+            for (int rank = 1; rank <= 4096; rank <<= 1)
+                if ((hand.m_holdings[suit] & rank) != 0 && table.mIsLegalPlay({suit, rank}))
+                    return {suit, rank};
+        return {5, 0};
+    }
+
+    // The last-trick window from the first trick on, its picture after the
+    // third, and the claim's choices once six tricks are played.
+    void mWatchTheTricks(const CTableSupervisor& table)
+    {
+        CMainFrame& frame = mFrame();
+        if (!frame.m_pLastTrickDlg && table.m_trickNumber >= 1) {
+            frame.m_pLastTrickDlg = std::make_unique<CLastTrickDlg>(mDoc(), &frame);
+            frame.m_pLastTrickDlg->mShowLastTrick();
+        }
+        if (!m_lastTrickShot && table.m_trickNumber >= 3 && frame.m_pLastTrickDlg) {
+            m_lastTrickShot = true;
+            if (frame.m_pLastTrickDlg->mGetDlgItemText(CLastTrickDlg::IDC_TOP).empty())
+                Fail("the last-trick window shows no card");
+            mShoot(*frame.m_pLastTrickDlg, "last_trick.png");
+        }
+        if (!m_claimShot && table.m_trickNumber >= 6) {
+            m_claimShot = true;
+            CClaimDlg claim(table, table.m_seatToAct, &frame);
+            CWx::mRunLater(kSettleMs, [this, &claim] {
+                if (claim.mItemCount(CClaimDlg::IDC_TRICKS) != 13 - mDoc().m_pTableSupervisor->m_trickNumber + 1)
+                    Fail("the claim does not offer every number of tricks left");
+                mShoot(claim, "claim.png");
+                claim.mUserClick(IDCANCEL);
+            });
+            if (claim.mDoModal() != IDCANCEL)
+                Fail("the claim did not end with Cancel");
+        }
+    }
+
+    void mCheckRotation()
+    {
+        if (m_rotationChecked)
+            return;
+        m_rotationChecked = true;
+        const CDeal now = mDoc().m_pTableSupervisor->mGetCurrentDeal();
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            if (!(now.mHand((seat + 2) % 4) == m_handsBeforeRotation.mHand(seat)))
+                Fail("Rotate Hands did not bring North's hand to South");
+    }
+
+    // Select Dealer and Vulnerability and the message that closes itself,
+    // over the table; then the game ends from the menu.
+    void mShowTheLastDialogs()
+    {
+        CMainFrame& frame = mFrame();
+        m_step = "the last dialogs";
+        CSelectDealerAndVulnerabilityDlg dealer(&frame);
+        CWx::mRunLater(kSettleMs, [this, &dealer] {
+            mShoot(dealer, "select_dealer_vulnerability.png");
+            dealer.mUserClick(CSelectDealerAndVulnerabilityDlg::IDC_NORTH + WEST);
+            dealer.mUserClick(IDOK);
+        });
+        if (dealer.mDoModal() != IDOK || dealer.m_dealer != WEST)
+            Fail("Select Dealer and Vulnerability did not take West");
+
+        CTimedMessageDlg message(&frame);
+        message.m_seconds = 2;
+        message.m_text = "Your partner has left the table.";
+        CWx::mRunLater(kSettleMs, [this, &message] { mShoot(message, "timed_message.png"); });
+        if (message.mDoModal() != IDCANCEL)
+            Fail("the timed message did not close itself");
+
+        m_step = "Return To Main Menu";
+        m_ended = true;
+        if (!frame.mUserCommand(NCmd::ReturnToMainMenu))
+            Fail("Game > Return To Main Menu is not enabled");
+    }
+
+    CTolvane15App& m_app;
+    CWxBackend& m_backend;
+    std::filesystem::path m_folder;
+    std::string m_step = "File > Play Vizozu";
+    int m_waited = 0;
+    const void* m_current = nullptr;
+    int m_currentFor = 0;
+    int m_startBiddings = 0;
+    int m_feedbacks = 0;
+    int m_dealsComplete = 0;
+    bool m_lastTrickShot = false;
+    bool m_claimShot = false;
+    bool m_rotated = false;
+    bool m_rotationChecked = false;
+    bool m_ended = false;
+    CDeal m_handsBeforeRotation;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: wx_dealflow_smoke <pictures folder> <program folder>\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    const std::filesystem::path program = argv[2];
+    smoke::CDravProgram drav(folder, "wx_dealflow_smoke");
+    std::unique_ptr<CDealFlow> flow;
+    int toolkitArgc = 1;
+    const int code = CWx::mRunProgram(
+        toolkitArgc, argv,
+        [&](CWxBackend& backend) {
+            if (!drav.mStart(program)) {
+                Fail("DRAV did not start");
+                return false;
+            }
+            flow = std::make_unique<CDealFlow>(drav.mApp(), backend, folder);
+            flow->mStart();
+            return true;
+        },
+        [&] {
+            flow.reset();
+            drav.mEnd();
+        });
+    if (code != 0)
+        Fail("the program ended with " + std::to_string(code));
+    return smoke::g_failures == 0 ? 0 : 1;
+}

@@ -158,31 +158,40 @@ std::vector<TBlockLine> ReadBlockLines(std::istream& in)
     return lines;
 }
 
-// Applies the lines in file order. A line refused because another setting
-// holds its slot is tried again after the others, pass after pass, for a
-// state the user reached in another order can need a later slot to release
-// an earlier one. Any other refusal, or lines still refused when a pass
-// makes no progress, end the reading with the error.
-void ApplyBlockLines(CConventionSettings& settings, const std::vector<TBlockLine>& lines)
+// Applies the sets in the order given. A set refused because another
+// setting holds its slot is tried again after the others, pass after pass,
+// for a state the user reached in another order can need a later slot to
+// release an earlier one. Any other refusal, or sets still refused when a
+// pass makes no progress, end the work with the error.
+template <class TItem, class TSetOne>
+void ApplyInPasses(const std::vector<TItem>& items, const TSetOne& setOne)
 {
-    std::vector<const TBlockLine*> pending;
-    for (const TBlockLine& line : lines)
-        pending.push_back(&line);
+    std::vector<const TItem*> pending;
+    for (const TItem& item : items)
+        pending.push_back(&item);
     while (!pending.empty()) {
-        std::vector<const TBlockLine*> refused;
-        for (const TBlockLine* line : pending) {
+        std::vector<const TItem*> refused;
+        for (const TItem* item : pending) {
             try {
-                settings.mSetSlotByName(line->m_slotName, line->m_valueName);
+                setOne(*item);
             } catch (const CConventionSettingsError& e) {
                 if (e.mKind() != CConventionSettingsError::PAIR_NOT_SELECTABLE)
                     throw;
-                refused.push_back(line);
+                refused.push_back(item);
             }
         }
         if (refused.size() == pending.size())
             throw CConventionSettingsError(CConventionSettingsError::PAIR_NOT_SELECTABLE);
         pending.swap(refused);
     }
+}
+
+// The lines of a block, in file order.
+void ApplyBlockLines(CConventionSettings& settings, const std::vector<TBlockLine>& lines)
+{
+    ApplyInPasses(lines, [&settings](const TBlockLine& line) {
+        settings.mSetSlotByName(line.m_slotName, line.m_valueName);
+    });
 }
 
 } // namespace
@@ -213,6 +222,12 @@ void CConventionSettings::mReset()
     }
     for (int slot = 0; slot < NUM_CONVENTION_SLOTS; ++slot)
         mSetSlot(slot, kConventionDefaults[slot], true);
+}
+
+void CConventionSettings::mSetSlotsInPasses(const std::vector<std::pair<int, int>>& slotValues)
+{
+    ApplyInPasses(slotValues,
+                  [this](const std::pair<int, int>& set) { mSetSlot(set.first, set.second, false); });
 }
 
 void CConventionSettings::mSetSystem(int value)

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A change the settings refuse, or a name they do not know. The text is one
@@ -63,6 +64,12 @@ public:
     // Returns true or throws CConventionSettingsError; a refused set changes
     // nothing.
     bool mSetSlot(int slot, int value, bool keepOtherSlots);
+    // Sets each slot to its value (as mSetSlot with keepOtherSlots false) in
+    // the order given; a set refused because another setting holds its slot
+    // is tried again after the others, pass after pass, as a profile file's
+    // block is read. Throws the first other refusal, or PAIR_NOT_SELECTABLE
+    // when a pass makes no progress; the sets made before stand.
+    void mSetSlotsInPasses(const std::vector<std::pair<int, int>>& slotValues);
     // The defaults, then the system.
     void mSetSystem(int value);
     // Every slot back to its default, every lock and exclusion rebuilt.

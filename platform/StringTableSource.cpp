@@ -49,13 +49,7 @@ std::string CStringTableSource::mUnescape(std::string_view text)
 
 bool CStringTableSource::mIsUtf8(std::string_view text)
 {
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = CUt::mUtf8SequenceLength(text, i);
-        if (length == 0)
-            return false;
-        i += length;
-    }
-    return true;
+    return CUt::mIsUtf8(text);
 }
 
 bool CStringTableSource::mAddFile(std::string_view fileName, std::string_view content)

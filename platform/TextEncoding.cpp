@@ -67,6 +67,23 @@ std::size_t CUt::mUtf8SequenceLength(std::string_view text, std::size_t at)
     return follow + 1;
 }
 
+bool CUt::mIsUtf8(std::string_view text)
+{
+    return mUtf8Prefix(text, text.size()).size() == text.size();
+}
+
+std::string_view CUt::mUtf8Prefix(std::string_view text, std::size_t maxBytes)
+{
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const std::size_t length = mUtf8SequenceLength(text, end);
+        if (length == 0 || end + length > maxBytes)
+            break;
+        end += length;
+    }
+    return text.substr(0, end);
+}
+
 std::string CUt::mWindows1252ToUtf8(unsigned char byte)
 {
     if (byte >= 0x80 && byte < 0xA0) {

@@ -15,6 +15,14 @@ namespace CUt {
 // byte, a cut or overlong sequence, a surrogate or a value past U+10FFFF.
 std::size_t mUtf8SequenceLength(std::string_view text, std::size_t at);
 
+// Whether the text is well-formed UTF-8 throughout.
+bool mIsUtf8(std::string_view text);
+
+// The longest start of the text that fits in the number of bytes, ends at a
+// character boundary and holds only well-formed characters (it stops before
+// the first byte that begins none).
+std::string_view mUtf8Prefix(std::string_view text, std::size_t maxBytes);
+
 // The Windows-1252 character of the byte in UTF-8. The five bytes that
 // code page leaves unassigned give U+FFFD.
 std::string mWindows1252ToUtf8(unsigned char byte);

@@ -1,0 +1,69 @@
+#include "deals/OnlineMessageQueue.h"
+
+#include "deals/OnlineMessages.h"
+
+#include <utility>
+
+bool COnlineMessageQueue::mIsEmpty() const
+{
+    std::lock_guard guard(m_lock);
+    return m_last < 0;
+}
+
+bool COnlineMessageQueue::mIsFull() const
+{
+    std::lock_guard guard(m_lock);
+    return m_last == kCapacity - 1;
+}
+
+int COnlineMessageQueue::mCount() const
+{
+    std::lock_guard guard(m_lock);
+    return m_last + 1;
+}
+
+int COnlineMessageQueue::mFrontSize() const
+{
+    std::lock_guard guard(m_lock);
+    return m_last < 0 ? 0 : m_entries[0].m_size;
+}
+
+int COnlineMessageQueue::mFrontKind() const
+{
+    std::lock_guard guard(m_lock);
+    return m_last < 0 ? 0 : m_entries[0].m_kind;
+}
+
+std::uint32_t COnlineMessageQueue::mFrontSender() const
+{
+    std::lock_guard guard(m_lock);
+    return m_last < 0 ? 0 : m_entries[0].m_sender;
+}
+
+bool COnlineMessageQueue::mAppend(std::span<const std::uint8_t> message, std::uint32_t sender)
+{
+    std::lock_guard guard(m_lock);
+    if (m_last == kCapacity - 1)
+        return false;
+    TEntry& entry = m_entries[static_cast<std::size_t>(++m_last)];
+    entry.m_bytes.assign(message.begin(), message.end());
+    entry.m_kind = COnlineMessages::mKindOf(message);
+    entry.m_size = static_cast<int>(message.size());
+    entry.m_sender = sender;
+    return true;
+}
+
+bool COnlineMessageQueue::mPop(std::vector<std::uint8_t>& destination, std::uint32_t* sender)
+{
+    std::lock_guard guard(m_lock);
+    if (m_last < 0)
+        return false;
+    destination = std::move(m_entries[0].m_bytes);
+    if (sender)
+        *sender = m_entries[0].m_sender;
+    for (int i = 0; i < m_last; ++i)
+        m_entries[static_cast<std::size_t>(i)] = std::move(m_entries[static_cast<std::size_t>(i + 1)]);
+    m_entries[static_cast<std::size_t>(m_last)] = TEntry{};
+    --m_last;
+    return true;
+}

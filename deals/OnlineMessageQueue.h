@@ -1,0 +1,47 @@
+#pragma once
+
+// The messages received at an online table, in arrival order, until the
+// session's message processing takes them one at a time. The receive path
+// appends each message that passed its checks, with the identifier of the
+// player who sent it (as the connection stamped it); entry 0 is always the
+// oldest. A full queue takes nothing more: the receive path stops reading
+// until a pop makes room, so no message is ever dropped here.
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <vector>
+
+class COnlineMessageQueue {
+public:
+    static constexpr int kCapacity = 128;
+
+    bool mIsEmpty() const;
+    bool mIsFull() const;
+    int mCount() const;
+    // Of entry 0; 0 when the queue is empty.
+    int mFrontSize() const;
+    int mFrontKind() const;
+    std::uint32_t mFrontSender() const;
+
+    // Appends the message (its kind is its first 4 bytes, 0 when it has
+    // fewer); false, and nothing kept, when the queue is full.
+    bool mAppend(std::span<const std::uint8_t> message, std::uint32_t sender);
+    // Removes entry 0 and hands over its bytes (and its sender's identifier
+    // when asked); an empty queue leaves both alone and returns false.
+    bool mPop(std::vector<std::uint8_t>& destination, std::uint32_t* sender = nullptr);
+
+private:
+    struct TEntry {
+        std::vector<std::uint8_t> m_bytes;
+        int m_kind = 0;
+        int m_size = 0;
+        std::uint32_t m_sender = 0;
+    };
+
+    // The receive path may run on another thread than the one that pops.
+    mutable std::mutex m_lock;
+    std::array<TEntry, kCapacity> m_entries;
+    int m_last = -1; // the index of the last entry in use
+};

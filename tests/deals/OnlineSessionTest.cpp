@@ -1,0 +1,378 @@
+// The online session on loopback: the bytes each builder sends, the receive
+// path into the queue, arrivals and departures, failures to reach a table,
+// and the calls and cards that wait for the local table.
+
+#include "deals/OnlineSession.h"
+#include "settings/GameSettings.h"
+#include "settings/GuiSettings.h"
+#include "table/TableSupervisor.h"
+#include "tests/support/Pump.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using TBytes = std::vector<std::uint8_t>;
+
+TBytes FromHex(const std::string& hex)
+{
+    TBytes bytes;
+    unsigned value = 0;
+    for (std::size_t at = 0; at < hex.size(); at += 3) {
+        std::sscanf(hex.c_str() + at, "%2x", &value);
+        bytes.push_back(static_cast<std::uint8_t>(value));
+    }
+    return bytes;
+}
+
+int Int32(const TBytes& bytes, int at)
+{
+    std::uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i)
+        bits |= static_cast<std::uint32_t>(bytes[static_cast<std::size_t>(at + i)]) << (8 * i);
+    return static_cast<std::int32_t>(bits);
+}
+
+std::string Text(const TBytes& bytes, int at)
+{
+    std::string text;
+    for (std::size_t i = static_cast<std::size_t>(at); i < bytes.size() && bytes[i] != 0; ++i)
+        text.push_back(static_cast<char>(bytes[i]));
+    return text;
+}
+
+class OnlineSessionTest : public ::testing::Test {
+protected:
+    OnlineSessionTest()
+    {
+        m_game.m_SaveOptionsOnExit = false;
+        m_gui.m_SaveOptionsOnExit = false;
+        CPairProfile& ns = m_game.m_profiles[NORTH_SOUTH];
+        ns.m_openingRiskiness = 1;
+        ns.m_preemptingRiskiness = -1;
+        ns.m_overcallingRiskiness = 2;
+        CPairProfile& ew = m_game.m_profiles[EAST_WEST];
+        ew.m_openingRiskiness = -2;
+        ew.m_overcallingRiskiness = 1;
+    }
+
+    std::unique_ptr<COnlineSession> mSession()
+    {
+        auto session = std::make_unique<COnlineSession>(m_game, m_gui);
+        session->mSetLog([this](const std::string& line) { m_log.push_back(line); });
+        return session;
+    }
+
+    void mOpenTable()
+    {
+        ASSERT_TRUE(m_host->mHost("127.0.0.1", 0, "Hal", "Friday club")) << m_host->mLastError();
+        EXPECT_EQ(m_host->m_myPlayerId, 1);
+        mSeat(*m_guest, "Ann");
+    }
+
+    void mSeat(COnlineSession& guest, const std::string& name)
+    {
+        ASSERT_TRUE(guest.mJoin("127.0.0.1", m_host->mPort(), name)) << guest.mLastError();
+        ASSERT_TRUE(test::PumpUntil(mAll(&guest), [&] { return !guest.mIsJoining(); }));
+        ASSERT_TRUE(guest.m_connected) << guest.mLastError();
+        m_all.push_back(&guest);
+        // The host queues the arrival once it is handed over.
+        ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_host->m_queue.mCount() == m_arrivals + 1; }));
+        ++m_arrivals;
+    }
+
+    std::vector<COnlineSession*> mAll(COnlineSession* extra = nullptr) const
+    {
+        std::vector<COnlineSession*> all = m_all;
+        if (extra)
+            all.push_back(extra);
+        return all;
+    }
+
+    // The oldest message of the receiver's queue, once it has arrived.
+    TBytes mNextAt(COnlineSession& receiver)
+    {
+        TBytes bytes;
+        EXPECT_TRUE(test::PumpUntil(mAll(), [&] { return receiver.m_queue.mPop(bytes); }));
+        return bytes;
+    }
+
+    void mEmptyQueues()
+    {
+        TBytes ignored;
+        for (COnlineSession* s : m_all)
+            while (s->m_queue.mPop(ignored)) {
+            }
+        m_arrivals = 0;
+    }
+
+    test::CTempDir m_dir;
+    CSettingsStore m_store{m_dir / "DRAV.ini"};
+    CGameSettings m_game{m_store, 1};
+    CGuiSettings m_gui{m_store, {1280, 1024, 1280, 1000}, m_dir.mPath()};
+    std::vector<std::string> m_log;
+    std::unique_ptr<COnlineSession> m_host = mSession();
+    std::unique_ptr<COnlineSession> m_guest = mSession();
+    std::vector<COnlineSession*> m_all{m_host.get()};
+    int m_arrivals = 0;
+};
+
+struct TBuilderCase {
+    const char* m_what;
+    bool m_fromHost;
+    TPlayer m_senderSeat;
+    std::function<int(COnlineSession&)> m_send;
+    int m_size;
+    std::string m_hex; // the whole message, when given
+    std::vector<std::pair<int, int>> m_ints;
+    std::vector<std::pair<int, std::string>> m_texts;
+};
+
+std::vector<TBuilderCase> BuilderCases()
+{
+    using S = COnlineSession;
+    return {
+        {"a call", true, NORTH, [](S& s) { return s.mSendCall(20, 13, SOUTH); }, 14,
+         "02 00 00 00 02 00 00 00 0D 00 14 00 00 00", {}, {}},
+        {"the opening lead", false, WEST, [](S& s) { return s.mSendCard(SPADES, KING, 0, 0, WEST); }, 20,
+         "03 00 00 00 03 00 00 00 00 00 00 00 03 00 00 00 00 08 00 00", {}, {}},
+        {"the start of a deal", true, NORTH, [](S& s) { return s.mSendStartDeal(1234, true); }, 9,
+         "04 00 00 00 D2 04 00 00 01", {}, {}},
+        {"a chat line", false, EAST, [](S& s) { return s.mSendChat("Well played!"); }, 324, "", {},
+         {{4, "Ann"}, {68, "Well played!"}}},
+        {"ready", false, EAST, [](S& s) { return s.mSendReady(); }, 8, "09 00 00 00 01 00 00 00", {}, {}},
+        {"South's own profile", true, SOUTH, [](S& s) { return s.mSendPairProfile(false); }, 716, "",
+         {{4, 2}, {288, 1}, {292, -1}, {296, 2}}, {{652, "Hal"}}},
+        {"an East-West user's other side", false, EAST, [](S& s) { return s.mSendPairProfile(true); }, 716, "",
+         {{4, 0}, {288, 1}, {292, -1}, {296, 2}}, {{652, "Ann"}}},
+        {"an East-West user's own side", false, WEST, [](S& s) { return s.mSendPairProfile(false); }, 716, "",
+         {{4, 3}, {288, -2}, {292, 0}, {296, 1}}, {}},
+        {"a request", true, NORTH, [](S& s) { return s.mSendRequest(WEST, REQ_CLAIM, 3); }, 20,
+         "0C 00 00 00 00 00 00 00 03 00 00 00 02 00 00 00 03 00 00 00", {}, {}},
+        {"an answer", false, EAST, [](S& s) { return s.mSendAnswer(WEST, REQ_CLAIM, 3); }, 20,
+         "0D 00 00 00 01 00 00 00 03 00 00 00 02 00 00 00 03 00 00 00", {}, {}},
+        {"a request's result", true, NORTH,
+         [](S& s) { return s.mSendRequestResult(RES_APPROVED, WEST, REQ_TAKE_BACK, -1); }, 24,
+         "0E 00 00 00 00 00 00 00 01 00 00 00 03 00 00 00 01 00 00 00 FF FF FF FF", {}, {}},
+        {"a guest's request", false, EAST, [](S& s) { return s.mSendGuestRequest(REQ_SKIP_DEAL, -1); }, 16,
+         "0F 00 00 00 01 00 00 00 03 00 00 00 FF FF FF FF", {}, {}},
+        {"a contract with only North-South vulnerable", true, NORTH,
+         [](S& s) { return s.mSendContract(SOUTH, 4, HEARTS, 1, true, false, 10, 3); }, 34,
+         "10 00 00 00 00 00 00 00 04 00 00 00 02 00 00 00 01 00 00 00 00 01 0A 00 00 00 03 00 00 00 02 00 00 00",
+         {}, {}},
+        {"a seat granted", true, SOUTH, [](S& s) { return s.mSendSitResult(true, 7, "Carl", "SAYC", WEST); }, 141,
+         "", {{4, 7}, {136, 3}}, {{8, "Carl"}, {72, "SAYC"}}},
+        // Last: both profiles follow it.
+        {"the seats for a newcomer", true, SOUTH, [](S& s) { return s.mSendSeatInfo(7, "Carl"); }, 366, "",
+         {{4, 7}, {8, 1}, {16, 2}}, {{41, "Hal"}, {41 + 64, "Tolvane16"}, {302, "Carl"}}},
+    };
+}
+
+// Each builder's bytes as the other computer receives them.
+TEST_F(OnlineSessionTest, EachBuilderSendsItsKindsBytes)
+{
+    mOpenTable();
+    m_host->m_seatPlayerIds[NORTH] = 1;
+    m_host->m_seatNames[NORTH] = "Hal";
+    m_host->m_seatPlayerIds[SOUTH] = 2;
+    for (const TBuilderCase& c : BuilderCases()) {
+        SCOPED_TRACE(c.m_what);
+        mEmptyQueues();
+        COnlineSession& sender = c.m_fromHost ? *m_host : *m_guest;
+        COnlineSession& receiver = c.m_fromHost ? *m_guest : *m_host;
+        sender.m_mySeat = c.m_senderSeat;
+        EXPECT_EQ(c.m_send(sender), c.m_size);
+        const TBytes bytes = mNextAt(receiver);
+        ASSERT_EQ(static_cast<int>(bytes.size()), c.m_size);
+        if (!c.m_hex.empty()) {
+            EXPECT_EQ(bytes, FromHex(c.m_hex));
+        }
+        for (const auto& [at, value] : c.m_ints)
+            EXPECT_EQ(Int32(bytes, at), value) << "at " << at;
+        for (const auto& [at, text] : c.m_texts)
+            EXPECT_EQ(Text(bytes, at), text) << "at " << at;
+    }
+    // The seats go with both profiles, the host's own partnership first.
+    const TBytes own = mNextAt(*m_guest);
+    const TBytes other = mNextAt(*m_guest);
+    EXPECT_EQ(COnlineMessages::mKindOf(own), OM_PAIR_PROFILE);
+    EXPECT_EQ(Int32(own, 4), SOUTH);
+    EXPECT_EQ(Int32(other, 4), EAST_WEST);
+    EXPECT_TRUE(m_log.empty()) << m_log.front();
+}
+
+TEST_F(OnlineSessionTest, NothingLeavesWhileNotConnected)
+{
+    for (const TBuilderCase& c : BuilderCases())
+        EXPECT_EQ(c.m_send(*m_host), 0) << c.m_what;
+    EXPECT_EQ(m_host->mSend(TBytes{2, 0, 0, 0}), 0);
+}
+
+// The host queues each arrival as OM_PLAYER_ARRIVED, and each departure as
+// OM_PLAYER_LEFT, which it also sends on; a guest that loses its host says
+// so.
+TEST_F(OnlineSessionTest, ArrivalsAndDeparturesReachTheQueue)
+{
+    mOpenTable();
+    auto bob = mSession();
+    mSeat(*bob, "Bob");
+    TBytes bytes;
+    std::uint32_t sender = 0;
+    TOnlineMessage read;
+    TOnlineRefusal refusal;
+    for (const auto& [id, name] : {std::pair{2, "Ann"}, std::pair{3, "Bob"}}) {
+        ASSERT_TRUE(m_host->m_queue.mPop(bytes, &sender));
+        ASSERT_TRUE(COnlineMessages::mDecode(bytes, read, refusal));
+        EXPECT_TRUE(std::get<TOmPlayerArrived>(read) == (TOmPlayerArrived{id, name}));
+        EXPECT_EQ(sender, 1u);
+    }
+
+    m_host->m_seatPlayerIds[WEST] = 2;
+    m_guest->mClose();
+    for (COnlineSession* at : {m_host.get(), bob.get()}) {
+        bytes = mNextAt(*at);
+        ASSERT_TRUE(COnlineMessages::mDecode(bytes, read, refusal));
+        EXPECT_TRUE(std::get<TOmPlayerLeft>(read) == (TOmPlayerLeft{WEST, true, "Ann"}));
+    }
+
+    m_host->mClose();
+    ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return !bob->m_connected; }));
+    EXPECT_EQ(bob->mLastError(), "The host closed the table.");
+}
+
+TEST_F(OnlineSessionTest, AJoinThatFailsLeavesTheSessionUnconnectedWithTheReason)
+{
+    mOpenTable();
+    std::vector<std::unique_ptr<COnlineSession>> guests;
+    for (const char* name : {"Bob", "Carl"}) {
+        guests.push_back(mSession());
+        mSeat(*guests.back(), name);
+    }
+    auto fourth = mSession();
+    ASSERT_TRUE(fourth->mJoin("127.0.0.1", m_host->mPort(), "Dora"));
+    ASSERT_TRUE(test::PumpUntil(mAll(fourth.get()), [&] { return !fourth->mIsJoining(); }));
+    EXPECT_FALSE(fourth->m_connected);
+    EXPECT_EQ(fourth->mLastError(), "The table at 127.0.0.1 port " + std::to_string(m_host->mPort()) +
+                                        " refused you: The table is full.");
+
+    const int port = m_host->mPort();
+    m_host->mClose();
+    auto late = mSession();
+    ASSERT_TRUE(late->mJoin("127.0.0.1", port, "Dora"));
+    ASSERT_TRUE(test::PumpUntil(std::vector<COnlineSession*>{late.get()}, [&] { return !late->mIsJoining(); }));
+    EXPECT_FALSE(late->m_connected);
+    EXPECT_EQ(late->mLastError(), "Could not connect to 127.0.0.1 port " + std::to_string(port) + ": Connection refused.");
+}
+
+// A full queue stops the reading; TCP holds the rest until pops make room.
+TEST_F(OnlineSessionTest, ThreeHundredMessagesSentWhileNobodyPopsArriveInOrder)
+{
+    mOpenTable();
+    mEmptyQueues();
+    for (int i = 0; i < 300; ++i)
+        ASSERT_GT(m_host->mSendChat(std::to_string(i)), 0);
+    ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_guest->m_queue.mIsFull(); }));
+    test::PumpAWhile(mAll());
+    EXPECT_EQ(m_guest->m_queue.mCount(), COnlineMessageQueue::kCapacity);
+
+    TBytes bytes;
+    TOnlineMessage read;
+    TOnlineRefusal refusal;
+    for (int i = 0; i < 300; ++i) {
+        bytes = mNextAt(*m_guest);
+        ASSERT_TRUE(COnlineMessages::mDecode(bytes, read, refusal));
+        ASSERT_EQ(std::get<TOmChat>(read).m_text, std::to_string(i));
+    }
+    EXPECT_TRUE(m_log.empty());
+}
+
+class OnlineBuffersTest : public OnlineSessionTest {
+protected:
+    int mSlotsInUse() const
+    {
+        int used = 0;
+        for (const TOnlineCallEntry& slot : m_host->m_receivedCalls)
+            used += slot.m_callIndex != -1 ? 1 : 0;
+        return used;
+    }
+};
+
+TEST_F(OnlineBuffersTest, APopOnAnEmptyQueueLeavesTheDestinationAlone)
+{
+    TBytes destination{1, 2, 3};
+    std::uint32_t sender = 99;
+    EXPECT_FALSE(m_host->m_queue.mPop(destination, &sender));
+    EXPECT_EQ(destination, (TBytes{1, 2, 3}));
+    EXPECT_EQ(sender, 99u);
+    EXPECT_EQ(m_host->m_queue.mFrontSize(), 0);
+}
+
+TEST_F(OnlineBuffersTest, ACallArrivingTwiceIsKeptOnceAndTakenOnce)
+{
+    ASSERT_TRUE(m_host->mStoreReceivedCall(TOmCall{EAST, 5, 36}));
+    ASSERT_TRUE(m_host->mStoreReceivedCall(TOmCall{EAST, 5, 36}));
+    EXPECT_EQ(mSlotsInUse(), 1);
+    TCall call = PASS;
+    EXPECT_TRUE(m_host->mTakeReceivedCall(EAST, 5, call));
+    EXPECT_EQ(call, 36);
+    EXPECT_FALSE(m_host->mTakeReceivedCall(EAST, 5, call));
+    EXPECT_EQ(mSlotsInUse(), 0);
+}
+
+// With every slot in use a further call is refused and reported, where it
+// used to vanish and leave the table waiting for it.
+TEST_F(OnlineBuffersTest, TheSixtyFifthWaitingCallIsRefusedAndReported)
+{
+    for (int index = 0; index < COnlineSession::kPlaySlots; ++index)
+        ASSERT_TRUE(m_host->mStoreReceivedCall(TOmCall{WEST, index, PASS}));
+    EXPECT_FALSE(m_host->mStoreReceivedCall(TOmCall{WEST, 64, DOUBLE}));
+    ASSERT_EQ(m_log.size(), 1u);
+    EXPECT_EQ(m_log[0], "Refused West's call 64: all 64 places for calls not yet reached are in use.");
+    TCall call = PASS;
+    EXPECT_FALSE(m_host->mTakeReceivedCall(WEST, 64, call));
+    for (int index = 0; index < COnlineSession::kPlaySlots; ++index)
+        ASSERT_TRUE(m_host->mStoreReceivedCard(TOmCard{SOUTH, index, 0, TCard{CLUBS, 1}}));
+    EXPECT_FALSE(m_host->mStoreReceivedCard(TOmCard{SOUTH, 64, 0, TCard{CLUBS, 2}}));
+    EXPECT_EQ(m_log.back(), "Refused South's card to trick 64: all 64 places for cards not yet reached are in use.");
+}
+
+TEST_F(OnlineBuffersTest, ACallAheadOfTheTableWaitsUntilTheTableReachesIt)
+{
+    CTableSupervisor table(CDealSource(0), 0, CFixedLenVecPlayer4<bool>(false), m_game.m_profiles, 0, 0, false,
+                           CFixedLenVecPlayer4<bool>(false), false);
+    CTableCommand command;
+    command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+    command.m_oldDealNumber = 1;
+    ASSERT_EQ(table.mProcessCommand(command).second, 0);
+    const TPlayer third = (table.m_dealer + 2) % 4;
+    ASSERT_TRUE(m_host->mStoreReceivedCall(TOmCall{third, 2, DOUBLE}));
+
+    TCall call = PASS;
+    command.m_verb = CV_FORCE_CALL;
+    command.m_call = 16;
+    for (int made = 0; made < 2; ++made) {
+        EXPECT_FALSE(m_host->mTakeReceivedCall(table, call)) << made;
+        ASSERT_EQ(table.mProcessCommand(command).second, 0);
+        command.m_call = PASS;
+    }
+    ASSERT_EQ(table.m_seatToAct, third);
+    EXPECT_TRUE(m_host->mTakeReceivedCall(table, call));
+    EXPECT_EQ(call, DOUBLE);
+}
+
+TEST_F(OnlineBuffersTest, ACardForALaterTrickIsNotTakenBeforeIt)
+{
+    ASSERT_TRUE(m_host->mStoreReceivedCard(TOmCard{NORTH, 3, 0, TCard{DIAMONDS, QUEEN}}));
+    TCard card;
+    EXPECT_FALSE(m_host->mTakeReceivedCard(NORTH, 2, card));
+    EXPECT_FALSE(m_host->mTakeReceivedCard(EAST, 3, card));
+    EXPECT_TRUE(m_host->mTakeReceivedCard(NORTH, 3, card));
+    EXPECT_EQ(card, (TCard{DIAMONDS, QUEEN}));
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "bidding/ConventionSettings.h"
 #include "model/Call.h"
+#include "platform/LittleEndian.h"
 #include "platform/TextEncoding.h"
 
 #include <algorithm>
@@ -73,18 +74,15 @@ public:
     void mRank(int at, const int& value, const char*) { mPut(at, 4, value); }
     void mText(int at, int width, const std::string& text, const char*)
     {
-        std::string_view cut(text);
-        cut = CUt::mUtf8Prefix(cut.substr(0, cut.find('\0')), static_cast<std::size_t>(width - 1));
-        std::copy(cut.begin(), cut.end(), m_bytes.begin() + at);
+        const std::string_view kept = CUt::mTextForField(text, static_cast<std::size_t>(width - 1));
+        std::copy(kept.begin(), kept.end(), m_bytes.begin() + at);
     }
     void mCheck(bool, const char*, const char*) {}
 
 private:
     void mPut(int at, int width, int value)
     {
-        const auto bits = static_cast<std::uint32_t>(value);
-        for (int i = 0; i < width; ++i)
-            m_bytes[static_cast<std::size_t>(at + i)] = static_cast<std::uint8_t>((bits >> (8 * i)) & 0xFF);
+        CUt::mPutLittleEndian(m_bytes.data() + at, width, static_cast<std::uint32_t>(value));
     }
 
     std::vector<std::uint8_t> m_bytes;
@@ -164,9 +162,7 @@ private:
     // Little-endian two's complement, 2 or 4 bytes.
     int mGet(int at, int width) const
     {
-        std::uint32_t bits = 0;
-        for (int i = 0; i < width; ++i)
-            bits |= static_cast<std::uint32_t>(m_bytes[static_cast<std::size_t>(at + i)]) << (8 * i);
+        const std::uint32_t bits = CUt::mGetLittleEndian(m_bytes.data() + at, width);
         if (width == 2)
             return static_cast<std::int16_t>(bits);
         return static_cast<std::int32_t>(bits);
@@ -515,10 +511,7 @@ int COnlineMessages::mKindOf(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() < 4)
         return 0;
-    std::uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i)
-        bits |= static_cast<std::uint32_t>(bytes[static_cast<std::size_t>(i)]) << (8 * i);
-    return static_cast<std::int32_t>(bits);
+    return static_cast<std::int32_t>(CUt::mGetLittleEndian(bytes.data(), 4));
 }
 
 std::vector<std::uint8_t> COnlineMessages::mEncode(const TOnlineMessage& message)

@@ -42,6 +42,35 @@ std::string SeatText(TPlayer seat)
     return out.str();
 }
 
+// The slot that holds the seat's play at the place (a call index or a
+// trick number), skipping free slots.
+template <class TEntry, std::size_t N>
+TEntry* FindSlot(std::array<TEntry, N>& slots, TPlayer seat, int TEntry::*place, int at)
+{
+    for (TEntry& slot : slots) {
+        if (slot.*place != -1 && slot.m_seat == seat && slot.*place == at)
+            return &slot;
+    }
+    return nullptr;
+}
+
+// Keeps the entry in the first free slot (seat 4, place -1), unless one for
+// the same seat and place is kept already: a repeat. False when every slot
+// is in use.
+template <class TEntry, std::size_t N>
+bool KeepInSlot(std::array<TEntry, N>& slots, const TEntry& entry, int TEntry::*place)
+{
+    if (FindSlot(slots, entry.m_seat, place, entry.*place))
+        return true;
+    for (TEntry& slot : slots) {
+        if (slot.m_seat == NOBODY && slot.*place == -1) {
+            slot = entry;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 COnlineSession::COnlineSession(CGameSettings& gameSettings, CGuiSettings& guiSettings, const CClock& clock)
@@ -365,43 +394,32 @@ COnlineSession::TReceipt COnlineSession::mReceive(std::uint32_t sender, std::spa
 
 bool COnlineSession::mStoreReceivedCall(const TOmCall& call)
 {
+    bool kept = false;
     {
         std::lock_guard guard(m_bufferLock);
-        for (const TOnlineCallEntry& slot : m_receivedCalls) {
-            if (slot.m_seat == call.m_seat && slot.m_callIndex == call.m_callIndex)
-                return true; // a repeat
-        }
-        for (TOnlineCallEntry& slot : m_receivedCalls) {
-            if (slot.m_seat == NOBODY && slot.m_callIndex == -1) {
-                slot = TOnlineCallEntry{OM_CALL, call.m_seat, call.m_callIndex, call.m_call};
-                return true;
-            }
-        }
+        kept = KeepInSlot(m_receivedCalls, TOnlineCallEntry{OM_CALL, call.m_seat, call.m_callIndex, call.m_call},
+                          &TOnlineCallEntry::m_callIndex);
     }
-    mLog("Refused " + SeatText(call.m_seat) + "'s call " + std::to_string(call.m_callIndex) + ": all " +
-         std::to_string(kPlaySlots) + " places for calls not yet reached are in use.");
-    return false;
+    if (!kept)
+        mLog("Refused " + SeatText(call.m_seat) + "'s call " + std::to_string(call.m_callIndex) + ": all " +
+             std::to_string(kPlaySlots) + " places for calls not yet reached are in use.");
+    return kept;
 }
 
 bool COnlineSession::mStoreReceivedCard(const TOmCard& card)
 {
+    bool kept = false;
     {
         std::lock_guard guard(m_bufferLock);
-        for (const TOnlineCardEntry& slot : m_receivedCards) {
-            if (slot.m_seat == card.m_seat && slot.m_trickNumber == card.m_trickNumber)
-                return true; // a repeat
-        }
-        for (TOnlineCardEntry& slot : m_receivedCards) {
-            if (slot.m_seat == NOBODY && slot.m_trickNumber == -1) {
-                slot = TOnlineCardEntry{OM_CARD,     card.m_seat,      card.m_trickNumber,
-                                        card.m_place, card.m_card.suit, card.m_card.rank};
-                return true;
-            }
-        }
+        kept = KeepInSlot(m_receivedCards,
+                          TOnlineCardEntry{OM_CARD, card.m_seat, card.m_trickNumber, card.m_place, card.m_card.suit,
+                                           card.m_card.rank},
+                          &TOnlineCardEntry::m_trickNumber);
     }
-    mLog("Refused " + SeatText(card.m_seat) + "'s card to trick " + std::to_string(card.m_trickNumber) + ": all " +
-         std::to_string(kPlaySlots) + " places for cards not yet reached are in use.");
-    return false;
+    if (!kept)
+        mLog("Refused " + SeatText(card.m_seat) + "'s card to trick " + std::to_string(card.m_trickNumber) +
+             ": all " + std::to_string(kPlaySlots) + " places for cards not yet reached are in use.");
+    return kept;
 }
 
 bool COnlineSession::mTakeReceivedCall(const CTableSupervisor& table, TCall& call)
@@ -412,14 +430,12 @@ bool COnlineSession::mTakeReceivedCall(const CTableSupervisor& table, TCall& cal
 bool COnlineSession::mTakeReceivedCall(TPlayer seatToAct, int callCount, TCall& call)
 {
     std::lock_guard guard(m_bufferLock);
-    for (TOnlineCallEntry& slot : m_receivedCalls) {
-        if (slot.m_seat == seatToAct && slot.m_callIndex == callCount) {
-            call = slot.m_call;
-            slot = TOnlineCallEntry{};
-            return true;
-        }
-    }
-    return false;
+    TOnlineCallEntry* slot = FindSlot(m_receivedCalls, seatToAct, &TOnlineCallEntry::m_callIndex, callCount);
+    if (!slot)
+        return false;
+    call = slot->m_call;
+    *slot = TOnlineCallEntry{};
+    return true;
 }
 
 bool COnlineSession::mTakeReceivedCard(const CTableSupervisor& table, TCard& card)
@@ -430,14 +446,10 @@ bool COnlineSession::mTakeReceivedCard(const CTableSupervisor& table, TCard& car
 bool COnlineSession::mTakeReceivedCard(TPlayer seatToAct, int trickNumber, TCard& card)
 {
     std::lock_guard guard(m_bufferLock);
-    for (TOnlineCardEntry& slot : m_receivedCards) {
-        if (slot.m_trickNumber == -1)
-            continue;
-        if (slot.m_seat == seatToAct && slot.m_trickNumber == trickNumber) {
-            card = TCard{slot.m_suit, slot.m_rank};
-            slot = TOnlineCardEntry{};
-            return true;
-        }
-    }
-    return false;
+    TOnlineCardEntry* slot = FindSlot(m_receivedCards, seatToAct, &TOnlineCardEntry::m_trickNumber, trickNumber);
+    if (!slot)
+        return false;
+    card = TCard{slot->m_suit, slot->m_rank};
+    *slot = TOnlineCardEntry{};
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "platform/PeerTransport.h"
 
+#include "platform/LittleEndian.h"
 #include "platform/TextEncoding.h"
 
 #include <algorithm>
@@ -26,23 +27,26 @@ namespace {
 // A protocol name is ours or another program's; either fits in this.
 constexpr std::size_t kMaxProtocolBytes = 32;
 
+void PutUnsigned(std::vector<std::uint8_t>& out, int width, std::uint32_t value)
+{
+    out.resize(out.size() + static_cast<std::size_t>(width));
+    CUt::mPutLittleEndian(out.data() + out.size() - width, width, value);
+}
+
 void PutU16(std::vector<std::uint8_t>& out, unsigned value)
 {
-    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
+    PutUnsigned(out, 2, value);
 }
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value)
 {
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<std::uint8_t>((value >> shift) & 0xFF));
+    PutUnsigned(out, 4, value);
 }
 
-// The text up to any zero byte, cut to the limit at a character boundary,
-// and its zero byte.
+// The text as its field keeps it, and its zero byte.
 void PutText(std::vector<std::uint8_t>& out, std::string_view text, std::size_t maxBytes)
 {
-    text = CUt::mUtf8Prefix(text.substr(0, text.find('\0')), maxBytes);
+    text = CUt::mTextForField(text, maxBytes);
     out.insert(out.end(), text.begin(), text.end());
     out.push_back(0);
 }
@@ -90,9 +94,7 @@ private:
     {
         if (m_body.size() - m_at < width)
             return std::nullopt;
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < width; ++i)
-            value |= static_cast<std::uint32_t>(m_body[m_at + i]) << (8 * i);
+        const std::uint32_t value = CUt::mGetLittleEndian(m_body.data() + m_at, static_cast<int>(width));
         m_at += width;
         return value;
     }
@@ -201,9 +203,7 @@ CPeerRecordReader::TNext CPeerRecordReader::mNext(std::vector<std::uint8_t>& bod
 {
     if (mWaiting() < 4)
         return kNone;
-    std::uint32_t length = 0;
-    for (int i = 0; i < 4; ++i)
-        length |= static_cast<std::uint32_t>(m_bytes[m_start + static_cast<std::size_t>(i)]) << (8 * i);
+    const std::uint32_t length = CUt::mGetLittleEndian(m_bytes.data() + m_start, 4);
     if (length == 0 || length > m_limit)
         return kBroken;
     if (mWaiting() - 4 < length)
@@ -455,7 +455,7 @@ bool CPeerTransport::mHost(std::string_view interfaceAddress, int port, std::str
     }
     m_listen = std::move(listen);
     m_myId = m_hostId = 1;
-    m_tableName = std::string(CUt::mUtf8Prefix(tableName.substr(0, tableName.find('\0')), CPeerWire::kMaxNameBytes));
+    m_tableName = std::string(CUt::mTextForField(tableName, CPeerWire::kMaxNameBytes));
     return true;
 }
 
@@ -463,8 +463,7 @@ bool CPeerTransport::mJoin(std::string_view host, int port, std::string_view pla
 {
     mClose();
     m_lastError.clear();
-    m_playerName =
-        std::string(CUt::mUtf8Prefix(playerName.substr(0, playerName.find('\0')), CPeerWire::kMaxNameBytes));
+    m_playerName = std::string(CUt::mTextForField(playerName, CPeerWire::kMaxNameBytes));
     if (m_playerName.empty()) {
         m_lastError = "A player needs a name to join a table.";
         return false;
@@ -787,11 +786,12 @@ bool CPeerTransport::mServe(const TConnectionPtr& connection)
             next = c.m_reader.mNext(body);
         }
         if (next == CPeerRecordReader::kRecord) {
-            if (host) {
+            if (host)
                 mTakeHello(connection, body);
-                return true;
-            }
-            return mTakeAnswer(connection, body);
+            else if (!mTakeAnswer(connection, body))
+                return false;
+            // Frames sent right behind the handshake are waiting already.
+            return c.m_state != TConnection::kOpen || mDeliverFrames(connection);
         }
         if (host) {
             if (next == CPeerRecordReader::kBroken)
@@ -896,7 +896,7 @@ bool CPeerTransport::mDeliverFrames(const TConnectionPtr& connection)
             if (!host) {
                 if (frame->m_sender == 0) {
                     const std::string reason(frame->m_message.begin(), frame->m_message.end());
-                    mDrop(c, std::string(CUt::mUtf8Prefix(reason, CPeerWire::kMaxReasonBytes)), "");
+                    mDrop(c, std::string(CUt::mTextForField(reason, CPeerWire::kMaxReasonBytes)), "");
                     return true;
                 }
                 m_owner.mOnMessage(frame->m_sender, frame->m_message);

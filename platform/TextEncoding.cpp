@@ -69,13 +69,19 @@ std::size_t CUt::mUtf8SequenceLength(std::string_view text, std::size_t at)
 
 bool CUt::mIsUtf8(std::string_view text)
 {
-    return mUtf8Prefix(text, text.size()).size() == text.size();
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = mUtf8SequenceLength(text, i);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
 }
 
-std::string_view CUt::mUtf8Prefix(std::string_view text, std::size_t maxBytes)
+std::string_view CUt::mTextForField(std::string_view text, std::size_t maxBytes)
 {
     std::size_t end = 0;
-    while (end < text.size()) {
+    while (end < text.size() && text[end] != '\0') {
         const std::size_t length = mUtf8SequenceLength(text, end);
         if (length == 0 || end + length > maxBytes)
             break;

@@ -18,10 +18,11 @@ std::size_t mUtf8SequenceLength(std::string_view text, std::size_t at);
 // Whether the text is well-formed UTF-8 throughout.
 bool mIsUtf8(std::string_view text);
 
-// The longest start of the text that fits in the number of bytes, ends at a
-// character boundary and holds only well-formed characters (it stops before
-// the first byte that begins none).
-std::string_view mUtf8Prefix(std::string_view text, std::size_t maxBytes);
+// What a zero-terminated text field keeps of the text when at most maxBytes
+// bytes fit before its zero byte: the text up to a zero byte of its own,
+// cut at a character boundary, and stopping before the first byte that
+// begins no well-formed character.
+std::string_view mTextForField(std::string_view text, std::size_t maxBytes);
 
 // The Windows-1252 character of the byte in UTF-8. The five bytes that
 // code page leaves unassigned give U+FFFD.

@@ -14,7 +14,6 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -389,7 +388,9 @@ TEST(PeerTransportErrors, EachFailureToReachTheTableSaysWhy)
         CRecorder recorder;
         CPeerTransport guest(recorder, kMaxMessage, CClock::mSteady(), options);
         EXPECT_TRUE(guest.mJoin(where, toPort, "Zoe"));
-        EXPECT_TRUE(PumpUntil({&host, &guest}, [&] { return recorder.m_joined != 0; }));
+        // An unknown name can take the resolver a while to give up on.
+        EXPECT_TRUE(test::PumpUntil(std::vector<CPeerTransport*>{&host, &guest},
+                                    [&] { return recorder.m_joined != 0; }, std::chrono::seconds(60)));
         EXPECT_EQ(recorder.m_joined, -1);
         EXPECT_FALSE(guest.mIsConnected());
         EXPECT_EQ(recorder.m_error, guest.mLastError());

@@ -3,7 +3,8 @@
 #   make run    installs what is missing, builds build/dist/ and starts DRAV
 #               (ARGS=1792 hands it a practice request)
 #   make run-qel  the same for QEL, the lesson-book program (ARGS=16 for
-#               the 16-18 range)
+#               the 16-18 range); it also lets the file manager open the
+#               lesson books (*.qel) in QEL
 
 BUILD_DIR ?= build
 # The fuzz targets build apart (clang, sanitizers) and run a fixed time each.
@@ -15,7 +16,7 @@ PACKAGES  := cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: test build configure deps clean fuzz run run-qel
+.PHONY: test build configure deps clean fuzz run run-qel install-qel-desktop
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $$(nproc)
@@ -31,13 +32,23 @@ run: build
 	  xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD_DIR)/dist/drav $(ARGS); \
 	fi
 
-run-qel: build
+run-qel: build install-qel-desktop
 	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
 	  $(BUILD_DIR)/dist/qel $(ARGS); \
 	else \
 	  echo "No display here: QEL runs on a virtual screen (xvfb-run) and nothing shows. Ctrl+C ends it."; \
 	  xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD_DIR)/dist/qel $(ARGS); \
 	fi
+
+# QEL opens a lesson book (*.qel) from the file manager: its desktop entry
+# and the books' file type go into the user's data folder.
+DATA_HOME ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)
+install-qel-desktop:
+	@mkdir -p "$(DATA_HOME)/applications" "$(DATA_HOME)/mime/packages"
+	@sed 's|@QEL@|$(abspath $(BUILD_DIR))/dist/qel|' data/desktop/qel.desktop.in > "$(DATA_HOME)/applications/qel.desktop"
+	@cp data/desktop/qel-book.xml "$(DATA_HOME)/mime/packages/qel-book.xml"
+	@if command -v update-mime-database >/dev/null 2>&1; then update-mime-database "$(DATA_HOME)/mime"; fi
+	@if command -v update-desktop-database >/dev/null 2>&1; then update-desktop-database "$(DATA_HOME)/applications"; fi
 
 fuzz: deps
 	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)

@@ -191,6 +191,9 @@ bool CAuctionDlg::mSelectByKey(int key)
 {
     const CTableSupervisor& table = *mDoc().m_pTableSupervisor;
     const TCall lowest = table.m_lowestLegalBid;
+    // The keypad's digits choose the level as the others do.
+    if (key >= NKey::Numpad0 + 1 && key <= NKey::Numpad0 + 7)
+        key = '0' + (key - NKey::Numpad0);
     if (key >= '1' && key <= '7') {
         const int level = key - '0';
         if (16 * level + NOTRUMP < lowest)

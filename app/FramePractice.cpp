@@ -143,6 +143,10 @@ void CMainFrame::mRunPracticeStart()
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = *doc.m_pGuiSettings;
+    // A practice request comes from QEL's lesson page, so QEL is running,
+    // also when it was started on its own: the end of the set hands back.
+    if (m_practiceRequest > 0)
+        doc.mStore().mWriteInt("Control", "QEL is not running", 0);
     if (game.m_mode != 0) {
         const int request = m_practiceRequest;
         OnEndGame();

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int kCannotStartId = 9504; // "The lesson program could not be started: %s"
-constexpr int kOneNTRangeSlot = 2;
 
 CLessonProgram::TLauncher& Launcher()
 {
@@ -23,8 +22,7 @@ void CLessonProgram::mSetLauncher(TLauncher launcher)
 
 std::string CLessonProgram::mRangeArgument(const CPairProfile& northSouth)
 {
-    const int slot = northSouth.m_conventions.mGetSlot(kOneNTRangeSlot);
-    return slot >= 17 && slot <= 22 ? "15" : "16";
+    return std::to_string(northSouth.mLessonRangeMinimum());
 }
 
 std::string CLessonProgram::mReadAboutArgument(const CPairProfile& northSouth,

@@ -84,7 +84,7 @@ bool CMainFrame::mCreate(CTolvane15Doc& doc, CTolvaneView& view)
     mSetMenu(CMainMenu::mMenu());
     mSetToolBar(CMainMenu::mToolBar());
     mSetAccelerators(CMainMenu::mAccelerators());
-    mSetStatusPanes(CMainMenu::mStatusPanes());
+    mSetStatusPanes(mStatusBarPanes());
     mRegisterCommands();
     if (!view.mCreateChild(*this, mClientRect()))
         return false;

@@ -65,6 +65,8 @@ public:
     // Fills the status bar from the table; with a given text only pane 0
     // changes, to that text.
     void mUpdateStatusBar(bool givenText, const std::string& text);
+    // The status bar's panes, each with every text it can show.
+    static std::vector<TStatusPane> mStatusBarPanes();
     // The card chosen from the keyboard is forgotten.
     void mClearKeyboardSelection();
     // The commands that waited for the engine's work run now.

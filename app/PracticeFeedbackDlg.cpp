@@ -5,7 +5,9 @@
 #include "app/CommandIds.h"
 #include "app/Globals.h"
 #include "app/MainFrame.h"
+#include "app/AuctionInterpDlg.h"
 #include "app/TolvaneDoc.h"
+#include "platform/ui/Backend.h"
 #include "platform/StringTable.h"
 #include "practice/Judgement.h"
 
@@ -22,7 +24,7 @@ constexpr int kExitId = 7059;
 constexpr const char* kAnyCall = "Any Call";
 constexpr const char* kCorrectBidLabel = "The correct bid using the convention was:";
 constexpr const char* kCallPlaceholder = "Three Notrumps";
-constexpr int kGapUnderAuction = 4; // pixels
+constexpr int kGapBesideBox = 4; // pixels
 
 // Per template, the label and call of each situation shown.
 struct TSituation {
@@ -121,7 +123,7 @@ bool CPracticeFeedbackDlg::OnInitDialog()
                                                                               table->m_doubled)
                                                         : std::string());
     }
-    mStandUnderAuction();
+    mStandBesideBox();
     mSetFocusControl(IDOK);
     return false;
 }
@@ -147,24 +149,52 @@ void CPracticeFeedbackDlg::mShowDeal(const CPracticeDeal& deal)
     }
 }
 
-TPoint CPracticeFeedbackDlg::mPlaceUnderAuction(const TRect& box, TSize boxClient, const TRect& grid, TSize own)
+TPoint CPracticeFeedbackDlg::mPlaceBesideBox(const TRect& box, TSize own, const TRect& area,
+                                             const std::vector<TRect>& others)
 {
-    // The client area lies at the bottom of the window between equal side
-    // borders; what is left above it is the caption.
-    const int border = std::max(0, (box.mWidth() - boxClient.cx) / 2);
-    const int clientTop = box.bottom - border - boxClient.cy;
-    return {box.left + (box.mWidth() - own.cx) / 2, clientTop + grid.bottom + kGapUnderAuction};
+    auto clampInto = [&area, own](TPoint at) {
+        at.x = std::max(area.left, std::min(at.x, area.right - own.cx));
+        at.y = std::max(area.top, std::min(at.y, area.bottom - own.cy));
+        return at;
+    };
+    auto fits = [&](TPoint at) {
+        const TRect placed = TRect::mFromSize(at.x, at.y, own.cx, own.cy);
+        if (placed.left < area.left || placed.right > area.right || placed.top < area.top || placed.bottom > area.bottom)
+            return false;
+        if (!placed.mIntersect(box).mIsEmpty())
+            return false;
+        return std::all_of(others.begin(), others.end(), [&placed](const TRect& other) {
+            return other.mIsEmpty() || placed.mIntersect(other).mIsEmpty();
+        });
+    };
+    const int top = std::max(area.top, std::min(box.top, area.bottom - own.cy));
+    const TPoint candidates[] = {
+        {box.right + kGapBesideBox, top},
+        {box.left - kGapBesideBox - own.cx, top},
+        {box.left + (box.mWidth() - own.cx) / 2, box.bottom + kGapBesideBox},
+    };
+    for (const TPoint& at : candidates)
+        if (fits(at))
+            return at;
+    return clampInto(candidates[0]);
 }
 
-void CPracticeFeedbackDlg::mStandUnderAuction()
+void CPracticeFeedbackDlg::mStandBesideBox()
 {
     auto* box = dynamic_cast<CDialogBase*>(mParent());
-    if (box == nullptr || !box->mHasWindow() || !box->mHasControl(CAuctionDlg::kGridFrameId))
+    if (box == nullptr || !box->mHasWindow())
         return;
-    const auto grid = box->mControlRect(CAuctionDlg::kGridFrameId);
-    if (!grid)
-        return;
-    const TPoint at = mPlaceUnderAuction(box->mWindowRect(), box->mClientRect().mSize(), *grid, mWindowRect().mSize());
+    std::vector<TRect> others;
+    TRect area = CUi::mBackend().mWorkArea();
+    if (g_pMainFrame != nullptr && g_pMainFrame->mHasWindow()) {
+        area = g_pMainFrame->mWindowRect().mIntersect(area);
+        if (area.mIsEmpty())
+            area = g_pMainFrame->mWindowRect();
+        const auto& interpretation = g_pMainFrame->m_pAuctionInterpDlg;
+        if (interpretation && interpretation->mHasWindow() && interpretation->mIsVisible())
+            others.push_back(interpretation->mWindowRect());
+    }
+    const TPoint at = mPlaceBesideBox(box->mWindowRect(), mWindowRect().mSize(), area, others);
     mSetPosition(at.x, at.y);
 }
 
@@ -173,7 +203,7 @@ void CPracticeFeedbackDlg::OnSize(int cx, int cy)
     // The desktop may give the window its final size only once it shows.
     CDialogBase::OnSize(cx, cy);
     if (mHasWindow())
-        mStandUnderAuction();
+        mStandBesideBox();
 }
 
 void CPracticeFeedbackDlg::OnPlayForSouth()

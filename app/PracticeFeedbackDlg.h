@@ -10,6 +10,8 @@
 #include "model/Types.h"
 #include "platform/ui/DialogBase.h"
 
+#include <vector>
+
 struct CPracticeDeal;
 
 class CPracticeFeedbackDlg final : public CDialogBase {
@@ -29,11 +31,12 @@ public:
     // "Pass", "Dbl", "Rdbl", "2H"; "Any Call" for a position that allows any
     // call (133); the text stays as it is for 3 to 15 and negative codes.
     static void mCallText(std::string& text, TCall call);
-    // Where the window stands over the bidding box (its window rectangle and
-    // client size, the auction grid in the client area): centred on the box
-    // and just under the auction, over the call buttons, which are idle while
-    // it shows. The auction and the hands shown under it stay in view.
-    static TPoint mPlaceUnderAuction(const TRect& box, TSize boxClient, const TRect& grid, TSize own);
+    // Where the window stands: beside the bidding box (right, else left),
+    // top to top, clear of the other windows beside it (the auction
+    // interpretation); failing room there, over the table under the box;
+    // always inside the main window's area. It covers no control, and the
+    // auction stays in view.
+    static TPoint mPlaceBesideBox(const TRect& box, TSize own, const TRect& area, const std::vector<TRect>& others);
 
 protected:
     bool OnInitDialog() override;
@@ -42,6 +45,6 @@ protected:
 private:
     static CDialogTemplate mBuildTemplate(int templateId);
     void mShowDeal(const CPracticeDeal& deal);
-    void mStandUnderAuction();
+    void mStandBesideBox();
     void OnPlayForSouth();
 };

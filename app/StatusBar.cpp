@@ -4,6 +4,7 @@
 #include "display/DisplayUt.h"
 #include "app/Globals.h"
 #include "app/MainFrame.h"
+#include "app/MainMenu.h"
 #include "app/TolvaneDoc.h"
 #include "platform/StringTable.h"
 
@@ -27,6 +28,28 @@ std::string Filled(int id, const std::string& value)
 }
 
 } // namespace
+
+std::vector<TStatusPane> CMainFrame::mStatusBarPanes()
+{
+    std::vector<TStatusPane> panes = CMainMenu::mStatusPanes();
+    if (panes.size() < kStatusPaneCount)
+        return panes;
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+        const std::string name = CUt::mSeatName(seat);
+        for (int id : {kBidTurnId, kOnLeadId, kWonTrickId, kPlayTurnId})
+            panes[0].m_texts.push_back(Filled(id, name));
+        panes[2].m_texts.push_back(Filled(kDealerId, name));
+        // The longest contract: seven notrump redoubled.
+        panes[4].m_texts.push_back(CUt::mContractShown(7 * 16 + NOTRUMP, seat, 2));
+    }
+    // Deal numbers run to seven digits.
+    panes[1].m_texts = {Filled(kDealId, "8888888"), CUt::mLoadString(kPplDealId)};
+    for (int index = 0; index < 4; ++index)
+        panes[3].m_texts.push_back(Filled(kVulnerableId, CUt::mLoadString(kVulnerabilityNameId + index)));
+    panes[5].m_texts = {Filled(kTricksNSId, "13")};
+    panes[6].m_texts = {Filled(kTricksEWId, "13")};
+    return panes;
+}
 
 void CMainFrame::mUpdateStatusBar(bool givenText, const std::string& text)
 {

@@ -26,7 +26,7 @@ class CTolvane15App {
 public:
     // The name of the program's settings file and running-instance lock.
     static constexpr const char* kProgramName = "DRAV";
-    static constexpr const char* kWelcomeCaption = "Weclome";
+    static constexpr const char* kWelcomeCaption = "Welcome";
     static constexpr const char* kWelcomeText =
         "Welcome to Dravell!\n\nAs this is the first time you are running the program, we need to ask whether your "
         "1NT opening range shows 15 to 17 points or 16 to 18 points.\n\nYou will not see this message or be asked "

@@ -6,6 +6,7 @@
 #include "practice/HuffPuff.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <system_error>
 #include <utility>
@@ -38,8 +39,11 @@ std::optional<std::string> CQELDoc::mReadBook(std::string_view book)
 {
     // Book names come from links, the command line and the history: they
     // may only name a file directly inside the data folder.
+    // Or the book is one the user opened from a file of their own.
     const std::filesystem::path dataFolder = CPath::mResolve(m_programDirectory, "data");
-    const std::optional<std::filesystem::path> path = CPath::mConfine(dataFolder, book);
+    const std::optional<std::filesystem::path> path = m_userBooks.contains(std::string(book))
+                                                          ? std::optional<std::filesystem::path>(book)
+                                                          : CPath::mConfine(dataFolder, book);
     std::error_code error;
     if (!path || !std::filesystem::exists(*path, error)) {
         m_host.mShowMessage(kFileNotFound);
@@ -54,6 +58,43 @@ std::optional<std::string> CQELDoc::mReadBook(std::string_view book)
         m_host.mShowMessage(kCannotOpen);
         return std::nullopt;
     }
+}
+
+bool CQELDoc::mIsBookFile(const std::filesystem::path& file)
+{
+    std::string extension = file.extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".qel";
+}
+
+bool CQELDoc::mIsUserBookPath(std::string_view argument)
+{
+    if (argument.find('/') == std::string_view::npos)
+        return false;
+    const std::filesystem::path file(argument);
+    std::error_code error;
+    return mIsBookFile(file) && std::filesystem::is_regular_file(file, error);
+}
+
+bool CQELDoc::mOpenBookFile(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(file, error);
+    if (error || !mIsBookFile(full)) {
+        m_host.mShowMessage(kCannotOpen);
+        return false;
+    }
+    const std::string name = full.lexically_normal().string();
+    const bool known = m_userBooks.contains(name);
+    m_userBooks.insert(name);
+    if (!mOpenBook(name, {})) {
+        if (!known)
+            m_userBooks.erase(name);
+        return false;
+    }
+    mSetCurrentPage(mPageCount() > 1 ? 1 : 0);
+    return true;
 }
 
 bool CQELDoc::mOpenBook(std::string_view book, std::string_view anchor)

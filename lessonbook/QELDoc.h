@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,17 @@ public:
     // opened (reported through the host, except for an empty book text,
     // which fails silently).
     bool mOpenBook(std::string_view book, std::string_view anchor);
+    // Opens a book file the user chose (dropped on the window, opened from
+    // the file manager) wherever it lies, at its page 1; the history may
+    // come back to it by its full path. False, after the message, when it
+    // could not be opened.
+    bool mOpenBookFile(const std::filesystem::path& file);
+    // Whether the path names a book file ("*.qel", in any case).
+    static bool mIsBookFile(const std::filesystem::path& file);
+    // Whether a start's argument names a book file of the user's by its
+    // path (as the file manager gives it): a path with a folder, to an
+    // existing book file. Names of the data folder's books have no folder.
+    static bool mIsUserBookPath(std::string_view argument);
 
     // The index of the first page whose name equals the name ignoring case
     // (an empty name finds the first page without one), or -1.
@@ -122,4 +134,6 @@ private:
     std::string m_currentBook;
     TColor m_tableColor = mRGB(0, 128, 0);
     std::string m_title;
+    // The books opened from the user's own files, by full path.
+    std::set<std::string> m_userBooks;
 };

@@ -74,16 +74,31 @@ std::size_t CRichTextRenderer::mGlueFollowingText(const CTextRunList& runs, std:
         return 0;
     std::size_t glued = 0;
     std::string_view next = runs[index + 1].m_text;
+    // Whether next is still a run of text behind the text.
+    bool nextFollows = true;
     if (!next.empty() && (GluesWhole(next) || GluesToWordBefore(next.front(), false))) {
         const bool suit = CUt::mIsSuitSymbol(next.substr(0, FirstCharBytes(next)));
         glued += AppendLeadingMark(next, text);
         // A suit symbol takes the punctuation behind it along: "1", "♠" and
         // "." move together.
+        nextFollows = false;
         if (suit && index + 2 < runs.size()) {
             next = runs[index + 2].m_text;
-            if (!next.empty() && GluesToWordBefore(next.front(), true))
+            nextFollows = true;
+            if (!next.empty() && GluesToWordBefore(next.front(), true)) {
                 glued += AppendLeadingMark(next, text);
+                nextFollows = false;
+            }
         }
+    }
+    // A suit symbol keeps its cards with it: "♦" and "Q95" move together.
+    if (nextFollows && !text.empty()
+        && CUt::mIsSuitSymbol(std::string_view(text).substr(text.size() - LastCharBytes(text)))) {
+        std::size_t end = 0;
+        while (end < next.size() && !IsWhiteSpace(next[end]))
+            ++end;
+        text.append(next.substr(0, end));
+        return glued + end;
     }
     if (!text.empty() && text.back() == '(') {
         std::size_t start = 0;

@@ -111,6 +111,12 @@ void CLevelSettings::mSetAllLevels(const int& level)
         m_playLevels[trick] = level;
 }
 
+int CPairProfile::mLessonRangeMinimum() const
+{
+    const int range = m_conventions.mGetSlot(ONE_NT_OPENING_RANGE);
+    return range >= ONE_NT_10_12 && range <= ONE_NT_15_17 ? 15 : 16;
+}
+
 bool CPairProfile::mIsValid() const
 {
     if (!NotNegative(m_levels.m_biddingLevel) || !NotNegative(m_levels.m_openingLeadLevel))

@@ -61,6 +61,10 @@ public:
     // repairs nothing.
     bool mIsValid() const;
 
+    // The minimum of the 1NT range the lesson book is read with: 15 when
+    // the partnership opens 1NT with 15-17 or a lower range, else 16.
+    int mLessonRangeMinimum() const;
+
     // The carding presets. Setting one changes only the entries it names
     // (some only when they hold a given value), so several can hold at once;
     // a test is true exactly when every condition of its preset holds.

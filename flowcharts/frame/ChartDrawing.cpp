@@ -119,7 +119,10 @@ TChartDrawing LayOut(const CTreeView& tree, std::string_view title, const std::v
         const TNodeInfo& node = nodes[row];
         TChartDrawing::TText text;
         text.m_text = WrapText(node.m_text.empty() ? node.m_name : node.m_text, kBoxTextWidth);
-        text.m_commentary.emplace_back(node.m_name);
+        // The commentary reads the box's question or text; the node's name
+        // is the program's own and stays out of it.
+        if (!node.m_text.empty())
+            text.m_commentary.emplace_back(node.m_text);
         switch (node.m_kind) {
         case ENodeKind::kDecision:
             text.m_commentary.push_back("Yes: " + std::string(nodes[node.m_yes].m_text));

@@ -1,6 +1,10 @@
 #include "lessonbook/views/InputView.h"
 
+#include "lessonbook/NTRange.h"
+#include "lessonbook/RichTextRenderer.h"
 #include "lessonbook/Snapshot.h"
+#include "lessonbook/SuitSymbols.h"
+#include "lessonbook/views/CanvasMeasurer.h"
 #include "lessonbook/views/QELMainFrame.h"
 
 namespace {
@@ -11,6 +15,60 @@ constexpr int kRadioWidth = 28;
 constexpr TRect kUnits{0, 0, 20, 12}; // placed in pixels on every resize
 
 } // namespace
+
+std::string CInputView::mQuestionMarkup(std::string_view question)
+{
+    std::string markup;
+    for (std::size_t at = 0; at < question.size();) {
+        bool red = false;
+        for (int suit : {1, 2})
+            if (question.substr(at).starts_with(kSuitSymbols[static_cast<std::size_t>(suit)])) {
+                markup += "<font color=\"red\">" + std::string(kSuitSymbols[static_cast<std::size_t>(suit)]) + "</font>";
+                at += std::string_view(kSuitSymbols[static_cast<std::size_t>(suit)]).size();
+                red = true;
+            }
+        if (red)
+            continue;
+        const char c = question[at++];
+        if (c == '&')
+            markup += "&amp;";
+        else if (c == '<')
+            markup += "&lt;";
+        else if (c == '>')
+            markup += "&gt;";
+        else
+            markup += c;
+    }
+    return markup;
+}
+
+void CInputView::OnPaint(CCanvas& canvas)
+{
+    // The question as the text pages show their text: within the same
+    // margins, its hearts and diamonds red, a suit kept with its cards.
+    const CSnapshot* page = m_frame.mDoc().mCurrentSnapshot();
+    const auto area = mControlRect(IDC_QUESTION);
+    if (page == nullptr || !area || !mIsControlVisible(IDC_QUESTION) || page->m_question.empty())
+        return;
+    canvas.mSetTextBackground(std::nullopt);
+    CTextRunList runs;
+    CRichTextRenderer::mRender(mQuestionMarkup(page->m_question), CTextStyle(), runs, ALIGN_LEFT,
+                               CUt::mReadNTMinimum(m_frame.mSettings()));
+    CCanvasMeasurer measurer(canvas, m_frame.mFrameHeight());
+    const TFont ownFont = canvas.mFont();
+    CTextRunList laid;
+    const int margin = CRichTextRenderer::mLayout(measurer, runs, laid, *area, nullptr);
+    CRichTextRenderer::mAlignLines(laid, 0, area->right, margin);
+    m_questionRuns.clear();
+    for (const CTextRun& run : laid) {
+        canvas.mSetFont(measurer.mFontOf(run.m_style));
+        canvas.mSetTextColor(run.m_style.m_color);
+        canvas.mTextOut(run.m_rect.mTopLeft(), run.m_text);
+        m_questionRuns.push_back(run);
+    }
+    canvas.mSetFont(ownFont);
+    canvas.mSetTextColor(mRGB(0, 0, 0));
+}
 
 CInputView::CInputView(CQELMainFrame& frame, CWindowBase* parent)
     : CDialogBase(mMakeTemplate(), parent), m_frame(frame)
@@ -30,7 +88,8 @@ CDialogTemplate CInputView::mMakeTemplate()
     CDialogTemplate t(IDD, {});
     auto at = [](CControlTemplate& control) { control.m_rect = kUnits; };
     at(t.mAdd(EControl::GroupBox, IDC_ORIGIN, {}, NStyle::Hidden));
-    at(t.mStatic(IDC_QUESTION, {}));
+    // The view paints the question itself.
+    at(t.mFrame(IDC_QUESTION));
     for (int k = 0; k < 5; ++k)
         at(t.mRadio(kAnswerButtons[k], {}, k == 0 ? NStyle::Group : 0));
     for (int id : kAnswerTexts)
@@ -59,6 +118,7 @@ void CInputView::OnUpdate()
     mSetControlTextColor(IDC_QUESTION, mRGB(0, 0, 0));
     mSetDlgItemText(IDC_QUESTION, page->m_question);
     mShowControl(IDC_QUESTION, !page->m_question.empty());
+    mInvalidate();
     mSetControlTextColor(IDC_FEEDBACK, kAnswerColor);
     mSetDlgItemText(IDC_FEEDBACK, page->m_note);
     mShowControl(IDC_FEEDBACK, false);
@@ -125,6 +185,8 @@ void CInputView::mShowFeedback(const std::string& text)
         mShowControl(id, false);
     }
     mShowControl(IDC_QUESTION, false);
+    // The answer clicked hides: the keys go back to the frame.
+    m_frame.mReturnKeyboard();
     if (!m_feedbackEnlarged) {
         TRect enlarged = m_feedbackRect;
         enlarged.top -= static_cast<int>(0.25 * mClientRect().mHeight());
@@ -138,6 +200,8 @@ void CInputView::mShowFeedback(const std::string& text)
 
 void CInputView::OnOK()
 {
+    // The button hides with the page: the keys go back to the frame.
+    m_frame.mReturnKeyboard();
     m_frame.mPostCommand(NQELCmd::NextPage);
 }
 

@@ -7,9 +7,11 @@
 // its feedback in green in a larger place, without the marker, with a
 // "Next" button that turns to the next page.
 
+#include "lessonbook/TextRun.h"
 #include "platform/ui/DialogBase.h"
 
 #include <string>
+#include <string_view>
 
 class CQELMainFrame;
 
@@ -41,6 +43,10 @@ public:
     int mFontHeight() const { return m_fontHeight; }
 
     bool mFeedbackEnlarged() const { return m_feedbackEnlarged; }
+    // The question as text-page markup: its hearts and diamonds red.
+    static std::string mQuestionMarkup(std::string_view question);
+    // The question's pieces where the last paint put them.
+    const CTextRunList& mQuestionRuns() const { return m_questionRuns; }
     const TRect& mFeedbackRect() const { return m_feedbackRect; }
 
 protected:
@@ -48,6 +54,7 @@ protected:
     void OnOK() override;
     void OnCancel() override {}
     void OnSize(int cx, int cy) override;
+    void OnPaint(CCanvas& canvas) override;
 
 private:
     static CDialogTemplate mMakeTemplate();
@@ -57,4 +64,5 @@ private:
     bool m_feedbackEnlarged = false;
     bool m_hasChecks = false;
     int m_fontHeight = 16;
+    CTextRunList m_questionRuns;
 };

@@ -4,6 +4,7 @@
 #include "lessonbook/QELCommandLine.h"
 #include "lessonbook/views/QELMainFrame.h"
 #include "platform/ui/Backend.h"
+#include "settings/PairProfileFiles.h"
 
 #include <cstdio>
 
@@ -23,7 +24,14 @@ CQELApp::~CQELApp()
 
 bool CQELApp::InitInstance(const std::vector<std::string>& arguments)
 {
-    const TQELRequest request = CQELCommandLine::mParse(arguments.empty() ? std::string() : arguments.front());
+    const std::string argument = arguments.empty() ? std::string() : arguments.front();
+    // A book file opened from the file manager comes by its path.
+    const bool userBook = CQELDoc::mIsUserBookPath(argument);
+    TQELRequest request;
+    if (userBook)
+        request.m_book = std::filesystem::absolute(argument).lexically_normal().string();
+    else
+        request = CQELCommandLine::mParse(argument);
     if (request.m_range && !m_store.mWriteString(kSettingsSection, kNTRangeValue, *request.m_range))
         std::fprintf(stderr, "qel: the 1NT range could not be saved: %s\n", m_store.mLastError().c_str());
 
@@ -49,6 +57,13 @@ bool CQELApp::InitInstance(const std::vector<std::string>& arguments)
     // A range flag with no QEL running has nothing more to do.
     if (CQELCommandLine::mIsRangeFlag(request.m_book))
         return false;
+    // Started on its own, QEL reads the lessons with the range of the
+    // practice program's saved profile.
+    if (argument.empty() || userBook) {
+        const std::string range = mRangeOfPracticeProfile(m_programDirectory);
+        if (!m_store.mWriteString(kSettingsSection, kNTRangeValue, range))
+            std::fprintf(stderr, "qel: the 1NT range could not be saved: %s\n", m_store.mLastError().c_str());
+    }
 
     m_frame = std::make_unique<CQELMainFrame>(m_store, m_programDirectory);
     if (!m_frame->mCreate()) {
@@ -58,7 +73,9 @@ bool CQELApp::InitInstance(const std::vector<std::string>& arguments)
     }
     CUi::mSetMainWindow(m_frame.get());
     CQELDoc& doc = m_frame->mDoc();
-    if (!request.m_book.empty()) {
+    if (userBook) {
+        m_frame->mOpenBookFile(request.m_book);
+    } else if (!request.m_book.empty()) {
         doc.mOpenBook(request.m_book, request.m_anchor);
         if (request.m_anchor.empty())
             doc.mSetCurrentPage(doc.mPageCount() > 1 ? 1 : 0);
@@ -66,6 +83,23 @@ bool CQELApp::InitInstance(const std::vector<std::string>& arguments)
     m_frame->mLayoutCurrentPage(false);
     m_frame->mActivate();
     return true;
+}
+
+std::string CQELApp::mRangeOfPracticeProfile(const std::filesystem::path& programDirectory)
+{
+    const auto file = CPairProfileFiles(programDirectory).mProfilePath(kPracticeProfile);
+    std::error_code error;
+    if (!file || !std::filesystem::is_regular_file(*file, error))
+        return std::string(kDefaultNTRange);
+    CPairProfile profile;
+    try {
+        if (!profile.m_conventions.mReadFile(*file))
+            return std::string(kDefaultNTRange);
+    } catch (const std::exception&) {
+        // A profile the practice program could not read either.
+        return std::string(kDefaultNTRange);
+    }
+    return profile.mLessonRangeMinimum() == 15 ? "15-17" : "16-18";
 }
 
 void CQELApp::mOnAnotherInstance(const std::vector<std::string>& fields)

@@ -11,7 +11,8 @@
 //     once, with exit code 0 and no window;
 //   - otherwise this start is the running instance: the table of contents
 //     opens, then the book and page asked for (page 1 of a book opened
-//     without a page).
+//     without a page). Started without an argument, it takes the range of
+//     the practice program's saved profile.
 
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
@@ -27,6 +28,13 @@ class CQELApp {
 public:
     // The name of the settings file and of the running-instance lock.
     static constexpr const char* kProgramName = "QEL";
+    // The profile the practice program saves its North-South conventions
+    // in, in the program folder's profiles.
+    static constexpr const char* kPracticeProfile = "DRAV_Profile";
+
+    // The range of the practice program's saved profile ("15-17" or
+    // "16-18"); "15-17" when there is none or it cannot be read.
+    static std::string mRangeOfPracticeProfile(const std::filesystem::path& programDirectory);
 
     CQELApp(CSettingsStore& store, CSingleInstance& instance, std::filesystem::path programDirectory);
     ~CQELApp();

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr const char* kTitle = "QEL";
+// The caption names the book and, after it, the program the user knows.
+constexpr const char* kCaptionProgram = " - Mirelle";
 constexpr const char* kTransferQuestion = "\nWould you like to move to the new position?";
 constexpr const char* kTransferWithinBook =
     "Mirelle has received a request to transfer from your current page to one on ";
@@ -134,7 +136,11 @@ bool CQELMainFrame::mCreate()
         return false;
 
     m_doc->mOnNewDocument();
+    if (!m_doc->mTitle().empty())
+        mSetWindowText(m_doc->mTitle() + kCaptionProgram);
     mPlacePanes();
+    // A book dragged from the file manager opens.
+    mAcceptFiles();
     return true;
 }
 
@@ -237,6 +243,36 @@ void CQELMainFrame::mMoveToPage(int index)
     m_doc->mSetCurrentPage(index);
     mLayoutCurrentPage(false);
     mUpdateAllViews();
+}
+
+bool CQELMainFrame::mOpenBookFile(const std::filesystem::path& file)
+{
+    const bool shown = m_doc->mCurrentSnapshot() != nullptr;
+    if (shown)
+        m_doc->mPushHistory();
+    if (!m_doc->mOpenBookFile(file)) {
+        if (shown)
+            m_doc->mPopHistory();
+        return false;
+    }
+    mLayoutCurrentPage(false);
+    mUpdateAllViews();
+    return true;
+}
+
+void CQELMainFrame::OnDropFiles(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths)
+        if (CQELDoc::mIsBookFile(path)) {
+            mOpenBookFile(path);
+            return;
+        }
+}
+
+void CQELMainFrame::mReturnKeyboard()
+{
+    if (m_panes && m_panes->mHasWindow())
+        m_panes->mSetFocus();
 }
 
 void CQELMainFrame::mShowMessage(const std::string& text)
@@ -398,7 +434,10 @@ void CQELMainFrame::mOnTransferRequest(const std::string& book, const std::strin
         }
     }
 
-    const bool noMove = book.empty() || CUt::mEqualsNoCase(book, CQELDoc::kTableOfContents)
+    const bool userBook = CQELDoc::mIsUserBookPath(book);
+    if (userBook)
+        mOpenBookFile(book);
+    const bool noMove = userBook || book.empty() || CUt::mEqualsNoCase(book, CQELDoc::kTableOfContents)
                         || CQELCommandLine::mIsRangeFlag(book);
     if (!noMove) {
         if (CUt::mEqualsNoCase(book, m_doc->mCurrentBook())) {

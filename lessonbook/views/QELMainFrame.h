@@ -81,6 +81,14 @@ public:
     // left, the page is laid out and shown.
     void mMoveToPage(int index);
 
+    // Opens a book file of the user's at its page 1 (see
+    // CQELDoc::mOpenBookFile); the page shown goes into the history.
+    bool mOpenBookFile(const std::filesystem::path& file);
+
+    // The keys go to the frame's panes again (after the control that had
+    // them hid).
+    void mReturnKeyboard();
+
     // A request from another start of QEL, with the book and page it names
     // (see CQELApp).
     void mOnTransferRequest(const std::string& book, const std::string& anchor);
@@ -107,6 +115,8 @@ public:
 protected:
     void OnSize(int cx, int cy) override;
     void OnClose() override;
+    // A book file dropped on the window opens.
+    void OnDropFiles(const std::vector<std::string>& paths) override;
     // Every key-down is taken here (Alt combinations go on to the menus).
     bool PreTranslateKey(int key, unsigned modifiers) override;
 

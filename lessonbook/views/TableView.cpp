@@ -30,6 +30,13 @@ constexpr std::array<TSizeClass, 4> kSizeClasses = {{
     {1 << 30, 20, 130, 120, 220, 32},
 }};
 
+// The margin between the hands and the edges of the pane.
+constexpr int kMargin = 10;
+constexpr const char* kSeatLetters[] = {"N", "E", "S", "W"};
+constexpr const char* kVulnerabilityTexts[] = {"None", "E/W", "N/S", "Both"};
+constexpr const char* kDealerLabel = "Dealer: ";
+constexpr const char* kVulLabel = "Vul: ";
+
 constexpr std::array<const char*, 13> kRankTexts = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
 constexpr const char* kHeaders[] = {"WEST", "NORTH", "EAST", "SOUTH"};
 
@@ -153,18 +160,25 @@ void CTablePainter::mDrawHand(CCanvas& canvas, TPlayer seat, const CHand& hand, 
     if (total == 0)
         return;
     const bool row = seat == NORTH || seat == SOUTH;
-    const int width = row ? W + m_cardStep * (total - 1) + (suits > 1 ? m_suitGap * (suits - 1) : 0) : W;
+    // North and South share the column left of the labels, and their row
+    // shrinks to it: every card stays in the pane.
+    const int rowLeft = L + kMargin;
+    const int rowRight = std::max(rowLeft + W, R - m_infoWidth - kMargin);
+    const TRowFit fit = row ? mFitRow(rowRight - rowLeft, W, total, suits, m_cardStep, m_suitGap)
+                            : TRowFit{m_cardStep, m_suitGap};
+    const int width = row ? W + fit.m_step * (total - 1) + (suits > 1 ? fit.m_gap * (suits - 1) : 0) : W;
     const int height = row ? H : suits * H - m_rowOverlap * (suits - 1);
     int x = 0;
     int y = 0;
     switch (seat) {
-    case NORTH: x = L + (R - m_infoWidth - L - width) / 2; y = T + 10; break;
-    case SOUTH: x = L + (R - m_infoWidth - L - width) / 2; y = B - H - 10; break;
-    case EAST: x = R - m_infoWidth - W - 10; y = T + (B - T - height) / 2; break;
-    default: x = L + 10; y = T + (B - T - height) / 2; break;
+    case NORTH: x = std::max(rowLeft, rowLeft + (rowRight - rowLeft - width) / 2); y = T + kMargin; break;
+    case SOUTH: x = std::max(rowLeft, rowLeft + (rowRight - rowLeft - width) / 2); y = B - H - kMargin; break;
+    case EAST: x = std::max(L + kMargin, R - W - kMargin); y = T + (B - T - height) / 2; break;
+    default: x = L + kMargin; y = T + (B - T - height) / 2; break;
     }
     m_handX[seat] = x;
     m_handY[seat] = y;
+    m_handRects[static_cast<std::size_t>(seat)] = TRect::mFromSize(x, y, width, height);
     const int left = x;
     int drawn = 0;
     for (int order = 0; order < 4; ++order) {
@@ -176,13 +190,13 @@ void CTablePainter::mDrawHand(CCanvas& canvas, TPlayer seat, const CHand& hand, 
             if ((holding & (1 << rank)) == 0)
                 continue;
             mDrawCard(canvas, x, y, suit, rank, (markedHolding & (1 << rank)) != 0);
-            x += m_cardStep;
+            x += fit.m_step;
             any = true;
             ++drawn;
         }
         if (any && drawn < total && order < 3) {
             if (row) {
-                x += m_suitGap;
+                x += fit.m_gap;
             } else {
                 x = left;
                 y += H - m_rowOverlap;
@@ -287,17 +301,48 @@ void CTablePainter::mDrawAuction(CCanvas& canvas, const CFixedLenVec<TCall, MAX_
     canvas.mClearClip();
 }
 
+CTablePainter::TRowFit CTablePainter::mFitRow(int available, int cardWidth, int cards, int suits, int step, int gap)
+{
+    if (cards <= 1)
+        return {step, gap};
+    const int gaps = std::max(0, suits - 1);
+    auto width = [&](int s, int g) { return cardWidth + s * (cards - 1) + g * gaps; };
+    if (width(step, gap) <= available)
+        return {step, gap};
+    // Between suits, at least one more step of the last card shows.
+    const int minimumGap = std::min(gap, step);
+    if (gaps > 0) {
+        const int fitting = (available - width(step, 0)) / gaps;
+        if (fitting >= minimumGap)
+            return {step, fitting};
+    }
+    // A card's corner shows its rank and suit: about an eighth of its width.
+    const int minimumStep = std::min(step, std::max(6, cardWidth / 8));
+    const int fitting = (available - cardWidth - minimumGap * gaps) / (cards - 1);
+    return {std::clamp(fitting, minimumStep, step), minimumGap};
+}
+
+void CTablePainter::mMeasureLabels(CCanvas& canvas)
+{
+    canvas.mSetFont(BoldArial(m_dealerFont));
+    int widest = 0;
+    for (const char* seat : kSeatLetters)
+        widest = std::max(widest, canvas.mTextExtent(std::string(kDealerLabel) + seat).cx);
+    for (const char* vulnerability : kVulnerabilityTexts)
+        widest = std::max(widest, canvas.mTextExtent(std::string(kVulLabel) + vulnerability).cx);
+    m_infoWidth = widest + kMargin;
+}
+
 void CTablePainter::mDrawDealerAndVul(CCanvas& canvas, TPlayer dealer, int vulnerability)
 {
-    static constexpr const char* kSeats[] = {"N", "E", "S", "W"};
-    static constexpr const char* kVulnerability[] = {"None", "E/W", "N/S", "Both"};
     canvas.mSetFont(BoldArial(m_dealerFont));
     canvas.mSetTextColor(mRGB(255, 255, 255));
     canvas.mSetTextBackground(std::nullopt);
     const int x = m_area.right - m_infoWidth;
-    canvas.mTextOut({x, 20}, std::string("Dealer: ") + (dealer >= NORTH && dealer <= WEST ? kSeats[dealer] : ""));
+    canvas.mTextOut({x, 20}, kDealerLabel + std::string(dealer >= NORTH && dealer <= WEST ? kSeatLetters[dealer] : ""));
     const int y = static_cast<int>(1.25 * canvas.mTextMetrics().m_height + 20);
-    canvas.mTextOut({x, y}, std::string("Vul: ") + (vulnerability >= 0 && vulnerability <= 3 ? kVulnerability[vulnerability] : ""));
+    canvas.mTextOut({x, y}, kVulLabel + std::string(vulnerability >= 0 && vulnerability <= 3
+                                                        ? kVulnerabilityTexts[vulnerability] : ""));
 }
 
 // ---- The pane ----
@@ -318,6 +363,7 @@ void CTableView::OnPaint(CCanvas& canvas)
     if (page == nullptr)
         return;
     m_painter.mSetArea(client.left, client.top, client.right, client.bottom);
+    m_painter.mMeasureLabels(canvas);
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
         m_painter.mDrawHand(canvas, seat, page->m_deal.mGetHand(seat), page->m_markedDeal.mGetHand(seat));
     if (page->m_auction[0] != NO_CALL)

@@ -26,9 +26,25 @@ public:
 
     explicit CTablePainter(std::filesystem::path programDirectory);
 
+    // How a row of cards fits its width: the step from card to card within
+    // a suit and the gap added between suits.
+    struct TRowFit {
+        int m_step;
+        int m_gap;
+        friend bool operator==(const TRowFit&, const TRowFit&) = default;
+    };
+    // The spacing of a row of the cards in the suits that fits the
+    // available width: the natural step and gap where they fit, else the
+    // gap between suits shrunk, then the step, down to what still shows
+    // each card's corner.
+    static TRowFit mFitRow(int available, int cardWidth, int cards, int suits, int step, int gap);
+
     // The area; the size class (1 to 4: up to 800, 1024, 1280 pixels wide,
     // wider) chooses the spacings and the card pictures.
     void mSetArea(int left, int top, int right, int bottom);
+    // The room the dealer and vulnerability labels take at the top right,
+    // measured in their font; North's hand stays left of it.
+    void mMeasureLabels(CCanvas& canvas);
     void mDrawHand(CCanvas& canvas, TPlayer seat, const CHand& hand, const CHand& marked);
     // The calls from position 0 on, NO_CALL behind the last.
     void mDrawAuction(CCanvas& canvas, const CFixedLenVec<TCall, MAX_CALLS>& calls,
@@ -40,6 +56,9 @@ public:
     const std::string& mCardFolder() const { return m_cardFolder; }
     TSize mCardSize() const { return {m_cardWidth, m_cardHeight}; }
     TPoint mHandPosition(TPlayer seat) const { return {m_handX[seat], m_handY[seat]}; }
+    // Where the seat's hand was drawn last, all its cards.
+    TRect mHandRect(TPlayer seat) const { return m_handRects[static_cast<std::size_t>(seat)]; }
+    int mLabelWidth() const { return m_infoWidth; }
     // The first call the grid shows: with more calls than seven rows hold,
     // the first of the last seven rows, a West call.
     static int mFirstCallShown(int callCount, TPlayer dealer);
@@ -67,6 +86,7 @@ private:
     TRect m_area;
     std::array<int, 4> m_handX{};
     std::array<int, 4> m_handY{};
+    std::array<TRect, 4> m_handRects{};
     std::array<int, 4> m_suitOrder{3, 2, 1, 0};
     int m_sizeClass = 0;
     bool m_cardsLoaded = false;

@@ -17,6 +17,7 @@ public:
     void mSetRect(const TRect&) override {}
     void mShow(bool) override {}
     void mBringToFront() override {}
+    void mTakeFocus() override { m_backend.mNoteFocus(m_window); }
     void mInvalidate(const std::optional<TRect>&) override { m_backend.mCountInvalidation(m_window); }
     void mUpdate() override {}
     bool mSetTimer(int id, int milliseconds) override

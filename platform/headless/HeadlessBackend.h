@@ -118,6 +118,9 @@ public:
 
     // For the peers.
     void mCountInvalidation(const CWindowBase& window) { ++m_invalidations[&window]; }
+    void mNoteFocus(const CWindowBase& window) { m_focused = &window; }
+    // The window that was given the keyboard last, if any.
+    const CWindowBase* mFocusedWindow() const { return m_focused; }
 
 private:
     CHeadlessEventLoop m_loop;
@@ -140,5 +143,6 @@ private:
     TSize m_screen{1024, 768};
     TRect m_workArea{0, 0, 1024, 740};
     std::map<const CWindowBase*, int> m_invalidations;
+    const CWindowBase* m_focused = nullptr;
     std::map<int, std::function<void()>> m_inputWatches;
 };

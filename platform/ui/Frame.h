@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,9 +41,24 @@ struct TToolButton {
 };
 
 // A pane of the status bar: its width in pixels, or the rest of the bar.
+// A pane that lists the texts it can show is as wide as the widest of them
+// in the font the bar is drawn in (and at least its width).
 struct TStatusPane {
     int m_width = 0;
     bool m_stretch = false;
+    std::vector<std::string> m_texts;
+
+    // The room for the texts on either side inside a pane.
+    static constexpr int kTextPadding = 16;
+    // The pane's width with the given measure of a text in the bar's font.
+    template <class TMeasure>
+    int mWidthIn(TMeasure&& textWidth) const
+    {
+        int width = m_width;
+        for (const std::string& text : m_texts)
+            width = std::max(width, static_cast<int>(textWidth(text)) + kTextPadding);
+        return width;
+    }
 };
 
 // The state an update handler gives a command: enabled, ticked, its text.

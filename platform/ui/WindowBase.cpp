@@ -146,6 +146,18 @@ void CWindowBase::mBringToFront()
         m_peer->mBringToFront();
 }
 
+void CWindowBase::mSetFocus()
+{
+    if (m_peer)
+        m_peer->mTakeFocus();
+}
+
+void CWindowBase::mAcceptFiles()
+{
+    if (m_peer)
+        m_peer->mAcceptFiles();
+}
+
 void CWindowBase::mSetWindowText(const std::string& caption)
 {
     m_caption = caption;

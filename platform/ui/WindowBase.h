@@ -62,6 +62,11 @@ public:
     void mShowWindow(bool visible);
     bool mIsVisible() const { return m_visible; }
     void mBringToFront();
+    // The keys the user presses go to this window (and, for a frame's
+    // pane, to its frame's key handling).
+    void mSetFocus();
+    // Files dragged from the desktop may be dropped on the window.
+    void mAcceptFiles();
     void mSetWindowText(const std::string& caption);
     const std::string& mWindowText() const { return m_caption; }
 
@@ -114,6 +119,9 @@ public:
     // A key pressed while the window has the focus, before anything else
     // sees it; true when it was used up.
     virtual bool OnKeyDown(int /*key*/, unsigned /*modifiers*/) { return false; }
+    // Files dropped on a window that accepts them (mAcceptFiles): their
+    // full paths.
+    virtual void OnDropFiles(const std::vector<std::string>& /*paths*/) {}
 
 protected:
     virtual void OnPaint(CCanvas& /*canvas*/) {}

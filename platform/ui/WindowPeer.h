@@ -19,6 +19,10 @@ public:
     virtual void mSetRect(const TRect& rect) = 0;
     virtual void mShow(bool visible) = 0;
     virtual void mBringToFront() = 0;
+    // The keyboard's input goes to the window.
+    virtual void mTakeFocus() {}
+    // Files dropped on the window reach OnDropFiles.
+    virtual void mAcceptFiles() {}
     // Marks the part (or all) of the client area for repainting.
     virtual void mInvalidate(const std::optional<TRect>& rect) = 0;
     // Repaints what is marked, now.

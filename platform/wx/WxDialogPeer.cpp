@@ -4,6 +4,7 @@
 #include "platform/ui/BitmapResources.h"
 
 #include <wx/bmpbuttn.h>
+#include <dlfcn.h>
 
 #include <wx/notebook.h>
 #include <wx/simplebook.h>
@@ -19,6 +20,22 @@ const wxSize ListSize(180, 120);
 const wxSize SliderSize(160, -1);
 const wxSize FrameSize(160, 100);
 constexpr int Gap = 4;
+
+// The toolkit scrolls the tabs of a book narrower than its tabs, showing a
+// few behind arrows; a book that shows every tab asks for the width of all
+// of them. The switch is the desktop library's own, looked up where it is
+// loaded; without it the book is widened by its tabs' measured texts.
+bool ShowEveryTab(wxBookCtrlBase* book)
+{
+    using TSetScrollable = void (*)(void*, int);
+    static const auto setScrollable =
+        reinterpret_cast<TSetScrollable>(dlsym(RTLD_DEFAULT, "gtk_notebook_set_scrollable"));
+    if (setScrollable == nullptr || book->GetHandle() == nullptr)
+        return false;
+    setScrollable(book->GetHandle(), 0);
+    book->InvalidateBestSize();
+    return true;
+}
 
 bool Expands(EControl kind)
 {
@@ -533,6 +550,7 @@ CWxSheetPeer::CWxSheetPeer(CPropertySheetBase& sheet, wxDialog* window) : CWxPee
         m_book = new wxSimplebook(window, wxID_ANY);
     else
         m_book = new wxNotebook(window, wxID_ANY);
+    m_everyTabShown = !sheet.mIsWizard() && ShowEveryTab(m_book);
     m_book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CWxSheetPeer::mOnPageChanging, this);
     top->Add(m_book, 1, wxEXPAND | wxALL, 2 * Gap);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -614,6 +632,8 @@ void CWxSheetPeer::mSheetChanged()
         m_finish->Show(buttons.m_finishShown);
         m_finish->Enable(buttons.m_finishEnabled);
     }
+    if (!m_sized && m_sheet.mPageCount() > 0)
+        mSizeToLargestPage();
     m_window->Layout();
     const wxSize best = m_window->GetBestSize();
     const wxSize now = m_window->GetSize();
@@ -624,6 +644,54 @@ void CWxSheetPeer::mSheetChanged()
             m_window->CentreOnParent();
     }
     m_syncing = false;
+}
+
+wxSize CWxSheetPeer::mPageBestSize(CPropertyPageBase& page)
+{
+    if (wxWindow* native = NWx::NativeOf(&page))
+        return native->GetBestSize();
+    // A page not made yet is laid out on a panel of its own and measured.
+    auto* panel = new wxPanel(m_book, wxID_ANY);
+    panel->Hide();
+    wxSize size;
+    {
+        CWxControls controls(page, panel);
+        wxSizer* sizer = controls.mBuild();
+        if (sizer != nullptr) {
+            if (const auto& templateSize = page.mTemplate().mSize())
+                sizer->SetMinSize(panel->ConvertDialogToPixels(wxSize(templateSize->cx, templateSize->cy)));
+            panel->SetSizer(sizer);
+            size = panel->GetBestSize();
+        } else if (const auto& templateSize = page.mTemplate().mSize()) {
+            size = panel->ConvertDialogToPixels(wxSize(templateSize->cx, templateSize->cy));
+        }
+        panel->Destroy();
+    }
+    return size;
+}
+
+void CWxSheetPeer::mSizeToLargestPage()
+{
+    m_sized = true;
+    wxSize largest(0, 0);
+    for (int i = 0; i < m_sheet.mPageCount(); ++i)
+        largest.IncTo(mPageBestSize(m_sheet.mPage(i)));
+    wxSize book = m_book->CalcSizeFromPage(largest);
+    if (m_everyTabShown) {
+        book.IncTo(m_book->GetBestSize());
+    } else if (!m_sheet.mIsWizard()) {
+        // Each tab: its title and the room around it.
+        constexpr int kTabPadding = 40;
+        int tabs = 0;
+        for (int i = 0; i < m_sheet.mPageCount(); ++i)
+            tabs += m_book->GetTextExtent(NWx::ToWx(m_sheet.mPage(i).mTitle())).x + kTabPadding;
+        book.IncTo(wxSize(tabs, 0));
+    }
+    m_book->SetMinSize(book);
+    m_window->Layout();
+    m_window->Fit();
+    if (!m_window->IsShown())
+        m_window->CentreOnParent();
 }
 
 void CWxSheetPeer::mOnPageChanging(wxBookCtrlEvent& event)

@@ -98,8 +98,14 @@ public:
 private:
     wxButton* mAddButton(wxSizer* row, const char* text, void (CPropertySheetBase::*action)());
     void mOnPageChanging(wxBookCtrlEvent& event);
+    // The size a page's window takes, made or not yet made.
+    wxSize mPageBestSize(CPropertyPageBase& page);
+    // The book sized once to its largest page with every tab in view.
+    void mSizeToLargestPage();
 
     CPropertySheetBase& m_sheet;
+    bool m_sized = false;
+    bool m_everyTabShown = false;
     wxBookCtrlBase* m_book = nullptr;
     std::map<const CPropertyPageBase*, wxWindow*> m_placeholders;
     wxButton* m_back = nullptr;

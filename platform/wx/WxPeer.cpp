@@ -6,6 +6,8 @@
 #include <wx/artprov.h>
 #include <algorithm>
 #include <wx/dcbuffer.h>
+#include <wx/dnd.h>
+#include <functional>
 
 namespace {
 
@@ -26,6 +28,30 @@ public:
     {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
     }
+};
+
+// Files dropped from the desktop, handed to the window of the program.
+class CWxFileDrop final : public wxFileDropTarget {
+public:
+    explicit CWxFileDrop(CWindowBase& model) : m_life(model.mLifeToken()), m_model(&model) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override
+    {
+        std::vector<std::string> paths;
+        for (const wxString& name : names)
+            paths.push_back(NWx::FromWx(name));
+        // After the toolkit's drag is over: the window may open a message.
+        std::weak_ptr<void> life = m_life;
+        CWindowBase* model = m_model;
+        wxTheApp->CallAfter([life, model, paths] {
+            if (!life.expired())
+                model->OnDropFiles(paths);
+        });
+        return true;
+    }
+
+private:
+    std::weak_ptr<void> m_life;
+    CWindowBase* m_model;
 };
 
 } // namespace
@@ -104,6 +130,11 @@ void CWxPeer::mOnMouse(wxMouseEvent& event)
     const TPoint point{event.GetX(), event.GetY()};
     const unsigned modifiers = NWx::ModifiersOf(event);
     const auto type = event.GetEventType();
+    if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN) {
+        // A click brings the window's top-level window up; the windows it
+        // owns stay above it.
+        NWx::RaiseOwnedWindowsLater(wxGetTopLevelParent(m_window));
+    }
     if (type == wxEVT_LEFT_DOWN)
         m_model.OnLButtonDown(point, modifiers);
     else if (type == wxEVT_LEFT_UP)
@@ -170,6 +201,28 @@ void CWxPeer::mShow(bool visible)
 void CWxPeer::mBringToFront()
 {
     m_window->Raise();
+    if (m_window->IsTopLevel())
+        NWx::RaiseOwnedWindowsLater(m_window);
+}
+
+void CWxPeer::mTakeFocus()
+{
+    if (m_window != nullptr)
+        m_window->SetFocus();
+}
+
+void CWxPeer::mAcceptFiles()
+{
+    // The drop lands on the pane under the pointer: the window and every
+    // pane in it take files for the window.
+    std::function<void(wxWindow*)> accept = [this, &accept](wxWindow* window) {
+        window->SetDropTarget(new CWxFileDrop(m_model));
+        for (wxWindow* child : window->GetChildren())
+            if (!child->IsTopLevel())
+                accept(child);
+    };
+    if (m_window != nullptr)
+        accept(m_window);
 }
 
 void CWxPeer::mInvalidate(const std::optional<TRect>& rect)
@@ -212,6 +265,13 @@ CWxFramePeer::CWxFramePeer(CFrameBase& frame, wxFrame* window) : CWxPeer(frame, 
     m_native->Bind(wxEVT_UPDATE_UI, &CWxFramePeer::mOnUpdateUI, this);
     m_native->Bind(wxEVT_MAXIMIZE, &CWxFramePeer::mOnShowState, this);
     m_native->Bind(wxEVT_ICONIZE, &CWxFramePeer::mOnShowState, this);
+    // The frame made active (clicked, or another program's window closed
+    // over it): the windows it owns come back above it.
+    m_native->Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+        event.Skip();
+        if (event.GetActive())
+            NWx::RaiseOwnedWindowsLater(m_native);
+    });
 }
 
 wxMenu* CWxFramePeer::mBuildMenu(const std::vector<TMenuItem>& items)
@@ -286,14 +346,13 @@ void CWxFramePeer::mFrameChanged()
         wxStatusBar* status = m_native->GetStatusBar();
         if (status == nullptr)
             status = m_native->CreateStatusBar(static_cast<int>(panes.size()));
-        // Pane widths are given for the classic interface font (6 pixels a
-        // character on average); a wider font widens them alike, so their
-        // texts still fit.
-        constexpr int kClassicCharWidth = 6;
-        const int charWidth = std::max(kClassicCharWidth, status->GetCharWidth());
+        // Each pane is as wide as the widest text it can show in the bar's
+        // font.
         std::vector<int> widths;
         for (const auto& pane : panes)
-            widths.push_back(pane.m_stretch ? -1 : pane.m_width * charWidth / kClassicCharWidth);
+            widths.push_back(pane.m_stretch ? -1 : pane.mWidthIn([status](const std::string& text) {
+                return status->GetTextExtent(NWx::ToWx(text)).x;
+            }));
         status->SetFieldsCount(static_cast<int>(panes.size()), widths.data());
         for (std::size_t i = 0; i < panes.size(); ++i)
             status->SetStatusText(NWx::ToWx(m_frame.mStatusText(static_cast<int>(i))), static_cast<int>(i));

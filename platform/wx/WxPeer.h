@@ -26,6 +26,8 @@ public:
     void mSetRect(const TRect& rect) override;
     void mShow(bool visible) override;
     void mBringToFront() override;
+    void mTakeFocus() override;
+    void mAcceptFiles() override;
     void mInvalidate(const std::optional<TRect>& rect) override;
     void mUpdate() override;
     bool mSetTimer(int id, int milliseconds) override;

@@ -6,13 +6,29 @@
 #include "platform/wx/WxPeer.h"
 
 #include <map>
+#include <wx/weakref.h>
+
+std::string NWx::DesktopFace(const std::string& face)
+{
+    static const std::map<std::string, std::string> kFamilies = {
+        {"Arial", "DejaVu Sans"},
+        {"Helvetica", "DejaVu Sans"},
+        {"MS Sans Serif", "DejaVu Sans"},
+        {"Times New Roman", "DejaVu Serif"},
+        {"Times", "DejaVu Serif"},
+        {"Courier New", "DejaVu Sans Mono"},
+        {"Courier", "DejaVu Sans Mono"},
+    };
+    const auto it = kFamilies.find(face);
+    return it == kFamilies.end() ? face : it->second;
+}
 
 wxFont NWx::ToWxFont(const TFont& font)
 {
     const wxFont base = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     wxFontInfo info = font.m_height > 0 ? wxFontInfo(wxSize(0, font.m_height)) : wxFontInfo(base.GetPointSize());
     if (!font.m_face.empty())
-        info.FaceName(ToWx(font.m_face));
+        info.FaceName(ToWx(DesktopFace(font.m_face)));
     info.Weight(font.m_weight).Italic(font.m_italic).Underlined(font.m_underline);
     return wxFont(info);
 }
@@ -23,8 +39,9 @@ int NWx::KeyFromWx(int wxKey)
         return wxKey - 'a' + 'A';
     if ((wxKey >= 'A' && wxKey <= 'Z') || (wxKey >= '0' && wxKey <= '9'))
         return wxKey;
+    // The keypad's digits (with Num Lock) are keys of their own.
     if (wxKey >= WXK_NUMPAD0 && wxKey <= WXK_NUMPAD9)
-        return '0' + (wxKey - WXK_NUMPAD0);
+        return NKey::Numpad0 + (wxKey - WXK_NUMPAD0);
     if (wxKey >= WXK_F1 && wxKey <= WXK_F12)
         return NKey::F1 + (wxKey - WXK_F1);
     switch (wxKey) {
@@ -63,6 +80,22 @@ int NWx::KeyFromWx(int wxKey)
         return NKey::Insert;
     case WXK_DELETE:
         return NKey::Delete;
+    case WXK_NUMPAD_ADD:
+    case WXK_ADD:
+        return NKey::Add;
+    case WXK_NUMPAD_SUBTRACT:
+    case WXK_SUBTRACT:
+        return NKey::Subtract;
+    case WXK_NUMPAD_DECIMAL:
+    case WXK_DECIMAL:
+        return NKey::Decimal;
+    case ',':
+        return NKey::Comma;
+    case '.':
+        return NKey::Period;
+    case WXK_PRINT:
+    case WXK_SNAPSHOT:
+        return NKey::Snapshot;
     case WXK_SHIFT:
         return NKey::Shift;
     case WXK_CONTROL:
@@ -139,6 +172,29 @@ wxWindow* NWx::NativeOf(const CWindowBase* window)
         return nullptr;
     auto* peer = dynamic_cast<CWxPeer*>(window->mPeer());
     return peer != nullptr ? peer->mWindow() : nullptr;
+}
+
+void NWx::RaiseOwnedWindows(wxWindow* owner)
+{
+    if (owner == nullptr)
+        return;
+    for (wxWindow* child : owner->GetChildren()) {
+        if (!child->IsTopLevel() || !child->IsShown() || child->IsBeingDeleted())
+            continue;
+        child->Raise();
+        RaiseOwnedWindows(child);
+    }
+}
+
+void NWx::RaiseOwnedWindowsLater(wxWindow* owner)
+{
+    if (owner == nullptr)
+        return;
+    wxWeakRef<wxWindow> weak(owner);
+    wxTheApp->CallAfter([weak] {
+        if (weak)
+            RaiseOwnedWindows(weak.get());
+    });
 }
 
 wxWindow* NWx::OwnerOf(const CWindowBase* owner)

@@ -48,6 +48,12 @@ unsigned ModifiersOf(const wxKeyboardState& state);
 // The toolkit's font for a font of the layer; no height gives the size of
 // the interface font, no face its family.
 wxFont ToWxFont(const TFont& font);
+// The family drawn for a face the program asks for. The classic faces
+// ("Arial", "Times New Roman", "Courier New") are not on a Linux desktop,
+// where the font configuration would stand in whatever happens to be
+// installed, and so change from one machine or run to the next: they are
+// drawn in the DejaVu family the program installs with itself.
+std::string DesktopFace(const std::string& face);
 
 // The picture as the toolkit's image, with its transparency when it has any.
 wxImage ToWxImage(const CBitmap& bitmap);
@@ -61,5 +67,12 @@ wxWindow* NativeOf(const CWindowBase* window);
 // The top-level native window to own a dialog or message box: the owner's,
 // else the main window's.
 wxWindow* OwnerOf(const CWindowBase* owner);
+// The shown windows the top-level window owns (the bidding box, the
+// explanation windows, their own dialogs) come back above it, in the order
+// they were made. Without a window manager nothing else keeps them there:
+// a window raised over them would hide them for good.
+void RaiseOwnedWindows(wxWindow* owner);
+// Soon, once the toolkit is done with the event that raised the owner.
+void RaiseOwnedWindowsLater(wxWindow* owner);
 
 } // namespace NWx

@@ -130,6 +130,17 @@ TEST_F(FrameTest, TheStatusBarShowsWhoseTurnItIsAndTheDeal)
     doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
     doc.mRunCommand(true);
     ASSERT_EQ(doc.m_lastStatus, TS_NO_ERROR);
+    // Each pane is as wide as the widest text it can show, in the bar's
+    // font: here every letter 7 pixels wide, far wider than the classic 6.
+    const auto measure = [](const std::string& text) { return 7 * static_cast<int>(text.size()); };
+    const auto expectTextsFit = [&] {
+        const auto& panes = mFrame().mStatusPanes();
+        for (std::size_t pane = 1; pane < panes.size(); ++pane) {
+            const std::string text = mFrame().mStatusText(static_cast<int>(pane));
+            EXPECT_GE(panes[pane].mWidthIn(measure), measure(text) + TStatusPane::kTextPadding) << text;
+        }
+    };
+    expectTextsFit();
     EXPECT_EQ(mFrame().mStatusText(0), "South's Bid");
     EXPECT_EQ(mFrame().mStatusText(2), "Dealer: South");
     EXPECT_EQ(mFrame().mStatusText(3), "Vul: North/South");
@@ -142,6 +153,12 @@ TEST_F(FrameTest, TheStatusBarShowsWhoseTurnItIsAndTheDeal)
     EXPECT_EQ(mFrame().mStatusText(4), "4S* by West");
     EXPECT_EQ(mFrame().mStatusText(5), "Tricks NS: 0");
     EXPECT_EQ(mFrame().mStatusText(6), "Tricks EW: 0");
+    expectTextsFit();
+
+    // The widest vulnerability, in any font.
+    const auto& vulnerability = mFrame().mStatusPanes()[3].m_texts;
+    EXPECT_NE(std::find(vulnerability.begin(), vulnerability.end(), "Vul: North/South"), vulnerability.end());
+    EXPECT_NE(std::find(vulnerability.begin(), vulnerability.end(), "Vul: East/West"), vulnerability.end());
 }
 
 class OneNTRangeTest : public FrameTest {

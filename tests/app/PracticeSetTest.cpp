@@ -299,29 +299,50 @@ TEST_F(PracticeSetTest, TheInterpretationWindowStandsBesideEachDealsBoxAndGoesWi
     EXPECT_FALSE(mFrame().m_pAuctionDlg);
 }
 
-TEST_F(PracticeSetTest, TheFeedbackWindowLeavesTheAuctionInView)
+TEST_F(PracticeSetTest, TheFeedbackWindowStandsBesideTheBoxAndCoversNoControl)
 {
-    // Centred on the box, just under the auction: a box with a caption 16
-    // high and borders of 4.
-    EXPECT_EQ(CPracticeFeedbackDlg::mPlaceUnderAuction({100, 200, 508, 640}, {400, 420}, {10, 8, 300, 170}, {300, 120}),
-              (TPoint{154, 390}));
+    // A box 408 x 440 in a window 1024 x 768; the feedback 300 x 150.
+    struct TCase {
+        TRect m_box;
+        std::vector<TRect> m_others;
+        TPoint m_expected;
+    };
+    const TRect area{0, 0, 1024, 768};
+    const TCase cases[] = {
+        // Right of the box, top to top.
+        {{228, 150, 636, 590}, {}, {640, 150}},
+        // The interpretation window on the right: left of the box.
+        {{400, 150, 808, 590}, {{808, 100, 1000, 640}}, {96, 150}},
+        // No room on either side: under the box, over the table.
+        {{24, 150, 432, 590}, {{432, 100, 830, 640}}, {78, 594}},
+        // A box low in the window: its top is pulled up to keep the window in.
+        {{228, 700, 636, 760}, {}, {640, 618}},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(CPracticeFeedbackDlg::mPlaceBesideBox(c.m_box, {300, 150}, area, c.m_others), c.m_expected)
+            << c.m_box.left;
 
+    // At the table: the window covers neither the box nor the
+    // interpretation window beside it.
     mSet({81, 82});
     mNextDeal();
+    ASSERT_TRUE(mAdvanceUntil([&] {
+        return !mView().mIsBusy() && mTable().m_seatToAct == SOUTH && mDoc().m_nextVerb == CV_CALL;
+    }));
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::AuctionInterpretation));
     TRect feedback;
-    TPoint expected;
-    int auctionBottom = 0;
+    TRect box;
+    TRect interpretation;
     m_ui.mScriptDialog(CPracticeFeedbackDlg::kOneCallTemplate, [&](CDialogBase& dialog) {
-        const CAuctionDlg& box = *mFrame().m_pAuctionDlg;
-        const TRect grid = *box.mControlRect(CAuctionDlg::kGridFrameId);
         feedback = dialog.mWindowRect();
-        expected = CPracticeFeedbackDlg::mPlaceUnderAuction(box.mWindowRect(), box.mClientRect().mSize(), grid,
-                                                            feedback.mSize());
-        auctionBottom = box.mWindowRect().bottom - box.mClientRect().mHeight() + grid.bottom;
+        box = mFrame().m_pAuctionDlg->mWindowRect();
+        if (mFrame().m_pAuctionInterpDlg && mFrame().m_pAuctionInterpDlg->mIsVisible())
+            interpretation = mFrame().m_pAuctionInterpDlg->mWindowRect();
         dialog.mUserClick(IDOK);
     });
     mFrame().mPostCommand(NCmd::PracticeSequenceOver);
     m_ui.mLoop().mPump();
-    EXPECT_EQ(feedback.mTopLeft(), expected);
-    EXPECT_GT(feedback.top, auctionBottom);
+    ASSERT_FALSE(feedback.mIsEmpty());
+    EXPECT_TRUE(feedback.mIntersect(box).mIsEmpty());
+    EXPECT_TRUE(feedback.mIntersect(interpretation).mIsEmpty());
 }

@@ -88,6 +88,8 @@ TEST_F(PracticeStartTest, ARequestPresetsOnlyTheJacobyTransferChoices)
         int m_request;
         int m_ticked;
     } cases[] = {{0x700, 1}, {0x200, 1}, {0, 0}, {0x3800, 0}, {-1, 0}};
+    // A cancelled request hands back to QEL, which stays open here.
+    mFrame().mOnCommand(NCmd::AppExit, [] {});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_request);
         std::vector<int> checks;
@@ -205,25 +207,27 @@ TEST_F(PracticeStartTest, ACancelledSheetSavesTheProfileAndGoesBackToQelOrTheOpe
     const std::filesystem::path profile = mProfileFile("DRAV_Profile");
     mDoc().m_pGameSettings->m_profiles[NORTH_SOUTH].m_levels.mSetAllLevels(2);
 
-    // DRAV runs for QEL, which is running: DRAV closes.
-    m_store.mWriteInt("Control", "QEL is not running", 0);
-    mFrame().m_practiceRequest = 1792;
-    std::filesystem::remove(profile);
-    mRunStart();
-    EXPECT_EQ(exits, 1);
-    EXPECT_TRUE(std::filesystem::exists(profile));
-    EXPECT_NE(mDoc().m_pGameSettings->m_mode, 0);
-
-    // Without QEL, or without a request: the opening screen.
-    for (int request : {1792, -1}) {
-        m_store.mWriteInt("Control", "QEL is not running", request == -1 ? 0 : 1);
-        mFrame().m_practiceRequest = request;
+    // DRAV runs for QEL's request: QEL is running, also when it was started
+    // on its own and not from DRAV, and DRAV closes.
+    for (int notRunning : {0, 1}) {
+        m_store.mWriteInt("Control", "QEL is not running", notRunning);
+        mFrame().m_practiceRequest = 1792;
         std::filesystem::remove(profile);
         mRunStart();
-        EXPECT_EQ(exits, 1);
-        EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+        EXPECT_EQ(exits, 1 + notRunning);
+        EXPECT_EQ(m_store.mGetInt("Control", "QEL is not running", -1), 0);
         EXPECT_TRUE(std::filesystem::exists(profile));
+        EXPECT_NE(mDoc().m_pGameSettings->m_mode, 0);
     }
+
+    // Without a request: the opening screen.
+    m_store.mWriteInt("Control", "QEL is not running", 0);
+    mFrame().m_practiceRequest = -1;
+    std::filesystem::remove(profile);
+    mRunStart();
+    EXPECT_EQ(exits, 2);
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+    EXPECT_TRUE(std::filesystem::exists(profile));
     std::ifstream written(profile);
     const std::string text{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
     EXPECT_NE(text.find("ONE_NT_OPENING_RANGE"), std::string::npos);

@@ -96,7 +96,7 @@ TEST_F(StartUpTest, TheFirstRunWelcomesAndAsksForTheOneNotrumpRange)
     ASSERT_TRUE(m_started);
     ASSERT_EQ(m_ui.mMessageBoxes().size(), 1u);
     const TMessageBoxRequest& welcome = m_ui.mMessageBoxes()[0].m_request;
-    EXPECT_EQ(welcome.m_caption, "Weclome");
+    EXPECT_EQ(welcome.m_caption, "Welcome");
     EXPECT_EQ(welcome.m_text, CTolvane15App::kWelcomeText);
     EXPECT_EQ(welcome.m_flags & MB_ICONMASK, MB_ICONEXCLAMATION);
     EXPECT_EQ(welcome.m_buttonTexts, std::vector<std::string>{"OK"});

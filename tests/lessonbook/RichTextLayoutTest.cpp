@@ -128,6 +128,28 @@ TEST(RichTextLayoutTest, ALevelItsSuitSymbolAndAFullStopMoveTogether)
     EXPECT_EQ(bracket.m_runs[2].m_line, 1);
 }
 
+TEST(RichTextLayoutTest, ASuitSymbolKeepsItsCardsWithIt)
+{
+    // "... 73 ", a red diamond, "Q95 more": the symbol would fit at the end
+    // of the line but its cards would not, so both go to the next.
+    const std::string words = std::string(17, 'a') + " 73 ";
+    for (const CTextRunList& input : {CTextRunList{TextRun(words), TextRun("\u2666"), TextRun("Q95 more")},
+                                      CTextRunList{TextRun(words + "\u2666"), TextRun("Q95 more")}}) {
+        const TLaidOut out = LayOut(input);
+        ASSERT_EQ(out.mTexts(), (Strings{words, "\u2666", "Q95 more"}));
+        EXPECT_EQ(out.m_runs[0].m_line, 0);
+        EXPECT_EQ(out.m_runs[1].m_line, 1);
+        EXPECT_EQ(out.m_runs[1].m_rect.left, 10);
+        EXPECT_EQ(out.m_runs[2].m_line, 1);
+    }
+
+    // A symbol followed by a space stands on its own: "\u2660 is trumps".
+    const TLaidOut alone = LayOut({TextRun(std::string(19, 'a') + " "), TextRun("\u2660"), TextRun(" is trumps")});
+    ASSERT_GE(alone.m_runs.size(), 3u);
+    EXPECT_EQ(alone.m_runs[1].m_text, "\u2660");
+    EXPECT_EQ(alone.m_runs[1].m_line, 0);
+}
+
 TEST(RichTextLayoutTest, AnEmptyLineIsASpacesHeightAndOneWithAPlaceholderAtTheLeftEdge)
 {
     const TLaidOut out = LayOut({TextRun("abc"), TextRun("\r\n"), TextRun("\r\n"), TextRun("def")});

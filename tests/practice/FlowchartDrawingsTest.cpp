@@ -140,7 +140,14 @@ TEST(FlowchartDrawings, EveryRegisteredChartIsDrawnAndEveryWalkReplaysExactly)
         const std::vector<TFlowchartNode> nodes = screen.mGetNodes();
         ASSERT_NE(nodes[0].text, std::vector<std::string>{"Flowchart not read"});
         EXPECT_EQ(nodes[0].text, NChartDrawing::WrapText(tree->mRoot().m_text, NChartDrawing::kBoxTextWidth));
-        EXPECT_EQ(nodes[0].commentary.front(), "RootNode");
+        // The commentary reads the boxes' questions and texts, never the
+        // nodes' own names.
+        EXPECT_EQ(nodes[0].commentary.front(), tree->mRoot().m_text);
+        for (const TNodeInfo& info : tree->mNodes())
+            for (const TFlowchartNode& node : nodes)
+                for (const std::string& line : node.commentary)
+                    if (info.m_name != info.m_text)
+                        EXPECT_NE(line, info.m_name);
         const std::vector<std::string> introduction = screen.mGetFlowchartTexts(n);
         EXPECT_EQ(introduction.front(), charts[static_cast<std::size_t>(n)].second);
         EXPECT_GT(introduction.size(), 2u);

@@ -10,7 +10,9 @@ namespace {
 
 constexpr TColor kButtonFace = mRGB(240, 240, 240);
 constexpr TColor kButtonText = mRGB(16, 16, 16);
-constexpr TColor kButtonEdge = mRGB(160, 160, 160);
+// The room kept clear on either side of a word: the toolbar draws its own
+// separators between the buttons.
+constexpr int kWordMargin = 5;
 
 // The buttons' words, in the toolbars' order: Beginning of Chapter,
 // Previous Page, Last Page Viewed, Next Page, Table of Contents, Load
@@ -35,14 +37,13 @@ CBitmap QelToolBar(const TFonts& fonts, bool large)
     CBitmap strip(width * NQELImages::kButtonCount, height, kButtonFace);
     for (int b = 0; b < NQELImages::kButtonCount; ++b) {
         const int left = b * width;
-        for (int y = 2; y < height - 2; ++y)
-            strip.mSetPixel(left + width - 1, y, kButtonEdge);
         // One size for every word, narrowed where a word is too wide.
         const char* text = kButtonWords[static_cast<std::size_t>(b)];
         const double em = large ? 12.0 : 10.0;
+        const int room = width - 2 * kWordMargin;
         TText word = fonts.m_sansBold.mRender(text, em);
-        if (word.m_mask.mWidth() > width - 6)
-            word = fonts.m_sansBold.mRender(text, em, (width - 6.0) / word.m_mask.mWidth());
+        if (word.m_mask.mWidth() > room)
+            word = fonts.m_sansBold.mRender(text, em, static_cast<double>(room) / word.m_mask.mWidth());
         // The words share a baseline.
         const int baseline = static_cast<int>(height * 0.7);
         PaintInk(strip, word, left + (width - word.m_mask.mWidth()) / 2, baseline - word.m_originY, kButtonText);

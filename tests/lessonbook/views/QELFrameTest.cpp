@@ -38,6 +38,8 @@ TEST_F(QELFrameTest, TheFrameKeepsItsShapeAndShowsTheToolbarBySize)
 {
     mWriteNavigationBook();
     mOpen();
+    // The caption names the book and the program.
+    EXPECT_EQ(m_frame->mWindowText(), "Dravell DEMO Version - Mirelle");
     m_ui.mSetWorkArea({0, 0, 1920, 1040});
     mResizeClient(1900, 1000);
     EXPECT_EQ(m_frame->mWindowRect().mSize(), (TSize{1393, 1044}));

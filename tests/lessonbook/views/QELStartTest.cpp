@@ -7,8 +7,11 @@
 #include "lessonbook/views/QELApp.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/MessageBox.h"
+#include "settings/PairProfileFiles.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace test {
 namespace {
@@ -72,6 +75,37 @@ TEST_F(QELStartTest, ABookAndPageOpenThere)
     m_running.reset();
     mStartRunning("Lesson.qel");
     EXPECT_EQ(mPosition(), "Lesson.qel:two");
+}
+
+TEST_F(QELStartTest, StartedOnItsOwnItTakesTheRangeOfThePracticeProgramsProfile)
+{
+    // No profile: 15-17, whatever was stored before.
+    m_store.mWriteString("Settings", "1NT Range", "16-18");
+    mStartRunning("");
+    EXPECT_EQ(mRange(), "15-17");
+    m_running.reset();
+
+    const CPairProfileFiles files(mProgram());
+    std::filesystem::create_directories(files.mFolder());
+    for (const auto& [slot, range] : {std::pair{ONE_NT_16_18, "16-18"}, std::pair{ONE_NT_12_14, "15-17"},
+                                      std::pair{ONE_NT_15_17, "15-17"}}) {
+        CPairProfile profile;
+        profile.m_conventions.mSetSlot(ONE_NT_OPENING_RANGE, slot, false);
+        ASSERT_TRUE(files.mWriteProfile(CQELApp::kPracticeProfile, profile).m_ok);
+        m_store.mWriteString("Settings", "1NT Range", "none");
+        mStartRunning("");
+        EXPECT_EQ(mRange(), range) << slot;
+        m_running.reset();
+    }
+    // A range on the command line holds over the profile's.
+    mStartRunning("15");
+    EXPECT_EQ(mRange(), "15-17");
+    m_running.reset();
+
+    // A profile that cannot be read counts as none.
+    std::ofstream(*files.mProfilePath(CQELApp::kPracticeProfile)) << "#START_BIDDING_CONVENTIONS\nnonsense\n";
+    mStartRunning("");
+    EXPECT_EQ(mRange(), "15-17");
 }
 
 TEST_F(QELStartTest, ARangeFlagWithNoQelRunningEndsAtOnce)

@@ -5,6 +5,7 @@
 
 #include "display/CardImages.h"
 #include "platform/Path.h"
+#include "platform/headless/RecordingCanvas.h"
 #include "platform/ui/BitmapFile.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,64 @@ TEST_F(QELViewsTest, TheTablePaintersCardsFollowThePanesWidth)
     EXPECT_EQ(painter.mSizeClass(), 4);
 }
 
+TEST_F(QELViewsTest, ARowOfCardsShrinksItsGapsThenItsStepsToFit)
+{
+    struct TCase {
+        int m_available, m_cards, m_suits;
+        CTablePainter::TRowFit m_expected;
+    };
+    // Cards 71 wide, step 12, gap 65 between suits: 13 cards in four suits
+    // take 410 pixels.
+    const TCase cases[] = {
+        {410, 13, 4, {12, 65}}, {500, 13, 4, {12, 65}}, {320, 13, 4, {12, 35}},
+        {240, 13, 4, {11, 12}}, {190, 13, 4, {8, 12}},  {120, 1, 1, {12, 65}},
+        {150, 13, 1, {8, 12}},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(CTablePainter::mFitRow(c.m_available, 71, c.m_cards, c.m_suits, 12, 65), c.m_expected)
+            << c.m_available << " " << c.m_cards;
+}
+
+TEST_F(QELViewsTest, EveryHandStaysInThePaneAndClearOfTheLabels)
+{
+    // Thirteen cards in four suits in every hand.
+    CHand hand;
+    hand.m_holdings[SPADES] = 0x1F00;  // AKQJT
+    hand.m_holdings[HEARTS] = 0x0007;  // 432
+    hand.m_holdings[DIAMONDS] = 0x0070; // 876
+    hand.m_holdings[CLUBS] = 0x0180;   // T9
+    hand.m_holdings[CLUBS] |= 0x0001;  // and the 2
+    // The table pane of an 800 x 600 and of a 1280 x 1024 window, and a
+    // narrow one.
+    for (const TSize pane : {TSize{440, 530}, TSize{700, 950}, TSize{340, 420}}) {
+        CTablePainter painter(mProgram());
+        CRecordingCanvas canvas(pane);
+        painter.mSetArea(0, 0, pane.cx, pane.cy);
+        painter.mMeasureLabels(canvas);
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            painter.mDrawHand(canvas, seat, hand, CHand());
+        const std::size_t labelsFrom = canvas.mOps().size();
+        painter.mDrawDealerAndVul(canvas, NORTH, 3);
+        const TRect area{0, 0, pane.cx, pane.cy};
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+            const TRect hand = painter.mHandRect(seat);
+            EXPECT_GE(hand.left, area.left) << pane.cx << " seat " << seat;
+            EXPECT_LE(hand.right, area.right) << pane.cx << " seat " << seat;
+            EXPECT_GE(hand.top, area.top) << pane.cx << " seat " << seat;
+            EXPECT_LE(hand.bottom, area.bottom) << pane.cx << " seat " << seat;
+        }
+        // The labels fit their text in the pane, and North's cards stay left
+        // of them.
+        for (std::size_t i = labelsFrom; i < canvas.mOps().size(); ++i) {
+            const TRect text = canvas.mOps()[i].m_rect;
+            if (text.mWidth() == 0)
+                continue;
+            EXPECT_LE(text.right, area.right) << pane.cx << " " << canvas.mOps()[i].m_text;
+            EXPECT_LE(painter.mHandRect(NORTH).right, text.left) << pane.cx << " " << canvas.mOps()[i].m_text;
+        }
+    }
+}
+
 TEST_F(QELViewsTest, AMarkedCardShowsTheHighlightWhereItsFaceIsWhite)
 {
     // A 10 x 14 ace of spades: white with a black pip; the mask leaves the
@@ -182,7 +241,8 @@ TEST_F(QELViewsTest, TheQuestionViewJudgesTheAnswers)
 {
     mWriteBook("TOCDemo.qel",
                Page("toc") + Page("quiz", {},
-                                  "<col_1 = 0><col_2 = 100><row_1 = 60><row_2 = 40><inputpage><q>Your bid?</q>"
+                                  "<col_1 = 0><col_2 = 100><row_1 = 60><row_2 = 40><inputpage>"
+                                  "<q>You hold \u26607 \u2665KJ9652 \u2666843 \u2663Q72. Your bid?</q>"
                                   "<radio 1=Pass>Too timid.</radio><radio 2=2D>Right.<next></radio>"
                                   "<radio 3=3NT>Too high.</radio></inputpage>")
                    + Page("after"));
@@ -201,6 +261,19 @@ TEST_F(QELViewsTest, TheQuestionViewJudgesTheAnswers)
     EXPECT_EQ(view.mFontHeight(), 16);
     EXPECT_FALSE(view.mIsControlVisible(CInputView::IDC_FEEDBACK));
     EXPECT_FALSE(view.mIsControlVisible(IDOK));
+    // The question is painted as the text pages are: inside their margin,
+    // the hearts and diamonds red and the other suits black.
+    m_ui.mPaint(view);
+    const TRect question = *view.mControlRect(CInputView::IDC_QUESTION);
+    std::string painted;
+    for (const CTextRun& run : view.mQuestionRuns()) {
+        painted += run.m_text;
+        EXPECT_GE(run.m_rect.left, question.left + question.mWidth() / 25) << run.m_text;
+        const bool red = run.m_text == "\u2665" || run.m_text == "\u2666";
+        EXPECT_EQ(run.m_style.m_color == mRGB(255, 0, 0), red) << run.m_text;
+    }
+    EXPECT_EQ(painted, "You hold \u26607 \u2665KJ9652 \u2666843 \u2663Q72. Your bid?");
+    EXPECT_EQ(CInputView::mQuestionMarkup("a<b & \u2665"), "a&lt;b &amp; <font color=\"red\">\u2665</font>");
 
     ASSERT_TRUE(view.mUserClick(CInputView::kAnswerButtons[2]));
     EXPECT_EQ(view.mControl(CInputView::IDC_FEEDBACK).m_textColor, CInputView::kWrongColor);
@@ -217,10 +290,14 @@ TEST_F(QELViewsTest, TheQuestionViewJudgesTheAnswers)
     EXPECT_FALSE(view.mIsControlVisible(CInputView::IDC_QUESTION));
     EXPECT_EQ(view.mGetDlgItemText(IDOK), "Next");
 
-    // "Next" turns the page as Next Page does.
+    // "Next" turns the page as Next Page does, and the keys go back to the
+    // frame: Left turns back.
     ASSERT_TRUE(view.mUserClick(IDOK));
     m_ui.mLoop().mPump();
     EXPECT_EQ(mPageName(), "after");
+    EXPECT_EQ(m_ui.mFocusedWindow(), m_frame->mView());
+    EXPECT_TRUE(m_frame->mUserKey(NKey::Left, 0));
+    EXPECT_NE(mPageName(), "after");
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "app/ConventionsPracticeDlg.h"
 #include "app/HandEvaluationDlg.h"
 #include "app/MainFrame.h"
+#include "app/PracticeFeedbackDlg.h"
 #include "app/PracticePages.h"
 #include "app/TolvaneApp.h"
 #include "app/TolvaneDoc.h"
@@ -82,13 +83,17 @@ void Stop(bool failed)
 }
 
 // The main window with the bidding box and, when it is open, the auction
-// interpretation window drawn over it where they stand.
-void SavePicture(CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& file)
+// interpretation window (and any other window given) drawn over it where
+// they stand.
+void SavePicture(CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& file,
+                 CWindowBase* other = nullptr)
 {
     CMainFrame& frame = *app.mFrame();
     std::vector<CWindowBase*> windows{frame.m_pAuctionDlg.get()};
     if (frame.m_pAuctionInterpDlg && frame.m_pAuctionInterpDlg->mIsVisible())
         windows.push_back(frame.m_pAuctionInterpDlg.get());
+    if (other != nullptr)
+        windows.push_back(other);
     const auto framePicture = backend.mCaptureWindow(frame);
     std::vector<std::optional<CBitmap>> pictures;
     for (CWindowBase* window : windows)
@@ -106,6 +111,55 @@ void SavePicture(CTolvane15App& app, CWxBackend& backend, const std::filesystem:
             }
         }, file.string()))
         Fail("no picture " + file.string());
+}
+
+// The box's call for South that ends the practised sequence: the feedback
+// window comes, beside the box; it is kept with the table as
+// practice_feedback.png, and Exit ends the practice.
+void EnterTheKeyCall(CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder)
+{
+    CMainFrame& frame = *app.mFrame();
+    const CTolvane15Doc& doc = *app.mDoc();
+    if (doc.m_practiceDeals.empty() || !frame.m_pAuctionDlg) {
+        Fail("no practice deal to bid");
+        return Stop(true);
+    }
+    const CPracticeDeal& deal = doc.m_practiceDeals.back();
+    const std::size_t key = static_cast<std::size_t>(std::max(1, deal.m_keyCallNumber) - 1);
+    if (key >= deal.m_expectedCalls.size()) {
+        Fail("the practice deal names no call for South");
+        return Stop(true);
+    }
+    frame.m_pAuctionDlg->mEnterCall(deal.m_expectedCalls[key]);
+    auto feedbackWindow = [&frame]() -> CPracticeFeedbackDlg* {
+        if (!frame.m_pAuctionDlg)
+            return nullptr;
+        for (CWindowBase* child : frame.m_pAuctionDlg->mChildren())
+            if (auto* window = dynamic_cast<CPracticeFeedbackDlg*>(child); window != nullptr && window->mHasWindow())
+                return window;
+        return nullptr;
+    };
+    WhenReady([feedbackWindow] { return feedbackWindow() != nullptr; },
+              [&app, &backend, &frame, folder, feedbackWindow](bool shown) {
+        if (!shown) {
+            Fail("the feedback window did not show");
+            return Stop(true);
+        }
+        CWx::mRunLater(kSettleMs, [&app, &backend, &frame, folder, feedbackWindow] {
+            CPracticeFeedbackDlg* feedback = feedbackWindow();
+            if (feedback == nullptr)
+                return Stop(true);
+            const TRect placed = feedback->mWindowRect();
+            if (!placed.mIntersect(frame.m_pAuctionDlg->mWindowRect()).mIsEmpty())
+                Fail("the feedback window covers the bidding box");
+            if (frame.m_pAuctionInterpDlg && frame.m_pAuctionInterpDlg->mIsVisible()
+                && !placed.mIntersect(frame.m_pAuctionInterpDlg->mWindowRect()).mIsEmpty())
+                Fail("the feedback window covers the interpretation window");
+            SavePicture(app, backend, folder / "practice_feedback.png", feedback);
+            feedback->mUserClick(CPracticeFeedbackDlg::kPlayForSouthId);
+            CWx::mRunLater(kSettleMs, [] { Stop(g_failures != 0); });
+        });
+    });
 }
 
 // Once the modal window of the kind shows, step gets it.
@@ -136,25 +190,25 @@ void WalkTheFlowchart(CBiddingFlowchartDlg& window)
 }
 
 // The box's Flowcharts, once the evaluation has been seen.
-void ShowTheFlowcharts(CTolvane15App& app, const std::filesystem::path& folder)
+void ShowTheFlowcharts(CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder)
 {
     CMainFrame& frame = *app.mFrame();
     frame.m_pAuctionDlg->mUserClick(CAuctionDlg::kFlowchartsId);
-    WhenShown<CBiddingFlowchartsDlg>(frame, [&frame, folder](CBiddingFlowchartsDlg& chooser) {
+    WhenShown<CBiddingFlowchartsDlg>(frame, [&app, &backend, &frame, folder](CBiddingFlowchartsDlg& chooser) {
         const int chosen = chooser.mGetCurSel(CBiddingFlowchartsDlg::kTitleListId);
         const auto& titles = chooser.mControl(CBiddingFlowchartsDlg::kTitleListId).m_items;
         if (chosen < 0 || titles.at(static_cast<std::size_t>(chosen)) != kNotrumpResponses)
             Fail(std::string("the chooser did not preselect \"") + kNotrumpResponses + "\"");
         chooser.mUserClick(IDOK);
-        WhenShown<CBiddingFlowchartDlg>(frame, [&frame, folder](CBiddingFlowchartDlg& window) {
+        WhenShown<CBiddingFlowchartDlg>(frame, [&app, &backend, &frame, folder](CBiddingFlowchartDlg& window) {
             if (!CWx::mSaveWindowImage(window, (folder / "practice_flowchart.png").string()))
                 Fail("no picture of the flowchart window");
             WalkTheFlowchart(window);
             WhenReady([&frame] { return OpenChild<CBiddingFlowchartDlg>(frame) == nullptr; },
-                      [](bool closed) {
+                      [&app, &backend, folder](bool closed) {
                 if (!closed)
                     Fail("the flowchart window did not close at the answer");
-                Stop(g_failures != 0);
+                CWx::mRunLater(kSettleMs, [&app, &backend, folder] { EnterTheKeyCall(app, backend, folder); });
             });
         }, "the flowchart window");
     }, "the flowchart chooser");
@@ -183,11 +237,11 @@ void ExplainTheDeal(CTolvane15App& app, CWxBackend& backend, const std::filesyst
         CWx::mRunLater(kSettleMs, [&app, &backend, &frame, folder] {
             SavePicture(app, backend, folder / "practice_interpretation.png");
             frame.m_pAuctionDlg->mUserClick(CAuctionDlg::kEvaluationId);
-            WhenShown<CHandEvaluationDlg>(frame, [&app, folder](CHandEvaluationDlg& evaluation) {
+            WhenShown<CHandEvaluationDlg>(frame, [&app, &backend, folder](CHandEvaluationDlg& evaluation) {
                 if (!CWx::mSaveWindowImage(evaluation, (folder / "practice_evaluation.png").string()))
                     Fail("no picture of the hand evaluation");
                 evaluation.mUserClick(IDOK);
-                CWx::mRunLater(kSettleMs, [&app, folder] { ShowTheFlowcharts(app, folder); });
+                CWx::mRunLater(kSettleMs, [&app, &backend, folder] { ShowTheFlowcharts(app, backend, folder); });
             }, "the hand evaluation");
         });
     });
@@ -206,6 +260,9 @@ void PracticeWhenGenerated(CTolvane15App& app, CWxBackend& backend, const std::f
             Fail("no deals were generated");
             return Stop(true);
         }
+        if (!CWx::mSaveWindowImage(*OpenChild<CConventionsPracticeDlg>(frame),
+                                   (folder / "conventions_practice.png").string()))
+            Fail("no picture of the Conventions Practice dialog");
         OpenChild<CConventionsPracticeDlg>(frame)->mUserClick(CConventionsPracticeDlg::IDC_PRACTICE);
         WhenReady([&app] {
             const CTolvane15Doc& doc = *app.mDoc();
@@ -255,6 +312,28 @@ void StartFromTheHotSpot(CTolvane15App& app, CWxBackend& backend, const std::fil
     });
 }
 
+// Each page of the sheet in turn, kept as practice_sheet_<n>.png: the sheet
+// keeps the size it opened with. Cancel then ends the program.
+void ShowEachPage(CPropertySheetBase& sheet, const std::filesystem::path& folder, int page, TSize opened)
+{
+    if (page >= sheet.mPageCount()) {
+        sheet.mUserCancel();
+        // The program ends once the sheet's own loop is over.
+        CWx::mRunLater(kPollMs, [] { Stop(g_failures != 0); });
+        return;
+    }
+    sheet.mUserSelectTab(page);
+    CWx::mRunLater(kSettleMs, [&sheet, folder, page, opened] {
+        if (sheet.mActiveIndex() != page)
+            Fail("page " + std::to_string(page) + " did not show");
+        if (sheet.mWindowRect().mSize() != opened)
+            Fail("the sheet changed its size on page " + std::to_string(page));
+        if (!CWx::mSaveWindowImage(sheet, (folder / ("practice_sheet_" + std::to_string(page + 1) + ".png")).string()))
+            Fail("no picture of page " + std::to_string(page));
+        ShowEachPage(sheet, folder, page + 1, opened);
+    });
+}
+
 void CheckTheRequestedSheet(CTolvane15App& app, const std::filesystem::path& folder)
 {
     CMainFrame& frame = *app.mFrame();
@@ -276,9 +355,7 @@ void CheckTheRequestedSheet(CTolvane15App& app, const std::filesystem::path& fol
         CWx::mRunLater(500, [&sheet, folder] {
             if (!CWx::mSaveWindowImage(sheet, (folder / "practice_sheet.png").string()))
                 Fail("no picture of the sheet");
-            sheet.mUserCancel();
-            // The program ends once the sheet's own loop is over.
-            CWx::mRunLater(kPollMs, [] { Stop(g_failures != 0); });
+            ShowEachPage(sheet, folder, 0, sheet.mWindowRect().mSize());
         });
     });
 }

@@ -1,7 +1,9 @@
 // QEL's main window on the desktop back-end: a text page, a question page
 // (with a wrong and then the right answer chosen) and a table page, each
-// at 800 x 600 and 1393 x 1044, saved as PNG files. One picture a run: the
-// virtual screen keeps showing the first picture taken from it.
+// at 800 x 600 and on a 1280 x 1024 screen, saved as PNG files. One picture
+// a run: the virtual screen keeps showing the first picture taken from it.
+// The first run also checks the toolbars' word pictures: no ink at a
+// button's edges, where the toolbar draws its separators.
 //
 //   wx_qel_smoke <pictures folder> <program folder> <picture number>
 //
@@ -9,6 +11,7 @@
 // picture of that number.
 
 #include "lessonbook/views/InputView.h"
+#include "lessonbook/views/QELImages.h"
 #include "lessonbook/views/QELMainFrame.h"
 #include "lessonbook/views/QELView.h"
 #include "platform/SettingsStore.h"
@@ -34,6 +37,30 @@ struct TShot {
     int m_answer = -1; // an answer chosen on a question page
 };
 
+// Each button's picture keeps its outer columns the colour of its face.
+bool WordsClearOfTheEdges(const std::filesystem::path& program)
+{
+    constexpr int kClearColumns = 3;
+    for (const bool large : {true, false}) {
+        const std::vector<CBitmap> buttons = NQELImages::mToolBarButtons(program, large);
+        if (buttons.size() != static_cast<std::size_t>(NQELImages::kButtonCount)) {
+            std::fprintf(stderr, "wx qel smoke: the toolbar pictures are missing\n");
+            return false;
+        }
+        for (std::size_t b = 0; b < buttons.size(); ++b) {
+            const CBitmap& button = buttons[b];
+            const TColor face = button.mPixel(0, 0);
+            for (int y = 0; y < button.mHeight(); ++y)
+                for (int i = 0; i < kClearColumns; ++i)
+                    if (button.mPixel(i, y) != face || button.mPixel(button.mWidth() - 1 - i, y) != face) {
+                        std::fprintf(stderr, "wx qel smoke: toolbar button %zu has ink at its edge\n", b);
+                        return false;
+                    }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -51,7 +78,7 @@ int main(int argc, char** argv)
     store.mWriteInt("Settings", "m_WinStatus", 1);
     std::unique_ptr<CQELMainFrame> frame;
     std::vector<TShot> shots;
-    for (const TSize size : {TSize{800, 600}, TSize{1393, 1044}}) {
+    for (const TSize size : {TSize{800, 600}, TSize{1280, 1024}}) {
         const std::string tag = std::to_string(size.cx) + "x" + std::to_string(size.cy);
         shots.push_back({size, "quiz", "qel_" + tag + "_question.png"});
         shots.push_back({size, "quiz", "qel_" + tag + "_question_wrong.png", 0});
@@ -64,6 +91,8 @@ int main(int argc, char** argv)
         return 3;
     const TShot& shot = shots[index];
     bool failed = true;
+    if (index == 0 && !WordsClearOfTheEdges(program))
+        return 1;
     const int code = CWx::mRunProgram(
         argc, argv,
         [&](CWxBackend&) {

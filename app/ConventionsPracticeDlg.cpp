@@ -39,10 +39,13 @@ CConventionsPracticeDlg::~CConventionsPracticeDlg()
 CDialogTemplate CConventionsPracticeDlg::mBuildTemplate()
 {
     CDialogTemplate t(IDD, "Conventions Practice");
+    // The numbers are short: their boxes are as wide as ten digits, so the
+    // window has no empty width beside them.
+    const TRect numberBox = TRect::mFromSize(0, 0, 48, 12);
     t.mStatic(IDC_STATIC, "Number of deals to practice per convention");
-    t.mEdit(IDC_DEALS_PER_CONVENTION, NStyle::SameRow);
+    t.mEdit(IDC_DEALS_PER_CONVENTION, NStyle::SameRow).m_rect = numberBox;
     t.mStatic(IDC_STATIC, "Starting Seed");
-    t.mEdit(IDC_STARTING_SEED, NStyle::SameRow);
+    t.mEdit(IDC_STARTING_SEED, NStyle::SameRow).m_rect = numberBox;
     t.mCheckBox(IDC_ANNOUNCE, "Announce convention before deal");
     t.mCheckBox(IDC_NEAR_MISSES, "Generate near misses");
     t.mCheckBox(IDC_TRAP_DEALS, "Generate trap deals");
@@ -51,7 +54,7 @@ CDialogTemplate CConventionsPracticeDlg::mBuildTemplate()
     t.mStatic(IDC_STATIC, "Tested:", NStyle::NewColumn);
     t.mStatic(IDC_TESTED, "0", NStyle::SameRow);
     t.mStatic(IDC_STATIC, "Valid deals:");
-    t.mEdit(IDC_VALID_DEALS, NStyle::SameRow | NStyle::ReadOnly);
+    t.mEdit(IDC_VALID_DEALS, NStyle::SameRow | NStyle::ReadOnly).m_rect = numberBox;
     t.mStatic(IDC_STATIC, "Deal Numbers");
     t.mListBox(IDC_DEAL_LIST, NStyle::VScroll);
     t.mButton(IDOK, "&Generate", NStyle::ButtonRow | NStyle::DefaultButton);

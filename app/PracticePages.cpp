@@ -161,6 +161,6 @@ COptionsPage5::COptionsPage5()
 
 COptionsPage6::COptionsPage6()
     : CTwoChoicePage(IDD, "Negative Doubles", "Negative Doubles Convention", 2523,
-                     "Practice Making a Negative Double", 2524, "Practice Responding to a Negative Double")
+                     "Practice making a Negative Double", 2524, "Practice responding to a Negative Double")
 {
 }

@@ -152,10 +152,12 @@ void CTablePainter::mDrawHand(CCanvas& canvas, TPlayer seat, const CHand& hand, 
     const auto [L, T, R, B] = m_area;
     int total = 0;
     int suits = 0;
+    int longest = 0;
     for (int suit = 0; suit < 4; ++suit) {
         const int length = std::popcount(static_cast<unsigned>(hand.m_holdings[suit]) & 0x1FFFu);
         total += length;
         suits += length > 0 ? 1 : 0;
+        longest = std::max(longest, length);
     }
     if (total == 0)
         return;
@@ -166,14 +168,16 @@ void CTablePainter::mDrawHand(CCanvas& canvas, TPlayer seat, const CHand& hand, 
     const int rowRight = std::max(rowLeft + W, R - m_infoWidth - kMargin);
     const TRowFit fit = row ? mFitRow(rowRight - rowLeft, W, total, suits, m_cardStep, m_suitGap)
                             : TRowFit{m_cardStep, m_suitGap};
-    const int width = row ? W + fit.m_step * (total - 1) + (suits > 1 ? fit.m_gap * (suits - 1) : 0) : W;
+    // East and West show a suit a row, its cards stepped to the right.
+    const int width = row ? W + fit.m_step * (total - 1) + (suits > 1 ? fit.m_gap * (suits - 1) : 0)
+                          : W + fit.m_step * (longest - 1);
     const int height = row ? H : suits * H - m_rowOverlap * (suits - 1);
     int x = 0;
     int y = 0;
     switch (seat) {
     case NORTH: x = std::max(rowLeft, rowLeft + (rowRight - rowLeft - width) / 2); y = T + kMargin; break;
     case SOUTH: x = std::max(rowLeft, rowLeft + (rowRight - rowLeft - width) / 2); y = B - H - kMargin; break;
-    case EAST: x = std::max(L + kMargin, R - W - kMargin); y = T + (B - T - height) / 2; break;
+    case EAST: x = std::max(L + kMargin, R - width - kMargin); y = T + (B - T - height) / 2; break;
     default: x = L + kMargin; y = T + (B - T - height) / 2; break;
     }
     m_handX[seat] = x;

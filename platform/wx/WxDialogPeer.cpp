@@ -22,19 +22,16 @@ const wxSize FrameSize(160, 100);
 constexpr int Gap = 4;
 
 // The toolkit scrolls the tabs of a book narrower than its tabs, showing a
-// few behind arrows; a book that shows every tab asks for the width of all
-// of them. The switch is the desktop library's own, looked up where it is
-// loaded; without it the book is widened by its tabs' measured texts.
-bool ShowEveryTab(wxBookCtrlBase* book)
+// few behind arrows; the sheet is made wide enough for every tab, and the
+// tabs are told not to scroll. The switch is the desktop library's own,
+// looked up where it is loaded.
+void ShowEveryTab(wxBookCtrlBase* book)
 {
     using TSetScrollable = void (*)(void*, int);
     static const auto setScrollable =
         reinterpret_cast<TSetScrollable>(dlsym(RTLD_DEFAULT, "gtk_notebook_set_scrollable"));
-    if (setScrollable == nullptr || book->GetHandle() == nullptr)
-        return false;
-    setScrollable(book->GetHandle(), 0);
-    book->InvalidateBestSize();
-    return true;
+    if (setScrollable != nullptr && book->GetHandle() != nullptr)
+        setScrollable(book->GetHandle(), 0);
 }
 
 bool Expands(EControl kind)
@@ -550,7 +547,8 @@ CWxSheetPeer::CWxSheetPeer(CPropertySheetBase& sheet, wxDialog* window) : CWxPee
         m_book = new wxSimplebook(window, wxID_ANY);
     else
         m_book = new wxNotebook(window, wxID_ANY);
-    m_everyTabShown = !sheet.mIsWizard() && ShowEveryTab(m_book);
+    if (!sheet.mIsWizard())
+        ShowEveryTab(m_book);
     m_book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CWxSheetPeer::mOnPageChanging, this);
     top->Add(m_book, 1, wxEXPAND | wxALL, 2 * Gap);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -677,12 +675,14 @@ void CWxSheetPeer::mSizeToLargestPage()
     for (int i = 0; i < m_sheet.mPageCount(); ++i)
         largest.IncTo(mPageBestSize(m_sheet.mPage(i)));
     wxSize book = m_book->CalcSizeFromPage(largest);
-    if (m_everyTabShown) {
+    if (!m_sheet.mIsWizard()) {
+        m_book->InvalidateBestSize();
         book.IncTo(m_book->GetBestSize());
-    } else if (!m_sheet.mIsWizard()) {
-        // Each tab: its title and the room around it.
-        constexpr int kTabPadding = 40;
-        int tabs = 0;
+        // Each tab: its title and the room around it (about 24 pixels in
+        // the desktop's theme), and the book's own border.
+        constexpr int kTabPadding = 30;
+        constexpr int kBookBorder = 8;
+        int tabs = 2 * kBookBorder;
         for (int i = 0; i < m_sheet.mPageCount(); ++i)
             tabs += m_book->GetTextExtent(NWx::ToWx(m_sheet.mPage(i).mTitle())).x + kTabPadding;
         book.IncTo(wxSize(tabs, 0));

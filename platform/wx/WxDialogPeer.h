@@ -105,7 +105,6 @@ private:
 
     CPropertySheetBase& m_sheet;
     bool m_sized = false;
-    bool m_everyTabShown = false;
     wxBookCtrlBase* m_book = nullptr;
     std::map<const CPropertyPageBase*, wxWindow*> m_placeholders;
     wxButton* m_back = nullptr;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <fstream>
 
@@ -153,6 +155,25 @@ TEST_F(PracticeStartTest, KnowingJacobyTransfersCountsOnlyWithoutATransferChoice
     mCaptureInputs(inputs);
     mRunStart();
     EXPECT_EQ(mSystem().mGetSlot(JACOBY_TRANSFERS), IS_ON);
+}
+
+TEST_F(PracticeStartTest, EveryChoiceIsSpeltAlike)
+{
+    // "Practice making ...", "Practice responding to ...": one spelling on
+    // every page.
+    CPairProfile northSouth;
+    COptionsPage1 stayman(northSouth);
+    COptionsPage2 jacoby(northSouth);
+    COptionsPage3 weakTwos;
+    COptionsPage4 michaels;
+    COptionsPage5 jacoby2NT;
+    COptionsPage6 negativeDoubles;
+    for (const CDialogBase* page : std::initializer_list<const CDialogBase*>{&stayman, &jacoby, &weakTwos, &michaels,
+                                                                             &jacoby2NT, &negativeDoubles})
+        for (const CControlTemplate& control : page->mTemplate().mControls())
+            if (control.m_text.starts_with("Practice ")) {
+                EXPECT_TRUE(std::islower(static_cast<unsigned char>(control.m_text[9]))) << control.m_text;
+            }
 }
 
 TEST_F(PracticeStartTest, BothPagesShowAndSetTheProfilesOneNotrumpRange)

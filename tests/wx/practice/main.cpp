@@ -36,6 +36,8 @@
 #include "platform/SingleInstance.h"
 #include "platform/wx/WxProgram.h"
 
+#include <wx/msgdlg.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -139,7 +141,13 @@ void EnterTheKeyCall(CTolvane15App& app, CWxBackend& backend, const std::filesys
                 return window;
         return nullptr;
     };
-    WhenReady([feedbackWindow] { return feedbackWindow() != nullptr; },
+    // The judgement of the call comes first, in a message box: OK.
+    WhenReady([feedbackWindow] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* message = dynamic_cast<wxMessageDialogBase*>(window); message != nullptr && message->IsModal())
+                message->EndModal(wxID_OK);
+        return feedbackWindow() != nullptr;
+    },
               [&app, &backend, &frame, folder, feedbackWindow](bool shown) {
         if (!shown) {
             Fail("the feedback window did not show");

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Runs a desktop smoke test on a virtual screen with a window manager
+# (openbox) managing its windows, as on a user's desktop; skipped (77)
+# where there is no virtual screen or no openbox.
+set -u
+if [ "${1:-}" != "--on-screen" ]; then
+    if ! command -v xvfb-run >/dev/null 2>&1 || ! command -v openbox >/dev/null 2>&1; then
+        echo "xvfb-run or openbox is not installed: desktop smoke test with a window manager skipped"
+        exit 77
+    fi
+    mkdir -p "$2"
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --on-screen "$@"
+fi
+shift
+openbox >/dev/null 2>&1 &
+manager=$!
+sleep 1
+"$@"
+code=$?
+kill $manager 2>/dev/null
+exit $code

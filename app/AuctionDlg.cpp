@@ -54,10 +54,10 @@ CAuctionDlg::CAuctionDlg(CWindowBase* parent) : CDialogBase(mBuildTemplate(), pa
         if (m_doubleButtonCall == DOUBLE || m_doubleButtonCall == REDOUBLE)
             mEnterCall(m_doubleButtonCall);
     });
-    mOnCommand(kInterpretId, [this] { mPostToFrame(NCmd::AuctionInterpretation); });
-    mOnCommand(kHintId, [this] { mPostToFrame(NCmd::Hint); });
-    mOnCommand(kEvaluationId, [this] { mPostToFrame(NCmd::EvaluateHand); });
-    mOnCommand(kFlowchartsId, [this] { mPostToFrame(NCmd::BiddingFlowcharts); });
+    mOnCommand(kInterpretId, [this] { mUserCommandToFrame(NCmd::AuctionInterpretation); });
+    mOnCommand(kHintId, [this] { mUserCommandToFrame(NCmd::Hint); });
+    mOnCommand(kEvaluationId, [this] { mUserCommandToFrame(NCmd::EvaluateHand); });
+    mOnCommand(kFlowchartsId, [this] { mUserCommandToFrame(NCmd::BiddingFlowcharts); });
 }
 
 CAuctionDlg::~CAuctionDlg()
@@ -90,6 +90,12 @@ void CAuctionDlg::mPostToFrame(int id)
 {
     if (g_pMainFrame != nullptr)
         g_pMainFrame->mPostCommand(id);
+}
+
+void CAuctionDlg::mUserCommandToFrame(int id)
+{
+    if (g_pMainFrame != nullptr)
+        g_pMainFrame->mPostUserCommand(id);
 }
 
 void CAuctionDlg::mRefreshInterpretation()

@@ -126,6 +126,9 @@ private:
     TCall mNextCallDown(TCall from) const;
     void mRefreshInterpretation();
     void mPostToFrame(int id);
+    // The box's buttons and function keys are the user's own commands: they
+    // run when the frame enables them.
+    void mUserCommandToFrame(int id);
     void mStopAuctionTimer() { mKillTimer(kAuctionTimer); }
     void mStartAuctionTimer() { mSetTimer(kAuctionTimer, kAuctionMs); }
 

@@ -244,7 +244,7 @@ bool CAuctionDlg::OnKeyDown(int key, unsigned modifiers)
                                                 {NKey::F9, NCmd::TakeBack}};
     for (const auto& [functionKey, command] : functionKeys)
         if (key == functionKey) {
-            mPostToFrame(command);
+            mUserCommandToFrame(command);
             return true;
         }
     if (!g_pDoc || !g_pDoc->m_pTableSupervisor || mIsBusy())

@@ -1,6 +1,6 @@
 // The main frame's commands around the bidding box: the hint for the user's
 // call or card, when the explanation windows the box asks for may open, and
-// the keys that go to the box during an auction.
+// the keys that go to the box during an auction or pick and play a card.
 
 #include "app/AuctionDlg.h"
 #include "app/CommandIds.h"
@@ -40,11 +40,29 @@ void CMainFrame::OnUpdateExplanation(CCmdUI& ui, int lastPhase)
 
 bool CMainFrame::PreTranslateKey(int key, unsigned modifiers)
 {
-    // The function keys stay the frame's accelerators.
-    if (key >= NKey::F1 && key <= NKey::F12)
+    // Keys held with Alt reach the menus; the engine's work takes no key.
+    if ((modifiers & NModifier::Alt) != 0 || mIsBusy() || m_view == nullptr || !mDoc().m_pTableSupervisor)
         return false;
     const int phase = mDoc().m_phase;
-    if (phase < START_OF_AUCTION || phase > 5 || !m_pAuctionDlg || !m_pAuctionDlg->mHasWindow())
+    // The function keys stay the frame's accelerators.
+    const bool functionKey = key >= NKey::F1 && key <= NKey::F12;
+    if ((phase == START_OF_AUCTION || phase == DURING_AUCTION) && m_pAuctionDlg && m_pAuctionDlg->mHasWindow()) {
+        if (functionKey)
+            return false;
+        m_pAuctionDlg->OnKeyDown(key, modifiers);
+        return true;
+    }
+    if (phase < START_OF_CARDPLAY || phase > END_OF_CARDPLAY)
         return false;
-    return m_pAuctionDlg->OnKeyDown(key, modifiers);
+    // The first key after a trick ends its pause and is then handled.
+    if (m_view->m_trickPause) {
+        m_view->m_trickPause = false;
+        m_view->mInvalidate(mDoc().m_pGuiSettings->m_area1Rect);
+    }
+    const CTableSupervisor& table = *mDoc().m_pTableSupervisor;
+    const TPlayer seat = table.m_seatToAct;
+    if ((phase != START_OF_CARDPLAY && phase != DURING_CARDPLAY) || seat < NORTH || seat > WEST ||
+        !table.m_humanNow[seat] || functionKey)
+        return false;
+    return mKeyboardCardPlay(key);
 }

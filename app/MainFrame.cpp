@@ -4,7 +4,9 @@
 #include "app/AuctionInterpDlg.h"
 #include "app/BidImages.h"
 #include "app/MessageDlg.h"
+#include "display/AuctionRecordDlg.h"
 #include "display/LastTrickDlg.h"
+#include "display/PlayRecordDlg.h"
 
 #include "app/CommandIds.h"
 #include "app/Globals.h"
@@ -161,6 +163,8 @@ void CMainFrame::mRegisterCommands()
     mCommand(NCmd::LearnConventions, [this] { OnLearnConventions(); },
              [this](CCmdUI& ui) { ui.mEnable(mDoc().m_pGameSettings->m_mode < 2); });
     mRegisterOptionCommands();
+    mRegisterPlayCommands();
+    mRegisterViewCommands();
 }
 
 void CMainFrame::OnUpdateNotBuiltStandIn(CCmdUI& ui)

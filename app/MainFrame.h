@@ -26,6 +26,8 @@
 
 class CAuctionDlg;
 class CAuctionInterpDlg;
+class CAuctionRecordDlg;
+class CPlayRecordDlg;
 class CLastTrickDlg;
 class CMessageDlg;
 class CTolvane15Doc;
@@ -98,6 +100,12 @@ public:
     // The last-trick window once it has been opened; the Deal Complete
     // dialog hides it, the end of a game closes it.
     std::unique_ptr<CLastTrickDlg> m_pLastTrickDlg;
+    // The reviews of the bidding and of the play while open: a second
+    // review replaces its window; both close at every new deal and at the
+    // end of the game.
+    std::unique_ptr<CAuctionRecordDlg> m_pReviewBiddingWnd;
+    std::unique_ptr<CPlayRecordDlg> m_pReviewPlayWnd;
+    void mCloseReviewWindows();
 
     // The bidding of a dealt deal starts. In ordinary play the Start Bidding
     // dialog asks how: bid for the contract with the bidding box, specify
@@ -130,7 +138,8 @@ protected:
     void OnMove(int x, int y) override;
     void OnSize(int cx, int cy) override;
     bool OnCommand(int id, int notification) override;
-    // During an auction the bidding box takes the keys first.
+    // During an auction the bidding box takes the keys first; during the
+    // play the person to act picks and plays a card with them.
     bool PreTranslateKey(int key, unsigned modifiers) override;
 
 private:
@@ -262,6 +271,43 @@ private:
     // thinking levels and double-dummy play go to 0 first and its level
     // file is written.
     void mRereadProfile(int partnership, bool clearLevels);
+    // The bidding and play commands (app/FramePlayCommands.cpp).
+    void mRegisterPlayCommands();
+    // 32799: calls and cards are taken back until the last one a person
+    // made is undone; the bidding box comes back for an auction.
+    void OnTakeBack();
+    void OnUpdateTakeBack(CCmdUI& ui);
+    // 32808: the call or card recorded at the position is made again for
+    // the person to act.
+    void OnForward();
+    void OnUpdateForward(CCmdUI& ui);
+    void OnForceBid();
+    void OnUpdateForceBid(CCmdUI& ui);
+    void OnForcePlay();
+    void OnUpdateForcePlay(CCmdUI& ui);
+    void OnAutobid();
+    void OnUpdateAutobid(CCmdUI& ui);
+    // 32807: the tricks the side to act takes from here are worked out on
+    // the engine's thread, then the user is asked whether to claim them.
+    void OnClaim();
+    void OnUpdateClaim(CCmdUI& ui);
+    void mAskToClaim(int tricks, int partnership);
+    // 32811: asks, then the deal is skipped and the next one dealt.
+    void OnNextDeal();
+    void OnUpdateNextDeal(CCmdUI& ui);
+    void OnReviewBidding();
+    void OnReviewPlay();
+    void OnUpdateReview(CCmdUI& ui);
+    void OnCommentary();
+    void OnUpdateCommentary(CCmdUI& ui);
+    // The card-face and colour commands (app/FrameView.cpp).
+    void mRegisterViewCommands();
+    void mSetCardFaces(int style);
+    void mUpdateCardFaces(CCmdUI& ui, int style);
+    void mChooseColour(int& setting, bool cardBack);
+    // The keys of the card play (app/FrameKeyboardPlay.cpp); true when the
+    // key was used.
+    bool mKeyboardCardPlay(int key);
     // STAND-IN update handler for every command whose feature is not built
     // yet: it keeps them disabled. Each command leaves this handler when its
     // feature arrives.
@@ -278,4 +324,8 @@ private:
     bool m_closePending = false;
     // "Duplicate replay in progress ..." while the replay runs out of sight.
     std::unique_ptr<CMessageDlg> m_pReplayMessage;
+    // "The Tolvane is thinking..." while a claim is worked out.
+    std::unique_ptr<CMessageDlg> m_pClaimMessage;
+    // Forward runs (a Forward asked for meanwhile does nothing).
+    bool m_forwardRunning = false;
 };

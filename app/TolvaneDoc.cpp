@@ -423,8 +423,10 @@ void CTolvane15Doc::mHideLastTrickWindow()
 
 void CTolvane15Doc::mCloseDealPopups()
 {
-    if (g_pMainFrame != nullptr)
+    if (g_pMainFrame != nullptr) {
+        g_pMainFrame->mCloseReviewWindows();
         g_pMainFrame->mClearKeyboardSelection();
+    }
 }
 
 void CTolvane15Doc::mSetDefaultSuitOrder()

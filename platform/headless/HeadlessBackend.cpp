@@ -221,8 +221,9 @@ std::optional<std::string> CHeadlessBackend::mFileDialog(const TFileDialogReques
     return answer;
 }
 
-std::optional<TColor> CHeadlessBackend::mColourDialog(TColor, CWindowBase*)
+std::optional<TColor> CHeadlessBackend::mColourDialog(TColor initial, CWindowBase*)
 {
+    m_colourDialogs.push_back(initial);
     if (m_colourAnswers.empty())
         return std::nullopt;
     auto answer = m_colourAnswers.front();

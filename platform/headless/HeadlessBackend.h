@@ -65,6 +65,8 @@ public:
     void mAnswerFileDialog(std::optional<std::string> path);
     void mAnswerColourDialog(std::optional<TColor> colour);
     const std::vector<TFileDialogRequest>& mFileDialogs() const { return m_fileDialogs; }
+    // The colour each colour dialog opened with.
+    const std::vector<TColor>& mColourDialogs() const { return m_colourDialogs; }
     // The next print dialog chooses a printer like this; without a script
     // it is cancelled.
     void mScriptPrinter(TPrinterScript printer);
@@ -132,6 +134,7 @@ private:
     std::deque<std::optional<std::string>> m_fileAnswers;
     std::vector<TFileDialogRequest> m_fileDialogs;
     std::deque<std::optional<TColor>> m_colourAnswers;
+    std::vector<TColor> m_colourDialogs;
     std::deque<TPrinterScript> m_printers;
     std::shared_ptr<std::vector<TPrintedDocument>> m_printed;
     std::vector<std::string> m_sounds;

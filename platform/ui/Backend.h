@@ -73,6 +73,8 @@ public:
     virtual TMessageBoxAnswer mMessageBox(const TMessageBoxRequest& request, CWindowBase* owner) = 0;
     // The chosen path, or none when cancelled.
     virtual std::optional<std::string> mFileDialog(const TFileDialogRequest& request, CWindowBase* owner) = 0;
+    // The system's colour dialog, opened whole on the initial colour; the
+    // colour chosen, or none when cancelled.
     virtual std::optional<TColor> mColourDialog(TColor initial, CWindowBase* owner) = 0;
     // The printer chosen in the print dialog, or none when cancelled.
     virtual std::unique_ptr<IPrinter> mChoosePrinter(const TPrintDialogOptions& options, CWindowBase* owner) = 0;

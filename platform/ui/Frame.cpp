@@ -128,6 +128,15 @@ bool CFrameBase::mUserCommand(int id)
     return mQueryCommand(id).m_enabled && mExecuteCommand(id);
 }
 
+void CFrameBase::mPostUserCommand(int id)
+{
+    std::weak_ptr<void> life = mLifeToken();
+    CUi::mBackend().mPost([this, life, id] {
+        if (!life.expired() && mHasWindow())
+            mUserCommand(id);
+    });
+}
+
 bool CFrameBase::mUserKey(int key, unsigned modifiers)
 {
     if (PreTranslateKey(key, modifiers))

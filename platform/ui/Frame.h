@@ -129,6 +129,10 @@ public:
     // The user chose the command in the menu or toolbar: it runs when it is
     // enabled.
     bool mUserCommand(int id);
+    // The user chose the command in another window (a button or key of a
+    // modeless dialog): it runs after the current handler, when it is
+    // enabled then.
+    void mPostUserCommand(int id);
     // A key pressed in the frame or its view: PreTranslateKey, then the
     // accelerators, then the view's OnKeyDown. True when used.
     bool mUserKey(int key, unsigned modifiers);

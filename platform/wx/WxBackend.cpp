@@ -269,6 +269,8 @@ std::optional<TColor> CWxBackend::mColourDialog(TColor initial, CWindowBase* own
 {
     wxColourData data;
     data.SetColour(NWx::ToWxColour(initial));
+    // Opened whole, the custom colours beside the basic ones.
+    data.SetChooseFull(true);
     wxColourDialog dialog(NWx::OwnerOf(owner), &data);
     if (dialog.ShowModal() != wxID_OK)
         return std::nullopt;

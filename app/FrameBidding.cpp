@@ -54,11 +54,10 @@ bool CMainFrame::PreTranslateKey(int key, unsigned modifiers)
     }
     if (phase < START_OF_CARDPLAY || phase > END_OF_CARDPLAY)
         return false;
-    // The first key after a trick ends its pause and is then handled.
-    if (m_view->m_trickPause) {
-        m_view->m_trickPause = false;
-        m_view->mInvalidate(mDoc().m_pGuiSettings->m_area1Rect);
-    }
+    // The first key after a trick ends its pause as a click does and is
+    // then handled.
+    if (m_view->m_trickPause)
+        m_view->mEndTrickPause();
     const CTableSupervisor& table = *mDoc().m_pTableSupervisor;
     const TPlayer seat = table.m_seatToAct;
     if ((phase != START_OF_CARDPLAY && phase != DURING_CARDPLAY) || seat < NORTH || seat > WEST ||

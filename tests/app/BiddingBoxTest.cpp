@@ -390,11 +390,16 @@ TEST_F(BiddingBoxKeysTest, AfterSevenNotrumpNoBidButtonIsEnabled)
 
 TEST_F(BiddingBoxKeysTest, FunctionKeysGoToTheFrameAndTheFramesKeysToTheBox)
 {
+    // Each runs as the user's command: when its update rule enables it.
+    int hints = 0;
     int forwards = 0;
+    mFrame().mOnCommand(NCmd::Hint, [&] { ++hints; });
     mFrame().mOnCommand(NCmd::Forward, [&] { ++forwards; });
-    EXPECT_TRUE(mBox().OnKeyDown(NKey::F8, 0));
+    EXPECT_TRUE(mBox().OnKeyDown(NKey::F2, 0));
+    EXPECT_TRUE(mBox().OnKeyDown(NKey::F8, 0)); // nothing recorded ahead
     m_ui.mLoop().mPump();
-    EXPECT_EQ(forwards, 1);
+    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(forwards, 0);
     // A key pressed in the main window during the auction.
     EXPECT_TRUE(mFrame().mUserKey('2', 0));
     EXPECT_TRUE(mFrame().mUserKey('H', 0));

@@ -107,7 +107,10 @@ TEST_F(FrameTest, TheBarsAreThoseOfTheMainWindow)
                            || id == NCmd::LearnConventions || id == NCmd::PlayVizozu
                            || id == NCmd::StartConventionPractice || id == NCmd::AnnounceHints
                            || id == NCmd::AnnounceBids || id == NCmd::ResetToDefaults || id == NCmd::LoadOptions
-                           || id == NCmd::SaveOptions || id == NCmd::AutosaveOptions;
+                           || id == NCmd::SaveOptions || id == NCmd::AutosaveOptions
+                           || (id >= NCmd::ColorOfCardBacks && id <= NCmd::ColorOfHighlights)
+                           || id == NCmd::CardFacesRegular || id == NCmd::CardFacesNewspaper
+                           || (id >= NCmd::CardFaces2 && id <= NCmd::CardFacesEasyToRead);
         EXPECT_EQ(mFrame().mIsCommandEnabled(id), built) << id;
     }
 }

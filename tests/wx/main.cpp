@@ -1,4 +1,4 @@
-// Opens each of the six small dialogs with the desktop back-end, saves a
+// Opens each of the small dialogs with the desktop back-end, saves a
 // picture of each as a PNG file in the folder given as the argument and
 // ends it; then a main window with menu, toolbar, status bar, a painted
 // view, a timer and a posted command, and a wizard over it. Exits with 1
@@ -7,6 +7,7 @@
 #include "display/1NTRangeDlg.h"
 #include "display/CommentaryDlg.h"
 #include "display/IMPsTableDlg.h"
+#include "display/LevelSettingsDlg.h"
 #include "display/PlayerNameDlg.h"
 #include "display/PrintSetOfHandsDlg.h"
 #include "display/SelectConventionDlg.h"
@@ -227,6 +228,11 @@ int main(int argc, char** argv)
         std::uint32_t state = 1u ^ CUt::kRandomMask;
         CPrintSetOfHandsDlg hands(nullptr, state);
         Shoot(hands, folder / "print_set_of_hands.png", [](CDialogBase& d) { d.mUserEscape(); }, IDCANCEL);
+
+        CPairProfile profile;
+        profile.m_levels = NLevelPresets::mLevelsOf(NLevelPresets::kPresets[5].m_values);
+        CLevelSettingsDlg levels(profile, 0, nullptr);
+        Shoot(levels, folder / "level_settings.png", [](CDialogBase& d) { d.mUserClick(IDOK); }, IDOK);
 
         RunFrame(folder);
         return true;

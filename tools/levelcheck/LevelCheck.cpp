@@ -3,6 +3,7 @@
 #include "bidding/Simulation.h"
 #include "model/Call.h"
 #include "platform/Clock.h"
+#include "settings/LevelPresets.h"
 #include "table/EngineLock.h"
 #include "table/TableSupervisor.h"
 #include "tools/chartcheck/ChartCheck.h"
@@ -41,39 +42,18 @@ private:
     const CClock* m_previous;
 };
 
-// Play levels of tricks 1 to 12, then each call, then the opening lead.
-CLevelSettings Levels(const std::array<int, 14>& values)
-{
-    CLevelSettings levels;
-    for (int t = 0; t < CLevelSettings::kPlayLevelTricks; ++t)
-        levels.m_playLevels[t] = values[t];
-    levels.m_biddingLevel = values[12];
-    levels.m_openingLeadLevel = values[13];
-    return levels;
-}
-
-// The preset's play levels: 0 for the first `fast` tricks, `slow` after;
-// the call and lead levels apart.
-CLevelSettings Preset(int fast, int slow, int calls)
-{
-    std::array<int, 14> values{};
-    for (int t = 0; t < 12; ++t)
-        values[t] = t < fast ? 0 : slow;
-    values[12] = values[13] = calls;
-    return Levels(values);
-}
-
 const char* const kSeats[] = {"N", "E", "S", "W"};
 
 } // namespace
 
 const std::vector<TLevelPreset>& LevelPresets()
 {
-    static const std::vector<TLevelPreset> presets = {
-        {"Immediate Play", Preset(12, 0, 0)},     {"Very Fast Play", Preset(9, 1, 0)},
-        {"Fast Play", Preset(7, 1, 0)},           {"Moderate Play", Preset(4, 1, 0)},
-        {"Deliberate Play", Preset(0, 10, 0)},    {"Very Deliberate Play", Preset(0, 20, 3)},
-    };
+    static const std::vector<TLevelPreset> presets = [] {
+        std::vector<TLevelPreset> list;
+        for (const NLevelPresets::TPreset& preset : NLevelPresets::kPresets)
+            list.push_back({preset.m_name, NLevelPresets::mLevelsOf(preset.m_values)});
+        return list;
+    }();
     return presets;
 }
 

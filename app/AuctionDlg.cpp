@@ -390,11 +390,15 @@ void CAuctionDlg::mPracticeTurn()
     }
     doc.m_command.m_verb = CV_HINT_CALL;
     doc.mRunCommand(false);
+    const TCall call = doc.m_pTableSupervisor->m_engineCall;
     doc.m_command.m_verb = CV_CALL;
-    doc.m_command.m_call = doc.m_pTableSupervisor->m_engineCall;
+    doc.m_command.m_call = call;
     doc.mRunCommand(true);
     --gui.m_autoCallsLeft;
     mOnAuctionChanged();
+    // Announced like every other call, so that the spoken auction has no gap.
+    if (gui.m_SoundBidsAndPlays && doc.m_lastStatus == TS_NO_ERROR && IsCall(call))
+        doc.m_sounds.mPlayCallSound(call);
 }
 
 void CAuctionDlg::mComputerCall()

@@ -266,17 +266,15 @@ protected:
         mDoc().mRunCommand(false);
         m_userCall = mTable().m_engineCall;
         m_callsBefore = mTable().m_callCount;
-        m_dealer = mTable().m_dealer;
         mFrame().m_pAuctionDlg->mEnterCall(m_userCall);
         EXPECT_TRUE(mAdvanceUntil([&] { return !auction.empty(); }));
         return auction;
     }
     TCall m_userCall = NO_CALL;
     int m_callsBefore = 0;
-    TPlayer m_dealer = NOBODY;
 };
 
-TEST_F(PracticeSoundsTest, AnnounceBidsSpeaksTheUsersCallAndEachComputerCallInOrder)
+TEST_F(PracticeSoundsTest, AnnounceBidsSpeaksEveryCallOfThePracticeInOrder)
 {
     mGui().m_SoundBidsAndPlays = true;
     mStartPractice();
@@ -285,15 +283,10 @@ TEST_F(PracticeSoundsTest, AnnounceBidsSpeaksTheUsersCallAndEachComputerCallInOr
     ASSERT_GT(auction.size(), static_cast<std::size_t>(m_callsBefore));
     EXPECT_EQ(auction[static_cast<std::size_t>(m_callsBefore)], m_userCall);
     // Every call in order: the other seats' calls as they are made, South's
-    // own as it is entered. The calls the program makes in South's place
-    // before the practised sequence are the engine's, not the user's, and
-    // are not spoken.
-    std::vector<TCall> spoken;
-    for (std::size_t i = 0; i < auction.size(); ++i)
-        if ((m_dealer + static_cast<int>(i)) % 4 != SOUTH || i >= static_cast<std::size_t>(m_callsBefore))
-            spoken.push_back(auction[i]);
-    EXPECT_EQ(mPlayed(), mCallFiles(spoken));
-    EXPECT_EQ(spokenBefore.size(), mPlayed().size() - (auction.size() - static_cast<std::size_t>(m_callsBefore)));
+    // own as it is entered, and those the program makes in South's place
+    // before the practised sequence.
+    EXPECT_EQ(mPlayed(), mCallFiles(auction));
+    EXPECT_EQ(spokenBefore, mCallFiles({auction.begin(), auction.begin() + m_callsBefore}));
 }
 
 TEST_F(PracticeSoundsTest, WithoutAnnounceBidsThePracticeIsSilent)

@@ -10,6 +10,7 @@
 #include "model/Call.h"
 #include "platform/audio/SoundList.h"
 #include "tests/app/DravFixture.h"
+#include "tests/support/FakeDocument.h"
 #include "tests/support/ThrowsText.h"
 
 #include <gtest/gtest.h>
@@ -140,28 +141,10 @@ TEST_F(SoundsTest, HintsAndApprovalsAreDrawnAndTwoHintsMayShareAFile)
                                                    "Approvals/congr-3.wav"}));
 }
 
-// What the approval asks of the document.
-class CFakeDocument final : public CDisplayState {
-public:
-    int mPhase() const override { return 0; }
-    bool mHasTable() const override { return false; }
-    bool mIsHuman(TPlayer) const override { return false; }
-    TPlayer mDeclarer() const override { return NOBODY; }
-    bool mIsTrickPauseRunning() const override { return false; }
-    bool mIsPplGame() const override { return false; }
-    bool mIsMatchGame() const override { return false; }
-    bool mIsConventionPractice() const override { return false; }
-    bool mIsMatchSouthComputer() const override { return m_matchSouthComputer; }
-    bool mIsDuplicateReplay() const override { return m_duplicateReplay; }
-    bool mHasMatch() const override { return false; }
-    bool mIsOnlineConnected() const override { return false; }
-    bool m_matchSouthComputer = false;
-    bool m_duplicateReplay = false;
-};
 
 TEST_F(SoundsTest, NoApprovalWithoutGreetingsInAReplayAMatchWithAComputerSouthOrWhileADealIsEntered)
 {
-    CFakeDocument document;
+    test::TFakeDocument document;
     CSounds sounds;
     sounds.mAttach(&mGui(), &document);
     struct TCase {
@@ -178,14 +161,14 @@ TEST_F(SoundsTest, NoApprovalWithoutGreetingsInAReplayAMatchWithAComputerSouthOr
     for (const TCase& test : silent) {
         mGui().m_SoundGreetings = true;
         mGui().m_dealFileMode = 0;
-        document = CFakeDocument();
+        document = test::TFakeDocument();
         test.m_set();
         sounds.mPlayApprovalSound();
         EXPECT_TRUE(mPlayed().empty()) << test.m_what;
     }
     mGui().m_SoundGreetings = true;
     mGui().m_dealFileMode = 6; // a saved deal played freely
-    document = CFakeDocument();
+    document = test::TFakeDocument();
     sounds.mPlayApprovalSound();
     ASSERT_EQ(mPlayed().size(), 1u);
     EXPECT_EQ(mPlayed()[0].rfind("Approvals/congr-", 0), 0u);

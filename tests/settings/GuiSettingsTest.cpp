@@ -1,5 +1,6 @@
 #include "settings/GuiSettings.h"
 
+#include "tests/support/FakeDocument.h"
 #include "tests/support/SettingsFiles.h"
 #include "tests/support/TempDir.h"
 
@@ -199,35 +200,7 @@ TEST_F(GuiSettingsTest, DestructionSavesOnRequestAndRecordsTheOutcome)
     EXPECT_EQ(m_store.mGetInt("TolvaneGuiData", "error_Saving_data", -1), 1);
 }
 
-struct TFakeDocument final : CDisplayState, CDisplayActions {
-    int m_phase = 0;
-    bool m_table = true;
-    std::string m_humans = "..S."; // N E S W, a letter where the seat is human
-    TPlayer m_declarer = NOBODY;
-    bool m_trickPause = false, m_ppl = false, m_match = false, m_practice = false, m_matchSouthComputer = false,
-         m_duplicateReplay = false, m_hasMatch = false, m_online = false;
-    std::vector<std::string> m_calls;
-
-    int mPhase() const override { return m_phase; }
-    bool mHasTable() const override { return m_table; }
-    bool mIsHuman(TPlayer seat) const override { return m_humans.at(seat) != '.'; }
-    TPlayer mDeclarer() const override { return m_declarer; }
-    bool mIsTrickPauseRunning() const override { return m_trickPause; }
-    bool mIsPplGame() const override { return m_ppl; }
-    bool mIsMatchGame() const override { return m_match; }
-    bool mIsConventionPractice() const override { return m_practice; }
-    bool mIsMatchSouthComputer() const override { return m_matchSouthComputer; }
-    bool mIsDuplicateReplay() const override { return m_duplicateReplay; }
-    bool mHasMatch() const override { return m_hasMatch; }
-    bool mIsOnlineConnected() const override { return m_online; }
-
-    void mGiveBackSeats() override { m_calls.push_back("give back seats"); }
-    void mTakeMatchDealText() override { m_calls.push_back("match text"); }
-    void mCloseDealPopups() override { m_calls.push_back("close popups"); }
-    void mSetDefaultSuitOrder() override { m_calls.push_back("suit order"); }
-    void mRelayoutView() override { m_calls.push_back("relayout"); }
-    void mFreeCardBitmaps() override { m_calls.push_back("free bitmaps"); }
-};
+using test::TFakeDocument;
 
 std::string Shown(const CGuiSettings& gui)
 {

@@ -52,6 +52,12 @@ public:
 
     // The button of a bid: id = 1006 + 7 x strain + level - 1.
     static constexpr int mBidButtonId(int level, int strain) { return kFirstBidButtonId + 7 * strain + level - 1; }
+    // The button that makes the call: its bid's button, Pass, or Double
+    // (which reads Redouble when a redouble is the call to make).
+    static constexpr int mButtonOfCall(TCall call)
+    {
+        return call == PASS ? kPassId : call <= REDOUBLE ? kDoubleId : mBidButtonId(call / 16, call % 16);
+    }
 
     explicit CAuctionDlg(CWindowBase* parent = nullptr);
     ~CAuctionDlg() override;

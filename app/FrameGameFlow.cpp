@@ -22,6 +22,7 @@
 #include "platform/ui/MessageBox.h"
 #include "settings/NextRandom.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -30,15 +31,6 @@ constexpr int kBidBarNotCreatedId = 2580;     // "Error creating BidBar dialog!"
 constexpr int kStopPracticingId = 8124;       // "Are you sure you want to stop practicing ..."
 constexpr int kRotatingHandsId = 8078;        // "%1 is declarer.  Rotating all 4 hands. ..."
 constexpr int kQuickAutoplayId = 8127;        // "Quick autoplay ? \n (do not pause after each trick)"
-// The deal-file modes in which the hands, or the auction and play, of a
-// saved deal are being entered, and in which a saved deal is replayed.
-constexpr int kEnteringHands = 2;
-constexpr int kEnteringAuction = 3;
-constexpr int kReplayingSavedDeal = 5;
-// Deal sources: the document's list of practice or generated deals, and the
-// numbered deals of the deal-number dialogs (the default).
-constexpr int kPracticeOrGeneratedDeals = 5;
-constexpr int kDealsByNumber = 6;
 constexpr const char* kCaption = "Dravell";
 // The largest first draw a new-style start number begins with; above it the
 // draw is folded back so that the number stays below the count of deals.
@@ -48,11 +40,6 @@ constexpr int kLeadingDrawModulus = 536447373;
 bool InShowPhases(int phase)
 {
     return phase >= START_OF_AUCTION && phase <= END_OF_CARDPLAY;
-}
-
-bool EnteringSavedDeal(int dealFileMode)
-{
-    return dealFileMode == kEnteringHands || dealFileMode == kEnteringAuction;
 }
 
 // The text with every "%1" replaced.
@@ -157,12 +144,11 @@ void CMainFrame::mStartBidding()
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = *doc.m_pGuiSettings;
-    const int fileMode = gui.m_dealFileMode;
     // Only ordinary play asks how to start.
     const bool ask = !doc.mIsDuplicateReplay() && !game.mIsMatchGame() && !game.mIsConventionPractice() &&
                      !game.mIsTournamentGame() && !game.m_tournamentMode && !doc.mIsPlayerSupervisor() &&
-                     gui.m_dealCounter == 0 && !gui.m_ABidForContract && !EnteringSavedDeal(fileMode) &&
-                     fileMode != kReplayingSavedDeal;
+                     gui.m_dealCounter == 0 && !gui.m_ABidForContract && !gui.mEnteringSavedDeal() &&
+                     gui.m_dealFileMode != CGuiSettings::kReplayingSavedDeal;
     int choice = CStartBiddingDlg::IDC_BID;
     if (ask && doc.m_pTableSupervisor) {
         CStartBiddingDlg dialog(doc, this);
@@ -226,8 +212,27 @@ void CMainFrame::mRotateHands()
 
 void CMainFrame::mSpecifyContract()
 {
+    // The computer bids the deal out first, on the engine's thread (with a
+    // thinking level that can take seconds), to propose its contract.
+    auto proposal = std::make_shared<TContract>();
+    auto bid = [this, proposal] { *proposal = CSpecifyContractDlg::mComputersContract(mDoc()); };
+    auto done = [this, proposal] {
+        mDoc().mAfterCommand(CV_START_DEAL_OVER);
+        mSpecifyContract(*proposal);
+    };
+    mDoc().m_command.m_verb = CV_AUTOCALL_REST;
+    mDoc().mBeforeCommand();
+    if (m_view == nullptr || !m_view->mRunWorker(bid, 0, done)) {
+        bid();
+        done();
+    }
+}
+
+void CMainFrame::mSpecifyContract(const TContract& proposal)
+{
     CTolvane15Doc& doc = mDoc();
     CSpecifyContractDlg dialog(doc, this);
+    dialog.m_proposal = proposal;
     const bool specified = dialog.mDoModal() == IDOK;
     doc.m_pGameSettings->m_mode = 3;
     if (specified && doc.m_pTableSupervisor) {
@@ -289,9 +294,9 @@ void CMainFrame::OnPlayVizozu()
     // A convention practice leaves its own deal source (the practice deals)
     // and scoring in the settings, also across a restart: ordinary play
     // deals the deal source's numbers and scores as the user chose.
-    if (game.m_dealSourceType == kPracticeOrGeneratedDeals) {
-        game.m_dealSourceType = kDealsByNumber;
-        game.m_dealSource.m_kind = CDealSource::mKindForType(kDealsByNumber, game.m_newStyleDealNumbers);
+    if (game.m_dealSourceType == CGameSettings::kListedDeals) {
+        game.m_dealSourceType = CGameSettings::kDealsByNumber;
+        game.m_dealSource.m_kind = CDealSource::mKindForType(game.m_dealSourceType, game.m_newStyleDealNumbers);
     }
     game.m_scoringKind = CGameSettings::mScoringKindFor(game.m_ScoringMethod);
     if (!doc.mCreateTableSupervisor())
@@ -335,7 +340,7 @@ void CMainFrame::OnUpdateAutoplay(CCmdUI& ui)
 {
     const CTolvane15Doc& doc = mDoc();
     ui.mEnable(!doc.mIsOnlineConnected() && InShowPhases(doc.m_phase) && !doc.mAllSeatsComputer() &&
-               !doc.m_pGameSettings->mIsConventionPractice() && !EnteringSavedDeal(doc.m_pGuiSettings->m_dealFileMode));
+               !doc.m_pGameSettings->mIsConventionPractice() && !doc.m_pGuiSettings->mEnteringSavedDeal());
 }
 
 void CMainFrame::mShowBiddingBox()

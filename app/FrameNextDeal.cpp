@@ -28,23 +28,9 @@ constexpr int kChicagoRubber = 3;
 constexpr int kRubberScoring = 1;
 constexpr int kDuplicateScoring = 2;
 constexpr int kRawScoring = 4;
-// Deal-file modes: a saved deal being entered, being replayed, replayed.
-constexpr int kEnteringHands = 2;
-constexpr int kEnteringAuction = 3;
-constexpr int kReplayingSavedDeal = 5;
-constexpr int kSavedDealReplayed = 6;
 // The longest deal the computer can play: every call an auction can hold
 // and every card.
 constexpr int kLongestDeal = MAX_CALLS + 52;
-// The deal sources of the deal-number dialogs and of the deals the user
-// enters.
-constexpr int kDealsByNumber = 6;
-constexpr int kEnteredDeals = 0;
-
-bool EnteringSavedDeal(int dealFileMode)
-{
-    return dealFileMode == kEnteringHands || dealFileMode == kEnteringAuction;
-}
 
 } // namespace
 
@@ -72,7 +58,7 @@ void CMainFrame::mAdvanceOrdinaryGame()
         doc.m_command.m_verb = CV_NEXT_DEAL_NORMAL;
         doc.mRunCommand(true);
     }
-    if (game.m_dealSourceType == kDealsByNumber) {
+    if (game.m_dealSourceType == CGameSettings::kDealsByNumber) {
         if (mDealNumberDialogStandIn() != IDOK) {
             mPostCommand(NCmd::EndGame);
             return;
@@ -86,7 +72,7 @@ void CMainFrame::mAdvanceOrdinaryGame()
         gui.m_secondDealCounter = doc.m_pTableSupervisor->m_oldDealNumber;
         gui.m_shownDealNumber = doc.m_pTableSupervisor->mGetNewDealNumber();
     }
-    if (EnteringSavedDeal(gui.m_dealFileMode)) {
+    if (gui.mEnteringSavedDeal()) {
         mPostCommand(NCmd::PplMain);
         return;
     }
@@ -110,7 +96,7 @@ bool CMainFrame::mDealFourDealBoard()
         CUt::mLoadString(game.m_ScoringMethod == kChicagoDuplicate ? kChicagoDuplicateId : kChicagoRubberId);
     doc.m_headerTexts[1] = CUt::mFormatText(CUt::mLoadString(kBoardOfId),
                                             {std::to_string(gui.m_dealCounter), std::to_string(kBoards)});
-    if (game.m_dealSourceType == kEnteredDeals)
+    if (game.m_dealSourceType == CGameSettings::kEnteredDeals)
         return true;
     if (gui.m_dealCounter == 1) {
         doc.m_command.m_verb = CV_NEXT_DEAL_NORMAL;
@@ -230,7 +216,7 @@ void CMainFrame::OnDealComplete()
 {
     CTolvane15Doc& doc = mDoc();
     CGuiSettings& gui = *doc.m_pGuiSettings;
-    if (EnteringSavedDeal(gui.m_dealFileMode)) {
+    if (gui.mEnteringSavedDeal()) {
         mPostCommand(NCmd::PplMain);
         return;
     }
@@ -258,9 +244,7 @@ void CMainFrame::OnDealComplete()
             doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
             doc.mRunCommand(true);
         }
-        mPostCommand(gui.m_dealFileMode == kReplayingSavedDeal || gui.m_dealFileMode == kSavedDealReplayed
-                         ? NCmd::SavePpl
-                         : NCmd::AdvanceToNextDeal);
+        mPostCommand(gui.mReplayingSavedDeal() ? NCmd::SavePpl : NCmd::AdvanceToNextDeal);
         break;
     default:
         mPostCommand(NCmd::EndGame);
@@ -299,7 +283,7 @@ void CMainFrame::OnScoreThisDeal()
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = *doc.m_pGuiSettings;
-    if (EnteringSavedDeal(gui.m_dealFileMode)) {
+    if (gui.mEnteringSavedDeal()) {
         mPostCommand(NCmd::PplMain);
         return;
     }
@@ -327,7 +311,7 @@ void CMainFrame::OnScoreThisDeal()
         }
         break;
     case kRawScoring:
-        if (gui.m_dealFileMode == kReplayingSavedDeal) {
+        if (gui.m_dealFileMode == CGuiSettings::kReplayingSavedDeal) {
             mPostCommand(NCmd::SavePpl);
             return;
         }

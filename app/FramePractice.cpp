@@ -26,13 +26,6 @@ constexpr int kNoMoreDealsId = 7010;    // "No more practice deals!"
 constexpr int kNextConventionId = 7256; // "In the next deal you will be practicing "
 constexpr int kFirstDealTypeNameId = 4800;
 constexpr int kRebidResult = 1051;
-// Deal sources dealt elsewhere than at the table: the hands the user
-// enters, and the practice or generated deals of the document's list.
-constexpr int kEnteredDeals = 0;
-constexpr int kPracticeOrGeneratedDeals = 5;
-// The deal-file modes in which a saved deal's hands or auction are entered.
-constexpr int kEnteringHands = 2;
-constexpr int kEnteringAuction = 3;
 constexpr const char* kNothingChosen = "You did not select any conventions to practice";
 constexpr const char* kNoStringFile = "Could not locate the Convention Practice Database String file";
 constexpr const char* kSetCompleted =
@@ -292,7 +285,8 @@ void CMainFrame::OnAdvanceToNextDeal()
         // deal through dialogs, files and sessions not part of this program
         // yet.
         const bool ordinary = doc.m_pTableSupervisor && game.mIsNormalGame() &&
-                              game.m_dealSourceType != kEnteredDeals && game.m_dealSourceType != kPracticeOrGeneratedDeals;
+                              game.m_dealSourceType != CGameSettings::kEnteredDeals &&
+                              game.m_dealSourceType != CGameSettings::kListedDeals;
         if (ordinary)
             mAdvanceOrdinaryGame();
         else
@@ -383,7 +377,7 @@ void CMainFrame::OnDealFinished()
         mPostCommand(NCmd::AdvanceToNextDeal);
     } else if (doc.m_phase == START_OF_AUCTION) {
         mStartBidding();
-    } else if (gui.m_dealFileMode == kEnteringHands || gui.m_dealFileMode == kEnteringAuction) {
+    } else if (gui.mEnteringSavedDeal()) {
         mPostCommand(NCmd::PplMain);
     } else if (doc.m_phase == START_OF_CARDPLAY) {
         mStartCardPlay();

@@ -33,6 +33,7 @@ class CMessageDlg;
 class CTolvane15Doc;
 class CTolvaneView;
 class CGuiSettings;
+struct TContract;
 class CSettingsStore;
 
 // Where the frame opens: a rectangle and a show state from the stored
@@ -126,6 +127,7 @@ public:
     // The choices of the Start Bidding dialog.
     void mRotateHands();
     void mSpecifyContract();
+    void mSpecifyContract(const TContract& proposal);
     // DRAV runs for a practice request of QEL, and QEL is running.
     bool mRunsForRunningQel() const;
     // A new-style start number from three draws of the program's generator:

@@ -1,6 +1,7 @@
 #include "display/DealCompleteDlg.h"
 
 #include "display/AuctionRecordDlg.h"
+#include "display/ButtonColumn.h"
 #include "display/DealHost.h"
 #include "display/PlayRecordDlg.h"
 #include "platform/StringTable.h"
@@ -12,9 +13,6 @@ namespace {
 
 constexpr int kPrintDealInformation = 32854;
 constexpr int kCommentary = 32805;
-// The deal-file modes of a saved deal replayed, and after its replay.
-constexpr int kReplayingSavedDeal = 5;
-constexpr int kSavedDealReplayed = 6;
 constexpr int kRawScoring = 4;
 constexpr int kDuplicateScoring = 2;
 
@@ -41,29 +39,15 @@ CDealCompleteDlg::~CDealCompleteDlg()
 CDialogTemplate CDealCompleteDlg::mMakeTemplate()
 {
     CDialogTemplate t(IDD, "Deal Complete", TSize{114, 145});
-    struct TButton {
-        int m_id;
-        const char* m_text;
-    };
-    const TButton buttons[] = {
-        {IDOK, "&Score this Deal"},         {IDC_REPLAY, "&Replay this Deal"},
-        {IDC_REVIEW_BIDDING, "Review &Bidding"}, {IDC_REVIEW_PLAY, "Re&view Play"},
-        {IDC_SAVE, "&Save Deal in PPL"},    {IDC_PRINT, "&Print this Deal"},
-        {IDC_NEXT_DEAL, "Go to &Next Deal"}, {IDCANCEL, "Return to &Main Menu"},
-    };
-    int top = 7;
-    for (const TButton& button : buttons) {
-        t.mButton(button.m_id, button.m_text, button.m_id == IDOK ? NStyle::DefaultButton : 0).m_rect =
-            TRect{7, top, 107, top + 14};
-        top += 17;
-    }
+    AddButtonColumn(t, {{IDOK, "&Score this Deal"},
+                        {IDC_REPLAY, "&Replay this Deal"},
+                        {IDC_REVIEW_BIDDING, "Review &Bidding"},
+                        {IDC_REVIEW_PLAY, "Re&view Play"},
+                        {IDC_SAVE, "&Save Deal in PPL"},
+                        {IDC_PRINT, "&Print this Deal"},
+                        {IDC_NEXT_DEAL, "Go to &Next Deal"},
+                        {IDCANCEL, "Return to &Main Menu"}});
     return t;
-}
-
-bool CDealCompleteDlg::mIsReplayingSavedDeal() const
-{
-    const int mode = m_host.mGuiSettings().m_dealFileMode;
-    return mode == kReplayingSavedDeal || mode == kSavedDealReplayed;
 }
 
 bool CDealCompleteDlg::OnInitDialog()
@@ -87,7 +71,7 @@ bool CDealCompleteDlg::OnInitDialog()
             mEnableControl(id, false);
         return true;
     }
-    if (mIsReplayingSavedDeal()) {
+    if (m_host.mGuiSettings().mReplayingSavedDeal()) {
         mSetDlgItemText(IDC_NEXT_DEAL, CUt::mLoadString(IDS_READ_COMMENTARY));
         mEnableControl(IDC_SAVE, false);
     }
@@ -112,7 +96,7 @@ void CDealCompleteDlg::OnNextDeal()
 {
     // While a saved deal is replayed the button reads the commentary,
     // which the main window shows; the dialog stays.
-    if (mIsReplayingSavedDeal()) {
+    if (m_host.mGuiSettings().mReplayingSavedDeal()) {
         mPostCommand(kCommentary);
         return;
     }

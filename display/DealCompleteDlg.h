@@ -45,7 +45,6 @@ private:
     void OnReviewBidding();
     void OnReviewPlay();
     void OnNextDeal();
-    bool mIsReplayingSavedDeal() const;
 
     CDealHost& m_host;
     std::unique_ptr<CAuctionRecordDlg> m_auctionWindow;

@@ -80,39 +80,39 @@ void CSpecifyContractDlg::DoDataExchange(CDataExchange& dx)
             *index = std::max(0, *index);
 }
 
-void CSpecifyContractDlg::mProposeComputersContract()
+TContract CSpecifyContractDlg::mComputersContract(CDealHost& host)
 {
-    CTableSupervisor* table = m_host.mTable();
+    CTableSupervisor* table = host.mTable();
     if (table == nullptr)
-        return;
-    CTableCommand& command = m_host.mTableCommand();
-    if (m_host.mGamePhase() == START_OF_AUCTION) {
+        return {};
+    CTableCommand& command = host.mTableCommand();
+    if (host.mGamePhase() == START_OF_AUCTION) {
         command.m_verb = CV_AUTOCALL_REST;
         // A refused step, or an auction as long as an auction can be, ends it.
-        bool running = m_host.mRunTableCommand(false) == TS_NO_ERROR;
-        for (int calls = 0; running && calls < MAX_CALLS && m_host.mGamePhase() == kComputerAuction; ++calls) {
+        bool running = host.mRunTableCommand(false) == TS_NO_ERROR;
+        for (int calls = 0; running && calls < MAX_CALLS && host.mGamePhase() == kComputerAuction; ++calls) {
             command.m_verb = CV_STEP_FORWARD;
-            running = m_host.mRunTableCommand(false) == TS_NO_ERROR;
+            running = host.mRunTableCommand(false) == TS_NO_ERROR;
         }
     }
-    const TCall contract = table->m_contractBid;
-    const TPlayer declarer = table->m_declarer;
-    const int doubling = table->m_doubled;
+    const TContract contract{table->m_declarer, table->m_contractBid, table->m_doubled};
     command.m_verb = CV_START_DEAL_OVER;
-    m_host.mRunTableCommand(false);
-    if (contract >= 16 && contract % 16 <= NOTRUMP && declarer >= NORTH && declarer <= WEST) {
-        m_level = contract / 16 - 1;
-        m_strain = contract % 16;
-        m_declarer = declarer;
-        m_doubling = doubling;
-    }
+    host.mRunTableCommand(false);
+    return contract;
 }
 
 bool CSpecifyContractDlg::OnInitDialog()
 {
     CDialogBase::OnInitDialog();
     mPlaceOverTable();
-    mProposeComputersContract();
+    const TContract proposed = m_proposal ? *m_proposal : mComputersContract(m_host);
+    const TCall bid = proposed.m_bid;
+    if (bid >= 16 && bid % 16 <= NOTRUMP && proposed.m_declarer >= NORTH && proposed.m_declarer <= WEST) {
+        m_level = bid / 16 - 1;
+        m_strain = bid % 16;
+        m_declarer = proposed.m_declarer;
+        m_doubling = proposed.m_doubling;
+    }
     mUpdateData(false);
     mEnableLead(false);
     return true;

@@ -9,6 +9,9 @@
 #include "model/Card.h"
 #include "model/Types.h"
 #include "platform/ui/DialogBase.h"
+#include "table/TableCommand.h"
+
+#include <optional>
 
 class CDealHost;
 
@@ -40,6 +43,17 @@ public:
     TCall mContract() const;
     // The lead chosen: the suit with the rank bit 1 << rank index.
     TCard mLead() const;
+    // The contract the computer reaches when it bids every seat from the
+    // start of the auction (a contract of bid 0 when the deal is passed
+    // out), after which the table is back at the start of the deal;
+    // elsewhere in the deal the contract at the table. Runs the engine
+    // through the host's commands, without their bookkeeping, so it may run
+    // on the engine's thread.
+    static TContract mComputersContract(CDealHost& host);
+
+    // The contract to propose when the caller has worked it out already;
+    // otherwise the dialog works out the computer's as it opens.
+    std::optional<TContract> m_proposal;
 
     // List indices (the level's is the level less one), all 0 at first.
     int m_declarer = 0;
@@ -56,9 +70,6 @@ protected:
     void OnOK() override;
 
 private:
-    // The computer's auction from the start of the deal, its contract taken
-    // as the proposal, then the table back at the start.
-    void mProposeComputersContract();
     void mEnableLead(bool enabled);
     void OnShow(int id);
 

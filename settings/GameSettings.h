@@ -100,6 +100,12 @@ public:
     // 0 deals handed to the table; 2, 3, 4 point ranges; 7 the shape
     // filter; any other plain numbered deals.
     int m_dealSourceType = 6;
+    // The deal sources dealt elsewhere than from the table's own numbers:
+    // the hands the user enters, the document's list of practice or
+    // generated deals; and the default, deals by number.
+    static constexpr int kEnteredDeals = 0;
+    static constexpr int kListedDeals = 5;
+    static constexpr int kDealsByNumber = 6;
     CDealSource m_dealSource{0};
     int m_PreferredDealer = 0;   // 0..4
     int m_PreferredBestHand = 0; // 0..6

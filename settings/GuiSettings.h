@@ -146,7 +146,19 @@ public:
     int m_rotation = 0; // quarter turns clockwise, 0..3
     bool m_seatSwapped = false; // the human plays another seat for this deal
     TPlayer m_swappedSeat = NOBODY; // the seat to make human again afterwards
+    // What the saved-deal library is doing: among its modes, the hands or
+    // the auction and play of a saved deal being entered, and a saved deal
+    // being replayed or replayed to its end.
     int m_dealFileMode = 0;
+    static constexpr int kEnteringHands = 2;
+    static constexpr int kEnteringAuction = 3;
+    static constexpr int kReplayingSavedDeal = 5;
+    static constexpr int kSavedDealReplayed = 6;
+    bool mEnteringSavedDeal() const { return m_dealFileMode == kEnteringHands || m_dealFileMode == kEnteringAuction; }
+    bool mReplayingSavedDeal() const
+    {
+        return m_dealFileMode == kReplayingSavedDeal || m_dealFileMode == kSavedDealReplayed;
+    }
     bool m_repaintAll = false;
     CFixedLenVecPlayer4<bool> m_repaintHand;
     bool m_repaintArea1 = false;

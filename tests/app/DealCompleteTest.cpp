@@ -36,13 +36,6 @@ protected:
         m_ui.mScriptDialog(Dlg::IDD, std::move(script));
         mFrame().mExecuteCommand(NCmd::DealComplete);
     }
-    int mRunsOf(int templateId) const
-    {
-        int runs = 0;
-        for (const auto& run : m_ui.mModalRuns())
-            runs += run.m_templateId == templateId ? 1 : 0;
-        return runs;
-    }
 };
 
 constexpr int kButtons[] = {IDOK, Dlg::IDC_REPLAY, Dlg::IDC_REVIEW_BIDDING, Dlg::IDC_REVIEW_PLAY, Dlg::IDC_SAVE,

@@ -6,6 +6,7 @@
 // choices.
 
 #include "tests/app/DravFixture.h"
+#include "tests/support/LegalCard.h"
 
 namespace test {
 
@@ -27,16 +28,14 @@ protected:
     // not begun.
     void mOrdinaryTable(const char* pbn = kGameDeal) { mDealAtTable(pbn, 3, CGameSettings::kNormalGame); }
 
-    // The lowest legal card of the seat to act, clubs first.
-    TCard mLegalCard()
+    TCard mLegalCard() { return LowestLegalCard(mTable()); }
+    // How often the dialog of the template has run.
+    int mRunsOf(int templateId) const
     {
-        const CTableSupervisor& table = mTable();
-        const CHand& hand = table.m_currentDeal.mHand(table.m_seatToAct);
-        for (int suit = 0; suit < 4; ++suit)
-            for (int rank = 1; rank <= 4096; rank <<= 1)
-                if ((hand.m_holdings[suit] & rank) != 0 && table.mIsLegalPlay({suit, rank}))
-                    return {suit, rank};
-        return {5, 0};
+        int runs = 0;
+        for (const auto& run : m_ui.mModalRuns())
+            runs += run.m_templateId == templateId ? 1 : 0;
+        return runs;
     }
 
     // The next cards of the deal: the computer's own, and the lowest legal

@@ -25,13 +25,6 @@ using Feedback = CPracticeFeedbackDlg;
 class OrdinaryPlayTest : public test::CDealFlowTest {
 protected:
     bool mBoxShown() { return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow(); }
-    int mRunsOf(int templateId) const
-    {
-        int runs = 0;
-        for (const auto& run : m_ui.mModalRuns())
-            runs += run.m_templateId == templateId ? 1 : 0;
-        return runs;
-    }
     void mSpecify(TPlayer declarer, TCall contract)
     {
         CTolvane15Doc& doc = mDoc();
@@ -63,11 +56,7 @@ protected:
         } else if (doc.m_nextVerb == CV_CALL && mBoxShown()) {
             doc.m_command.m_verb = CV_HINT_CALL;
             doc.mRunCommand(false);
-            const TCall call = mTable().m_engineCall;
-            const int button = call == PASS ? CAuctionDlg::kPassId
-                             : call <= REDOUBLE ? CAuctionDlg::kDoubleId
-                                                : CAuctionDlg::mBidButtonId(call / 16, call % 16);
-            mFrame().m_pAuctionDlg->mUserClick(button);
+            mFrame().m_pAuctionDlg->mUserClick(CAuctionDlg::mButtonOfCall(mTable().m_engineCall));
         } else if (doc.m_nextVerb == CV_PLAY && doc.m_phase >= START_OF_CARDPLAY && doc.m_phase <= DURING_CARDPLAY) {
             mView().mPlayCard(mLegalCard());
         }

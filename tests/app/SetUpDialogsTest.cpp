@@ -23,6 +23,8 @@ protected:
     {
         m_ui.mScriptDialog(CStartBiddingDlg::IDD, [button](CDialogBase& d) { d.mUserClick(button); });
         mFrame().mStartBidding();
+        // Specify Contract opens once the engine has bid the deal.
+        mLetWorkerFinish();
     }
     bool mBoxShown() { return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow(); }
 };
@@ -99,6 +101,9 @@ TEST_F(SetUpDialogsTest, AnOpeningLeadTheLeaderLacksIsRefused)
         EXPECT_TRUE(d.mIsEnded());
     });
     mFrame().mStartBidding();
+    // The computer bids the deal out on the engine's thread first.
+    EXPECT_TRUE(mView().mIsBusy());
+    mLetWorkerFinish();
     // The lead is played for the computer's East, who is the computer's
     // again for the rest; a computer North declares for the user's South,
     // whose seat turns to the top.

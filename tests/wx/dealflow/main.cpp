@@ -36,6 +36,7 @@
 #include "display/SpecifyContractDlg.h"
 #include "display/StartBiddingDlg.h"
 #include "display/TimedMessageDlg.h"
+#include "tests/support/LegalCard.h"
 #include "tests/wx/DravAtTable.h"
 
 #include <wx/msgdlg.h>
@@ -318,11 +319,7 @@ private:
             m_step = "South's call";
             doc.m_command.m_verb = CV_HINT_CALL;
             doc.mRunCommand(false);
-            const TCall call = table.m_engineCall;
-            const int button = call == PASS ? CAuctionDlg::kPassId
-                             : call <= REDOUBLE ? CAuctionDlg::kDoubleId
-                                                : CAuctionDlg::mBidButtonId(call / 16, call % 16);
-            frame.m_pAuctionDlg->mUserClick(button);
+            frame.m_pAuctionDlg->mUserClick(CAuctionDlg::mButtonOfCall(table.m_engineCall));
             return false;
         }
         // The play begins once the feedback window has closed the bidding.
@@ -331,19 +328,9 @@ private:
             m_step = "the user's card";
             if (m_dealsComplete == 0)
                 mWatchTheTricks(table);
-            mView().mPlayCard(mLowestLegalCard(table));
+            mView().mPlayCard(test::LowestLegalCard(table));
         }
         return false;
-    }
-
-    static TCard mLowestLegalCard(const CTableSupervisor& table)
-    {
-        const CHand& hand = table.m_currentDeal.mHand(table.m_seatToAct);
-        for (int suit = 0; suit < 4; ++suit)
-            for (int rank = 1; rank <= 4096; rank <<= 1)
-                if ((hand.m_holdings[suit] & rank) != 0 && table.mIsLegalPlay({suit, rank}))
-                    return {suit, rank};
-        return {5, 0};
     }
 
     // The last-trick window from the first trick on, its picture after the

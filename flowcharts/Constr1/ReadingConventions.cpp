@@ -94,8 +94,9 @@ bool CConstr1Reading::mAgreedSuit()
     if (IsBidIn(m_call, fit)) {
         m_meaning.m_shownStrains[fit] = true;
         if (m_call > s.m_lastBid + 16) {
+            // Game on the tree's test: 24 points with partner's minimum.
             if (m_call >= BID(4, HEARTS))
-                m_meaning.m_tpRange.m_min = 25 - m_partnerPoints;
+                m_meaning.m_tpRange.m_min = 24 - m_partnerPoints;
             else if (m_call >= BID(3, HEARTS))
                 m_meaning.m_tpRange = TRange(22 - m_partnerPoints, 24 - m_partnerPoints);
         }
@@ -128,7 +129,8 @@ bool CConstr1Reading::mFourLevelFit()
         return false;
     m_result.m_meaningCode = MC_AGREED_SUIT;
     m_meaning.m_shownStrains[m_strain] = true;
-    mLength(m_strain).m_min = 9 - s.mPartnerShown(m_strain);
+    // The eight-card fit the tree bids game in.
+    mLength(m_strain).m_min = 8 - s.mPartnerShown(m_strain);
     if (m_ownPoints < 6)
         m_meaning.m_tpRange.m_min = 6;
     return mFinish();

@@ -150,17 +150,21 @@ bool CConstr1Reading::mRaise()
         return mFinish();
     }
     mLength(suit).m_min = partnerLength >= 6 ? 2 : 8 - partnerLength;
-    const int supportLength = partnerLength >= 5 ? 3 : 8 - partnerLength;
+    // Three cards opposite five, two opposite six: the eight-card fit.
+    const int supportLength = partnerLength >= 6 ? 2 : partnerLength == 5 ? 3 : 8 - partnerLength;
     const bool jump = m_call >= s.m_lastBid + 16;
     switch (m_level) {
     case 2:
         if (s.m_opener == s.m_seat) {
             if (m_ownPoints < 14)
                 m_meaning.m_tpRange.m_max = 14;
-        } else if (p <= 12) {
-            m_meaning.m_tpRange = TRange(6, 21 - p);
         } else {
-            m_meaning.m_tpRange = TRange(18 - p, 21 - p);
+            // As the tree raises: from 4 points, below its invitation (22
+            // points together in a major, 23 in a minor, or a partnership
+            // maximum of 26 and 28 after the own side's bid).
+            const bool major = IsMajor(suit);
+            const int top = std::max((major ? 21 : 22) - p, (major ? 25 : 27) - m_partnerPointsMax);
+            m_meaning.m_tpRange = TRange(std::min(4, 18 - p), top);
         }
         return mFinish();
     case 3:
@@ -168,14 +172,16 @@ bool CConstr1Reading::mRaise()
             m_meaning.m_tpRange = TRange(22 - p, 25 - p);
             mLength(suit).m_min = 8 - partnerLength;
         } else if (IsMajor(suit)) {
+            // Below the tree's game test of 24 points together.
             mLength(suit).m_min = supportLength;
-            m_meaning.m_tpRange = p <= 10 ? TRange(6, 14) : TRange(6, 24 - p);
+            m_meaning.m_tpRange = TRange(6, 23 - p);
         } else if (m_call > s.m_lastBid + 16 || (m_call == s.m_lastBid + 16 && s.m_weMadeLastBid)) {
             m_meaning.m_tpRange = TRange(22 - p, 25 - p);
             mLength(suit).m_min = supportLength;
         } else {
+            // Competing from 4 points, as the tree does.
             if (m_ownPoints <= 6)
-                m_meaning.m_tpRange.m_min = 6;
+                m_meaning.m_tpRange.m_min = 4;
             else
                 m_meaning.m_tpRange.m_max = 25 - p;
             mLength(suit).m_min = supportLength;
@@ -208,7 +214,10 @@ bool CConstr1Reading::mWeakJumpOvercallRaise()
         strong.m_tpRange.m_min = 16;
         m_result.mSetMeaning(strong);
     }
-    m_meaning.m_tpRange.m_max = 10;
+    // Over the opponents' raise the three-level raise competes, below the
+    // tree's game test.
+    const bool competing = !s.m_weMadeLastBid && m_level == 3 && m_call == s.mCheapest(suit);
+    m_meaning.m_tpRange.m_max = competing ? std::max(10, 23 - m_partnerPoints) : 10;
     if (m_level >= 3 && m_level <= 5)
         mLength(suit).m_min = 6 + m_level - partnerLength;
     if (mLength(suit).m_min < 3)
@@ -249,15 +258,22 @@ bool CConstr1Reading::mOwnSuitRebid()
             return mFinish();
         }
         mLength(suit).m_min = 6;
-        m_meaning.m_tpRange = TRange(24 - p, 26 - p);
+        // Over the opponents' bid, at the cheapest level, it competes: no
+        // invitation.
+        if (!s.m_weMadeLastBid && m_call == s.mCheapest(suit))
+            m_meaning.m_tpRange.m_max = 26 - p;
+        else
+            m_meaning.m_tpRange = TRange(24 - p, 26 - p);
         return mFinish();
     case 4:
         // Six cards: the tree bids game in a good six-card suit as well.
         mLength(suit).m_min = 6;
         if (s.m_callBack2 == BID(3, NOTRUMP) && (m_call == BID(4, HEARTS) || m_call == BID(4, SPADES)))
             return mFinish();
+        // Game on the tree's test once the bidding has passed two of the
+        // suit, as for a raise.
         if (!s.mOwnSideForcedToGame())
-            m_meaning.m_tpRange.m_min = 26 - p;
+            m_meaning.m_tpRange.m_min = s.m_lastBid > BID(2, suit) ? 24 - p : 26 - p;
         return mFinish();
     default:
         return false;
@@ -416,6 +432,8 @@ bool CConstr1Reading::mPreference()
         return false;
     const CConstr1Snapshot& s = m_snapshot;
     m_result.m_secondCode = EXPLAIN_PREFERENCE;
+    // The suit preferred is shown: the preference denies no fit in it.
+    m_meaning.m_shownStrains[m_strain] = true;
     mLength(m_strain).m_min = 7 - s.mPartnerShown(m_strain);
     if (IsSuitBid(s.m_callBack2))
         mLength(StrainOf(s.m_callBack2)).m_max = 3;

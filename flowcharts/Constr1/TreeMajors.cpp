@@ -140,7 +140,8 @@ TCall CConstr1Flowchart::mMajorSignOff(const CChartContext&)
         m_totalPoints >= 15 && m_holdings[HEARTS] >= KING + QUEEN && m_weMadeLastBid)
         return BID(3, HEARTS);
     const bool fitBidLastOrTheirs = StrainOf(m_lastBid) == fit || !m_weMadeLastBid;
-    if (fitBidLastOrTheirs && m_totalPoints < 4 && mLength(fit) < 4)
+    // Below 4 points a raise says more than the hand holds: pass.
+    if (fitBidLastOrTheirs && m_totalPoints < 4)
         return PASS;
     if (mCheapest(fit) <= TWO_SPADES)
         return mCheapest(fit);

@@ -247,6 +247,9 @@ TCall CConstr1Flowchart::mMinorSignOff(const CChartContext&)
     const int level = BID_LEVEL(cheapest);
     if (m_weMadeLastBid && m_lastBid == THREE_NOTRUMP)
         return PASS;
+    // Below 4 points a competitive raise says more than the hand holds.
+    if (!m_weMadeLastBid && m_totalPoints < 4)
+        return PASS;
     if (cheapest < TWO_NOTRUMP) {
         // After 1x-1M-1NT clubs are the conventional 2C's: pass 1NT.
         const bool conventionalClubs =

@@ -113,17 +113,26 @@ void CStaymanSnapshot::mReadOtherCall(CEngineCallInfo& result, const TCall& call
 
     switch (call) {
     case PASS:
-        meaning.m_hcpRange.m_max = 22 - partner;
+        // Once the opponents have bid past the 2NT invitation a pass stays
+        // below game values only.
+        meaning.m_hcpRange.m_max = (m_lowestLegalBid > BID(2, NOTRUMP) ? 24 : 22) - partner;
         break;
-    case FixedCall("2NT"):
+    case FixedCall("2NT"): {
+        // The invitation: 23 HCP with partner's minimum, or fewer with 26
+        // points; below the 25 HCP of game.
         meaning.m_hcpRange = TRange(23 - partner, 24 - partner);
-        meaning.m_tpRange.m_max = 26 - partner;
         denyTwoLevelFit();
         if (!(system.mIsMinorSuitTransfersWithSuperacceptance() &&
               (system.mIsSystemsAfter1NTOvercallOn() || m_callCodeBack6 == MC_OPENING_BID)))
             showOtherMajor();
         result.m_meaningCode = MC_NOTRUMP;
-        break;
+        CMeaning shapely = meaning;
+        shapely.m_hcpRange.m_min = 0;
+        shapely.m_tpRange.m_min = 26 - partner;
+        result.mSetMeaning(meaning);
+        result.mAddMeaning(shapely);
+        return;
+    }
     case FixedCall("3C"):
     case FixedCall("3D"): {
         const TSuit suit = BID_STRAIN(call);
@@ -186,6 +195,13 @@ void CStaymanSnapshot::mReadOtherBid(CEngineCallInfo& result, const TCall& call,
     if (!IsBid(call))
         return;
     const TStrain strain = BID_STRAIN(call);
+    // A raise of the major partner answered: the four-four fit Stayman
+    // looked for, which the constructive chart bids and reads.
+    if (IsMajorBid(call) && m_partnerShownLengths[strain].m_min >= 4 && IsMajorBid(m_callBack2) &&
+        BID_STRAIN(m_callBack2) == strain) {
+        mDelegateInterpretation<CConstr1Snapshot>(result, call, context);
+        return;
+    }
     CMeaning meaning;
     if (mSystem().mIsForumD() && IsMajorBid(call)) {
         meaning.m_lengthRanges[strain] = TRange(5, 5);
@@ -201,15 +217,32 @@ void CStaymanSnapshot::mReadOtherBid(CEngineCallInfo& result, const TCall& call,
         result.mSetMeaning(meaning);
         return;
     }
+    // Game in a long major is the constructive chart's call, and its
+    // reading.
+    if (call == BID(4, HEARTS) || call == BID(4, SPADES)) {
+        mDelegateInterpretation<CConstr1Snapshot>(result, call, context);
+        return;
+    }
     meaning.m_shownStrains[strain] = true;
     if (strain != NOTRUMP)
         meaning.m_lengthRanges[strain].m_min = 5;
-    if (call > BID(2, SPADES)) {
-        meaning.m_hcpRange.m_min = 26 - partner;
-    } else {
-        meaning.m_hcpRange.m_max = 25 - partner;
-        meaning.m_tpRange.m_max = 26 - partner;
-    }
     result.m_meaningCode = MC_NEW_SUIT;
+    if (call > BID(2, SPADES)) {
+        // Game values (25 HCP with partner's minimum); or, in hearts at
+        // their cheapest level, the invitation (23 HCP, or 26 points); or
+        // a six-card major the constructive chart invites with (22 points).
+        meaning.m_hcpRange.m_min = (IsMajorBid(call) && call == m_lowestLegalBids[strain] ? 23 : 25) - partner;
+        result.mSetMeaning(meaning);
+        if (IsMajorBid(call)) {
+            CMeaning points;
+            points.m_shownStrains[strain] = true;
+            points.m_lengthRanges[strain].m_min = 5;
+            points.m_tpRange.m_min = 22 - partner;
+            result.mAddMeaning(points);
+        }
+        return;
+    }
+    // Below game: the weak and the invitational two of a major.
+    meaning.m_hcpRange.m_max = 25 - partner;
     result.mSetMeaning(meaning);
 }

@@ -278,9 +278,11 @@ TCall CStaymanFlowchart::mMedium(const CChartContext&)
     return call >= m_lowestLegalBid ? call : PASS;
 }
 
+// A double where the opponents have bid too high for it, as in "Strong".
 TCall CStaymanFlowchart::mBidThreeOfAMinor(const CChartContext&)
 {
-    return m_suitLengths[DIAMONDS] >= m_suitLengths[CLUBS] ? BID(3, DIAMONDS) : BID(3, CLUBS);
+    const TCall three = m_suitLengths[DIAMONDS] >= m_suitLengths[CLUBS] ? BID(3, DIAMONDS) : BID(3, CLUBS);
+    return three >= m_lowestLegalBid ? three : DOUBLE;
 }
 
 // The judged contract, or by the HCP with partner's minimum: 4NT invites,

@@ -34,6 +34,7 @@ private:
     bool mFittingSuit();
     bool mRaise();
     bool mWeakJumpOvercallRaise();
+    bool mPartnerBidPastThree() const;
     bool mOwnSuitRebid();
     bool mFourthSuit();
     bool mNewSuit();

@@ -6,6 +6,8 @@
 #include "flowcharts/frame/CallKinds.h"
 #include "model/Call.h"
 
+#include <algorithm>
+
 void CConstr1Snapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext& context)
 {
     CConstr1Reading reading(*this, result, call, context);
@@ -105,13 +107,28 @@ bool CConstr1Reading::mAgreedSuit()
         m_result.m_secondCode = EXPLAIN_FOR_PENALTY;
     if (s.m_lastBid >= BID(4, HEARTS) && m_call == s.mCheapest(fit)) {
         // Competing at the cheapest level over their game: the length and
-        // the values to make it.
+        // the values to make it; or, as the tree also bids it, game values
+        // (24 points with partner's minimum), or the trumps of the level
+        // with shortness in their suit.
+        const CMeaning shown = m_meaning;
         if (s.mShownFit(fit) < 9)
             mLength(fit).m_min = 9 - s.mPartnerShown(fit);
         if (m_ownHcp + m_partnerHcp < 14 && m_ownHcpMax > 14 - m_partnerHcp)
             m_meaning.m_hcpRange.m_min = 14 - m_partnerHcp;
         else if (m_ownPoints < 6)
             m_meaning.m_tpRange.m_min = 6;
+        m_result.mSetMeaning(m_meaning);
+        CMeaning game = shown;
+        game.m_tpRange.m_min = 24 - m_partnerPoints;
+        m_result.mAddMeaning(game);
+        const TStrain theirs = StrainOf(s.m_lastBid);
+        if (theirs <= SPADES) {
+            CMeaning trumps = shown;
+            trumps.m_lengthRanges[fit].m_min = std::max(0, m_level + 5 - s.mPartnerShown(fit));
+            trumps.m_lengthRanges[theirs].m_max = 1;
+            m_result.mAddMeaning(trumps);
+        }
+        return true;
     } else if (m_call == BID(4, NOTRUMP)) {
         m_result.m_meaningCode = MC_ACE_ASK;
         m_result.m_secondCode = EXPLAIN_BLACKWOOD;

@@ -108,7 +108,7 @@ bool CConstr1Reading::mFittingSuit()
         return mFinish();
     }
     if (m_level == 4) {
-        if (!s.mOwnSideForcedToGame())
+        if (!s.mOwnSideForcedToGame() && !mPartnerBidPastThree())
             m_meaning.m_tpRange.m_min = s.m_lastBid > BID(2, m_strain) ? 24 - p : 26 - p;
         return mFinish();
     }
@@ -163,7 +163,7 @@ bool CConstr1Reading::mRaise()
             // points together in a major, 23 in a minor, or a partnership
             // maximum of 26 and 28 after the own side's bid).
             const bool major = IsMajor(suit);
-            const int top = std::max((major ? 21 : 22) - p, (major ? 25 : 27) - m_partnerPointsMax);
+            const int top = std::max((major ? 21 : 23) - p, (major ? 25 : 27) - m_partnerPointsMax);
             m_meaning.m_tpRange = TRange(std::min(4, 18 - p), top);
         }
         return mFinish();
@@ -174,25 +174,35 @@ bool CConstr1Reading::mRaise()
         } else if (IsMajor(suit)) {
             // Below the tree's game test of 24 points together.
             mLength(suit).m_min = supportLength;
-            m_meaning.m_tpRange = TRange(6, 23 - p);
+            m_meaning.m_tpRange = TRange(5, 23 - p);
         } else if (m_call > s.m_lastBid + 16 || (m_call == s.m_lastBid + 16 && s.m_weMadeLastBid)) {
-            m_meaning.m_tpRange = TRange(22 - p, 25 - p);
+            // Up to the tree's slam zone of 28 points together.
+            m_meaning.m_tpRange = TRange(22 - p, 27 - p);
             mLength(suit).m_min = supportLength;
         } else {
             // Competing from 4 points, as the tree does.
             if (m_ownPoints <= 6)
                 m_meaning.m_tpRange.m_min = 4;
             else
-                m_meaning.m_tpRange.m_max = 25 - p;
+                m_meaning.m_tpRange.m_max = 27 - p;
             mLength(suit).m_min = supportLength;
         }
         return mFinish();
     case 4:
-        m_meaning.m_tpRange.m_min = s.m_lastBid > BID(2, suit) ? 24 - p : 26 - p;
+        if (!mPartnerBidPastThree())
+            m_meaning.m_tpRange.m_min = s.m_lastBid > BID(2, suit) ? 24 - p : 26 - p;
         return mFinish();
     default:
         return false;
     }
+}
+
+// Partner's last call went past three of the suit bid at the four level:
+// the tree then bids the game whatever its points.
+bool CConstr1Reading::mPartnerBidPastThree() const
+{
+    const TCall partners = m_snapshot.m_callBack2;
+    return IsBid(partners) && partners > BID(3, m_strain);
 }
 
 // A raise of partner's weak jump overcall over a one-level opening: weak
@@ -218,8 +228,9 @@ bool CConstr1Reading::mWeakJumpOvercallRaise()
     // tree's game test.
     const bool competing = !s.m_weMadeLastBid && m_level == 3 && m_call == s.mCheapest(suit);
     m_meaning.m_tpRange.m_max = competing ? std::max(10, 23 - m_partnerPoints) : 10;
+    // Nine trumps for the three level, eight when competing over their raise.
     if (m_level >= 3 && m_level <= 5)
-        mLength(suit).m_min = 6 + m_level - partnerLength;
+        mLength(suit).m_min = 6 + m_level - partnerLength - (competing ? 1 : 0);
     if (mLength(suit).m_min < 3)
         mLength(suit).m_min = 3;
     if (!mayBeStrong)
@@ -272,7 +283,7 @@ bool CConstr1Reading::mOwnSuitRebid()
             return mFinish();
         // Game on the tree's test once the bidding has passed two of the
         // suit, as for a raise.
-        if (!s.mOwnSideForcedToGame())
+        if (!s.mOwnSideForcedToGame() && !mPartnerBidPastThree())
             m_meaning.m_tpRange.m_min = s.m_lastBid > BID(2, suit) ? 24 - p : 26 - p;
         return mFinish();
     default:
@@ -433,8 +444,10 @@ bool CConstr1Reading::mPreference()
     const CConstr1Snapshot& s = m_snapshot;
     m_result.m_secondCode = EXPLAIN_PREFERENCE;
     // The suit preferred is shown: the preference denies no fit in it.
+    // Two cards of it at least, any number opposite six: a choice between
+    // partner's suits, with equal length in the first.
     m_meaning.m_shownStrains[m_strain] = true;
-    mLength(m_strain).m_min = 7 - s.mPartnerShown(m_strain);
+    mLength(m_strain).m_min = s.mPartnerShown(m_strain) >= 6 ? 0 : 2;
     if (IsSuitBid(s.m_callBack2))
         mLength(StrainOf(s.m_callBack2)).m_max = 3;
     return mFinish();

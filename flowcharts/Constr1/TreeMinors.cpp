@@ -213,8 +213,14 @@ bool CConstr1Flowchart::mCheckThreeLevelMinorRaiseTest(const CChartContext&)
 TCall CConstr1Flowchart::mThreeLevelMinorRaise(const CChartContext&)
 {
     const TSuit fit = m_fitSuit;
-    if (mSuitsCovered())
-        return mCheapest(NOTRUMP);
+    // Notrump with every suit covered, when the high cards with partner's
+    // points reach what the notrump bid shows (23 for 2NT, 25 for 3NT);
+    // else the raise.
+    const TCall notrump = mCheapest(NOTRUMP);
+    const int highCards = m_hcp + m_partnerShownPoints.m_min;
+    if (mSuitsCovered() &&
+        (notrump < TWO_NOTRUMP || (notrump == TWO_NOTRUMP && highCards >= 23) || highCards >= 25))
+        return notrump;
     if (mCheapest(fit) < TWO_NOTRUMP && mPoints() >= 24)
         return mCheapest(fit) + 16;
     return mCheapest(fit);

@@ -126,14 +126,14 @@ TCall CConstr2Flowchart::mChoosePreference(const CChartContext&)
             return PASS;
     if (second == 5 || StrainOf(m_lastBid) != second)
         return PASS;
+    // No preference with a singleton or a void in partner's first suit,
+    // unless he has shown six of it: his second suit stands.
+    if (mLength(first) < 2 && mPartnerShown(first) < 6)
+        return PASS;
     if (IsMajor(first) && IsMinor(second) && BID_LEVEL(mCheapest(first)) <= 4 && mFit(first) >= mFit(second))
         return mCheapest(first);
-    if (mLength(first) < mLength(second) - 1) {
-        if (mLength(first) < 2 && mPartnerShown(first) < 6)
-            return PASS;
-        if (mLength(second) > 3)
-            return PASS;
-    }
+    if (mLength(first) < mLength(second) - 1 && mLength(second) > 3)
+        return PASS;
     if (IsBid(m_callBack1))
         return PASS;
     // Partner's double or redouble of their bid in his second suit is left

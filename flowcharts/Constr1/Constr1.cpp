@@ -358,3 +358,34 @@ void CConstr1Flowchart::mPrepareNodes(const CChartContext&)
             m_fourthSuitBid = BID(2, SPADES);
     }
 }
+
+bool CConstr1Snapshot::mOwnSideBidLowerSuitAtOneLevel(TSuit suit) const
+{
+    for (int i : OurSideCalls(*this))
+        if (LevelOf(m_auction[i]) == 1 && SingleSuitOf(*this, i) < suit)
+            return true;
+    return false;
+}
+
+int CConstr1Snapshot::mNewSuitValues(const TCall& call)
+{
+    if (!IsSuitBid(call))
+        return 0;
+    const int level = LevelOf(call);
+    switch (m_callValues[call]) {
+    case MC_FOURTH_SUIT:
+        return level == 2 ? 25 : level >= 3 ? 27 : 0;
+    case MC_NEW_SUIT_JUMP:
+        return 25;
+    case MC_NEW_SUIT:
+        if (level == 3)
+            return 23;
+        if (level == 4)
+            return m_partnerShownPoints.m_min >= 9 ? 25 : call <= BID(4, DIAMONDS) ? 23 : 0;
+        if (level >= 2)
+            return mOwnSideBidLowerSuitAtOneLevel(StrainOf(call)) ? 21 : 19;
+        return 0;
+    default:
+        return 0;
+    }
+}

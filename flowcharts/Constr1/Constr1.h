@@ -60,6 +60,13 @@ public:
     TCall mCheapest(TStrain strain) const { return m_lowestLegalBids[strain]; }
     // A call of the own side (partner's or the own) carried a game force.
     bool mOwnSideForcedToGame() const;
+    // The points together with partner's minimum that a new suit, a jump
+    // in one or the fourth suit shows at its level, as the reading states
+    // them and the tree asks for them; 0 for other calls and the one level.
+    int mNewSuitValues(const TCall& call);
+    // One of the own side's calls was a one-level bid in a single suit
+    // below `suit`.
+    bool mOwnSideBidLowerSuitAtOneLevel(TSuit suit) const;
 
 private:
     void mPrepareSuitRules();

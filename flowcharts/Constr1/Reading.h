@@ -55,7 +55,6 @@ private:
     bool mCheckbackAuction();
     // Some call of the own side was a one-level bid in a suit below the
     // call's suit.
-    bool mOwnSideBidLowerSuitAtOneLevel() const;
 
     CConstr1Snapshot& m_snapshot;
     CEngineCallInfo& m_result;

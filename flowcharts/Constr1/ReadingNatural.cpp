@@ -18,17 +18,6 @@ bool CConstr1Reading::mCheckbackAuction()
            table[BID(2, DIAMONDS)] == MC_NEW_MINOR_FORCING;
 }
 
-bool CConstr1Reading::mOwnSideBidLowerSuitAtOneLevel() const
-{
-    for (int i : OurSideCalls(m_snapshot)) {
-        const TCall call = m_snapshot.m_auction[i];
-        const TSuit suit = SingleSuitOf(m_snapshot, i);
-        if (LevelOf(call) == 1 && suit < m_strain)
-            return true;
-    }
-    return false;
-}
-
 bool CConstr1Reading::mNotrump()
 {
     if (m_result.m_meaningCode != MC_NOTRUMP)
@@ -253,6 +242,8 @@ bool CConstr1Reading::mOwnSuitRebid()
     case 2:
         if (mCheckbackAuction())
             mLength(suit).m_min = 6;
+        else if (!s.m_weMadeLastBid)
+            mLength(suit).m_min = std::max(5, ownLength);  // competing: the length shown
         else
             mLength(suit).m_min = ownLength <= 4 ? 5 : ownLength + 1;
         m_meaning.m_tpRange.m_max = 24 - p;
@@ -271,11 +262,22 @@ bool CConstr1Reading::mOwnSuitRebid()
         mLength(suit).m_min = 6;
         // Over the opponents' bid, at the cheapest level, it competes: no
         // invitation.
-        if (!s.m_weMadeLastBid && m_call == s.mCheapest(suit))
+        if (!s.m_weMadeLastBid && m_call == s.mCheapest(suit)) {
             m_meaning.m_tpRange.m_max = 26 - p;
-        else
-            m_meaning.m_tpRange = TRange(24 - p, 26 - p);
-        return mFinish();
+            return mFinish();
+        }
+        // The invitation: 24 points together, each card past six counting
+        // two. Its top is the tree's, which goes on to game by the quality
+        // of the suit and by high cards as well.
+        m_meaning.m_tpRange.m_min = 24 - p;
+        m_result.mSetMeaning(m_meaning);
+        for (int length = 7; length <= 8; ++length) {
+            CMeaning longer = m_meaning;
+            longer.m_lengthRanges[suit].m_min = length;
+            longer.m_tpRange.m_min = 24 - 2 * (length - 6) - p;
+            m_result.mAddMeaning(longer);
+        }
+        return true;
     case 4:
         // Six cards: the tree bids game in a good six-card suit as well.
         mLength(suit).m_min = 6;
@@ -301,11 +303,11 @@ bool CConstr1Reading::mFourthSuit()
     m_result.m_secondCode = EXPLAIN_FOURTH_SUIT_ONE_ROUND_FORCING;
     m_result.m_forcing = true;
     if (m_level == 2) {
-        m_meaning.m_tpRange.m_min = 25 - m_partnerPoints;
+        m_meaning.m_tpRange.m_min = m_snapshot.mNewSuitValues(m_call) - m_partnerPoints;
     } else if (m_level >= 3) {
         m_result.m_gameForcing = true;
         m_result.m_secondCode = EXPLAIN_FOURTH_SUIT_GAME_FORCING;
-        m_meaning.m_tpRange.m_min = 27 - m_partnerPoints;
+        m_meaning.m_tpRange.m_min = m_snapshot.mNewSuitValues(m_call) - m_partnerPoints;
     }
     return mFinish();
 }
@@ -338,7 +340,7 @@ bool CConstr1Reading::mNewSuit()
 {
     if (m_result.m_meaningCode != MC_NEW_SUIT || !IsSuitBid(m_call))
         return false;
-    const CConstr1Snapshot& s = m_snapshot;
+    CConstr1Snapshot& s = m_snapshot;
     const TSuit suit = m_strain;
     const int p = m_partnerPoints;
     const bool partnerOpened = s.m_partner == s.m_opener;
@@ -388,17 +390,15 @@ bool CConstr1Reading::mNewSuit()
         m_meaning.m_tpRange.m_min = 6;
         return mFinish();
     case 3:
-        m_meaning.m_tpRange.m_min = 23 - p;
+        m_meaning.m_tpRange.m_min = s.mNewSuitValues(m_call) - p;
         if (!shownThreeCardSuit)
             mLength(suit).m_min = 5;
         return mFinish();
     case 4:
-        if (p >= 9) {
-            m_meaning.m_tpRange.m_min = 25 - p;
+        if (p >= 9)
             mLength(suit).m_min = 5;
-        } else if (m_call <= BID(4, DIAMONDS)) {
-            m_meaning.m_tpRange.m_min = 23 - p;
-        }
+        if (s.mNewSuitValues(m_call) > 0)
+            m_meaning.m_tpRange.m_min = s.mNewSuitValues(m_call) - p;
         return mFinish();
     default:
         if (mCheckbackAuction() && (m_call == BID(2, HEARTS) || m_call == BID(2, SPADES))) {
@@ -406,11 +406,11 @@ bool CConstr1Reading::mNewSuit()
             if (s.m_numberOfCalls >= 4 && IsSuitBid(s.m_callBack4))
                 mLength(StrainOf(s.m_callBack4)).m_min = 5;
         }
-        if (mOwnSideBidLowerSuitAtOneLevel()) {
-            m_meaning.m_tpRange.m_min = std::max(26 - m_partnerPointsMax, 21 - p);
+        // 21 points together after a lower one-level suit of the side, else
+        // 19: where the tree bids a new five-card suit.
+        m_meaning.m_tpRange.m_min = std::max(m_meaning.m_tpRange.m_min, s.mNewSuitValues(m_call) - p);
+        if (s.mOwnSideBidLowerSuitAtOneLevel(suit))
             return mFinish();
-        }
-        m_meaning.m_tpRange.m_min = std::max(m_meaning.m_tpRange.m_min, 19 - p);
         if (!shownThreeCardSuit)
             mLength(suit).m_min = 5;
         return mFinish();
@@ -421,7 +421,7 @@ bool CConstr1Reading::mNewSuitJump()
 {
     if (m_result.m_meaningCode != MC_NEW_SUIT_JUMP || !IsSuitBid(m_call))
         return false;
-    const CConstr1Snapshot& s = m_snapshot;
+    CConstr1Snapshot& s = m_snapshot;
     const TSuit suit = m_strain;
     if (m_call >= BID(4, HEARTS))
         m_result.m_forcing = false;
@@ -429,11 +429,12 @@ bool CConstr1Reading::mNewSuitJump()
         m_result.m_forcing = true;
     m_meaning.m_shownStrains[suit] = true;
     mLength(suit).m_min = 4;
+    // Hearts after four spades shown: five spades, as without the jump.
     if (suit == HEARTS && s.mOwnShown(SPADES) == 4)
-        mLength(SPADES).m_min = 6;
+        mLength(SPADES).m_min = 5;
     if (s.m_partner == s.m_opener && s.m_numberOfCalls >= 4 && s.m_callBack4 == BID(1, NOTRUMP))
         mLength(suit).m_min = 5;
-    m_meaning.m_tpRange.m_min = 25 - m_partnerPoints;
+    m_meaning.m_tpRange.m_min = s.mNewSuitValues(m_call) - m_partnerPoints;
     return mFinish();
 }
 

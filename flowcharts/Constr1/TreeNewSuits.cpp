@@ -136,9 +136,12 @@ bool CConstr1Flowchart::mUnbidFiveCard5Test(const CChartContext&)
     return m_totalPoints >= 9 && mPoints() >= 19;
 }
 
+// The new suit, at the two level, needs the values its reading shows (the
+// fourth suit more).
 bool CConstr1Flowchart::mUnbidFiveCard6Test(const CChartContext&)
 {
-    return mPoints() >= 21;
+    const TSuit suit = mHighestUnbidFiveCardSuit(mLowestSuitAbove(TWO_CLUBS));
+    return mPoints() >= 21 && (suit == 5 || mPoints() >= mNewSuitValues(BID(2, suit)));
 }
 
 TCall CConstr1Flowchart::mUnbidFiveCard7(const CChartContext&)
@@ -146,7 +149,8 @@ TCall CConstr1Flowchart::mUnbidFiveCard7(const CChartContext&)
     const TSuit suit = mHighestUnbidFiveCardSuit(mLowestSuitAbove(TWO_CLUBS));
     if (suit == 5)
         return PASS;
-    return m_totalPoints >= 12 && m_callBack1 == PASS ? BID(3, suit) : BID(2, suit);
+    const bool jump = m_totalPoints >= 12 && m_callBack1 == PASS && mPoints() >= mNewSuitValues(BID(3, suit));
+    return jump ? BID(3, suit) : BID(2, suit);
 }
 
 bool CConstr1Flowchart::mUnbidFiveCard8Test(const CChartContext&)

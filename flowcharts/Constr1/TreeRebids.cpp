@@ -262,17 +262,22 @@ bool CConstr1Flowchart::mVOXACheckForFiveFourTest(const CChartContext&)
             continue;
         if (isFourthSuitBid && system.mIsFourthSuitForcingOneRound() && m_totalPoints <= 9)
             continue;
+        if (mPoints() < mNewSuitValues(mCheapest(suit)))
+            continue;
         return true;
     }
     return false;
 }
 
+// The first unbid four-card suit with the values its bid shows; a jump in
+// it over partner's 1NT rebid with 12 HCP and the jump's values.
 TCall CConstr1Flowchart::mFiveFour(const CChartContext&)
 {
     for (TSuit suit = CLUBS; suit <= SPADES; ++suit) {
-        if (!m_unbidSuits[suit] || mLength(suit) < 4)
+        if (!m_unbidSuits[suit] || mLength(suit) < 4 || mPoints() < mNewSuitValues(mCheapest(suit)))
             continue;
-        if (m_numberOfCalls >= 6 && m_callCodeBack6 == MC_OPENING_BID && m_callBack2 == ONE_NOTRUMP && m_hcp >= 12)
+        if (m_numberOfCalls >= 6 && m_callCodeBack6 == MC_OPENING_BID && m_callBack2 == ONE_NOTRUMP && m_hcp >= 12 &&
+            mPoints() >= mNewSuitValues(mCheapest(suit) + 16))
             return mCheapest(suit) + 16;
         return mCheapest(suit);
     }

@@ -35,6 +35,7 @@ private:
     bool mRaise();
     bool mWeakJumpOvercallRaise();
     bool mPartnerBidPastThree() const;
+    void mAddRebidAlternatives(int ownLength);
     bool mOwnSuitRebid();
     bool mFourthSuit();
     bool mNewSuit();

@@ -67,9 +67,17 @@ bool CConstr1Reading::mNotrump()
     case 2:
         m_meaning.m_hcpRange = TRange(23 - p, 24 - partnerHcp);
         return mFinish();
-    case 3:
+    case 3: {
+        // Game by high cards, or, where the tree is forced to game by the
+        // partnership's points (26 together), by points.
         m_meaning.m_hcpRange.m_min = 25 - p;
-        return mFinish();
+        CMeaning forced = m_meaning;
+        forced.m_hcpRange.m_min = 0;
+        forced.m_tpRange.m_min = 26 - p;
+        m_result.mSetMeaning(m_meaning);
+        m_result.mAddMeaning(forced);
+        return true;
+    }
     case 6:
         m_meaning.m_hcpRange.m_min = 32 - p;
         return mFinish();
@@ -117,8 +125,9 @@ bool CConstr1Reading::mRaise()
         return true;
     if ((m_call == BID(3, HEARTS) || m_call == BID(3, SPADES)) && s.m_callBack2 == BID(2, NOTRUMP) &&
         partnerLength == 4) {
+        // The tree's delayed support at the three level: 24 together.
         mLength(suit).m_min = 3;
-        m_meaning.m_tpRange.m_min = 25 - p;
+        m_meaning.m_tpRange.m_min = 24 - p;
         m_result.m_forcing = true;
         return mFinish();
     }
@@ -129,7 +138,8 @@ bool CConstr1Reading::mRaise()
             if (s.m_callBack1 == PASS && s.m_callBack2 == PASS)
                 return mFinish();
             m_result.m_forcing = true;
-            if (m_call > s.m_callBack2 + 16)
+            // A jump over partner's bid (not over his double).
+            if (IsBid(s.m_callBack2) && m_call > s.m_callBack2 + 16)
                 m_meaning.m_tpRange.m_min = 27 - p;
             else
                 m_meaning.m_hcpRange.m_min = 22 - p;
@@ -139,8 +149,16 @@ bool CConstr1Reading::mRaise()
         return mFinish();
     }
     mLength(suit).m_min = partnerLength >= 6 ? 2 : 8 - partnerLength;
-    // Three cards opposite five, two opposite six: the eight-card fit.
-    const int supportLength = partnerLength >= 6 ? 2 : partnerLength == 5 ? 3 : 8 - partnerLength;
+    // Without a jump: three cards opposite five, two opposite six (eight
+    // together); three opposite four and four in a minor opposite three,
+    // the seven-card fits the tree raises with too.
+    int supportLength = 8 - partnerLength;
+    if (partnerLength >= 6)
+        supportLength = 2;
+    else if (partnerLength >= 4)
+        supportLength = 3;
+    else if (partnerLength == 3 && !IsMajor(suit))
+        supportLength = 4;
     const bool jump = m_call >= s.m_lastBid + 16;
     switch (m_level) {
     case 2:
@@ -270,13 +288,7 @@ bool CConstr1Reading::mOwnSuitRebid()
         // two. Its top is the tree's, which goes on to game by the quality
         // of the suit and by high cards as well.
         m_meaning.m_tpRange.m_min = 24 - p;
-        m_result.mSetMeaning(m_meaning);
-        for (int length = 7; length <= 8; ++length) {
-            CMeaning longer = m_meaning;
-            longer.m_lengthRanges[suit].m_min = length;
-            longer.m_tpRange.m_min = 24 - 2 * (length - 6) - p;
-            m_result.mAddMeaning(longer);
-        }
+        mAddRebidAlternatives(ownLength);
         return true;
     case 4:
         // Six cards: the tree bids game in a good six-card suit as well.
@@ -291,6 +303,26 @@ bool CConstr1Reading::mOwnSuitRebid()
     default:
         return false;
     }
+}
+
+// The three-level rebid's ways to the tree's 24 points together: each card
+// past six counts two, and a hand forced to game (26 together) rebids a
+// card more than it has shown.
+void CConstr1Reading::mAddRebidAlternatives(int ownLength)
+{
+    const TSuit suit = m_strain;
+    const int p = m_partnerPoints;
+    m_result.mSetMeaning(m_meaning);
+    for (int length = 7; length <= 8; ++length) {
+        CMeaning longer = m_meaning;
+        longer.m_lengthRanges[suit].m_min = length;
+        longer.m_tpRange.m_min = 24 - 2 * (length - 6) - p;
+        m_result.mAddMeaning(longer);
+    }
+    CMeaning forced = m_meaning;
+    forced.m_lengthRanges[suit].m_min = std::max(5, ownLength + 1);
+    forced.m_tpRange.m_min = 26 - p;
+    m_result.mAddMeaning(forced);
 }
 
 // The fourth suit where the partnership does not play it as a convention:
@@ -449,8 +481,10 @@ bool CConstr1Reading::mPreference()
     // partner's suits, with equal length in the first.
     m_meaning.m_shownStrains[m_strain] = true;
     mLength(m_strain).m_min = s.mPartnerShown(m_strain) >= 6 ? 0 : 2;
+    // No more than four of partner's second suit: with five it would be
+    // raised.
     if (IsSuitBid(s.m_callBack2))
-        mLength(StrainOf(s.m_callBack2)).m_max = 3;
+        mLength(StrainOf(s.m_callBack2)).m_max = 4;
     return mFinish();
 }
 

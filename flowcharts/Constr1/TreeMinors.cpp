@@ -236,7 +236,7 @@ TCall CConstr1Flowchart::mFourLevelMinorRaise(const CChartContext&)
     const TSuit fit = m_fitSuit;
     if (m_weMadeLastBid && m_lastBid == THREE_NOTRUMP)
         return PASS;
-    if (mSuitsCovered() && mCheapest(NOTRUMP) == THREE_NOTRUMP)
+    if (mSuitsCovered() && mCheapest(NOTRUMP) == THREE_NOTRUMP && m_hcp + m_partnerShownPoints.m_min >= 25)
         return THREE_NOTRUMP;
     if (mCheapest(fit) > FOUR_NOTRUMP) {
         if (StrainOf(m_lastBid) == fit || m_weMadeLastBid || mCheapest(fit) > FIVE_SPADES)

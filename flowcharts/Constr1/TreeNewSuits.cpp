@@ -133,7 +133,8 @@ bool CConstr1Flowchart::mUnbidFiveCard4Test(const CChartContext&)
 
 bool CConstr1Flowchart::mUnbidFiveCard5Test(const CChartContext&)
 {
-    return m_totalPoints >= 9 && mPoints() >= 19;
+    const TSuit suit = mHighestUnbidFiveCardSuit(mLowestSuitAbove(TWO_CLUBS));
+    return m_totalPoints >= 9 && mPoints() >= 19 && (suit == 5 || mPoints() >= mNewSuitValues(BID(2, suit)));
 }
 
 // The new suit, at the two level, needs the values its reading shows (the
@@ -178,7 +179,8 @@ TCall CConstr1Flowchart::mReverse(const CChartContext&)
     const TSuit suit = mHighestUnbidFiveCardSuit(mLowestSuitAbove(TWO_CLUBS));
     if (suit == 5)
         return PASS;
-    if (mPoints() < 26 || (mSystem().mIsWeakJumpShifts() && m_callCodeBack2 == MC_OPENING_BID))
+    if (mPoints() < 26 || (mSystem().mIsWeakJumpShifts() && m_callCodeBack2 == MC_OPENING_BID) ||
+        mPoints() < mNewSuitValues(BID(3, suit)))
         return BID(2, suit);
     return BID(3, suit);
 }

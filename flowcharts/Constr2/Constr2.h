@@ -93,6 +93,8 @@ private:
     // The lowest suit from `lowest` up that nobody has bid and the hand holds
     // `length` of; 5 for none.
     TSuit mFirstUnbidSuit(TSuit lowest, int length) const;
+    TCall mNewFourCardSuitBid(TCall above, int level) const;
+    bool mHasValuesFor(const CChartContext& context, TCall call);
     // The strain of the lowest legal bid when it is above `bid`, else clubs.
     TSuit mLowestSuitAbove(TCall bid) const;
     // The highest unbid suit: the fourth suit of a three-suit auction.

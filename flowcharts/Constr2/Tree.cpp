@@ -1,4 +1,5 @@
 #include "flowcharts/Constr2/Constr2.h"
+#include "flowcharts/Constr1/Constr1.h"
 
 #include "bidding/MeaningCodes.h"
 #include "flowcharts/Constr1/Constructive.h"
@@ -65,7 +66,7 @@ bool CConstr2Flowchart::mUnbidFourCard4Test(const CChartContext&)
     return true;
 }
 
-bool CConstr2Flowchart::mUnbidFourCard5Test(const CChartContext&)
+bool CConstr2Flowchart::mUnbidFourCard5Test(const CChartContext& context)
 {
     if (m_callBack2 == ONE_NOTRUMP && m_callCodeBack4 == MC_OPENING_BID) {
         // After the own opening and partner's 1NT: a new suit below the
@@ -85,18 +86,37 @@ bool CConstr2Flowchart::mUnbidFourCard5Test(const CChartContext&)
         if (suit != 5 && BID(2, suit) == m_fourthSuitBid)
             return false;
     }
-    return m_totalPoints >= 9 && mPoints() >= 19;
+    return m_totalPoints >= 9 && mPoints() >= 19 && mHasValuesFor(context, mNewFourCardSuitBid(TWO_CLUBS, 2));
 }
 
-bool CConstr2Flowchart::mUnbidFourCard6Test(const CChartContext&)
+bool CConstr2Flowchart::mUnbidFourCard6Test(const CChartContext& context)
 {
-    return mPoints() >= 23 && m_partnershipPoints.m_max >= 26;
+    return mPoints() >= 23 && m_partnershipPoints.m_max >= 26 &&
+           mHasValuesFor(context, mNewFourCardSuitBid(TWO_CLUBS, 2));
+}
+
+// The two- or three-level bid in the first unbid four-card suit, Pass for
+// none.
+TCall CConstr2Flowchart::mNewFourCardSuitBid(TCall above, int level) const
+{
+    const TSuit suit = mFirstUnbidSuit(mLowestSuitAbove(above), 4);
+    return suit == 5 ? PASS : BID(level, suit);
+}
+
+// The points together the constructive chart's reading of the new suit
+// shows: its tree bids the suit only with them.
+bool CConstr2Flowchart::mHasValuesFor(const CChartContext& context, TCall call)
+{
+    if (!IsSuitBid(call))
+        return true;
+    CConstr1Snapshot reading(m_situation);
+    reading.mPrepare(context);
+    return mPoints() >= reading.mNewSuitValues(call);
 }
 
 TCall CConstr2Flowchart::mUnbidFourCard7(const CChartContext&)
 {
-    const TSuit suit = mFirstUnbidSuit(mLowestSuitAbove(TWO_CLUBS), 4);
-    return suit == 5 ? PASS : BID(2, suit);
+    return mNewFourCardSuitBid(TWO_CLUBS, 2);
 }
 
 bool CConstr2Flowchart::mUnbidFourCard8Test(const CChartContext&)
@@ -106,15 +126,14 @@ bool CConstr2Flowchart::mUnbidFourCard8Test(const CChartContext&)
     return mFirstUnbidSuit(mLowestSuitAbove(THREE_CLUBS), mShownThreeCardSuit() ? 4 : 5) != 5;
 }
 
-bool CConstr2Flowchart::mUnbidFourCard9Test(const CChartContext&)
+bool CConstr2Flowchart::mUnbidFourCard9Test(const CChartContext& context)
 {
-    return mPoints() >= 26;
+    return mPoints() >= 26 && mHasValuesFor(context, mNewFourCardSuitBid(THREE_CLUBS, 3));
 }
 
 TCall CConstr2Flowchart::mUnbidFourCard10(const CChartContext&)
 {
-    const TSuit suit = mFirstUnbidSuit(mLowestSuitAbove(THREE_CLUBS), 4);
-    return suit == 5 ? PASS : BID(3, suit);
+    return mNewFourCardSuitBid(THREE_CLUBS, 3);
 }
 
 bool CConstr2Flowchart::mC5Test(const CChartContext&)
@@ -402,9 +421,11 @@ TCall CConstr2Flowchart::mForced(const CChartContext& context)
         return THREE_NOTRUMP;
     if (mPoints() >= 30 && m_lowestLegalBid <= FOUR_NOTRUMP)
         return FOUR_NOTRUMP;
-    if (mPoints() >= 27 && m_lastBid < FOUR_HEARTS)
-        return target == 5 ? mCheapest(StrainOf(m_lastBid) <= NOTRUMP ? StrainOf(m_lastBid) : NOTRUMP)
-                           : mCheapest(target);
+    // Without a target, the last bid's strain: a suit only with an
+    // eight-card fit in it.
+    const TStrain last = StrainOf(m_lastBid) <= NOTRUMP ? StrainOf(m_lastBid) : NOTRUMP;
+    if (mPoints() >= 27 && m_lastBid < FOUR_HEARTS && (target != 5 || last == NOTRUMP || mFit(last) >= 8))
+        return target == 5 ? mCheapest(last) : mCheapest(target);
     if (mPoints() >= 30)
         return SIX_NOTRUMP;
     return PASS;

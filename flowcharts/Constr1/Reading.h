@@ -36,6 +36,7 @@ private:
     bool mWeakJumpOvercallRaise();
     bool mPartnerBidPastThree() const;
     void mAddRebidAlternatives(int ownLength);
+    bool mFinishNewSuit();
     bool mOwnSuitRebid();
     bool mFourthSuit();
     bool mNewSuit();

@@ -148,18 +148,19 @@ bool CConstr1Reading::mRaise()
         m_meaning.m_tpRange.m_min = 24 - m_partnerPointsMax;
         return mFinish();
     }
-    mLength(suit).m_min = partnerLength >= 6 ? 2 : 8 - partnerLength;
-    // Without a jump: three cards opposite five, two opposite six (eight
-    // together); three opposite four and four in a minor opposite three,
-    // the seven-card fits the tree raises with too.
+    // Without a jump: two cards opposite six, three opposite three to
+    // five, the fits the tree raises and gives preference with; a jump
+    // shows eight cards together.
     int supportLength = 8 - partnerLength;
     if (partnerLength >= 6)
         supportLength = 2;
-    else if (partnerLength >= 4)
+    else if (partnerLength >= 3)
         supportLength = 3;
-    else if (partnerLength == 3 && !IsMajor(suit))
-        supportLength = 4;
     const bool jump = m_call >= s.m_lastBid + 16;
+    mLength(suit).m_min = jump ? (partnerLength >= 6 ? 2 : 8 - partnerLength) : supportLength;
+    // Where the tree is forced to game by its points (26 together) it
+    // raises at the three level whatever its extra strength.
+    const bool forcedRaise = m_level == 3 && !jump;
     switch (m_level) {
     case 2:
         if (s.m_opener == s.m_seat) {
@@ -179,9 +180,10 @@ bool CConstr1Reading::mRaise()
             m_meaning.m_tpRange = TRange(22 - p, 25 - p);
             mLength(suit).m_min = 8 - partnerLength;
         } else if (IsMajor(suit)) {
-            // Below the tree's game test of 24 points together.
+            // Below the tree's game test of 24 points together; from 5
+            // points when competing.
             mLength(suit).m_min = supportLength;
-            m_meaning.m_tpRange = TRange(5, 23 - p);
+            m_meaning.m_tpRange = TRange(s.m_weMadeLastBid ? 0 : 5, std::max(0, 23 - p));
         } else if (m_call > s.m_lastBid + 16 || (m_call == s.m_lastBid + 16 && s.m_weMadeLastBid)) {
             // Up to the tree's slam zone of 28 points together.
             m_meaning.m_tpRange = TRange(22 - p, 27 - p);
@@ -194,7 +196,15 @@ bool CConstr1Reading::mRaise()
                 m_meaning.m_tpRange.m_max = 27 - p;
             mLength(suit).m_min = supportLength;
         }
-        return mFinish();
+        if (!forcedRaise)
+            return mFinish();
+        {
+            CMeaning forced = m_meaning;
+            forced.m_tpRange = TRange(26 - p, 37);
+            m_result.mSetMeaning(m_meaning);
+            m_result.mAddMeaning(forced);
+        }
+        return true;
     case 4:
         if (!mPartnerBidPastThree())
             m_meaning.m_tpRange.m_min = s.m_lastBid > BID(2, suit) ? 24 - p : 26 - p;
@@ -278,9 +288,10 @@ bool CConstr1Reading::mOwnSuitRebid()
             return mFinish();
         }
         mLength(suit).m_min = 6;
-        // Over the opponents' bid, at the cheapest level, it competes: no
-        // invitation.
+        // Over the opponents' bid, at the cheapest level, it competes with
+        // a card more than shown: no invitation.
         if (!s.m_weMadeLastBid && m_call == s.mCheapest(suit)) {
+            mLength(suit).m_min = std::max(5, ownLength + 1);
             m_meaning.m_tpRange.m_max = 26 - p;
             return mFinish();
         }
@@ -420,18 +431,18 @@ bool CConstr1Reading::mNewSuit()
     switch (m_level) {
     case 1:
         m_meaning.m_tpRange.m_min = 6;
-        return mFinish();
+        return mFinishNewSuit();
     case 3:
         m_meaning.m_tpRange.m_min = s.mNewSuitValues(m_call) - p;
         if (!shownThreeCardSuit)
             mLength(suit).m_min = 5;
-        return mFinish();
+        return mFinishNewSuit();
     case 4:
         if (p >= 9)
             mLength(suit).m_min = 5;
         if (s.mNewSuitValues(m_call) > 0)
             m_meaning.m_tpRange.m_min = s.mNewSuitValues(m_call) - p;
-        return mFinish();
+        return mFinishNewSuit();
     default:
         if (mCheckbackAuction() && (m_call == BID(2, HEARTS) || m_call == BID(2, SPADES))) {
             mLength(suit).m_min = 5;
@@ -442,11 +453,27 @@ bool CConstr1Reading::mNewSuit()
         // 19: where the tree bids a new five-card suit.
         m_meaning.m_tpRange.m_min = std::max(m_meaning.m_tpRange.m_min, s.mNewSuitValues(m_call) - p);
         if (s.mOwnSideBidLowerSuitAtOneLevel(suit))
-            return mFinish();
+            return mFinishNewSuit();
         if (!shownThreeCardSuit)
             mLength(suit).m_min = 5;
-        return mFinish();
+        return mFinishNewSuit();
     }
+}
+
+// A new suit above the one level, or a long strong suit of seven cards
+// (playing tricks x2 of 12), which the tree bids as its fit whatever the
+// points.
+bool CConstr1Reading::mFinishNewSuit()
+{
+    m_result.mSetMeaning(m_meaning);
+    if (m_level >= 2) {
+        CMeaning longSuit;
+        longSuit.m_shownStrains[m_strain] = true;
+        longSuit.m_lengthRanges[m_strain].m_min = 7;
+        longSuit.m_tricksX2Range.m_min = 12;
+        m_result.mAddMeaning(longSuit);
+    }
+    return true;
 }
 
 bool CConstr1Reading::mNewSuitJump()
@@ -509,6 +536,13 @@ bool CConstr1Reading::mOpponentsSuit()
             m_result.m_secondCode = EXPLAIN_ASKING_FOR_STOPPER;
         }
         m_result.m_forcing = true;
+        return mFinish();
+    }
+    // The opponents' suit that partner has shown four of too (his
+    // take-out double): the raise the tree makes of it.
+    if (s.mPartnerShown(m_strain) >= 4) {
+        m_meaning.m_shownStrains[m_strain] = true;
+        mLength(m_strain).m_min = 8 - s.mPartnerShown(m_strain);
         return mFinish();
     }
     if (s.mPartnerShown(m_strain) == 0)

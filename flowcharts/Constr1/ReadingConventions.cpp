@@ -123,11 +123,16 @@ bool CConstr1Reading::mAgreedSuit()
         m_result.mAddMeaning(game);
         const TStrain theirs = StrainOf(s.m_lastBid);
         if (theirs <= SPADES) {
+            // At favourable vulnerability a trump fewer.
             CMeaning trumps = shown;
-            trumps.m_lengthRanges[fit].m_min = std::max(0, m_level + 5 - s.mPartnerShown(fit));
+            trumps.m_lengthRanges[fit].m_min = std::max(0, m_level + 4 - s.mPartnerShown(fit));
             trumps.m_lengthRanges[theirs].m_max = 1;
             m_result.mAddMeaning(trumps);
         }
+        // Or a trump for each trick of the level, whatever the shape.
+        CMeaning longFit = shown;
+        longFit.m_lengthRanges[fit].m_min = std::max(0, m_level + 6 - s.mPartnerShown(fit));
+        m_result.mAddMeaning(longFit);
         return true;
     } else if (m_call == BID(4, NOTRUMP)) {
         m_result.m_meaningCode = MC_ACE_ASK;
@@ -146,10 +151,12 @@ bool CConstr1Reading::mFourLevelFit()
         return false;
     m_result.m_meaningCode = MC_AGREED_SUIT;
     m_meaning.m_shownStrains[m_strain] = true;
-    // The eight-card fit the tree bids game in.
-    mLength(m_strain).m_min = 8 - s.mPartnerShown(m_strain);
-    if (m_ownPoints < 6)
-        m_meaning.m_tpRange.m_min = 6;
+    // The fits the tree bids at this level: eight cards, or three opposite
+    // four shown; from 4 points, the tree's competitive floor.
+    const int partnerLength = s.mPartnerShown(m_strain);
+    mLength(m_strain).m_min = std::max(0, std::min(8 - partnerLength, std::max(3, 7 - partnerLength)));
+    if (m_ownPoints < 4)
+        m_meaning.m_tpRange.m_min = 4;
     return mFinish();
 }
 

@@ -158,9 +158,6 @@ bool CConstr1Reading::mRaise()
         supportLength = 3;
     const bool jump = m_call >= s.m_lastBid + 16;
     mLength(suit).m_min = jump ? (partnerLength >= 6 ? 2 : 8 - partnerLength) : supportLength;
-    // Where the tree is forced to game by its points (26 together) it
-    // raises at the three level whatever its extra strength.
-    const bool forcedRaise = m_level == 3 && !jump;
     switch (m_level) {
     case 2:
         if (s.m_opener == s.m_seat) {
@@ -173,6 +170,16 @@ bool CConstr1Reading::mRaise()
             const bool major = IsMajor(suit);
             const int top = std::max((major ? 21 : 23) - p, (major ? 25 : 27) - m_partnerPointsMax);
             m_meaning.m_tpRange = TRange(std::min(4, 18 - p), top);
+            // Late support of partner's minor, which the tree gives with
+            // fewer than 10 HCP whatever its shape.
+            if (!major && s.mOwnShown(suit) == 0) {
+                CMeaning late = m_meaning;
+                late.m_tpRange = TRange(0, 37);
+                late.m_hcpRange.m_max = 9;
+                m_result.mSetMeaning(m_meaning);
+                m_result.mAddMeaning(late);
+                return true;
+            }
         }
         return mFinish();
     case 3:
@@ -196,16 +203,19 @@ bool CConstr1Reading::mRaise()
                 m_meaning.m_tpRange.m_max = 27 - p;
             mLength(suit).m_min = supportLength;
         }
-        if (!forcedRaise)
-            return mFinish();
         {
+            // Where the tree is forced to game by its points (26
+            // together) it raises at the three level whatever its extra
+            // strength, with the support of a simple raise.
             CMeaning forced = m_meaning;
             forced.m_tpRange = TRange(26 - p, 37);
+            forced.m_lengthRanges[suit].m_min = supportLength;
             m_result.mSetMeaning(m_meaning);
             m_result.mAddMeaning(forced);
         }
         return true;
     case 4:
+        mLength(suit).m_min = supportLength;
         if (!mPartnerBidPastThree())
             m_meaning.m_tpRange.m_min = s.m_lastBid > BID(2, suit) ? 24 - p : 26 - p;
         return mFinish();
@@ -292,7 +302,6 @@ bool CConstr1Reading::mOwnSuitRebid()
         // a card more than shown: no invitation.
         if (!s.m_weMadeLastBid && m_call == s.mCheapest(suit)) {
             mLength(suit).m_min = std::max(5, ownLength + 1);
-            m_meaning.m_tpRange.m_max = 26 - p;
             return mFinish();
         }
         // The invitation: 24 points together, each card past six counting
@@ -466,6 +475,16 @@ bool CConstr1Reading::mNewSuit()
 bool CConstr1Reading::mFinishNewSuit()
 {
     m_result.mSetMeaning(m_meaning);
+    // A suit partner has shown three cards of (by a double, say): the fit
+    // the tree competes in.
+    const int partnerLength = m_snapshot.mPartnerShown(m_strain);
+    if (partnerLength >= 3) {
+        CMeaning fit;
+        fit.m_shownStrains[m_strain] = true;
+        fit.m_lengthRanges[m_strain].m_min = std::max(0, 8 - partnerLength);
+        fit.m_tpRange.m_min = 4;
+        m_result.mAddMeaning(fit);
+    }
     if (m_level >= 2) {
         CMeaning longSuit;
         longSuit.m_shownStrains[m_strain] = true;

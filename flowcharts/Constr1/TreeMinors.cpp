@@ -254,7 +254,7 @@ TCall CConstr1Flowchart::mMinorSignOff(const CChartContext&)
     if (m_weMadeLastBid && m_lastBid == THREE_NOTRUMP)
         return PASS;
     // Below 4 points a competitive raise says more than the hand holds.
-    if (!m_weMadeLastBid && m_totalPoints < 4)
+    if ((!m_weMadeLastBid || m_callBack1 == DOUBLE) && m_totalPoints < 4)
         return PASS;
     if (cheapest < TWO_NOTRUMP) {
         // After 1x-1M-1NT clubs are the conventional 2C's: pass 1NT.

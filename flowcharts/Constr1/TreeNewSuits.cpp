@@ -165,7 +165,8 @@ bool CConstr1Flowchart::mUnbidFiveCard8Test(const CChartContext&)
 
 bool CConstr1Flowchart::mUnbidFiveCard9Test(const CChartContext&)
 {
-    return mPoints() >= 25;
+    const TSuit suit = mHighestUnbidFiveCardSuit(mLowestSuitAbove(THREE_CLUBS));
+    return mPoints() >= 25 && (suit == 5 || mPoints() >= mNewSuitValues(BID(3, suit)));
 }
 
 TCall CConstr1Flowchart::mUnbidFiveCard10(const CChartContext&)

@@ -302,19 +302,30 @@ TCall CConstr2Flowchart::mVOXAOrvikFourthSuit1(const CChartContext&)
     // suit bid of partner's names a suit to stay in.
     if (m_hcp <= 5 && IsSuitBid(m_callBack2) && mLength(StrainOf(m_callBack2)) == 3)
         return PASS;
+    TCall call = SEVEN_NOTRUMP;
     if (m_hcp <= 9)
-        return ONE_NOTRUMP;
-    if (m_hcp == 10)
-        return m_stoppers[mFourthSuit()] < 1 ? ONE_NOTRUMP : TWO_NOTRUMP;
-    if (m_hcp == 11)
-        return TWO_NOTRUMP;
-    if (m_hcp == 12)
-        return m_playingTricksX2 >= 10 ? THREE_NOTRUMP : TWO_NOTRUMP;
-    if (m_hcp <= 17)
-        return THREE_NOTRUMP;
-    if (m_hcp <= 23)
-        return SIX_NOTRUMP;
-    return SEVEN_NOTRUMP;
+        call = ONE_NOTRUMP;
+    else if (m_hcp == 10)
+        call = m_stoppers[mFourthSuit()] < 1 ? ONE_NOTRUMP : TWO_NOTRUMP;
+    else if (m_hcp == 11)
+        call = TWO_NOTRUMP;
+    else if (m_hcp == 12)
+        call = m_playingTricksX2 >= 10 ? THREE_NOTRUMP : TWO_NOTRUMP;
+    else if (m_hcp <= 17)
+        call = THREE_NOTRUMP;
+    else if (m_hcp <= 23)
+        call = SIX_NOTRUMP;
+    // Each notrump level needs the high cards its reading shows with
+    // partner's points: 5 for 1NT, 23 for 2NT, 32 for 6NT; short of them
+    // the level below.
+    const int together = m_hcp + m_partnerShownPoints.m_min;
+    if (call == SIX_NOTRUMP && together < 32)
+        call = THREE_NOTRUMP;
+    if (call == TWO_NOTRUMP && together < 23)
+        call = ONE_NOTRUMP;
+    if (call == ONE_NOTRUMP && m_hcp < 5)
+        call = PASS;
+    return call;
 }
 
 bool CConstr2Flowchart::mFourthSuit1Test(const CChartContext&)
@@ -419,7 +430,8 @@ TCall CConstr2Flowchart::mForced(const CChartContext& context)
         return m_lowestLegalBid > THREE_NOTRUMP ? PASS : mCheapest(target);
     if (m_lowestLegalBid <= THREE_NOTRUMP)
         return THREE_NOTRUMP;
-    if (mPoints() >= 30 && m_lowestLegalBid <= FOUR_NOTRUMP)
+    // The ace ask with slam values as its reading shows them.
+    if (mPoints() >= 32 && m_lowestLegalBid <= FOUR_NOTRUMP)
         return FOUR_NOTRUMP;
     // Without a target, the last bid's strain: a suit only with an
     // eight-card fit in it.

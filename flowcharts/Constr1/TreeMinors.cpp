@@ -87,7 +87,10 @@ bool CConstr1Flowchart::mMinorRebidTest(const CChartContext&)
 // together, still biddable at the two level.
 bool CConstr1Flowchart::mCanSupportMinorLate(TSuit suit) const
 {
-    return mCheapest(suit) <= TWO_DIAMONDS && mFit(suit) >= 7 && mLength(suit) >= 4 && mOwnShown(suit) == 0;
+    // Partner's minor: a minor he has not shown would be a new suit (the
+    // fourth suit, say), not support.
+    return mCheapest(suit) <= TWO_DIAMONDS && mFit(suit) >= 7 && mLength(suit) >= 4 && mOwnShown(suit) == 0 &&
+           mPartnerShown(suit) > 0;
 }
 
 TCall CConstr1Flowchart::mNewDelayedSupport(const CChartContext&)

@@ -108,6 +108,8 @@ public:
     TPlayer mFindDeclarer(TStrain strain, TPartnership partnership);
 
     CHand& mGetHand() { return m_hand; }
+    // The whole evaluation of the hand, as the last mEvaluateHand left it.
+    const CHandEvaluation& mGetEvaluation() const { return m_evaluation; }
     CFixedLenVecSuit4<int>& mGetHoldings() { return m_evaluation.m_holdings; }
     int& mGetHoldingIn(TSuit suit) { return m_evaluation.m_holdings[suit]; }
     CFixedLenVecSuit4<int>& mGetSuitLengths() { return m_evaluation.m_lengths; }

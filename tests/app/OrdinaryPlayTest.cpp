@@ -370,7 +370,8 @@ TEST_F(OrdinaryPlayTest, AWholeGameFromTheMenuToTheOpeningScreen)
     EXPECT_TRUE(reviewedTricks == 13 || mTable().m_tricksWon[0] + mTable().m_tricksWon[1] == 13);
     ASSERT_TRUE(mPlayUntil([&] { return mRunsOf(CSpecifyContractDlg::IDD) == 1; }));
     EXPECT_EQ(mTable().m_duplicateScore.m_BoardsScored, 1);
-    ASSERT_EQ(mDoc().m_phase, START_OF_CARDPLAY);
+    // The play has begun: the computer has led when it holds the lead.
+    ASSERT_TRUE(mDoc().m_phase == START_OF_CARDPLAY || mDoc().m_phase == DURING_CARDPLAY) << mDoc().m_phase;
     mAdvance(100);
     ASSERT_TRUE(mFrame().mIsCommandEnabled(NCmd::Autoplay));
     mFrame().mUserCommand(NCmd::Autoplay);

@@ -220,7 +220,13 @@ TEST(Constr1Reading, NotrumpBidsShowTheRestOfTheGameValues)
         const CEngineCallInfo info = Read(bench, c.m_call);
         SCOPED_TRACE(c.m_call);
         EXPECT_EQ(info.m_meaningCode, MC_NOTRUMP);
-        const CMeaning& meaning = OnlyMeaning(info);
+        // 3NT also by 26 points together, where the second half is forced
+        // to game by them.
+        const bool game = std::string(c.m_call) == "3NT";
+        ASSERT_EQ(info.m_alternatives.mSize(), game ? 2 : 1);
+        if (game)
+            EXPECT_EQ(info.m_alternatives[1].m_tpRange, TRange(14, 37));
+        const CMeaning& meaning = info.m_alternatives[0];
         EXPECT_EQ(meaning.m_hcpRange, c.m_hcp);
         EXPECT_TRUE(meaning.m_shownStrains[NOTRUMP]);
         // A singleton in partner's suit is allowed, a void is not.

@@ -66,7 +66,8 @@ TEST(Constr2, NoPenaltyDoubleOfARaisedOneLevelSuitWithResponsiveDoubles)
 }
 
 // Partner's 1C and 1S around the own 1H, diamonds the fourth suit: notrump
-// by the high-card points.
+// by the high-card points, each level only with the high cards its reading
+// shows together with partner's 12 points (23 for 2NT, 32 for 6NT).
 TEST(Constr2, FourthSuitNotrumpByTheHighCards)
 {
     struct TCase {
@@ -76,7 +77,8 @@ TEST(Constr2, FourthSuitNotrumpByTheHighCards)
         std::string m_call;
     };
     const TCase cases[] = {
-        {10, 0, 8, "1NT"}, {10, 2, 8, "2NT"}, {12, 2, 9, "2NT"}, {12, 2, 10, "3NT"}, {18, 2, 12, "6NT"},
+        {10, 0, 8, "1NT"}, {10, 2, 8, "1NT"}, {11, 2, 8, "2NT"}, {12, 2, 9, "2NT"},
+        {12, 2, 10, "3NT"}, {18, 2, 12, "3NT"}, {20, 2, 12, "6NT"},
     };
     for (const TCase& c : cases) {
         CConstrBench bench;
@@ -106,7 +108,7 @@ TEST(Constr2, FourthSuitLeafPassesOnlyInPartnersBidSuit)
         bench.mCall(std::string(partnersLast) == "1S" ? "P" : "1S", Suit(SPADES, 5));
         bench.mCall(partnersLast, std::string(partnersLast) == "1S" ? Suit(SPADES, 3) : CMeaning());
         bench.mCall("P");
-        bench.mSetHand(SOUTH, "432.Q432.532.432");
+        bench.mSetHand(SOUTH, "432.KQ32.532.432");
         CConstr2Flowchart chart(bench.mSituation(SOUTH));
         chart.mPrepareNodes(bench.m_context);
         EXPECT_EQ(chart.mVOXAOrvikFourthSuit1(bench.m_context),

@@ -370,11 +370,14 @@ TEST_P(StaymanReading, ShowsWhatTheCallHolds)
 const TStaymanReading kReadingCases[] = {
     {.m_label = "SmolenThreeHearts", .m_auction = kDenied, .m_call = "3H", .m_code = 59, .m_secondCode = 88,
      .m_alternatives = {"TP 10-37 H 4-13 S 5-13 shown S"}, .m_slots = kSmolen},
+    // Game values (25 HCP together, the tree's test), or the six-card
+    // major the constructive chart invites with (22 points).
     {.m_label = "ThreeHeartsWithoutSmolen", .m_auction = kDenied, .m_call = "3H", .m_code = 2,
-     .m_alternatives = {"HCP 10-37 H 5-13 shown H"}},
+     .m_alternatives = {"HCP 9-37 H 5-13 shown H", "TP 6-37 H 5-13 shown H"}},
     {.m_label = "Pass", .m_auction = kDenied, .m_call = "P", .m_code = 0, .m_alternatives = {"HCP 0-6"}},
+    // The invitation by high cards, or by 26 points with fewer.
     {.m_label = "TwoNotrumpShowsTheOtherMajor", .m_auction = "1NT P 2C P 2H P", .m_call = "2NT", .m_code = 8,
-     .m_alternatives = {"TP 0-10 HCP 7-8 H 0-3 S 4-13"}},
+     .m_alternatives = {"HCP 7-8 H 0-3 S 4-13", "TP 10-37 HCP 0-8 H 0-3 S 4-13"}},
     {.m_label = "ThreeNotrump", .m_auction = kDenied, .m_call = "3NT", .m_code = 8,
      .m_alternatives = {"HCP 9-37"}},
     // 3C counts partner's shown HCP (25 - 16), 3D is a fixed 10.
@@ -404,7 +407,7 @@ const TStaymanReading kReadingCases[] = {
     {.m_label = "ForumDJumpInAMajor", .m_auction = kDenied, .m_call = "3S", .m_code = 0, .m_gameForcing = true,
      .m_alternatives = {"TP 9-37 HCP 9-37 H 4-4 S 5-5"}, .m_slots = {{"BIDDING_SYSTEM", "FORUM_D"}}},
     {.m_label = "TwoSpadesNatural", .m_auction = kDenied, .m_call = "2S", .m_code = 2,
-     .m_alternatives = {"TP 0-10 HCP 0-9 S 5-13 shown S"}},
+     .m_alternatives = {"HCP 0-9 S 5-13 shown S"}},
     // La Majeure's jump in an unbid major is read by the constructive chart:
     // a forcing jump in a new suit.
     {.m_label = "LaMajeureJumpGoesToTheConstructiveChart", .m_auction = kDenied, .m_call = "3S",

@@ -203,6 +203,9 @@ bool CConstr1Reading::mRaise()
                 m_meaning.m_tpRange.m_max = 27 - p;
             mLength(suit).m_min = supportLength;
         }
+        // A jump shows its fit: partner counts on it to bid game.
+        if (jump)
+            return mFinish();
         {
             // Where the tree is forced to game by its points (26
             // together) it raises at the three level whatever its extra

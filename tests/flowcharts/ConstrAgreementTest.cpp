@@ -101,6 +101,8 @@ const TAgreementCase kConstr1Cases[] = {
     {"ForcedToGameBidsNotrump", "P 1S P 2H 3C P P 3D P 3S P", "6.KQT943.J7643.A", "3NT"},
     // Late support only of a minor partner has shown.
     {"NoLateSupportOfAnUnbidMinor", "P P P 1H P 1S P 2C P", "AJ43.J.Q876532.6", "P"},
+    // A jump raise shows the fit: opener goes on to game with his extras.
+    {"JumpRaiseOfTheSecondSuitAccepted", "1C P 1D P 1H P 3H P", "AT86.KJ83.A.KJ93", "4H"},
 };
 
 const TAgreementCase kStaymanCases[] = {
@@ -119,6 +121,8 @@ const TAgreementCase kStaymanCases[] = {
     {"Gerber", "1NT P 2C P 2H P", "AKT643.AQJ6.J3.5", "4C"},
     // The minor it cannot bid any more becomes a double.
     {"DoubleWhereTheMinorIsGone", "P 1NT P 2C 3S P P", "AK.K532.KJ843.42", "X"},
+    // The invitational raise of the answer: a maximum accepts.
+    {"InvitationAcceptedWithAMaximum", "1NT P 2C P 2S P 3S P", "AK43.Q2.JT9.AK84", "4S"},
 };
 // clang-format on
 

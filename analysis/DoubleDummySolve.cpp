@@ -6,10 +6,16 @@
 #include "analysis/BitTables.h"
 #include "analysis/DoubleDummy.h"
 #include "analysis/DoubleDummySearch.h"
+#include "model/Ut.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
+#include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -466,8 +472,96 @@ TDoubleDummyResult CDoubleDummyContext::mSolve(int timeLimitMs, const TSolverHan
                                                int tricksPlayed, int cardsInTrick, const TTrickCards& trickCards,
                                                int lowTricks, int highTricks)
 {
-    // A position the search cannot take is a caller's error.
-    auto refuse = [] { throw std::out_of_range("CDoubleDummyContext::mSolve()"); };
+    // A position the search cannot take is a caller's error. The checks
+    // below only find that something is wrong; what it is, the error says
+    // after a second look, which only a refused position pays for.
+    const auto refuse = [&] {
+        auto seatText = [](int seat) {
+            std::ostringstream out;
+            if (seat >= NORTH && seat <= WEST)
+                CUt::mWriteSeat(out, seat);
+            else
+                out << "seat " << seat;
+            return out.str();
+        };
+        auto cardText = [](int suit, int rank) {
+            std::ostringstream out;
+            CUt::mWriteCard(out, TCard{suit, rank});
+            return out.str();
+        };
+        auto lowest = [](int cards) { return cards & -cards; };
+        const auto why = [&]() -> std::string {
+            if (seatToPlay < NORTH || seatToPlay > WEST)
+                return "the seat to play, " + std::to_string(seatToPlay) + ", is no seat";
+            if (trump < CLUBS || trump > NOTRUMP)
+                return "the trump, " + std::to_string(trump) + ", is no strain";
+            if (tricksPlayed < 0 || tricksPlayed > 12)
+                return std::to_string(tricksPlayed) + " tricks played, not 0 to 12";
+            if (cardsInTrick < 0 || cardsInTrick > 3)
+                return std::to_string(cardsInTrick) + " cards in the trick, not 0 to 3";
+            // Where each card is, in the order the checks take them.
+            struct TPlace {
+                std::string m_name;
+                std::array<int, 4> m_cards{};
+            };
+            std::vector<TPlace> places;
+            places.push_back({"played in an earlier trick", {}});
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                places.back().m_cards[s] = playedCards[s];
+            for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+                places.push_back({"in " + seatText(seat) + "'s hand", {}});
+                for (TSuit s = CLUBS; s <= SPADES; ++s)
+                    places.back().m_cards[s] = hands[seat].m_holdings[s];
+            }
+            for (int i = 0; i < cardsInTrick; ++i) {
+                const TCard& c = trickCards[i];
+                const TPlayer player = (seatToPlay - (cardsInTrick - i) + 8) % 4;
+                if (c.suit < CLUBS || c.suit > SPADES || c.rank <= 0 || c.rank > ACE || (c.rank & (c.rank - 1)))
+                    return "card " + std::to_string(i + 1) + " of the trick is no card";
+                places.push_back({"played to this trick by " + seatText(player), {}});
+                places.back().m_cards[c.suit] = c.rank;
+                const int stillHeld = hands[player].m_holdings[trickCards[0].suit] & WHOLE_SUIT;
+                if (c.suit != trickCards[0].suit && stillHeld != 0)
+                    return seatText(player) + " revoked: the " + cardText(c.suit, c.rank) +
+                           " to this trick while holding the " + cardText(trickCards[0].suit, lowest(stillHeld));
+            }
+            int seen[4] = {};
+            for (const TPlace& place : places)
+                for (TSuit s = CLUBS; s <= SPADES; ++s) {
+                    if (place.m_cards[s] & ~WHOLE_SUIT)
+                        return "the cards " + place.m_name + " hold bits that are no card";
+                    if (const int twice = place.m_cards[s] & seen[s]) {
+                        for (const TPlace& first : places)
+                            if (first.m_cards[s] & lowest(twice))
+                                return "the " + cardText(s, lowest(twice)) + " is " + first.m_name + " and " +
+                                       place.m_name;
+                    }
+                    seen[s] |= place.m_cards[s];
+                }
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                if (seen[s] != WHOLE_SUIT)
+                    return "the " + cardText(s, lowest(~seen[s] & WHOLE_SUIT)) +
+                           " is nowhere: in no hand, not in the trick and not played";
+            int playedCount = 0;
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                playedCount += std::popcount(static_cast<unsigned>(playedCards[s]));
+            if (playedCount != 4 * tricksPlayed)
+                return std::to_string(playedCount) + " cards played in earlier tricks, not 4 for each of the " +
+                       std::to_string(tricksPlayed) + " tricks played";
+            for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+                int cards = 0;
+                for (TSuit s = CLUBS; s <= SPADES; ++s)
+                    cards += std::popcount(static_cast<unsigned>(hands[seat].m_holdings[s]));
+                for (int i = 0; i < cardsInTrick; ++i)
+                    cards += (seatToPlay - (cardsInTrick - i) + 8) % 4 == seat ? 1 : 0;
+                if (cards != 13 - tricksPlayed)
+                    return seatText(seat) + " has " + std::to_string(cards) + " cards with the trick's, not " +
+                           std::to_string(13 - tricksPlayed);
+            }
+            return "the position cannot be played";
+        };
+        throw std::out_of_range("CDoubleDummyContext::mSolve(): " + why());
+    };
     if (seatToPlay < NORTH || seatToPlay > WEST || trump < CLUBS || trump > NOTRUMP || tricksPlayed < 0 ||
         tricksPlayed > 12 || cardsInTrick < 0 || cardsInTrick > 3)
         refuse();
@@ -494,7 +588,11 @@ TDoubleDummyResult CDoubleDummyContext::mSolve(int timeLimitMs, const TSolverHan
             (seen[c.suit] & c.rank))
             refuse();
         seen[c.suit] |= c.rank;
-        ++cardsOf[(seatToPlay - (cardsInTrick - i) + 8) % 4];
+        const TPlayer player = (seatToPlay - (cardsInTrick - i) + 8) % 4;
+        // A seat that did not follow suit holds none of the suit led.
+        if (c.suit != trickCards[0].suit && hands[player].m_holdings[trickCards[0].suit] != 0)
+            refuse();
+        ++cardsOf[player];
     }
     int playedCount = 0;
     for (TSuit s = CLUBS; s <= SPADES; ++s) {

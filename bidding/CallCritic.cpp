@@ -7,7 +7,7 @@
 // and the legality of what is left.
 
 #include "bidding/BiddingSituation.h"
-#include "bidding/ChartStandIns.h"
+#include "bidding/NamedCharts.h"
 #include "bidding/ComputeChart.h"
 #include "bidding/InterpChart.h"
 #include "bidding/MeaningCodes.h"
@@ -306,7 +306,7 @@ TCall CComputeChart::mCriticizeCall(CBiddingSituation& situation, const TCall& c
     TCall critic = call;
 
     // Very strong hands, when the Slam chart does not take them.
-    if (s.mPlayingTricksX2() >= 22 && !CChartStandIns::mApplies("Slam", s, context))
+    if (s.mPlayingTricksX2() >= 22 && !CNamedCharts::mApplies("Slam", s, context))
         critic = SlamDecision(s, critic);
 
     // A bid below the lowest legal bid, or above seven notrump, is no bid

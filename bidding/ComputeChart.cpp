@@ -1,7 +1,7 @@
 #include "bidding/ComputeChart.h"
 
 #include "bidding/ChartList.h"
-#include "bidding/ChartStandIns.h"
+#include "bidding/NamedCharts.h"
 
 #include <cassert>
 #include <stdexcept>
@@ -57,8 +57,8 @@ std::vector<std::pair<std::string, std::string>> CComputeChart::mListCharts()
 
 bool CComputeChart::mAllChartsApply(CBiddingSituation& situation, const CChartContext& context)
 {
-    for (std::string_view name : CChartStandIns::ALL_CHARTS) {
-        if (!CChartStandIns::mApplies(name, situation, context))
+    for (std::string_view name : CNamedCharts::ALL_CHARTS) {
+        if (!CNamedCharts::mApplies(name, situation, context))
             return false;
     }
     return true;

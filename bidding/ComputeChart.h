@@ -66,8 +66,8 @@ public:
     // (short name, title) of every registered chart, in list order.
     static std::vector<std::pair<std::string, std::string>> mListCharts();
     // True only when every one of the 42 flowcharts applies, asked one by
-    // one in a fixed order and stopping at the first that does not. A
-    // flowchart that is not built yet never applies (bidding/ChartStandIns.h).
+    // one in a fixed order and stopping at the first that does not. A name
+    // no chart is registered under never applies (bidding/NamedCharts.h).
     static bool mAllChartsApply(CBiddingSituation& situation, const CChartContext& context);
     // The first registered chart of that short name in list order, or null.
     static const CComputeChart* mFindChart(std::string_view shortName);

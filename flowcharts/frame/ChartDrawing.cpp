@@ -71,8 +71,6 @@ private:
 
 std::string LinkedTitle(const TNodeInfo& node, const TChartTitleOf& titleOf)
 {
-    if (node.m_linkToStandIn)
-        return std::string(node.m_linkTarget) + " (not built yet)";
     const std::string title = titleOf(node.m_linkTarget);
     return title.empty() ? std::string(node.m_linkTarget) : title;
 }
@@ -131,11 +129,9 @@ TChartDrawing LayOut(const CTreeView& tree, std::string_view title, const std::v
         case ENodeKind::kLink: {
             const std::string linked = LinkedTitle(node, titleOf);
             text.m_commentary.push_back("Continues in: " + linked);
-            if (!node.m_linkToStandIn) {
-                text.m_link = node.m_linkTarget;
-                if (std::find(continuesIn.begin(), continuesIn.end(), linked) == continuesIn.end())
-                    continuesIn.push_back(linked);
-            }
+            text.m_link = node.m_linkTarget;
+            if (std::find(continuesIn.begin(), continuesIn.end(), linked) == continuesIn.end())
+                continuesIn.push_back(linked);
             break;
         }
         case ENodeKind::kLeaf:

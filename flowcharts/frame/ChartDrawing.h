@@ -72,8 +72,7 @@ std::vector<std::string> WrapText(std::string_view text, std::size_t width);
 
 // The boxes, lines and texts of the tree. The introduction is the title,
 // the prose (paragraphs, wrapped) and one line per chart the tree continues
-// in. A link to a chart that is only a stand-in is an end box without a
-// link: the stand-in answers at once and records no answers.
+// in.
 TChartDrawing LayOut(const CTreeView& tree, std::string_view title, const std::vector<std::string>& prose,
                      const TChartTitleOf& titleOf);
 

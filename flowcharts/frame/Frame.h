@@ -43,8 +43,7 @@
 // only: a link node runs another chart's tree (Link<CYFlowchart>), and an
 // interpretation routine hands a call to another chart's snapshot
 // (mDelegateInterpretation<CYSnapshot>, or mDelegateRestricted with the own
-// meaning). Before chart Y exists, CFlowchartStandIn<"Y"> and
-// CSnapshotStandIn<"Y"> stand in for it (StandIns.h). Nodes that compare
+// meaning). Nodes that compare
 // candidate contracts ask mJudgeCalls (CallJudge.h), or
 // mJudgeCallsWithPartner on a trial situation that narrows what partner
 // holds (TrialSituation.h).
@@ -87,5 +86,4 @@
 #include "flowcharts/frame/ChartTrace.h"
 #include "flowcharts/frame/MeaningBuilder.h"
 #include "flowcharts/frame/NodeTable.h"
-#include "flowcharts/frame/StandIns.h"
 #include "flowcharts/frame/TrialSituation.h"

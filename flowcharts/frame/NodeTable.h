@@ -44,7 +44,6 @@ struct TNodeInfo {
     std::string_view m_yesName;     // decision nodes
     std::string_view m_noName;
     std::string_view m_linkTarget;  // link nodes: the short name of the chart they run
-    bool m_linkToStandIn = false;   // link nodes: the chart is a stand-in, which answers Pass at once
     int m_yes = -1;                 // row of the yes successor
     int m_no = -1;
 };
@@ -221,8 +220,6 @@ constexpr TChartFreeNode Link(std::string_view name, std::string_view text)
     node.m_info.m_kind = ENodeKind::kLink;
     node.m_info.m_text = text;
     node.m_info.m_linkTarget = TFlowchart::kChart.m_shortName;
-    // Only stand-ins have no title (StandIns.h).
-    node.m_info.m_linkToStandIn = TFlowchart::kChart.m_title.empty();
     node.m_link = &RunLinkedChart<TFlowchart>;
     return node;
 }

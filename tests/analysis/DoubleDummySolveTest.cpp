@@ -184,21 +184,59 @@ TEST(DoubleDummySolve, TimeLimit)
     }
 }
 
-TEST(DoubleDummySolve, PositionsThatCannotBeSolvedAreRefused)
+TEST(DoubleDummySolve, PositionsThatCannotBeSolvedAreRefusedWithWhatIsWrong)
 {
     auto context = std::make_unique<CDoubleDummyContext>();
     const test::TSolverArguments a = test::ArgumentsOf(test::EndingOfDeal(kDeal, NOTRUMP, NORTH));
-    TSolverHands twice = a.hands;
-    twice[EAST].m_holdings[SPADES] |= ACE; // West's ace of spades also in East's hand
-    TSolverHands missing = a.hands;
-    missing[NORTH].m_holdings[SPADES] &= ~QUEEN;
-    const char* text = "CDoubleDummyContext::mSolve()";
-    EXPECT_OUT_OF_RANGE(context->mSolve(0, twice, a.played, NORTH, NOTRUMP, 0, 0, a.trick, 0, 13), text);
-    EXPECT_OUT_OF_RANGE(context->mSolve(0, missing, a.played, NORTH, NOTRUMP, 0, 0, a.trick, 0, 13), text);
-    EXPECT_OUT_OF_RANGE(context->mSolve(0, a.hands, a.played, NORTH, 5, 0, 0, a.trick, 0, 13), text);
-    EXPECT_OUT_OF_RANGE(context->mSolve(0, a.hands, a.played, NOBODY, NOTRUMP, 0, 0, a.trick, 0, 13), text);
-    EXPECT_OUT_OF_RANGE(context->mSolve(0, a.hands, a.played, NORTH, NOTRUMP, 0, 1, a.trick, 0, 13), text);
-    EXPECT_OUT_OF_RANGE(context->mSolve(0, a.hands, a.played, NORTH, NOTRUMP, 13, 0, a.trick, 0, 13), text);
+    auto card = [](const char* text) { return test::CardFromText(text); };
+    auto without = [](TSolverHands hands, TPlayer seat, const TCard& card) {
+        hands[seat].m_holdings[card.suit] &= ~card.rank;
+        --hands[seat].m_lengths[card.suit];
+        return hands;
+    };
+    auto with = [](TSolverHands hands, TPlayer seat, const TCard& card) {
+        hands[seat].m_holdings[card.suit] |= card.rank;
+        ++hands[seat].m_lengths[card.suit];
+        return hands;
+    };
+    TTrickCards spadeLed;
+    spadeLed[0] = card("6S");
+    TTrickCards heartOnIt = spadeLed;
+    heartOnIt[1] = card("9H");
+    struct TCase {
+        TSolverHands hands;
+        TPlayer seat;
+        TStrain trump;
+        int tricksPlayed;
+        int cardsInTrick;
+        TTrickCards trick;
+        const char* why;
+    };
+    const TCase cases[] = {
+        {with(a.hands, EAST, card("AS")), NORTH, NOTRUMP, 0, 0, a.trick, "the AS is in East's hand and in West's hand"},
+        {without(a.hands, NORTH, card("QS")), NORTH, NOTRUMP, 0, 0, a.trick,
+         "the QS is nowhere: in no hand, not in the trick and not played"},
+        {with(without(a.hands, EAST, card("3S")), NORTH, card("3S")), NORTH, NOTRUMP, 0, 0, a.trick,
+         "North has 14 cards with the trick's, not 13"},
+        {a.hands, NORTH, 5, 0, 0, a.trick, "the trump, 5, is no strain"},
+        {a.hands, NOBODY, NOTRUMP, 0, 0, a.trick, "the seat to play, 4, is no seat"},
+        {a.hands, NORTH, NOTRUMP, 13, 0, a.trick, "13 tricks played, not 0 to 12"},
+        {a.hands, NORTH, NOTRUMP, 0, 4, a.trick, "4 cards in the trick, not 0 to 3"},
+        {a.hands, EAST, NOTRUMP, 0, 1, spadeLed, "the 6S is in North's hand and played to this trick by North"},
+        {without(without(a.hands, NORTH, card("6S")), EAST, card("9H")), SOUTH, NOTRUMP, 0, 2, heartOnIt,
+         "East revoked: the 9H to this trick while holding the 3S"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_OUT_OF_RANGE(context->mSolve(0, c.hands, a.played, c.seat, c.trump, c.tricksPlayed, c.cardsInTrick,
+                                            c.trick, 0, 13),
+                            std::string("CDoubleDummyContext::mSolve(): ") + c.why);
+    // A discard by a seat void in the suit led is no revoke.
+    TSolverHands voidInSpades = without(without(a.hands, NORTH, card("6S")), EAST, card("9H"));
+    for (const char* spade : {"8S", "7S", "3S"})
+        voidInSpades = with(without(voidInSpades, EAST, card(spade)), WEST, card(spade));
+    for (const char* heart : {"AH", "QH", "4H"})
+        voidInSpades = with(without(voidInSpades, WEST, card(heart)), EAST, card(heart));
+    EXPECT_NO_THROW(context->mSolve(0, voidInSpades, a.played, SOUTH, NOTRUMP, 0, 2, heartOnIt, 0, 13));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "bidding/ChartStandIns.h"
+#include "bidding/NamedCharts.h"
 #include "bidding/ComputeChart.h"
 #include "model/Call.h"
 #include "tests/support/TableStateTestDouble.h"
@@ -153,22 +153,22 @@ TEST(ComputeChart, AllChartsApplyAsksAllFortyTwoInTheirFixedOrder)
     CBiddingSituation situation = table.mBiddingSituation(SOUTH);
     const CChartContext context;
 
-    // Not one of the flowcharts is built in this program: their stand-ins
-    // never apply.
+    // Not one of the flowcharts is linked into this program: a name no
+    // chart is registered under never applies.
     EXPECT_FALSE(CComputeChart::mAllChartsApply(situation, context));
-    EXPECT_FALSE(CChartStandIns::mApplies("Slam", situation, context));
+    EXPECT_FALSE(CNamedCharts::mApplies("Slam", situation, context));
 
-    // Charts registered under the 42 names replace the stand-ins. They are
-    // asked in the fixed order, not by priority or list order.
+    // Charts registered under the 42 names answer. They are asked in the
+    // fixed order, not by priority or list order.
     std::vector<std::string> log;
     std::vector<std::unique_ptr<CTestComputeChart>> charts;
     int key = 42;
-    for (std::string_view name : CChartStandIns::ALL_CHARTS) {
+    for (std::string_view name : CNamedCharts::ALL_CHARTS) {
         charts.push_back(std::make_unique<CTestComputeChart>(key, key, std::string(name), true, PASS, &log));
         --key;
     }
     EXPECT_TRUE(CComputeChart::mAllChartsApply(situation, context));
-    EXPECT_EQ(log, std::vector<std::string>(CChartStandIns::ALL_CHARTS.begin(), CChartStandIns::ALL_CHARTS.end()));
+    EXPECT_EQ(log, std::vector<std::string>(CNamedCharts::ALL_CHARTS.begin(), CNamedCharts::ALL_CHARTS.end()));
 
     // The first that does not apply ends the question.
     charts[6]->m_applies = false;  // Convres2

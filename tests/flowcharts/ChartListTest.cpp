@@ -1,4 +1,4 @@
-#include "bidding/ChartStandIns.h"
+#include "bidding/NamedCharts.h"
 #include "bidding/ComputeChart.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 TEST(ChartList, TheFortyTwoChartsAreListedFromOpeningToPgf)
 {
     const auto built = [](std::string_view name) { return CComputeChart::mFindChart(name) != nullptr; };
-    if (!std::all_of(CChartStandIns::ALL_CHARTS.begin(), CChartStandIns::ALL_CHARTS.end(), built))
+    if (!std::all_of(CNamedCharts::ALL_CHARTS.begin(), CNamedCharts::ALL_CHARTS.end(), built))
         GTEST_SKIP() << "not every flowchart is built yet";
 
     const auto charts = CComputeChart::mListCharts();

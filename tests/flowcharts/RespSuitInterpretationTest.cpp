@@ -146,8 +146,8 @@ const TReadingCase kHigherOpeningCases[] = {
      .m_secondCode = 27, .m_alternatives = {""}},
     {.m_label = "FourNotrumpAfterFourSpades", .m_slots = kTwoOverOne, .m_auction = "4S P", .m_call = "4NT",
      .m_code = 14, .m_secondCode = 27, .m_alternatives = {""}},
-    // After a four-level opening every call is the constructive chart's:
-    // its stand-in says nothing.
+    // After a four-level opening every call is the constructive chart's,
+    // whose reading of this pass states nothing.
     {.m_label = "AfterFourSpadesTheConstructiveCharts", .m_slots = kTwoOverOne, .m_auction = "4S P", .m_call = "P",
      .m_alternatives = {""}},
     // Control responses to a strong 2C.

@@ -3,7 +3,7 @@
 // the tables allow replays exactly on them, and so does every path the real
 // engine records while it bids whole deals.
 
-#include "bidding/ChartStandIns.h"
+#include "bidding/NamedCharts.h"
 #include "flowcharts/frame/ChartDrawing.h"
 #include "flowcharts/frame/ChartHalves.h"
 #include "practice/FlowchartScreen.h"
@@ -211,7 +211,7 @@ TEST(FlowchartDrawings, TheCatalogueIsTheRegistrysListAndWithAllChartsTheWholeTa
     EXPECT_EQ(screen.mGetTitles(), titles);
 
     const auto built = [](std::string_view name) { return CComputeChart::mFindChart(name) != nullptr; };
-    if (!std::all_of(CChartStandIns::ALL_CHARTS.begin(), CChartStandIns::ALL_CHARTS.end(), built))
+    if (!std::all_of(CNamedCharts::ALL_CHARTS.begin(), CNamedCharts::ALL_CHARTS.end(), built))
         GTEST_SKIP() << "not every flowchart is built yet";
     // The browser's table. La Majeure's title is the chart's own, as it
     // registers itself.

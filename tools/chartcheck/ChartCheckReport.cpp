@@ -89,7 +89,7 @@ std::string LeafOfPath(const std::string& chart, const std::string& path)
             if (node.m_kind == ENodeKind::kLink) {
                 prefix += std::string(node.m_name) + ">" + std::string(node.m_linkTarget) + ":";
                 tree = FindChartTree(node.m_linkTarget);
-                // A linked chart not on the frame (a stand-in) ends the walk.
+                // A linked chart not on the frame ends the walk.
                 if (tree == nullptr)
                     return letter == path.size() ? prefix.substr(0, prefix.size() - 1) : "?";
                 break;

@@ -1,4 +1,3 @@
-#include "flowcharts/frame/StandIns.h"
 #include "model/Call.h"
 #include "tests/flowcharts/frame/TinyChart.h"
 #include "tests/support/ChartBench.h"
@@ -163,19 +162,6 @@ TEST(FlowchartWalk, ErrorsPassOutOfTheWalk)
     std::string path;
     EXPECT_OUT_OF_RANGE(chart.mRun(bench.m_context, recordPath, path), "BID");
     EXPECT_EQ(path, "yn");
-}
-
-TEST(FlowchartWalk, AStandInLinkAnswersPassWithoutTraceOrLetters)
-{
-    test::CChartBench bench;
-    bench.mProfile(NORTH_SOUTH).m_flowchartTrace = true;
-    CBiddingSituation& s = bench.mSituation(SOUTH);
-    test::CTraceCapture trace;
-    bool recordPath = true;
-    std::string path;
-    EXPECT_EQ(RunLinkedChart<CFlowchartStandIn<"Later">>(s, bench.m_context, recordPath, path), PASS);
-    EXPECT_EQ(path, "");
-    EXPECT_EQ(trace.mText(), "");
 }
 
 // Unless a test captures it, the trace goes to standard output, a line at a

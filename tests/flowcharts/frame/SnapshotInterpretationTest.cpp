@@ -1,4 +1,3 @@
-#include "flowcharts/frame/StandIns.h"
 #include "model/Call.h"
 #include "tests/flowcharts/frame/TinyChart.h"
 #include "tests/support/ChartBench.h"
@@ -84,19 +83,23 @@ TEST(SnapshotInterpretation, RestrictedDelegationNarrowsTheOwnMeaningByTheOtherR
     EXPECT_EQ(result.m_alternatives[0].m_contradictions, 0);
 }
 
-TEST(SnapshotInterpretation, AStandInGivesTheDefaultMeaning)
+TEST(SnapshotInterpretation, DelegationReplacesTheCallersRecordWhole)
 {
     test::CChartBench bench;
     bench.mMakeCalls("1H");
     CTinySnapshot tiny(bench.mAuctionSituation(EAST));
-    // The caller's record is replaced whole.
+    // What TinyLink's reading does not set is not left over from the
+    // caller's record.
     CEngineCallInfo result;
     result.m_meaningCode = 55;
-    result.m_forcing = true;
-    tiny.mDelegateInterpretation<CSnapshotStandIn<"Later">>(result, BID(4, NOTRUMP), bench.m_context);
-    EXPECT_EQ(result.m_call, BID(4, NOTRUMP));
-    EXPECT_EQ(result.m_meaningCode, 0);
-    EXPECT_FALSE(result.m_forcing);
-    ASSERT_EQ(result.m_alternatives.mSize(), 1);
-    EXPECT_EQ(result.m_alternatives[0], CMeaning());
+    result.m_secondCode = 7;
+    result.m_gameForcing = true;
+    result.mSetMeaning(CMeaning());
+    result.m_alternatives.mAdd(CMeaning());
+    tiny.mDelegateInterpretation<CTinyLinkSnapshot>(result, BID(4, NOTRUMP), bench.m_context);
+    CTinyLinkSnapshot link(bench.mAuctionSituation(EAST));
+    EXPECT_EQ(result, link.mInterpret(BID(4, NOTRUMP), bench.m_context));
+    EXPECT_FALSE(result.m_gameForcing);
+    EXPECT_EQ(result.m_secondCode, 0);
+    EXPECT_EQ(result.m_alternatives.mSize(), 1);
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-// The 42 flowcharts by short name, and the stand-ins for those not built
-// yet.
+// The 42 flowcharts by short name, and the question whether a named chart
+// applies.
 //
 // Some questions go to named flowcharts rather than through the priority
 // list: mAllChartsApply asks all 42 in a fixed order, and the critic of
 // computed calls asks Slam whether it applies. Such a question goes to the
-// registered compute chart of that name. A flowchart that is not built yet
-// has no registered chart; its stand-in answers instead and never applies.
-// The stand-ins are never registered, so the registries never choose one
-// and mListCharts never lists one as a chart. Each flowchart replaces its
-// stand-in simply by registering.
+// registered compute chart of that name; a name no chart is registered
+// under (in a program that links only some charts, as the tests of the
+// registries do) never applies.
 
 #include "bidding/ChartContext.h"
 
@@ -19,7 +17,7 @@
 
 class CBiddingSituation;
 
-class CChartStandIns {
+class CNamedCharts {
 public:
     // In the order in which mAllChartsApply asks them.
     static constexpr std::array<std::string_view, 42> ALL_CHARTS = {
@@ -29,7 +27,7 @@ public:
         "PGF",      "PInter",   "PJumps",  "POpen",    "PPos",     "PRes1C1D", "PResp",   "PTrAsk",   "Reopen",
         "RespNT",   "RespSuit", "Solo",    "Stayman",  "Support",  "Unusual"};
 
-    // The applicability test of the named flowchart's compute chart; false
-    // from the stand-in of a flowchart that is not built yet.
+    // The applicability test of the named chart's registered compute chart;
+    // false when no chart is registered under the name.
     static bool mApplies(std::string_view shortName, CBiddingSituation& situation, const CChartContext& context);
 };

@@ -268,7 +268,8 @@ void CMainFrame::mRunPracticeStart()
     try {
         doc.m_pPracticeStrings = std::make_unique<CPracticeStringFile>(strings.string());
     } catch (const std::exception& damaged) {
-        CUi::mAppMessageBox(std::string(kNoStringFile) + ": " + damaged.what(), MB_OK | MB_ICONEXCLAMATION);
+        // The reader names the file and says what is wrong with it.
+        CUi::mAppMessageBox(damaged.what(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     mPostCommand(NCmd::AdvanceToNextDeal);

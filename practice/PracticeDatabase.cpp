@@ -300,7 +300,14 @@ CPracticeDatabase::CPracticeDatabase(const std::string& path, const std::vector<
                                      bool wantNearMisses, bool wantTrapDeals,
                                      TPairProfiles& profiles)
 {
-    mLoad(CHuffPuff::mDecodeFile(path), chosenDealTypes, wantNearMisses, wantTrapDeals, profiles);
+    constexpr std::string_view kWhatFile = "practice database";
+    const std::string text = CDataFileError::mDecodeWhole(kWhatFile, path, &CHuffPuff::mDecodeFile);
+    try {
+        mLoad(text, chosenDealTypes, wantNearMisses, wantTrapDeals, profiles);
+    } catch (const CDataFileError& entry) {
+        throw CDataFileError::mDamaged(kWhatFile, path,
+                                       std::string("a deal pattern cannot be read (") + entry.what() + ")");
+    }
 }
 
 CPracticeDatabase CPracticeDatabase::mFromText(std::string_view text,

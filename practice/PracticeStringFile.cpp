@@ -1,10 +1,12 @@
 #include "practice/PracticeStringFile.h"
 
+#include "practice/DataFileError.h"
 #include "practice/HuffPuff.h"
 
 #include <climits>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -36,7 +38,25 @@ void mReplaceAll(std::string& text, const std::string& from, char to)
 
 CPracticeStringFile::CPracticeStringFile(const std::string& path) : m_path(path)
 {
-    m_text = CHuffPuff::mDecodeFile(path);
+    constexpr std::string_view kWhatFile = "practice messages";
+    m_text = CDataFileError::mDecodeWhole(kWhatFile, path, &CHuffPuff::mDecodeFile);
+    // Another coded file in its place (the database) decodes as well, but
+    // holds no message.
+    if (!mHoldsAMessage())
+        throw CDataFileError::mDamaged(kWhatFile, path, "it holds no practice message");
+}
+
+bool CPracticeStringFile::mHoldsAMessage() const
+{
+    std::istringstream in(m_text);
+    std::string word;
+    bool afterNumber = false;
+    while (in >> word) {
+        if (afterNumber && word.front() == '"')
+            return true;
+        afterNumber = mNumberWord(word).has_value();
+    }
+    return false;
 }
 
 std::string CPracticeStringFile::mGetString(int number) const

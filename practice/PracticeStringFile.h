@@ -17,8 +17,9 @@
 // with the white space after it.
 class CPracticeStringFile {
 public:
-    // Decodes the whole file once; a damaged file throws the reader's
-    // CDataFileError and no instance is made.
+    // Decodes the whole file once. A file that cannot be decoded, or that
+    // decodes to no message at all (another coded file in its place),
+    // throws CDataFileError naming the file, and no instance is made.
     explicit CPracticeStringFile(const std::string& path);
 
     // The text of the first record with that number; empty when there is
@@ -26,6 +27,9 @@ public:
     std::string mGetString(int number) const;
 
 private:
+    // Some number word is followed by a message.
+    bool mHoldsAMessage() const;
+
     std::string m_path;
     std::string m_text;
 };

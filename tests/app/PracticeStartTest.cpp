@@ -308,6 +308,28 @@ TEST_F(PracticeStartTest, AMissingMessageFileLeavesTheTableWithoutADeal)
     EXPECT_EQ(m_dealsAskedFor, 0);
 }
 
+TEST_F(PracticeStartTest, ADamagedMessageFileIsNamedAndLeavesTheTableWithoutADeal)
+{
+    // The database copied over the messages decodes but holds none.
+    const std::filesystem::path practice = mProgramDirectory() / "CPractice";
+    std::filesystem::copy_file(practice / "ConvPracticeNewDBDemo.in", practice / "StringNewDBEng.in",
+                               std::filesystem::copy_options::overwrite_existing);
+    m_ui.mScriptSheet(kSheet, mTick({{1, 2514}}));
+    m_ui.mScriptDialog(CConventionsPracticeDlg::IDD, [this](CDialogBase& dialog) {
+        dialog.mUserType(CConventionsPracticeDlg::IDC_DEALS_PER_CONVENTION, "1");
+        dialog.mUserClick(IDOK);
+        m_ui.mLoop().mPump();
+        dialog.mUserClick(CConventionsPracticeDlg::IDC_PRACTICE);
+    });
+    mRunStart();
+    EXPECT_EQ(mMessageCount("The practice messages file " + (practice / "StringNewDBEng.in").string() +
+                            " is damaged: it holds no practice message. Install the program's data files again "
+                            "to restore it (in the program's source folder, \"make run\" builds them again)."),
+              1);
+    EXPECT_EQ(mDoc().m_pPracticeStrings, nullptr);
+    EXPECT_EQ(m_dealsAskedFor, 0);
+}
+
 TEST_F(PracticeStartTest, ASecondStartAskedForWhileTheSheetIsOpenRunsAfterIt)
 {
     int sheetsOpenAtOnce = 0;
@@ -459,7 +481,12 @@ TEST_F(PracticeDialogTest, AMalformedEntryIsShownAndChangesNothing)
     mRun([this](CConventionsPracticeDlg& dialog) {
         dialog.mUserClick(IDOK);
         m_ui.mLoop().mPump();
-        EXPECT_EQ(mMessageCount("Inavlid Boolean"), 1);
+        const std::filesystem::path database = mProgramDirectory() / "CPractice" / "ConvPracticeNewDBDemo.in";
+        EXPECT_EQ(mMessageCount("The practice database file " + database.string() +
+                                " is damaged: a deal pattern cannot be read (Inavlid Boolean). Install the "
+                                "program's data files again to restore it (in the program's source folder, "
+                                "\"make run\" builds them again)."),
+                  1);
         EXPECT_TRUE(dialog.m_idle);
         EXPECT_FALSE(dialog.mIsGenerating());
         EXPECT_EQ(dialog.mGetDlgItemText(IDOK), "&Generate");

@@ -333,6 +333,22 @@ TEST(PracticeDatabase, ReadsTheCodedFileAndOwnsWhatItsDealPatternsPointTo)
         EXPECT_EQ(database.mGetDealSpecs()[0].m_constraints, specs[0].m_constraints)
             << "copies share the database's objects";
     }
-    EXPECT_THROW_TEXT(CPracticeDatabase(file.mPath() + ".missing", {0}, true, true, profiles),
-                      CDataFileError, "CHuffmanTree::mInputFromStream()");
+}
+
+TEST(PracticeDatabase, AFileThatCannotBeReadIsNamedWithHowToRestoreIt)
+{
+    const std::string restore = "Install the program's data files again to restore it (in the program's source "
+                                "folder, \"make run\" builds them again).";
+    test::CCodedFile file(kTransfer);
+    TPairProfiles profiles;
+    EXPECT_THROW_TEXT(CPracticeDatabase(file.mPath() + ".missing", {0}, true, true, profiles), CDataFileError,
+                      "The practice database file " + file.mPath() + ".missing cannot be opened. " + restore);
+    // A coded stream cut short; an entry the grammar refuses.
+    std::ofstream(file.mPath(), std::ios::binary) << "5\n\x38";
+    EXPECT_THROW_TEXT(CPracticeDatabase(file.mPath(), {0}, true, true, profiles), CDataFileError,
+                      "The practice database file " + file.mPath() + " is damaged: it cannot be decoded. " + restore);
+    test::CCodedFile malformed("#BEGIN_DEAL_SPEC 91 NORMAL MAYBE 1 #END_DEAL_SPEC");
+    EXPECT_THROW_TEXT(CPracticeDatabase(malformed.mPath(), {91}, true, true, profiles), CDataFileError,
+                      "The practice database file " + malformed.mPath() +
+                          " is damaged: a deal pattern cannot be read (Inavlid Boolean). " + restore);
 }

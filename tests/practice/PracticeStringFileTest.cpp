@@ -31,9 +31,8 @@ TEST(PracticeStringFile, FindsRecordsByNumber)
         {"a sign makes no number word", "-5 \"not me\" 5 \"yes me\"", 5, "yes me"},
         {"other words outside messages are ignored", "Header words 9 \"number nine\"", 9, "number nine"},
         {"a number without a record", "7 \"Well done\"", 8, ""},
-        {"an empty text", "", 1, ""},
         {"a message that never closes", "4 \"runs on to the end", 4, ""},
-        {"a record at the very end without a message", "4", 4, ""},
+        {"a record at the very end without a message", "7 \"Well done\" 4", 4, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Lookup(c.text, c.number), c.expected) << c.what;
@@ -67,12 +66,25 @@ TEST(PracticeStringFile, AOneWordMessageRunsOnAndThrowsLaterNumbersOutOfStep)
     EXPECT_EQ(strings.mGetString(3), "Three here");
 }
 
-TEST(PracticeStringFile, ADamagedFileMakesNoInstance)
+TEST(PracticeStringFile, ADamagedFileMakesNoInstanceAndIsNamedWithHowToRestoreIt)
 {
+    const std::string restore = "Install the program's data files again to restore it (in the program's source "
+                                "folder, \"make run\" builds them again).";
     test::CCodedFile file("");
     std::ofstream(file.mPath(), std::ios::binary) << "5\n\x38";
     EXPECT_THROW_TEXT(CPracticeStringFile{file.mPath()}, CDataFileError,
-                      "CHuffmanTree::mPrefixInputChars()");
+                      "The practice messages file " + file.mPath() + " is damaged: it cannot be decoded. " + restore);
     EXPECT_THROW_TEXT(CPracticeStringFile{file.mPath() + ".missing"}, CDataFileError,
-                      "CHuffmanTree::mInputFromStream()");
+                      "The practice messages file " + file.mPath() + ".missing cannot be opened. " + restore);
+    // Texts without a message: empty, a number alone, and the practice
+    // database copied over the file.
+    for (const char* empty : {"", "4"}) {
+        test::CCodedFile none(empty);
+        EXPECT_THROW(CPracticeStringFile{none.mPath()}, CDataFileError) << '"' << empty << '"';
+    }
+    test::CCodedFile database("#BEGIN_DEAL_SPEC 91 NORMAL TRUE 1\n  #BEGIN_BIDDING_SEQUENCE 3 NORTH 3\n"
+                              "    ( 0 20 ) ( 1 0 ) ( 2 33 )\n  #END_BIDDING_SEQUENCE\n#END_DEAL_SPEC\n");
+    EXPECT_THROW_TEXT(CPracticeStringFile{database.mPath()}, CDataFileError,
+                      "The practice messages file " + database.mPath() + " is damaged: it holds no practice message. " +
+                          restore);
 }

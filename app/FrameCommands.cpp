@@ -43,9 +43,12 @@ void CMainFrame::OnSet1NTRange()
     C1NTRangeDlg dialog(this);
     dialog.m_choice = current == 16 ? 1 : 0;
     int bound = current;
-    if (dialog.mDoModal() == IDOK && dialog.m_choice >= 0)
+    const bool chosen = dialog.mDoModal() == IDOK && dialog.m_choice >= 0;
+    if (chosen)
         bound = dialog.m_choice == 1 ? 16 : 15;
-    if (bound == current)
+    // A profile file refused at start-up is written again even when the
+    // range stays.
+    if (bound == current && !(chosen && doc.m_profileFileRefused))
         return;
 
     try {
@@ -59,6 +62,8 @@ void CMainFrame::OnSet1NTRange()
         doc.m_pGameSettings->mWritePairProfile(CUt::mLoadString(kDefaultProfileNameId), doc.m_workingProfile);
     if (!written.m_ok)
         CUi::mAppMessageBox(written.m_message, MB_OK | MB_ICONSTOP);
+    else
+        doc.m_profileFileRefused = false;
 }
 
 void CMainFrame::OnReadAboutConventions()

@@ -99,6 +99,9 @@ bool CTolvane15App::InitInstance(const std::vector<std::string>& arguments)
     // The window shows before the first run's questions, so they stand over
     // it.
     m_frame->ActivateFrame();
+    // A damaged settings file was set aside while the settings were read.
+    if (const std::string notice = m_store.mTakeNotice(); !notice.empty())
+        CUi::mAppMessageBox(notice, MB_OK | MB_ICONEXCLAMATION, m_frame.get());
 
     if (!argument.empty()) {
         m_frame->m_practiceRequest = mRequestValue(argument);

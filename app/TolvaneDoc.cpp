@@ -10,10 +10,14 @@
 #include "platform/ui/MessageBox.h"
 #include "table/EngineLock.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCouldNotConstructTableId = 2562; // "Could not construct TS!"
 constexpr int kAllCriticalPlaysMadeId = 7016;   // "You have now made all critical plays."
+constexpr const char* kDefaultProfileKept =
+    "Until the file is repaired, the default profile is played. Options > Set 1NT Range writes the file again.";
 
 bool IsSeat(TPlayer seat)
 {
@@ -49,13 +53,19 @@ CTolvane15Doc::CTolvane15Doc(CSettingsStore& store, const TScreenMetrics& screen
 
     // A profile that cannot be read brings the default settings (and with
     // them the default profile names) before the profile is read again.
+    // When the default profile's file is refused too, the partnership plays
+    // the default profile until Set 1NT Range writes the file again.
+    std::vector<std::string> refusals;
     for (int partnership : {CPairProfileFiles::kNorthSouth, CPairProfileFiles::kEastWest}) {
-        if (!mReadProfile(partnership)) {
-            m_pGameSettings->mSetDefaults();
-            mReadProfile(partnership);
-        }
-        m_pGameSettings->m_profiles[partnership] = m_workingProfile;
+        if (mReadProfile(partnership, refusals))
+            continue;
+        m_pGameSettings->mSetDefaults();
+        if (!mReadProfile(partnership, refusals))
+            m_profileFileRefused = true;
     }
+    if (m_profileFileRefused)
+        refusals.push_back(kDefaultProfileKept);
+    mShowProfileRefusals(refusals);
     mResetDealRecord();
 }
 
@@ -78,27 +88,47 @@ bool CTolvane15Doc::OnNewDocument()
 
 bool CTolvane15Doc::mReadProfile(int partnership)
 {
+    std::vector<std::string> refusals;
+    const bool read = mReadProfile(partnership, refusals);
+    mShowProfileRefusals(refusals);
+    return read;
+}
+
+bool CTolvane15Doc::mReadProfile(int partnership, std::vector<std::string>& refusals)
+{
     const std::string& name = partnership == CPairProfileFiles::kEastWest ? m_pGameSettings->m_ewProfileName
                                                                            : m_pGameSettings->m_nsProfileName;
     const TProfileFileResult result = m_pGameSettings->mReadPairProfile(name, partnership, m_workingProfile);
     m_lastProfileName = name;
-    mShowProfileMessage(result);
-    return result.m_ok;
+    if (result.m_ok) {
+        m_pGameSettings->m_profiles[partnership] = m_workingProfile;
+        return true;
+    }
+    // What was read before the fault does not stay in the working profile.
+    m_workingProfile = m_pGameSettings->m_profiles[partnership];
+    if (!result.m_message.empty() && std::find(refusals.begin(), refusals.end(), result.m_message) == refusals.end())
+        refusals.push_back(result.m_message);
+    return false;
 }
 
-void CTolvane15Doc::mShowProfileMessage(const TProfileFileResult& result) const
+void CTolvane15Doc::mShowProfileRefusals(const std::vector<std::string>& refusals) const
 {
-    if (!result.m_message.empty() && CUi::mHasBackend())
-        CUi::mMessageBox(result.m_message);
+    if (refusals.empty() || !CUi::mHasBackend())
+        return;
+    std::string text;
+    for (const std::string& refusal : refusals)
+        text += (text.empty() ? "" : "\n\n") + refusal;
+    CUi::mMessageBox(text);
 }
 
 void CTolvane15Doc::mRestoreSettings()
 {
     m_pGameSettings->mLoadFromRegistry();
     m_pGuiSettings->mLoadFromRegistry();
+    std::vector<std::string> refusals;
     for (int partnership : {CPairProfileFiles::kNorthSouth, CPairProfileFiles::kEastWest})
-        if (mReadProfile(partnership))
-            m_pGameSettings->m_profiles[partnership] = m_workingProfile;
+        mReadProfile(partnership, refusals);
+    mShowProfileRefusals(refusals);
 }
 
 bool CTolvane15Doc::mCreateTableSupervisor()

@@ -155,6 +155,9 @@ public:
     CTableCommand m_command;
     CPairProfile m_workingProfile;
     std::string m_lastProfileName;
+    // The default profile's file was refused at start-up: a partnership
+    // plays the default profile, and Set 1NT Range writes the file again.
+    bool m_profileFileRefused = false;
     CLevelSettings m_savedLevelsNS;
     CLevelSettings m_savedLevelsEW;
     bool m_firstCardPending = false;
@@ -164,11 +167,16 @@ public:
     std::array<bool, 4> m_seatsMadeComputer{};
 
     // Reads a partnership's profile named in the game settings into the
-    // working profile, telling the user what went wrong.
+    // working profile and from there into the game settings. A profile
+    // that is refused leaves the partnership's profile as it was (and the
+    // working profile with it), and the user is told what is wrong.
     bool mReadProfile(int partnership);
 
 private:
-    void mShowProfileMessage(const TProfileFileResult& result) const;
+    // The same, with what is wrong added to the refusals, each text once.
+    bool mReadProfile(int partnership, std::vector<std::string>& refusals);
+    // The refusals in one message box.
+    void mShowProfileRefusals(const std::vector<std::string>& refusals) const;
     // The status's name in a message box, on the interface thread.
     void mShowRefusal(int status) const;
     void mRecomputeHandVisibility();

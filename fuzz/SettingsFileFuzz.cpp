@@ -1,8 +1,11 @@
-// The settings file, which users edit by hand, as any bytes. Reading never
-// touches the file; every value the file names reads back as its text; one
-// write (of a value the file names, or a new one) reads back as written,
-// leaves every other value as it was, and keeps every other line of the
-// file in its place; a refused write says why and leaves the file alone.
+// The settings file, which users edit by hand, as any bytes. Reading a file
+// of settings only (section headers, values, comments, blank lines) never
+// touches it; any other file is set aside as "<file>.bad", byte for byte,
+// with a notice, and only its settings lines are kept. Every value the kept
+// lines name reads back as its text; one write (of a value the file names,
+// or a new one) reads back as written, leaves every other value as it was,
+// and keeps every other kept line in its place; a refused write says why
+// and leaves the file alone.
 
 #include "fuzz/FuzzSupport.h"
 #include "platform/AsciiText.h"
@@ -69,6 +72,19 @@ std::vector<TKey> Keys(const std::vector<std::string>& lines)
     return keys;
 }
 
+// A line the store keeps: a section header, a value, a comment or a blank
+// line.
+bool IsSetting(const std::string& line)
+{
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#')
+        return true;
+    if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']')
+        return true;
+    const std::size_t equals = line.find('=');
+    return equals != std::string::npos && !Trim(std::string_view(line).substr(0, equals)).empty();
+}
+
 bool SameKey(const TKey& a, const TKey& b)
 {
     return CUt::mEqualIgnoringAsciiCase(a.m_section, b.m_section) && CUt::mEqualIgnoringAsciiCase(a.m_name, b.m_name);
@@ -96,8 +112,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path file = fuzz::ScratchFolder() / "Settings.ini";
     fuzz::WriteFile(file, bytes);
 
+    const std::filesystem::path bad = file.string() + ".bad";
+    std::filesystem::remove(bad);
     CSettingsStore store(file);
-    const std::vector<std::string> lines = Lines(bytes);
+    std::vector<std::string> lines;
+    bool damaged = size > CSettingsStore::kMaxFileBytes;
+    for (const std::string& line : Lines(bytes)) {
+        if (IsSetting(line))
+            lines.push_back(line);
+        else
+            damaged = true;
+    }
+    if (size > CSettingsStore::kMaxFileBytes)
+        lines.clear();
     const std::vector<TKey> keys = Keys(lines);
     std::vector<std::optional<std::string>> before;
     for (const TKey& key : keys) {
@@ -105,7 +132,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int number = store.mGetInt(key.m_section, key.m_name, -12345);
         Require(number == -12345 || (before.back() && CUt::mParseDecimalInt(*before.back()) == number));
     }
-    Require(fuzz::ReadFile(file) == bytes);
+    if (damaged) {
+        Require(fuzz::ReadFile(bad) == bytes);
+        Require(Lines(fuzz::ReadFile(file)) == lines);
+        Require(!store.mTakeNotice().empty());
+    } else {
+        Require(fuzz::ReadFile(file) == bytes);
+        Require(!std::filesystem::exists(bad));
+        Require(store.mTakeNotice().empty());
+    }
+    const std::string kept = fuzz::ReadFile(file);
 
     // The value written is the input's last bytes, line breaks and
     // backslashes included; the key is one the file names, picked by the
@@ -114,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string value(bytes.substr(size > 24 ? size - 24 : 0));
     if (!store.mWriteString(key.m_section, key.m_name, value)) {
         Require(!store.mLastError().empty());
-        Require(fuzz::ReadFile(file) == bytes);
+        Require(fuzz::ReadFile(file) == kept);
         return 0;
     }
     Require(store.mGetString(key.m_section, key.m_name, "") == value);

@@ -14,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,18 +57,65 @@ TLine mParseLine(std::string text)
     return line;
 }
 
-std::vector<TLine> mParse(std::istream& in)
+// A line the parsed form keeps: a section header, a value, a comment or a
+// blank line.
+bool mIsSetting(const TLine& line)
 {
-    std::vector<TLine> lines;
+    if (line.m_kind != TLine::kOther)
+        return true;
+    const std::string_view trimmed = mTrim(line.m_text);
+    return trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#';
+}
+
+// The parsed form of a file's text, and how many of its lines were no
+// settings and are left out.
+struct TParsed {
+    std::vector<TLine> m_lines;
+    int m_dropped = 0;
+};
+
+TParsed mParse(std::istream& in)
+{
+    TParsed parsed;
     std::string text;
     while (std::getline(in, text)) {
         const bool carriageReturn = !text.empty() && text.back() == '\r';
         if (carriageReturn)
             text.pop_back();
-        lines.push_back(mParseLine(std::move(text)));
-        lines.back().m_carriageReturn = carriageReturn;
+        TLine line = mParseLine(std::move(text));
+        line.m_carriageReturn = carriageReturn;
+        if (mIsSetting(line))
+            parsed.m_lines.push_back(std::move(line));
+        else
+            ++parsed.m_dropped;
     }
-    return lines;
+    return parsed;
+}
+
+// What identifies the file's content on disk: it changed when any of this
+// did.
+struct TFileStamp {
+    bool m_exists = false;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    off_t m_size = 0;
+    std::int64_t m_modifiedNs = 0;
+
+    bool operator==(const TFileStamp&) const = default;
+};
+
+TFileStamp mStamp(const std::filesystem::path& file)
+{
+    TFileStamp stamp;
+    struct stat status{};
+    if (::stat(file.c_str(), &status) != 0)
+        return stamp;
+    stamp.m_exists = true;
+    stamp.m_device = status.st_dev;
+    stamp.m_inode = status.st_ino;
+    stamp.m_size = status.st_size;
+    stamp.m_modifiedNs = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    return stamp;
 }
 
 std::string mEncode(std::string_view value)
@@ -165,11 +213,44 @@ std::string mErrnoText(const std::string& what, const std::filesystem::path& fil
     return what + " " + file.string() + ": " + std::strerror(errno);
 }
 
+std::string mText(const std::vector<TLine>& lines)
+{
+    std::string text;
+    for (const TLine& line : lines)
+        text += line.m_text + (line.m_carriageReturn ? "\r\n" : "\n");
+    return text;
+}
+
+// Sets the damaged file aside as "<file>.bad" and writes the readable part
+// in its place; the notice tells the user (the file's lock is held).
+void mSetAside(const std::filesystem::path& file, const std::vector<TLine>& kept, const std::string& why,
+               std::string& notice)
+{
+    std::filesystem::path bad = file;
+    bad += ".bad";
+    std::error_code code;
+    std::filesystem::rename(file, bad, code);
+    if (code) {
+        notice = "The settings file " + file.string() + " is damaged (" + why + ") and could not be set aside as " +
+                 bad.string() + ": " + code.message() + ". The program goes on with the settings it could read.";
+        return;
+    }
+    std::string error;
+    const bool rewritten = kept.empty() || CAtomicFile::mReplace(file, mText(kept), error);
+    notice = "The settings file " + file.string() + " was damaged (" + why + "). It has been set aside as " +
+             bad.string() + ", and the program goes on with " +
+             (kept.empty() ? std::string("its default settings.")
+                           : rewritten ? std::string("the settings it could read from it.")
+                                       : "the settings it could read from it, which could not be written back: " +
+                                             error + ".");
+}
+
 // Takes the file's advisory lock (a separate ".lock" file, held until the
-// descriptor closes) and reads the file as it is now. A second writer waits,
-// then reads what this one wrote.
+// descriptor closes) and reads the file as it is now; a damaged file is set
+// aside (the notice says so). A second writer waits, then reads what this
+// one wrote.
 bool mLockAndRead(const std::filesystem::path& file, CFileDescriptor& lock, std::vector<TLine>& lines,
-                  std::string& error)
+                  std::string& error, std::string& notice)
 {
     std::filesystem::path folder = file.parent_path();
     std::error_code code;
@@ -192,13 +273,23 @@ bool mLockAndRead(const std::filesystem::path& file, CFileDescriptor& lock, std:
             return false;
         }
     }
+    const TFileStamp stamp = mStamp(file);
     std::ifstream in(file, std::ios::binary);
-    if (in) {
-        lines = mParse(in);
+    if (in && stamp.m_exists && static_cast<std::uintmax_t>(stamp.m_size) > CSettingsStore::kMaxFileBytes) {
+        lines.clear();
+        mSetAside(file, lines, "it is larger than 1 MB", notice);
+    } else if (in) {
+        TParsed parsed = mParse(in);
         if (in.bad()) {
             error = "cannot read " + file.string();
             return false;
         }
+        lines = std::move(parsed.m_lines);
+        if (parsed.m_dropped > 0)
+            mSetAside(file, lines,
+                      std::to_string(parsed.m_dropped) + (parsed.m_dropped == 1 ? " line is" : " lines are") +
+                          " no settings",
+                      notice);
     } else if (std::filesystem::exists(file, code) || code) {
         // Never replace a file that is there but cannot be read.
         error = "cannot read " + file.string();
@@ -242,10 +333,7 @@ void mApply(std::vector<TLine>& lines, std::string_view section, std::string_vie
 // Writes the lines over the file (CAtomicFile).
 bool mReplace(const std::filesystem::path& file, const std::vector<TLine>& lines, std::string& error)
 {
-    std::string text;
-    for (const TLine& line : lines)
-        text += line.m_text + (line.m_carriageReturn ? "\r\n" : "\n");
-    return CAtomicFile::mReplace(file, text, error);
+    return CAtomicFile::mReplace(file, mText(lines), error);
 }
 
 } // namespace
@@ -257,6 +345,12 @@ struct CSettingsStore::TBatch {
     CFileDescriptor m_lock;
     std::vector<TLine> m_lines;
     std::string m_error; // set when the batch could not start
+};
+
+// The parsed form of the file as it was when it was last read or written.
+struct CSettingsStore::TCache {
+    TFileStamp m_stamp;
+    std::vector<TLine> m_lines;
 };
 
 CSettingsStore::CSettingsStore(std::filesystem::path file) : m_file(std::move(file)) {}
@@ -275,18 +369,40 @@ std::filesystem::path CSettingsStore::mDefaultFile(std::string_view programName)
     return CPath::mConfigDirectory() / "Kelvary" / (std::string(programName) + ".ini");
 }
 
+void CSettingsStore::mRefresh() const
+{
+    const TFileStamp stamp = mStamp(m_file);
+    if (m_cache && m_cache->m_stamp == stamp)
+        return;
+    auto cache = std::make_unique<TCache>();
+    if (stamp.m_exists) {
+        std::ifstream in(m_file, std::ios::binary);
+        TParsed parsed;
+        const bool damaged = static_cast<std::uintmax_t>(stamp.m_size) > kMaxFileBytes;
+        if (in && !damaged)
+            parsed = mParse(in);
+        if (damaged || parsed.m_dropped > 0) {
+            // Set aside under the lock, as a writer would.
+            // Where the file cannot be locked, what could be read is kept.
+            CFileDescriptor lock;
+            std::string error;
+            mLockAndRead(m_file, lock, parsed.m_lines, error, m_notice);
+        }
+        cache->m_lines = std::move(parsed.m_lines);
+        cache->m_stamp = mStamp(m_file);
+    }
+    m_cache = std::move(cache);
+}
+
 std::optional<std::string> CSettingsStore::mFind(std::string_view section, std::string_view name) const
 {
-    std::vector<TLine> fromFile;
-    const std::vector<TLine>* lines = &fromFile;
     std::lock_guard lock(m_mutex);
+    const std::vector<TLine>* lines = nullptr;
     if (m_batch && m_batch->m_error.empty()) {
         lines = &m_batch->m_lines;
     } else {
-        std::ifstream in(m_file, std::ios::binary);
-        if (!in)
-            return std::nullopt;
-        fromFile = mParse(in);
+        mRefresh();
+        lines = &m_cache->m_lines;
     }
     TPlace place = mLocate(*lines, section, name);
     if (place.m_value == std::string::npos)
@@ -331,6 +447,15 @@ void CSettingsStore::mSetError(std::string text)
     m_lastError = std::move(text);
 }
 
+std::string CSettingsStore::mTakeNotice()
+{
+    std::lock_guard lock(m_mutex);
+    // A file damaged before anything was read is noticed now.
+    if (!m_batch)
+        mRefresh();
+    return std::exchange(m_notice, std::string());
+}
+
 void CSettingsStore::mBeginBatch()
 {
     std::lock_guard lock(m_mutex);
@@ -339,7 +464,7 @@ void CSettingsStore::mBeginBatch()
         return;
     }
     m_batch = std::make_unique<TBatch>();
-    if (!mLockAndRead(m_file, m_batch->m_lock, m_batch->m_lines, m_batch->m_error))
+    if (!mLockAndRead(m_file, m_batch->m_lock, m_batch->m_lines, m_batch->m_error, m_notice))
         m_batch->m_lock = CFileDescriptor();
 }
 
@@ -354,6 +479,8 @@ bool CSettingsStore::mCommitBatch()
     std::string error = batch->m_error;
     bool good = error.empty() && mReplace(m_file, batch->m_lines, error);
     m_lastError = error;
+    if (good)
+        m_cache = std::make_unique<TCache>(TCache{mStamp(m_file), std::move(batch->m_lines)});
     return good;
 }
 
@@ -375,11 +502,13 @@ bool CSettingsStore::mWrite(std::string_view section, std::string_view name, std
     CFileDescriptor fileLock;
     std::vector<TLine> lines;
     std::string error;
-    bool good = mLockAndRead(m_file, fileLock, lines, error);
+    bool good = mLockAndRead(m_file, fileLock, lines, error, m_notice);
     if (good) {
         mApply(lines, section, name, value);
         good = mReplace(m_file, lines, error);
     }
     m_lastError = error;
+    if (good)
+        m_cache = std::make_unique<TCache>(TCache{mStamp(m_file), std::move(lines)});
     return good;
 }

@@ -5,14 +5,23 @@
 // folder ($XDG_CONFIG_HOME/Kelvary/<program>.ini, ~/.config/Kelvary/ when the
 // variable is unset or not absolute).
 //
-// The store keeps nothing in memory: every read parses the file as it is on
-// disk now, and every write re-reads it, changes the one value and replaces
-// the file atomically (a temporary file in the same folder, flushed, then
-// renamed over the old one) under an advisory lock, so two programs or two
-// instances writing at once never lose each other's values and a crash
-// never leaves half a file. A write that fails says so; the file is then
-// unchanged. Lines the reader does not understand are kept as they are, and
-// every line keeps its line end ("\r\n" in a file edited on Windows).
+// The store parses the file once and keeps the parsed form; a read parses
+// it again only when the file has changed on disk since (another program
+// or instance wrote it). Every write re-reads the file, changes the one
+// value and replaces the file atomically (a temporary file in the same
+// folder, flushed, then renamed over the old one) under an advisory lock,
+// so two programs or two instances writing at once never lose each other's
+// values and a crash never leaves half a file. A write that fails says so;
+// the file is then unchanged. Every line keeps its line end ("\r\n" in a
+// file edited on Windows).
+//
+// The parsed form holds section headers, values, comments (";" or "#"
+// first) and blank lines. A file that holds anything else, or that is
+// larger than kMaxFileBytes, is damaged: it is set aside as "<file>.bad"
+// (replacing an older one), the readable part of it is written in its
+// place, and the store keeps a notice for the program to show
+// (mTakeNotice). So no byte of a damaged file is lost, and the settings
+// file holds only settings.
 //
 // Many values saved together (a whole settings object at exit) go in one
 // batch: the file is locked and read once, every write changes the lines in
@@ -30,6 +39,7 @@
 // The lookup and the two writes are virtual so that tests can make a store
 // that fails where they want it to.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -40,6 +50,9 @@
 class CSettingsStore {
 public:
     // The store in the given file; the folder is created on the first write.
+    // Larger than this, a settings file is no settings file.
+    static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+
     explicit CSettingsStore(std::filesystem::path file);
     virtual ~CSettingsStore(); // an open batch is dropped uncommitted
 
@@ -79,17 +92,27 @@ public:
     // good one.
     std::string mLastError() const;
 
+    // What the user should be told about the file: that it was damaged and
+    // set aside, and with what the program goes on. Empty when there is
+    // nothing to tell; taking the notice clears it.
+    std::string mTakeNotice();
+
 protected:
     // For stores that fail on purpose, so that mLastError says why.
     void mSetError(std::string text);
 
 private:
     bool mWrite(std::string_view section, std::string_view name, std::string_view value);
+    // Brings the parsed form up to the file on disk (m_mutex held).
+    void mRefresh() const;
 
     struct TBatch;
+    struct TCache;
 
     std::filesystem::path m_file;
-    mutable std::mutex m_mutex; // guards the batch and the error
+    mutable std::mutex m_mutex; // guards the batch, the parsed form, the error and the notice
     std::unique_ptr<TBatch> m_batch;
+    mutable std::unique_ptr<TCache> m_cache;
     std::string m_lastError;
+    mutable std::string m_notice;
 };

@@ -117,22 +117,38 @@ int CPairProfile::mLessonRangeMinimum() const
     return range >= ONE_NT_10_12 && range <= ONE_NT_15_17 ? 15 : 16;
 }
 
-bool CPairProfile::mIsValid() const
+std::optional<std::string> CPairProfile::mFault() const
 {
-    if (!NotNegative(m_levels.m_biddingLevel) || !NotNegative(m_levels.m_openingLeadLevel))
-        return false;
+    auto level = [](const std::string& which, int value) -> std::optional<std::string> {
+        if (NotNegative(value))
+            return std::nullopt;
+        return "the " + which + " is " + std::to_string(value) + ", not 0 or more";
+    };
+    if (auto fault = level("bidding level", m_levels.m_biddingLevel))
+        return fault;
+    if (auto fault = level("opening lead level", m_levels.m_openingLeadLevel))
+        return fault;
     // A level vector handed another length cannot be trusted to hold a
     // level for every trick.
     if (m_levels.m_playLevels.mLength() != CLevelSettings::kPlayLevelTricks)
-        return false;
+        return "there are " + std::to_string(m_levels.m_playLevels.mLength()) + " play levels, not " +
+               std::to_string(CLevelSettings::kPlayLevelTricks);
     for (int trick = 0; trick < CLevelSettings::kPlayLevelTricks; ++trick)
-        if (!NotNegative(m_levels.m_playLevels[trick]))
-            return false;
-    if (!RiskinessInRange(m_overcallingRiskiness) || !RiskinessInRange(m_preemptingRiskiness) ||
-        !RiskinessInRange(m_openingRiskiness))
-        return false;
-    return CLeadsAndSignals::mValidLeadsVsSuit(m_leadsVsSuit) &&
-           CLeadsAndSignals::mValidLeadsVsNotrump(m_leadsVsNotrump) && CLeadsAndSignals::mValidSignals(m_signals);
+        if (auto fault = level("play level of trick " + std::to_string(trick + 1), m_levels.m_playLevels[trick]))
+            return fault;
+    const std::pair<const char*, int> riskiness[] = {{"overcalling riskiness", m_overcallingRiskiness},
+                                                     {"preempting riskiness", m_preemptingRiskiness},
+                                                     {"opening riskiness", m_openingRiskiness}};
+    for (const auto& [which, value] : riskiness)
+        if (!RiskinessInRange(value))
+            return std::string("the ") + which + " is " + std::to_string(value) + ", not -2 to 2";
+    if (!CLeadsAndSignals::mValidLeadsVsSuit(m_leadsVsSuit))
+        return "a lead against suit contracts names no card of its holding";
+    if (!CLeadsAndSignals::mValidLeadsVsNotrump(m_leadsVsNotrump))
+        return "a lead against notrump names no card of its holding";
+    if (!CLeadsAndSignals::mValidSignals(m_signals))
+        return "a signal names no option of its topic";
+    return std::nullopt;
 }
 
 void CPairProfile::mSetJournalistLeadsAgainstSuit()

@@ -10,6 +10,9 @@
 #include "model/FixedLenVec.h"
 #include "play/LeadsAndSignals.h"
 
+#include <optional>
+#include <string>
+
 // The partnership's thinking-time levels. A level buys the bidding
 // judgement or the opening-lead simulation 3000 ms per step; 0 switches the
 // simulation of that decision off.
@@ -57,9 +60,11 @@ public:
 
     // Whether a profile read from its files can be used: levels not
     // negative, riskiness within -2..2, and carding tables whose every entry
-    // names a card of its pattern or an option of its topic. It reports and
-    // repairs nothing.
-    bool mIsValid() const;
+    // names a card of its pattern or an option of its topic. It repairs
+    // nothing; mFault says what the first value found wrong is ("the
+    // opening riskiness is 999, not -2 to 2"), nothing for a valid profile.
+    bool mIsValid() const { return !mFault().has_value(); }
+    std::optional<std::string> mFault() const;
 
     // The minimum of the 1NT range the lesson book is read with: 15 when
     // the partnership opens 1NT with 15-17 or a lower range, else 16.

@@ -28,6 +28,16 @@ TProfileFileResult Failure(std::string message)
     return {false, std::move(message)};
 }
 
+// A failed read: the program's own message, then the file and what is wrong
+// with it.
+TProfileFileResult ReadFailure(std::string message, const std::filesystem::path& file, std::string_view why)
+{
+    std::string text = std::move(message) + "\n" + file.string() + ": " + std::string(why);
+    if (text.back() != '.' && text.back() != '!' && text.back() != '?')
+        text += '.';
+    return {false, std::move(text)};
+}
+
 std::string NamedText(int id, std::string_view name)
 {
     return CUt::mFormatText(CUt::mLoadString(id), {name});
@@ -143,8 +153,12 @@ TProfileFileResult CPairProfileFiles::mRead(std::string_view name, int partnersh
 {
     const auto profilePath = mProfilePath(name);
     std::error_code error;
-    if (!profilePath || !std::filesystem::is_regular_file(*profilePath, error))
-        return Failure(NamedText(kErrorReadingProfileId, name));
+    if (!profilePath)
+        return Failure(NamedText(kErrorReadingProfileId, name) + "\n\"" + std::string(name) +
+                       "\" names no file of the folder " + mFolder().string() + ".");
+    if (!std::filesystem::is_regular_file(*profilePath, error))
+        return ReadFailure(NamedText(kErrorReadingProfileId, name), *profilePath, "there is no such file");
+    constexpr std::string_view kShort = "the file ends before its last value";
 
     const CPairProfile before = working;
     const auto levelPath = mLevelPath(name, partnership);
@@ -154,7 +168,7 @@ TProfileFileResult CPairProfileFiles::mRead(std::string_view name, int partnersh
         for (int trick = 0; trick <= CLevelSettings::kPlayLevelTricks + 2; ++trick) {
             const auto value = mReadValueLine(in);
             if (!value)
-                return Failure(CUt::mLoadString(kErrorReadingFileId));
+                return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *levelPath, kShort);
             if (trick < CLevelSettings::kPlayLevelTricks)
                 levels.m_playLevels[trick] = *value;
             else if (trick == CLevelSettings::kPlayLevelTricks)
@@ -178,11 +192,11 @@ TProfileFileResult CPairProfileFiles::mRead(std::string_view name, int partnersh
 
     try {
         working.m_conventions.mReadFile(*profilePath);
-    } catch (const CTextError&) {
+    } catch (const CTextError& refused) {
         // The settings refuse the block (an unknown name, a pair that does
         // not exist or cannot be chosen): the partnership keeps its profile.
         working = before;
-        return Failure(NamedText(kProfileNotValidId, name));
+        return ReadFailure(NamedText(kProfileNotValidId, name), *profilePath, refused.what());
     }
 
     std::ifstream in(*profilePath, std::ios::binary);
@@ -191,14 +205,15 @@ TProfileFileResult CPairProfileFiles::mRead(std::string_view name, int partnersh
     while (!found && std::getline(in, line))
         found = line.find(kStartRest) != std::string::npos;
     if (!found)
-        return Failure(CUt::mLoadString(kErrorReadingFileId));
+        return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *profilePath,
+                           std::string("there is no line \"") + kStartRest + "\"");
 
     int* const riskiness[] = {&working.m_overcallingRiskiness, &working.m_preemptingRiskiness,
                               &working.m_openingRiskiness};
     for (int* value : riskiness) {
         const auto read = mReadValueLine(in);
         if (!read)
-            return Failure(CUt::mLoadString(kErrorReadingFileId));
+            return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *profilePath, kShort);
         *value = *read;
     }
     auto readTable = [&in](auto& table, int count) {
@@ -213,10 +228,10 @@ TProfileFileResult CPairProfileFiles::mRead(std::string_view name, int partnersh
     if (!readTable(working.m_leadsVsSuit, CLeadsAndSignals::kSuitLeadHoldings) ||
         !readTable(working.m_leadsVsNotrump, CLeadsAndSignals::kNotrumpLeadHoldings) ||
         !readTable(working.m_signals, CLeadsAndSignals::kSignalTopics))
-        return Failure(CUt::mLoadString(kErrorReadingFileId));
+        return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *profilePath, kShort);
 
-    if (!working.mIsValid())
-        return Failure(NamedText(kProfileNotValidId, name));
+    if (const auto fault = working.mFault())
+        return ReadFailure(NamedText(kProfileNotValidId, name), *profilePath, *fault);
     return {true, {}};
 }
 

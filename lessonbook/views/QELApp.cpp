@@ -4,6 +4,7 @@
 #include "lessonbook/QELCommandLine.h"
 #include "lessonbook/views/QELMainFrame.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/MessageBox.h"
 #include "settings/PairProfileFiles.h"
 
 #include <cstdio>
@@ -82,6 +83,9 @@ bool CQELApp::InitInstance(const std::vector<std::string>& arguments)
     }
     m_frame->mLayoutCurrentPage(false);
     m_frame->mActivate();
+    // A damaged settings file was set aside while the settings were read.
+    if (const std::string notice = m_store.mTakeNotice(); !notice.empty())
+        CUi::mAppMessageBox(notice, MB_OK | MB_ICONEXCLAMATION, m_frame.get());
     return true;
 }
 

@@ -115,7 +115,8 @@ TEST_F(DocumentTest, AMissingNorthSouthProfileBringsTheDefaultSettingsFirst)
     m_store.mWriteString("TolvaneGameData", "NS Pair Profile Name", "Missing");
     m_store.mWriteInt("TolvaneGameData", "m_PreferredDealer", 2);
     auto doc = mMakeDoc();
-    EXPECT_EQ(mMessages(), std::vector<std::string>{"Error reading Missing profile!"});
+    EXPECT_EQ(mMessages(), std::vector<std::string>{"Error reading Missing profile!\n" +
+                                                    mProfileFile("Missing").string() + ": there is no such file."});
     const CGameSettings& game = *doc->m_pGameSettings;
     EXPECT_EQ(game.m_nsProfileName, "DRAV_Profile");
     EXPECT_EQ(game.m_PreferredDealer, 0);
@@ -137,8 +138,40 @@ TEST_F(DocumentTest, AProfileTheBiddingSettingsRefuseIsReportedAndThePartnership
     game.m_profiles[NORTH_SOUTH].m_openingRiskiness = 1;
     m_store.mWriteString("TolvaneGameData", "NS Pair Profile Name", "Odd");
     doc->mRestoreSettings();
-    EXPECT_EQ(mMessageCount(CUt::mFormatText(CUt::mLoadString(2543), {"Odd"})), 1);
+    ASSERT_EQ(mMessages().size(), 1u);
+    EXPECT_EQ(mMessages()[0].rfind(CUt::mFormatText(CUt::mLoadString(2543), {"Odd"}) + "\n" +
+                                   mProfileFile("Odd").string() + ": ",
+                               0),
+              0u)
+        << mMessages()[0];
     EXPECT_EQ(game.m_profiles[NORTH_SOUTH].m_openingRiskiness, 1);
+}
+
+TEST_F(DocumentTest, AnInvalidDefaultProfileIsToldOnceAndTheDefaultProfileIsPlayedUntilSet1NTRangeWritesIt)
+{
+    // The delivered profile with a riskiness of 999: it parses, but is no
+    // profile a table can play with.
+    const std::filesystem::path file = mProfileFile("DRAV_Profile");
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    text.replace(text.find("0\t; opening Riskiness"), 1, "999");
+    std::ofstream(file, std::ios::binary) << text;
+
+    auto doc = mMakeDoc();
+    // One box: the file, what is wrong with it, and what happens now.
+    EXPECT_EQ(mMessages(),
+              std::vector<std::string>{CUt::mFormatText(CUt::mLoadString(2543), {"DRAV_Profile"}) + "\n" +
+                                       file.string() + ": the opening riskiness is 999, not -2 to 2.\n\n" +
+                                       "Until the file is repaired, the default profile is played. Options > Set "
+                                       "1NT Range writes the file again."});
+    EXPECT_TRUE(doc->m_profileFileRefused);
+    for (TPartnership side : {NORTH_SOUTH, EAST_WEST})
+        EXPECT_TRUE(doc->m_pGameSettings->m_profiles[side].mIsValid()) << side;
+    EXPECT_TRUE(doc->m_workingProfile.mIsValid());
+    EXPECT_TRUE(doc->mCreateTableSupervisor());
 }
 
 } // namespace

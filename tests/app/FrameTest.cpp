@@ -210,6 +210,28 @@ TEST_F(OneNTRangeTest, KeepingSixteenToEighteenOrCancellingWritesNothing)
     EXPECT_FALSE(mFrame().mIsCommandEnabled(NCmd::Set1NTRange));
 }
 
+TEST_F(FrameTest, AProfileFileRefusedAtStartIsWrittenAgainBySet1NTRangeEvenWithTheRangeKept)
+{
+    const std::filesystem::path file = mProfileFile("DRAV_Profile");
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    text.replace(text.find("0\t; opening Riskiness"), 1, "999");
+    std::ofstream(file, std::ios::binary) << text;
+    mStart();
+    ASSERT_EQ(mMessages().size(), 1u);
+    ASSERT_TRUE(mDoc().m_profileFileRefused);
+
+    m_ui.mScriptDialog(C1NTRangeDlg::IDD, [](CDialogBase& dialog) { dialog.mUserClick(IDOK); });
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::Set1NTRange));
+    EXPECT_FALSE(mDoc().m_profileFileRefused);
+    CPairProfile read;
+    EXPECT_TRUE(CPairProfileFiles(mProgramDirectory()).mRead("DRAV_Profile", 0, read, CPairProfile()).m_ok);
+    EXPECT_EQ(mMessages().size(), 1u);
+}
+
 TEST_F(OneNTRangeTest, AProfileThatCannotBeWrittenIsReported)
 {
     std::filesystem::remove_all(mProgramDirectory() / "PairProfiles");

@@ -7,6 +7,7 @@
 #include "tests/app/DravFixture.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace test {
 namespace {
@@ -34,6 +35,19 @@ TEST_F(StartUpTest, ExitInAnyCaseNotesThatQelHasClosedAndOpensNoWindow)
     }
     // Nor does it take the running instance's place.
     EXPECT_EQ(m_instance.mDescriptor(), -1);
+}
+
+TEST_F(StartUpTest, ADamagedSettingsFileIsSetAsideAndToldOnce)
+{
+    std::ofstream(m_dir / "DRAV.ini", std::ios::binary) << "[Settings]\nIsInitialRun=0\n\x7f\x45\x4c\x46 garbage\n";
+    mStart();
+    ASSERT_TRUE(m_started);
+    ASSERT_EQ(mMessages().size(), 1u);
+    EXPECT_NE(mMessages()[0].find("set aside as " + (m_dir / "DRAV.ini.bad").string()), std::string::npos)
+        << mMessages()[0];
+    // The settings it could read hold: no first run's welcome.
+    EXPECT_FALSE(mDialogRan(C1NTRangeDlg::IDD));
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "DRAV.ini.bad"));
 }
 
 TEST_F(StartUpTest, ASecondStartHandsItsRequestToTheRunningInstance)

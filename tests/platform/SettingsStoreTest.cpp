@@ -85,13 +85,14 @@ TEST(SettingsStoreTest, NamesMatchWithoutRegardToCaseAndKeepTheirFirstSpelling)
     EXPECT_EQ(ReadFile(dir / "QEL.ini"), "[Settings]\n1NT Range=16-18\n");
 }
 
-TEST(SettingsStoreTest, HandEditedFileWithCrlfAndForeignLinesIsReadAndKept)
+TEST(SettingsStoreTest, HandEditedFileWithCrlfAndCommentsIsReadAndKept)
 {
     test::CTempDir dir;
     WriteFile(dir / "DRAV.ini", "; kept comment\r\n"
                                 "[TolvaneGuiData]\r\n"
                                 "  m_Delay = 250 \r\n"
-                                "garbage line without equals\r\n"
+                                "# another comment\r\n"
+                                "\r\n"
                                 "[Control]\r\n"
                                 "QEL is not running=0\r\n");
     CSettingsStore store(dir / "DRAV.ini");
@@ -103,10 +104,12 @@ TEST(SettingsStoreTest, HandEditedFileWithCrlfAndForeignLinesIsReadAndKept)
     EXPECT_EQ(ReadFile(dir / "DRAV.ini"), "; kept comment\r\n"
                                            "[TolvaneGuiData]\r\n"
                                            "  m_Delay = 250 \r\n"
-                                           "garbage line without equals\r\n"
+                                           "# another comment\r\n"
                                            "m_HintDisplay=2\r\n"
+                                           "\r\n"
                                            "[Control]\r\n"
                                            "QEL is not running=0\r\n");
+    EXPECT_EQ(store.mTakeNotice(), "");
 
     // A value that ends in a carriage return of its own keeps it when
     // other values are written.
@@ -118,9 +121,11 @@ TEST(SettingsStoreTest, HandEditedFileWithCrlfAndForeignLinesIsReadAndKept)
     EXPECT_EQ(ReadFile(dir / "DRAV.ini"), "[A]\r\nx=1\r\r\ny=3\n\n[B]\nz=4\n");
 }
 
-TEST(SettingsStoreTest, HugeAndBrokenFilesReadAndTakeAWrite)
+TEST(SettingsStoreTest, ADamagedFileIsSetAsideAndOnlyItsSettingsAreKept)
 {
     test::CTempDir dir;
+    const std::filesystem::path file = dir / "DRAV.ini";
+    const std::filesystem::path bad = dir / "DRAV.ini.bad";
     std::string random(10 << 20, '\0');
     std::uint32_t state = 12345;
     for (char& c : random) {
@@ -133,22 +138,62 @@ TEST(SettingsStoreTest, HugeAndBrokenFilesReadAndTakeAWrite)
     const struct {
         const char* what;
         std::string text;
-        const char* dealer; // what Game/Dealer reads before the write
+        const char* dealer;   // what Game/Dealer reads
+        std::string kept;     // the file after the first read
+        const char* why;      // in the notice; nothing when the file is sound
     } cases[] = {
-        {"10 MB of random bytes", random, nullptr},
-        {"a line of 1 MB", "[Game]\nNote=" + std::string(1 << 20, 'x') + "\nDealer=2\n", "2"},
-        {"a section header without its bracket", "[Game\nDealer=1\n[Game]\nDealer=3\n", "3"},
-        {"a name repeated 10,000 times", repeated, "0"},
+        {"10 MB of random bytes", random, nullptr, "", "it is larger than 1 MB"},
+        {"a line of 1 MB", "[Game]\nNote=" + std::string(1 << 20, 'x') + "\nDealer=2\n", nullptr, "",
+         "it is larger than 1 MB"},
+        {"a section header without its bracket", "[Game\nDealer=1\n[Game]\nDealer=3\n", "3",
+         "Dealer=1\n[Game]\nDealer=3\n", "1 line is no settings"},
+        {"garbage among the settings", "[Game]\r\nDealer=2\r\nnot a setting\r\n\x01\x02\r\n", "2",
+         "[Game]\r\nDealer=2\r\n", "2 lines are no settings"},
+        {"a name repeated 10,000 times", repeated, "0", repeated, nullptr},
     };
     for (const auto& c : cases) {
-        WriteFile(dir / "DRAV.ini", c.text);
-        CSettingsStore store(dir / "DRAV.ini");
+        std::filesystem::remove(bad);
+        WriteFile(file, c.text);
+        CSettingsStore store(file);
         const std::optional<std::string> dealer = store.mFind("Game", "Dealer");
-        if (c.dealer != nullptr)
-            EXPECT_EQ(dealer, std::optional<std::string>(c.dealer)) << c.what;
+        EXPECT_EQ(dealer, c.dealer ? std::optional<std::string>(c.dealer) : std::nullopt) << c.what;
+        if (c.why != nullptr) {
+            // Not a byte of the damaged file is lost.
+            EXPECT_EQ(ReadFile(bad), c.text) << c.what;
+            EXPECT_EQ(std::filesystem::exists(file), !c.kept.empty()) << c.what;
+            const std::string notice = store.mTakeNotice();
+            EXPECT_NE(notice.find(file.string() + " was damaged (" + c.why + ")"), std::string::npos) << notice;
+            EXPECT_NE(notice.find("set aside as " + bad.string()), std::string::npos) << notice;
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(bad)) << c.what;
+        }
+        EXPECT_EQ(store.mTakeNotice(), "") << c.what << ": the notice is given once";
+        if (!c.kept.empty()) {
+            EXPECT_EQ(ReadFile(file), c.kept) << c.what;
+        }
         ASSERT_TRUE(store.mWriteInt("Game", "Dealer", 4)) << c.what;
         EXPECT_EQ(store.mGetInt("Game", "Dealer", 0), 4) << c.what;
+        EXPECT_EQ(CSettingsStore(file).mTakeNotice(), "") << c.what;
     }
+
+    // The notice of a file damaged before the program read anything.
+    WriteFile(file, "[Game]\nDealer=1\ngarbage\n");
+    EXPECT_NE(CSettingsStore(file).mTakeNotice(), "");
+    EXPECT_EQ(ReadFile(file), "[Game]\nDealer=1\n");
+}
+
+TEST(SettingsStoreTest, WhatAnotherProgramWritesIsReadAgain)
+{
+    test::CTempDir dir;
+    CSettingsStore drav(dir / "DRAV.ini");
+    CSettingsStore other(dir / "DRAV.ini");
+    EXPECT_EQ(drav.mGetInt("Control", "QEL is not running", 1), 1);
+    ASSERT_TRUE(other.mWriteInt("Control", "QEL is not running", 0));
+    EXPECT_EQ(drav.mGetInt("Control", "QEL is not running", 1), 0);
+    ASSERT_TRUE(other.mWriteInt("Control", "QEL is not running", 1));
+    EXPECT_EQ(drav.mGetInt("Control", "QEL is not running", 0), 1);
+    std::filesystem::remove(dir / "DRAV.ini");
+    EXPECT_EQ(drav.mGetInt("Control", "QEL is not running", 7), 7);
 }
 
 TEST(SettingsStoreTest, IntegersThatDoNotParseGiveTheDefault)

@@ -113,25 +113,35 @@ TEST_F(PairProfileFilesTest, AnEastWestReadWithoutItsLevelFileTakesNorthSouthsLe
     EXPECT_EQ(mRead("Ours-ew.tql"), CPairProfileFiles::mLevelText(read));
 }
 
-TEST_F(PairProfileFilesTest, ReadsThatFailSayWhy)
+TEST_F(PairProfileFilesTest, ReadsThatFailSayWhichFileAndWhy)
 {
     CPairProfile read;
-    EXPECT_EQ(m_files.mRead("Nowhere", 0, read, CPairProfile()).m_message, "Error reading Nowhere profile!");
-    EXPECT_EQ(m_files.mRead("../Ours", 0, read, CPairProfile()).m_message, "Error reading ../Ours profile!");
+    EXPECT_EQ(m_files.mRead("Nowhere", 0, read, CPairProfile()).m_message,
+              "Error reading Nowhere profile!\n" + mPath("Nowhere.tqp").string() + ": there is no such file.");
+    EXPECT_EQ(m_files.mRead("../Ours", 0, read, CPairProfile()).m_message,
+              "Error reading ../Ours profile!\n\"../Ours\" names no file of the folder " +
+                  m_files.mFolder().string() + ".");
 
-    // A riskiness of 5 is read whole and then refused.
+    // A riskiness of 999 is read whole and then refused.
     CPairProfile risky;
     std::string text = CPairProfileFiles::mProfileText(risky);
-    text.replace(text.find("0\t; opening Riskiness"), 1, "5");
+    text.replace(text.find("0\t; opening Riskiness"), 1, "999");
     mWrite("Risky.tqp", text);
     const TProfileFileResult refused = m_files.mRead("Risky", 0, read, CPairProfile());
     EXPECT_FALSE(refused.m_ok);
-    EXPECT_EQ(refused.m_message, "Error loading pair profile Risky, profile is not valid!");
-    EXPECT_EQ(read.m_openingRiskiness, 5);
+    EXPECT_EQ(refused.m_message, "Error loading pair profile Risky, profile is not valid!\n" +
+                                     mPath("Risky.tqp").string() + ": the opening riskiness is 999, not -2 to 2.");
+    EXPECT_EQ(read.m_openingRiskiness, 999);
 
-    // A profile that ends early.
+    // A profile that ends early; a level file that does.
     mWrite("Short.tqp", text.substr(0, text.find("AGAINST_NT_XX")));
-    EXPECT_EQ(m_files.mRead("Short", 0, read, CPairProfile()).m_message, "Error reading profile from file!");
+    EXPECT_EQ(m_files.mRead("Short", 0, read, CPairProfile()).m_message,
+              "Error reading profile from file!\n" + mPath("Short.tqp").string() +
+                  ": the file ends before its last value.");
+    mWrite("Short-ns.tql", "0\r\n0\r\n");
+    EXPECT_EQ(m_files.mRead("Short", 0, read, CPairProfile()).m_message,
+              "Error reading profile from file!\n" + mPath("Short-ns.tql").string() +
+                  ": the file ends before its last value.");
 
     // A conventions block the settings refuse leaves the working profile.
     std::string unknown = CPairProfileFiles::mProfileText(CPairProfile());
@@ -140,7 +150,12 @@ TEST_F(PairProfileFilesTest, ReadsThatFailSayWhy)
     CPairProfile kept = mSampleProfile();
     const TProfileFileResult result = m_files.mRead("Unknown", 0, kept, CPairProfile());
     EXPECT_FALSE(result.m_ok);
-    EXPECT_EQ(result.m_message, "Error loading pair profile Unknown, profile is not valid!");
+    EXPECT_EQ(result.m_message.rfind("Error loading pair profile Unknown, profile is not valid!\n" +
+                                         mPath("Unknown.tqp").string() + ": ",
+                                     0),
+              0u)
+        << result.m_message;
+    EXPECT_NE(result.m_message.find("NO_SUCH_CONVENTION"), std::string::npos) << result.m_message;
     EXPECT_EQ(kept.m_openingRiskiness, 1);
     EXPECT_EQ(kept.m_conventions.mGetSlot(2), 22);
 }

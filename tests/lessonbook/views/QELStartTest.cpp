@@ -128,6 +128,16 @@ TEST_F(QELStartTest, TheRangeAgainRestoresAndRaisesTheRunningQelWithoutMoving)
     EXPECT_TRUE(mMessages().empty());
 }
 
+TEST_F(QELStartTest, ADamagedSettingsFileIsSetAsideAndToldOnce)
+{
+    std::ofstream(m_dir / "QEL.ini", std::ios::binary) << std::string(CSettingsStore::kMaxFileBytes + 1, 'x');
+    mStartRunning("15");
+    ASSERT_EQ(mMessages().size(), 1u);
+    EXPECT_NE(mMessages()[0].find("(it is larger than 1 MB)"), std::string::npos) << mMessages()[0];
+    EXPECT_EQ(std::filesystem::file_size(m_dir / "QEL.ini.bad"), CSettingsStore::kMaxFileBytes + 1);
+    EXPECT_EQ(mPosition(), "TOCDemo.qel:toc");
+}
+
 TEST_F(QELStartTest, CloseAndQuietRangeFlags)
 {
     mStartRunning("15");

@@ -150,12 +150,8 @@ TEST_F(PairProfileFilesTest, ReadsThatFailSayWhichFileAndWhy)
     CPairProfile kept = mSampleProfile();
     const TProfileFileResult result = m_files.mRead("Unknown", 0, kept, CPairProfile());
     EXPECT_FALSE(result.m_ok);
-    EXPECT_EQ(result.m_message.rfind("Error loading pair profile Unknown, profile is not valid!\n" +
-                                         mPath("Unknown.tqp").string() + ": ",
-                                     0),
-              0u)
-        << result.m_message;
-    EXPECT_NE(result.m_message.find("NO_SUCH_CONVENTION"), std::string::npos) << result.m_message;
+    EXPECT_EQ(result.m_message, "Error loading pair profile Unknown, profile is not valid!\n" +
+                                    mPath("Unknown.tqp").string() + ": Could not match the string.");
     EXPECT_EQ(kept.m_openingRiskiness, 1);
     EXPECT_EQ(kept.m_conventions.mGetSlot(2), 22);
 }

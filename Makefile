@@ -12,7 +12,8 @@ FUZZ_DIR ?= $(BUILD_DIR)-fuzz
 FUZZ_SECONDS ?= 20
 PACKAGES  := cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev \
              libwxgtk3.2-dev xvfb xauth x11-utils clang libclang-rt-14-dev \
-             libfreetype-dev fonts-dejavu-core espeak-ng libsdl2-dev openbox
+             libfreetype-dev fonts-dejavu-core espeak-ng libsdl2-dev openbox \
+             libcairo2-dev poppler-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

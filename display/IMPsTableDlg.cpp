@@ -1,7 +1,7 @@
 #include "display/IMPsTableDlg.h"
 
 #include "analysis/RawScore.h"
-#include "display/PrintWindowStandIn.h"
+#include "display/WindowPrinting.h"
 
 namespace {
 
@@ -58,5 +58,5 @@ CDialogTemplate CIMPsTableDlg::mMakeTemplate()
 
 void CIMPsTableDlg::OnPrint()
 {
-    CPrintWindowStandIn::mPrintWindowImage(*this);
+    CUt::mPrintWindowImage(*this);
 }

@@ -233,11 +233,29 @@ std::optional<TColor> CHeadlessBackend::mColourDialog(TColor initial, CWindowBas
 
 std::unique_ptr<IPrinter> CHeadlessBackend::mChoosePrinter(const TPrintDialogOptions&, CWindowBase*)
 {
+    ++m_printDialogs;
     if (m_printers.empty())
         return nullptr;
     auto script = m_printers.front();
     m_printers.pop_front();
     return std::make_unique<CHeadlessPrinter>(script, m_printed);
+}
+
+std::unique_ptr<IPrinter> CHeadlessBackend::mDefaultPrinter(const TPrintDialogOptions&)
+{
+    if (!m_defaultPrinter)
+        return nullptr;
+    return std::make_unique<CHeadlessPrinter>(*m_defaultPrinter, m_printed);
+}
+
+bool CHeadlessBackend::mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase*)
+{
+    const TSize page = TPrinterScript{}.m_pageSize;
+    TPrintedDocument preview{title, {}, true, false};
+    preview.m_pages.emplace_back(page);
+    painter(preview.m_pages.back(), page);
+    m_previews.push_back(std::move(preview));
+    return true;
 }
 
 bool CHeadlessBackend::mPlaySound(const std::string& path)

@@ -71,6 +71,14 @@ public:
     // it is cancelled.
     void mScriptPrinter(TPrinterScript printer);
     const std::vector<TPrintedDocument>& mPrintedDocuments() const { return *m_printed; }
+    // How often the print dialog opened (answered or cancelled).
+    int mPrintDialogs() const { return m_printDialogs; }
+    // The printer taken without a dialog (a default one unless changed);
+    // none: there is no printer.
+    void mSetDefaultPrinter(std::optional<TPrinterScript> printer) { m_defaultPrinter = printer; }
+    int mPageSetupDialogs() const { return m_pageSetupDialogs; }
+    // Each preview shows its page: the title and what was drawn on it.
+    const std::vector<TPrintedDocument>& mPreviews() const { return m_previews; }
 
     const std::vector<std::string>& mPlayedSounds() const { return m_sounds; }
     void mSetSoundDevice(bool present) { m_soundDevice = present; }
@@ -96,6 +104,9 @@ public:
     std::optional<std::string> mFileDialog(const TFileDialogRequest& request, CWindowBase* owner) override;
     std::optional<TColor> mColourDialog(TColor initial, CWindowBase* owner) override;
     std::unique_ptr<IPrinter> mChoosePrinter(const TPrintDialogOptions& options, CWindowBase* owner) override;
+    std::unique_ptr<IPrinter> mDefaultPrinter(const TPrintDialogOptions& options) override;
+    void mPageSetupDialog(CWindowBase*) override { ++m_pageSetupDialogs; }
+    bool mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner) override;
     bool mPlaySound(const std::string& path) override;
     bool mSetClipboardText(const std::string& text) override;
     std::optional<std::string> mClipboardText() override { return m_clipboard; }
@@ -137,6 +148,10 @@ private:
     std::vector<TColor> m_colourDialogs;
     std::deque<TPrinterScript> m_printers;
     std::shared_ptr<std::vector<TPrintedDocument>> m_printed;
+    int m_printDialogs = 0;
+    std::optional<TPrinterScript> m_defaultPrinter = TPrinterScript{};
+    int m_pageSetupDialogs = 0;
+    std::vector<TPrintedDocument> m_previews;
     std::vector<std::string> m_sounds;
     bool m_soundDevice = true;
     std::vector<std::string> m_opened;

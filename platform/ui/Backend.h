@@ -78,6 +78,15 @@ public:
     virtual std::optional<TColor> mColourDialog(TColor initial, CWindowBase* owner) = 0;
     // The printer chosen in the print dialog, or none when cancelled.
     virtual std::unique_ptr<IPrinter> mChoosePrinter(const TPrintDialogOptions& options, CWindowBase* owner) = 0;
+    // Printing without the print dialog: the printer and paper of the page
+    // set-up, else the system's default printer; none when there is none.
+    virtual std::unique_ptr<IPrinter> mDefaultPrinter(const TPrintDialogOptions& options) = 0;
+    // The page set-up dialog; its choice of printer and paper serves the
+    // print dialog and printing without it from then on.
+    virtual void mPageSetupDialog(CWindowBase* owner) = 0;
+    // A window that shows the page as it would print, on the paper of the
+    // page set-up; false when none can be shown.
+    virtual bool mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner) = 0;
 
     // Plays a wave file and returns when it has played; false when it could
     // not be played (no file, no sound device): the program stays silent.

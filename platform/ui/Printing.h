@@ -3,6 +3,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/Geometry.h"
 
+#include <functional>
 #include <string>
 
 // A printer the user chose in the print dialog, for one document. The page
@@ -31,3 +32,7 @@ public:
 struct TPrintDialogOptions {
     bool m_landscape = false;
 };
+
+// Draws one page on a canvas of the page's size in printer pixels (a print
+// preview draws its picture of the page through it too).
+using TPagePainter = std::function<void(CCanvas& page, TSize pageSize)>;

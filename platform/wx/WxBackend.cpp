@@ -15,10 +15,18 @@
 #include <wx/evtloop.h>
 #include <wx/evtloopsrc.h>
 #include <wx/filedlg.h>
+#include <wx/cmndata.h>
+#include <wx/dcgraph.h>
+#include <wx/dcprint.h>
+#include <wx/graphics.h>
 #include <wx/printdlg.h>
+#include <wx/prntbase.h>
 #include <wx/richmsgdlg.h>
 #include <wx/textwrapper.h>
 #include <wx/utils.h>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
 
 namespace {
 
@@ -80,6 +88,106 @@ public:
 private:
     wxDC* m_dc;
     std::unique_ptr<CWxCanvas> m_canvas;
+};
+
+// A PDF file as a printer: A4 at 600 pixels per inch, drawn through cairo.
+class CWxPdfPrinter final : public IPrinter {
+public:
+    static constexpr int kPixelsPerInch = 600;
+    static constexpr double kWidthPoints = 595.28; // A4
+    static constexpr double kHeightPoints = 841.89;
+
+    explicit CWxPdfPrinter(std::string path) : m_path(std::move(path)) {}
+    ~CWxPdfPrinter() override { mClose(); }
+
+    TSize mPageSize() const override
+    {
+        return {static_cast<int>(kWidthPoints * kPixelsPerInch / 72), static_cast<int>(kHeightPoints * kPixelsPerInch / 72)};
+    }
+    TSize mPixelsPerInch() const override { return {kPixelsPerInch, kPixelsPerInch}; }
+    bool mStartDocument(const std::string& name) override
+    {
+        m_surface = cairo_pdf_surface_create(m_path.c_str(), kWidthPoints, kHeightPoints);
+        if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) {
+            mClose();
+            return false;
+        }
+        cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_TITLE, name.c_str());
+        m_cairo = cairo_create(m_surface);
+        cairo_scale(m_cairo, 72.0 / kPixelsPerInch, 72.0 / kPixelsPerInch);
+        wxGraphicsContext* context = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(m_cairo);
+        if (context == nullptr) {
+            mClose();
+            return false;
+        }
+        m_dc = std::make_unique<wxGCDC>(context);
+        m_canvas = std::make_unique<CWxCanvas>(*m_dc, mPageSize());
+        return true;
+    }
+    bool mStartPage() override { return m_dc != nullptr; }
+    CCanvas& mCanvas() override { return *m_canvas; }
+    void mEndPage() override
+    {
+        if (m_cairo != nullptr) {
+            m_dc->GetGraphicsContext()->Flush();
+            cairo_show_page(m_cairo);
+        }
+    }
+    void mEndDocument() override { mClose(); }
+    void mAbortDocument() override { mClose(); }
+
+private:
+    void mClose()
+    {
+        m_canvas.reset();
+        m_dc.reset();
+        if (m_cairo != nullptr)
+            cairo_destroy(m_cairo);
+        if (m_surface != nullptr) {
+            cairo_surface_finish(m_surface);
+            cairo_surface_destroy(m_surface);
+        }
+        m_cairo = nullptr;
+        m_surface = nullptr;
+    }
+
+    std::string m_path;
+    cairo_surface_t* m_surface = nullptr;
+    cairo_t* m_cairo = nullptr;
+    std::unique_ptr<wxGCDC> m_dc;
+    std::unique_ptr<CWxCanvas> m_canvas;
+};
+
+// The page of a print preview, drawn by its painter.
+class CPainterPrintout final : public wxPrintout {
+public:
+    CPainterPrintout(const std::string& title, TPagePainter painter)
+        : wxPrintout(NWx::ToWx(title)), m_painter(std::move(painter))
+    {
+    }
+    bool HasPage(int page) override { return page == 1; }
+    void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override
+    {
+        *minPage = *maxPage = *pageFrom = *pageTo = 1;
+    }
+    bool OnPrintPage(int) override
+    {
+        wxDC* dc = GetDC();
+        if (dc == nullptr)
+            return false;
+        // The page in the printer's pixels, whatever the preview's zoom.
+        int width = 0;
+        int height = 0;
+        GetPageSizePixels(&width, &height);
+        MapScreenSizeToPage();
+        FitThisSizeToPage(wxSize(width, height));
+        CWxCanvas canvas(*dc, {width, height});
+        m_painter(canvas, {width, height});
+        return true;
+    }
+
+private:
+    TPagePainter m_painter;
 };
 
 class CInputHandler final : public wxEventLoopSourceHandler {
@@ -279,7 +387,9 @@ std::optional<TColor> CWxBackend::mColourDialog(TColor initial, CWindowBase* own
 
 std::unique_ptr<IPrinter> CWxBackend::mChoosePrinter(const TPrintDialogOptions& options, CWindowBase* owner)
 {
-    wxPrintDialogData data;
+    if (!m_pdfPath.empty())
+        return std::make_unique<CWxPdfPrinter>(m_pdfPath);
+    wxPrintDialogData data(m_printData ? *m_printData : wxPrintData());
     data.SetAllPages(true);
     data.EnableSelection(false);
     data.EnablePageNumbers(false);
@@ -296,6 +406,40 @@ std::unique_ptr<IPrinter> CWxBackend::mChoosePrinter(const TPrintDialogOptions& 
         return nullptr;
     }
     return std::make_unique<CWxPrinter>(dc);
+}
+
+std::unique_ptr<IPrinter> CWxBackend::mDefaultPrinter(const TPrintDialogOptions& options)
+{
+    if (!m_pdfPath.empty())
+        return std::make_unique<CWxPdfPrinter>(m_pdfPath);
+    wxPrintData data = m_printData ? *m_printData : wxPrintData();
+    data.SetOrientation(options.m_landscape ? wxLANDSCAPE : wxPORTRAIT);
+    auto dc = std::make_unique<wxPrinterDC>(data);
+    if (!dc->IsOk())
+        return nullptr;
+    return std::make_unique<CWxPrinter>(dc.release());
+}
+
+void CWxBackend::mPageSetupDialog(CWindowBase* owner)
+{
+    wxPageSetupDialogData data(m_printData ? *m_printData : wxPrintData());
+    wxPageSetupDialog dialog(NWx::OwnerOf(owner), &data);
+    if (dialog.ShowModal() == wxID_OK)
+        m_printData = std::make_unique<wxPrintData>(dialog.GetPageSetupDialogData().GetPrintData());
+}
+
+bool CWxBackend::mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner)
+{
+    wxPrintData data = m_printData ? *m_printData : wxPrintData();
+    auto* preview = new wxPrintPreview(new CPainterPrintout(title, painter), nullptr, &data);
+    if (!preview->IsOk()) {
+        delete preview;
+        return false;
+    }
+    auto* frame = new wxPreviewFrame(preview, NWx::OwnerOf(owner), NWx::ToWx(title), wxDefaultPosition, wxSize(800, 900));
+    frame->Initialize();
+    frame->Show();
+    return true;
 }
 
 bool CWxBackend::mPlaySound(const std::string& path)

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+class wxPrintData;
+
 // The desktop back-end: real widgets (wxWidgets on GTK) built from the same
 // templates the headless back-end runs, a canvas over the toolkit's drawing
 // context, timers, posted work, the common dialogs, printing, sound and the
@@ -24,6 +26,9 @@ public:
     std::optional<std::string> mFileDialog(const TFileDialogRequest& request, CWindowBase* owner) override;
     std::optional<TColor> mColourDialog(TColor initial, CWindowBase* owner) override;
     std::unique_ptr<IPrinter> mChoosePrinter(const TPrintDialogOptions& options, CWindowBase* owner) override;
+    std::unique_ptr<IPrinter> mDefaultPrinter(const TPrintDialogOptions& options) override;
+    void mPageSetupDialog(CWindowBase* owner) override;
+    bool mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner) override;
     bool mPlaySound(const std::string& path) override;
     bool mSetClipboardText(const std::string& text) override;
     std::optional<std::string> mClipboardText() override;
@@ -40,9 +45,16 @@ public:
     void mQuit(int code) override;
 
     int mExitCode() const { return m_exitCode; }
+    // For tests: every printer, with or without the print dialog, is then
+    // a PDF file at this path (A4, 600 pixels per inch), and no dialog
+    // opens; an empty path gives the printers back.
+    void mPrintToPdf(std::string path) { m_pdfPath = std::move(path); }
 
 private:
     struct TInputWatch;
     std::map<int, std::unique_ptr<TInputWatch>> m_watches;
     int m_exitCode = 0;
+    std::string m_pdfPath;
+    // The printer and paper of the page set-up.
+    std::unique_ptr<wxPrintData> m_printData;
 };

@@ -162,9 +162,10 @@ TEST_F(SmallDialogsTest, IMPsTableRowsAreTheScale)
     EXPECT_EQ(rows[24], "24               4000 +");
 }
 
-TEST_F(SmallDialogsTest, IMPsTablePrintGoesToTheStandInAndTheTableStaysOpen)
+TEST_F(SmallDialogsTest, IMPsTablePrintsItsPictureAsTheMatchScoreAndStaysOpen)
 {
     CIMPsTableDlg dlg(&m_main);
+    m_ui.mScriptPrinter({});
     m_ui.mScriptDialog(CIMPsTableDlg::IDD, [](CDialogBase& d) {
         EXPECT_EQ(d.mWindowText(), "IMPs Table");
         d.mUserClick(CIMPsTableDlg::IDC_PRINT);
@@ -172,7 +173,10 @@ TEST_F(SmallDialogsTest, IMPsTablePrintGoesToTheStandInAndTheTableStaysOpen)
         d.mUserClick(IDOK);
     });
     EXPECT_EQ(dlg.mDoModal(), IDOK);
-    EXPECT_EQ(mMessages(), std::vector<std::string>{"Printing this window is not available yet."});
+    EXPECT_TRUE(mMessages().empty());
+    ASSERT_EQ(m_ui.mPrintedDocuments().size(), 1u);
+    EXPECT_EQ(m_ui.mPrintedDocuments()[0].m_name, "MATCH SCORE");
+    EXPECT_EQ(m_ui.mPrintedDocuments()[0].m_pages.size(), 1u);
 }
 
 TEST_F(SmallDialogsTest, PrintSetOfHandsStartsFromTheNextRandomNumber)

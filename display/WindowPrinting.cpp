@@ -1,0 +1,111 @@
+#include "display/WindowPrinting.h"
+
+#include "platform/StringTable.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ScaledCanvas.h"
+#include "platform/ui/WindowBase.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCannotStartPrintJobId = 7329;
+constexpr int kMemoryErrorId = 7330;
+
+void ShowMessage(int id, CWindowBase& owner)
+{
+    CUi::mAppMessageBox(CUt::mLoadString(id), MB_OK | MB_ICONEXCLAMATION, &owner);
+}
+
+// One page on the printer, drawn by the painter; false when the printer
+// refused the document or the page (the document is then dropped).
+bool PrintPage(IPrinter& printer, const std::string& document, const TPagePainter& painter)
+{
+    if (!printer.mStartDocument(document)) {
+        printer.mAbortDocument();
+        return false;
+    }
+    if (!printer.mStartPage()) {
+        printer.mAbortDocument();
+        return false;
+    }
+    painter(printer.mCanvas(), printer.mPageSize());
+    printer.mEndPage();
+    printer.mEndDocument();
+    return true;
+}
+
+} // namespace
+
+TRect CUt::mFitInsideMargin(TSize picture, TSize page)
+{
+    if (picture.cx <= 0 || picture.cy <= 0)
+        return TRect::mFromSize(kPrintMargin, kPrintMargin, 0, 0);
+    const int width = std::max(1, page.cx - 2 * kPrintMargin);
+    const int height = std::max(1, page.cy - 2 * kPrintMargin);
+    const double scale = std::min(static_cast<double>(width) / picture.cx, static_cast<double>(height) / picture.cy);
+    return TRect::mFromSize(kPrintMargin, kPrintMargin, static_cast<int>(picture.cx * scale),
+                            static_cast<int>(picture.cy * scale));
+}
+
+TRect CUt::mWindowImagePlace(TSize picture, TSize page)
+{
+    if (picture.cx <= 0 || picture.cy <= 0)
+        return TRect::mFromSize(kPrintMargin, kPrintMargin, 0, 0);
+    const int across = page.cx / picture.cx;
+    const int down = page.cy / picture.cy;
+    if (across == 0 || down == 0)
+        return mFitInsideMargin(picture, page);
+    if (across < down)
+        return TRect::mFromSize(kPrintMargin, kPrintMargin, page.cx - kPrintMargin, (page.cy / down) * across);
+    return TRect::mFromSize(kPrintMargin, kPrintMargin, (page.cx / across) * down, page.cy - kPrintMargin);
+}
+
+void CUt::mPrintWindowImage(CWindowBase& window)
+{
+    IUiBackend& backend = CUi::mBackend();
+    // The picture is taken before the print dialog opens over the window.
+    const auto picture = backend.mCaptureWindow(window);
+    if (!picture || picture->mIsEmpty()) {
+        ShowMessage(kMemoryErrorId, window);
+        return;
+    }
+    auto printer = backend.mChoosePrinter(TPrintDialogOptions{}, &window);
+    if (!printer)
+        return;
+    const bool printed = PrintPage(*printer, kWindowImageDocument, [&picture](CCanvas& page, TSize pageSize) {
+        const TRect source{0, 0, picture->mWidth(), picture->mHeight()};
+        page.mStretchBitmap(*picture, source, mWindowImagePlace(picture->mSize(), pageSize));
+    });
+    if (!printed)
+        ShowMessage(kCannotStartPrintJobId, window);
+}
+
+void CUt::mPrintView(EViewPrint how, CWindowBase& view, const std::string& title)
+{
+    const TSize size = view.mClientRect().mSize();
+    const TPagePainter painter = [&view, size](CCanvas& page, TSize pageSize) {
+        const TRect place = mFitInsideMargin(size, pageSize);
+        const double scale = size.cx > 0 ? static_cast<double>(place.mWidth()) / size.cx : 1.0;
+        CScaledCanvas canvas(page, size, scale, {place.left, place.top});
+        canvas.mSetClip({0, 0, size.cx, size.cy});
+        view.mNativePaint(canvas);
+        canvas.mClearClip();
+    };
+    IUiBackend& backend = CUi::mBackend();
+    if (how == EViewPrint::Preview) {
+        if (!backend.mPrintPreview(title, painter, &view))
+            ShowMessage(kCannotStartPrintJobId, view);
+        return;
+    }
+    auto printer = how == EViewPrint::Dialog ? backend.mChoosePrinter(TPrintDialogOptions{}, &view)
+                                             : backend.mDefaultPrinter(TPrintDialogOptions{});
+    if (!printer) {
+        if (how == EViewPrint::Direct)
+            ShowMessage(kCannotStartPrintJobId, view);
+        return;
+    }
+    if (!PrintPage(*printer, title, painter))
+        ShowMessage(kCannotStartPrintJobId, view);
+}

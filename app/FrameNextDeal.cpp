@@ -9,6 +9,7 @@
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
 #include "display/DealCompleteDlg.h"
+#include "display/ScoreSheets.h"
 #include "platform/StringTable.h"
 #include "platform/ui/MessageBox.h"
 
@@ -271,13 +272,6 @@ void CMainFrame::mRestoreReplayLevels()
     mInstallProfile(EAST_WEST);
 }
 
-int CMainFrame::mScoreSheetStandIn()
-{
-    // STAND-IN: the duplicate and rubber score sheets are not built; their
-    // OK is what the user would press to go on.
-    return IDOK;
-}
-
 void CMainFrame::OnScoreThisDeal()
 {
     CTolvane15Doc& doc = mDoc();
@@ -304,12 +298,20 @@ void CMainFrame::OnScoreThisDeal()
         mRestoreReplayLevels();
     switch (doc.m_pTableSupervisor->m_scoringMethod) {
     case kDuplicateScoring:
-    case kRubberScoring:
-        if (mScoreSheetStandIn() != IDOK) {
+    case kRubberScoring: {
+        const int answer = mShowScoreSheet(doc.m_pTableSupervisor->m_scoringMethod);
+        if (answer == CDuplicateScoreDlg::IDC_SKIP_REPLAY) {
+            doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
+            doc.mRunCommand(true);
+            mPostCommand(NCmd::AdvanceToNextDeal);
+            return;
+        }
+        if (answer != IDOK) {
             mPostCommand(NCmd::EndGame);
             return;
         }
         break;
+    }
     case kRawScoring:
         if (gui.m_dealFileMode == CGuiSettings::kReplayingSavedDeal) {
             mPostCommand(NCmd::SavePpl);

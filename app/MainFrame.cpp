@@ -165,6 +165,7 @@ void CMainFrame::mRegisterCommands()
     mRegisterOptionCommands();
     mRegisterPlayCommands();
     mRegisterViewCommands();
+    mRegisterPrintCommands();
 }
 
 void CMainFrame::OnUpdateNotBuiltStandIn(CCmdUI& ui)

@@ -242,9 +242,20 @@ private:
     // 32784: the deal is scored, the score sheet shown, and the next deal
     // (or the replay) follows.
     void OnScoreThisDeal();
-    // STAND-IN for the duplicate and rubber score sheets until they are
-    // built: their OK, which deals on.
-    int mScoreSheetStandIn();
+    // The printing and score commands (app/FramePrint.cpp): the view
+    // printed (57607 to 57609), the page set-up (57606), the deal's
+    // information (32854), the hands of a set of deals (32856), the score
+    // sheet of the scoring in force (32803) and a saved score loaded
+    // (32864).
+    void mRegisterPrintCommands();
+    void OnPrintDealInfo();
+    void OnPrintSetOfHands();
+    void OnScoreSheet();
+    void OnUpdateScoreSheet(CCmdUI& ui);
+    void OnLoadScore();
+    // The sheet of the scoring kind (1 rubber, 2 duplicate), modal; its
+    // result, IDCANCEL for any other kind.
+    int mShowScoreSheet(int scoringKind);
     // The thinking-time levels m_DRImmediate took away for the replay are
     // given back to both partnerships at the table.
     void mRestoreReplayLevels();

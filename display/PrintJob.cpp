@@ -13,6 +13,7 @@ bool CPrintJob::mBeginJob(bool landscape, CWindowBase* owner)
     TPrintDialogOptions options;
     options.m_landscape = landscape;
     m_printer = CUi::mBackend().mChoosePrinter(options, owner);
+    m_cancelled = !m_printer;
     if (!m_printer)
         return false;
     if (!m_printer->mStartDocument(kDocumentName)) {

@@ -38,9 +38,12 @@ public:
     double mScaleY() const;
     void mCreateFont();
     bool mIsPrinting() const { return m_printer != nullptr; }
+    // The last mBeginJob ended in the user's cancel, not in a failure.
+    bool mWasCancelled() const { return m_cancelled; }
 
 private:
     std::unique_ptr<IPrinter> m_printer;
     std::optional<TFont> m_font;
     bool m_pageOpen = false;
+    bool m_cancelled = false;
 };

@@ -97,6 +97,7 @@ public:
     // kept) when the stored one does not describe it.
     CVectorOfDigits mGetNewDealNumber();
     CDuplicateScore mGetDuplicateScore() const { return m_duplicateScore; }
+    CRubberScore mGetRubberScore() const { return m_rubberScore; }
     // Call i of the auction record, which reaches beyond the calls made
     // after a step back. Throws "CTableSupervisor::mGetCallArray()" at or
     // past the end of the record.

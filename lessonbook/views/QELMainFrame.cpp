@@ -1,5 +1,6 @@
 #include "lessonbook/views/QELMainFrame.h"
 
+#include "display/WindowPrinting.h"
 #include "lessonbook/views/InputView.h"
 #include "lessonbook/views/QELAboutDlg.h"
 #include "lessonbook/views/QELImages.h"
@@ -46,7 +47,10 @@ std::vector<TMenuItem> Menu()
     return {
         TMenuItem::mPopup("&File", {item("&Visit Kelvary Web Page", NQELCmd::VisitWebPage),
                                     item("View &Additional Mirelle Products", NQELCmd::AdditionalProducts),
-                                    TMenuItem::mSeparator(), item("E&xit", NQELCmd::AppExit)}),
+                                    TMenuItem::mSeparator(), item("&Print...", NQELCmd::FilePrint),
+                                    item("Print &Direct", NQELCmd::FilePrintDirect),
+                                    item("Print Pr&eview", NQELCmd::FilePrintPreview), TMenuItem::mSeparator(),
+                                    item("E&xit", NQELCmd::AppExit)}),
         TMenuItem::mPopup("&Go To", {item("&Next Page                     Right Arrow", NQELCmd::NextPage),
                                      item("&Last Page Viewed          Up Arrow", NQELCmd::LastPageViewed),
                                      item("&Previous Page               Left Arrow", NQELCmd::PreviousPage),
@@ -182,6 +186,12 @@ void CQELMainFrame::mRegisterCommands()
     mOnCommand(NQELCmd::LoadPracticeProgram, [this] { OnLoadPracticeProgram(); });
     mOnCommand(NQELCmd::AppAbout, [this] { OnAppAbout(); });
     mOnCommand(NQELCmd::AppExit, [this] { OnClose(); });
+    // The page in the text pane printed as it shows.
+    const std::pair<int, CUt::EViewPrint> printing[] = {{NQELCmd::FilePrint, CUt::EViewPrint::Dialog},
+                                                        {NQELCmd::FilePrintDirect, CUt::EViewPrint::Direct},
+                                                        {NQELCmd::FilePrintPreview, CUt::EViewPrint::Preview}};
+    for (const auto& [id, how] : printing)
+        mOnCommand(id, [this, how] { CUt::mPrintView(how, *m_textView, kTitle); });
     // The web pages and the help book are not shipped: their commands stay
     // disabled.
     for (int id : {NQELCmd::VisitWebPage, NQELCmd::AdditionalProducts, NQELCmd::ReleaseNotes, NQELCmd::HelpContents,

@@ -55,6 +55,24 @@ protected:
         }
     }
 
+    void mSpecify(TPlayer declarer, TCall contract, int doubling = 0)
+    {
+        CTolvane15Doc& doc = mDoc();
+        doc.m_command.m_contract = TContract{declarer, contract, doubling};
+        doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
+        doc.mRunCommand(true);
+        ASSERT_EQ(doc.m_lastStatus, TS_NO_ERROR);
+    }
+    // The rest of the tricks to the partnership, as a claim does.
+    void mClaimTheRest(int partnership)
+    {
+        CTolvane15Doc& doc = mDoc();
+        doc.m_command.m_claimedTricks = 13 - mTable().m_trickNumber;
+        doc.m_command.m_partnership = partnership;
+        doc.m_command.m_verb = CV_CLAIM;
+        doc.mRunCommand(true);
+        ASSERT_EQ(doc.m_phase, END_OF_CARDPLAY);
+    }
     // The control's text and the text of its chosen entry.
     static std::string mChosen(const CDialogBase& dialog, int id)
     {

@@ -110,7 +110,9 @@ TEST_F(FrameTest, TheBarsAreThoseOfTheMainWindow)
                            || id == NCmd::SaveOptions || id == NCmd::AutosaveOptions
                            || (id >= NCmd::ColorOfCardBacks && id <= NCmd::ColorOfHighlights)
                            || id == NCmd::CardFacesRegular || id == NCmd::CardFacesNewspaper
-                           || (id >= NCmd::CardFaces2 && id <= NCmd::CardFacesEasyToRead);
+                           || (id >= NCmd::CardFaces2 && id <= NCmd::CardFacesEasyToRead) || id == NCmd::PrintSetOfHands
+                           || id == NCmd::LoadScore || id == NCmd::PrintSetup || id == NCmd::FilePrint
+                           || id == NCmd::FilePrintDirect || id == NCmd::FilePrintPreview;
         EXPECT_EQ(mFrame().mIsCommandEnabled(id), built) << id;
     }
 }

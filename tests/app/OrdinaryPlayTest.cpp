@@ -9,6 +9,7 @@
 #include "app/PracticeFeedbackDlg.h"
 #include "display/AuctionRecordDlg.h"
 #include "display/DealCompleteDlg.h"
+#include "display/ScoreSheets.h"
 #include "display/PlayRecordDlg.h"
 #include "display/SpecifyContractDlg.h"
 #include "display/StartBiddingDlg.h"
@@ -25,24 +26,6 @@ using Feedback = CPracticeFeedbackDlg;
 class OrdinaryPlayTest : public test::CDealFlowTest {
 protected:
     bool mBoxShown() { return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow(); }
-    void mSpecify(TPlayer declarer, TCall contract)
-    {
-        CTolvane15Doc& doc = mDoc();
-        doc.m_command.m_contract = TContract{declarer, contract, 0};
-        doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
-        doc.mRunCommand(true);
-        ASSERT_EQ(doc.m_lastStatus, TS_NO_ERROR);
-    }
-    // The rest of the tricks to the partnership, as a claim does.
-    void mClaimTheRest(int partnership)
-    {
-        CTolvane15Doc& doc = mDoc();
-        doc.m_command.m_claimedTricks = 13 - mTable().m_trickNumber;
-        doc.m_command.m_partnership = partnership;
-        doc.m_command.m_verb = CV_CLAIM;
-        doc.mRunCommand(true);
-        ASSERT_EQ(doc.m_phase, END_OF_CARDPLAY);
-    }
     // The user's move whenever the game waits for one: the engine's call
     // through the bidding box's buttons, the lowest legal card, a click on
     // the table in the pause after a trick.
@@ -309,6 +292,15 @@ TEST_F(OrdinaryPlayTest, TheInvisibleReplayIsPlayedOutOfSightAndScored)
     mSpecify(NORTH, 16 * 4 + SPADES);
     mClaimTheRest(NORTH_SOUTH);
     m_ui.mScriptDialog(CStartBiddingDlg::IDD, [](CDialogBase& d) { d.mUserClick(CStartBiddingDlg::IDC_BID); });
+    // The sheet after each table; the first offers to skip the replay.
+    m_ui.mScriptDialog(CDuplicateScoreDlg::IDD, [](CDialogBase& d) {
+        EXPECT_EQ(d.mGetDlgItemText(CDuplicateScoreDlg::IDC_SKIP_REPLAY), "Skip Replay");
+        d.mUserClick(IDOK);
+    });
+    m_ui.mScriptDialog(CDuplicateScoreDlg::IDD, [](CDialogBase& d) {
+        EXPECT_EQ(d.mGetDlgItemText(CDuplicateScoreDlg::IDC_SKIP_REPLAY), "Save Score");
+        d.mUserClick(IDOK);
+    });
     mFrame().mExecuteCommand(NCmd::ScoreThisDeal);
     m_ui.mLoop().mPump();
     // The replay runs on the engine's thread while the message shows.
@@ -324,6 +316,7 @@ TEST_F(OrdinaryPlayTest, TheInvisibleReplayIsPlayedOutOfSightAndScored)
     EXPECT_EQ(mTable().m_pairProfiles[NORTH_SOUTH].m_levels.m_biddingLevel, 1);
     EXPECT_EQ(game.m_profiles[NORTH_SOUTH].m_levels.m_biddingLevel, 1);
     EXPECT_EQ(mRunsOf(CDealCompleteDlg::IDD), 0);
+    EXPECT_EQ(mRunsOf(CDuplicateScoreDlg::IDD), 2);
 }
 
 TEST_F(OrdinaryPlayTest, AWholeGameFromTheMenuToTheOpeningScreen)
@@ -358,6 +351,8 @@ TEST_F(OrdinaryPlayTest, AWholeGameFromTheMenuToTheOpeningScreen)
         EXPECT_TRUE(mDoc().mIsDuplicateReplay());
         d.mUserClick(IDOK);
     });
+    for (int table = 0; table < 2; ++table)
+        m_ui.mScriptDialog(CDuplicateScoreDlg::IDD, [](CDialogBase& d) { d.mUserClick(IDOK); });
     // The next deal: the contract specified, then autoplay; back to the
     // main menu from Deal Complete.
     m_ui.mScriptDialog(CStartBiddingDlg::IDD, [](CDialogBase& d) { d.mUserClick(CStartBiddingDlg::IDC_SPECIFY); });

@@ -188,5 +188,30 @@ TEST_F(QELFrameTest, LoadPracticeProgramStartsDravWithThePagesKeyAndAdvances)
     EXPECT_NE(mMessages()[0].find("No such file"), std::string::npos);
 }
 
+TEST_F(QELFrameTest, ThePageInViewPrintsOnOnePageWithOrWithoutTheDialog)
+{
+    mWriteBook("TOCDemo.qel", Page("p0", {}, "<textpage>Stayman asks for a major</textpage>"));
+    mOpen();
+    auto printedText = [this](const CRecordingCanvas& page) {
+        std::string text;
+        for (const TCanvasOp& op : page.mOps())
+            if (op.m_kind == TCanvasOp::EKind::Text)
+                text += op.m_text + " ";
+        return text;
+    };
+    m_ui.mScriptPrinter({});
+    m_frame->mExecuteCommand(NQELCmd::FilePrint);
+    m_frame->mExecuteCommand(NQELCmd::FilePrintDirect);
+    EXPECT_EQ(m_ui.mPrintDialogs(), 1);
+    ASSERT_EQ(m_ui.mPrintedDocuments().size(), 2u);
+    for (const auto& document : m_ui.mPrintedDocuments()) {
+        ASSERT_EQ(document.m_pages.size(), 1u);
+        EXPECT_NE(printedText(document.m_pages[0]).find("Stayman"), std::string::npos);
+    }
+    m_frame->mExecuteCommand(NQELCmd::FilePrintPreview);
+    ASSERT_EQ(m_ui.mPreviews().size(), 1u);
+    EXPECT_NE(printedText(m_ui.mPreviews()[0].m_pages.at(0)).find("Stayman"), std::string::npos);
+}
+
 } // namespace
 } // namespace test

@@ -29,6 +29,7 @@
 #include "display/AuctionRecordDlg.h"
 #include "display/ClaimDlg.h"
 #include "display/DealCompleteDlg.h"
+#include "display/ScoreSheets.h"
 #include "display/LastTrickDlg.h"
 #include "display/PlayRecordDlg.h"
 #include "display/RotateHandsDlg.h"
@@ -180,6 +181,8 @@ private:
             mOnFeedback(*dialog);
         else if (auto* dialog = OpenWindow<CDealCompleteDlg>(frame))
             mOnDealComplete(*dialog);
+        else if (auto* dialog = OpenWindow<CDuplicateScoreDlg>(frame))
+            mOnScoreSheet(*dialog);
         else
             done = mDriveGame();
         if (done)
@@ -262,6 +265,19 @@ private:
         mShoot(play, "review_play.png");
         mSaveOverTable({&dialog, &auction, &play}, "deal_complete.png");
         ++m_dealsComplete;
+        dialog.mUserClick(IDOK);
+    }
+
+    // The score sheet after each table: its picture once, then OK.
+    void mOnScoreSheet(CDuplicateScoreDlg& dialog)
+    {
+        if (!mSettled(&dialog))
+            return;
+        m_step = "the score sheet";
+        if (!m_sheetShot) {
+            mShoot(dialog, "duplicate_score.png");
+            m_sheetShot = true;
+        }
         dialog.mUserClick(IDOK);
     }
 
@@ -411,6 +427,7 @@ private:
     int m_startBiddings = 0;
     int m_feedbacks = 0;
     int m_dealsComplete = 0;
+    bool m_sheetShot = false;
     bool m_lastTrickShot = false;
     bool m_claimShot = false;
     bool m_rotated = false;

@@ -289,13 +289,14 @@ CRubberScoreDlg::CRubberScoreDlg(CDealHost& host, TScoreFileChooser chooser, CWi
 
 CDialogTemplate CRubberScoreDlg::mMakeTemplate()
 {
-    CDialogTemplate t(IDD, "Rubber Score", TSize{250, 270});
+    CDialogTemplate t(IDD, "Rubber Score", TSize{250, 280});
     Label(t, IDC_STATIC, "North/South", At(7, 4, 113, 10), NStyle::CenterText);
     Label(t, IDC_STATIC, "East/West", At(130, 4, 113, 10), NStyle::CenterText);
     t.mListBox(IDC_NS_ABOVE, NStyle::NoTabStop).m_rect = At(7, 16, 113, 72);
     t.mListBox(IDC_EW_ABOVE, NStyle::NoTabStop).m_rect = At(130, 16, 113, 72);
-    // The line between the points above it and the trick scores below.
-    Box(t, "", At(7, 90, 236, 3));
+    // Below the line, each game in a frame of its own.
+    for (int game = 0; game < 3; ++game)
+        Box(t, "", At(7, BelowTheLineTop(game, 0) - 3, 236, 5 * kLineHeight + 4));
     for (int game = 0; game < 3; ++game) {
         for (int line = 0; line < 5; ++line) {
             const int y = BelowTheLineTop(game, line);
@@ -304,7 +305,6 @@ CDialogTemplate CRubberScoreDlg::mMakeTemplate()
         }
     }
     const int rubberRow = BelowTheLineTop(3, 0) + 2;
-    Box(t, "", At(7, rubberRow - 4, 236, 3));
     Label(t, IDC_STATIC, "Rubber Score", At(7, rubberRow, 70, 10));
     Label(t, IDC_NS_RUBBER, "", At(77, rubberRow, 43, 10), NStyle::RightText);
     Label(t, IDC_EW_RUBBER, "", At(130, rubberRow, 60, 10));

@@ -89,9 +89,7 @@ void CUt::mPrintView(EViewPrint how, CWindowBase& view, const std::string& title
         const TRect place = mFitInsideMargin(size, pageSize);
         const double scale = size.cx > 0 ? static_cast<double>(place.mWidth()) / size.cx : 1.0;
         CScaledCanvas canvas(page, size, scale, {place.left, place.top});
-        canvas.mSetClip({0, 0, size.cx, size.cy});
         view.mNativePaint(canvas);
-        canvas.mClearClip();
     };
     IUiBackend& backend = CUi::mBackend();
     if (how == EViewPrint::Preview) {

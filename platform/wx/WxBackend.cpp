@@ -175,12 +175,11 @@ public:
         wxDC* dc = GetDC();
         if (dc == nullptr)
             return false;
-        // The page in the printer's pixels, whatever the preview's zoom.
+        // The page in the printer's pixels: the preview has scaled its
+        // drawing context to them for its zoom.
         int width = 0;
         int height = 0;
         GetPageSizePixels(&width, &height);
-        MapScreenSizeToPage();
-        FitThisSizeToPage(wxSize(width, height));
         CWxCanvas canvas(*dc, {width, height});
         m_painter(canvas, {width, height});
         return true;

@@ -118,6 +118,14 @@ bool CTolvane15App::InitInstance(const std::vector<std::string>& arguments)
     return true;
 }
 
+void CTolvane15App::mSaveAtOnce()
+{
+    if (!m_doc)
+        return;
+    m_doc->m_pGuiSettings->mSaveOnExit();
+    m_doc->m_pGameSettings->mSaveOnExit();
+}
+
 void CTolvane15App::mShowWelcome()
 {
     TMessageBoxRequest welcome;

@@ -56,6 +56,9 @@ public:
     CTolvane15Doc* mDoc() const { return m_doc.get(); }
     CMainFrame* mFrame() const { return m_frame.get(); }
     CTolvaneView* mView() const { return m_view.get(); }
+    // A program that must end at once (its window waits for the engine)
+    // saves the settings the document saves when it ends.
+    void mSaveAtOnce();
 
 private:
     // The request of a command line: its integer value, as atoi reads it.

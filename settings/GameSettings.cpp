@@ -59,6 +59,11 @@ CGameSettings::CGameSettings(CSettingsStore& store, std::uint32_t timeSeconds)
 
 CGameSettings::~CGameSettings()
 {
+    mSaveOnExit();
+}
+
+void CGameSettings::mSaveOnExit()
+{
     mSaveSettingsOnExit(m_store, kSection, CUt::mLoadString(kErrorSavingName), "game settings", m_SaveOptionsOnExit,
                         [this](std::string& why) {
                             bool saved = mSaveToRegistry();

@@ -42,6 +42,8 @@ public:
     // Saves when m_SaveOptionsOnExit is set and records the outcome in
     // "error_Saving_data"; a failure is also written to standard error.
     ~CGameSettings();
+    // The same save, now (a program that must end at once).
+    void mSaveOnExit();
 
     CGameSettings(const CGameSettings&) = delete;
     CGameSettings& operator=(const CGameSettings&) = delete;

@@ -66,6 +66,11 @@ CGuiSettings::CGuiSettings(CSettingsStore& store, const TScreenMetrics& screen,
 
 CGuiSettings::~CGuiSettings()
 {
+    mSaveOnExit();
+}
+
+void CGuiSettings::mSaveOnExit()
+{
     mSaveSettingsOnExit(m_store, kSection, "error_Saving_data", "display settings", m_SaveOptionsOnExit,
                         [this](std::string& why) {
                             bool saved = mSaveToRegistry();

@@ -57,6 +57,8 @@ public:
     // Saves when m_SaveOptionsOnExit is set and records the outcome in
     // "error_Saving_data"; a failure is also written to standard error.
     ~CGuiSettings();
+    // The same save, now (a program that must end at once).
+    void mSaveOnExit();
 
     CGuiSettings(const CGuiSettings&) = delete;
     CGuiSettings& operator=(const CGuiSettings&) = delete;

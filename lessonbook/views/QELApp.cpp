@@ -106,6 +106,12 @@ std::string CQELApp::mRangeOfPracticeProfile(const std::filesystem::path& progra
     return profile.mLessonRangeMinimum() == 15 ? "15-17" : "16-18";
 }
 
+void CQELApp::mSaveAtOnce()
+{
+    if (m_frame && m_frame->mHasWindow())
+        m_frame->mSavePlacement();
+}
+
 void CQELApp::mOnAnotherInstance(const std::vector<std::string>& fields)
 {
     if (!m_frame)

@@ -50,6 +50,8 @@ public:
     void mOnAnotherInstance(const std::vector<std::string>& fields);
 
     CQELMainFrame* mFrame() const { return m_frame.get(); }
+    // A program that must end at once saves what its close saves.
+    void mSaveAtOnce();
 
 private:
     CSettingsStore& m_store;

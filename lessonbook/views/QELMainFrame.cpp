@@ -318,14 +318,19 @@ void CQELMainFrame::OnSize(int cx, int cy)
 
 void CQELMainFrame::OnClose()
 {
+    mSavePlacement();
+    // The practice program notes that the user has left the lesson book.
+    mStartPracticeProgram("exit", false);
+    mDestroyWindow();
+}
+
+void CQELMainFrame::mSavePlacement()
+{
     const int state = mShowState() == EShowState::Maximised   ? NQELFrame::kShowMaximised
                       : mShowState() == EShowState::Minimised ? NQELFrame::kShowMinimised
                                                               : NQELFrame::kShowNormal;
     if (!NQELFrame::mSavePlacement(m_settings, mNormalRect(), CUi::mBackend().mWorkArea(), state))
         std::fprintf(stderr, "qel: the window's placement could not be saved: %s\n", m_settings.mLastError().c_str());
-    // The practice program notes that the user has left the lesson book.
-    mStartPracticeProgram("exit", false);
-    mDestroyWindow();
 }
 
 bool CQELMainFrame::PreTranslateKey(int key, unsigned modifiers)

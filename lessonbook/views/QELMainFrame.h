@@ -110,6 +110,8 @@ public:
     CInputView& mInputView() { return *m_inputView; }
 
     void mSetLauncher(TQELLauncher launcher) { m_launch = std::move(launcher); }
+    // What the close saves: the window's placement.
+    void mSavePlacement();
 
     // IQELDocHost
     void mShowMessage(const std::string& text) override;

@@ -207,6 +207,15 @@ TMessageBoxAnswer CHeadlessBackend::mMessageBox(const TMessageBoxRequest& reques
         answer = m_answers.front();
         m_answers.pop_front();
     }
+    if (!m_whileOpen.empty()) {
+        const std::function<void()> event = std::move(m_whileOpen.front());
+        m_whileOpen.pop_front();
+        m_boxCancelled = false;
+        event();
+        if (m_boxCancelled)
+            answer = {CUi::mMessageBoxClosed(request.m_flags), request.m_checked};
+        m_boxCancelled = false;
+    }
     m_messageBoxes.push_back({request, answer});
     return answer;
 }

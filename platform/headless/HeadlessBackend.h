@@ -58,6 +58,9 @@ public:
     // button and the check box as it was.
     void mAnswerMessageBox(int result, bool checked = false);
     const std::vector<TLoggedMessageBox>& mMessageBoxes() const { return m_messageBoxes; }
+    // What happens while the next message box is open (a signal arriving);
+    // when it ends the program, the box closes as Cancel.
+    void mWhileMessageBoxOpen(std::function<void()> event) { m_whileOpen.push_back(std::move(event)); }
     void mClearMessageBoxes() { m_messageBoxes.clear(); }
 
     // The next file (colour) dialog gives this; without an answer it is
@@ -107,6 +110,7 @@ public:
     std::unique_ptr<IPrinter> mDefaultPrinter(const TPrintDialogOptions& options) override;
     void mPageSetupDialog(CWindowBase*) override { ++m_pageSetupDialogs; }
     bool mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner) override;
+    void mCancelNativeDialogs() override { m_boxCancelled = true; }
     bool mPlaySound(const std::string& path) override;
     bool mSetClipboardText(const std::string& text) override;
     std::optional<std::string> mClipboardText() override { return m_clipboard; }
@@ -142,6 +146,8 @@ private:
     std::vector<TModalRun> m_runs;
     std::deque<TMessageBoxAnswer> m_answers;
     std::vector<TLoggedMessageBox> m_messageBoxes;
+    std::deque<std::function<void()>> m_whileOpen;
+    bool m_boxCancelled = false;
     std::deque<std::optional<std::string>> m_fileAnswers;
     std::vector<TFileDialogRequest> m_fileDialogs;
     std::deque<std::optional<TColor>> m_colourAnswers;

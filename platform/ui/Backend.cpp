@@ -1,5 +1,7 @@
 #include "platform/ui/Backend.h"
 
+#include "platform/ui/EndRequest.h"
+
 #include <stdexcept>
 
 namespace {
@@ -45,6 +47,9 @@ void CUi::mSetMainWindow(CWindowBase* window)
 
 std::optional<std::string> CUi::mFileDialog(const TFileDialogRequest& request, CWindowBase* owner)
 {
+    if (CEndRequest::mIsEnding())
+        return std::nullopt;
+    const CEndRequest::CModalScope open;
     auto path = mBackend().mFileDialog(request, owner);
     if (!path || request.m_defaultExtension.empty())
         return path;
@@ -57,6 +62,9 @@ std::optional<std::string> CUi::mFileDialog(const TFileDialogRequest& request, C
 
 std::optional<TColor> CUi::mColourDialog(TColor initial, CWindowBase* owner)
 {
+    if (CEndRequest::mIsEnding())
+        return std::nullopt;
+    const CEndRequest::CModalScope open;
     return mBackend().mColourDialog(initial, owner);
 }
 

@@ -87,6 +87,9 @@ public:
     // A window that shows the page as it would print, on the paper of the
     // page set-up; false when none can be shown.
     virtual bool mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner) = 0;
+    // The program ends: the message boxes and common dialogs open now close
+    // as Cancel (the layer's own dialogs and sheets are ended by the layer).
+    virtual void mCancelNativeDialogs() {}
 
     // Plays a wave file and returns when it has played; false when it could
     // not be played (no file, no sound device): the program stays silent.

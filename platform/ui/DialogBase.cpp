@@ -1,5 +1,7 @@
 #include "platform/ui/DialogBase.h"
 
+#include "platform/ui/EndRequest.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -53,9 +55,18 @@ int CDialogBase::mDoModal()
 {
     if (m_modal || mHasWindow())
         return -1;
+    // While the program ends, a dialog closes as Cancel before it shows.
+    if (CEndRequest::mIsEnding())
+        return IDCANCEL;
     mPrepareControls();
     m_modal = true;
     int code = -1;
+    const CEndRequest::CModalScope open([this] {
+        if (!mIsEnded())
+            OnCancel();
+        if (!mIsEnded())
+            mEndDialog(IDCANCEL);
+    });
     try {
         code = CUi::mBackend().mRunModal(*this);
     } catch (...) {

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -14,6 +15,9 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // The pipe the signal handler writes a byte to; the event loop reads it.
 int g_pipe[2] = {-1, -1};
 std::function<void()> g_onRequest;
+bool g_ending = false;
+// The modal windows open now, outermost first.
+std::vector<const std::function<void()>*> g_modal;
 
 extern "C" void NoteEndRequest(int)
 {
@@ -44,8 +48,7 @@ bool CEndRequest::mInstall(std::function<void()> onRequest)
     }
     CUi::mBackend().mWatchInput(g_pipe[0], [] {
         Drain();
-        if (g_onRequest)
-            g_onRequest();
+        CEndRequest::mRequest();
     });
     struct sigaction action{};
     action.sa_handler = NoteEndRequest;
@@ -76,4 +79,47 @@ void CEndRequest::mRemove()
 int CEndRequest::mDescriptor()
 {
     return g_pipe[0];
+}
+
+void CEndRequest::mRequest()
+{
+    if (g_ending)
+        return;
+    g_ending = true;
+    // Innermost first. A window only ends here: its run returns when the
+    // interface thread unwinds to it, so every window stays in the list.
+    for (auto open = g_modal.rbegin(); open != g_modal.rend(); ++open)
+        if (**open)
+            (**open)();
+    if (CUi::mHasBackend())
+        CUi::mBackend().mCancelNativeDialogs();
+    if (g_onRequest) {
+        const std::function<void()> handler = g_onRequest; // it may remove the watch
+        handler();
+    }
+}
+
+bool CEndRequest::mIsEnding()
+{
+    return g_ending;
+}
+
+void CEndRequest::mForget()
+{
+    g_ending = false;
+}
+
+int CEndRequest::mOpenModalWindows()
+{
+    return static_cast<int>(g_modal.size());
+}
+
+CEndRequest::CModalScope::CModalScope(std::function<void()> cancel) : m_cancel(std::move(cancel))
+{
+    g_modal.push_back(&m_cancel);
+}
+
+CEndRequest::CModalScope::~CModalScope()
+{
+    std::erase(g_modal, &m_cancel);
 }

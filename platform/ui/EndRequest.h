@@ -4,9 +4,12 @@
 
 // The system asks the program to end: SIGTERM (the desktop logging out, a
 // service manager, `kill`), SIGINT (Ctrl+C in a terminal) or SIGHUP (the
-// terminal went away). The signal only notes the request; the handler runs
-// later on the interface thread, where the program closes its main window
-// the way the close box does, so nothing is lost on the way out.
+// terminal went away). The signal only notes the request; the request runs
+// later on the interface thread: from then on the program is ending, every
+// modal window that is open (a dialog, a sheet, a message box, a common
+// dialog) closes as Cancel, and one opened later closes as Cancel at once
+// without showing; then the program's handler runs, which closes its main
+// window the way the close box does, so nothing is lost on the way out.
 //
 // One watcher for the whole program; installing it again replaces the
 // handler. The signals keep their default action until it is installed and
@@ -19,5 +22,29 @@ bool mInstall(std::function<void()> onRequest);
 void mRemove();
 // The descriptor the event loop watches, -1 when none (for tests).
 int mDescriptor();
+
+// The request as a signal brings it (tests make it directly). A second
+// request while the program ends changes nothing.
+void mRequest();
+bool mIsEnding();
+// The program is no longer ending (for tests, which request the end of
+// many programs in one process).
+void mForget();
+// How many modal windows are open now: none once the interface thread is
+// back in its main event loop.
+int mOpenModalWindows();
+
+// A modal window of the layer for the span of its run; the end request
+// calls its cancel (innermost window first).
+class CModalScope {
+public:
+    explicit CModalScope(std::function<void()> cancel = {});
+    ~CModalScope();
+    CModalScope(const CModalScope&) = delete;
+    CModalScope& operator=(const CModalScope&) = delete;
+
+private:
+    std::function<void()> m_cancel;
+};
 
 } // namespace CEndRequest

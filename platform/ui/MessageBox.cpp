@@ -1,6 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include "platform/ui/Backend.h"
+#include "platform/ui/EndRequest.h"
 
 std::vector<int> CUi::mMessageBoxResults(unsigned flags)
 {
@@ -18,6 +19,12 @@ std::vector<int> CUi::mMessageBoxResults(unsigned flags)
     default:
         return {IDOK};
     }
+}
+
+int CUi::mMessageBoxClosed(unsigned flags)
+{
+    const unsigned type = flags & MB_TYPEMASK;
+    return type == MB_OK ? IDOK : mMessageBoxResults(flags).back();
 }
 
 int CUi::mMessageBoxDefault(unsigned flags)
@@ -57,6 +64,11 @@ int CUi::mAppMessageBox(const std::string& text, unsigned flags, CWindowBase* ow
 
 TMessageBoxAnswer CUi::mMessageBox(const TMessageBoxRequest& request, CWindowBase* owner)
 {
+    // While the program ends, a message box closes as Cancel (as its close
+    // box answers) before it shows.
+    if (CEndRequest::mIsEnding())
+        return {mMessageBoxClosed(request.m_flags), request.m_checked};
+    const CEndRequest::CModalScope open;
     if (request.m_caption.empty()) {
         TMessageBoxRequest titled = request;
         titled.m_caption = mAppTitle();

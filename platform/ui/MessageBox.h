@@ -55,6 +55,10 @@ namespace CUi {
 std::vector<int> mMessageBoxResults(unsigned flags);
 // The result of the default button.
 int mMessageBoxDefault(unsigned flags);
+// The result of a box closed without a button (its close box, Escape, the
+// end of the program): Cancel, No, Ignore, or OK where it is the only
+// button.
+int mMessageBoxClosed(unsigned flags);
 
 // A message box over the owner (none: over the main window).
 int mMessageBox(const std::string& text, const std::string& caption = {}, unsigned flags = MB_OK,

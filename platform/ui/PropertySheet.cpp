@@ -1,5 +1,7 @@
 #include "platform/ui/PropertySheet.h"
 
+#include "platform/ui/EndRequest.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -136,6 +138,12 @@ int CPropertySheetBase::mDoModal()
 {
     if (m_running || mHasWindow())
         return -1;
+    if (CEndRequest::mIsEnding())
+        return IDCANCEL;
+    const CEndRequest::CModalScope open([this] {
+        if (!mIsEnded())
+            mUserCancel();
+    });
     m_ended = false;
     m_result = IDCANCEL;
     m_active = -1;

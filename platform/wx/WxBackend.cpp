@@ -2,6 +2,7 @@
 
 #include "platform/audio/sdl/SdlSoundPlayer.h"
 #include "platform/ui/DialogBase.h"
+#include "platform/ui/EndRequest.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/wx/WxCanvas.h"
@@ -326,7 +327,7 @@ TMessageBoxAnswer CWxBackend::mMessageBox(const TMessageBoxRequest& request, CWi
     }
     if (!request.m_checkBoxText.empty())
         box.ShowCheckBox(NWx::ToWx(request.m_checkBoxText), request.m_checked);
-    const int answer = box.ShowModal();
+    const int answer = mShowNative(box);
     TMessageBoxAnswer result;
     result.m_checked = request.m_checkBoxText.empty() ? request.m_checked : box.IsCheckBoxChecked();
     const auto results = CUi::mMessageBoxResults(request.m_flags);
@@ -339,9 +340,7 @@ TMessageBoxAnswer CWxBackend::mMessageBox(const TMessageBoxRequest& request, CWi
         result.m_result = results.size() > 1 ? results[1] : results[0];
         break;
     default: // cancelled or closed
-        result.m_result = results.back();
-        if (type == MB_OK)
-            result.m_result = IDOK;
+        result.m_result = CUi::mMessageBoxClosed(request.m_flags);
         break;
     }
     return result;
@@ -367,7 +366,7 @@ std::optional<std::string> CWxBackend::mFileDialog(const TFileDialogRequest& req
         style |= wxFD_OVERWRITE_PROMPT;
     wxFileDialog dialog(NWx::OwnerOf(owner), wxFileSelectorPromptStr, NWx::ToWx(request.m_initialFolder),
                         NWx::ToWx(request.m_fileName), wildcard, style);
-    if (dialog.ShowModal() != wxID_OK)
+    if (mShowNative(dialog) != wxID_OK)
         return std::nullopt;
     return NWx::FromWx(dialog.GetPath());
 }
@@ -379,13 +378,15 @@ std::optional<TColor> CWxBackend::mColourDialog(TColor initial, CWindowBase* own
     // Opened whole, the custom colours beside the basic ones.
     data.SetChooseFull(true);
     wxColourDialog dialog(NWx::OwnerOf(owner), &data);
-    if (dialog.ShowModal() != wxID_OK)
+    if (mShowNative(dialog) != wxID_OK)
         return std::nullopt;
     return NWx::FromWxColour(dialog.GetColourData().GetColour());
 }
 
 std::unique_ptr<IPrinter> CWxBackend::mChoosePrinter(const TPrintDialogOptions& options, CWindowBase* owner)
 {
+    if (CEndRequest::mIsEnding())
+        return nullptr;
     if (!m_pdfPath.empty())
         return std::make_unique<CWxPdfPrinter>(m_pdfPath);
     wxPrintDialogData data(m_printData ? *m_printData : wxPrintData());
@@ -395,6 +396,9 @@ std::unique_ptr<IPrinter> CWxBackend::mChoosePrinter(const TPrintDialogOptions& 
     data.EnablePrintToFile(false);
     data.GetPrintData().SetOrientation(options.m_landscape ? wxLANDSCAPE : wxPORTRAIT);
     wxPrintDialog dialog(NWx::OwnerOf(owner), &data);
+    // The toolkit's print dialog runs its own loop, out of reach of the end
+    // request; none opens once the program ends.
+    const CEndRequest::CModalScope open;
     if (dialog.ShowModal() != wxID_OK)
         return nullptr;
     wxDC* dc = dialog.GetPrintDC();
@@ -421,8 +425,12 @@ std::unique_ptr<IPrinter> CWxBackend::mDefaultPrinter(const TPrintDialogOptions&
 
 void CWxBackend::mPageSetupDialog(CWindowBase* owner)
 {
+    // Like the print dialog, out of reach of the end request.
+    if (CEndRequest::mIsEnding())
+        return;
     wxPageSetupDialogData data(m_printData ? *m_printData : wxPrintData());
     wxPageSetupDialog dialog(NWx::OwnerOf(owner), &data);
+    const CEndRequest::CModalScope open;
     if (dialog.ShowModal() == wxID_OK)
         m_printData = std::make_unique<wxPrintData>(dialog.GetPageSetupDialogData().GetPrintData());
 }
@@ -439,6 +447,21 @@ bool CWxBackend::mPrintPreview(const std::string& title, const TPagePainter& pai
     frame->Initialize();
     frame->Show();
     return true;
+}
+
+int CWxBackend::mShowNative(wxDialog& dialog)
+{
+    m_nativeDialogs.push_back(&dialog);
+    const int answer = dialog.ShowModal();
+    std::erase(m_nativeDialogs, &dialog);
+    return answer;
+}
+
+void CWxBackend::mCancelNativeDialogs()
+{
+    for (auto open = m_nativeDialogs.rbegin(); open != m_nativeDialogs.rend(); ++open)
+        if ((*open)->IsModal())
+            (*open)->EndModal(wxID_CANCEL);
 }
 
 bool CWxBackend::mPlaySound(const std::string& path)

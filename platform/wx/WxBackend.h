@@ -6,6 +6,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+class wxDialog;
 
 class wxPrintData;
 
@@ -29,6 +32,7 @@ public:
     std::unique_ptr<IPrinter> mDefaultPrinter(const TPrintDialogOptions& options) override;
     void mPageSetupDialog(CWindowBase* owner) override;
     bool mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner) override;
+    void mCancelNativeDialogs() override;
     bool mPlaySound(const std::string& path) override;
     bool mSetClipboardText(const std::string& text) override;
     std::optional<std::string> mClipboardText() override;
@@ -51,7 +55,12 @@ public:
     void mPrintToPdf(std::string path) { m_pdfPath = std::move(path); }
 
 private:
+    // Runs the toolkit's own dialog (a message box, a common dialog)
+    // modally, so that the end of the program can close it.
+    int mShowNative(wxDialog& dialog);
+
     struct TInputWatch;
+    std::vector<wxDialog*> m_nativeDialogs; // open now, outermost first
     std::map<int, std::unique_ptr<TInputWatch>> m_watches;
     int m_exitCode = 0;
     std::string m_pdfPath;

@@ -291,6 +291,31 @@ TEST_F(PracticeStartTest, PracticeSetsUpTheTableForThePracticeSet)
     EXPECT_EQ(m_dealsAskedFor, 1);
 }
 
+TEST_F(PracticeStartTest, AnEndRequestWhileAMessageBoxIsOpenInThePracticeDialogClosesBothAsCancel)
+{
+    m_ui.mScriptSheet(kSheet, mTick({{1, 2514}}));
+    int answer = 0;
+    int afterwards = -1;
+    m_ui.mScriptDialog(CConventionsPracticeDlg::IDD, [&](CDialogBase& dialog) {
+        m_ui.mWhileMessageBoxOpen([] { CEndRequest::mRequest(); });
+        answer = CUi::mAppMessageBox("Generate the deals?", MB_YESNO, &dialog);
+        afterwards = CEndRequest::mOpenModalWindows();
+    });
+    mRunStart();
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_EQ(afterwards, 1); // the dialog, ended, returns as its run unwinds
+    // The practice dialog was the last window, closed as Cancel.
+    ASSERT_FALSE(m_ui.mModalRuns().empty());
+    EXPECT_EQ(m_ui.mModalRuns().back().m_templateId, CConventionsPracticeDlg::IDD);
+    EXPECT_EQ(m_ui.mModalRuns().back().m_result, IDCANCEL);
+    EXPECT_EQ(m_dealsAskedFor, 0);
+    // Nothing keeps the main window from closing.
+    EXPECT_EQ(CEndRequest::mOpenModalWindows(), 0);
+    EXPECT_FALSE(mView().mIsBusy());
+    mFrame().mNativeClose();
+    EXPECT_FALSE(mFrame().mHasWindow());
+}
+
 TEST_F(PracticeStartTest, AMissingMessageFileLeavesTheTableWithoutADeal)
 {
     std::filesystem::remove(mProgramDirectory() / "CPractice" / "StringNewDBEng.in");

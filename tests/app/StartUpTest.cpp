@@ -50,6 +50,36 @@ TEST_F(StartUpTest, ADamagedSettingsFileIsSetAsideAndToldOnce)
     EXPECT_TRUE(std::filesystem::exists(m_dir / "DRAV.ini.bad"));
 }
 
+TEST_F(StartUpTest, AnEndRequestDuringTheFirstRunsWelcomeClosesItAndTheSettingsAreSaved)
+{
+    m_ui.mWhileMessageBoxOpen([] { CEndRequest::mRequest(); });
+    mStart();
+    ASSERT_TRUE(m_started);
+    ASSERT_EQ(mMessages().size(), 1u); // the welcome, closed as Cancel
+    EXPECT_EQ(m_ui.mMessageBoxes()[0].m_answer.m_result, IDOK);
+    // The first run's 1NT range question closes before it shows.
+    m_ui.mLoop().mPump();
+    EXPECT_TRUE(m_ui.mModalRuns().empty());
+    // The program's handler closes the main window; what the program ends
+    // with is saved.
+    mFrame().mNativeClose();
+    m_app.reset();
+    CSettingsStore saved(m_dir / "DRAV.ini");
+    EXPECT_EQ(saved.mGetInt("Settings", "IsInitialRun", 1), 0);
+    EXPECT_NE(saved.mFind("TolvaneGuiData", "m_WinSize_cx"), std::nullopt);
+    EXPECT_EQ(saved.mGetInt("TolvaneGuiData", "error_Saving_data", 1), 0);
+}
+
+TEST_F(StartUpTest, AProgramThatMustEndAtOnceSavesItsSettingsWhileItsWindowWaits)
+{
+    mNotFirstRun();
+    mStart();
+    ASSERT_TRUE(m_started);
+    mDoc().m_pGuiSettings->m_WinSize_cx = 901;
+    m_app->mSaveAtOnce();
+    EXPECT_EQ(CSettingsStore(m_dir / "DRAV.ini").mGetInt("TolvaneGuiData", "m_WinSize_cx", 0), 901);
+}
+
 TEST_F(StartUpTest, ASecondStartHandsItsRequestToTheRunningInstance)
 {
     mNotFirstRun();

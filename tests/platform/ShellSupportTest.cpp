@@ -3,7 +3,10 @@
 // safe replacement of a file.
 
 #include "platform/AtomicFile.h"
+#include "platform/ui/DialogBase.h"
 #include "platform/ui/EndRequest.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/PropertySheet.h"
 #include "platform/ui/ProgressCtrl.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiFixture.h"
@@ -73,6 +76,70 @@ TEST_F(ShellSupportTest, TheSystemsEndRequestReachesTheProgramOnItsEventLoop)
     CEndRequest::mRemove();
     EXPECT_EQ(CEndRequest::mDescriptor(), -1);
     EXPECT_FALSE(m_ui.mInputArrived(descriptor));
+}
+
+TEST_F(ShellSupportTest, AnEndRequestClosesTheOpenWindowsAsCancelAndEveryLaterOneAtOnce)
+{
+    int handled = 0;
+    int openWhenHandled = -1;
+    ASSERT_TRUE(CEndRequest::mInstall([&] {
+        ++handled;
+        openWhenHandled = CEndRequest::mOpenModalWindows();
+    }));
+    const int descriptor = CEndRequest::mDescriptor();
+
+    // A question inside a dialog inside a dialog: the signal arrives while
+    // the inner one is open.
+    CDialogTemplate outerTemplate(700, "Outer");
+    outerTemplate.mButton(IDOK, "OK", NStyle::DefaultButton | NStyle::ButtonRow);
+    CDialogTemplate innerTemplate(701, "Inner");
+    innerTemplate.mButton(IDOK, "OK", NStyle::DefaultButton | NStyle::ButtonRow);
+    CDialogBase outer(outerTemplate, nullptr);
+    CDialogBase inner(innerTemplate, nullptr);
+    int innerResult = 0;
+    int answer = 0;
+    std::optional<std::string> file = "kept";
+    m_ui.mScriptDialog(700, [&](CDialogBase&) {
+        innerResult = inner.mDoModal();
+        // What the program asks after the inner dialog closed shows no more.
+        answer = CUi::mAppMessageBox("Save the deal?", MB_YESNOCANCEL);
+        file = CUi::mFileDialog({});
+    });
+    m_ui.mScriptDialog(701, [&](CDialogBase&) {
+        EXPECT_EQ(CEndRequest::mOpenModalWindows(), 2);
+        std::raise(SIGTERM);
+        EXPECT_TRUE(m_ui.mInputArrived(descriptor));
+        EXPECT_TRUE(CEndRequest::mIsEnding());
+    });
+    EXPECT_EQ(outer.mDoModal(), IDCANCEL);
+    EXPECT_EQ(innerResult, IDCANCEL);
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_EQ(file, std::nullopt);
+    EXPECT_TRUE(m_ui.mMessageBoxes().empty());
+    EXPECT_EQ(m_ui.mFileDialogs().size(), 0u);
+    // The program's handler ran once, with both windows still open.
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(openWhenHandled, 2);
+    EXPECT_EQ(CEndRequest::mOpenModalWindows(), 0);
+
+    // Later windows close as Cancel before they show, and a second signal
+    // changes nothing.
+    bool scripted = false;
+    m_ui.mScriptDialog(700, [&](CDialogBase&) { scripted = true; });
+    EXPECT_EQ(outer.mDoModal(), IDCANCEL);
+    EXPECT_FALSE(scripted);
+    CPropertySheetBase sheet("Options", nullptr);
+    EXPECT_EQ(sheet.mDoModal(), IDCANCEL);
+    const struct {
+        unsigned flags;
+        int result;
+    } boxes[] = {{MB_OK, IDOK}, {MB_OKCANCEL, IDCANCEL}, {MB_YESNO, IDNO}, {MB_ABORTRETRYIGNORE, IDIGNORE}};
+    for (const auto& box : boxes)
+        EXPECT_EQ(CUi::mMessageBox("?", "", box.flags), box.result) << box.flags;
+    EXPECT_TRUE(m_ui.mMessageBoxes().empty());
+    std::raise(SIGTERM);
+    m_ui.mInputArrived(descriptor);
+    EXPECT_EQ(handled, 1);
 }
 
 TEST(AtomicFile, AReplacedFileKeepsItsModeAndAFailedReplaceLeavesTheOldFile)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/ui/EndRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,16 @@
 
 namespace test {
 
-// Installs a headless back-end for each test.
+// Installs a headless back-end for each test; an end request a test made
+// is forgotten after it.
 class CUiTest : public ::testing::Test {
 protected:
     CUiTest() : m_scope(m_ui) {}
+    ~CUiTest() override
+    {
+        CEndRequest::mRemove();
+        CEndRequest::mForget();
+    }
 
     // The texts of the message boxes shown so far.
     std::vector<std::string> mMessages() const

@@ -1,66 +1,116 @@
 #!/bin/sh
-# Starts the real DRAV on a virtual screen with a fresh configuration
-# folder: its window titled "Dravell" must show (a picture of it is kept as
-# drav.png in the artefacts folder), and a request to close it must end it
-# with exit code 0 and its settings saved. Skipped (77) where there is no
-# virtual screen to run it on.
+# Starts the real DRAV, from a copy of the program folder, on a virtual
+# screen with a fresh configuration folder: its window titled "Dravell"
+# must show (a picture of it is kept as drav.png in the artefacts folder),
+# and SIGTERM must end it within a second with exit code 0 and its settings
+# saved. The same while the first run's welcome is open, and for QEL.
+# Skipped (77) where there is no virtual screen to run it on.
 set -u
 
 if [ "${1:-}" != "--on-screen" ]; then
-    program="$1"
-    folder="$2"
     if ! command -v xvfb-run >/dev/null 2>&1; then
         echo "xvfb-run is not installed: DRAV's smoke test skipped"
         exit 77
     fi
-    mkdir -p "$folder"
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-screen "$program" "$folder"
+    mkdir -p "$2"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-screen "$1" "$2"
 fi
 
-program="$2"
+. "$(dirname "$0")/program_folder.sh"
 folder="$3"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/config/Kelvary" "$work/runtime"
-chmod 700 "$work/runtime"
-# Not the first run: no welcome to answer.
+work="$program_copy_root"
+failed=0
+
+# A fresh configuration folder for each start.
+fresh_configuration() {
+    rm -rf "$work/config" "$work/runtime"
+    mkdir -p "$work/config/Kelvary" "$work/runtime"
+    chmod 700 "$work/runtime"
+}
+
+# Waits (at most 30 s) until a window of the title shows.
+wait_for_window() {
+    waited=0
+    until xwininfo -root -tree 2>/dev/null | grep -q "\"$1\""; do
+        if [ $waited -ge 300 ] || ! kill -0 $pid 2>/dev/null; then
+            echo "no window titled \"$1\""
+            failed=1
+            return 1
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+
+# Sends SIGTERM: the program must be gone within a second, with exit code 0.
+end_within_a_second() {
+    kill -TERM $pid 2>/dev/null
+    waited=0
+    while kill -0 $pid 2>/dev/null && [ $waited -lt 10 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    if kill -0 $pid 2>/dev/null; then
+        echo "$1 still runs a second after SIGTERM"
+        failed=1
+        kill -KILL $pid 2>/dev/null
+    fi
+    wait $pid
+    code=$?
+    if [ $code -ne 0 ]; then
+        echo "$1 ended with exit code $code"
+        failed=1
+    fi
+}
+
+saved() {
+    if ! grep -q "^$2" "$work/config/Kelvary/$1"; then
+        echo "$1 lacks $2 after SIGTERM"
+        cat "$work/config/Kelvary/$1"
+        failed=1
+    fi
+}
+
+start() {
+    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" "$@" &
+    pid=$!
+}
+
+# The main window, its picture, and SIGTERM.
+fresh_configuration
 printf '[Settings]\nIsInitialRun=0\n' > "$work/config/Kelvary/DRAV.ini"
 picture="$folder/drav.png"
 rm -f "$picture"
-
-XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" DRAV_SCREENSHOT="$picture" "$program" &
-pid=$!
-
+DRAV_SCREENSHOT="$picture" start "$program_copy/drav"
 waited=0
 while [ ! -s "$picture" ] && [ $waited -lt 300 ] && kill -0 $pid 2>/dev/null; do
     sleep 0.1
     waited=$((waited + 1))
 done
-failed=0
 if [ ! -s "$picture" ]; then
     echo "no picture of DRAV's window in $picture"
     failed=1
 fi
-if command -v xwininfo >/dev/null 2>&1; then
-    if ! xwininfo -root -tree | grep -q '"Dravell"'; then
-        echo "no window titled \"Dravell\""
-        xwininfo -root -tree | grep '"' | head -20
-        failed=1
-    fi
-else
-    echo "xwininfo is not installed: the window's title is not checked"
-fi
+wait_for_window Dravell
+end_within_a_second DRAV
+saved DRAV.ini m_WinSize_cx=
 
-kill -TERM $pid 2>/dev/null
-wait $pid
-code=$?
-if [ $code -ne 0 ]; then
-    echo "DRAV ended with exit code $code"
-    failed=1
-fi
-if ! grep -q '^m_WinSize_cx=' "$work/config/Kelvary/DRAV.ini"; then
-    echo "DRAV did not save its display settings"
-    cat "$work/config/Kelvary/DRAV.ini"
-    failed=1
-fi
+# The first run: SIGTERM while the welcome waits for its answer.
+fresh_configuration
+start "$program_copy/drav"
+wait_for_window Welcome && sleep 0.5
+end_within_a_second "DRAV at its welcome"
+saved DRAV.ini IsInitialRun=0
+saved DRAV.ini m_WinSize_cx=
+
+# QEL.
+fresh_configuration
+start "$program_copy/qel"
+wait_for_window QEL && sleep 0.5
+end_within_a_second QEL
+saved QEL.ini m_WinSize.cx=
+# QEL's close tells the practice program it has left ("drav exit"): that
+# start ends at once, but needs the screen until it has.
+sleep 1
+
 exit $failed

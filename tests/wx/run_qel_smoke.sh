@@ -13,6 +13,7 @@ if [ "${1:-}" != "--on-screen" ]; then
     exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" --on-screen "$@"
 fi
 
+. "$(dirname "$0")/program_folder.sh"
 program="$2"
 folder="$3"
 dist="$4"

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs the desktop smoke test on a virtual screen; skipped (77) where there
-# is no virtual screen to run it on.
+# is no virtual screen to run it on. An argument --program-folder=DIR is
+# handed to the test as a temporary copy of DIR (program_folder.sh).
 program="$1"
 folder="$2"
 if ! command -v xvfb-run >/dev/null 2>&1; then
@@ -9,4 +10,5 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 mkdir -p "$folder"
 shift 2
-exec xvfb-run -a -s "-screen 0 1024x768x24" "$program" "$folder" "$@"
+. "$(dirname "$0")/program_folder.sh"
+xvfb-run -a -s "-screen 0 1024x768x24" "$program" "$folder" "$@"

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs a desktop smoke test on a virtual screen with a window manager
 # (openbox) managing its windows, as on a user's desktop; skipped (77)
-# where there is no virtual screen or no openbox.
+# where there is no virtual screen or no openbox. An argument
+# --program-folder=DIR is handed to the test as a temporary copy of DIR.
 set -u
 if [ "${1:-}" != "--on-screen" ]; then
     if ! command -v xvfb-run >/dev/null 2>&1 || ! command -v openbox >/dev/null 2>&1; then
@@ -12,6 +13,7 @@ if [ "${1:-}" != "--on-screen" ]; then
     exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --on-screen "$@"
 fi
 shift
+. "$(dirname "$0")/program_folder.sh"
 openbox >/dev/null 2>&1 &
 manager=$!
 sleep 1

@@ -31,20 +31,10 @@ constexpr int kClaimOneTrickId = 8129;     // "You can only claim one trick. ...
 constexpr int kClaimTricksId = 8130;       // "You can claim %d tricks. ..."
 constexpr int kConcedeId = 8131;           // "You can't claim any tricks. ..."
 constexpr const char* kCaption = "Dravell";
-// Deal-file modes: a saved deal being entered, being replayed, replayed.
-constexpr int kEnteringHands = 2;
-constexpr int kEnteringAuction = 3;
-constexpr int kReplayingSavedDeal = 5;
-constexpr int kSavedDealReplayed = 6;
 
 bool IsSeat(TPlayer seat)
 {
     return seat >= NORTH && seat <= WEST;
-}
-
-bool EnteringSavedDeal(int dealFileMode)
-{
-    return dealFileMode == kEnteringHands || dealFileMode == kEnteringAuction;
 }
 
 // A person plays the seat to act now.
@@ -180,7 +170,7 @@ void CMainFrame::OnUpdateForceBid(CCmdUI& ui)
     const int phase = doc.m_phase;
     ui.mEnable(!doc.mIsOnlineConnected() && phase >= DURING_AUCTION && phase <= START_OF_CARDPLAY && m_pAuctionDlg &&
                m_pAuctionDlg->mHasWindow() && !gui.m_changeBidMode && !doc.mIsDuplicateReplay() &&
-               gui.m_dealFileMode != kReplayingSavedDeal && !game.mIsPplGame() && !game.mIsConventionPractice() &&
+               gui.m_dealFileMode != CGuiSettings::kReplayingSavedDeal && !game.mIsPplGame() && !game.mIsConventionPractice() &&
                !doc.mAllSeatsComputer());
 }
 
@@ -196,7 +186,7 @@ void CMainFrame::OnUpdateForcePlay(CCmdUI& ui)
     const CGameSettings& game = *doc.m_pGameSettings;
     const int phase = doc.m_phase;
     ui.mEnable(!doc.mIsOnlineConnected() && (phase == DURING_CARDPLAY || phase == END_OF_CARDPLAY) &&
-               !doc.mIsDuplicateReplay() && doc.m_pGuiSettings->m_dealFileMode != kReplayingSavedDeal &&
+               !doc.mIsDuplicateReplay() && doc.m_pGuiSettings->m_dealFileMode != CGuiSettings::kReplayingSavedDeal &&
                !game.mIsPplGame() && !game.mIsConventionPractice() && !doc.mAllSeatsComputer());
 }
 
@@ -217,7 +207,7 @@ void CMainFrame::OnUpdateAutobid(CCmdUI& ui)
     const int phase = doc.m_phase;
     ui.mEnable(!doc.mIsOnlineConnected() && (phase == START_OF_AUCTION || phase == DURING_AUCTION) &&
                !doc.mAllSeatsComputer() && !doc.m_pGameSettings->mIsConventionPractice() &&
-               !EnteringSavedDeal(doc.m_pGuiSettings->m_dealFileMode));
+               !doc.m_pGuiSettings->mEnteringSavedDeal());
 }
 
 // ---- Claim ----
@@ -272,7 +262,7 @@ void CMainFrame::OnUpdateClaim(CCmdUI& ui)
     const int phase = doc.m_phase;
     ui.mEnable(table != nullptr && (phase == START_OF_CARDPLAY || phase == DURING_CARDPLAY) &&
                table->m_trickNumber < 13 && PersonToAct(*table) &&
-               !EnteringSavedDeal(doc.m_pGuiSettings->m_dealFileMode) && !doc.m_pGameSettings->mIsPplGame() &&
+               !doc.m_pGuiSettings->mEnteringSavedDeal() && !doc.m_pGameSettings->mIsPplGame() &&
                !doc.mAllSeatsComputer());
 }
 
@@ -297,7 +287,7 @@ void CMainFrame::OnNextDeal()
         m_view->mStopGameTimers();
     doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
     doc.mRunCommand(true);
-    const bool savedDeal = gui.m_dealFileMode == kReplayingSavedDeal || gui.m_dealFileMode == kSavedDealReplayed;
+    const bool savedDeal = gui.mReplayingSavedDeal();
     mPostCommand(savedDeal ? NCmd::SavePpl : NCmd::AdvanceToNextDeal);
 }
 
@@ -307,7 +297,7 @@ void CMainFrame::OnUpdateNextDeal(CCmdUI& ui)
     const CGameSettings& game = *doc.m_pGameSettings;
     const CGuiSettings& gui = *doc.m_pGuiSettings;
     ui.mEnable(doc.m_pTableSupervisor && game.m_mode > 1 && !game.mIsMatchGame() && !game.mIsTournamentGame() &&
-               gui.m_dealCounter == 0 && !EnteringSavedDeal(gui.m_dealFileMode));
+               gui.m_dealCounter == 0 && !gui.mEnteringSavedDeal());
 }
 
 // ---- Reviews and commentary ----

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <fstream>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr const char* kGuiStart = "#START GUI SECTION";
 constexpr const char* kGuiEnd = "#end GUI section";
 constexpr int kCannotSaveId = 9561; // "Could not save the options to %s: %s"
 
+constexpr const char* kNsNameComment = "pair prof name NS";
+constexpr const char* kEwNameComment = "pair prof name EW";
 constexpr const char* kPlayerTypeComments[4] = {"player type[NORTH]", "player type[ EAST]", "player type[SOUTH]",
                                                 "player type[ WEST]"};
 constexpr const char* kPictureComments[4] = {"picture index of NORTH player", "picture index of  EAST player",
@@ -160,16 +163,21 @@ public:
     }
     // A profile name: a plain file name, else the set is unreadable. Names
     // that would not read back once written again are refused as well: one
-    // starting with a semicolon (read with its comment) or holding a
-    // section's marker (which the display section's reader would stop at).
-    std::optional<std::string> mName()
+    // starting with a semicolon (read with its comment), holding a
+    // section's marker (which the display section's reader would stop at),
+    // or whose line grows past the longest line a reader takes once the
+    // name is written (a Windows-1252 name mixed with other UTF-8 is
+    // written all in UTF-8, two bytes for each accented letter).
+    std::optional<std::string> mName(std::string_view comment)
     {
         const auto line = mLine();
         if (!line)
             return std::nullopt;
         std::string name = CUt::mUtf8OrWindows1252(CPairProfileFiles::mValueText(*line));
         if (!CPath::mIsPlainName(name) || name.front() == ';' || name.find(kGameStart) != std::string::npos ||
-            name.find(kGuiStart) != std::string::npos) {
+            name.find(kGuiStart) != std::string::npos ||
+            Line(NameBytes(name), comment).size() - std::char_traits<char>::length(kLineEnd) >
+                CPairProfileFiles::kMaxLineLength) {
             m_result = Failure(COptionSetFile::kErrorReadingId);
             return std::nullopt;
         }
@@ -194,8 +202,8 @@ std::string COptionSetFile::mText(const CGameSettings& game, const CGuiSettings&
     text += Line(game.m_ScoringMethod, "scoring type");
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
         text += Line(game.m_PlayerType[seat] ? 1 : 0, kPlayerTypeComments[seat]);
-    text += Line(NameBytes(game.m_nsProfileName), "pair prof name NS");
-    text += Line(NameBytes(game.m_ewProfileName), "pair prof name EW");
+    text += Line(NameBytes(game.m_nsProfileName), kNsNameComment);
+    text += Line(NameBytes(game.m_ewProfileName), kEwNameComment);
     text += Line(game.m_newStyleDealNumbers ? 1 : 0, "using new style deal numbers");
     text += Line(game.m_SaveOptionsOnExit ? 1 : 0, "save settings on exit");
     text += std::string(kGameEnd) + kLineEnd;
@@ -244,8 +252,9 @@ TProfileFileResult COptionSetFile::mReadGameSection(const std::filesystem::path&
             return reader.mResult();
         human = *value != 0;
     }
-    for (std::string* name : {&read.m_nsProfileName, &read.m_ewProfileName}) {
-        auto value = reader.mName();
+    for (const auto& [name, comment] : {std::pair{&read.m_nsProfileName, kNsNameComment},
+                                         std::pair{&read.m_ewProfileName, kEwNameComment}}) {
+        auto value = reader.mName(comment);
         if (!value)
             return reader.mResult();
         *name = std::move(*value);

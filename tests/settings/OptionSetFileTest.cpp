@@ -243,6 +243,7 @@ TEST_F(OptionSetFileTest, ASetThatCannotBeReadSaysWhyAndChangesNothing)
         std::string m_gui;  // the display reader's
     };
     const std::string longLine(256, '1');
+    const std::string longMixedName = "\xCE\xA9" + std::string(120, '\xE9');
     const TCase cases[] = {
         {"empty file", "", errorReading, errorReading},
         {"version 160001", FixtureWith(1, "160001\t; options file version number"), wrongVersion, wrongVersion},
@@ -258,6 +259,9 @@ TEST_F(OptionSetFileTest, ASetThatCannotBeReadSaysWhyAndChangesNothing)
         // Names that would not read back from a set written with them.
         {"name starting with a semicolon", FixtureWith(12, ";Acol"), errorReading, ""},
         {"name holding a section's marker", FixtureWith(13, "x #START GD SECTION"), errorReading, ""},
+        // Its accented letters are two bytes each once the set is written
+        // in UTF-8 (which the Greek letter needs): 262 bytes on the line.
+        {"name too long for its line once written", FixtureWith(12, longMixedName.c_str()), errorReading, ""},
         {"no display section", FixtureWith(17, nullptr), "", errorReading},
         {"ends in the display section", FixtureWith(46, nullptr), "", errorReading},
     };

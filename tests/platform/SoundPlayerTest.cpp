@@ -48,11 +48,16 @@ TEST(SoundPlayerTest, TheDiskDriverGetsTheFilesSamplesExactly)
         ASSERT_TRUE(CSdlSoundPlayer::mPlay((dir / "sound.wav").string()));
         const std::string played = ReadAll(dir / "played.raw");
         const std::string samples(wave.m_data.begin(), wave.m_data.end());
-        ASSERT_GE(played.size(), samples.size());
-        EXPECT_EQ(played.substr(0, samples.size()), samples);
-        // After the sound, only the silence the device is fed until it closes.
+        // The device may be fed silence before the sound (its thread runs
+        // from the moment it opens, which a loaded machine shows) and is fed
+        // it after the sound until it closes: silence, the samples exactly,
+        // silence. Neither wave starts with a silent sample.
         const char silence = wave.m_bitsPerSample == 8 ? static_cast<char>(0x80) : '\0';
-        EXPECT_EQ(played.find_first_not_of(silence, samples.size()), std::string::npos);
+        const std::size_t start = played.find_first_not_of(silence);
+        ASSERT_NE(start, std::string::npos);
+        ASSERT_GE(played.size(), start + samples.size());
+        EXPECT_EQ(played.substr(start, samples.size()), samples);
+        EXPECT_EQ(played.find_first_not_of(silence, start + samples.size()), std::string::npos);
     }
 }
 

@@ -240,17 +240,23 @@ void ExplainTheDeal(CTolvane15App& app, CWxBackend& backend, const std::filesyst
             Fail("North's 1NT shows no range in HC Points");
         if (window.mGetDlgItemText(CAuctionInterpDlg::kFirstLabelId + NORTH) != "Natural")
             Fail("North's 1NT is not \"Natural\"");
-        if (window.mWindowRect().left < frame.m_pAuctionDlg->mWindowRect().right - 1)
-            Fail("the interpretation window is not beside the box");
-        CWx::mRunLater(kSettleMs, [&app, &backend, &frame, folder] {
-            SavePicture(app, backend, folder / "practice_interpretation.png");
-            frame.m_pAuctionDlg->mUserClick(CAuctionDlg::kEvaluationId);
-            WhenShown<CHandEvaluationDlg>(frame, [&app, &backend, folder](CHandEvaluationDlg& evaluation) {
-                if (!CWx::mSaveWindowImage(evaluation, (folder / "practice_evaluation.png").string()))
-                    Fail("no picture of the hand evaluation");
-                evaluation.mUserClick(IDOK);
-                CWx::mRunLater(kSettleMs, [&app, &backend, folder] { ShowTheFlowcharts(app, backend, folder); });
-            }, "the hand evaluation");
+        // A window manager places the window once it maps: wait for that.
+        WhenReady([&frame] {
+            return frame.m_pAuctionInterpDlg &&
+                   frame.m_pAuctionInterpDlg->mWindowRect().left >= frame.m_pAuctionDlg->mWindowRect().right - 1;
+        }, [&app, &backend, &frame, folder](bool beside) {
+            if (!beside)
+                Fail("the interpretation window is not beside the box");
+            CWx::mRunLater(kSettleMs, [&app, &backend, &frame, folder] {
+                SavePicture(app, backend, folder / "practice_interpretation.png");
+                frame.m_pAuctionDlg->mUserClick(CAuctionDlg::kEvaluationId);
+                WhenShown<CHandEvaluationDlg>(frame, [&app, &backend, folder](CHandEvaluationDlg& evaluation) {
+                    if (!CWx::mSaveWindowImage(evaluation, (folder / "practice_evaluation.png").string()))
+                        Fail("no picture of the hand evaluation");
+                    evaluation.mUserClick(IDOK);
+                    CWx::mRunLater(kSettleMs, [&app, &backend, folder] { ShowTheFlowcharts(app, backend, folder); });
+                }, "the hand evaluation");
+            });
         });
     });
 }

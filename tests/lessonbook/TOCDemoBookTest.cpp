@@ -95,6 +95,9 @@ TEST_P(TOCDemoBookTest, TablePageShowsASoundDealAndAuction)
     EXPECT_EQ(south.m_lengths[SPADES], 5);
     EXPECT_LE(CUt::mHighCardPoints(south), 22 - Minimum());
     EXPECT_EQ(page.m_markedDeal.mGetHand(SOUTH).m_holdings[SPADES], south.m_holdings[SPADES]);
+    // The sum the page gives: South's points and the top of the range.
+    const std::string most = std::to_string(CUt::mHighCardPoints(south) + Minimum() + 2);
+    EXPECT_NE(Shown(page).find("hold " + most + " between them"), std::string::npos) << Shown(page);
 
     const std::vector<TCall> expected = {BID(1, NOTRUMP), PASS, BID(2, HEARTS), PASS, BID(2, SPADES), PASS, PASS,
                                          PASS};

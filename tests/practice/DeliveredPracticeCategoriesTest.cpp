@@ -8,6 +8,7 @@
 #include "display/DisplayUt.h"
 #include "practice/ConstraintEvaluator.h"
 #include "practice/DealGenerator.h"
+#include "practice/HandConstraint.h"
 #include "practice/Judgement.h"
 #include "practice/PracticeDatabase.h"
 #include "practice/PracticeStringFile.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -139,6 +141,193 @@ std::vector<int> AllTypes()
     return types;
 }
 
+// What a practice message says of South's hand: the range of its
+// high-card points, the length of its suits, and the call it names as the
+// right one (null where the message is shared by deal patterns that end in
+// different calls and names the call only as the engine's). A point range
+// with a floor sign of -1 counts with partner's 1NT floor added ("values to
+// invite game": 23 or more with the floor); +1 counts from the bidder's own
+// floor (a maximum 1NT: floor + 2).
+struct TPoints {
+    int m_min = 0;
+    int m_max = 40;
+    int m_floorSign = 0;
+};
+struct TLength {
+    TSuit m_suit;
+    int m_min;
+    int m_max;
+};
+struct TMessageFacts {
+    int m_first;
+    int m_last;
+    const char* m_call;
+    TPoints m_points;
+    std::vector<TLength> m_lengths;
+};
+
+constexpr TPoints kAny{};
+constexpr TPoints kWeakOpposite1NT{0, 22, -1};
+constexpr TPoints kInvite{23, 24, -1};
+constexpr TPoints kInviteOrMore{23, 40, -1};
+constexpr TPoints kGame{25, 40, -1};
+constexpr TPoints k1NTOpening{15, 18, 0};
+constexpr TPoints kTop1NT{2, 2, +1};
+
+// Looked up in order: a message shared by several patterns comes before
+// the run of numbers it stands in.
+const std::vector<TMessageFacts>& MessageFacts()
+{
+    static const std::vector<TMessageFacts> facts = {
+        // Jacoby Transfer Bid.
+        {9101, 9105, "2D", kAny, {{HEARTS, 5, 13}}},
+        {9111, 9115, "2H", kAny, {{SPADES, 5, 13}}},
+        {9121, 9123, "2C", kInviteOrMore, {{HEARTS, 4, 4}}},
+        {9131, 9133, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
+        {9141, 9143, "P", kWeakOpposite1NT, {{HEARTS, 4, 4}, {SPADES, 0, 4}, {DIAMONDS, 0, 4}, {CLUBS, 0, 4}}},
+        // Stayman Bid.
+        {8801, 8806, "2C", kInviteOrMore, {{HEARTS, 4, 4}}},
+        {8811, 8816, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
+        {8821, 8823, "P", kWeakOpposite1NT, {{HEARTS, 0, 4}, {SPADES, 0, 4}, {DIAMONDS, 0, 4}, {CLUBS, 0, 4}}},
+        // Stayman Response.
+        {8901, 8902, "1NT", k1NTOpening, {}},
+        {8911, 8915, "2H", kAny, {{HEARTS, 4, 5}, {SPADES, 0, 3}}},
+        {8921, 8925, "2S", kAny, {{SPADES, 4, 5}, {HEARTS, 0, 3}}},
+        {8931, 8934, "2D", kAny, {{HEARTS, 0, 3}, {SPADES, 0, 3}}},
+        {8941, 8944, "2H", kAny, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
+        // Stayman Rebid.
+        {9001, 9002, "2C", kInviteOrMore, {}},
+        {9014, 9014, nullptr, kInviteOrMore, {}},
+        {9011, 9015, "3H", kInvite, {{HEARTS, 4, 4}}},
+        {9021, 9024, "4H", kGame, {{HEARTS, 4, 4}}},
+        {9031, 9034, "3S", kInvite, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
+        {9041, 9044, "4S", kGame, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
+        {9051, 9054, "2NT", kInvite, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
+        // Jacoby Transfer Response.
+        {9201, 9202, "1NT", k1NTOpening, {}},
+        {9214, 9214, nullptr, kAny, {}},
+        {9211, 9215, "2H", kAny, {{HEARTS, 2, 3}}},
+        {9221, 9225, "2S", kAny, {{SPADES, 2, 3}}},
+        {9231, 9234, "3H", kTop1NT, {{HEARTS, 4, 4}}},
+        {9241, 9244, "3S", kTop1NT, {{SPADES, 4, 4}}},
+        // Jacoby Transfer Rebid.
+        {9301, 9302, "2D", kAny, {{HEARTS, 5, 13}}},
+        {9303, 9304, "2H", kAny, {{SPADES, 5, 13}}},
+        {9311, 9314, "P", kWeakOpposite1NT, {{HEARTS, 5, 6}}},
+        {9321, 9324, "P", kWeakOpposite1NT, {{SPADES, 5, 6}}},
+        {9331, 9335, "2NT", kInvite, {{HEARTS, 5, 5}}},
+        {9341, 9345, "3NT", kGame, {{HEARTS, 5, 5}}},
+        // Would have passed 2H, yet holds a few points.
+        {9351, 9353, "4H", {20, 22, -1}, {{HEARTS, 5, 6}}},
+        // Jacoby 2NT Bid.
+        {9405, 9405, nullptr, {12, 40, 0}, {}},
+        {9401, 9406, "2NT", {12, 40, 0}, {{SPADES, 4, 13}}},
+        {9411, 9415, "2NT", {12, 40, 0}, {{HEARTS, 4, 13}}},
+        {9421, 9423, "2S", {0, 10, 0}, {{SPADES, 3, 4}}},
+        // Jacoby 2NT Response.
+        {9501, 9502, "1S", {11, 40, 0}, {{SPADES, 5, 13}}},
+        {9511, 9515, "4S", {11, 13, 0}, {{SPADES, 5, 6}, {HEARTS, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},
+        {9521, 9524, "3NT", {14, 15, 0}, {{SPADES, 5, 5}, {HEARTS, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},
+        {9531, 9534, "3C", {11, 40, 0}, {{CLUBS, 0, 1}}},
+        {9541, 9544, "3D", {11, 40, 0}, {{DIAMONDS, 0, 1}}},
+        {9551, 9554, "3H", {11, 40, 0}, {{HEARTS, 0, 1}}},
+        {9561, 9564, "4H", kAny, {{SPADES, 5, 5}, {HEARTS, 5, 5}, {CLUBS, 0, 1}}},
+        // Michaels Cue-Bid.
+        {9605, 9605, nullptr, {0, 11, 0}, {}},
+        {9623, 9623, nullptr, {0, 11, 0}, {}},
+        {9601, 9601, "2C", {0, 11, 0}, {{SPADES, 5, 13}, {HEARTS, 5, 13}}},
+        {9611, 9611, "2D", {0, 11, 0}, {{SPADES, 5, 13}, {HEARTS, 5, 13}}},
+        {9602, 9606, nullptr, {0, 11, 0}, {{SPADES, 5, 13}, {HEARTS, 5, 13}}},
+        {9621, 9624, "2H", {0, 11, 0}, {{SPADES, 5, 13}, {HEARTS, 0, 2}}},
+        {9631, 9633, "2S", {0, 11, 0}, {{HEARTS, 5, 13}, {SPADES, 0, 2}}},
+        {9641, 9643, "1S", kAny, {{SPADES, 5, 5}, {HEARTS, 4, 4}}},
+        // Michaels Response.
+        {9703, 9704, nullptr, kAny, {}},
+        {9701, 9705, "2H", {0, 8, 0}, {{HEARTS, 3, 4}, {SPADES, 0, 2}}},
+        {9711, 9713, "2S", {0, 8, 0}, {{SPADES, 3, 4}, {HEARTS, 0, 2}}},
+        {9721, 9723, "2S", {0, 8, 0}, {{SPADES, 3, 4}}},
+        {9731, 9734, "2NT", kAny, {{SPADES, 0, 2}}},
+        {9741, 9743, "4H", kAny, {{HEARTS, 5, 13}, {SPADES, 0, 2}}},
+        // Weak Two-Bid.
+        {9803, 9804, nullptr, {5, 10, 0}, {}},
+        {9801, 9805, "2S", {5, 10, 0}, {{SPADES, 6, 6}}},
+        {9811, 9813, "2H", {5, 10, 0}, {{HEARTS, 6, 6}}},
+        {9821, 9823, "2D", {5, 10, 0}, {{DIAMONDS, 6, 6}}},
+        {9831, 9833, "1S", {12, 40, 0}, {{SPADES, 6, 6}}},
+        // Weak Two Response.
+        {9914, 9914, nullptr, {0, 15, 0}, {}},
+        {9901, 9904, "P", {0, 15, 0}, {{HEARTS, 0, 1}}},
+        {9911, 9915, "3H", {0, 15, 0}, {{HEARTS, 3, 13}}},
+        {9921, 9924, "3S", {0, 15, 0}, {{SPADES, 3, 13}}},
+        {9931, 9935, "4H", {16, 40, 0}, {{HEARTS, 3, 13}}},
+        {9941, 9944, "P", {12, 40, 0}, {{HEARTS, 0, 1}}},
+        // Negative Doubles Bid.
+        {10001, 10005, "X", {6, 40, 0}, {{HEARTS, 4, 4}}},
+        {10011, 10015, "X", {6, 40, 0}, {{SPADES, 4, 4}}},
+        {10021, 10023, "P", {0, 5, 0}, {{HEARTS, 4, 4}}},
+        // Negative Doubles Response.
+        {10101, 10102, "1D", {11, 40, 0}, {}},
+        {10103, 10104, "1C", {11, 40, 0}, {}},
+        {10123, 10123, nullptr, {11, 14, 0}, {{HEARTS, 0, 3}}},
+        {10111, 10116, "2H", {12, 14, 0}, {{HEARTS, 4, 4}}},
+        {10121, 10125, "1NT", {12, 14, 0}, {{HEARTS, 0, 3}}},
+        {10131, 10134, nullptr, {11, 14, 0}, {{HEARTS, 0, 3}}},
+        {10141, 10144, "3H", {15, 17, 0}, {{HEARTS, 4, 4}}},
+        {10151, 10153, "2H", {12, 14, 0}, {{HEARTS, 4, 4}}},
+    };
+    return facts;
+}
+
+const TMessageFacts* FactsOf(int message)
+{
+    for (const TMessageFacts& facts : MessageFacts())
+        if (facts.m_first <= message && message <= facts.m_last)
+            return &facts;
+    return nullptr;
+}
+
+// What a deal pattern admits of South's hand, from its constraints on
+// South: high-card points (also counted with the 1NT floor), suit lengths,
+// the longest and shortest suit's length and the longer major's length.
+struct TAdmitted {
+    int m_minPoints = 0;
+    int m_maxPoints = 40;
+    int m_minLength[4] = {0, 0, 0, 0};
+    int m_maxLength[4] = {13, 13, 13, 13};
+};
+
+TAdmitted AdmittedOfSouth(const CDealSpec& spec, int floor)
+{
+    TAdmitted admitted;
+    auto narrow = [](int& low, int& high, int min, int max) {
+        low = std::max(low, min);
+        high = std::min(high, max);
+    };
+    for (const CHandConstraint* constraint : spec.m_constraints) {
+        const auto* scoped = dynamic_cast<const CScopedConstraint*>(constraint);
+        if (scoped == nullptr || scoped->m_scope != BY_SEAT || scoped->m_who != SOUTH)
+            continue;
+        const int min = scoped->m_min;
+        const int max = scoped->m_max;
+        if (dynamic_cast<const CHighCardPointsConstraint*>(constraint))
+            narrow(admitted.m_minPoints, admitted.m_maxPoints, min, max);
+        else if (dynamic_cast<const CHighCardPointsWith1NTRangeConstraint*>(constraint))
+            narrow(admitted.m_minPoints, admitted.m_maxPoints, min - floor, max - floor);
+        else if (dynamic_cast<const CSuitLengthConstraint*>(constraint))
+            narrow(admitted.m_minLength[scoped->m_suit], admitted.m_maxLength[scoped->m_suit], min, max);
+        else if (dynamic_cast<const CLongestSuitLengthConstraint*>(constraint))
+            for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
+                admitted.m_maxLength[suit] = std::min(admitted.m_maxLength[suit], max);
+        else if (dynamic_cast<const CShortestSuitLengthConstraint*>(constraint))
+            for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
+                admitted.m_minLength[suit] = std::max(admitted.m_minLength[suit], min);
+        else if (dynamic_cast<const CLongerMajorLengthConstraint*>(constraint))
+            for (TSuit suit : {HEARTS, SPADES})
+                admitted.m_maxLength[suit] = std::min(admitted.m_maxLength[suit], max);
+    }
+    return admitted;
+}
+
 class DeliveredPracticeCategory : public testing::TestWithParam<TCategory> {};
 
 } // namespace
@@ -191,6 +380,49 @@ TEST(DeliveredPracticeContent, EveryCategoryHasSoundDealPatternsAndMessages)
         EXPECT_TRUE(normal.count(category.m_type)) << category.m_type;
         EXPECT_TRUE((category.m_making ? nearMisses : traps).count(category.m_type)) << category.m_type;
         EXPECT_FALSE((category.m_making ? traps : nearMisses).count(category.m_type)) << category.m_type;
+    }
+}
+
+// Every message a deal pattern can show is true of every hand the pattern
+// admits, in both 1NT ranges: South's points and suit lengths lie in what
+// the message says of them, and the call it names as right is the one the
+// pattern has the engine bid at that place.
+TEST(DeliveredPracticeContent, EveryMessageIsTrueOfEveryHandItsDealPatternsAdmit)
+{
+    for (int range : {ONE_NT_15_17, ONE_NT_16_18}) {
+        const int floor = range == ONE_NT_15_17 ? 15 : 16;
+        SCOPED_TRACE(testing::Message() << "1NT " << floor << "-" << floor + 2);
+        TPairProfiles profiles;
+        for (const TCategory& category : Categories())
+            for (const auto& [slot, value] : category.m_slots)
+                profiles[NORTH_SOUTH].m_conventions.mSetSlot(slot, value, false);
+        profiles[NORTH_SOUTH].m_conventions.mSetSlot(ONE_NT_OPENING_RANGE, range, false);
+        const CPracticeDatabase database = CPracticeDatabase::mFromText(Database(), AllTypes(), true, true, profiles);
+        ASSERT_FALSE(database.mGetDealSpecs().empty());
+        for (const CDealSpec& spec : database.mGetDealSpecs()) {
+            const TAdmitted admitted = AdmittedOfSouth(spec, floor);
+            const int k = spec.m_keyCallNumber;
+            const int length = static_cast<int>(spec.m_sequence.m_calls.size());
+            for (int number = 1; number <= k; ++number) {
+                const TCall call = spec.m_sequence.m_calls[length - 1 - 4 * (k - number)];
+                for (const TFeedbackRule& rule : *spec.m_situations[number - 1]) {
+                    SCOPED_TRACE(testing::Message() << "message " << rule.m_message << " in a type "
+                                                    << spec.m_dealType << " pattern ending "
+                                                    << CUt::mCallText(spec.m_sequence.m_calls.back()));
+                    const TMessageFacts* facts = FactsOf(rule.m_message);
+                    ASSERT_NE(facts, nullptr) << "no facts for the message";
+                    if (facts->m_call != nullptr)
+                        EXPECT_EQ(CUt::mCallText(call), CUt::mCallText(test::CallFromText(facts->m_call)));
+                    const TPoints& points = facts->m_points;
+                    EXPECT_GE(admitted.m_minPoints, points.m_min + points.m_floorSign * floor);
+                    EXPECT_LE(admitted.m_maxPoints, points.m_max + points.m_floorSign * floor);
+                    for (const TLength& length : facts->m_lengths) {
+                        EXPECT_GE(admitted.m_minLength[length.m_suit], length.m_min) << "suit " << length.m_suit;
+                        EXPECT_LE(admitted.m_maxLength[length.m_suit], length.m_max) << "suit " << length.m_suit;
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -9,7 +9,8 @@
 
 // After the right-hand opponent doubled partner's opening. P is partner's
 // shown length in the suit.
-void CRespSuitSnapshot::mInterpretAfterDouble(CEngineCallInfo& result, const TCall& call, CMeaning& w)
+void CRespSuitSnapshot::mInterpretAfterDouble(CEngineCallInfo& result, const TCall& call, CMeaning& w,
+                                              CMeaningList& more)
 {
     const CConventionSettings& system = mSystem();
     const TSuit o = m_openingStrain;
@@ -29,6 +30,11 @@ void CRespSuitSnapshot::mInterpretAfterDouble(CEngineCallInfo& result, const TCa
         result.m_secondCode = EXPLAIN_STRONG;
         w.m_hcpRange.m_min = 10;
         w.m_lengthRanges[o].m_max = major ? 3 : 7 - p;
+        // Or 10 points with fewer HCP.
+        CMeaning points = w;
+        points.m_hcpRange.m_min = 0;
+        points.m_tpRange.m_min = 10;
+        more.mAdd(points);
         return;
     }
     if (call == BID(2, NOTRUMP) && system.mIsTruscott2NTOn() && major) {
@@ -48,7 +54,7 @@ void CRespSuitSnapshot::mInterpretAfterDouble(CEngineCallInfo& result, const TCa
             const bool truscott = system.mIsTruscott2NTOn();
             const bool limit = system.mIsLimitRaises();
             if (level == 2) {
-                w.m_tpRange = TRange(6, 10);
+                w.m_tpRange = TRange(kLightRaiseMinPoints, 10);
             } else if (level == 3) {
                 if (truscott) {
                     w.m_lengthRanges[o] = TRange(4, 4);
@@ -63,7 +69,7 @@ void CRespSuitSnapshot::mInterpretAfterDouble(CEngineCallInfo& result, const TCa
                     w.m_lengthRanges[o].m_min = 5;
                     w.m_tpRange.m_max = 9;
                 } else if (limit) {
-                    w.m_tpRange.m_min = 13;
+                    w.m_tpRange.m_min = 12;
                 } else {
                     w.m_tpRange = TRange(10, 12);
                     w.m_lengthRanges[o].m_min = 4;
@@ -84,7 +90,7 @@ void CRespSuitSnapshot::mInterpretAfterDouble(CEngineCallInfo& result, const TCa
             return;
         }
         if (level == 2) {
-            w.m_tpRange = TRange(6, 10);
+            w.m_tpRange = TRange(kLightRaiseMinPoints, 10);
             w.m_lengthRanges[o].m_min = 4;
         } else if (level == 3) {
             w.m_tpRange = TRange(10, 13);
@@ -97,7 +103,7 @@ void CRespSuitSnapshot::mInterpretAfterDouble(CEngineCallInfo& result, const TCa
         result.m_meaningCode = MC_NOTRUMP;
         w.m_shownStrains[NOTRUMP] = true;
         for (TSuit t = CLUBS; t <= SPADES; ++t)
-            w.m_lengthRanges[t] = t >= HEARTS && t > o ? TRange(2, 3) : TRange(2, 5);
+            w.m_lengthRanges[t] = t >= HEARTS && t > o ? TRange(2, 3) : TRange(2, level == 1 ? 6 : 5);
         if (level == 1) {
             w.m_tpRange = TRange(7, 10);
             w.m_hcpRange.m_min = 6;
@@ -281,7 +287,7 @@ void CRespSuitSnapshot::mInterpretDouble(CEngineCallInfo& result, CMeaning& w)
         negativeDouble();
         w.m_shownStrains[HEARTS] = true;
         w.m_lengthRanges[HEARTS].m_min = 4;
-        w.m_tpRange.m_min = 8;
+        w.m_tpRange.m_min = 7;
         return;
     }
     if (negative && !system.mIsForumD()) {
@@ -317,5 +323,5 @@ void CRespSuitSnapshot::mInterpretDouble(CEngineCallInfo& result, CMeaning& w)
     }
     result.m_meaningCode = MC_PENALTY_DOUBLE;
     result.m_secondCode = EXPLAIN_FOR_PENALTY;
-    w.m_hcpRange.m_min = 8;
+    w.m_hcpRange.m_min = 7;
 }

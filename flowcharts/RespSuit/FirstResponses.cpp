@@ -220,8 +220,9 @@ TCall CRespSuitFlowchart::mBidWJS(const CChartContext&)
 }
 
 // Below six points: a preemptive raise, a five-card major at the one level
-// with exactly five points, a raise of partner's suit at the lowest level,
-// or pass.
+// with exactly five points, a raise of partner's suit at the lowest level
+// (five points, or in competition the level of the fit: see
+// mStrongEnoughForLightRaise), or pass.
 TCall CRespSuitFlowchart::mMajorRaiseOrPass(const CChartContext&)
 {
     const CConventionSettings& system = mSystem();
@@ -237,6 +238,8 @@ TCall CRespSuitFlowchart::mMajorRaiseOrPass(const CChartContext&)
     if (m_totalPoints == 5 && m_suitLengths[HEARTS] >= 5 && m_callBack1 == PASS)
         return BID(1, HEARTS);
     if (m_openingBid >= BID(1, HEARTS) && passOrOneLevel && bergen)
+        return PASS;
+    if (!mStrongEnoughForLightRaise(m_totalPoints, length))
         return PASS;
     if (length >= 3 && m_totalPoints + length >= 7 && mO() >= HEARTS && m_callBack1 != BID(1, NOTRUMP) &&
         (lowest <= BID(2, SPADES) || (lowest <= BID(3, SPADES) && length >= 4)) && m_shortestLength <= 2)

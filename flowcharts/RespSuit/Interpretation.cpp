@@ -11,6 +11,8 @@
 #include "bidding/MeaningCodes.h"
 #include "model/Call.h"
 
+#include <algorithm>
+
 TStrain CRespSuitSnapshot::mStrainOf(const TCall& call)
 {
     return IsBid(call) ? BID_STRAIN(call) : CMeaning::NO_STRAIN;
@@ -66,12 +68,17 @@ void CRespSuitSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
     const TStrain s = mStrainOf(call);
     const CConventionSettings& system = mSystem();
     CMeaning w;
-    auto done = [&result, &w] { result.mSetMeaning(w); };
+    CMeaningList more;
+    auto done = [this, &result, &w, &more, &call] {
+        result.mSetMeaning(w);
+        result.m_alternatives.mAddList(more);
+        mAddLightResponses(result, call);
+    };
 
     if (mInterpretBergen(result, call, w))
         return done();
     if (m_callBack1 == DOUBLE) {
-        mInterpretAfterDouble(result, call, w);
+        mInterpretAfterDouble(result, call, w, more);
         return done();
     }
     if (mInterpretCuebidRules(result, call, w))
@@ -82,8 +89,15 @@ void CRespSuitSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
     if (call != PASS)
         w.m_tpRange.m_min = 6;
     if (call == PASS && m_callBack1 == PASS) {
+        // A weak hand; or one below 6 HCP that the length points lift
+        // to 10 points but that has no suit to bid at the one level.
         w.m_tpRange.m_max = 7;
-        return done();
+        done();
+        CMeaning longSuit;
+        longSuit.m_hcpRange.m_max = 5;
+        longSuit.m_tpRange.m_max = 10;
+        result.mAddMeaning(longSuit);
+        return;
     }
     const int overcallCode = m_callCodeBack1;
     if (system.mIsInvisibleCuebids() && (overcallCode == MC_UNUSUAL_NOTRUMP || overcallCode == MC_MICHAELS ||
@@ -130,11 +144,11 @@ void CRespSuitSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
     else if (call == BID(3, NOTRUMP))
         mInterpretThreeNotrump(result, w);
     else if (s == m_openingStrain)
-        mInterpretRaise(result, call, w);
+        mInterpretRaise(result, call, w, more);
     else if (mOvercallIsBid() && s == mOvercallStrain())
         mInterpretOpponentsSuit(result, call, w);
     else
-        mInterpretNewSuit(result, call, w);
+        mInterpretNewSuit(result, call, w, more);
     done();
 }
 
@@ -262,9 +276,33 @@ bool CRespSuitSnapshot::mInterpretInvertedRaise(CEngineCallInfo& result, const T
     } else {
         result.m_secondCode = EXPLAIN_WEAK_INVERTED_MINOR_RAISE;
         w.m_lengthRanges[o].m_min = 5;
-        w.m_tpRange = TRange(6, 9);
+        w.m_tpRange = TRange(kLightRaiseMinPoints, 9);
     }
     w.m_lengthRanges[HEARTS].m_max = 3;
     w.m_lengthRanges[SPADES].m_max = 3;
     return true;
+}
+
+void CRespSuitSnapshot::mAddLightResponses(CEngineCallInfo& result, const TCall& call)
+{
+    if (!IsBid(call) || result.m_alternatives.mSize() == 0)
+        return;
+    const TSuit o = m_openingStrain;
+    const TStrain s = BID_STRAIN(call);
+    CMeaning light = result.m_alternatives[0];
+    if (s == o && m_callBack1 != PASS && light.m_tpRange.m_min <= kLightRaiseMinPoints) {
+        const bool weakInverted = mSystem().mIsInvertedRaises() && o <= DIAMONDS && call == BID(3, o);
+        if (call != m_lowestLegalBids[o] && !weakInverted)
+            return;
+        light.m_tpRange.m_min = kCompetitiveRaiseMinPoints;
+        light.m_hcpRange.m_min = 0;
+        light.m_lengthRanges[o].m_min = std::max(light.m_lengthRanges[o].m_min, mCompetitiveRaiseTrumps());
+        result.mAddMeaning(light);
+        return;
+    }
+    if (BID_LEVEL(call) == 1 && (s == HEARTS || s == SPADES) && s != o && m_callBack1 == PASS && light.m_tpRange.m_min == 6) {
+        light.m_tpRange = TRange(kLightRaiseMinPoints, kLightRaiseMinPoints);
+        light.m_lengthRanges[s].m_min = std::max(light.m_lengthRanges[s].m_min, 5);
+        result.mAddMeaning(light);
+    }
 }

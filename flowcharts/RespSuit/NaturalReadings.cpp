@@ -139,7 +139,7 @@ void CRespSuitSnapshot::mInterpretThreeNotrump(CEngineCallInfo& result, CMeaning
 }
 
 // A raise of partner's suit, by the number of levels it jumps.
-void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& call, CMeaning& w)
+void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more)
 {
     const CConventionSettings& system = mSystem();
     const TSuit o = m_openingStrain;
@@ -164,10 +164,15 @@ void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& ca
     }
     const int jumps = (call - m_lowestLegalBids[o]) / 16 + 1;
     TRange& trumps = w.m_lengthRanges[o];
+    if (jumps == 1)
+        w.m_tpRange.m_min = kLightRaiseMinPoints;
     if (o <= DIAMONDS) {
         if (jumps == 1) {
+            // Up to 12 points: a hand of 11 or 12 without a major, a
+            // notrump response or the trumps for a jump raise bids the
+            // better minor, which may be partner's.
             trumps.m_min = 4;
-            w.m_tpRange.m_max = 10;
+            w.m_tpRange.m_max = kMinorRaiseMaxPoints;
         } else if (jumps == 2) {
             trumps.m_min = 5;
             w.m_tpRange = laMajeure || forumD ? TRange(11, 12) : TRange(13, 16);
@@ -215,8 +220,19 @@ void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& ca
             trumps.m_min = 4;
             w.m_tpRange = TRange(13, 14);
         } else if (m_callBack1 != PASS) {
+            // Four trumps and 10 points; or three and 12; or five trumps
+            // and a weak hand (10 HCP at most).
             trumps.m_min = 4;
             w.m_tpRange.m_min = 10;
+            CMeaning three = w;
+            three.m_lengthRanges[o].m_min = 3;
+            three.m_tpRange.m_min = 12;
+            more.mAdd(three);
+            CMeaning five = w;
+            five.m_lengthRanges[o].m_min = 5;
+            five.m_tpRange = TRange(0, 12);
+            five.m_hcpRange.m_max = 10;
+            more.mAdd(five);
         } else {
             trumps.m_min = 5;
             w.m_tpRange = TRange(6, 12);
@@ -258,7 +274,8 @@ void CRespSuitSnapshot::mInterpretOpponentsSuit(CEngineCallInfo& result, const T
 }
 
 // A new suit, with a jump or without.
-void CRespSuitSnapshot::mInterpretNewSuit(CEngineCallInfo& result, const TCall& call, CMeaning& w)
+void CRespSuitSnapshot::mInterpretNewSuit(CEngineCallInfo& result, const TCall& call, CMeaning& w,
+                                          CMeaningList& more)
 {
     const CConventionSettings& system = mSystem();
     const TSuit o = m_openingStrain;
@@ -318,9 +335,21 @@ void CRespSuitSnapshot::mInterpretNewSuit(CEngineCallInfo& result, const TCall& 
 
     const bool fiveCards = call >= BID(2, HEARTS) ||
                            (call == BID(1, SPADES) && system.mIsNegativeDoublesOn() && m_callBack1 == BID(1, HEARTS));
-    length.m_min = fiveCards ? 5 : 4;
+    // A minor at the two level over partner's major may hold three cards:
+    // the tree bids the better minor with a game-going hand that has no
+    // other bid.
+    const bool minorOverMajor = level == 2 && s <= DIAMONDS && o >= HEARTS && m_callBack1 == PASS;
+    length.m_min = fiveCards ? 5 : minorOverMajor ? 3 : 4;
     if (call == BID(1, DIAMONDS) && m_openingBid == BID(1, CLUBS))
         w.m_lengthRanges[DIAMONDS].m_min = 4;
+    if (!mIsPassedHand() && !system.mIsLaMajeure() && !system.mIsWeakJumpShifts()) {
+        // A hand worth a jump shift without a suit to jump in bids a new
+        // suit at its lowest level: four cards in a major, a minor of two.
+        CMeaning strong = w;
+        strong.m_tpRange.m_min = system.mIsForumD() ? 18 : 19;
+        strong.m_lengthRanges[s].m_min = s >= HEARTS ? 4 : 2;
+        more.mAdd(strong);
+    }
     if (level >= 2 && m_callBack1 == PASS) {
         if (mIsTwoOverOne(call, true)) {
             w.m_hcpRange.m_min = 10;
@@ -334,8 +363,7 @@ void CRespSuitSnapshot::mInterpretNewSuit(CEngineCallInfo& result, const TCall& 
         if (level == 2) {
             w.m_tpRange.m_min = 8;
         } else {
-            w.m_tpRange.m_min = 11;
-            w.m_hcpRange.m_min = 9;
+            w.m_tpRange.m_min = 10;
         }
     }
 }

@@ -342,6 +342,9 @@ TCall CRespSuitFlowchart::m1XPassNT6(const CChartContext&)
         return PASS;
     if (system.mIsForumD() && m_openingBid == BID(1, CLUBS) && m_totalPoints < 8)
         return BID(1, DIAMONDS);
+    // Over an overcall 1NT shows a stopper in its suit.
+    if (mOvercallIsBid() && mOvercallStrain() <= SPADES && m_stoppers[mOvercallStrain()] == 0)
+        return PASS;
     return m_hcp >= 6 ? BID(1, NOTRUMP) : PASS;
 }
 
@@ -358,5 +361,11 @@ TCall CRespSuitFlowchart::m1XPassNT9(const CChartContext&)
         minor = DIAMONDS;
     if (mOvercallIsBid() && mOvercallStrain() == minor && m_totalPoints < 13)
         minor = minor == CLUBS ? DIAMONDS : CLUBS;
+    // A raise of partner's minor shows at most 12 points: a stronger hand
+    // bids the other minor when it holds four.
+    const TSuit other = minor == CLUBS ? DIAMONDS : CLUBS;
+    if (minor == mO() && m_totalPoints > kMinorRaiseMaxPoints && m_suitLengths[other] >= 4 &&
+        !(mOvercallIsBid() && mOvercallStrain() == other))
+        minor = other;
     return mLowest(minor);
 }

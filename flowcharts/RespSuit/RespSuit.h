@@ -68,23 +68,43 @@ protected:
     static void mSetMinorsAndMajors(CMeaning& w, const TRange& minors, const TRange& majors);
     // What the right-hand opponent has shown.
     const CMeaning& mRhoShown() const { return m_shownMeanings[m_rightOpponent]; }
+    // A raise below six points, of partner's suit at its lowest level (or a
+    // weak inverted minor raise): five points, and in competition (an
+    // overcall or a double) three with four trumps for a major, five for a
+    // minor.
+    static constexpr int kLightRaiseMinPoints = 5;
+    // A single raise of partner's minor: up to 12 points, as the tree bids
+    // the better minor with a hand of 11 or 12 that has nothing else to say.
+    static constexpr int kMinorRaiseMaxPoints = 12;
+    static constexpr int kCompetitiveRaiseMinPoints = 3;
+    int mCompetitiveRaiseTrumps() const { return m_openingStrain >= HEARTS ? 4 : 5; }
+    bool mStrongEnoughForLightRaise(int totalPoints, int trumps) const
+    {
+        return totalPoints >= kLightRaiseMinPoints || (m_callBack1 != PASS && totalPoints >= kCompetitiveRaiseMinPoints &&
+                                                       trumps >= mCompetitiveRaiseTrumps());
+    }
 
 private:
     // The rules after a one-level opening, in their order; those that may
     // leave the call to the next rule answer whether they read it.
     bool mInterpretBergen(CEngineCallInfo& result, const TCall& call, CMeaning& w);
-    void mInterpretAfterDouble(CEngineCallInfo& result, const TCall& call, CMeaning& w);
+    // Those given a list may add further alternatives to it.
+    void mInterpretAfterDouble(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more);
     bool mInterpretCuebidRules(CEngineCallInfo& result, const TCall& call, CMeaning& w);
     bool mInterpretInvertedRaise(CEngineCallInfo& result, const TCall& call, CMeaning& w);
+    // The weak responses below six points that the rules' own ranges leave
+    // out, added as alternatives to the call's reading: the light raises in
+    // competition, and a five-card major at the one level with five points.
+    void mAddLightResponses(CEngineCallInfo& result, const TCall& call);
     void mInterpretInvisibleCuebid(CEngineCallInfo& result, const TCall& call, CMeaning& w);
     void mInterpretUnusualOverUnusual(CEngineCallInfo& result, const TCall& call, CMeaning& w);
     void mInterpretDouble(CEngineCallInfo& result, CMeaning& w);
     void mInterpretOneNotrump(CEngineCallInfo& result, CMeaning& w);
     void mInterpretTwoNotrump(CEngineCallInfo& result, CMeaning& w);
     void mInterpretThreeNotrump(CEngineCallInfo& result, CMeaning& w);
-    void mInterpretRaise(CEngineCallInfo& result, const TCall& call, CMeaning& w);
+    void mInterpretRaise(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more);
     void mInterpretOpponentsSuit(CEngineCallInfo& result, const TCall& call, CMeaning& w);
-    void mInterpretNewSuit(CEngineCallInfo& result, const TCall& call, CMeaning& w);
+    void mInterpretNewSuit(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more);
     // Two-over-one: a new suit at the two level below partner's major over
     // a pass forces to game (ignoring Drury: also 2C while Drury is played).
     bool mIsTwoOverOne(const TCall& call, bool ignoringDrury) const;
@@ -99,7 +119,7 @@ private:
     void mInterpretAfterTwoBid(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more);
     bool mInterpretStrong2CAnswers(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more);
     void mInterpretAfterStrongTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w);
-    void mInterpretAfterWeakTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w);
+    void mInterpretAfterWeakTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more);
     void mInterpretForumDWeakTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w);
     // Partner's 2C is the strong artificial opening: in Acol, Forum D or
     // with weak twos, Benjamin aside.

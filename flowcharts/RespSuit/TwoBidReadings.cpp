@@ -52,7 +52,7 @@ void CRespSuitSnapshot::mInterpretAfterTwoBid(CEngineCallInfo& result, const TCa
         mInterpretAfterStrongTwo(result, call, w);
         return;
     }
-    mInterpretAfterWeakTwo(result, call, w);
+    mInterpretAfterWeakTwo(result, call, w, more);
 }
 
 // The double negative, control and step answers to a strong 2C; false
@@ -178,7 +178,8 @@ void CRespSuitSnapshot::mInterpretAfterStrongTwo(CEngineCallInfo& result, const 
     }
 }
 
-void CRespSuitSnapshot::mInterpretAfterWeakTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w)
+void CRespSuitSnapshot::mInterpretAfterWeakTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w,
+                                               CMeaningList& more)
 {
     const CConventionSettings& system = mSystem();
     const TSuit o = m_openingStrain;
@@ -186,8 +187,9 @@ void CRespSuitSnapshot::mInterpretAfterWeakTwo(CEngineCallInfo& result, const TC
     if (m_openingBid == BID(2, CLUBS)) {
         if (!IsBid(call))
             return;
-        w.m_tpRange.m_min = 8;
-        w.m_hcpRange.m_min = 8;
+        // 8 HCP, or one and a half quick tricks (an ace-queen: 6 HCP).
+        w.m_tpRange.m_min = 6;
+        w.m_hcpRange.m_min = 6;
         result.m_gameForcing = true;
         if (call == BID(2, NOTRUMP)) {
             result.m_meaningCode = MC_NOTRUMP;
@@ -233,7 +235,7 @@ void CRespSuitSnapshot::mInterpretAfterWeakTwo(CEngineCallInfo& result, const TC
             if (call == BID(4, o))
                 w.m_lengthRanges[o].m_min = 2;
             else if (m_callBack1 == PASS) {
-                w.m_tpRange = TRange(10, 12);
+                w.m_tpRange = TRange(9, 12);
                 w.m_lengthRanges[o].m_min = 2;
             }
         }
@@ -245,6 +247,11 @@ void CRespSuitSnapshot::mInterpretAfterWeakTwo(CEngineCallInfo& result, const TC
         result.m_secondCode = ogust ? EXPLAIN_OGUST_2 : EXPLAIN_FEATURE_ASKING;
         result.m_forcing = true;
         w.m_tpRange.m_min = 16;
+        // From 14 points with three trumps.
+        CMeaning fit = w;
+        fit.m_tpRange.m_min = 14;
+        fit.m_lengthRanges[o].m_min = 3;
+        more.mAdd(fit);
         return;
     }
     if (call == DOUBLE) {
@@ -259,7 +266,21 @@ void CRespSuitSnapshot::mInterpretAfterWeakTwo(CEngineCallInfo& result, const TC
     w.m_shownStrains[s] = true;
     if (call == m_openingBid + 16 || call == m_openingBid + 32 || call == m_openingBid + 48) {
         result.m_meaningCode = MC_RAISE;
-        w.m_lengthRanges[s].m_min = call == m_openingBid + 48 ? 4 : 3;
+        // Three trumps; over a double the raise to three may be a
+        // doubleton honour.
+        const bool doubleton = call == m_openingBid + 16 && m_callBack1 == DOUBLE;
+        w.m_lengthRanges[s].m_min = call == m_openingBid + 48 ? 4 : doubleton ? 2 : 3;
+        if (call == m_openingBid + 32 && o >= HEARTS) {
+            // Game in a major is also bid on 17 points with two trumps,
+            // and on any 19.
+            CMeaning shortTrumps = w;
+            shortTrumps.m_lengthRanges[s].m_min = 2;
+            shortTrumps.m_tpRange.m_min = 17;
+            more.mAdd(shortTrumps);
+            shortTrumps.m_lengthRanges[s].m_min = 0;
+            shortTrumps.m_tpRange.m_min = 19;
+            more.mAdd(shortTrumps);
+        }
     } else if (call == BID(3, NOTRUMP)) {
         w.m_lengthRanges[o].m_max = 1;
         w.m_tpRange.m_min = 20;

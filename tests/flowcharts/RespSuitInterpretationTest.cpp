@@ -48,17 +48,20 @@ const TSlots kControls = With(kTwoOverOne, {{"RESPONSE_TO_STRONG_TWO_CLUBS", "CO
 // clang-format off
 const TReadingCase kOneLevelCases[] = {
     // Two over one forces to game, except 2C while Drury is played.
+    // A minor over a major may be three cards long, or two in a hand worth a
+    // jump shift.
     {.m_label = "TwoOverOneWithDrury", .m_slots = kDrury, .m_auction = "1H P", .m_call = "2C", .m_code = 2,
-     .m_forcing = true, .m_alternatives = {"TP 13-37 HCP 10-37 C 4-13 shown C"}},
+     .m_forcing = true, .m_alternatives = {"TP 13-37 HCP 10-37 C 3-13 shown C", "TP 19-37 C 2-13 shown C"}},
     {.m_label = "TwoOverOne", .m_slots = kTwoOverOne, .m_auction = "1H P", .m_call = "2C", .m_code = 2,
      .m_secondCode = 51, .m_forcing = true, .m_gameForcing = true,
-     .m_alternatives = {"TP 13-37 HCP 10-37 C 4-13 shown C"}},
+     .m_alternatives = {"TP 13-37 HCP 10-37 C 3-13 shown C", "TP 19-37 C 2-13 shown C"}},
     {.m_label = "DruryByAPassedHand", .m_slots = kDrury, .m_auction = "P P 1S P", .m_call = "2C", .m_code = 44,
      .m_secondCode = 56, .m_alternatives = {"TP 10-37"}},
     {.m_label = "StandardTwoLevelSuit", .m_slots = kStandardAmerican, .m_auction = "1S P", .m_call = "2H", .m_code = 2,
-     .m_forcing = true, .m_alternatives = {"TP 10-37 H 5-13 shown H"}},
+     .m_forcing = true, .m_alternatives = {"TP 10-37 H 5-13 shown H", "TP 19-37 H 4-13 shown H"}},
+    // A weak hand, or a long suit below 6 HCP with nothing to bid.
     {.m_label = "PassAfterAPass", .m_slots = kTwoOverOne, .m_auction = "1S P", .m_call = "P",
-     .m_alternatives = {"TP 0-7"}},
+     .m_alternatives = {"TP 0-7", "TP 0-10 HCP 0-5"}},
     // 4NT asks for aces whatever the opening.
     {.m_label = "FourNotrumpAfterOneHeart", .m_slots = kTwoOverOne, .m_auction = "1H P", .m_call = "4NT", .m_code = 14,
      .m_secondCode = 27, .m_alternatives = {""}},
@@ -100,14 +103,14 @@ const TReadingCase kCompetitiveCases[] = {
     {.m_label = "NegativeDoubleOverOneDiamond", .m_slots = test::kSayc, .m_auction = "1C 1D:20", .m_call = "X",
      .m_code = 26, .m_secondCode = 54, .m_forcing = true, .m_alternatives = {"TP 7-37 H 4-4 S 4-4"}},
     {.m_label = "NegativeDoubleOverOneSpade", .m_slots = test::kSayc, .m_auction = "1D 1S:20", .m_call = "X",
-     .m_code = 26, .m_secondCode = 54, .m_forcing = true, .m_alternatives = {"TP 8-37 H 4-13 shown H"}},
+     .m_code = 26, .m_secondCode = 54, .m_forcing = true, .m_alternatives = {"TP 7-37 H 4-13 shown H"}},
     {.m_label = "ForumDDoublesForPenalty", .m_slots = kForumD, .m_auction = "1C:1 1D:20", .m_call = "X",
-     .m_code = 25, .m_secondCode = 8, .m_alternatives = {"TP 6-37 HCP 8-37"}},
+     .m_code = 25, .m_secondCode = 8, .m_alternatives = {"TP 6-37 HCP 7-37"}},
     {.m_label = "TruscottTwoNotrump", .m_slots = With(kTwoOverOne, {{"TRUSCOTT_2NT_CONVENTION", "IS_ON"}}),
      .m_auction = "1S X", .m_call = "2NT", .m_code = 128, .m_secondCode = 106, .m_forcing = true,
      .m_alternatives = {"TP 10-37 S 4-13 shown S"}},
     {.m_label = "RedoubleShowsValues", .m_slots = kTwoOverOne, .m_auction = "1S X", .m_call = "XX", .m_code = 27,
-     .m_secondCode = 43, .m_alternatives = {"HCP 10-37 S 0-3"}},
+     .m_secondCode = 43, .m_alternatives = {"HCP 10-37 S 0-3", "TP 10-37 S 0-3"}},
     // Over an unusual 2NT: 3C is a heart raise, 3D shows spades.
     {.m_label = "UnusualOverUnusualThreeClubs",
      .m_slots = With(kTwoOverOne, {{"TWO_SUITER_DEFENSE", "UNUSUAL_OVER_UNUSUAL_CONVENTION"}}),
@@ -181,15 +184,15 @@ const TReadingCase kHigherOpeningCases[] = {
     {.m_label = "AcolTwoClubsTwoDiamondsWaits", .m_slots = kAcol, .m_auction = "2C P", .m_call = "2D", .m_code = 23,
      .m_secondCode = 60, .m_alternatives = {""}},
     {.m_label = "AcolTwoClubsTwoNotrumpIsPositive", .m_slots = kAcol, .m_auction = "2C P", .m_call = "2NT",
-     .m_code = 8, .m_gameForcing = true, .m_alternatives = {"TP 8-37 HCP 8-37 C 2-5 D 2-5 H 2-4 S 2-4"}},
+     .m_code = 8, .m_gameForcing = true, .m_alternatives = {"TP 6-37 HCP 6-37 C 2-5 D 2-5 H 2-4 S 2-4"}},
     {.m_label = "AcolTwoClubsTwoSpadesIsPositive", .m_slots = kAcol, .m_auction = "2C P", .m_call = "2S", .m_code = 2,
-     .m_gameForcing = true, .m_alternatives = {"TP 8-37 HCP 8-37 S 5-13 shown S"}},
+     .m_gameForcing = true, .m_alternatives = {"TP 6-37 HCP 6-37 S 5-13 shown S"}},
     {.m_label = "ForumDTwoClubsTwoDiamondsWaits", .m_slots = kForumD, .m_auction = "2C P", .m_call = "2D",
      .m_code = 23, .m_secondCode = 60, .m_alternatives = {""}},
     {.m_label = "ForumDTwoClubsTwoNotrumpIsPositive", .m_slots = kForumD, .m_auction = "2C P", .m_call = "2NT",
-     .m_code = 8, .m_gameForcing = true, .m_alternatives = {"TP 8-37 HCP 8-37 C 2-5 D 2-5 H 2-4 S 2-4"}},
+     .m_code = 8, .m_gameForcing = true, .m_alternatives = {"TP 6-37 HCP 6-37 C 2-5 D 2-5 H 2-4 S 2-4"}},
     {.m_label = "ForumDTwoClubsThreeDiamondsIsPositive", .m_slots = kForumD, .m_auction = "2C P", .m_call = "3D",
-     .m_code = 2, .m_gameForcing = true, .m_alternatives = {"TP 8-37 HCP 8-37 D 6-13 shown D"}},
+     .m_code = 2, .m_gameForcing = true, .m_alternatives = {"TP 6-37 HCP 6-37 D 6-13 shown D"}},
     // Strong twos: the negative, a raise, and a raise to game without values.
     {.m_label = "StrongTwoNegative", .m_slots = kStandardAmerican, .m_auction = "2S P", .m_call = "2NT", .m_code = 23,
      .m_secondCode = 60, .m_alternatives = {"TP 0-6"}},
@@ -201,7 +204,7 @@ const TReadingCase kHigherOpeningCases[] = {
      .m_alternatives = {""}},
     // Weak twos.
     {.m_label = "WeakTwoFeatureAsk", .m_slots = kTwoOverOne, .m_auction = "2H P", .m_call = "2NT", .m_code = 133,
-     .m_secondCode = 161, .m_forcing = true, .m_alternatives = {"TP 16-37"}},
+     .m_secondCode = 161, .m_forcing = true, .m_alternatives = {"TP 16-37", "TP 14-37 H 3-13"}},
     {.m_label = "WeakTwoNewSuitForces", .m_slots = kTwoOverOne, .m_auction = "2H P", .m_call = "2S", .m_code = 2,
      .m_forcing = true, .m_alternatives = {"TP 14-37 S 5-13 shown S"}},
     {.m_label = "WeakTwoJumpInANewSuit", .m_slots = kTwoOverOne, .m_auction = "2H P", .m_call = "3S", .m_code = 7,

@@ -12,6 +12,15 @@ bool CAOpeningSnapshot::mApplies(const CChartContext&)
     return mNobodyHasOpened() && mSystem().mIsAcol();
 }
 
+int CAOpeningSnapshot::mPreemptTricksX2(int level) const
+{
+    if (mIsFourthSeat())
+        return 2 * level + 12;
+    if (m_weVulnerable)
+        return 2 * level + (m_theyVulnerable ? 6 : 8);
+    return 2 * level + (m_theyVulnerable ? 4 : 6);
+}
+
 int CAOpeningSnapshot::mOneLevelMinHcp() const
 {
     if (mOpeningRiskiness() >= 0)

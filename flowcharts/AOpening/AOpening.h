@@ -37,6 +37,11 @@ public:
     // Outside weak twos a strong hand that no two-level opening fits opens
     // at the one level: no HCP limit then.
     int mOneLevelMaxHcp() const { return mSystem().mIsWeakTwos() ? 21 : 37; }
+    // The playing tricks (x2) a preempt at the level shows: the level's
+    // tricks less two vulnerable, three at equal vulnerability or not
+    // vulnerable, four at favourable vulnerability; in fourth seat the
+    // level's tricks.
+    int mPreemptTricksX2(int level) const;
 
 private:
     void mInterpretTwoLevel(CEngineCallInfo& result, const TStrain& strain);

@@ -146,22 +146,17 @@ void CAOpeningSnapshot::mInterpretTwoLevel(CEngineCallInfo& result, const TStrai
 
 void CAOpeningSnapshot::mInterpretPreempt(CEngineCallInfo& result, const int& level, const TStrain& strain)
 {
-    int tricksX2 = 2 * level + 6;
+    const int tricksX2 = mPreemptTricksX2(level);
     int points = 3 * level - 2;
-    if (mIsFourthSeat()) {
-        tricksX2 = 2 * level + 12;
+    if (mIsFourthSeat())
         points = 3 * level + 4;
-    } else if (m_weVulnerable) {
-        tricksX2 = 2 * level + (m_theyVulnerable ? 6 : 8);
+    else if (m_weVulnerable)
         points = 3 * level + 1;
-    } else if (m_theyVulnerable) {
-        tricksX2 = 2 * level + 4;
-    }
     CMeaning meaning;
     meaning.m_shownStrains[strain] = true;
     SetMin(meaning.m_lengthRanges[strain], 7);
     SetMax(meaning.m_hcpRange, 10);
     SetMin(meaning.m_tricksX2Range, tricksX2);
-    SetMin(meaning.m_tpRange, std::min(points, 10));
+    SetMin(meaning.m_tpRange, std::min(points, 9));
     result.mSetMeaning(meaning);
 }

@@ -289,15 +289,14 @@ TCall CAOpeningFlowchart::mPreempt3(const CChartContext&)
     return m_playingTricksX2 >= 18 ? BID(m_playingTricksX2 / 2 - 6, m_longestSuit) : PASS;
 }
 
-// A weak hand with a suit of seven or more, at the level its playing tricks
-// make (one fewer vulnerable against not), never below three nor above five,
-// and a major never above four.
+// A weak hand with a suit of seven or more, at the highest level its playing
+// tricks reach by the vulnerability (mPreemptTricksX2), never below three
+// nor above five, and a major never above four.
 TCall CAOpeningFlowchart::mPreempt4(const CChartContext&)
 {
-    int level = m_playingTricksX2 / 2 - (mVulnerability() == UNFAVOURABLE ? 3 : 2);
-    if (level == 2)
-        level = 3;
-    level = std::min(level, 5);
+    int level = 5;
+    while (level >= 3 && m_playingTricksX2 < mPreemptTricksX2(level))
+        --level;
     if (level == 5 && IsMajor(m_longestSuit))
         level = 4;
     if (m_hcp >= 11 || level < 3)

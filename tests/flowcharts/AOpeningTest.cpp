@@ -114,16 +114,18 @@ const TSystemOpeningCase kRiskinessCases[] = {
     {"PoorWeakTwoFairlyBoldThirdSeatOpens", "J65432.K2.Q32.32", kBenjamin, "2S", "nnnnyy", 2, 0, 1},
 };
 
-// Six playing tricks preempt at the four level, one lower unfavourable;
-// four playing tricks make the three level except unfavourable; a major
-// never preempts at the five level, a minor does. In fourth seat only nine
-// playing tricks open, at the level they make.
+// A preempt goes as high as its playing tricks reach, two short of the
+// contract vulnerable, three at equal vulnerability, four at favourable:
+// six tricks make 3S, 4S at favourable and nothing unfavourable; four
+// tricks never reach the three level. A major never preempts at the five
+// level, a minor does. In fourth seat only nine playing tricks open, at the
+// level they make.
 const TSystemOpeningCase kPreemptCases[] = {
-    {"SixTricksEqual", "KQJ9876.32.32.32", kAcol, "4S", Preempts("n"), 0, 0, 2, false, false, 12},
+    {"SixTricksEqual", "KQJ9876.32.32.32", kAcol, "3S", Preempts("n"), 0, 0, 2, false, false, 12},
     {"SixTricksFavourable", "KQJ9876.32.32.32", kAcol, "4S", Preempts("n"), 0, 0, 2, false, true, 12},
-    {"SixTricksUnfavourable", "KQJ9876.32.32.32", kAcol, "3S", Preempts("n"), 0, 0, 2, true, false, 12},
-    {"FourTricksEqual", "KQJ9876.32.32.32", kAcol, "3S", Preempts("n"), 0, 0, 2, false, false, 8},
-    {"FourTricksFavourable", "KQJ9876.32.32.32", kAcol, "3S", Preempts("n"), 0, 0, 2, false, true, 8},
+    {"SixTricksUnfavourablePasses", "KQJ9876.32.32.32", kAcol, "Pass", Preempts("n"), 0, 0, 2, true, false, 12},
+    {"FourTricksEqualPasses", "KQJ9876.32.32.32", kAcol, "Pass", Preempts("n"), 0, 0, 2, false, false, 8},
+    {"FourTricksFavourablePasses", "KQJ9876.32.32.32", kAcol, "Pass", Preempts("n"), 0, 0, 2, false, true, 8},
     {"FourTricksUnfavourablePasses", "KQJ9876.32.32.32", kAcol, "Pass", Preempts("n"), 0, 0, 2, true, false, 8},
     {"EightTricksMajorAtTheFourLevel", "KQJ9876.32.32.32", kAcol, "4S", Preempts("n"), 0, 0, 2, false, false, 16},
     {"EightTricksMinorAtTheFiveLevel", "32.32.32.KQJ9876", kAcol, "5C", Preempts("n"), 0, 0, 2, false, false, 16},
@@ -174,11 +176,11 @@ const TSystemReadingCase kReadingCases[] = {
     {.m_label = "ThreeHeartsNobodyVulnerable", .m_call = "3H", .m_slots = kAcol,
      .m_alternatives = {"TP 7-37 HCP 0-10 PtX2 12-26 H 7-13 shown H"}},
     {.m_label = "ThreeHeartsOnlyWeVulnerable", .m_call = "3H", .m_slots = kAcol, .m_weVulnerable = true,
-     .m_alternatives = {"TP 10-37 HCP 0-10 PtX2 14-26 H 7-13 shown H"}},
+     .m_alternatives = {"TP 9-37 HCP 0-10 PtX2 14-26 H 7-13 shown H"}},
     {.m_label = "FourSpadesFourthSeat", .m_call = "4S", .m_slots = kAcol, .m_passes = 3,
-     .m_alternatives = {"TP 10-37 HCP 0-10 PtX2 20-26 S 7-13 shown S"}},
+     .m_alternatives = {"TP 9-37 HCP 0-10 PtX2 20-26 S 7-13 shown S"}},
     {.m_label = "FiveClubsPreempt", .m_call = "5C", .m_slots = kAcol,
-     .m_alternatives = {"TP 10-37 HCP 0-10 PtX2 16-26 C 7-13 shown C"}},
+     .m_alternatives = {"TP 9-37 HCP 0-10 PtX2 16-26 C 7-13 shown C"}},
     // Five of a major is strong.
     {.m_label = "FiveHeartsStrong", .m_call = "5H", .m_slots = kAcol,
      .m_alternatives = {"PtX2 22-26 H 5-13 shown H"}},

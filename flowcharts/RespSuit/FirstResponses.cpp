@@ -241,7 +241,8 @@ TCall CRespSuitFlowchart::mMajorRaiseOrPass(const CChartContext&)
         return PASS;
     if (!mStrongEnoughForLightRaise(m_totalPoints, length))
         return PASS;
-    if (length >= 3 && m_totalPoints + length >= 7 && mO() >= HEARTS && m_callBack1 != BID(1, NOTRUMP) &&
+    if (length >= (system.mIsAcol() ? 4 : 3) && m_totalPoints + length >= 7 && mO() >= HEARTS &&
+        m_callBack1 != BID(1, NOTRUMP) &&
         (lowest <= BID(2, SPADES) || (lowest <= BID(3, SPADES) && length >= 4)) && m_shortestLength <= 2)
         return lowest;
     if (length >= 4 && m_totalPoints >= 4 && mO() >= HEARTS && lowest <= BID(2, SPADES) &&

@@ -208,8 +208,10 @@ bool CRespSuitSnapshot::mInterpretAfterAcolTwo(CEngineCallInfo& result, const TC
         return true;
     }
     if (call == BID(2, NOTRUMP) || call == BID(3, NOTRUMP)) {
+        // 2NT is the negative, whatever the trumps.
         result.m_meaningCode = MC_NOTRUMP;
-        w.m_lengthRanges[o].m_max = 2;
+        if (call == BID(3, NOTRUMP))
+            w.m_lengthRanges[o].m_max = 2;
         w.m_hcpRange = call == BID(3, NOTRUMP) ? TRange(10, 12) : TRange(0, 5);
     }
     return true;

@@ -174,8 +174,11 @@ void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& ca
             trumps.m_min = 4;
             w.m_tpRange.m_max = kMinorRaiseMaxPoints;
         } else if (jumps == 2) {
-            trumps.m_min = 5;
-            w.m_tpRange = laMajeure || forumD ? TRange(11, 12) : TRange(13, 16);
+            trumps.m_min = acol ? 4 : 5;
+            if (acol)
+                w.m_tpRange.m_min = 10;
+            else
+                w.m_tpRange = laMajeure || forumD ? TRange(11, 12) : TRange(13, 16);
         } else if (jumps == 3 && laMajeure) {
             trumps.m_min = 7;
             w.m_hcpRange.m_max = 12;
@@ -206,7 +209,7 @@ void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& ca
             } else if (mIsPassedHand() || m_callBack1 != PASS) {
                 w.m_tpRange = TRange(10, 12);
             } else {
-                w.m_tpRange = TRange(13, 15);
+                w.m_tpRange = TRange(13, 16);
                 result.m_gameForcing = true;
             }
             trumps.m_min = forumD ? 4 : 3;
@@ -335,10 +338,11 @@ void CRespSuitSnapshot::mInterpretNewSuit(CEngineCallInfo& result, const TCall& 
 
     const bool fiveCards = call >= BID(2, HEARTS) ||
                            (call == BID(1, SPADES) && system.mIsNegativeDoublesOn() && m_callBack1 == BID(1, HEARTS));
-    // A minor at the two level over partner's major may hold three cards:
-    // the tree bids the better minor with a game-going hand that has no
-    // other bid.
-    const bool minorOverMajor = level == 2 && s <= DIAMONDS && o >= HEARTS && m_callBack1 == PASS;
+    // A minor at the two level over partner's major, or over an overcall,
+    // may hold three cards: the tree bids the better minor with a hand that
+    // has no other bid.
+    const bool minorOverMajor =
+        level == 2 && s <= DIAMONDS && ((o >= HEARTS && m_callBack1 == PASS) || mOvercallIsBid());
     length.m_min = fiveCards ? 5 : minorOverMajor ? 3 : 4;
     if (call == BID(1, DIAMONDS) && m_openingBid == BID(1, CLUBS))
         w.m_lengthRanges[DIAMONDS].m_min = 4;

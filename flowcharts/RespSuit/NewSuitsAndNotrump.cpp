@@ -195,6 +195,8 @@ bool CRespSuitFlowchart::mOld1XPassNT3Test(const CChartContext&)
         return false;
     if (m_hcp < 6 || m_hcp > (system.mIsAcol() ? 9 : 10))
         return false;
+    if (mOvercallIsBid() && mOvercallStrain() <= SPADES && m_stoppers[mOvercallStrain()] == 0)
+        return false;
     if ((m_openingBid == BID(1, HEARTS) && m_suitLengths[HEARTS] >= 3) ||
         (m_openingBid == BID(1, SPADES) && m_suitLengths[SPADES] >= 3))
         return false;
@@ -256,6 +258,8 @@ bool CRespSuitFlowchart::m1XPassNT8Test(const CChartContext&)
             return false;
     }
     if (m_hcp >= (system.mIsAcol() ? 10 : 11))
+        return false;
+    if (mOvercallIsBid() && mOvercallStrain() <= SPADES && m_stoppers[mOvercallStrain()] == 0)
         return false;
     if ((m_openingBid == BID(1, HEARTS) && m_suitLengths[HEARTS] >= 3) ||
         (m_openingBid == BID(1, SPADES) && m_suitLengths[SPADES] >= 3))

@@ -198,13 +198,14 @@ TCall CRespSuitFlowchart::mAcol2(const CChartContext&)
             if (m_suitLengths[s] >= 6 && m_holdings[s] >= AKQ)
                 return mJump(s);
     }
-    if (m_quickTricksX2 >= 2 && m_longestLength >= 5) {
+    // A new suit shows 7 HCP, at the three level 9.
+    if (m_quickTricksX2 >= 2 && m_longestLength >= 5 && m_hcp >= 7) {
         for (TSuit s = CLUBS; s <= SPADES; ++s) {
             if (s == mO() || m_suitLengths[s] < 5)
                 continue;
             if (BID(2, s) >= mLowest(s))
                 return BID(2, s);
-            if (m_quickTricksX2 >= 3)
+            if (m_quickTricksX2 >= 3 && m_hcp >= 9)
                 return BID(3, s);
         }
     }

@@ -1,0 +1,74 @@
+// Hands that the charts' trees once bid outside the call's own reading, one
+// table per chart: each hand now gets a call whose reading admits it.
+
+#include "tests/flowcharts/AgreementCase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::kAcol;
+using test::kSayc;
+using test::kTwoOverOne;
+using test::TAgreementCase;
+
+class RespSuitAgreement : public testing::TestWithParam<TAgreementCase> {};
+
+TEST_P(RespSuitAgreement, TheCallAgreesWithItsReading)
+{
+    test::ExpectCallAgreesWithItsReading(GetParam());
+}
+
+// clang-format off
+const TAgreementCase kRespSuitCases[] = {
+    // Below six points: a raise in competition at the level of the fit,
+    // five hearts at the one level on five points.
+    {"LightRaiseInCompetition", kSayc, "P P 1H 1S", "9.642.T832.QJ654", "2H", "RespSuit"},
+    {"LightRaiseWithFourTrumps", kSayc, "P 1H 2C", "J942.QT8.JT62.T7", "2H", "RespSuit"},
+    {"FiveHeartsOnFivePoints", kSayc, "P P P 1D P", "Q985.T9876.J9.J8", "1H", "RespSuit"},
+    {"AcolWeakRaiseWantsFourTrumps", kAcol, "1S P", "T74.92.Q753.Q974", "P", "RespSuit"},
+    // The better minor: partner's up to 12 points, the other above.
+    {"MinorRaiseOnTwelve", kSayc, "1C P", "832.A92.Q98.KQJ2", "2C", "RespSuit"},
+    {"OtherMinorAboveARaise", kSayc, "1D P", "T73.A9.AQ42.QT93", "2C", "RespSuit"},
+    {"ThreeCardMinorOverAMajor", kSayc, "1S P", "QJT.AK62.Q76.Q98", "2C", "RespSuit"},
+    {"LongSuitBelowSixHcpPasses", kSayc, "P 1D P", "J32.J.74.QJ98752", "P", "RespSuit"},
+    {"NoNotrumpWithoutAStopper", kSayc, "1D 1H", "KT4.854.Q.QT9863", "P", "RespSuit"},
+    {"NegativeDoubleOnSevenPoints", kSayc, "1D 1S", "932.KT862.QT43.4", "X", "RespSuit"},
+    {"JumpShiftHandBidsFourHearts", kSayc, "1S P", "T84.AKQ8.AK.KT32", "2H", "RespSuit"},
+    {"GameRaiseInCompetitionOnThreeTrumps", kSayc, "1H 1S", "J5.QJ2.KQJ3.KJ53", "4H", "RespSuit"},
+    {"JumpRaiseOnSixteen", kTwoOverOne, "1S P", "KQ86.3.Q43.AQT95", "3S", "RespSuit"},
+    {"RedoubleOnTenPoints", kTwoOverOne, "P 1H X", "Q9.J93.K762.QJT7", "XX", "RespSuit"},
+    {"NotrumpAfterADoubleWithSixClubs", kSayc, "1S X", "83.T62.T2.AKT984", "1NT", "RespSuit"},
+    // Weak twos and strong openings.
+    {"GameOverAWeakTwoOnADoubleton", kSayc, "2S P", "K2.AJ32.76.AKQ32", "4S", "RespSuit"},
+    {"FeatureAskOnFourteenWithSupport", kSayc, "2S P", "QT7.43.AKJ.QJT64", "2NT", "RespSuit"},
+    {"DoubletonHonourRaiseAfterADouble", kSayc, "2H X", "KQ843.A4.864.853", "3H", "RespSuit"},
+    {"FourthSeatRaiseOnNine", kSayc, "P P P 2S P", "964.AJ5.742.A872", "3S", "RespSuit"},
+    {"PositiveOnAnAceQueen", kSayc, "2C P", "AQ53.94.98542.95", "2NT", "RespSuit"},
+    {"AcolNegativeWithTrumps", kAcol, "2H P", "Q84.T74.Q52.T952", "2NT", "RespSuit"},
+    {"AcolNegativeWithAWeakSuit", kAcol, "2D P", "T97653.87.62.AJ5", "2NT", "RespSuit"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Mends, RespSuitAgreement, testing::ValuesIn(kRespSuitCases), test::AgreementCaseName);
+
+class AOpeningAgreement : public testing::TestWithParam<TAgreementCase> {};
+
+TEST_P(AOpeningAgreement, TheCallAgreesWithItsReading)
+{
+    test::ExpectCallAgreesWithItsReading(GetParam());
+}
+
+// A preempt goes only as high as its playing tricks reach by the
+// vulnerability.
+// clang-format off
+const TAgreementCase kAOpeningCases[] = {
+    {"SixTricksVulnerableAgainstNot", kAcol, "", "KQJ8732.T86.QJ.T", "P", "AOpening", true, false},
+    {"SevenAndAHalfTricksBothVulnerable", kAcol, "", "-.T85.KQT98762.K2", "4D", "AOpening", true, true},
+    {"NineTricksVulnerableAtThreeLevel", kAcol, "", "KQJ9842.T85.63.T", "3S", "AOpening", true, true},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Mends, AOpeningAgreement, testing::ValuesIn(kAOpeningCases), test::AgreementCaseName);
+
+} // namespace

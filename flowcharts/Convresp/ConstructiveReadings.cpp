@@ -316,8 +316,23 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadGameTryAnswer(CEngineCallInf
     } else if (call == BID(4, agreed)) {
         result.m_meaningCode = MC_OWN_SUIT_REBID;
         w.m_shownStrains[agreed] = true;
-        w.m_tpRange.m_min = 25 - p;
+        // Game: the values, or help in the suit of the try (its ace or
+        // king, or a singleton) whatever the points.
+        CMeaning help = w;
         w.m_hcpRange.m_min = ownHcpMax - 2;
+        result.mSetMeaning(w);
+        CMeaning points = help;
+        points.m_tpRange.m_min = 25 - p;
+        result.mAddMeaning(points);
+        const TStrain tried = mStrainOf(m_callBack2);
+        if (m_callCodeBack2 == MC_LONG_SUIT_GAME_TRY && IsSuit(tried) && tried != agreed) {
+            CMeaning shortness = help;
+            shortness.m_lengthRanges[tried].m_max = 1;
+            result.mAddMeaning(shortness);
+            help.m_suitHcpRanges[tried].m_min = 3;
+            result.mAddMeaning(help);
+        }
+        return EReading::kFinished;
     }
     return EReading::kWorkingMeaning;
 }

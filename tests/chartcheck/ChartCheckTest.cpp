@@ -31,6 +31,7 @@ const std::vector<std::string> kCleanCharts = {
     "P1C1NT",
     "P1C2NT",
     "PTrAsk",
+    "AOpening",
 };
 
 // The partnerships the deals are bid with: each side's system, the

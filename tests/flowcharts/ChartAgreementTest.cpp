@@ -71,4 +71,22 @@ const TAgreementCase kAOpeningCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Mends, AOpeningAgreement, testing::ValuesIn(kAOpeningCases), test::AgreementCaseName);
 
+class ConvrespAgreement : public testing::TestWithParam<TAgreementCase> {};
+
+TEST_P(ConvrespAgreement, TheCallAgreesWithItsReading)
+{
+    test::ExpectCallAgreesWithItsReading(GetParam());
+}
+
+// The raiser accepts a long-suit game try with help in the suit of the try
+// whatever the points.
+// clang-format off
+const TAgreementCase kConvrespCases[] = {
+    {"GameTryAcceptedOnAShortSuit", kSayc, "1S P 2S P 3D P", "9652.A7642.3.T96", "4S", "Convresp"},
+    {"GameTryAcceptedOnAnAce", kSayc, "1S P 2S P 3D P", "763.T82.AQ5.9763", "4S", "Convresp"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Mends, ConvrespAgreement, testing::ValuesIn(kConvrespCases), test::AgreementCaseName);
+
 } // namespace

@@ -12,9 +12,9 @@ using test::kSayc;
 using test::kTwoOverOne;
 using test::TAgreementCase;
 
-class RespSuitAgreement : public testing::TestWithParam<TAgreementCase> {};
+class ChartAgreement : public testing::TestWithParam<TAgreementCase> {};
 
-TEST_P(RespSuitAgreement, TheCallAgreesWithItsReading)
+TEST_P(ChartAgreement, TheCallAgreesWithItsReading)
 {
     test::ExpectCallAgreesWithItsReading(GetParam());
 }
@@ -50,14 +50,7 @@ const TAgreementCase kRespSuitCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Mends, RespSuitAgreement, testing::ValuesIn(kRespSuitCases), test::AgreementCaseName);
-
-class AOpeningAgreement : public testing::TestWithParam<TAgreementCase> {};
-
-TEST_P(AOpeningAgreement, TheCallAgreesWithItsReading)
-{
-    test::ExpectCallAgreesWithItsReading(GetParam());
-}
+INSTANTIATE_TEST_SUITE_P(RespSuit, ChartAgreement, testing::ValuesIn(kRespSuitCases), test::AgreementCaseName);
 
 // A preempt goes only as high as its playing tricks reach by the
 // vulnerability.
@@ -69,14 +62,7 @@ const TAgreementCase kAOpeningCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Mends, AOpeningAgreement, testing::ValuesIn(kAOpeningCases), test::AgreementCaseName);
-
-class ConvrespAgreement : public testing::TestWithParam<TAgreementCase> {};
-
-TEST_P(ConvrespAgreement, TheCallAgreesWithItsReading)
-{
-    test::ExpectCallAgreesWithItsReading(GetParam());
-}
+INSTANTIATE_TEST_SUITE_P(AOpening, ChartAgreement, testing::ValuesIn(kAOpeningCases), test::AgreementCaseName);
 
 // The raiser accepts a long-suit game try with help in the suit of the try
 // whatever the points.
@@ -87,6 +73,6 @@ const TAgreementCase kConvrespCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Mends, ConvrespAgreement, testing::ValuesIn(kConvrespCases), test::AgreementCaseName);
+INSTANTIATE_TEST_SUITE_P(Convresp, ChartAgreement, testing::ValuesIn(kConvrespCases), test::AgreementCaseName);
 
 } // namespace

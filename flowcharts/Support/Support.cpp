@@ -89,8 +89,8 @@ void CSupportSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call
     if (call == PASS) {
         if (r == PASS && m_callBack2 != REDOUBLE && IsSuitBid(q))
             meaning.m_lengthRanges[BID_STRAIN(q)].m_min = 5;  // converting partner's double
-        else if (r != PASS)
-            meaning.m_tpRange.m_max = 12;
+        else if (r != PASS && m_callBack2 != REDOUBLE)
+            meaning.m_tpRange.m_max = 12;  // after partner's redouble the pass says nothing of the points
     } else if (call == DOUBLE) {
         result.m_meaningCode = MC_PENALTY_DOUBLE;
         result.m_secondCode = EXPLAIN_FOR_PENALTY;
@@ -98,6 +98,31 @@ void CSupportSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call
         mInterpretSuitBid(result, meaning, call);
     }
     result.mSetMeaning(meaning);
+    if (IsBid(call))
+        mAddShortFitReadings(result, call);
+}
+
+// Two calls the tree also makes on a fit below its usual length: 3NT on
+// a fit in partner's minor of up to ten cards, and the cheapest rebid of
+// a four-card own suit (playing the seven-card fit) when nothing else fits.
+void CSupportSnapshot::mAddShortFitReadings(CEngineCallInfo& result, const TCall& call)
+{
+    const TSuit a = m_ownLastStrain;
+    const TSuit b = m_partnerPreviousStrain;
+    CMeaning fit;
+    if (call == BID(3, NOTRUMP) && IsMinor(b)) {
+        fit.m_shownStrains[NOTRUMP] = true;
+        fit.m_lengthRanges[a].m_max = 4;
+        fit.m_lengthRanges[b] = TRange(8 - mPartnerLength(b), 5);
+        fit.m_tpRange.m_min = 12;
+        result.mAddMeaning(fit);
+    } else if (call == mLowest(a) && m_callBack1 == PASS && m_callBack2 != REDOUBLE) {
+        fit.m_shownStrains[a] = true;
+        fit.m_lengthRanges[a] = TRange(4, 4);
+        fit.m_lengthRanges[b].m_max = 3;
+        fit.m_tpRange.m_max = 12;
+        result.mAddMeaning(fit);
+    }
 }
 
 void CSupportSnapshot::mInterpretSuitBid(CEngineCallInfo& result, CMeaning& meaning, const TCall& call)
@@ -122,10 +147,11 @@ void CSupportSnapshot::mInterpretSuitBid(CEngineCallInfo& result, CMeaning& mean
         result.m_meaningCode = MC_NOTRUMP;
         meaning.m_shownStrains[NOTRUMP] = true;
         meaning.m_lengthRanges[b].m_max = 7 - mPartnerLength(b);
+        // The tree counts high-card points for notrump: 1NT below 10,
+        // 2NT up to 12, 3NT from 12 (a jump to it with 13 points).
         if (call == mLowest(NOTRUMP)) {
             if (level == 1 || level == 2) {
-                meaning.m_hcpRange.m_max = level == 1 ? 9 : 11;
-                meaning.m_tpRange.m_max = level == 1 ? 9 : 11;
+                meaning.m_hcpRange.m_max = level == 1 ? 9 : 12;
                 return;
             }
             if (level == 3) {
@@ -135,13 +161,10 @@ void CSupportSnapshot::mInterpretSuitBid(CEngineCallInfo& result, CMeaning& mean
             }
             // A cheapest notrump of 5NT or more reads on as a bid.
         } else {
-            const int low = level == 2 ? 10 : 13;
-            meaning.m_hcpRange.m_min = low;
-            meaning.m_tpRange.m_min = low;
-            if (level == 2) {
+            meaning.m_hcpRange.m_min = level == 2 ? 10 : 12;
+            meaning.m_tpRange.m_min = level == 2 ? 10 : 13;
+            if (level == 2)
                 meaning.m_hcpRange.m_max = 12;
-                meaning.m_tpRange.m_max = 12;
-            }
             return;
         }
     }
@@ -150,14 +173,16 @@ void CSupportSnapshot::mInterpretSuitBid(CEngineCallInfo& result, CMeaning& mean
         result.m_meaningCode = MC_OWN_SUIT_REBID;
         meaning.m_shownStrains[a] = true;
         meaning.m_lengthRanges[a].m_min = 5;
+        // Ten points with at most nine HCP still rebid cheaply; game is
+        // bid from 11 points where the cheapest rebid is at the three level.
         if (level == 2)
-            meaning.m_tpRange.m_max = 9;
+            meaning.m_tpRange.m_max = 10;
         else if (level == 3) {
             meaning.m_tpRange.m_max = 12;
             if (call != mLowest(a))
                 meaning.m_tpRange.m_min = 10;
         } else if (level == 4)
-            meaning.m_tpRange.m_min = 12;
+            meaning.m_tpRange.m_min = mLowest(a) > TWO_SPADES ? 11 : 12;
         return;
     }
     if (s == b) {
@@ -166,7 +191,7 @@ void CSupportSnapshot::mInterpretSuitBid(CEngineCallInfo& result, CMeaning& mean
         if (call >= FOUR_HEARTS) {
             result.m_meaningCode = MC_RAISE;
             meaning.m_lengthRanges[b].m_min = 8 - mPartnerLength(b);
-            meaning.m_tpRange.m_min = 13;
+            meaning.m_tpRange.m_min = 12;
         } else if (call == mLowest(b)) {
             result.m_meaningCode = MC_RAISE;
             meaning.m_lengthRanges[b].m_min = support;

@@ -33,6 +33,8 @@ private:
     // What a bid shows after the notrump bids: the own suit, partner's
     // suit, a cue-bid, notrump or a new suit.
     void mInterpretSuitBid(CEngineCallInfo& result, CMeaning& meaning, const TCall& call);
+    // The alternatives of a 3NT or own-suit rebid on a short fit.
+    void mAddShortFitReadings(CEngineCallInfo& result, const TCall& call);
 };
 
 class CSupportFlowchart : public CFlowchartOf<CSupportFlowchart, CSupportSnapshot> {

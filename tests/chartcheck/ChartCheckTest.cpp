@@ -32,6 +32,7 @@ const std::vector<std::string> kCleanCharts = {
     "P1C2NT",
     "PTrAsk",
     "AOpening",
+    "Support",
 };
 
 // The partnerships the deals are bid with: each side's system, the

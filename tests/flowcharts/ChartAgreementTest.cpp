@@ -11,6 +11,7 @@ using test::kAcol;
 using test::kSayc;
 using test::kTwoOverOne;
 using test::TAgreementCase;
+using test::TSlots;
 
 class ChartAgreement : public testing::TestWithParam<TAgreementCase> {};
 
@@ -74,5 +75,30 @@ const TAgreementCase kConvrespCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Convresp, ChartAgreement, testing::ValuesIn(kConvrespCases), test::AgreementCaseName);
+
+// Responder after partner's support double or redouble.
+const TSlots kSupportDoubles = test::With(kSayc, {{"SUPPORT_DOUBLES", "IS_ON"}});
+
+// clang-format off
+const TAgreementCase kSupportCases[] = {
+    // The own suit: ten points and nine HCP rebid cheaply; game on eleven
+    // where the cheapest rebid is at the three level.
+    {"OwnSuitRebidOnTenPoints", kSupportDoubles, "1D P 1H 1S X P", "65.Q9432.A6.Q863", "2H", "Support"},
+    {"GameOnElevenAboveThreeHearts", kSupportDoubles, "1C 1H 1S 2H X 3H", "A87652.QT.8763.K", "4S", "Support"},
+    // Notrump by high-card points.
+    {"OneNotrumpOnNineHcp", kSupportDoubles, "P P 1C P 1H X XX P", "J4.AT65.K64.JT98", "1NT", "Support"},
+    {"TwoNotrumpOnTwelveHcp", kSupportDoubles, "P 1D P 1H 2C X P", "T52.AJ83.954.AK4", "2NT", "Support"},
+    {"JumpToThreeNotrumpOnTwelveHcp", kSupportDoubles, "1D P 1H 1S X 2S", "KJ.T742.KT3.KQ98", "3NT", "Support"},
+    // Partner's minor: 3NT on a five-card fit, game on twelve points.
+    {"ThreeNotrumpOnAMinorFit", kSupportDoubles, "1D X 1S 2H X P", "QJ87.KJ4.KT987.T", "3NT", "Support"},
+    {"MinorGameOnTwelve", kSupportDoubles, "1C 1D 1H 2D X P", "A93.AJ74.J.T8654", "5C", "Support"},
+    // After a redouble the pass is left to partner whatever the points.
+    {"PassAfterARedoubleOnThirteen", kSupportDoubles, "P 1D P 1H X XX 2C", "KQJ8.AQJ5.65.643", "P", "Support"},
+    // Nothing else fits: the four-card suit opposite three.
+    {"FourCardSuitOppositeThree", kSupportDoubles, "1C P 1H 1S X P", "T86.AJT2.A98.862", "2H", "Support"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Support, ChartAgreement, testing::ValuesIn(kSupportCases), test::AgreementCaseName);
 
 } // namespace

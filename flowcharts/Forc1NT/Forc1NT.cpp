@@ -14,6 +14,7 @@ CForc1NTComputeChart gForc1NTComputeChart;
 namespace {
 
 constexpr int kNoStrain = 5;
+constexpr int kMaxPoints = 37;
 
 int StrainOfBid(const TCall& call)
 {
@@ -86,14 +87,30 @@ void CForc1NTSnapshot::mReadOpenerRebid(CEngineCallInfo& result, const TCall& ca
     if (level >= 3 && s != NOTRUMP && s != o)
         result.m_forcing = true;
     if (s == o) {
+        // By the points, each card beyond six counting one; a five-card
+        // heart suit is rebid on 5-4-2-2 with four spades and a minimum.
         result.m_meaningCode = MC_OWN_SUIT_REBID;
         meaning.mLengthMin(s, 6);
-        if (level == 2)
+        if (level == 2) {
             meaning.mTpMax(16);
-        else if (level == 3)
-            meaning.mTp(17, 19).mHcp(15, 18);
-        else if (level >= 4)
-            meaning.mTpMin(20).mHcpMin(17);
+            result.mSetMeaning(meaning);
+            if (s == HEARTS)
+                result.mAddMeaning(CMeaningBuilder(meaning).mLength(s, 5).mLengthMax(CLUBS, 2).mLengthMax(DIAMONDS, 2));
+            return;
+        }
+        for (int extra = 0; extra <= 2; ++extra) {
+            CMeaningBuilder longer = meaning;
+            longer.mLengthMin(s, 6 + extra);
+            if (level == 3)
+                longer.mTp(17 - extra, 19 - extra).mHcpMax(18);
+            else
+                longer.mTpMin(20 - extra);
+            if (extra == 0)
+                result.mSetMeaning(longer);
+            else
+                result.mAddMeaning(longer);
+        }
+        return;
     } else if (s == NOTRUMP) {
         result.m_meaningCode = MC_NOTRUMP;
         if (call == BID(2, NOTRUMP))
@@ -124,12 +141,14 @@ void CForc1NTSnapshot::mReadResponderRebid(CEngineCallInfo& result, const TCall&
     const int o = m_openingStrain;
     const TCall partnerBid = m_callBack2;
     CMeaningBuilder meaning;
+    // The weak rebids come from hands of at most ten points; a minor of
+    // partner's is passed with three cards when there is nothing to show.
     if (call == PASS) {
-        meaning.mTpMax(9);
+        meaning.mTpMax(kWeakRebidMaxPoints);
         if (o <= SPADES)
             meaning.mLengthMax(o, 2);
         if (m_callBack1 == PASS && (partnerBid == BID(2, CLUBS) || partnerBid == BID(2, DIAMONDS)))
-            meaning.mLengthMin(BID_STRAIN(partnerBid), 4);
+            meaning.mLengthMin(BID_STRAIN(partnerBid), 3);
         result.mSetMeaning(meaning);
         return;
     }
@@ -147,16 +166,19 @@ void CForc1NTSnapshot::mReadResponderRebid(CEngineCallInfo& result, const TCall&
     const TStrain s = BID_STRAIN(call);
     if (s == o && level >= 2 && level <= 4) {
         meaning.mShows(s);
+        // Above the two level the cheapest bid in the suit is a
+        // preference, made on a doubleton; a jump to it is a raise.
+        const bool preference = call == mLowest(s);
         if (level == 2) {
             result.m_meaningCode = MC_PREFERENCE;
             result.m_secondCode = EXPLAIN_PREFERENCE;
-            meaning.mLength(s, 2).mTpMax(9);
+            meaning.mLength(s, 2).mTpMax(kWeakRebidMaxPoints);
         } else if (level == 3) {
             result.m_meaningCode = MC_RAISE;
-            meaning.mLengthMin(s, 8 - m_partnerShownLengths[s].m_min).mTpMin(10).mHcpMin(9);
+            meaning.mLengthMin(s, preference ? 2 : 8 - m_partnerShownLengths[s].m_min).mTpMin(10);
         } else {
             result.m_meaningCode = MC_RAISE;
-            meaning.mLengthMin(s, 3).mTpMin(11).mHcpMin(9);
+            meaning.mLengthMin(s, preference ? 2 : 3).mTpMin(11);
         }
         result.mSetMeaning(meaning);
         return;
@@ -164,14 +186,28 @@ void CForc1NTSnapshot::mReadResponderRebid(CEngineCallInfo& result, const TCall&
     if (o <= SPADES)
         meaning.mLengthMax(o, 2);
     if (s == m_partnerLastStrain && s <= SPADES) {
-        // A raise of partner's second suit: a minor by a weak hand that
-        // prefers it, a major with invitational values.
+        // A raise of partner's second suit: a minor cheaply by a weak hand
+        // that prefers it or by a strong one with four cards, to four
+        // below 12 points and to five above with six cards; a major to
+        // three invitationally, to four with game values.
         meaning.mShows(s).mLengthMin(s, 8 - m_partnerShownLengths[s].m_min);
-        if (s <= DIAMONDS)
-            meaning.mTp(8, 9);
-        else
-            meaning.mTp(10, 12);
         result.m_meaningCode = MC_RAISE;
+        if (s >= HEARTS) {
+            if (level == 3)
+                meaning.mTp(9, 12);
+            else
+                meaning.mTpMin(13);
+        } else if (call == mLowest(s)) {
+            result.mSetMeaning(meaning.mTp(8, kWeakRebidMaxPoints));
+            result.mAddMeaning(meaning.mLengthMin(s, 4).mTp(kWeakRebidMaxPoints + 1, kMaxPoints));
+            return;
+        } else {
+            meaning.mLengthMin(s, 6);
+            if (level == 4)
+                meaning.mTpMax(11);
+            else
+                meaning.mTpMin(12);
+        }
         result.mSetMeaning(meaning);
         return;
     }
@@ -189,7 +225,7 @@ void CForc1NTSnapshot::mReadResponderRebid(CEngineCallInfo& result, const TCall&
     const TCall cheapest = mLowest(s);
     if (call == cheapest) {
         if ((!mRightOpponentBid() && m_unbidSuits[s]) || level == 2) {
-            meaning.mTp(5, 9).mLengthMin(s, level == 2 ? 5 : 6);
+            meaning.mTp(5, kWeakRebidMaxPoints).mLengthMin(s, level == 2 ? 5 : 6);
         } else {
             meaning.mTpMin(10).mLengthMin(s, 5);
             result.m_meaningCode = MC_NEW_SUIT;
@@ -198,7 +234,8 @@ void CForc1NTSnapshot::mReadResponderRebid(CEngineCallInfo& result, const TCall&
         return;
     }
     if (call == cheapest + 16) {
-        meaning.mTpMin(10).mLengthMin(s, 6);
+        // Six cards, or a good five (three honours).
+        meaning.mTpMin(10).mLengthMin(s, 5);
         result.m_meaningCode = MC_NEW_SUIT;
         result.mSetMeaning(meaning);
         return;

@@ -19,6 +19,10 @@ public:
 
     using CSnapshotOf::CSnapshotOf;
 
+    // The 1NT bidder's weak rebids: at most this many points (and at most
+    // two cards in the opened suit).
+    static constexpr int kWeakRebidMaxPoints = 10;
+
     // Opener after partner's forcing 1NT and the right-hand opponent's pass,
     // or the 1NT bidder after the left-hand opponent passed the 1NT.
     bool mApplies(const CChartContext& context);

@@ -140,7 +140,7 @@ TCall CForc1NTFlowchart::mLongerMinor(const CChartContext&)
 
 bool CForc1NTFlowchart::mRebid1Test(const CChartContext&)
 {
-    return m_totalPoints <= 10 && m_suitLengths[m_openingStrain] <= 2;
+    return m_totalPoints <= kWeakRebidMaxPoints && m_suitLengths[m_openingStrain] <= 2;
 }
 
 bool CForc1NTFlowchart::mRebid2Test(const CChartContext&)

@@ -101,4 +101,29 @@ const TAgreementCase kSupportCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Support, ChartAgreement, testing::ValuesIn(kSupportCases), test::AgreementCaseName);
 
+// Opener's rebid after a forcing 1NT, and the 1NT bidder's next call.
+// clang-format off
+const TAgreementCase kForc1NTCases[] = {
+    // The own suit by the points, each card beyond six counting one; five
+    // hearts rebid with four spades and a minimum.
+    {"SevenSpadesJumpOnFourteenHcp", kTwoOverOne, "1S P 1NT P", "AKT7654.-.AK76.82", "3S", "Forc1NT"},
+    {"SevenSpadesGameOnSixteenHcp", kTwoOverOne, "P 1S P 1NT P", "AKJT876.A6.-.KJ75", "4S", "Forc1NT"},
+    {"FiveHeartsRebidWithFourSpades", kTwoOverOne, "1H P 1NT P", "AKT4.KQ873.93.T3", "2H", "Forc1NT"},
+    // The weak rebids reach ten points.
+    {"PreferenceOnTenPoints", kTwoOverOne, "1S P 1NT P 2D P", "A4.T74.K63.QJ943", "2S", "Forc1NT"},
+    {"PassOfClubsOnTenPoints", kTwoOverOne, "P 1S P 1NT P 2C P", "T.K8765.K72.A542", "P", "Forc1NT"},
+    {"MinorRaiseOnTenPoints", kTwoOverOne, "P P 1H P 1NT P 2D P", "QT8.6.AJ964.K543", "3D", "Forc1NT"},
+    {"SignOffPassOnTenPoints", kTwoOverOne, "P P P 1H P 1NT P 2H P", "943.Q6.KJT9.A865", "P", "Forc1NT"},
+    // Raises of opener's second suit by their level.
+    {"StrongMinorRaiseOnFourCards", kTwoOverOne, "1S P 1NT P 2D P", "-.KQ54.KT963.A862", "3D", "Forc1NT"},
+    {"JumpToFourOfTheMinor", kTwoOverOne, "P P P 1H P 1NT P 2C P", "Q4.7.J976.AJ8642", "4C", "Forc1NT"},
+    {"JumpToFiveOfTheMinor", kTwoOverOne, "P P 1S P 1NT P 2C P", "Q2.AT4.T9.AJ9762", "5C", "Forc1NT"},
+    {"GameRaiseOfTheSecondMajor", kTwoOverOne, "1S P 1NT P 2H P", "Q2.J432.AK875.J4", "4H", "Forc1NT"},
+    // A jump in a good five-card suit.
+    {"JumpInAGoodFiveCardSuit", kTwoOverOne, "1S P 1NT P 2C P", "7.AKQ43.85.JT762", "3H", "Forc1NT"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Forc1NT, ChartAgreement, testing::ValuesIn(kForc1NTCases), test::AgreementCaseName);
+
 } // namespace

@@ -14,6 +14,9 @@ CInvertedComputeChart gInvertedComputeChart;
 namespace {
 
 constexpr int kNoStrain = 5;
+// The stopper grade a stopper-showing new suit promises: the tree counts
+// an ace, K-x, Q-x-x or J-x-x-x, the last only half a stopper.
+constexpr int kStopperShown = 1;
 
 int StrainOfBid(const TCall& call)
 {
@@ -244,14 +247,15 @@ void CInvertedSnapshot::mReadAfterSingleRaise(CEngineCallInfo& result, const TCa
         result.mSetMeaning(meaning);
         return;
     }
+    // A new suit on the way to 3NT shows a stopper there, not length.
     if (IsBid(call) && call > d && call < BID(3, m)) {
         result.m_meaningCode = MC_NEW_SUIT;
-        result.mSetMeaning(meaning.mShows(s).mLengthMin(s, 4));
+        result.mSetMeaning(meaning.mShows(s).mStopperMin(s, kStopperShown));
         return;
     }
     if (IsBid(call) && call > d && call > BID(3, m) && call < BID(3, NOTRUMP)) {
         result.m_meaningCode = MC_NEW_SUIT;
-        result.mSetMeaning(meaning.mShows(s).mTpMin(26 - p).mLengthMin(s, 4));
+        result.mSetMeaning(meaning.mShows(s).mTpMin(26 - p).mStopperMin(s, kStopperShown));
         return;
     }
     if (d == BID(3, NOTRUMP) && (m_callBack1 == PASS || m_callBack1 == DOUBLE))
@@ -286,7 +290,7 @@ void CInvertedSnapshot::mReadLaterTurns(CEngineCallInfo& result, const TCall& ca
         call > BID(3, m) && call < BID(3, NOTRUMP)) {
         const TStrain s = BID_STRAIN(call);
         result.m_meaningCode = MC_NEW_SUIT;
-        result.mSetMeaning(meaning.mShows(s).mLengthMin(s, 4));
+        result.mSetMeaning(meaning.mShows(s).mStopperMin(s, kStopperShown));
         return;
     }
     if (mOurNotrumpStands())

@@ -126,4 +126,19 @@ const TAgreementCase kForc1NTCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Forc1NT, ChartAgreement, testing::ValuesIn(kForc1NTCases), test::AgreementCaseName);
 
+// Inverted minor raises: a new suit on the way to 3NT shows a stopper.
+const TSlots kInvertedRaises = test::With(kSayc, {{"ONE_MINOR_THREE_MINOR", "INVERTED_RAISES"}});
+
+// clang-format off
+const TAgreementCase kInvertedCases[] = {
+    {"RaiserShowsAHeartStopper", kInvertedRaises, "P 1D P 2D P 3D P", "2.AK6.KQJT5.T974", "3H", "Inverted"},
+    {"OpenerShowsASpadeStopper", kInvertedRaises, "P 1C P 2C P 3C P 3D P", "KJ3.52.A52.KQ832", "3S", "Inverted"},
+    {"StopperAfterTheMajors", kInvertedRaises, "1D P 2D P 2H P 2S P 3D P", "AK3.J5.KJ53.AQ73", "3S", "Inverted"},
+    {"StopperInTheirSuit", kInvertedRaises, "1C 1D 2C 2D 2H P", "T8.KQ2.QJ5.KJ976", "3D", "Inverted"},
+    {"TemporizingStopper", kInvertedRaises, "P 1C P 2C P 2D P 2S P 3C P", "K8.AJ.AT4.AKJ853", "3S", "Inverted"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Inverted, ChartAgreement, testing::ValuesIn(kInvertedCases), test::AgreementCaseName);
+
 } // namespace

@@ -226,10 +226,13 @@ void CRespNTSnapshot::mInterpret1NTUndisturbed(CEngineCallInfo& result, const TC
     } else if (call == BID(3, HEARTS) || call == BID(3, SPADES)) {
         respnt::SetRecord(result, MC_NEW_SUIT, 0, false, true);
         const TSuit suit = BID_STRAIN(call);
+        // With transfers the jump is a slam try; without them it is the
+        // game force with a five-card major.
+        const int points = system.mIsJacobyTransfersOn() ? 32 - h : 25 - h;
         if (system.mIsForumD())
-            meaning.mLength(suit, 5).mTpMin(system.mIsJacobyTransfersOn() ? 32 - h : 25 - h);
+            meaning.mLength(suit, 5).mTpMin(points);
         else if (system.mIsLaMajeure())
-            meaning.mLengthMin(suit, 5).mTpMin(32 - h);
+            meaning.mLengthMin(suit, 5).mTpMin(points);
         else
             meaning.mLengthMin(suit, 5).mTpMin(23 - h);
     } else if (call == BID(3, NOTRUMP)) {

@@ -141,4 +141,15 @@ const TAgreementCase kInvertedCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Inverted, ChartAgreement, testing::ValuesIn(kInvertedCases), test::AgreementCaseName);
 
+// Without transfers a jump to three of a major over 1NT is the game force
+// with five cards.
+// clang-format off
+const TAgreementCase kRespNTCases[] = {
+    {"ThreeSpadesForcesToGame", test::kLaMajeure, "1NT P", "KJ954.K98.K96.75", "3S", "RespNT"},
+    {"ThreeHeartsForcesToGame", test::kLaMajeure, "P 1NT P", "32.KJ953.K98.Q75", "3H", "RespNT"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(RespNT, ChartAgreement, testing::ValuesIn(kRespNTCases), test::AgreementCaseName);
+
 } // namespace

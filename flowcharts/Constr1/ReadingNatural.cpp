@@ -148,13 +148,15 @@ bool CConstr1Reading::mRaise()
         m_meaning.m_tpRange.m_min = 24 - m_partnerPointsMax;
         return mFinish();
     }
-    // Without a jump: two cards opposite six, three opposite three to
-    // five, the fits the tree raises and gives preference with; a jump
-    // shows eight cards together.
+    // Without a jump: two cards opposite six, three opposite two to five,
+    // the fits the tree raises and gives preference with (partner's suit
+    // reads from two where he may hold a strong hand without a suit of
+    // its own, as after a response in a minor); a jump shows eight cards
+    // together.
     int supportLength = 8 - partnerLength;
     if (partnerLength >= 6)
         supportLength = 2;
-    else if (partnerLength >= 3)
+    else if (partnerLength >= 2)
         supportLength = 3;
     const bool jump = m_call >= s.m_lastBid + 16;
     mLength(suit).m_min = jump ? (partnerLength >= 6 ? 2 : 8 - partnerLength) : supportLength;

@@ -113,10 +113,7 @@ TDoubleDummyResult CTableSupervisor::mSolvePosition(int timeLimitMs)
         trick[p] = m_play(m_trickNumber, p);
     // The solver empties its table itself on another strain; the table
     // keeps track of it for the searches that read it.
-    if (m_trump != m_solverTrump) {
-        mSolver().mClearTable();
-        m_solverTrump = m_trump;
-    }
+    mUseSolverFor(m_trump);
     return mSolver().mSolve(timeLimitMs, hands, played, m_seatToAct, m_trump, m_trickNumber, m_cardsInTrick, trick,
                             0, 13 - m_trickNumber);
 }

@@ -24,7 +24,9 @@
 
 #include "analysis/DoubleDummy.h"
 #include "analysis/DuplicateScore.h"
+#include "analysis/ParResult.h"
 #include "analysis/RubberScore.h"
+#include "analysis/TableSearches.h"
 #include "bidding/BiddingSituation.h"
 #include "bidding/ChartContext.h"
 #include "bidding/EngineCallInfo.h"
@@ -48,6 +50,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // What the table keeps of the first table's result for the replay of the
 // same deal at the second table under duplicate scoring.
@@ -206,6 +209,21 @@ public:
     // its North-South score (0 under no scoring and rubber scoring, whose
     // sheet enters the deal without one).
     int mScoreDeal();
+
+    // ---- Double-dummy analysis (analysis/TableSearches.cpp, ParResult.cpp) ----
+    // During the play, for the player to move: the best card with its
+    // further tricks; every card that brings the most; the further tricks
+    // of every legal card. Outside the play, or after the solver's time-out,
+    // no card: (5, 0, 0), an empty set with 0 (after a time-out the cards
+    // found so far with 0), thirteen (5, 0, 0). Only the table's solver
+    // changes.
+    TCardResult mQuickSearch();
+    TCardsAndTricks mElaborateSearch();
+    TCardResults mFullSearch();
+    // The deal as dealt solved for every declarer and strain, and its par
+    // with the highest making and best scoring contracts. A deal that is
+    // not complete, no dealer or a time-out: contract CParResult::kNoPar.
+    CParResult mComputeParContracts();
 
     // The clock the table's solver and the computer players measure their
     // time on: the steady clock unless a test hands in another.
@@ -422,6 +440,25 @@ private:
     // first when the strain changed.
     TDoubleDummyResult mSolvePosition(int timeLimitMs);
     CDoubleDummyContext& mSolver();
+    // The solver's table emptied when it holds results of another strain.
+    void mUseSolverFor(TStrain strain);
+
+    // ---- The searches' helpers ----
+    struct TSearchPosition;
+    // The play runs and a seat is to play a card.
+    bool mSearchable() const;
+    TSearchPosition mSearchPosition() const;
+    // The legal cards of the seat to act, clubs first, each suit upwards.
+    std::vector<TCard> mSearchCards() const;
+    // The solver's count in the window for the seat to move (the card it
+    // would play into card); -1 on a time-out; 0 once every trick is played.
+    int mSearchSolve(const TSearchPosition& position, TPlayer seat, int tricksPlayed, int cardsInTrick, int low,
+                     int high, TCard* card = nullptr);
+    TPlayer mWinnerWithFourthCard(const TCard& card) const;
+    // The further tricks when the seat to act plays the card; with the best
+    // count given, 1 when the card still reaches it and 0 when not; -1 on
+    // a time-out.
+    int mTricksWithCard(TSearchPosition& position, const TCard& card, std::optional<int> best);
     // Every hand of the deal is on the table (not so at a table that only
     // supervises, which does not see the hands played elsewhere).
     bool mSeesEveryHand() const;

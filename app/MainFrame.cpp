@@ -166,6 +166,7 @@ void CMainFrame::mRegisterCommands()
     mRegisterPlayCommands();
     mRegisterViewCommands();
     mRegisterPrintCommands();
+    mRegisterHelpCommands();
 }
 
 void CMainFrame::OnUpdateNotBuiltStandIn(CCmdUI& ui)

@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Geometry.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Help.h"
 
 #include <functional>
 #include <initializer_list>
@@ -134,6 +135,9 @@ public:
     // the first (folded back when too large), then the third, then the
     // second, run together.
     static CVectorOfDigits mNewStyleStartNumber(int a, int b, int c);
+    // The help book at the topics the context asks for (app/HelpTopics.h),
+    // with the game settings' mode: F1 in a dialog comes here.
+    void WinHelp(unsigned context) override;
 
 protected:
     void OnClose() override;
@@ -325,6 +329,13 @@ private:
     // yet: it keeps them disabled. Each command leaves this handler when its
     // feature arrives.
     void OnUpdateNotBuiltStandIn(CCmdUI& ui);
+
+    // The web pages and the help book (app/FrameHelp.cpp): the File menu's
+    // pages, the Help menu, keyword help and F1.
+    void mRegisterHelpCommands();
+    void mOpenPage(const char* page);
+    void mShowHelp(const std::vector<THelpCall>& calls);
+    void mKeywordHelp(int keywordId);
 
     struct TPracticePages;
     bool m_practiceStartRunning = false;

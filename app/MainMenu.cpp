@@ -82,6 +82,8 @@ std::vector<TMenuItem> CMainMenu::mMenu()
         TMenuItem::mPopup("&Reference", {Item("&Read About Conventions      F8", ReadAboutConventions),
                                          Item("&Learn Conventions...", LearnConventions)}),
         TMenuItem::mPopup("&Help", {Item("Contents                     F1", HelpContents), Item("Index", HelpIndex),
+                                    Item("&Search Help", HelpSearch), Item("Vizozu &Tolvane Help", ProductHelp),
+                                    Item("&Mirelle Help", ProductLineHelp), Item("Playing &Online", PlayAtOnlineService),
                                     Item("Bidding Con&ventions", BiddingConventionsHelp),
                                     Item("What is Vizozu Tolvane?", WhatIsTolvane),
                                     Item("What is Mirelle?", WhatIsMirelle),

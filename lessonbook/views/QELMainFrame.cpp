@@ -3,6 +3,7 @@
 #include "display/WindowPrinting.h"
 #include "lessonbook/views/InputView.h"
 #include "lessonbook/views/QELAboutDlg.h"
+#include "lessonbook/views/QELHelpTopics.h"
 #include "lessonbook/views/QELImages.h"
 #include "lessonbook/views/QELView.h"
 #include "lessonbook/views/TableView.h"
@@ -192,11 +193,38 @@ void CQELMainFrame::mRegisterCommands()
                                                         {NQELCmd::FilePrintPreview, CUt::EViewPrint::Preview}};
     for (const auto& [id, how] : printing)
         mOnCommand(id, [this, how] { CUt::mPrintView(how, *m_textView, kTitle); });
-    // The web pages and the help book are not shipped: their commands stay
-    // disabled.
-    for (int id : {NQELCmd::VisitWebPage, NQELCmd::AdditionalProducts, NQELCmd::ReleaseNotes, NQELCmd::HelpContents,
-                   NQELCmd::WhatIsMirelle, NQELCmd::WhatIsTolvane, NQELCmd::GettingStarted, NQELCmd::HelpIndex})
-        mOnUpdateCommand(id, [](CCmdUI& ui) { ui.mEnable(false); });
+    mRegisterHelpCommands();
+}
+
+// ---- Web pages and help ----
+
+void CQELMainFrame::mRegisterHelpCommands()
+{
+    const std::pair<int, const char*> pages[] = {{NQELCmd::VisitWebPage, "tolvane.html"},
+                                                 {NQELCmd::AdditionalProducts, "qelproducts.html"},
+                                                 {NQELCmd::ReleaseNotes, "release.html"}};
+    // The program folder is where the program runs from, never the folder
+    // the settings remember.
+    for (const auto& [id, page] : pages)
+        mOnCommand(id, [this, page = page] { CHelp::mOpenPage(m_programDirectory / "html" / page); });
+    const std::pair<int, int> topics[] = {{NQELCmd::GettingStarted, NQELHelp::kGettingStarted},
+                                          {NQELCmd::WhatIsTolvane, NQELHelp::kWhatIsTolvane},
+                                          {NQELCmd::WhatIsMirelle, NQELHelp::kWhatIsMirelle}};
+    for (const auto& [id, topic] : topics)
+        mOnCommand(id, [this, topic = topic] { mShowHelp({EHelpShow::Topic, topic}); });
+    mOnCommand(NQELCmd::HelpIndex, [this] { mShowHelp({EHelpShow::Index, 0}); });
+    // The Contents entry is the frame's help of the frame itself.
+    mOnCommand(NQELCmd::HelpContents, [this] { WinHelp(NQELHelp::kFrameContext); });
+}
+
+void CQELMainFrame::WinHelp(unsigned context)
+{
+    mShowHelp(NQELHelp::mCallFor(context));
+}
+
+void CQELMainFrame::mShowHelp(const THelpCall& call)
+{
+    CHelp::mShow(m_programDirectory / NQELHelp::kBook, {call}, this);
 }
 
 // ---- Pages and panes ----

@@ -16,6 +16,7 @@
 #include "lessonbook/QELFrameGeometry.h"
 #include "platform/Process.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Help.h"
 
 #include <filesystem>
 #include <functional>
@@ -117,6 +118,10 @@ public:
     void mShowMessage(const std::string& text) override;
     void mPageChanged() override;
 
+    // The help book at the topic the identifier asks for
+    // (lessonbook/views/QELHelpTopics.h).
+    void WinHelp(unsigned context) override;
+
 protected:
     void OnSize(int cx, int cy) override;
     void OnClose() override;
@@ -127,6 +132,9 @@ protected:
 
 private:
     void mRegisterCommands();
+    // The web pages and the help book of the Help and File menus.
+    void mRegisterHelpCommands();
+    void mShowHelp(const THelpCall& call);
     void mShowToolBar(bool large);
     void mPlacePanes();
     bool mStartPracticeProgram(const std::string& argument, bool reportFailure);

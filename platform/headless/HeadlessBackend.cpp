@@ -287,6 +287,14 @@ bool CHeadlessBackend::mOpenWithDesktop(const std::string& path)
     return true;
 }
 
+bool CHeadlessBackend::mShowHelp(const THelpRequest& request, CWindowBase* /*owner*/)
+{
+    if (m_helpBooksMissing)
+        return false;
+    m_helpRequests.push_back(request);
+    return true;
+}
+
 std::optional<CBitmap> CHeadlessBackend::mCaptureWindow(CWindowBase& window)
 {
     if (!window.mHasWindow())

@@ -3,6 +3,7 @@
 #include "platform/headless/EventLoop.h"
 #include "platform/headless/RecordingCanvas.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/Help.h"
 #include "platform/ui/MessageBox.h"
 
 #include <deque>
@@ -86,6 +87,10 @@ public:
     const std::vector<std::string>& mPlayedSounds() const { return m_sounds; }
     void mSetSoundDevice(bool present) { m_soundDevice = present; }
     const std::vector<std::string>& mOpenedWithDesktop() const { return m_opened; }
+    // The help requests in order; with the books missing each is refused.
+    const std::vector<THelpRequest>& mHelpRequests() const { return m_helpRequests; }
+    void mClearHelpRequests() { m_helpRequests.clear(); }
+    void mSetHelpBooksMissing(bool missing) { m_helpBooksMissing = missing; }
     // Whether the busy cursor shows now, and how often it was put up.
     bool mBusyCursor() const { return m_busyCursor; }
     int mBusyCursorShows() const { return m_busyCursorShows; }
@@ -115,6 +120,7 @@ public:
     bool mSetClipboardText(const std::string& text) override;
     std::optional<std::string> mClipboardText() override { return m_clipboard; }
     bool mOpenWithDesktop(const std::string& path) override;
+    bool mShowHelp(const THelpRequest& request, CWindowBase* owner) override;
     void mSetBusyCursor(bool busy) override
     {
         m_busyCursorShows += busy && !m_busyCursor ? 1 : 0;
@@ -161,6 +167,8 @@ private:
     std::vector<std::string> m_sounds;
     bool m_soundDevice = true;
     std::vector<std::string> m_opened;
+    std::vector<THelpRequest> m_helpRequests;
+    bool m_helpBooksMissing = false;
     bool m_busyCursor = false;
     int m_busyCursorShows = 0;
     std::optional<std::string> m_clipboard;

@@ -14,6 +14,7 @@ class CDialogBase;
 class CPropertySheetBase;
 class CWindowBase;
 class IWindowPeer;
+struct THelpRequest;
 struct TMessageBoxRequest;
 struct TMessageBoxAnswer;
 
@@ -98,6 +99,9 @@ public:
     virtual std::optional<std::string> mClipboardText() = 0;
     // Opens a page or file with the desktop's own program for it.
     virtual bool mOpenWithDesktop(const std::string& path) = 0;
+    // Shows the help book's contents, index or topic (platform/ui/Help.h);
+    // false when the book cannot be opened.
+    virtual bool mShowHelp(const THelpRequest& request, CWindowBase* owner) = 0;
     // The busy (wait) cursor over every window of the program, or the usual
     // one again.
     virtual void mSetBusyCursor(bool busy) = 0;

@@ -1,6 +1,7 @@
 #include "platform/ui/DialogBase.h"
 
 #include "platform/ui/EndRequest.h"
+#include "platform/ui/Help.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -575,6 +576,11 @@ void CDialogBase::mUserEnter()
         return;
     }
     mUserClick(it->m_id);
+}
+
+void CDialogBase::mUserHelp()
+{
+    CHelp::mAskFrame(*this, CHelp::kDialogContext + static_cast<unsigned>(m_template.mId()));
 }
 
 void CDialogBase::mUserEscape()

@@ -155,6 +155,8 @@ public:
     void mUserEnter();
     void mUserEscape();
     void mUserClose() { mUserEscape(); }
+    // F1: the frame's help for the dialog (131072 + its template id).
+    void mUserHelp();
 
     // For back-ends: gives the dialog its native window (modal or
     // modeless), then runs OnInitDialog and sets the focus when it asks for

@@ -140,6 +140,10 @@ public:
     // For back-ends.
     void mNativeShowState(EShowState state);
 
+    // The frame's help for a help context (platform/ui/Help.h): F1 in a
+    // dialog of the frame comes here. By default nothing is shown.
+    virtual void WinHelp(unsigned /*context*/) {}
+
 protected:
     // Keys seen first, before the accelerators; true when used.
     virtual bool PreTranslateKey(int /*key*/, unsigned /*modifiers*/) { return false; }

@@ -1,6 +1,7 @@
 #include "platform/ui/PropertySheet.h"
 
 #include "platform/ui/EndRequest.h"
+#include "platform/ui/Help.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -252,4 +253,10 @@ void CPropertySheetBase::mChanged()
 {
     if (mPeer() != nullptr)
         mPeer()->mSheetChanged();
+}
+
+void CPropertySheetBase::mUserHelp()
+{
+    if (CPropertyPageBase* page = mActivePage())
+        CHelp::mAskFrame(*this, CHelp::kDialogContext + static_cast<unsigned>(page->mTemplate().mId()));
 }

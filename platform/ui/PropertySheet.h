@@ -102,6 +102,8 @@ public:
     void mUserOK();
     void mUserCancel();
     void mUserSelectTab(int index) { mSetActivePage(index); }
+    // F1: the frame's help for the page shown.
+    void mUserHelp();
     void mUserBack();
     void mUserNext();
     void mUserFinish();

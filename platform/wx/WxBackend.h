@@ -2,6 +2,7 @@
 
 #include "platform/ui/Backend.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,8 +16,10 @@ class wxPrintData;
 // The desktop back-end: real widgets (wxWidgets on GTK) built from the same
 // templates the headless back-end runs, a canvas over the toolkit's drawing
 // context, timers, posted work, the common dialogs, printing, sound and the
-// clipboard. Only the programs' main files use it directly; everything else
+// clipboard, and the help books. Only the programs' main files use it directly; everything else
 // sees IUiBackend.
+class wxHtmlHelpController;
+
 class CWxBackend final : public IUiBackend {
 public:
     CWxBackend();
@@ -37,6 +40,7 @@ public:
     bool mSetClipboardText(const std::string& text) override;
     std::optional<std::string> mClipboardText() override;
     bool mOpenWithDesktop(const std::string& path) override;
+    bool mShowHelp(const THelpRequest& request, CWindowBase* owner) override;
     void mSetBusyCursor(bool busy) override;
     std::optional<CBitmap> mCaptureWindow(CWindowBase& window) override;
     TSize mScreenSize() const override;
@@ -53,6 +57,12 @@ public:
     // a PDF file at this path (A4, 600 pixels per inch), and no dialog
     // opens; an empty path gives the printers back.
     void mPrintToPdf(std::string path) { m_pdfPath = std::move(path); }
+    // The help window of the book as it shows on the screen (for the smoke
+    // tests); none before the book has shown.
+    std::optional<CBitmap> mCaptureHelp(const std::filesystem::path& book);
+    // The title of the page the book's help window shows; none before the
+    // book has shown.
+    std::optional<std::string> mHelpPageTitle(const std::filesystem::path& book);
 
 private:
     // Runs the toolkit's own dialog (a message box, a common dialog)
@@ -66,4 +76,7 @@ private:
     std::string m_pdfPath;
     // The printer and paper of the page set-up.
     std::unique_ptr<wxPrintData> m_printData;
+    // One help controller per book, opened at its first request
+    // (platform/wx/WxHelp.cpp).
+    std::map<std::string, std::shared_ptr<wxHtmlHelpController>> m_helpBooks;
 };

@@ -537,6 +537,21 @@ bool CWxDialogPeer::mOnKey(int key, unsigned modifiers)
         m_dialog.mUserEnter();
         return true;
     }
+    if (key == NKey::F1 && modifiers == NModifier::None) {
+        m_dialog.mUserHelp();
+        return true;
+    }
+    return false;
+}
+
+bool CWxSheetPeer::mOnKey(int key, unsigned modifiers)
+{
+    if (CWxPeer::mOnKey(key, modifiers))
+        return true;
+    if (key == NKey::F1 && modifiers == NModifier::None) {
+        m_sheet.mUserHelp();
+        return true;
+    }
     return false;
 }
 

@@ -95,6 +95,10 @@ public:
     // The book the pages' windows belong to.
     wxWindow* mBook() const { return m_book; }
 
+protected:
+    // F1 asks the help of the page shown.
+    bool mOnKey(int key, unsigned modifiers) override;
+
 private:
     wxButton* mAddButton(wxSizer* row, const char* text, void (CPropertySheetBase::*action)());
     void mOnPageChanging(wxBookCtrlEvent& event);

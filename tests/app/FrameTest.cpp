@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 
 namespace test {
 namespace {
@@ -102,8 +103,14 @@ TEST_F(FrameTest, TheBarsAreThoseOfTheMainWindow)
     const auto& keys = mFrame().mAccelerators();
     EXPECT_TRUE(std::any_of(keys.begin(), keys.end(),
                             [](const TAccelerator& a) { return a.m_key == NKey::F2 && a.m_command == NCmd::Hint; }));
+    // The web pages and the help (F1 too) are there from the start.
+    const std::set<int> help = {NCmd::VisitWebPage, NCmd::ShopOnline, NCmd::PrintOrderForm,
+                                NCmd::ViewAdditionalProducts, NCmd::ReleaseNotes, NCmd::PlayAtOnlineService,
+                                NCmd::HelpContents, NCmd::HelpIndex, NCmd::BiddingConventionsHelp,
+                                NCmd::WhatIsTolvane, NCmd::WhatIsMirelle, NCmd::GettingStarted, NCmd::HelpSearch,
+                                NCmd::ProductHelp, NCmd::ProductLineHelp, NCmd::Help};
     for (int id : CMainMenu::mCommandsShown()) {
-        const bool built = id == NCmd::AppAbout || id == NCmd::AppExit || id == NCmd::Set1NTRange
+        const bool built = help.count(id) != 0 || id == NCmd::AppAbout || id == NCmd::AppExit || id == NCmd::Set1NTRange
                            || id == NCmd::LearnConventions || id == NCmd::PlayVizozu
                            || id == NCmd::StartConventionPractice || id == NCmd::AnnounceHints
                            || id == NCmd::AnnounceBids || id == NCmd::ResetToDefaults || id == NCmd::LoadOptions

@@ -154,10 +154,6 @@ TEST_F(QELFrameTest, BeginningOfChapterAndLastPageViewedAcrossBooks)
     m_frame->mExecuteCommand(NQELCmd::LastPageViewed);
     EXPECT_EQ(mDoc().mCurrentBook(), "TOCDemo.qel");
     EXPECT_EQ(mPageName(), "one");
-    // The web pages and the help book are not there: their commands are
-    // disabled.
-    EXPECT_FALSE(mEnabled(NQELCmd::HelpContents));
-    EXPECT_FALSE(mEnabled(NQELCmd::VisitWebPage));
 }
 
 TEST_F(QELFrameTest, LoadPracticeProgramStartsDravWithThePagesKeyAndAdvances)

@@ -18,7 +18,8 @@ bool CWxBackend::mShowHelp(const THelpRequest& request, CWindowBase* /*owner*/)
 {
     const std::string key = request.m_book.string();
     auto found = m_helpBooks.find(key);
-    if (found == m_helpBooks.end()) {
+    const bool opened = found == m_helpBooks.end();
+    if (opened) {
         static const bool zipsRead = [] {
             wxFileSystem::AddHandler(new wxZipFSHandler);
             return true;
@@ -27,7 +28,7 @@ bool CWxBackend::mShowHelp(const THelpRequest& request, CWindowBase* /*owner*/)
         // Without a parent: the help window stands beside the program's
         // windows and goes with the back-end.
         auto controller = std::make_shared<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
-        controller->SetFrameParameters(wxT("%s"), wxSize(900, 680));
+        controller->SetTitleFormat(wxT("%s"));
         bool added = false;
         {
             // The program tells the user once, in its own words.
@@ -45,8 +46,12 @@ bool CWxBackend::mShowHelp(const THelpRequest& request, CWindowBase* /*owner*/)
     case EHelpShow::Index: help.DisplayIndex(); break;
     case EHelpShow::Topic: help.Display(request.m_topic); break;
     }
-    if (wxFrame* frame = help.GetFrame())
+    if (wxFrame* frame = help.GetFrame()) {
+        // Room for the contents beside a page at its first showing.
+        if (opened)
+            frame->SetSize(wxSize(900, 680));
         frame->Raise();
+    }
     return true;
 }
 

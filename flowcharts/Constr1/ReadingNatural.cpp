@@ -221,6 +221,9 @@ bool CConstr1Reading::mRaise()
         return true;
     case 4:
         mLength(suit).m_min = supportLength;
+        // Game in a major partner has shown four of: the fit of eight.
+        if (IsMajor(suit) && partnerLength == 4)
+            mLength(suit).m_min = 4;
         if (!mPartnerBidPastThree())
             m_meaning.m_tpRange.m_min = s.m_lastBid > BID(2, suit) ? 24 - p : 26 - p;
         return mFinish();

@@ -103,6 +103,9 @@ const TAgreementCase kConstr1Cases[] = {
     {"NoLateSupportOfAnUnbidMinor", "P P P 1H P 1S P 2C P", "AJ43.J.Q876532.6", "P"},
     // A jump raise shows the fit: opener goes on to game with his extras.
     {"JumpRaiseOfTheSecondSuitAccepted", "1C P 1D P 1H P 3H P", "AT86.KJ83.A.KJ93", "4H"},
+    // Game in the major partner has shown four of is the fit of eight:
+    // no preference above it.
+    {"GameRaiseOfTheFourCardMajorPassed", "1C P 1H P 1S P 4S P", "AQJT.AT2.T.K9542", "P"},
 };
 
 const TAgreementCase kStaymanCases[] = {
@@ -121,6 +124,9 @@ const TAgreementCase kStaymanCases[] = {
     {"Gerber", "1NT P 2C P 2H P", "AKT643.AQJ6.J3.5", "4C"},
     // The minor it cannot bid any more becomes a double.
     {"DoubleWhereTheMinorIsGone", "P 1NT P 2C 3S P P", "AK.K532.KJ843.42", "X"},
+    // Opener's 4S over 3NT is the four-four spade fit: game is reached,
+    // and 5H would be a preference above it.
+    {"SpadeGameAfter3NTPassed", "1NT P 2C P 2H P 3NT P 4S P", "AJ75.AJ3.T3.Q874", "P"},
     // The invitational raise of the answer: a maximum accepts.
     {"InvitationAcceptedWithAMaximum", "1NT P 2C P 2S P 3S P", "AK43.Q2.JT9.AK84", "4S"},
 };

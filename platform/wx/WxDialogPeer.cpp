@@ -319,9 +319,12 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
         if (state.mHas(NStyle::BitmapButton) && dynamic_cast<wxBitmapButton*>(widget) != nullptr)
             break;
         if (auto* label = dynamic_cast<wxStaticText*>(widget); label != nullptr && state.m_rect) {
-            // A text the dialog placed itself wraps to its width.
+            // A text the dialog placed itself wraps to its width and keeps
+            // the place: the label would otherwise shrink to a size it
+            // measured before its font last changed, and cut the text.
             label->SetLabel(text);
             label->Wrap(state.m_rect->mWidth());
+            label->SetSize(NWx::ToWxRect(*state.m_rect));
             break;
         }
         if (widget->GetLabel() != text)

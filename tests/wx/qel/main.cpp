@@ -2,6 +2,8 @@
 // (with a wrong and then the right answer chosen) and a table page, each
 // at 800 x 600 and on a 1280 x 1024 screen, saved as PNG files. One picture
 // a run: the virtual screen keeps showing the first picture taken from it.
+// A question page shown before the window takes its size, answered after,
+// must explain the answer across the whole width of the page.
 // The first run also checks the toolbars' word pictures: no ink at a
 // button's edges, where the toolbar draws its separators.
 //
@@ -16,6 +18,7 @@
 #include "lessonbook/views/QELView.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/Backend.h"
+#include "platform/wx/WxBackend.h"
 #include "platform/wx/WxProgram.h"
 
 #include <cstdio>
@@ -23,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +39,7 @@ struct TShot {
     std::string m_page;
     std::string m_name;
     int m_answer = -1; // an answer chosen on a question page
+    bool m_pageBeforeSize = false;
 };
 
 // Each button's picture keeps its outer columns the colour of its face.
@@ -59,6 +64,21 @@ bool WordsClearOfTheEdges(const std::filesystem::path& program)
         }
     }
     return true;
+}
+
+// The explanation of a wrong answer (one line of about nine tenths of the
+// page's width) reaches beyond three quarters of it.
+bool ExplainedAcrossThePage(CWxBackend& backend, CWindowBase& frame)
+{
+    const std::optional<CBitmap> picture = backend.mCaptureWindow(frame);
+    if (!picture)
+        return false;
+    int right = 0;
+    for (int y = 0; y < picture->mHeight(); ++y)
+        for (int x = right; x < picture->mWidth(); ++x)
+            if (picture->mPixel(x, y) == CInputView::kWrongColor)
+                right = x;
+    return right > picture->mWidth() * 3 / 4;
 }
 
 } // namespace
@@ -86,6 +106,7 @@ int main(int argc, char** argv)
         shots.push_back({size, "deal", "qel_" + tag + "_table.png"});
         shots.push_back({size, "toc", "qel_" + tag + "_text.png"});
     }
+    shots.push_back({TSize{1280, 1024}, "quiz", "qel_1280x1024_question_wrong_sized_late.png", 0, true});
     const std::size_t index = static_cast<std::size_t>(std::atoi(argv[3]));
     if (index >= shots.size())
         return 3;
@@ -95,7 +116,7 @@ int main(int argc, char** argv)
         return 1;
     const int code = CWx::mRunProgram(
         argc, argv,
-        [&](CWxBackend&) {
+        [&](CWxBackend& backend) {
             frame = std::make_unique<CQELMainFrame>(store, program);
             frame->mSetLauncher([](const std::string&, const std::vector<std::string>&) {
                 return TLaunchResult{true, -1, {}};
@@ -106,9 +127,12 @@ int main(int argc, char** argv)
             }
             CUi::mSetMainWindow(frame.get());
             frame->mActivate();
+            if (shot.m_pageBeforeSize)
+                frame->mMoveToPage(frame->mDoc().mFindPage(shot.m_page));
             const TRect rect = frame->mWindowRect();
             frame->mMoveWindow(TRect::mFromSize(rect.left, rect.top, shot.m_size.cx, shot.m_size.cy));
-            frame->mMoveToPage(frame->mDoc().mFindPage(shot.m_page));
+            if (!shot.m_pageBeforeSize)
+                frame->mMoveToPage(frame->mDoc().mFindPage(shot.m_page));
             if (shot.m_answer >= 0)
                 frame->mInputView().OnAnswer(shot.m_answer);
             CWx::mRunLater(kSettleMs, [&] {
@@ -118,6 +142,10 @@ int main(int argc, char** argv)
                          || std::filesystem::file_size(file, error) < 2000 || error;
                 if (failed)
                     std::fprintf(stderr, "wx qel smoke: no picture %s\n", file.c_str());
+                if (!failed && shot.m_pageBeforeSize && !ExplainedAcrossThePage(backend, *frame)) {
+                    std::fprintf(stderr, "wx qel smoke: the explanation of the answer is cut short\n");
+                    failed = true;
+                }
                 frame->mDestroyWindow();
             });
             return true;

@@ -203,12 +203,30 @@ void mMarkPenaltyDouble(CAuctionSituation& situation, TCall call, CEngineCallInf
         info.m_meaningCode = MC_PENALTY_DOUBLE;
 }
 
+// The most total points an early pass shows unless its chart says more.
+constexpr int kEarlyPassPoints = 14;
+
+// Whether a reading of a pass states the hand's strength by a rule of its
+// own chart: an upper bound on the total points or the high cards (a pass
+// limited by HCP alone, a conservative partnership's pass of a shapely
+// hand), or a strong pass above the early-pass limit (a trap pass holding
+// the opponents' suit).
+bool mPassHasItsOwnLimit(const CMeaning& alternative)
+{
+    static const CMeaning unlimited;
+    return alternative.m_tpRange.m_max < unlimited.m_tpRange.m_max ||
+           alternative.m_hcpRange.m_max < unlimited.m_hcpRange.m_max ||
+           alternative.m_tpRange.m_min > kEarlyPassPoints || alternative.m_hcpRange.m_min > kEarlyPassPoints;
+}
+
 // A pass early in the auction denies an opening hand, unless partner or the
-// right-hand opponent opened at 1NT or higher.
+// right-hand opponent opened at 1NT or higher. Where the chart reads the
+// pass by a rule of its own that rule's range stands, even where it is
+// higher than the opening hand it would otherwise deny.
 void mLimitEarlyPass(CAuctionSituation& situation, TCall call, CReading& reading)
 {
     const int calls = situation.mGetNumberOfCalls();
-    if (call != PASS || calls > 3 || reading.mHull().m_tpRange.m_min >= 14 ||
+    if (call != PASS || calls > 3 || reading.mHull().m_tpRange.m_min >= kEarlyPassPoints ||
         situation.mGetLowestLegalBid() >= BID(3, CLUBS))
         return;
     const TCall opening = situation.mGetOpeningBid();
@@ -218,8 +236,26 @@ void mLimitEarlyPass(CAuctionSituation& situation, TCall call, CReading& reading
     if (strongOpeningBefore)
         return;
     CMeaning limit;
-    limit.m_tpRange.m_max = 14;
-    reading.mRestrictAlternativesOnly(limit);
+    limit.m_tpRange.m_max = kEarlyPassPoints;
+    CMeaningList& alternatives = reading.mInfo().m_alternatives;
+    if (std::none_of(alternatives.begin(), alternatives.end(), mPassHasItsOwnLimit)) {
+        reading.mRestrictAlternativesOnly(limit);
+        return;
+    }
+    // The chart's own rules stand; the alternatives without one are limited,
+    // and dropped where the limit contradicts them.
+    CMeaningList limited;
+    for (const CMeaning& alternative : alternatives) {
+        if (mPassHasItsOwnLimit(alternative)) {
+            limited.mAdd(alternative);
+            continue;
+        }
+        CMeaning copy(alternative);
+        copy.mRestrict(limit);
+        if (copy.mGetContradictions() == alternative.mGetContradictions())
+            limited.mAdd(copy);
+    }
+    alternatives = std::move(limited);
 }
 
 } // namespace

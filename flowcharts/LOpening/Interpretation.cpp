@@ -13,7 +13,7 @@ using namespace openings;
 void CLOpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext&)
 {
     if (call == PASS) {
-        ReadOpeningPass(result);
+        ReadOpeningPass(result, mOpeningRiskiness());
         return;
     }
     const int level = BID_LEVEL(call);

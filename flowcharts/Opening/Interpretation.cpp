@@ -15,7 +15,7 @@ using namespace openings;
 void COpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext&)
 {
     if (call == PASS) {
-        ReadOpeningPass(result);
+        ReadOpeningPass(result, mOpeningRiskiness());
         return;
     }
     const int level = BID_LEVEL(call);

@@ -151,12 +151,24 @@ bool ReadArtificialOrWeakTwo(CEngineCallInfo& result, const TStrain& strain, con
     return true;
 }
 
-void ReadOpeningPass(CEngineCallInfo& result, int tpMax, int hcpMax)
+void ReadOpeningPass(CEngineCallInfo& result, int riskiness)
 {
     CMeaning meaning;
-    SetMax(meaning.m_tpRange, tpMax);
-    SetMax(meaning.m_hcpRange, hcpMax);
-    result.mSetMeaning(meaning);
+    SetMax(meaning.m_hcpRange, 12);
+    if (riskiness >= 0) {
+        SetMax(meaning.m_tpRange, 13);
+        result.mSetMeaning(meaning);
+    } else if (riskiness == -1) {
+        // Twelve HCP open with 14 points; fewer stay out whatever their shape.
+        CMeaning twelve(meaning);
+        SetMax(twelve.m_tpRange, 13);
+        SetMax(meaning.m_hcpRange, 11);
+        result.mSetMeaning(meaning);
+        result.mAddMeaning(twelve);
+    } else {
+        // A very conservative partnership opens nothing below 13 HCP.
+        result.mSetMeaning(meaning);
+    }
     result.m_meaningCode = MC_NONE;
     result.m_secondCode = EXPLAIN_NATURAL;
 }

@@ -68,10 +68,11 @@ void ReadGamblingMinor(CEngineCallInfo& result, int code, int hcpMin, int hcpMax
 // An opening 4NT asks for aces.
 void ReadAceAsk(CEngineCallInfo& result, int secondCode);
 
-// A pass before anyone has opened: at most so many points and HCP. Every
+// A pass before anyone has opened: at most 12 HCP and 13 points. Every
 // hand of 13 HCP opens; a 12-count may be too weak for the partnership's
-// opening riskiness.
-void ReadOpeningPass(CEngineCallInfo& result, int tpMax = 13, int hcpMax = 12);
+// opening riskiness. A conservative partnership (riskiness -1) also passes
+// a shapely hand of 11 HCP, a very conservative one (-2) any hand of 12.
+void ReadOpeningPass(CEngineCallInfo& result, int riskiness);
 
 // A slam-level opening: the strain, five cards in a suit, and the playing
 // tricks of its level (eleven in fourth seat, where nobody can be

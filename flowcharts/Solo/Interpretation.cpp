@@ -43,7 +43,7 @@ void CSoloSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, c
     if (mReadAgainstFlannery(result, call))
         return;
     if (call == PASS) {
-        result.mSetMeaning(CMeaning());
+        mReadPass(result);
         return;
     }
     if (mReadAfterOwnCappelletti(result, call) || mReadAfterOwnTwoClubOpening(result, call) ||
@@ -53,6 +53,37 @@ void CSoloSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, c
     // A call no rule speaks of (a redouble where partner has bid, when
     // another chart hands the call over): it states nothing.
     result.mSetMeaning(CMeaning());
+}
+
+// A pass states nothing; but the first call of the auction's first round,
+// which the critic otherwise reads as at most 14 points, passes a strong
+// hand too when it has no suit to bid: short in an unbid suit for a takeout
+// double, or without the points the double asks at its level.
+void CSoloSnapshot::mReadPass(CEngineCallInfo& result) const
+{
+    result.mSetMeaning(CMeaning());
+    if (m_numberOfCalls >= 4)
+        return;
+    CMeaning strong;
+    strong.m_tpRange.m_min = 15;
+    const int unbid = mUnbidCount();
+    const int points = mTakeoutDoublePoints();
+    if (unbid == 0 || points < 0) {
+        result.mAddMeaning(strong);
+        return;
+    }
+    for (TSuit s = CLUBS; s <= SPADES; ++s) {
+        if (!mIsUnbid(s))
+            continue;
+        CMeaning shortSuit(strong);
+        shortSuit.m_lengthRanges[s].m_max = unbid == 3 ? 2 : 3;
+        result.mAddMeaning(shortSuit);
+    }
+    if (points > strong.m_tpRange.m_min) {
+        CMeaning belowTheLevel(strong);
+        belowTheLevel.m_tpRange.m_max = points - 1;
+        result.mAddMeaning(belowTheLevel);
+    }
 }
 
 void CSoloSnapshot::mUnbidSuitsAtLeast(CMeaning& meaning, int length) const

@@ -150,14 +150,8 @@ TCall CSoloFlowchart::mSolo5(const CChartContext&)
     if (mSystem().mIsSandwichNotrumpOn() && m_totalPoints >= 3 && m_totalPoints <= 10 &&
         m_lowestLegalBid <= BID(1, NOTRUMP) && m_shortestLength <= 1)
         return BID(1, NOTRUMP);
-    const TSuit first = mLowestUnbidSuit();
-    if (first < 0)
-        return PASS;
-    constexpr int kPointsByLevel[] = {11, 15, 20};
-    for (int level = 2; level <= 4; ++level)
-        if (BID(level, first) >= m_lowestLegalBid)
-            return m_totalPoints >= kPointsByLevel[level - 2] ? DOUBLE : PASS;
-    return PASS;
+    const int points = mTakeoutDoublePoints();
+    return points >= 0 && m_totalPoints >= points ? DOUBLE : PASS;
 }
 
 TCall CSoloFlowchart::mOrvikMakeSimpleOvercall(const CChartContext&)

@@ -36,6 +36,18 @@ TSuit CSoloSnapshot::mLowestUnbidSuit() const
     return -1;
 }
 
+int CSoloSnapshot::mTakeoutDoublePoints() const
+{
+    const TSuit first = mLowestUnbidSuit();
+    if (first < 0)
+        return -1;
+    constexpr int kPointsByLevel[] = {11, 15, 20};
+    for (int level = 2; level <= 4; ++level)
+        if (BID(level, first) >= m_lowestLegalBid)
+            return kPointsByLevel[level - 2];
+    return -1;
+}
+
 TSuit CSoloSnapshot::mHighestUnbidSuit() const
 {
     for (TSuit s = SPADES; s >= CLUBS; --s)

@@ -47,6 +47,11 @@ protected:
     bool mOpponentsFlannery() const;
     // The minimum total points of a two-suited call: 3, or 5 vulnerable.
     int mTwoSuiterMinimum() const { return m_weVulnerable ? 5 : 3; }
+    // The total points a takeout double needs at the level partner must
+    // answer in the lowest unbid suit (11 at the two level, 15 at the three,
+    // 20 at the four), -1 when there is no unbid suit to double for or it
+    // must be answered higher.
+    int mTakeoutDoublePoints() const;
     // The minimum length the left-hand and the right-hand opponent have shown
     // in the suit.
     int mLeftShownLength(const TSuit& suit) const;
@@ -65,6 +70,7 @@ private:
     void mReadOwnSuitBid(CEngineCallInfo& result, const TCall& call);
     bool mReadLaterCallAfterPasses(CEngineCallInfo& result, const TCall& call);
     bool mReadFirstCall(CEngineCallInfo& result, const TCall& call);
+    void mReadPass(CEngineCallInfo& result) const;
     void mReadSandwichNotrump(CEngineCallInfo& result) const;
     // Every unbid suit at least that long.
     void mUnbidSuitsAtLeast(CMeaning& meaning, int length) const;

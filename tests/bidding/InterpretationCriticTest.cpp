@@ -305,6 +305,27 @@ TEST(InterpretationCritic, AnEarlyPassShowsAtMostFourteenPoints)
     }
 }
 
+// Where the chart reads the pass by a rule of its own, that rule's range
+// stands: an upper bound on the HCP or the points, or a strong pass; only an
+// alternative that says nothing of the strength is limited.
+TEST(InterpretationCritic, AnEarlyPassByTheChartsOwnRuleKeepsItsRange)
+{
+    CMeaning anyHand;
+    CMeaning hcpOnly;
+    hcpOnly.m_hcpRange.m_max = 14;
+    CMeaning trap;
+    trap.m_tpRange.m_min = 15;
+    trap.m_lengthRanges[SPADES].m_min = 4;
+    test::CTableStateTestDouble table(EAST);
+    table.mMakeCalls("1S");
+    const CEngineCallInfo info = Criticise(table, PASS, Reading({anyHand, hcpOnly, trap}));
+    ASSERT_EQ(info.m_alternatives.mSize(), 3);
+    EXPECT_EQ(info.m_alternatives[0].m_tpRange, TRange(0, 14));
+    EXPECT_EQ(info.m_alternatives[1].m_tpRange, TRange(0, 37));
+    EXPECT_EQ(info.m_alternatives[1].m_hcpRange, TRange(0, 14));
+    EXPECT_EQ(info.m_alternatives[2].m_tpRange, TRange(15, 37));
+}
+
 TEST(InterpretationCritic, AnEmptyReadingBecomesOneDefaultAlternative)
 {
     test::CTableStateTestDouble table;

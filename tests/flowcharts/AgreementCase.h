@@ -26,6 +26,7 @@ struct TAgreementCase {
     std::string m_chart;    // the chart that chooses it
     bool m_weVulnerable = false;
     bool m_theyVulnerable = false;
+    int m_riskiness = 0;    // South's side: opening, preempting, overcalling
 };
 
 inline std::ostream& operator<<(std::ostream& out, const TAgreementCase& c)
@@ -43,6 +44,8 @@ inline void ExpectCallAgreesWithItsReading(const TAgreementCase& c)
     CChartBench bench(DealerBeforeCalls(CountCalls(c.m_auction)));
     bench.m_table.m_vulnerability[NORTH_SOUTH] = c.m_weVulnerable;
     bench.m_table.m_vulnerability[EAST_WEST] = c.m_theyVulnerable;
+    CPairProfile& ours = bench.mProfile(NORTH_SOUTH);
+    ours.m_openingRiskiness = ours.m_preemptingRiskiness = ours.m_overcallingRiskiness = c.m_riskiness;
     SetUpSouthToRespond(bench, c.m_slots, c.m_auction);
     bench.mSetHand(SOUTH, c.m_hand);
     const CChartBench::TChosen chosen = bench.mChoose(SOUTH);

@@ -153,3 +153,19 @@ const TAgreementCase kRespNTCases[] = {
 INSTANTIATE_TEST_SUITE_P(RespNT, ChartAgreement, testing::ValuesIn(kRespNTCases), test::AgreementCaseName);
 
 } // namespace
+
+// An early pass made by a chart's own rule reads as that rule's range: the
+// one-level overcall's pass limited by HCP, the first call's pass of a strong
+// hand without a suit or the shape for a takeout double, and the opening
+// pass of a conservative partnership.
+// clang-format off
+const TAgreementCase kEarlyPassCases[] = {
+    {"OvercallPassOnFourteenHcp", kSayc, "1S", "J82.QJ76.KQ.AJT3", "P", "Overcall"},
+    {"TrapPassWithOpenersSuit", kSayc, "1S P 2H", "AT862.AQ65.K94.5", "P", "Solo"},
+    {"StrongPassShortInAnUnbidSuit", kSayc, "1S P 1NT", "QJ753.AKQJ5.K7.5", "P", "Solo"},
+    {"VeryConservativeOpeningPass", kSayc, "", "QJ75.K973.6.AQ95", "P", "Opening", false, false, -2},
+    {"ConservativeOpeningPassOnElevenHcp", kSayc, "", "4.53.AJ962.AQ985", "P", "Opening", false, false, -1},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(EarlyPass, ChartAgreement, testing::ValuesIn(kEarlyPassCases), test::AgreementCaseName);

@@ -67,9 +67,11 @@ const TSlots kForumD = {{"BIDDING_SYSTEM", "FORUM_D"}, {"DELAYED_TWO_SUITER", "F
 
 // clang-format off
 // The first call over 1H on the right, without conventions: the level of a
-// simple overcall sets its strength, a jump is weak, game is long.
+// simple overcall sets its strength, a jump is weak, game is long; a pass
+// may be strong when short in an unbid suit.
 const TSoloReading kFirstCallCases[] = {
-    {.m_label = "Pass", .m_dealer = EAST, .m_auction = "1H:1", .m_call = "P", .m_code = 0, .m_alternatives = {""}},
+    {.m_label = "Pass", .m_dealer = EAST, .m_auction = "1H:1", .m_call = "P", .m_code = 0,
+     .m_alternatives = {"", "TP 15-37 C 0-2", "TP 15-37 D 0-2", "TP 15-37 S 0-2"}},
     {.m_label = "OneSpade", .m_dealer = EAST, .m_auction = "1H:1", .m_call = "1S", .m_code = 20,
      .m_alternatives = {"TP 12-37 HCP 9-37 S 5-13 shown S"}},
     {.m_label = "TwoSpadesJump", .m_dealer = EAST, .m_auction = "1H:1", .m_call = "2S", .m_code = 21, .m_secondCode = 61,

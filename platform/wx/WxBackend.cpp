@@ -5,6 +5,7 @@
 #include "platform/ui/EndRequest.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/ui/ScaledCanvas.h"
 #include "platform/wx/WxCanvas.h"
 #include "platform/wx/WxDialogPeer.h"
 #include "platform/wx/WxPeer.h"
@@ -176,18 +177,38 @@ public:
         wxDC* dc = GetDC();
         if (dc == nullptr)
             return false;
-        // The page in the printer's pixels: the preview has scaled its
-        // drawing context to them for its zoom.
+        // The painter draws the page in the printer's pixels; the preview's
+        // context is the page's picture at the chosen zoom, a few hundred
+        // pixels wide. The drawing is scaled down to it on our side, so that
+        // fonts are chosen at the size they show (a font scaled down by the
+        // context keeps the underline of its printer size).
         int width = 0;
         int height = 0;
         GetPageSizePixels(&width, &height);
-        CWxCanvas canvas(*dc, {width, height});
-        m_painter(canvas, {width, height});
+        int pictureWidth = 0;
+        int pictureHeight = 0;
+        dc->GetSize(&pictureWidth, &pictureHeight);
+        if (width <= 0 || height <= 0 || pictureWidth <= 0 || pictureHeight <= 0)
+            return false;
+        const double scale = std::min(static_cast<double>(pictureWidth) / width,
+                                      static_cast<double>(pictureHeight) / height);
+        CWxCanvas picture(*dc, {pictureWidth, pictureHeight});
+        CScaledCanvas page(picture, {width, height}, scale, {0, 0});
+        m_painter(page, {width, height});
         return true;
     }
 
 private:
     TPagePainter m_painter;
+};
+
+// The toolkit's print preview window, its canvas and preview named for the
+// tests' picture of it.
+class CPreviewFrame final : public wxPreviewFrame {
+public:
+    using wxPreviewFrame::wxPreviewFrame;
+    wxPreviewCanvas* mCanvas() const { return m_previewCanvas; }
+    wxPrintPreviewBase* mPreview() const { return m_printPreview; }
 };
 
 class CInputHandler final : public wxEventLoopSourceHandler {
@@ -443,10 +464,53 @@ bool CWxBackend::mPrintPreview(const std::string& title, const TPagePainter& pai
         delete preview;
         return false;
     }
-    auto* frame = new wxPreviewFrame(preview, NWx::OwnerOf(owner), NWx::ToWx(title), wxDefaultPosition, wxSize(800, 900));
+    auto* frame = new CPreviewFrame(preview, NWx::OwnerOf(owner), NWx::ToWx(title), wxDefaultPosition, wxSize(800, 900));
     frame->Initialize();
     frame->Show();
     return true;
+}
+
+namespace {
+
+// The print preview on the screen (a closed one is hidden until it goes).
+CPreviewFrame* OpenPrintPreview()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<CPreviewFrame*>(window); frame != nullptr && frame->IsShown())
+            return frame;
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<CBitmap> CWxBackend::mCapturePrintPreview()
+{
+    CPreviewFrame* frame = OpenPrintPreview();
+    if (frame == nullptr)
+        return std::nullopt;
+    // What the preview's window paints, drawn here rather than read from
+    // the screen, which may still show what was there before it.
+    wxPreviewCanvas* canvas = frame->mCanvas();
+    wxPrintPreviewBase* preview = frame->mPreview();
+    const wxSize size = canvas->GetClientSize();
+    if (size.x <= 0 || size.y <= 0)
+        return std::nullopt;
+    preview->UpdatePageRendering();
+    wxBitmap picture(size.x, size.y);
+    wxMemoryDC target(picture);
+    target.SetBackground(wxBrush(canvas->GetBackgroundColour()));
+    target.Clear();
+    const bool painted = preview->PaintPage(canvas, target);
+    target.SelectObject(wxNullBitmap);
+    if (!painted)
+        return std::nullopt;
+    return NWx::FromWxImage(picture.ConvertToImage());
+}
+
+void CWxBackend::mClosePrintPreview()
+{
+    if (CPreviewFrame* frame = OpenPrintPreview())
+        frame->Close(true);
 }
 
 int CWxBackend::mShowNative(wxDialog& dialog)

@@ -63,6 +63,10 @@ public:
     // The title of the page the book's help window shows; none before the
     // book has shown.
     std::optional<std::string> mHelpPageTitle(const std::filesystem::path& book);
+    // For tests: the picture the open print preview's window paints (none
+    // when no preview is open), and the preview closed.
+    std::optional<CBitmap> mCapturePrintPreview();
+    void mClosePrintPreview();
 
 private:
     // Runs the toolkit's own dialog (a message box, a common dialog)

@@ -1,7 +1,9 @@
 // Printing on the desktop back-end, to PDF files in the pictures folder
 // instead of a printer: DRAV's deal information and its table in the
 // middle of the play, a rubber score sheet by its Print button (and its
-// picture, rubber_score.png), and a page of QEL's lesson book.
+// picture, rubber_score.png), and a page of QEL's lesson book; then that
+// page and the table in the print preview (qel_preview.png,
+// table_preview.png).
 //
 //   wx_printing_smoke <pictures folder> <program folder>
 //
@@ -11,9 +13,12 @@
 #include "app/CommandIds.h"
 #include "display/ScoreSheets.h"
 #include "lessonbook/views/QELMainFrame.h"
+#include "platform/ui/Canvas.h"
 #include "settings/GameSettings.h"
 #include "table/TableSupervisor.h"
 #include "tests/wx/DravAtTable.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +37,54 @@ void Check(const std::filesystem::path& file)
         smoke::Fail(kSmoke, "nothing printed to " + file.string());
     else
         std::fprintf(stderr, "%s: %s, %ju bytes\n", kSmoke, file.filename().c_str(), static_cast<std::uintmax_t>(size));
+}
+
+// The print preview open now shows its page, which begins at the top: ink in
+// the paper's top quarter and none in its bottom quarter (a page drawn at
+// the printer's size, unscaled, would show a corner of its drawing all over
+// the paper). The picture is kept.
+void CheckPreview(CWxBackend& wx, const std::filesystem::path& file)
+{
+    const auto picture = wx.mCapturePrintPreview();
+    if (!picture) {
+        smoke::Fail(kSmoke, "no print preview for " + file.filename().string());
+        return;
+    }
+    // The paper is the white of the picture.
+    const TColor white = mRGB(255, 255, 255);
+    int left = picture->mWidth();
+    int top = picture->mHeight();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < picture->mHeight(); ++y)
+        for (int x = 0; x < picture->mWidth(); ++x)
+            if (picture->mPixel(x, y) == white) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    const auto inked = [&](int from, int to) {
+        int ink = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = left + 3; x < right - 3; ++x)
+                ink += picture->mPixel(x, y) != white ? 1 : 0;
+        return ink;
+    };
+    const int quarter = (bottom - top) / 4;
+    if (quarter < 50) {
+        smoke::Fail(kSmoke, "no paper in the print preview for " + file.filename().string());
+    } else {
+        const int atTop = inked(top + 3, top + quarter);
+        const int atBottom = inked(bottom - quarter, bottom - 3);
+        std::fprintf(stderr, "%s: %s, ink in the top quarter %d, bottom quarter %d pixels\n", kSmoke,
+                     file.filename().c_str(), atTop, atBottom);
+        if (atTop * 100 < quarter * (right - left) || atBottom != 0)
+            smoke::Fail(kSmoke, "the print preview does not show the page for " + file.filename().string());
+    }
+    if (!CWx::mSavePaintedImage(picture->mSize(), [&](CCanvas& canvas) { canvas.mDrawBitmap(*picture, {0, 0}); },
+                                file.string()))
+        smoke::Fail(kSmoke, "no picture " + file.string());
 }
 
 // The game at its table as a player leaves it in the middle of the play.
@@ -132,8 +185,19 @@ int main(int argc, char** argv)
                     qel->mExecuteCommand(NQELCmd::FilePrint);
                     Check(folder / "qel_page.pdf");
                     wx->mPrintToPdf("");
-                    qel->mDestroyWindow();
-                    frame.mDestroyWindow();
+                    // The same page and DRAV's table in the print preview.
+                    qel->mExecuteCommand(NQELCmd::FilePrintPreview);
+                    CWx::mRunLater(kSettleMs, [&, wx] {
+                        CheckPreview(*wx, folder / "qel_preview.png");
+                        wx->mClosePrintPreview();
+                        frame.mExecuteCommand(NCmd::FilePrintPreview);
+                        CWx::mRunLater(kSettleMs, [&, wx] {
+                            CheckPreview(*wx, folder / "table_preview.png");
+                            wx->mClosePrintPreview();
+                            qel->mDestroyWindow();
+                            frame.mDestroyWindow();
+                        });
+                    });
                 });
             });
             return true;

@@ -13,6 +13,9 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/log.h>
+#include <wx/memconf.h>
+
+#include <algorithm>
 
 bool CWxBackend::mShowHelp(const THelpRequest& request, CWindowBase* /*owner*/)
 {
@@ -27,7 +30,23 @@ bool CWxBackend::mShowHelp(const THelpRequest& request, CWindowBase* /*owner*/)
         (void)zipsRead;
         // Without a parent: the help window stands beside the program's
         // windows and goes with the back-end.
-        auto controller = std::make_shared<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, nullptr);
+        // Its window opens in the middle of the screen, with room for the
+        // contents beside a page; the controller reads where from its
+        // settings, kept in memory only.
+        auto* placement = new wxMemoryConfig;
+        const wxRect area = wxGetClientDisplayRect();
+        const wxSize size(std::min(900, area.width), std::min(680, area.height));
+        placement->Write(wxT("hcW"), size.x);
+        placement->Write(wxT("hcH"), size.y);
+        placement->Write(wxT("hcX"), area.x + (area.width - size.x) / 2);
+        placement->Write(wxT("hcY"), area.y + (area.height - size.y) / 2);
+        placement->Write(wxT("hcSashPos"), 300);
+        std::shared_ptr<wxHtmlHelpController> controller(new wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr),
+                                                         [placement](wxHtmlHelpController* help) {
+                                                             delete help;
+                                                             delete placement;
+                                                         });
+        controller->UseConfig(placement);
         controller->SetTitleFormat(wxT("%s"));
         bool added = false;
         {
@@ -46,12 +65,8 @@ bool CWxBackend::mShowHelp(const THelpRequest& request, CWindowBase* /*owner*/)
     case EHelpShow::Index: help.DisplayIndex(); break;
     case EHelpShow::Topic: help.Display(request.m_topic); break;
     }
-    if (wxFrame* frame = help.GetFrame()) {
-        // Room for the contents beside a page at its first showing.
-        if (opened)
-            frame->SetSize(wxSize(900, 680));
+    if (wxFrame* frame = help.GetFrame())
         frame->Raise();
-    }
     return true;
 }
 

@@ -270,9 +270,9 @@ TProfileFileResult CPairProfileFiles::mWriteProfile(std::string_view name, const
     if (!path)
         return Failure(CUt::mFormatText(CUt::mLoadString(kCannotWriteProfileId), {name, "not a file name"}));
     // Another name for an edited read-only profile is asked for by the
-    // profile-name dialog of the convention card; until then the file stays.
+    // editors (the profile-name dialog); the file stays as it is.
     if (IsReadOnly(*path))
-        return Failure(NamedText(kProfileReadOnlyId, name));
+        return {false, NamedText(kProfileReadOnlyId, name), true};
     std::string error;
     if (!WriteFile(*path, mProfileText(working), error))
         return Failure(CUt::mFormatText(CUt::mLoadString(kCannotWriteProfileId), {name, error}));

@@ -28,6 +28,9 @@
 struct TProfileFileResult {
     bool m_ok = false;
     std::string m_message;
+    // The write was refused because the file is read-only: the caller may
+    // ask for another name.
+    bool m_readOnly = false;
 };
 
 class CPairProfileFiles {
@@ -55,7 +58,7 @@ public:
     TProfileFileResult mRead(std::string_view name, int partnership, CPairProfile& working,
                              const CPairProfile& otherPartnership) const;
     // Writes the profile file of the name. A read-only file is left alone
-    // and reported.
+    // and reported with m_readOnly set.
     TProfileFileResult mWriteProfile(std::string_view name, const CPairProfile& working) const;
     // Writes the partnership's level file of the name.
     TProfileFileResult mWriteLevels(std::string_view name, int partnership, const CPairProfile& working) const;

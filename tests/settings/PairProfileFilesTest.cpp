@@ -162,6 +162,7 @@ TEST_F(PairProfileFilesTest, AWriteThatFailsIsReportedAndAReadOnlyProfileIsLeftA
     std::ofstream(m_dir / "PairProfiles") << "not a folder";
     const TProfileFileResult profile = m_files.mWriteProfile("Ours", CPairProfile());
     EXPECT_FALSE(profile.m_ok);
+    EXPECT_FALSE(profile.m_readOnly);
     EXPECT_EQ(profile.m_message.rfind("Could not save the profile \"Ours\": ", 0), 0u) << profile.m_message;
     EXPECT_FALSE(m_files.mWriteLevels("Ours", 0, CPairProfile()).m_ok);
     std::filesystem::remove(m_dir / "PairProfiles");
@@ -171,6 +172,7 @@ TEST_F(PairProfileFilesTest, AWriteThatFailsIsReportedAndAReadOnlyProfileIsLeftA
     std::filesystem::permissions(mPath("Ours.tqp"), std::filesystem::perms::owner_read);
     const TProfileFileResult readOnly = m_files.mWriteProfile("Ours", mSampleProfile());
     EXPECT_FALSE(readOnly.m_ok);
+    EXPECT_TRUE(readOnly.m_readOnly);
     EXPECT_EQ(readOnly.m_message, "The profile \"Ours\" is read-only, so your changes to it were not saved.");
     EXPECT_EQ(mRead("Ours.tqp"), before);
 

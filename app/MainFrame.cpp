@@ -163,6 +163,7 @@ void CMainFrame::mRegisterCommands()
     mCommand(NCmd::LearnConventions, [this] { OnLearnConventions(); },
              [this](CCmdUI& ui) { ui.mEnable(mDoc().m_pGameSettings->m_mode < 2); });
     mRegisterOptionCommands();
+    mRegisterProfileCommands();
     mRegisterPlayCommands();
     mRegisterViewCommands();
     mRegisterPrintCommands();

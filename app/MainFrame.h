@@ -274,6 +274,10 @@ private:
     // the factory defaults (32788), load (32786) and save (32785) an option
     // set, save on exit (32789), announce hints (32879) and bids (32880).
     void mRegisterOptionCommands();
+    // The convention card and profile wizard of a partnership.
+    void mRegisterProfileCommands();
+    void OnUpdatePairProfile(CCmdUI& ui);
+    void mRunConventionCard(int partnership);
     void OnResetToDefaults();
     void OnLoadOptions();
     void OnSaveOptions();

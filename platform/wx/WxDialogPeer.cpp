@@ -327,6 +327,15 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
             label->SetSize(NWx::ToWxRect(*state.m_rect));
             break;
         }
+        if (auto* label = dynamic_cast<wxStaticText*>(widget);
+            label != nullptr && state.mHas(NStyle::MultiLine) && state.m_kind == EControl::Static) {
+            // A multi-line text wraps to the width its template gave it.
+            const wxSize size = label->GetSize();
+            label->SetLabel(text);
+            label->Wrap(size.GetWidth());
+            label->SetSize(size);
+            break;
+        }
         if (widget->GetLabel() != text)
             widget->SetLabel(text);
         break;

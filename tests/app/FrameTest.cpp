@@ -119,7 +119,8 @@ TEST_F(FrameTest, TheBarsAreThoseOfTheMainWindow)
                            || id == NCmd::CardFacesRegular || id == NCmd::CardFacesNewspaper
                            || (id >= NCmd::CardFaces2 && id <= NCmd::CardFacesEasyToRead) || id == NCmd::PrintSetOfHands
                            || id == NCmd::LoadScore || id == NCmd::PrintSetup || id == NCmd::FilePrint
-                           || id == NCmd::FilePrintDirect || id == NCmd::FilePrintPreview;
+                           || id == NCmd::FilePrintDirect || id == NCmd::FilePrintPreview
+                           || id == NCmd::ConventionCard || id == NCmd::EastWestPairProfile;
         EXPECT_EQ(mFrame().mIsCommandEnabled(id), built) << id;
     }
 }

@@ -244,7 +244,8 @@ TEST_F(OptionCommandsTest, TheOptionsMenuReachesEveryCommand)
             commands.push_back(item.m_id);
     EXPECT_EQ(commands, (std::vector<int>{NCmd::Set1NTRange, NCmd::AnnounceHints, NCmd::AnnounceBids,
                                           NCmd::ResetToDefaults, NCmd::LoadOptions, NCmd::SaveOptions,
-                                          NCmd::AutosaveOptions}));
+                                          NCmd::AutosaveOptions, NCmd::ConventionCard,
+                                          NCmd::EastWestPairProfile}));
 }
 
 } // namespace

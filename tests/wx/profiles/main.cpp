@@ -1,0 +1,154 @@
+// The pair-profile editors on the desktop back-end, reached as the user
+// reaches them: Options > NS Pair Profile... shows the convention card
+// (profile_card.png) and its Leads and Signals... the carding in one
+// window (profile_signals.png); Edit Profile... opens the wizard, each of
+// whose pages is saved (profile_wizard_<n>.png); Play Signals on its first
+// page opens the carding pages, each saved too (profile_signals_<n>.png,
+// the lead pages 0 and 1). Everything is cancelled on the way back.
+//
+//   wx_profiles_smoke <pictures folder> <program folder>
+//
+// Exits with 1 when a window did not open or a picture is missing.
+
+#include "app/CommandIds.h"
+#include "settings/editors/ConventionCardDlg.h"
+#include "settings/editors/PairProfPages.h"
+#include "settings/editors/SignalsPages.h"
+#include "tests/wx/DravAtTable.h"
+
+#include <functional>
+
+namespace {
+
+constexpr const char* kSmoke = "wx profile smoke";
+constexpr int kSettleMs = 700;
+
+void Fail(const std::string& what)
+{
+    smoke::Fail(kSmoke, what);
+}
+
+void Save(CWindowBase& window, const std::filesystem::path& file)
+{
+    if (!CWx::mSaveWindowImage(window, file.string()))
+        Fail("no picture " + file.string());
+}
+
+// The open window among the owner's children with the caption.
+template <class TWindow>
+TWindow* Find(CWindowBase& owner, const std::string& caption)
+{
+    for (CWindowBase* child : owner.mChildren())
+        if (auto* window = dynamic_cast<TWindow*>(child); window != nullptr && window->mHasWindow() &&
+                                                          window->mWindowText() == caption)
+            return window;
+    return nullptr;
+}
+
+// Shows the sheet's pages one after the other from the index on, saving
+// each as <prefix><index>.png, then goes on.
+void SavePages(CPropertySheetBase* sheet, int index, const std::filesystem::path& prefix,
+               std::function<void()> then)
+{
+    if (index >= sheet->mPageCount()) {
+        then();
+        return;
+    }
+    sheet->mSetActivePage(index);
+    CWx::mRunLater(kSettleMs, [sheet, index, prefix, then] {
+        Save(*sheet, prefix.string() + std::to_string(index) + ".png");
+        SavePages(sheet, index + 1, prefix, then);
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: wx_profiles_smoke <pictures folder> <program folder>\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    const std::filesystem::path program = argv[2];
+    smoke::CDravProgram drav(folder, "wx_profiles_smoke");
+    int toolkitArgc = 1;
+    const int code = CWx::mRunProgram(
+        toolkitArgc, argv,
+        [&](CWxBackend& backend) {
+            if (!drav.mStart(program)) {
+                Fail("DRAV did not start");
+                return false;
+            }
+            CMainFrame* frame = drav.mApp().mFrame();
+            CWxBackend* wx = &backend;
+            CWx::mRunLater(kSettleMs, [frame, wx, folder] {
+                // The card is modal: what follows runs while it shows.
+                CWx::mRunLater(kSettleMs, [frame, wx, folder] {
+                    auto* card = Find<CConventionCardDlg>(*frame, "Convention Card");
+                    if (card == nullptr) {
+                        Fail("the convention card did not open");
+                        wx->mQuit(1);
+                        return;
+                    }
+                    Save(*card, folder / "profile_card.png");
+                    // Leads and Signals... shows the carding read-only.
+                    CWx::mRunLater(kSettleMs, [card, folder] {
+                        if (auto* signals = Find<CSignals>(*card, "Leads and Signals")) {
+                            Save(*signals, folder / "profile_signals.png");
+                            signals->mUserClick(IDOK);
+                        } else {
+                            Fail("the leads and signals did not open");
+                        }
+                    });
+                    card->mUserClick(CConventionCardDlg::IDC_LEADS_AND_SIGNALS);
+                    CWx::mRunLater(kSettleMs, [frame, wx, folder] {
+                        auto* sheet = Find<CPropertySheetBase>(*frame, "Convention Card");
+                        if (sheet == nullptr) {
+                            Fail("the wizard did not open");
+                            wx->mQuit(1);
+                            return;
+                        }
+                        SavePages(sheet, 0, folder / "profile_wizard_", [frame, sheet, wx, folder] {
+                            sheet->mSetActivePage(0);
+                            CWx::mRunLater(kSettleMs, [frame, sheet, wx, folder] {
+                                CWindowBase& first = sheet->mPage(0);
+                                auto* signals = Find<CPropertySheetBase>(first, "Signals");
+                                if (signals == nullptr) {
+                                    Fail("the carding pages did not open");
+                                    signals = nullptr;
+                                }
+                                auto close = [frame, sheet, wx, signals] {
+                                    if (signals != nullptr)
+                                        signals->mUserCancel();
+                                    CWx::mRunLater(kSettleMs, [frame, sheet, wx] {
+                                        // The card shows again once the wizard is cancelled.
+                                        CWx::mRunLater(kSettleMs, [frame, wx] {
+                                            if (auto* again = Find<CConventionCardDlg>(*frame, "Convention Card"))
+                                                again->mUserClick(IDCANCEL);
+                                            else
+                                                Fail("the card did not come back after the wizard");
+                                            CWx::mRunLater(kSettleMs, [wx] { wx->mQuit(0); });
+                                        });
+                                        sheet->mUserCancel();
+                                    });
+                                };
+                                if (signals != nullptr)
+                                    SavePages(signals, 0, folder / "profile_signals_", close);
+                                else
+                                    close();
+                            });
+                            sheet->mPage(0).mUserClick(CPairProfPage0::IDC_PLAY_SIGNALS);
+                        });
+                    });
+                    card->mUserClick(CConventionCardDlg::IDC_EDIT_PROFILE);
+                });
+                frame->mUserCommand(NCmd::ConventionCard);
+            });
+            return true;
+        },
+        [&] { drav.mEnd(); });
+    if (code != 0)
+        Fail("the program ended with " + std::to_string(code));
+    return smoke::g_failures == 0 ? 0 : 1;
+}

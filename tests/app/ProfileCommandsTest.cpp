@@ -8,7 +8,7 @@
 #include "settings/editors/PairProfPages.h"
 #include "settings/editors/ProfileNameDlg.h"
 #include "settings/editors/SignalsPages.h"
-#include "tests/app/DravFixture.h"
+#include "tests/app/ProfileFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,37 +21,18 @@ namespace {
 constexpr const char* kDefault = "DRAV_Profile";
 constexpr int kCard = CConventionCardDlg::IDD;
 
-class ProfileCommandsTest : public test::CDravTest {
+class ProfileCommandsTest : public test::CProfileTest {
 protected:
-    void SetUp() override
-    {
-        mNotFirstRun();
-        mStart();
-        ASSERT_TRUE(m_started);
-    }
-    CGameSettings& mGame() { return *mDoc().m_pGameSettings; }
-    const CPairProfileFiles& mFiles() { return mGame().mProfileFiles(); }
     bool mChoose(int command)
     {
         const bool ran = mFrame().mUserCommand(command);
         m_ui.mLoop().mPump();
         return ran;
     }
-    std::string mFile(const std::string& name)
-    {
-        std::ifstream in(mFiles().mFolder() / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     // Everything a profile's files hold of it.
     static std::string mAll(const CPairProfile& profile)
     {
         return CPairProfileFiles::mProfileText(profile) + CPairProfileFiles::mLevelText(profile);
-    }
-    void mWriteProfile(const std::string& name, const CPairProfile& profile)
-    {
-        ASSERT_TRUE(mFiles().mWriteProfile(name, profile).m_ok);
-        ASSERT_TRUE(mFiles().mWriteLevels(name, NORTH_SOUTH, profile).m_ok);
-        ASSERT_TRUE(mFiles().mWriteLevels(name, EAST_WEST, profile).m_ok);
     }
     // The card: press the button (editing or a new profile), then in the
     // wizard click Jacoby transfers on page 1 and end as told; the card

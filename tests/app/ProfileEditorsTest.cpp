@@ -9,7 +9,7 @@
 #include "settings/editors/PairProfPages.h"
 #include "settings/editors/ProfileNameDlg.h"
 #include "settings/editors/SignalsPages.h"
-#include "tests/app/DravFixture.h"
+#include "tests/app/ProfileFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,28 +22,8 @@ namespace {
 using TTexts = std::array<std::string, 9>;
 enum { kSystem, kOneNotrump, kMinors, kMajors, kTwoLevel, kHigherNotrump, kSlam, kOther, kPrecision };
 
-class ProfileEditorsTest : public test::CDravTest {
+class ProfileEditorsTest : public test::CProfileTest {
 protected:
-    void SetUp() override
-    {
-        mNotFirstRun();
-        mStart();
-        ASSERT_TRUE(m_started);
-    }
-    CGameSettings& mGame() { return *mDoc().m_pGameSettings; }
-    const CPairProfileFiles& mFiles() { return mGame().mProfileFiles(); }
-    // A profile file (and its level files) holding the profile.
-    void mWriteProfile(const std::string& name, const CPairProfile& profile)
-    {
-        ASSERT_TRUE(mFiles().mWriteProfile(name, profile).m_ok);
-        ASSERT_TRUE(mFiles().mWriteLevels(name, NORTH_SOUTH, profile).m_ok);
-        ASSERT_TRUE(mFiles().mWriteLevels(name, EAST_WEST, profile).m_ok);
-    }
-    std::string mFileText(const std::filesystem::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     static TTexts mTexts(std::initializer_list<std::pair<int, int>> slots, int system = STANDARD_AMERICAN)
     {
         CConventionSettings settings;
@@ -223,7 +203,7 @@ TEST_F(ProfileEditorsTest, AReadOnlyProfileIsWrittenUnderTheNameAskedForAgainWhi
     EXPECT_EQ(asked[0], "The profile \"Locked\" already exists, please enter a new name for the edited profile or "
                         "select cancel to disregard the changes.");
     EXPECT_TRUE(Has(asked[1], "\"Locked2\""));
-    EXPECT_EQ(mFileText(mFiles().mFolder() / "..-Mine.tqp"), CPairProfileFiles::mProfileText(profile));
+    EXPECT_EQ(mFile("..-Mine.tqp"), CPairProfileFiles::mProfileText(profile));
     // Cancel writes nothing.
     EXPECT_EQ(mWriteProfileAskingName(mFiles(), "Locked", profile, &mFrame()), std::nullopt);
 }
@@ -309,7 +289,7 @@ TEST_F(WizardTest, TheNameIsCleanedWhenThePageIsLeftAndAnEditedProfileKeepsItsNa
 TEST_F(WizardTest, ANewProfileAsksBeforeItReplacesAnotherOfTheSameName)
 {
     mWriteProfile("Taken", CPairProfile{});
-    const std::string before = mFileText(mFiles().mFolder() / "Taken.tqp");
+    const std::string before = mFile("Taken.tqp");
     m_ui.mAnswerMessageBox(IDNO);
     int pageAfterNo = -1;
     const int result = mRunWizard(false, [&](CPropertySheetBase& sheet) {
@@ -324,7 +304,7 @@ TEST_F(WizardTest, ANewProfileAsksBeforeItReplacesAnotherOfTheSameName)
     EXPECT_EQ(pageAfterNo, 0);
     ASSERT_EQ(mMessages().size(), 1u);
     EXPECT_TRUE(Has(mMessages()[0], "\"Taken\""));
-    EXPECT_EQ(mFileText(mFiles().mFolder() / "Taken.tqp"), before);
+    EXPECT_EQ(mFile("Taken.tqp"), before);
 }
 
 // ---- The pages of conventions ----

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,20 +24,21 @@ TEST_P(TOCDemoBookTest, OpensAtItsContentsAndEveryLinkLeadsToAPage)
     EXPECT_EQ(m_doc.mCurrentSnapshot()->m_name, "toc");
 
     // The contents list every lesson page in book order, then the further
-    // lessons on transfers in their own book.
+    // lessons on transfers and the lessons on every other practised
+    // convention, each in its own book.
     std::vector<std::string> contents;
-    std::vector<std::string> otherBooks;
+    std::set<std::string> otherBooks;
     for (const CTextRun& run : Runs(*m_doc.mPage(0))) {
         if (!run.mIsLink())
             continue;
         if (!run.m_linkFile.empty())
-            otherBooks.push_back(run.m_linkFile);
+            otherBooks.insert(run.m_linkFile);
         else if (contents.empty() || contents.back() != run.m_anchor)
             contents.push_back(run.m_anchor);
     }
-    EXPECT_FALSE(otherBooks.empty());
-    for (const std::string& book : otherBooks)
-        EXPECT_EQ(book, "JacobyDemo.qel");
+    const std::set<std::string> sixBooks = {"JacobyDemo.qel",   "StaymanDemo.qel",   "WeakTwoDemo.qel",
+                                            "MichaelsDemo.qel", "Jacoby2NTDemo.qel", "NegativeDoubleDemo.qel"};
+    EXPECT_EQ(otherBooks, sixBooks);
     std::vector<std::string> lessons;
     for (int i = 1; i < m_doc.mPageCount(); ++i)
         lessons.push_back(m_doc.mPage(i)->m_name);

@@ -60,6 +60,32 @@ protected:
         for (std::size_t at = page.m_text.find('\n'); at != std::string::npos; at = page.m_text.find('\n', at + 1))
             ASSERT_TRUE(at > 0 && page.m_text[at - 1] == '\r') << page.m_name << " at " << at;
     }
+    // A page of a lesson book as the reader meets it: shown in the history,
+    // described, broken into lines only at line breaks, every link leading
+    // to a page, and at least one link, so that nobody is stuck on a page
+    // but for the keys.
+    void ExpectASoundLessonPage(const CSnapshot& page) const
+    {
+        EXPECT_TRUE(page.m_alwaysVisible) << page.m_name;
+        EXPECT_FALSE(page.m_description.empty()) << page.m_name;
+        ExpectOnlyLineBreaks(page);
+        int links = 0;
+        for (const CTextRun& run : Runs(page)) {
+            if (!run.mIsLink())
+                continue;
+            ++links;
+            EXPECT_TRUE(LeadsToAPage(run)) << page.m_name << " links to " << run.m_linkFile << " " << run.m_anchor;
+        }
+        EXPECT_GT(links, 0) << page.m_name;
+    }
+    // Whether the book's contents page leads back to the table of contents.
+    bool LeadsBackToTheTableOfContents() const
+    {
+        bool back = false;
+        for (const CTextRun& run : Runs(Page("contents")))
+            back |= run.mIsLink() && run.m_linkFile == "TOCDemo.qel";
+        return back;
+    }
     // Whether a link of the book leads to a page: in this book, or in the
     // book it names, opened as the program opens it.
     bool LeadsToAPage(const CTextRun& link) const

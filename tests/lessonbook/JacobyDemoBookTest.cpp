@@ -51,26 +51,10 @@ TEST_P(JacobyDemoBookTest, OpensAtEachAnchorAndEveryLinkLeadsToAPage)
 {
     EXPECT_EQ(m_doc.mCurrentSnapshot()->m_name, "BidStart");
     ASSERT_GE(m_doc.mPageCount(), 10);
-    for (int i = 0; i < m_doc.mPageCount(); ++i) {
-        const CSnapshot& page = *m_doc.mPage(i);
-        EXPECT_TRUE(page.m_alwaysVisible) << page.m_name;
-        EXPECT_FALSE(page.m_description.empty()) << page.m_name;
-        test::CDeliveredBookTest::ExpectOnlyLineBreaks(page);
-        int links = 0;
-        for (const CTextRun& run : Runs(page)) {
-            if (!run.mIsLink())
-                continue;
-            ++links;
-            EXPECT_TRUE(LeadsToAPage(run)) << page.m_name << " links to " << run.m_linkFile << " " << run.m_anchor;
-        }
-        // Every page leads on: nobody is stuck on a page but for the keys.
-        EXPECT_GT(links, 0) << page.m_name;
-    }
+    for (int i = 0; i < m_doc.mPageCount(); ++i)
+        ExpectASoundLessonPage(*m_doc.mPage(i));
     // The contents lead back to the table of contents of the lessons.
-    bool backToContents = false;
-    for (const CTextRun& run : Runs(Page("contents")))
-        backToContents |= run.mIsLink() && run.m_linkFile == "TOCDemo.qel";
-    EXPECT_TRUE(backToContents);
+    EXPECT_TRUE(LeadsBackToTheTableOfContents());
 }
 
 TEST_P(JacobyDemoBookTest, EachLessonsKeyChoosesItsPractice)

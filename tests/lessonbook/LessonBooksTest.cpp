@@ -120,27 +120,14 @@ TEST_P(LessonBooksTest, EveryLinkLeadsToAPageAndEveryLessonHandsOverToItsPractic
         int key = 0;
         for (int i = 0; i < m_doc.mPageCount(); ++i) {
             const CSnapshot& page = *m_doc.mPage(i);
-            EXPECT_TRUE(page.m_alwaysVisible) << page.m_name;
-            EXPECT_FALSE(page.m_description.empty()) << page.m_name;
-            ExpectOnlyLineBreaks(page);
-            int links = 0;
-            for (const CTextRun& run : Runs(page)) {
-                if (!run.mIsLink())
-                    continue;
-                ++links;
-                EXPECT_TRUE(LeadsToAPage(run)) << page.m_name << " links to " << run.m_linkFile << " " << run.m_anchor;
-            }
-            EXPECT_GT(links, 0) << page.m_name;
+            ExpectASoundLessonPage(page);
             // From each anchor on, the lesson's pages carry its key.
             for (const TLesson& lesson : book.m_lessons)
                 if (page.m_name == lesson.m_anchor)
                     key = lesson.m_key;
             EXPECT_EQ(page.m_practiceCommandKey, key) << page.m_name;
         }
-        bool backToContents = false;
-        for (const CTextRun& run : Runs(Page("contents")))
-            backToContents |= run.mIsLink() && run.m_linkFile == "TOCDemo.qel";
-        EXPECT_TRUE(backToContents);
+        EXPECT_TRUE(LeadsBackToTheTableOfContents());
         for (const TLesson& lesson : book.m_lessons) {
             EXPECT_TRUE(IsAPracticeKey(lesson.m_key)) << lesson.m_anchor;
             // Only the transfer practices are ticked for the reader: the
@@ -208,10 +195,12 @@ TEST_P(LessonBooksTest, EveryDealIsBidByTheEngineAsThePageShowsIt)
             }
             // The practised call is South's, and the marked cards too.
             EXPECT_EQ((page.m_dealer + lesson.m_practisedCall) % 4, SOUTH);
-            for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+                if (seat == SOUTH)
+                    continue;
                 for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
-                    if (seat != SOUTH)
-                        EXPECT_EQ(page.m_markedDeal.mGetHand(seat).m_holdings[suit], 0) << seat;
+                    EXPECT_EQ(page.m_markedDeal.mGetHand(seat).m_holdings[suit], 0) << seat;
+            }
         }
     }
 }

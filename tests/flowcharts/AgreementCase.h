@@ -27,6 +27,7 @@ struct TAgreementCase {
     bool m_weVulnerable = false;
     bool m_theyVulnerable = false;
     int m_riskiness = 0;    // South's side: opening, preempting, overcalling
+    TSlots m_theirSlots = {};  // East-West's slots
 };
 
 inline std::ostream& operator<<(std::ostream& out, const TAgreementCase& c)
@@ -46,7 +47,7 @@ inline void ExpectCallAgreesWithItsReading(const TAgreementCase& c)
     bench.m_table.m_vulnerability[EAST_WEST] = c.m_theyVulnerable;
     CPairProfile& ours = bench.mProfile(NORTH_SOUTH);
     ours.m_openingRiskiness = ours.m_preemptingRiskiness = ours.m_overcallingRiskiness = c.m_riskiness;
-    SetUpSouthToRespond(bench, c.m_slots, c.m_auction);
+    SetUpSouthToRespond(bench, c.m_slots, c.m_auction, c.m_theirSlots);
     bench.mSetHand(SOUTH, c.m_hand);
     const CChartBench::TChosen chosen = bench.mChoose(SOUTH);
     EXPECT_EQ(chosen.m_chart, c.m_chart);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 using test::kAcol;
@@ -151,6 +154,90 @@ const TAgreementCase kRespNTCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(RespNT, ChartAgreement, testing::ValuesIn(kRespNTCases), test::AgreementCaseName);
+
+// The constructive charts and Stayman, both sides playing SAYC.
+TAgreementCase BothSayc(std::string label, std::string auction, std::string hand, std::string call, std::string chart)
+{
+    return {std::move(label), kSayc, std::move(auction), std::move(hand), std::move(call), std::move(chart),
+            false, false, 0, kSayc};
+}
+
+// clang-format off
+const TAgreementCase kConstr1Cases[] = {
+    // Game on the tree's test, 24 points with partner's minimum, also over
+    // the opponents' bid and after partner's 2NT.
+    BothSayc("GameRaiseOverTheirBid", "1D 1H 1S 2H 2S", "Q43.AK973.K95.AK", "4H", "Constr1"),
+    BothSayc("GameInTheOwnSuitAfterPartners2NT", "P P P 1C P 1S P 2NT P", "J97643.K542.52.3", "4S", "Constr1"),
+    // Partner's call past three of the fit has set up the game.
+    BothSayc("GameAfterPartnerWentPastThree", "P 2NT P 3H P 3S P 3NT P", "KT8.AQ2.AK87.A93", "4S", "Constr1"),
+    // Competing: the raise of a weak jump overcall, the rebid of an own
+    // long suit, the three-level raise by a 1NT opener.
+    BothSayc("CompetitiveRaiseOfAWeakJumpOvercall", "P P 1H 2S 3H", "A9842.Q65.63.A62", "3S", "Constr1"),
+    BothSayc("CompetitiveRebidOfALongSuit", "1H P 1S P 2H 3C P P", "-.QJ986532.AK98.7", "3H", "Constr1"),
+    BothSayc("NotrumpOpenerCompetesInTheTransferSuit", "P 1NT P 2H P 2S 3C P P", "AK8.AQ94.AT74.83", "3S", "Constr1"),
+    BothSayc("NotrumpOpenerRaisesAfterTheTransferAnd2NT", "P P 1NT P 2D P 2H P 2NT P", "A963.QJ4.KQ8.K42", "3H", "Constr1"),
+    // Two cards opposite six; three opposite a four-card suit.
+    BothSayc("RaiseWithTwoCardsOppositeSix", "P P P 1H P 1NT P 2H P P 2S P P", "A83.J6.QT93.Q752", "3H", "Constr1"),
+    BothSayc("PreferenceWithThreeCardsOppositeFour", "P 1C P 1D P 1H P 2C P", "T63.AJ82.963.AKJ", "2D", "Constr1"),
+    // The two-level raise from 4 points (the hand), and below the
+    // tree's invitation, which a partnership maximum of 26 decides.
+    BothSayc("TwoLevelRaiseWithFourPoints", "1D 1H 1S", "T.JT642.8642.962", "2H", "Constr1"),
+    BothSayc("TwoLevelRaiseBelowThePartnershipMaximum", "P P P 1C 1H X", "9.QJ87.654.A8742", "2H", "Constr1"),
+    // A competitive minor raise from 4 points.
+    BothSayc("CompetitiveMinorRaiseWithFivePoints", "1D P 1S 2C P P 2D P P", "75.Q983.Q654.T93", "3C", "Constr1"),
+    // No preference with a singleton in partner's first suit: his second
+    // suit stands.
+    BothSayc("NoPreferenceWithASingleton", "1S 2C 2D P 2H P", "9.QT.AK9832.J942", "P", "Constr1"),
+    // Over the opponents' game: game values, or the trumps for the level.
+    BothSayc("GameValuesOverTheirGame", "P P 1C 1H 1S 2H 2S 4H", "KJ72.6.AT97654.2", "4S", "Constr1"),
+    // Hearts after four spades shown, five-five, with a jump.
+    BothSayc("JumpInHeartsWithFiveFive", "1C P 1S P 1NT P", "KJ854.K9653.9.KJ", "3H", "Constr1"),
+    // The invitation counts two points for each card past six.
+    BothSayc("ThreeLevelRebidWithSevenCards", "P 1C 1D 1H 1S 2C", "A53.-.AQT8643.K53", "3D", "Constr1"),
+    // The opponents' suit partner's take-out double showed is raised.
+    BothSayc("RaiseOfTheSuitPartnersDoubleShowed", "P 1C P 1H X 1S 1NT 2C 2D P", "AT85.T97.K92.Q72", "2S", "Constr1"),
+    // A long strong suit bid as the fit.
+    BothSayc("LongStrongSuitOverAPreempt", "1C 3D P", "AKQ8763.QJT.9.J5", "3S", "Constr1"),
+    // Delayed support of a four-card major after partner's 2NT: 24
+    // together.
+    BothSayc("DelayedSupportAfter2NT", "P 1H P 1S P 1NT P 2D P 2S P 2NT P", "A84.KJ987.KT.K32", "3S", "Constr1"),
+    // Forced to game by its points, the second half bids 3NT.
+    BothSayc("ForcedToGameBidsNotrump", "P 1S P 2H 3C P P 3D P 3S P", "6.KQT943.J7643.A", "3NT", "Constr1"),
+    // Late support only of a minor partner has shown.
+    BothSayc("NoLateSupportOfAnUnbidMinor", "P P P 1H P 1S P 2C P", "AJ43.J.Q876532.6", "P", "Constr1"),
+    // A jump raise shows the fit: opener goes on to game with his extras.
+    BothSayc("JumpRaiseOfTheSecondSuitAccepted", "1C P 1D P 1H P 3H P", "AT86.KJ83.A.KJ93", "4H", "Constr1"),
+    // Game in the major partner has shown four of is the fit of eight:
+    // no preference above it.
+    BothSayc("GameRaiseOfTheFourCardMajorPassed", "1C P 1H P 1S P 4S P", "AQJT.AT2.T.K9542", "P", "Constr1"),
+};
+
+const TAgreementCase kStaymanCases[] = {
+    // The raise of opener's answer is the four-four fit (the hand).
+    BothSayc("GameRaiseOfTheAnswer", "P 1NT P 2C P 2H P", "JT3.K976.Q.AQT82", "4H", "Stayman"),
+    BothSayc("InvitationalRaiseOfTheAnswer", "P P 1NT P 2C P 2S P", "J965.A874.Q72.Q5", "3S", "Stayman"),
+    // Over the opponents' bid past 2NT the pass holds invitational values.
+    BothSayc("PassWhenTheInvitationIsGone", "P 1S 1NT P 2C 3S P P", "J9.J863.T76.KQJ2", "P", "Stayman"),
+    // Game with a five-card major at 25 HCP with partner's minimum.
+    BothSayc("GameForcingMajor", "P 1NT P 2C P 2D P", "Q763.AK943.J874.-", "3H", "Stayman"),
+    // The invitation by points without the high cards.
+    BothSayc("InvitationalNotrumpByShape", "P 1NT P 2C P 2H P", "KJ93.-.AJ96542.32", "2NT", "Stayman"),
+    // Game in a long major is read as the constructive chart reads it.
+    BothSayc("GameInALongMajor", "P P P 1NT P 2C P 2D 3D", "KT84.J765432.A5.-", "4H", "Stayman"),
+    // Gerber says nothing of the majors.
+    BothSayc("Gerber", "1NT P 2C P 2H P", "AKT643.AQJ6.J3.5", "4C", "Stayman"),
+    // The minor it cannot bid any more becomes a double.
+    BothSayc("DoubleWhereTheMinorIsGone", "P 1NT P 2C 3S P P", "AK.K532.KJ843.42", "X", "Stayman"),
+    // Opener's 4S over 3NT is the four-four spade fit: game is reached,
+    // and 5H would be a preference above it.
+    BothSayc("SpadeGameAfter3NTPassed", "1NT P 2C P 2H P 3NT P 4S P", "AJ75.AJ3.T3.Q874", "P", "Constr1"),
+    // The invitational raise of the answer: a maximum accepts.
+    BothSayc("InvitationAcceptedWithAMaximum", "1NT P 2C P 2S P 3S P", "AK43.Q2.JT9.AK84", "4S", "Constr1"),
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Constr1, ChartAgreement, testing::ValuesIn(kConstr1Cases), test::AgreementCaseName);
+INSTANTIATE_TEST_SUITE_P(Stayman, ChartAgreement, testing::ValuesIn(kStaymanCases), test::AgreementCaseName);
 
 } // namespace
 

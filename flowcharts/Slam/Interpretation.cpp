@@ -139,7 +139,20 @@ void CSlamSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, c
             SetCodes(result, MC_NOTRUMP, EXPLAIN_NATURAL);
         else
             SetCodes(result, MC_ACE_ASK, EXPLAIN_BLACKWOOD);
-        result.mSetMeaning(SlamValues(m_partnerShownPoints.m_min));
+        const int partnerPoints = m_partnerShownPoints.m_min;
+        result.mSetMeaning(SlamValues(partnerPoints));
+        // In partner's minor the constructive chart heads for slam with
+        // fewer points the longer the fit: points and trumps together 40,
+        // from 28 points with twelve trumps.
+        for (TSuit minor : {CLUBS, DIAMONDS}) {
+            const int partnerLength = m_partnerShownLengths[minor].m_min;
+            if (partnerLength < 3 || m_opponentBidSuits[minor])
+                continue;
+            for (int fit = 9; fit <= 12; ++fit)
+                result.mAddMeaning(CMeaningBuilder()
+                                       .mTpMin(std::max(0, 40 - fit - partnerPoints))
+                                       .mLengthMin(minor, std::max(0, fit - partnerLength)));
+        }
         return;
     }
     if (call == BID(4, CLUBS) || (call == BID(5, CLUBS) && m_callCodeBack4 == MC_GERBER)) {

@@ -239,6 +239,16 @@ const TAgreementCase kStaymanCases[] = {
 INSTANTIATE_TEST_SUITE_P(Constr1, ChartAgreement, testing::ValuesIn(kConstr1Cases), test::AgreementCaseName);
 INSTANTIATE_TEST_SUITE_P(Stayman, ChartAgreement, testing::ValuesIn(kStaymanCases), test::AgreementCaseName);
 
+// The ace ask on a long minor fit: points and trumps together 40.
+// clang-format off
+const TAgreementCase kSlamCases[] = {
+    BothSayc("AceAskOnTenTrumpsWithThirteenPoints", "1D P 2C P 4C P", "Q9.5.KT32.AT8742", "4NT", "Constr1"),
+    BothSayc("AceAskOnNineTrumpsWithFourteenPoints", "1H P 2D P 4D P", "QT.T4.QJT75.AK64", "4NT", "Constr1"),
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Slam, ChartAgreement, testing::ValuesIn(kSlamCases), test::AgreementCaseName);
+
 } // namespace
 
 // An early pass made by a chart's own rule reads as that rule's range: the

@@ -163,8 +163,10 @@ bool CConstr1Reading::mRaise()
     switch (m_level) {
     case 2:
         if (s.m_opener == s.m_seat) {
+            // Over the opponents' bid the tree raises to two with up to 16
+            // points, short of its invitation.
             if (m_ownPoints < 14)
-                m_meaning.m_tpRange.m_max = 14;
+                m_meaning.m_tpRange.m_max = s.m_weMadeLastBid ? 14 : 16;
         } else {
             // As the tree raises: from 4 points, below its invitation (22
             // points together in a major, 23 in a minor, or a partnership

@@ -321,10 +321,12 @@ bool CReading::mOneNotrumpResponse()
             mCode(MC_NEW_SUIT);
             mLenMin(t, 4);
             if (level == 2) {
+                // A new suit below the own one up to 19 points, short of
+                // the jump shift.
                 if (t > m_o)
                     mTpMin(18);
                 else
-                    mTpMax(18);
+                    mTpMax(19);
             } else {
                 mTpMin(20);
                 if (m_own == BID(1, DIAMONDS) && call == BID(3, CLUBS))

@@ -249,6 +249,18 @@ const TAgreementCase kSlamCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Slam, ChartAgreement, testing::ValuesIn(kSlamCases), test::AgreementCaseName);
 
+// Opener's rebid: the raise to two over the opponents' bid up to 16
+// points, a lower new suit after partner's 1NT up to 19.
+// clang-format off
+const TAgreementCase kOpenRbdCases[] = {
+    {"CompetitiveRaiseOnFifteen", kSayc, "1C P 1S 1NT", "QJ75.K973.6.AQ95", "2S", "OpenRbd"},
+    {"CompetitiveRaiseOnSixteen", kSayc, "1D P 1S 2H", "AJ76.7.JT92.AQJ2", "2S", "OpenRbd"},
+    {"NewSuitOverOneNotrumpOnNineteen", kSayc, "P 1H P 1NT P", "A82.KQT75.AKT4.J", "2D", "OpenRbd"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(OpenRbd, ChartAgreement, testing::ValuesIn(kOpenRbdCases), test::AgreementCaseName);
+
 } // namespace
 
 // An early pass made by a chart's own rule reads as that rule's range: the

@@ -823,8 +823,10 @@ bool CReading::mOneLevelNatural()
         mShows(t);
         mLenMin(t, 4);
         mTpMax(19);
-        if (m_own == BID(1, DIAMONDS) && call == BID(2, CLUBS))
-            mLenMin(DIAMONDS, 4);
+        // Acol opens a four-card major and may rebid a four-card minor
+        // beside it.
+        if ((m_own == BID(1, DIAMONDS) && call == BID(2, CLUBS)) || (m_sys.mIsAcol() && m_o >= HEARTS))
+            mLenMin(m_o, 4);
         else
             mLenMin(m_o, 5);
         return mDone();

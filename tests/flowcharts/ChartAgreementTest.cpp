@@ -250,12 +250,15 @@ const TAgreementCase kSlamCases[] = {
 INSTANTIATE_TEST_SUITE_P(Slam, ChartAgreement, testing::ValuesIn(kSlamCases), test::AgreementCaseName);
 
 // Opener's rebid: the raise to two over the opponents' bid up to 16
-// points, a lower new suit after partner's 1NT up to 19.
+// points, a lower new suit after partner's 1NT up to 19, Acol's minor
+// rebid beside a four-card major.
 // clang-format off
 const TAgreementCase kOpenRbdCases[] = {
     {"CompetitiveRaiseOnFifteen", kSayc, "1C P 1S 1NT", "QJ75.K973.6.AQ95", "2S", "OpenRbd"},
     {"CompetitiveRaiseOnSixteen", kSayc, "1D P 1S 2H", "AJ76.7.JT92.AQJ2", "2S", "OpenRbd"},
     {"NewSuitOverOneNotrumpOnNineteen", kSayc, "P 1H P 1NT P", "A82.KQT75.AKT4.J", "2D", "OpenRbd"},
+    // Acol's four-card major with a four-card minor beside it.
+    {"AcolMinorRebidBesideFourHearts", kAcol, "P P 1H P 1S P", "6.Q753.A875.AQ76", "2C", "OpenRbd"},
 };
 // clang-format on
 

@@ -5,6 +5,8 @@
 #include "flowcharts/Overcall/OvercallMeanings.h"
 #include "model/Call.h"
 
+#include <algorithm>
+
 #include <vector>
 
 // What a call directly over the opening shows: Pass and 1NT over any
@@ -18,7 +20,7 @@ namespace {
 // The two-suiter of a Michaels cue-bid: the weak and the strong range.
 CMeaning Weak(CMeaning meaning)
 {
-    meaning.m_hcpRange = TRange(3, 10);
+    meaning.m_hcpRange = TRange(3, 11);
     meaning.m_tpRange.m_min = 5;
     return meaning;
 }
@@ -65,14 +67,27 @@ void COvercallSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
         result.m_meaningCode = MC_NOTRUMP;
         meaning.m_shownStrains[NOTRUMP] = true;
         meaning.m_hcpRange = TRange(16, 18);
-        if (m_openingStrain != NOTRUMP)
-            meaning.m_stopperRanges[m_openingStrain].m_min = 2;
         meaning.m_lengthRanges[CLUBS] = TRange(2, 5);
         meaning.m_lengthRanges[DIAMONDS] = TRange(2, 5);
         // A five-card major that ranks above the opening would have been bid.
         for (TSuit major = HEARTS; major <= SPADES; ++major)
             meaning.m_lengthRanges[major] = TRange(2, major > m_openingStrain ? 4 : 5);
-        result.mSetMeaning(meaning);
+        if (m_openingStrain == NOTRUMP) {
+            result.mSetMeaning(meaning);
+            return;
+        }
+        // The opener's suit stopped: a stopper that holds twice, or J-x-x-x
+        // or five cards; K-x or Q-x-x count a point towards the range.
+        const TSuit os = m_openingStrain;
+        CMeaning twice(meaning);
+        twice.m_stopperRanges[os].m_min = 2;
+        CMeaning long4(meaning);
+        long4.m_stopperRanges[os].m_min = 1;
+        long4.m_lengthRanges[os].m_min = 4;
+        CMeaning guarded(twice);
+        guarded.m_hcpRange = TRange(15, 15);
+        guarded.m_suitHcpRanges[os].m_min = 2;
+        SetAlternatives(result, {twice, long4, guarded});
         return;
     }
     if (opening >= BID(1, NOTRUMP)) {
@@ -97,9 +112,28 @@ void COvercallSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
             meaning.m_lengthRanges[s].m_min = 5;
             meaning.m_honourRanges[s].m_min = level == 1 ? 1 : 2;
         }
-        const int riskiness = mOvercallingRiskiness();
-        meaning.m_tpRange.m_min = level + (riskiness >= 1 ? 10 : riskiness == -2 ? 12 : 11);
-        result.mSetMeaning(meaning);
+        if (level == 1 && mOurs().mIsFourCardOvercallsOn()) {
+            const int riskiness = mOvercallingRiskiness();
+            meaning.m_tpRange.m_min = level + (riskiness >= 1 ? 10 : riskiness == -2 ? 12 : 11);
+            result.mSetMeaning(meaning);
+            return;
+        }
+        // The suit good enough by one of the ways the tree allows.
+        std::vector<CMeaning> alternatives;
+        for (const TOvercallValues& v : SimpleOvercallValues(s > m_openingStrain, mOvercallingRiskiness())) {
+            CMeaning way(meaning);
+            way.m_tpRange.m_min = std::max(v.m_points, v.m_hcp);
+            way.m_hcpRange.m_min = v.m_hcp;
+            way.m_lengthRanges[s].m_min = v.m_length;
+            if (v.m_maxLength > 0)
+                way.m_lengthRanges[s].m_max = v.m_maxLength;
+            way.m_suitHcpRanges[s].m_min = v.m_suitHcp;
+            way.m_honourRanges[s].m_min = v.m_honours;
+            alternatives.push_back(way);
+        }
+        if (alternatives.empty())
+            alternatives.push_back(meaning);
+        SetAlternatives(result, alternatives);
         return;
     }
     if (call == opening + 16)
@@ -122,8 +156,19 @@ void COvercallSnapshot::mInterpretDouble(CEngineCallInfo& result)
     CMeaning strong;
     strong.m_hcpRange.m_min = 16;
     strong.m_tpRange.m_min = 18;
+    // Too strong for an overcall: nine playing tricks and 18 points.
+    CMeaning tricks;
+    tricks.m_tricksX2Range.m_min = 18;
+    tricks.m_tpRange.m_min = 18;
+    // Without a five-card suit to bid outside their suit, the shape for the
+    // classic double or the notrump overcall: 15 HCP.
+    CMeaning noSuit;
+    noSuit.m_hcpRange.m_min = 15;
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        if (s != theirs)
+            noSuit.m_lengthRanges[s].m_max = 4;
     if (theirs == NOTRUMP || theirs == CMeaning::NO_STRAIN) {
-        result.mSetMeaning(strong);
+        SetAlternatives(result, {strong, tricks, noSuit});
         return;
     }
     CMeaning balanced;
@@ -133,7 +178,7 @@ void COvercallSnapshot::mInterpretDouble(CEngineCallInfo& result)
     balanced.m_stopperRanges[theirs].m_min = 2;
     CMeaning classic;
     classic.m_hcpRange.m_min = 10;
-    classic.m_tpRange.m_min = 13;
+    classic.m_tpRange.m_min = 12;
     for (TSuit s = CLUBS; s <= SPADES; ++s) {
         if (s == theirs)
             continue;
@@ -141,7 +186,7 @@ void COvercallSnapshot::mInterpretDouble(CEngineCallInfo& result)
         classic.m_shownStrains[s] = true;
     }
     classic.m_lengthRanges[theirs].m_max = 3;
-    SetAlternatives(result, {strong, balanced, classic});
+    SetAlternatives(result, {strong, balanced, classic, noSuit, tricks});
 }
 
 // The cue-bid of the opener's suit at the two level.
@@ -187,10 +232,13 @@ void COvercallSnapshot::mInterpretCueBid(CEngineCallInfo& result, CMeaning& mean
         SetAlternatives(result, {Weak(withDiamonds), Weak(withClubs), Strong(withDiamonds), Strong(withClubs)});
         return;
     }
+    // Nine playing tricks and 18 points, or 22 points.
+    CMeaning points(meaning);
+    points.m_tpRange.m_min = 22;
     meaning.m_tricksX2Range.m_min = 18;
     meaning.m_tpRange.m_min = 18;
     result.m_gameForcing = true;
-    result.mSetMeaning(meaning);
+    SetAlternatives(result, {meaning, points});
 }
 
 // Ghestem's two-suiters. The cue-bids are all Ghestem's (2C over 1C is
@@ -287,7 +335,15 @@ void COvercallSnapshot::mInterpretOtherBid(CEngineCallInfo& result, CMeaning& me
             ShowFive(meaning, {CLUBS, DIAMONDS});
         else
             ShowFive(meaning, {os == CLUBS ? DIAMONDS : CLUBS, HEARTS});
-        SetAlternatives(result, {Weak(meaning), Strong(meaning)});
+        // Any weak hand not vulnerable against vulnerable, 5 HCP vulnerable;
+        // below the strong one when the suits are too poor to overcall in.
+        CMeaning weak = Weak(meaning);
+        if (!m_weVulnerable && m_theyVulnerable)
+            weak.m_hcpRange.m_min = weak.m_tpRange.m_min = 0;
+        else if (m_weVulnerable)
+            weak.m_hcpRange.m_min = 5;
+        weak.m_hcpRange.m_max = 15;
+        SetAlternatives(result, {weak, Strong(meaning)});
         return;
     }
     mInterpretJumpOvercall(result, meaning, call);
@@ -313,8 +369,10 @@ void COvercallSnapshot::mInterpretJumpOvercall(CEngineCallInfo& result, CMeaning
         mInterpretWeakJump(result, meaning, s, BID_LEVEL(call));
         return;
     }
+    // Seven playing tricks and 18 points; with nine the strong cue bid,
+    // where it is played and the hand has the shape for it.
     result.m_secondCode = EXPLAIN_STRONG_JUMP_OVERCALL;
-    meaning.m_tricksX2Range = TRange(14, 17);
+    meaning.m_tricksX2Range.m_min = 14;
     meaning.m_tpRange.m_min = 18;
     result.mSetMeaning(meaning);
 }
@@ -323,8 +381,9 @@ void COvercallSnapshot::mInterpretJumpOvercall(CEngineCallInfo& result, CMeaning
 // partnership's preempting riskiness and the vulnerability.
 void COvercallSnapshot::mInterpretWeakJump(CEngineCallInfo& result, CMeaning& meaning, const TStrain& s, int level)
 {
-    meaning.m_hcpRange = TRange(4, 10);
-    meaning.m_tpRange.m_min = 7;
+    // Weak: at most 11 HCP, the suit's quality carrying the rest.
+    meaning.m_hcpRange = TRange(3, 11);
+    meaning.m_tpRange.m_min = 6;
     const int riskiness = mPreemptingRiskiness();
     if (level == 2) {
         meaning.m_lengthRanges[s] = TRange(6, 6);

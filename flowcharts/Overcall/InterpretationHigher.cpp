@@ -235,7 +235,17 @@ void COvercallSnapshot::mInterpretOverNotrump(CEngineCallInfo& result, CMeaning&
         result.m_meaningCode = MC_TAKEOUT_DOUBLE;
         result.m_secondCode = EXPLAIN_FOR_PENALTY;
         meaning.m_hcpRange.m_min = (low + 16) / 2;
-        result.mSetMeaning(meaning);
+        // Two HCP fewer with a strong six-card suit to run.
+        std::vector<CMeaning> alternatives{meaning};
+        for (TSuit s = CLUBS; s <= SPADES; ++s) {
+            CMeaning running(meaning);
+            running.m_hcpRange.m_min -= 2;
+            running.m_lengthRanges[s].m_min = 6;
+            running.m_honourRanges[s].m_min = 3;
+            running.m_suitHcpRanges[s].m_min = 6;
+            alternatives.push_back(running);
+        }
+        SetAlternatives(result, alternatives);
         return;
     }
 
@@ -394,7 +404,6 @@ void COvercallSnapshot::mInterpretOverWeakTwo(CEngineCallInfo& result, CMeaning&
         SetNotrumpOvercallShape(meaning, m_openingStrain);
         if (call == BID(2, NOTRUMP)) {
             meaning.m_hcpRange = TRange(16, 19);
-            meaning.m_tpRange = TRange(16, 19);
             meaning.m_stopperRanges[m_openingStrain].m_min = 2;
         } else {
             meaning.m_hcpRange = TRange(20, 22);
@@ -414,9 +423,14 @@ void COvercallSnapshot::mInterpretOverWeakTwo(CEngineCallInfo& result, CMeaning&
     } else if (call == opening + 16) {
         result.m_meaningCode = MC_OPPONENTS_SUIT_CUEBID;
         result.m_secondCode = EXPLAIN_GAME_FORCING_CUEBID;
-        meaning.m_tricksX2Range.m_min = 18;
-        meaning.m_tpRange.m_min = 20;
         result.m_gameForcing = true;
+        // 20 points, or nine playing tricks and 18.
+        CMeaning tricks(meaning);
+        tricks.m_tricksX2Range.m_min = 18;
+        tricks.m_tpRange.m_min = 18;
+        meaning.m_tpRange.m_min = 20;
+        SetAlternatives(result, {meaning, tricks});
+        return;
     } else if (call == BID(4, NOTRUMP)) {
         result.m_meaningCode = MC_ACE_ASK;
         result.m_secondCode = EXPLAIN_BLACKWOOD;
@@ -468,6 +482,12 @@ void COvercallSnapshot::mInterpretOverTwoLevel(CEngineCallInfo& result, CMeaning
             if (s != NOTRUMP)
                 meaning.m_lengthRanges[s].m_min = 6;
             SetTricksForLevel(meaning, level, m_weVulnerable);
+            // A trick more where the overcaller keeps a trick in hand over
+            // the strong opening; any number at the highest level the suit
+            // is bid at.
+            meaning.m_tricksX2Range.m_max += 2;
+            if (level == 5 || (level == 4 && s >= HEARTS))
+                meaning.m_tricksX2Range.m_max = CMeaning().m_tricksX2Range.m_max;
         }
     }
     result.mSetMeaning(meaning);
@@ -484,12 +504,18 @@ void COvercallSnapshot::mInterpretOverPreempt(CEngineCallInfo& result, CMeaning&
     } else if (call == DOUBLE) {
         result.m_meaningCode = MC_TAKEOUT_DOUBLE;
         result.m_secondCode = EXPLAIN_FOR_TAKEOUT;
-        meaning.m_tpRange.m_min = 15;
+        // The shape, with the points to act (14 over a first-seat preempt),
+        // or 18 HCP.
+        CMeaning strong(meaning);
+        strong.m_hcpRange.m_min = 18;
+        meaning.m_tpRange.m_min = m_numberOfCalls == 1 ? 14 : 15;
         for (TSuit s = CLUBS; s <= SPADES; ++s)
             meaning.m_lengthRanges[s] = TRange(3, 5);
         if (os >= HEARTS)
             meaning.m_lengthRanges[os == HEARTS ? SPADES : HEARTS] = TRange(4, 5);
         meaning.m_lengthRanges[os] = TRange(0, 2);
+        SetAlternatives(result, {meaning, strong});
+        return;
     } else if (mOurs().mIsMichaelsOn() && BID_STRAIN(call) == os) {
         result.m_meaningCode = MC_MICHAELS;
         result.m_secondCode = EXPLAIN_MICHAELS;
@@ -504,16 +530,22 @@ void COvercallSnapshot::mInterpretOverPreempt(CEngineCallInfo& result, CMeaning&
         const TStrain s = BID_STRAIN(call);
         result.m_meaningCode = MC_NEW_SUIT;
         meaning.m_shownStrains[s] = true;
-        if (BID_LEVEL(call) == 3) {
-            meaning.m_lengthRanges[s].m_min = 5;
-            meaning.m_tpRange.m_min = 15;
-            meaning.m_hcpRange.m_min = 13;
-        } else {
-            if (s != NOTRUMP)
-                meaning.m_lengthRanges[s].m_min = 6;
-            meaning.m_tpRange.m_min = 16;
-            meaning.m_hcpRange.m_min = 12;
+        if (s != NOTRUMP) {
+            // The points to act (13 with six cards, 15, or 14 over a
+            // first-seat preempt) and a suit for the level: five cards at
+            // the three level, at the four six with 15 points or seven.
+            const bool threeLevel = BID_LEVEL(call) == 3;
+            CMeaning shorter(meaning);
+            shorter.m_lengthRanges[s].m_min = threeLevel ? 5 : 6;
+            shorter.m_tpRange.m_min = threeLevel && m_numberOfCalls == 1 ? 14 : 15;
+            CMeaning longer(meaning);
+            longer.m_lengthRanges[s].m_min = threeLevel ? 6 : 7;
+            longer.m_tpRange.m_min = 13;
+            SetAlternatives(result, {shorter, longer});
+            return;
         }
+        meaning.m_tpRange.m_min = 16;
+        meaning.m_hcpRange.m_min = 12;
     }
     result.mSetMeaning(meaning);
 }

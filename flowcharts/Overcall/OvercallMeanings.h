@@ -29,4 +29,22 @@ std::vector<CMeaning> TwoLevelWeakJumps(const CMeaning& base, const TSuit& suit,
 std::vector<CMeaning> ThreeLevelWeakJumps(const CMeaning& base, const TSuit& suit, int riskiness, bool weVulnerable,
                                           bool lowerThanOpening);
 
+// One way a suit is good enough for a simple overcall over a one-level
+// opening: the fewest total points, the fewest HCP (less the short honours'),
+// the fewest and most cards in the suit (0: no limit) and the fewest HCP and
+// honours in it.
+struct TOvercallValues {
+    int m_points = 0;
+    int m_hcp = 0;
+    int m_length = 5;
+    int m_maxLength = 0;
+    int m_suitHcp = 0;
+    int m_honours = 0;
+};
+
+// Every way the suit may be good enough, by the level (one when the suit
+// ranks above the opening's) and the overcalling riskiness (-2..2); empty
+// outside that range.
+std::vector<TOvercallValues> SimpleOvercallValues(bool oneLevel, int riskiness);
+
 } // namespace overcall

@@ -104,7 +104,8 @@ constexpr auto kOvercallNodes = MakeTree<F>({
     Decision("WeakTwo3", &F::mWeakTwo3Test, "WeakTwo4", "DoubleOrPass", "A five-card suit to overcall in?"),
     Decision("WeakTwo4", &F::mWeakTwo4Test, "WeakTwo5", "Pass",
              "Good enough to overcall at this level and riskiness?"),
-    Decision("WeakTwo5", &F::mWeakTwo5Test, "OrvikSimpleOvercall", "WeakTwo6", "Fewer than seven playing tricks?"),
+    Decision("WeakTwo5", &F::mWeakTwo5Test, "OrvikSimpleOvercall", "WeakTwo6",
+             "Fewer than seven playing tricks, or fewer than 18 points?"),
     Decision("WeakTwo6", &F::mWeakTwo6Test, "WeakTwo7", "Dbl", "A six-card suit?"),
     Decision("WeakTwo7", &F::mWeakTwo7Test, "CueBid", "JumpOvercall", "20 points or nine playing tricks?"),
 

@@ -132,9 +132,10 @@ bool COvercallFlowchart::mWeakTwo4Test(const CChartContext&)
     return (honours >= 3 || suitHcp >= 6) && (a + r >= 14 || tp + r >= 16);
 }
 
+// Seven playing tricks make a strong jump or cue bid only with 18 points.
 bool COvercallFlowchart::mWeakTwo5Test(const CChartContext&)
 {
-    return m_playingTricksX2 < 14;
+    return m_playingTricksX2 < 14 || m_totalPoints < 18;
 }
 
 bool COvercallFlowchart::mWeakTwo6Test(const CChartContext&)

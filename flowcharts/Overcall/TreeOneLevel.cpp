@@ -1,9 +1,13 @@
 #include "flowcharts/Overcall/Overcall.h"
 
+#include "flowcharts/Overcall/OvercallMeanings.h"
 #include "model/Call.h"
 
 // The sorting of the openings, the nodes over one of a suit, and the leaves
 // the other subtrees share with them.
+
+using overcall::SimpleOvercallValues;
+using overcall::TOvercallValues;
 
 namespace {
 
@@ -223,8 +227,9 @@ bool COvercallFlowchart::m1X3Test(const CChartContext&)
 
 bool COvercallFlowchart::m1X5Test(const CChartContext&)
 {
+    // Seven playing tricks make a strong jump only with its 18 points.
     if (!mOurs().mIsWeakJumpOvercallsOn())
-        return m_playingTricksX2 < 14;
+        return m_playingTricksX2 < 14 || m_totalPoints < 18;
     if (mHasNoSuitAndShortUnbidMajor())
         return true;
     return m_totalPoints < 18 || m_playingTricksX2 < 18;
@@ -238,27 +243,14 @@ bool COvercallFlowchart::m1X4Test(const CChartContext&)
         mIsMichaelsHand(mIsUnfavourable() ? 7 : 6, mIsFavourable() ? 10 : 11))
         return false;
     const int a = mHcpLessShortHonours(true);
-    const int r = mOvercallingRiskiness();
     const int length = m_overcallSuitLength;
-    const int suitHcp = m_hcpBySuit[m_overcallSuit];
-    const int honours = m_honourCounts[m_overcallSuit];
-    if (m_overcallSuit > m_openingStrain) {
-        return (m_totalPoints + r >= 13 && length >= 5) || (a + r >= 10 && length >= 6) ||
-               (a + r == 10 && length == 5 && suitHcp >= 5) || (a + r == 11 && length == 5 && honours >= 2) ||
-               (a + r == 12 && length >= 5);
-    }
-    if (r == -2) {
-        return (m_totalPoints >= 16 && length >= 5) ||
-               (m_totalPoints >= 15 && length >= 5 && suitHcp >= 2 && honours >= 2) ||
-               (a >= 13 && length >= 6 && suitHcp >= 2) || (a >= 14 && length == 5 && suitHcp >= 1);
-    }
-    if (r < -2 || r > 2)
-        return false;
-    return (m_totalPoints >= 15 && length >= 5) ||
-           (m_totalPoints >= 14 && length >= 5 && suitHcp >= 2 && honours >= 2) ||
-           (a >= 11 && length >= 6 && suitHcp >= 2) || (a >= 11 && length == 5 && suitHcp >= 7 && honours >= 3) ||
-           (a >= 12 && length == 5 && suitHcp >= 2 && honours >= 2) || (a >= 13 && length == 5 && suitHcp >= 1) ||
-           (a >= 10 && length >= 6 && suitHcp >= 6);
+    const TSuit s = m_overcallSuit;
+    for (const TOvercallValues& v : SimpleOvercallValues(s > m_openingStrain, mOvercallingRiskiness()))
+        if (m_totalPoints >= v.m_points && a >= v.m_hcp && length >= v.m_length &&
+            (v.m_maxLength == 0 || length <= v.m_maxLength) && m_hcpBySuit[s] >= v.m_suitHcp &&
+            m_honourCounts[s] >= v.m_honours)
+            return true;
+    return false;
 }
 
 TCall COvercallFlowchart::mOrvikSimpleOvercall(const CChartContext&)

@@ -128,4 +128,31 @@ std::vector<CMeaning> ThreeLevelWeakJumps(const CMeaning& base, const TSuit& sui
     return all;
 }
 
+std::vector<TOvercallValues> SimpleOvercallValues(bool oneLevel, int riskiness)
+{
+    if (riskiness < -2 || riskiness > 2)
+        return {};
+    if (oneLevel) {
+        // The riskiness adds to the values.
+        const int r = riskiness;
+        return {{.m_points = 13 - r},
+                {.m_hcp = 10 - r, .m_length = 6},
+                {.m_hcp = 10 - r, .m_maxLength = 5, .m_suitHcp = 5},
+                {.m_hcp = 11 - r, .m_maxLength = 5, .m_honours = 2},
+                {.m_hcp = 12 - r}};
+    }
+    if (riskiness == -2)
+        return {{.m_points = 16},
+                {.m_points = 15, .m_suitHcp = 2, .m_honours = 2},
+                {.m_hcp = 13, .m_length = 6, .m_suitHcp = 2},
+                {.m_hcp = 14, .m_maxLength = 5, .m_suitHcp = 1}};
+    return {{.m_points = 15},
+            {.m_points = 14, .m_suitHcp = 2, .m_honours = 2},
+            {.m_hcp = 11, .m_length = 6, .m_suitHcp = 2},
+            {.m_hcp = 11, .m_maxLength = 5, .m_suitHcp = 7, .m_honours = 3},
+            {.m_hcp = 12, .m_maxLength = 5, .m_suitHcp = 2, .m_honours = 2},
+            {.m_hcp = 13, .m_maxLength = 5, .m_suitHcp = 1},
+            {.m_hcp = 10, .m_length = 6, .m_suitHcp = 6}};
+}
+
 } // namespace overcall

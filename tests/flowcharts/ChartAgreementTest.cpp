@@ -281,3 +281,30 @@ const TAgreementCase kEarlyPassCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(EarlyPass, ChartAgreement, testing::ValuesIn(kEarlyPassCases), test::AgreementCaseName);
+
+// Overcalls: the readings say what the tree bids (the notrump range counting
+// a guard, a length stopper, every way a suit is good enough, the double
+// without a suit, the cue bid on points, weak two-suiters and jumps a point
+// stronger), and seven playing tricks jump only with the strong jump's
+// points.
+// clang-format off
+const TAgreementCase kOvercallCases[] = {
+    {"NotrumpOnFifteenWithAGuard", kSayc, "1H", "T5.Q87.KJ5.AKQT3", "1NT", "Overcall"},
+    {"NotrumpWithALengthStopper", kSayc, "P P 1D", "KQ.KJ8.T9643.AK5", "1NT", "Overcall"},
+    {"SevenTricksWithoutTheValuesOvercall", kTwoOverOne, "P 1H", "J42.-.AKJT9742.Q7", "2D", "Overcall"},
+    {"OneLevelOnTheSuitsHonours", kSayc, "1C", "A3.JT6.KQ974.T97", "1D", "Overcall"},
+    {"TwoLevelOnThirteenHcp", kSayc, "P 1H", "AQT3.73.A9.K9842", "2C", "Overcall"},
+    {"DoubleOnFifteenWithoutASuit", kSayc, "P P 1S", "KQ32.A654.6.AQ73", "X", "Overcall"},
+    {"DoubleWithNineTricks", kSayc, "1H", "6.T.AKQJ3.AJT932", "X", "Overcall"},
+    {"TakeoutDoubleOnFourFourFourOne", kSayc, "1C", "Q984.KJ95.A865.8", "X", "Overcall"},
+    {"StrongCueBidOnPoints", kTwoOverOne, "1C", "AKQ4.AKQJ.J984.7", "2C", "Overcall"},
+    {"WeakJumpOnElevenHcp", kSayc, "P P P 1C", "J87.853.AQJT94.K", "2D", "Overcall"},
+    {"WeakMichaelsOnElevenHcp", kSayc, "P P 1H", "KJ7642.82.AKT95.-", "2H", "Overcall"},
+    {"UnusualNotrumpAtFavourable", kSayc, "1H", "9.T3.T9853.98753", "2NT", "Overcall", false, true},
+    {"SimpleOvercallOfAWeakTwoBelowTheJumpsPoints", kTwoOverOne, "P 2D", "976.AJ.42.AKQJ85", "3C", "Overcall"},
+    {"SuitOverAPreemptOnThirteenPoints", kSayc, "3D", "JT832.KQJT52.Q3.-", "3H", "Overcall"},
+    {"SuitOverAStrongClubAtItsTricks", kSayc, "P 2C", "T.JT9.AJT96532.7", "2D", "Overcall"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Overcall, ChartAgreement, testing::ValuesIn(kOvercallCases), test::AgreementCaseName);

@@ -106,8 +106,12 @@ const TOvercallCase kOneLevelCases[] = {
     // not on the six hearts it is made in.
     {.m_label = "WeakJumpJudgedOnTheLongestSuit", .m_auction = "1S", .m_hand = "8765432.KQ5432..", .m_call = "3H",
      .m_path = OneLevel("yynnny"), .m_ours = kWeakJumps},
-    {.m_label = "SevenSpadesWithoutWeakJumpsJump", .m_auction = "1H", .m_hand = "AKQ9432.K32.32.2", .m_call = "2S",
-     .m_path = OneLevel("ynyn"), .m_tricksX2 = 17},
+    // Seven playing tricks without the strong jump's 18 points: a simple
+    // overcall, here game in the long major.
+    {.m_label = "SevenSpadesWithoutTheJumpsPointsBidGame", .m_auction = "1H", .m_hand = "AKQ9432.K32.32.2",
+     .m_call = "4S", .m_path = OneLevel("yyy"), .m_tricksX2 = 17},
+    {.m_label = "SevenSpadesWithTheJumpsPointsJump", .m_auction = "1H", .m_hand = "AKQ9432.K32.A2.2", .m_call = "2S",
+     .m_path = OneLevel("ynyn")},
 };
 
 const TOvercallCase kNotrumpCases[] = {
@@ -166,6 +170,9 @@ const TOvercallCase kHigherCases[] = {
      .m_path = "nnnnnnyy", .m_tricksX2 = 14},
     {.m_label = "OverAWeakTwoTwoNotrump", .m_auction = "2S", .m_hand = "K2.AQJ32.KQ2.J32", .m_call = "2NT",
      .m_path = "nnnyy", .m_theirs = kWeakTwos},
+    // Seven playing tricks without 18 points overcall simply.
+    {.m_label = "OverAWeakTwoSevenTricksOvercallSimply", .m_auction = "2D", .m_hand = "976.AJ.42.AKQJ85",
+     .m_call = "3C", .m_path = "nnnynnnnyyy", .m_theirs = kWeakTwos},
     {.m_label = "OverAWeakTwoThreeNotrump", .m_auction = "2H", .m_hand = "AQJ2.AK.KQ32.Q32", .m_call = "3NT",
      .m_path = "nnnyny", .m_theirs = kWeakTwos},
     {.m_label = "OverAStrongTwoThreeSuitedDouble", .m_auction = "2C", .m_hand = "AQ32.KQ32.KJ32.2", .m_call = "X",

@@ -4,6 +4,9 @@
 #include "bidding/MeaningCodes.h"
 #include "model/Call.h"
 
+#include <algorithm>
+#include <vector>
+
 // What a call of a player whose partner has only passed shows. The rules are
 // tried in order and the first that has something to say about the call
 // gives the reading: the defence to Flannery, pass, the rebids after an own
@@ -83,6 +86,43 @@ void CSoloSnapshot::mReadPass(CEngineCallInfo& result) const
         CMeaning belowTheLevel(strong);
         belowTheLevel.m_tpRange.m_max = points - 1;
         result.mAddMeaning(belowTheLevel);
+    }
+}
+
+// A simple overcall in the first round: every way the tree finds the long
+// suit worth an overcall at its level, as bold as the overcalling riskiness.
+void CSoloSnapshot::mReadSimpleOvercall(CEngineCallInfo& result, const CMeaning& base, const TSuit& suit,
+                                        int level) const
+{
+    const int r = mRiskiness();
+    struct TWay {
+        int m_length;
+        int m_hcp;
+        int m_points;
+        int m_honours;
+        int m_tricksX2;
+    };
+    std::vector<TWay> ways;
+    if (level <= 2)
+        ways = {{6, 8, 0, 0, 0}, {6, level + 9 - r, 0, 0, 0}, {5, level + 9 - r, 0, 2, 0}, {5, 0, 15 - r, 0, 0}};
+    else if (level == 3)
+        ways = {{6, 0, 0, 0, 10}, {7, 10 - r, 0, 2, 0}, {6, 12 - r, 0, 0, 0}, {6, 0, 16 - r, 0, 0},
+                {5, 0, 18 - r, 3, 0}};
+    else
+        ways = {{7, 0, 0, 0, 13}, {6, 17 - r, 0, 3, 0}, {6, 0, 20 - r, 0, 0}};
+    bool first = true;
+    for (const TWay& w : ways) {
+        CMeaning way(base);
+        way.m_lengthRanges[suit].m_min = w.m_length;
+        way.m_hcpRange.m_min = std::max(w.m_hcp, 0);
+        way.m_tpRange.m_min = std::max({w.m_points, w.m_hcp, 0});
+        way.m_honourRanges[suit].m_min = w.m_honours;
+        way.m_tricksX2Range.m_min = w.m_tricksX2;
+        if (first)
+            result.mSetMeaning(way);
+        else
+            result.mAddMeaning(way);
+        first = false;
     }
 }
 
@@ -465,9 +505,28 @@ bool CSoloSnapshot::mReadLaterCallAfterPasses(CEngineCallInfo& result, const TCa
     } else if (IsNotrumpBid(call)) {
         // States nothing.
     } else if (IsSuitBid(call)) {
-        ShowSuit(meaning, BID_STRAIN(call), 6);
-        meaning.m_tpRange.m_min = 10;
+        // Ten points, or the high cards and length of a suit worth bidding
+        // (13 together), or a suit of four and a half playing tricks.
+        const TSuit suit = BID_STRAIN(call);
+        ShowSuit(meaning, suit, 6);
         SetCodes(result, MC_SIMPLE_OVERCALL, EXPLAIN_NATURAL);
+        std::vector<CMeaning> alternatives;
+        CMeaning points(meaning);
+        points.m_tpRange.m_min = 10;
+        alternatives.push_back(points);
+        for (int length = 6; length <= 8; ++length) {
+            CMeaning highCards(meaning);
+            highCards.m_lengthRanges[suit].m_min = length;
+            highCards.m_hcpRange.m_min = 13 - length;
+            alternatives.push_back(highCards);
+        }
+        CMeaning tricks(meaning);
+        tricks.m_tricksX2Range.m_min = 9;
+        alternatives.push_back(tricks);
+        result.mSetMeaning(alternatives.front());
+        for (size_t i = 1; i < alternatives.size(); ++i)
+            result.mAddMeaning(alternatives[i]);
+        return true;
     } else if (call == DOUBLE) {
         if (m_lastBid >= BID(3, NOTRUMP) || mUnbidCount() < 2) {
             SetCodes(result, MC_PENALTY_DOUBLE, EXPLAIN_FOR_PENALTY);
@@ -524,10 +583,9 @@ bool CSoloSnapshot::mReadFirstCall(CEngineCallInfo& result, const TCall& call)
         const int level = BID_LEVEL(call);
         meaning.m_shownStrains[suit] = true;
         if (call < m_lastBid + 16) {
-            meaning.m_tpRange.m_min = level + 11;
-            meaning.m_hcpRange.m_min = level + 8;
-            meaning.m_lengthRanges[suit].m_min = level < 3 ? 5 : level + 3;
             SetCodes(result, MC_SIMPLE_OVERCALL, EXPLAIN_NATURAL);
+            mReadSimpleOvercall(result, meaning, suit, level);
+            return true;
         } else if (call < BID(4, HEARTS)) {
             meaning.m_hcpRange = TRange(3, 10);
             meaning.m_tpRange = TRange(7, 12);
@@ -542,23 +600,26 @@ bool CSoloSnapshot::mReadFirstCall(CEngineCallInfo& result, const TCall& call)
         if (m_lastBid >= BID(3, NOTRUMP)) {
             SetCodes(result, MC_PENALTY_DOUBLE, EXPLAIN_FOR_PENALTY);
         } else {
+            // A three-suiter too strong to pass: four cards in each unbid
+            // suit and HCP by the level of the last bid.
+            CMeaning threeSuiter;
+            mUnbidSuitsAtLeast(threeSuiter, 4);
+            threeSuiter.m_hcpRange.m_min = BID_LEVEL(m_lastBid) + 9;
             if (mUnbidCount() == 4) {
                 meaning.m_lengthRanges[CLUBS].m_min = 2;
                 meaning.m_lengthRanges[DIAMONDS].m_min = 2;
             } else {
-                mUnbidSuitsAtLeast(meaning, 4);
+                mUnbidSuitsAtLeast(meaning, mUnbidCount() == 3 ? 3 : 4);
             }
             // The points the tree asks for the double, by the level at
             // which partner answers in the first unbid suit.
-            const TSuit first = mLowestUnbidSuit();
-            const TStrain answer = first >= 0 ? first : NOTRUMP;
-            if (BID(2, answer) >= m_lowestLegalBid)
-                meaning.m_tpRange.m_min = 11;
-            else if (BID(3, answer) >= m_lowestLegalBid)
-                meaning.m_tpRange.m_min = 15;
-            else
-                meaning.m_tpRange.m_min = 20;
+            const int points = mTakeoutDoublePoints();
+            meaning.m_tpRange.m_min = points >= 0 ? points : 20;
             SetCodes(result, MC_TAKEOUT_DOUBLE, EXPLAIN_FOR_TAKEOUT);
+            result.mSetMeaning(meaning);
+            if (mUnbidCount() < 4 && m_lastBid <= BID(2, SPADES))
+                result.mAddMeaning(threeSuiter);
+            return true;
         }
     } else {
         return false;

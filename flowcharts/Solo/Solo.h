@@ -47,6 +47,8 @@ protected:
     bool mOpponentsFlannery() const;
     // The minimum total points of a two-suited call: 3, or 5 vulnerable.
     int mTwoSuiterMinimum() const { return m_weVulnerable ? 5 : 3; }
+    // The partnership's overcalling riskiness (-2..2).
+    int mRiskiness() const { return m_myProfile->m_overcallingRiskiness; }
     // The total points a takeout double needs at the level partner must
     // answer in the lowest unbid suit (11 at the two level, 15 at the three,
     // 20 at the four), -1 when there is no unbid suit to double for or it
@@ -71,6 +73,7 @@ private:
     bool mReadLaterCallAfterPasses(CEngineCallInfo& result, const TCall& call);
     bool mReadFirstCall(CEngineCallInfo& result, const TCall& call);
     void mReadPass(CEngineCallInfo& result) const;
+    void mReadSimpleOvercall(CEngineCallInfo& result, const CMeaning& base, const TSuit& suit, int level) const;
     void mReadSandwichNotrump(CEngineCallInfo& result) const;
     // Every unbid suit at least that long.
     void mUnbidSuitsAtLeast(CMeaning& meaning, int length) const;
@@ -165,7 +168,6 @@ private:
     bool mUnbidSuitUpTo(int length, const TCall& highest) const;
     // The high-card points of a singleton king, queen or jack.
     int mSingletonHonourPoints() const;
-    int mRiskiness() const { return m_myProfile->m_overcallingRiskiness; }
     // The suit the player has shown: the first from clubs whose shown
     // length is at least three, -1 when none.
     TSuit mShownSuit() const;

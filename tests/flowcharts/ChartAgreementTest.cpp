@@ -308,3 +308,17 @@ const TAgreementCase kOvercallCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Overcall, ChartAgreement, testing::ValuesIn(kOvercallCases), test::AgreementCaseName);
+
+// Partner has passed throughout: the readings say what the tree bids (the
+// takeout double with three cards in each of three unbid suits, every way
+// the long suit is worth an overcall, the passed hand's suit on high cards
+// and length).
+// clang-format off
+const TAgreementCase kSoloCases[] = {
+    {"TakeoutDoubleWithThreeCardSupport", kSayc, "1S P 1NT", "QT.J73.KQ96.A732", "X", "Solo"},
+    {"ThreeLevelOvercallOnTheSuitsTricks", kSayc, "1S P 2S", "43.T4.953.AKJ943", "3C", "Solo"},
+    {"PassedHandSuitOnHighCardsAndLength", kSayc, "P 1S P 1NT P P", "953.4.A87643.QJ3", "2D", "Solo"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Solo, ChartAgreement, testing::ValuesIn(kSoloCases), test::AgreementCaseName);

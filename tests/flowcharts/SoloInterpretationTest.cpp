@@ -73,11 +73,11 @@ const TSoloReading kFirstCallCases[] = {
     {.m_label = "Pass", .m_dealer = EAST, .m_auction = "1H:1", .m_call = "P", .m_code = 0,
      .m_alternatives = {"", "TP 15-37 C 0-2", "TP 15-37 D 0-2", "TP 15-37 S 0-2"}},
     {.m_label = "OneSpade", .m_dealer = EAST, .m_auction = "1H:1", .m_call = "1S", .m_code = 20,
-     .m_alternatives = {"TP 12-37 HCP 9-37 S 5-13 shown S"}},
+     .m_alternatives = {"TP 8-37 HCP 8-37 S 6-13 shown S", "TP 10-37 HCP 10-37 S 6-13 shown S", "TP 10-37 HCP 10-37 S 5-13 Shon 2-5 shown S", "TP 15-37 S 5-13 shown S"}},
     {.m_label = "TwoSpadesJump", .m_dealer = EAST, .m_auction = "1H:1", .m_call = "2S", .m_code = 21, .m_secondCode = 61,
      .m_alternatives = {"TP 7-12 HCP 3-10 S 6-13 shown S"}},
     {.m_label = "TwoClubs", .m_dealer = EAST, .m_auction = "1H:1", .m_call = "2C", .m_code = 20,
-     .m_alternatives = {"TP 13-37 HCP 10-37 C 5-13 shown C"}},
+     .m_alternatives = {"TP 8-37 HCP 8-37 C 6-13 shown C", "TP 11-37 HCP 11-37 C 6-13 shown C", "TP 11-37 HCP 11-37 C 5-13 Chon 2-5 shown C", "TP 15-37 C 5-13 shown C"}},
     {.m_label = "ThreeClubsJump", .m_dealer = EAST, .m_auction = "1H:1", .m_call = "3C", .m_code = 21, .m_secondCode = 61,
      .m_alternatives = {"TP 7-12 HCP 3-10 C 7-13 shown C"}},
     {.m_label = "FourSpades", .m_dealer = EAST, .m_auction = "1H:1", .m_call = "4S", .m_code = 0,
@@ -85,9 +85,9 @@ const TSoloReading kFirstCallCases[] = {
     {.m_label = "OneNotrump", .m_dealer = EAST, .m_auction = "1H:1", .m_call = "1NT", .m_code = 8,
      .m_alternatives = {"HCP 16-37"}},
     {.m_label = "TakeoutDouble", .m_dealer = EAST, .m_auction = "1H:1", .m_call = "X", .m_code = 24, .m_secondCode = 5,
-     .m_alternatives = {"TP 11-37 C 4-13 D 4-13 S 4-13"}},
+     .m_alternatives = {"TP 11-37 C 3-13 D 3-13 S 3-13", "HCP 10-37 C 4-13 D 4-13 S 4-13"}},
     {.m_label = "TakeoutDoubleOfThreeHearts", .m_dealer = EAST, .m_auction = "3H:1", .m_call = "X", .m_code = 24,
-     .m_secondCode = 5, .m_alternatives = {"TP 20-37 C 4-13 D 4-13 S 4-13"}},
+     .m_secondCode = 5, .m_alternatives = {"TP 20-37 C 3-13 D 3-13 S 3-13"}},
     {.m_label = "DoubleOfThreeNotrumpIsForPenalty", .m_dealer = EAST, .m_auction = "3NT", .m_call = "X", .m_code = 25,
      .m_secondCode = 8, .m_alternatives = {""}},
     {.m_label = "SandwichNotrump", .m_dealer = WEST, .m_auction = "1C:1 P 1H", .m_call = "1NT", .m_code = 129,
@@ -114,7 +114,7 @@ const TSoloReading kForumDCases[] = {
      .m_alternatives = {"TP 11-37 C 6-13 shown C"}, .m_slots = kForumD},
     // No row for the double there: the first call's takeout double.
     {.m_label = "DoubleWithoutARow", .m_dealer = WEST, .m_auction = "1H:1 P 2C", .m_call = "X", .m_code = 24,
-     .m_secondCode = 5, .m_alternatives = {"TP 11-37 D 4-13 S 4-13"}, .m_slots = kForumD},
+     .m_secondCode = 5, .m_alternatives = {"TP 11-37 D 4-13 S 4-13", "HCP 11-37 D 4-13 S 4-13"}, .m_slots = kForumD},
     {.m_label = "OverARaiseOfAMinor", .m_dealer = WEST, .m_auction = "1D:1 P 2D:3", .m_call = "X", .m_code = 146,
      .m_secondCode = 176, .m_forcing = true, .m_alternatives = {"TP 3-37 H 5-13 S 5-13"}, .m_slots = kForumD},
 };
@@ -148,7 +148,7 @@ const TSoloReading kLaterCases[] = {
     {.m_label = "BalancingSuit", .m_dealer = SOUTH, .m_auction = "P 1H:1 P P", .m_call = "1S", .m_code = 0,
      .m_alternatives = {"TP 9-37 S 5-13 shown S"}},
     {.m_label = "DelayedSuitBid", .m_dealer = SOUTH, .m_auction = "P 1H:1 P 2H:3", .m_call = "2S", .m_code = 20,
-     .m_alternatives = {"TP 10-37 S 6-13 shown S"}},
+     .m_alternatives = {"TP 10-37 S 6-13 shown S", "HCP 7-37 S 6-13 shown S", "HCP 6-37 S 7-13 shown S", "HCP 5-37 S 8-13 shown S", "PtX2 9-26 S 6-13 shown S"}},
 };
 // clang-format on
 

@@ -36,9 +36,7 @@ const std::vector<std::string> kCleanCharts = {
 };
 
 // The partnerships the deals are bid with: each side's system, the
-// riskiness of both, and further convention slots. (At riskiness -1 and -2
-// the opening chart passes shapely hands of 14 points and more, which an
-// early pass does not show: those runs are not clean yet. A Precision
+// riskiness of both, and further convention slots. (A Precision
 // partnership with a 12-14 1NT passes a balanced 11-count, which its pass
 // does not show either, and the answer to the relay after 1C-1NT believes
 // the pass: the Precision runs play other ranges.)
@@ -74,6 +72,8 @@ const TRun kRuns[] = {
     {"PRECISION", "SAYC", 2,
      {{0, "FOUR_FOUR_FOUR_ONE", "IMPOSSIBLE_NEGATIVE_TWO_NT"}, {0, "TRANSFER_STAYMAN", "IS_ON"},
       {0, "ONE_NT_OPENING_RANGE", "ONE_NT_13_15"}}},
+    {"SAYC", "ACOL", -1, {}},
+    {"TWO_OVER_ONE", "FORUM_D", -2, {}},
     {"SAYC", "PRECISION", 1,
      {{1, "FOUR_FOUR_FOUR_ONE", "UNUSUAL_POSITIVE"}, {1, "ONE_NT_OPENING_RANGE", "ONE_NT_10_12"},
       {1, "GAMMA_TRUMP_ASK", "IS_ON"}, {1, "EPSILON_CONTROL_ASK", "IS_ON"}}},

@@ -369,12 +369,15 @@ void COvercallSnapshot::mInterpretJumpOvercall(CEngineCallInfo& result, CMeaning
         mInterpretWeakJump(result, meaning, s, BID_LEVEL(call));
         return;
     }
-    // Seven playing tricks and 18 points; with nine the strong cue bid,
-    // where it is played and the hand has the shape for it.
+    // Seven playing tricks and 18 points (with nine the strong cue bid,
+    // where it is played and the hand has the shape for it), or seven
+    // playing tricks in a long suit without a simple overcall's values.
     result.m_secondCode = EXPLAIN_STRONG_JUMP_OVERCALL;
     meaning.m_tricksX2Range.m_min = 14;
+    CMeaning longSuit(meaning);
+    longSuit.m_tpRange.m_max = 17;
     meaning.m_tpRange.m_min = 18;
-    result.mSetMeaning(meaning);
+    SetAlternatives(result, {meaning, longSuit});
 }
 
 // A weak jump: its length by the level, its suit quality by the

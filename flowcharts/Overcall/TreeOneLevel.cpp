@@ -225,11 +225,12 @@ bool COvercallFlowchart::m1X3Test(const CChartContext&)
     return m_overcallSuitLength >= 5;
 }
 
-bool COvercallFlowchart::m1X5Test(const CChartContext&)
+bool COvercallFlowchart::m1X5Test(const CChartContext& context)
 {
-    // Seven playing tricks make a strong jump only with its 18 points.
+    // Seven playing tricks make a strong jump with its 18 points, or with a
+    // long suit the simple overcall's values do not reach.
     if (!mOurs().mIsWeakJumpOvercallsOn())
-        return m_playingTricksX2 < 14 || m_totalPoints < 18;
+        return m_playingTricksX2 < 14 || (m_totalPoints < 18 && m1X4Test(context));
     if (mHasNoSuitAndShortUnbidMajor())
         return true;
     return m_totalPoints < 18 || m_playingTricksX2 < 18;

@@ -91,7 +91,7 @@ const TOvercallReading kOneOfASuit[] = {
      .m_explanation = 44, .m_forcing = true,
      .m_alternatives = {"TP 5-37 HCP 3-15 C 5-13 D 5-13 shown C D", "HCP 16-37 C 5-13 D 5-13 shown C D"}},
     {.m_label = "StrongJumpOvercall", .m_auction = "1H", .m_call = "2S", .m_code = 21, .m_explanation = 62,
-     .m_alternatives = {"TP 18-37 PtX2 14-26 S 6-13 shown S"}},
+     .m_alternatives = {"TP 18-37 PtX2 14-26 S 6-13 shown S", "TP 0-17 PtX2 14-26 S 6-13 shown S"}},
     {.m_label = "WeakJumpToTwoSixCards", .m_auction = "1H", .m_call = "2S", .m_ours = kWeakJumps, .m_code = 21,
      .m_explanation = 61, .m_alternatives = {"TP 6-37 HCP 3-11 S 6-6 Shcp 3-10 Shon 2-5 shown S"}},
     {.m_label = "WeakJumpToThreeInALowerSuit", .m_auction = "1D", .m_call = "3C", .m_ours = kWeakJumps,

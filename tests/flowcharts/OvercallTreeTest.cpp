@@ -110,6 +110,8 @@ const TOvercallCase kOneLevelCases[] = {
     // overcall, here game in the long major.
     {.m_label = "SevenSpadesWithoutTheJumpsPointsBidGame", .m_auction = "1H", .m_hand = "AKQ9432.K32.32.2",
      .m_call = "4S", .m_path = OneLevel("yyy"), .m_tricksX2 = 17},
+    {.m_label = "EightSpadesBelowTheOvercallsValuesJump", .m_auction = "1C", .m_hand = "AQJT9862.82.3.64",
+     .m_call = "2S", .m_path = OneLevel("ynyn")},
     {.m_label = "SevenSpadesWithTheJumpsPointsJump", .m_auction = "1H", .m_hand = "AKQ9432.K32.A2.2", .m_call = "2S",
      .m_path = OneLevel("ynyn")},
 };

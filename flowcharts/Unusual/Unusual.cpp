@@ -38,12 +38,16 @@ void SetAceAsk(CEngineCallInfo& result, CMeaning& meaning, int hcpMin)
     meaning.m_tpRange.m_min = 22;
 }
 
-// The overcaller's weak rebid: a hand of at most 10 HCP and 12 points.
+// The unusual notrump bidder's weak rebid: fewer than 16 HCP, the strong
+// two-suiter's floor (the two-suiter may be weak in high cards or hold
+// suits too poor for a simple overcall).
 void SetWeakRebid(CMeaning& meaning)
 {
-    meaning.m_hcpRange.m_max = 10;
-    meaning.m_tpRange.m_max = 12;
+    meaning.m_hcpRange.m_max = 15;
 }
+
+// The Michaels bidder's weak rebid: fewer than 15 HCP.
+constexpr int kMichaelsWeakHcp = 14;
 
 } // namespace
 
@@ -102,6 +106,27 @@ void CUnusualSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call
     else if (IsBid(call))
         meaning.m_shownStrains[BID_STRAIN(call)] = true;
     result.mSetMeaning(meaning);
+    if (m_callCodeBack2 == MC_UNUSUAL_NOTRUMP)
+        mAddGameOnHighCards(result, call);
+}
+
+// With 15 HCP the answer to the unusual notrump goes to game in a major of
+// partner's on three cards, in a minor on four.
+void CUnusualSnapshot::mAddGameOnHighCards(CEngineCallInfo& result, const TCall& call) const
+{
+    if (!IsBid(call))
+        return;
+    const TStrain s = BID_STRAIN(call);
+    if (s != m_firstShownSuit && s != m_secondShownSuit)
+        return;
+    const bool major = s == HEARTS || s == SPADES;
+    if (BID_LEVEL(call) != (major ? 4 : 5))
+        return;
+    CMeaning game;
+    game.m_shownStrains[s] = true;
+    game.m_lengthRanges[s].m_min = major ? 3 : 4;
+    game.m_hcpRange.m_min = 15;
+    result.mAddMeaning(game);
 }
 
 // Partner's unusual notrump: a choice between his two suits, a long suit of
@@ -113,9 +138,10 @@ void CUnusualSnapshot::mInterpretUnusualResponse(CMeaning& meaning, CEngineCallI
     const bool rightPassed = m_callBack1 == PASS;
     if (call == PASS) {
         // Passing a bid of the opponents' with a choice still cheap denies
-        // three cards in either suit.
+        // three cards in either suit; higher up, vulnerable, it may hold
+        // four or five.
         for (const TSuit x : {a, b})
-            meaning.m_lengthRanges[x].m_max = mLowest(x) > THREE_SPADES ? 3 : 2;
+            meaning.m_lengthRanges[x].m_max = mLowest(x) <= THREE_SPADES ? 2 : m_weVulnerable ? 5 : 3;
         return;
     }
     if (!IsBid(call))
@@ -262,7 +288,7 @@ void CUnusualSnapshot::mInterpretMichaelsRebid(CMeaning& meaning, CEngineCallInf
         meaning.m_tpRange.m_min = tpMin;
     };
     if (call == PASS) {
-        meaning.m_hcpRange.m_max = 10;
+        meaning.m_hcpRange.m_max = kMichaelsWeakHcp;
         return;
     }
     if (call == REDOUBLE) {
@@ -286,14 +312,14 @@ void CUnusualSnapshot::mInterpretMichaelsRebid(CMeaning& meaning, CEngineCallInf
     const bool minor = s <= DIAMONDS;
     meaning.m_shownStrains[s] = true;
     if (d == PASS && r == PASS) {
-        meaning.m_hcpRange.m_max = 10;
+        meaning.m_hcpRange.m_max = kMichaelsWeakHcp;
         meaning.m_lengthRanges[s].m_min = 5;
         return;
     }
     if (m_callCodeBack2 == MC_MICHAELS_MINOR_ASK) {
         // Answering the ask for the minor.
         if (call <= THREE_DIAMONDS) {
-            meaning.m_hcpRange.m_max = 10;
+            meaning.m_hcpRange.m_max = kMichaelsWeakHcp;
             meaning.m_lengthRanges[s].m_min = 5;
         } else if (s == m_openingStrain) {
             setStrong(18);
@@ -304,7 +330,7 @@ void CUnusualSnapshot::mInterpretMichaelsRebid(CMeaning& meaning, CEngineCallInf
                 meaning.m_lengthRanges[s].m_min = 5;
                 result.m_gameForcing = true;
             } else {
-                meaning.m_hcpRange.m_max = 10;
+                meaning.m_hcpRange.m_max = kMichaelsWeakHcp;
                 meaning.m_lengthRanges[s].m_min = r == PASS ? 5 : 6;
             }
         } else if (call == BID(3, HEARTS) || call == BID(3, SPADES)) {
@@ -313,7 +339,7 @@ void CUnusualSnapshot::mInterpretMichaelsRebid(CMeaning& meaning, CEngineCallInf
                 setStrong(18);
                 result.m_gameForcing = true;
             } else {
-                meaning.m_hcpRange.m_max = 10;
+                meaning.m_hcpRange.m_max = kMichaelsWeakHcp;
             }
         } else {
             meaning.m_lengthRanges[s].m_min = 5;
@@ -337,7 +363,7 @@ void CUnusualSnapshot::mInterpretMichaelsRebid(CMeaning& meaning, CEngineCallInf
             else if (s != BID_STRAIN(d))
                 meaning.m_lengthRanges[s].m_min = 6;
         } else {
-            meaning.m_hcpRange.m_max = 10;
+            meaning.m_hcpRange.m_max = kMichaelsWeakHcp;
             meaning.m_lengthRanges[s].m_min = minor ? 5 : 6;
         }
     }

@@ -37,6 +37,7 @@ private:
     // The four families of calls: after partner's unusual notrump, after
     // the own, after partner's Michaels, after the own.
     void mInterpretUnusualResponse(CMeaning& meaning, CEngineCallInfo& result, const TCall& call);
+    void mAddGameOnHighCards(CEngineCallInfo& result, const TCall& call) const;
     void mInterpretUnusualRebid(CMeaning& meaning, CEngineCallInfo& result, const TCall& call);
     void mInterpretMichaelsResponse(CMeaning& meaning, CEngineCallInfo& result, const TCall& call);
     void mInterpretMichaelsRebid(CMeaning& meaning, CEngineCallInfo& result, const TCall& call);

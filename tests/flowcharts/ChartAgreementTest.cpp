@@ -322,3 +322,14 @@ const TAgreementCase kSoloCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Solo, ChartAgreement, testing::ValuesIn(kSoloCases), test::AgreementCaseName);
+
+// Partner's two-suiter: the weak rebid holds up to the strong one's floor,
+// game in partner's major on three cards with 15 HCP.
+// clang-format off
+const TAgreementCase kUnusualCases[] = {
+    {"WeakRebidOnShape", kSayc, "1H 2NT 3H 5C P", "74.-.KT987.AQ6543", "P", "Unusual"},
+    {"GameInPartnersMajorOnThreeCards", kSayc, "1C 2NT P", "AKQ93.AT7.9.AT62", "4H", "Unusual"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Unusual, ChartAgreement, testing::ValuesIn(kUnusualCases), test::AgreementCaseName);

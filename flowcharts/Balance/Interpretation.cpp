@@ -4,6 +4,8 @@
 #include "bidding/MeaningCodes.h"
 #include "flowcharts/frame/CallKinds.h"
 
+#include <vector>
+
 // The chart's registration, when it applies and what each call in the
 // balancing seat shows. The tree is in Tree.cpp and TreeNotrump.cpp.
 
@@ -223,7 +225,7 @@ void CBalanceSnapshot::mInterpretNatural(CEngineCallInfo& result, const TCall& c
         result.m_meaningCode = MC_TAKEOUT_DOUBLE;
         result.m_secondCode = EXPLAIN_FOR_TAKEOUT;
         if (oneOfASuit) {
-            meaning.mHcpMin(9).mTpMin(11);
+            meaning.mHcpMin(8).mTpMin(10);
         } else if (opening == ONE_NOTRUMP) {
             meaning.mHcpMin(12);
         } else if (theirWeakTwo) {
@@ -290,7 +292,27 @@ void CBalanceSnapshot::mInterpretNatural(CEngineCallInfo& result, const TCall& c
                 result.mSetMeaning(withHonours);
                 return;
             }
-            meaning.mLengthMin(s, 5).mTpMin(level == 1 ? 10 : level == 2 ? 11 : 13);
+            // Enough to balance: 8 points at the one level, 10 higher, a
+            // point less for each card past five and for a good suit.
+            meaning.mLengthMin(s, 5);
+            const int base = level == 1 ? 8 : 10;
+            std::vector<CMeaning> ways;
+            for (int length = 5; length <= 7; ++length) {
+                for (const bool good : {false, true}) {
+                    CMeaning way = meaning;
+                    way.m_lengthRanges[s].m_min = length;
+                    way.m_tpRange.m_min = base - (length - 5) - (good ? 1 : 0);
+                    if (good) {
+                        way.m_suitHcpRanges[s].m_min = 4;
+                        way.m_honourRanges[s].m_min = 2;
+                    }
+                    ways.push_back(way);
+                }
+            }
+            result.mSetMeaning(ways.front());
+            for (size_t i = 1; i < ways.size(); ++i)
+                result.mAddMeaning(ways[i]);
+            return;
         } else if (call == opening + 16) {
             result.m_meaningCode = MC_OPPONENTS_SUIT_CUEBID;
             result.m_secondCode = EXPLAIN_GAME_FORCING_CUEBID;
@@ -347,11 +369,14 @@ void CBalanceSnapshot::mInterpretNatural(CEngineCallInfo& result, const TCall& c
             for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
                 meaning.mLength(suit, 2, 5);
         } else if (IsSuitBid(call)) {
+            // The suit at the level of its playing tricks; the cheapest bid
+            // in it when they do not reach that far.
             result.m_meaningCode = MC_SIMPLE_OVERCALL;
-            meaning.mLengthMin(s, level >= 4 ? 6 : 5).mTpMin(3 * level + 4);
+            meaning.mLengthMin(s, level >= 4 ? 6 : 5);
             const int low = 2 * level + (m_weVulnerable ? 6 : 4);
             CMeaning overcall = meaning;
-            overcall.m_tricksX2Range = TRange(low, call >= FOUR_HEARTS ? 26 : low + 1);
+            overcall.m_tricksX2Range =
+                TRange(call == m_lowestLegalBids[s] ? 0 : low, call >= FOUR_HEARTS ? 26 : low + 1);
             result.mSetMeaning(overcall);
             return;
         }

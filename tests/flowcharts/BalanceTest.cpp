@@ -105,15 +105,20 @@ const TReadingCase kReadings[] = {
         {0, 0, false, false, {"PtX2 13-26 H 5-13 shown H"}}},
     {"DoubleOfNotrumpWithoutDefence", "1NT P P", {}, {}, "X", {24, 5, false, false, {"HCP 12-37"}}},
     {"CueBidForcesToGame", "1H P P", {}, {}, "2H", {9, 6, false, true, {"TP 18-37 PtX2 16-26"}}},
-    {"CheapestOvercall", "1H P P", {}, {}, "2C", {20, 4, false, false, {"TP 11-37 C 5-13 shown C"}}},
+    // Enough to balance: a point less for each card past five and for a
+    // good suit.
+    {"CheapestOvercall", "1H P P", {}, {}, "2C", {20, 4, false, false, {"TP 10-37 C 5-13 shown C",
+        "TP 9-37 C 5-13 Chcp 4-10 Chon 2-5 shown C", "TP 9-37 C 6-13 shown C",
+        "TP 8-37 C 6-13 Chcp 4-10 Chon 2-5 shown C", "TP 8-37 C 7-13 shown C",
+        "TP 7-37 C 7-13 Chcp 4-10 Chon 2-5 shown C"}}},
     {"JumpOvercall", "1H P P", {}, {}, "2S", {21, 7, false, false, {"TP 15-37 PtX2 12-15 S 6-13 shown S"}}},
     {"LaMajeureNotrump", "1S P P", {{"BIDDING_SYSTEM", "LA_MAJEURE"}}, {}, "1NT", {8, 4, false, false,
         {"TP 10-15 HCP 10-12 C 2-5 D 2-5 H 2-4 S 2-5 Sstop 1-3 shown NT"}}},
     {"DoubleOfThreeDiamonds", "3D P P", {}, {}, "X", {24, 5, false, false, {"TP 13-37 HCP 11-37 C 3-5 H 3-5 S 3-5"}}},
     {"DoubleOfFourSpadesForPenalty", "4S P P", {}, {}, "X", {25, 8, false, false, {""}}},
-    {"FourHeartsOverAStrongTwoClubs", "2C P P", {}, {}, "4H", {20, 0, false, false, {"TP 16-37 HCP 9-37 PtX2 12-26 H 6-13 shown H"}}},
+    {"FourHeartsOverAStrongTwoClubs", "2C P P", {}, {}, "4H", {20, 0, false, false, {"HCP 9-37 PtX2 12-26 H 6-13 shown H"}}},
     {"FourHeartsOverAStrongTwoClubsVulnerable", "2C P P", {}, {}, "4H",
-        {20, 0, false, false, {"TP 16-37 HCP 9-37 PtX2 14-26 H 6-13 shown H"}}, true},
+        {20, 0, false, false, {"HCP 9-37 PtX2 14-26 H 6-13 shown H"}}, true},
 };
 // clang-format on
 

@@ -333,3 +333,16 @@ const TAgreementCase kUnusualCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Unusual, ChartAgreement, testing::ValuesIn(kUnusualCases), test::AgreementCaseName);
+
+// The balancing seat: an overcall on 8 points at the one level (a point less
+// for each card past five and for a good suit), a takeout double from 8 HCP,
+// the cheapest bid in a long suit over a preempt.
+// clang-format off
+const TAgreementCase kBalanceCases[] = {
+    {"OneLevelOnNinePoints", kSayc, "P 1C P P", "J9652.A75.K92.63", "1S", "Balance"},
+    {"TakeoutDoubleOnTenPoints", kSayc, "1S P P", "Q8.T743.A963.K76", "X", "Balance"},
+    {"CheapestSuitOverAPreempt", kSayc, "P 3C P P", "KT65.K5.KQ432.T3", "3D", "Balance"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Balance, ChartAgreement, testing::ValuesIn(kBalanceCases), test::AgreementCaseName);

@@ -433,10 +433,20 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
                     else
                         meaning.mLengthMin(s, partnerLow < 4 ? 5 : 8 - partnerLow);
                 }
-                if (jump)
+                if (jump) {
                     meaning.mTpMin(10);
-                else if (passOnRight)
-                    meaning.mTpMax(9);
+                } else if (passOnRight) {
+                    // The weak hand's best suit, three cards when nothing
+                    // longer is unbid; with 10-12 points and no major the
+                    // minor the auction has already raised to the three
+                    // level.
+                    CMeaning invitation = CMeaningBuilder(meaning).mLengthMin(s, 3).mTp(10, 12).mMeaning();
+                    meaning.mLengthMin(s, 3).mTpMax(9);
+                    result.mSetMeaning(meaning);
+                    if (!IsMajor(s) && LevelOf(call) >= 3)
+                        result.mAddMeaning(invitation);
+                    return;
+                }
             }
         }
     }

@@ -346,3 +346,15 @@ const TAgreementCase kBalanceCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Balance, ChartAgreement, testing::ValuesIn(kBalanceCases), test::AgreementCaseName);
+
+// Partner's takeout double: the weak hand's best suit may be three cards;
+// with 10-12 points and no major the minor the auction has raised to the
+// three level.
+// clang-format off
+const TAgreementCase kDblRespCases[] = {
+    {"WeakHandsThreeCardSuit", kSayc, "1D P 1H P 2D P P X P", "K65.JT982.95.A52", "2S", "DblResp"},
+    {"TenPointsMinorAtTheThreeLevel", kSayc, "1H P 1S P 2H P P X P", "K543.JT3.5.KQJ86", "3C", "DblResp"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(DblResp, ChartAgreement, testing::ValuesIn(kDblRespCases), test::AgreementCaseName);

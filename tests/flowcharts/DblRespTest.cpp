@@ -152,7 +152,7 @@ TEST(DblRespChart, LebensohlReadsTheAnswerToTheirWeakTwoDoubled)
     CDblRespSnapshot own(bench.mAuctionSituation(SOUTH));
     const CEngineCallInfo reading = own.mInterpret(BID(2, SPADES), bench.m_context);
     EXPECT_EQ(reading.m_meaningCode, 2);
-    EXPECT_EQ(test::ReadingText(reading).m_alternatives, (std::vector<std::string>{"TP 0-9 S 4-13 shown S"}));
+    EXPECT_EQ(test::ReadingText(reading).m_alternatives, (std::vector<std::string>{"TP 0-9 S 3-13 shown S"}));
 }
 
 struct TTreeCase {

@@ -41,9 +41,15 @@ std::string CLessonProgram::mReadAboutArgument(const CPairProfile& northSouth,
 
 bool CLessonProgram::mStart(const std::string& argument)
 {
-    const TLaunchResult result = Launcher()(kProgramName, {argument});
+    return mStartSibling(kProgramName, {argument}, kCannotStartId);
+}
+
+bool CLessonProgram::mStartSibling(const std::string& name, const std::vector<std::string>& arguments,
+                                   int cannotStartId)
+{
+    const TLaunchResult result = Launcher()(name, arguments);
     if (result.m_started)
         return true;
-    CUi::mAppMessageBox(CUt::mFormatText(CUt::mLoadString(kCannotStartId), {result.m_error}), MB_OK | MB_ICONSTOP);
+    CUi::mAppMessageBox(CUt::mFormatText(CUt::mLoadString(cannotStartId), {result.m_error}), MB_OK | MB_ICONSTOP);
     return false;
 }

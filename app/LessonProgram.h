@@ -37,5 +37,9 @@ std::string mReadAboutArgument(const CPairProfile& northSouth, const std::vector
 // Starts QEL with the argument; false, after telling the user why, when it
 // could not be started.
 bool mStart(const std::string& argument);
+// Starts another program of DRAV's folder the same way; false, after
+// telling the user why (the string cannotStartId with the reason), when it
+// could not be started.
+bool mStartSibling(const std::string& name, const std::vector<std::string>& arguments, int cannotStartId);
 
 } // namespace CLessonProgram

@@ -168,6 +168,7 @@ void CMainFrame::mRegisterCommands()
     mRegisterViewCommands();
     mRegisterPrintCommands();
     mRegisterHelpCommands();
+    mRegisterAnalysisCommands();
 }
 
 void CMainFrame::OnUpdateNotBuiltStandIn(CCmdUI& ui)

@@ -329,6 +329,19 @@ private:
     // The keys of the card play (app/FrameKeyboardPlay.cpp); true when the
     // key was used.
     bool mKeyboardCardPlay(int key);
+    // The analysis commands and the other small ones (app/FrameAnalysis.cpp):
+    // the double-dummy search (32865) and the par contract (32866), both
+    // in the given phases while a person plays some seat; the last trick
+    // (32855); the deal number copied (32868); the check for updates
+    // (32859), never offered, which runs an updater beside the program when
+    // there is one.
+    void mRegisterAnalysisCommands();
+    void OnUpdateAnalysis(CCmdUI& ui, int firstPhase, int lastPhase);
+    void OnDoubleDummySearch();
+    void OnParContract();
+    void OnLastTrick();
+    void OnCopyNewDealNumber();
+    void OnCheckForUpdates();
     // STAND-IN update handler for every command whose feature is not built
     // yet: it keeps them disabled. Each command leaves this handler when its
     // feature arrives.
@@ -354,6 +367,8 @@ private:
     std::unique_ptr<CMessageDlg> m_pReplayMessage;
     // "The Tolvane is thinking..." while a claim is worked out.
     std::unique_ptr<CMessageDlg> m_pClaimMessage;
+    // "Performing Analysis of Par Contract. Please wait..." meanwhile.
+    std::unique_ptr<CMessageDlg> m_pParMessage;
     // Forward runs (a Forward asked for meanwhile does nothing).
     bool m_forwardRunning = false;
 };

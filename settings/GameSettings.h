@@ -116,6 +116,9 @@ public:
     bool m_SaveOptionsOnExit = true;
     std::uint32_t m_randomState = 0; // the program's generator for start numbers
     bool m_newStyleDealNumbers = false;
+    // The display language: 1 names a card's suit in the singular ("A of
+    // Spade"); nothing but the constructor sets it.
+    int m_language = 0;
 
 private:
     void mClearProfiles();

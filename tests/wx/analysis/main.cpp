@@ -1,0 +1,246 @@
+// The analysis commands of DRAV on the desktop back-end, as a player uses
+// them:
+//
+//   wx_analysis_smoke <pictures folder> <program folder>
+//
+// In the auction of a deal, Evaluation > Par Contract asks first (answered
+// Yes), works with its waiting window up and then shows the par with its
+// trick table (par.png). With a contract the play starts; Evaluation >
+// Double Dummy Search answers its three buttons in turn (search.png); the
+// first trick is played and Evaluation > Last Trick shows it
+// (lasttrick.png); File > Copy New Deal Number puts the deal's number on
+// the desktop's clipboard, where it is read back. Exits with 1 when a step
+// did not come or a picture was not saved.
+
+#include "app/CommandIds.h"
+#include "display/DoubleDummySearchDlg.h"
+#include "display/LastTrickDlg.h"
+#include "display/ParContractDlg.h"
+#include "model/DealNumber.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/Ids.h"
+#include "tests/wx/DravAtTable.h"
+
+#include <wx/msgdlg.h>
+#include <wx/toplevel.h>
+
+#include <vector>
+
+namespace {
+
+constexpr const char* kSmoke = "wx analysis smoke";
+constexpr int kSettleMs = 700;
+constexpr const char* kDeal = "N:AQJ9.A82.7.KJ653 T876.JT5.KQ95.A9 K52.KQ3.AJT2.Q74 43.9764.8643.T82";
+
+void Fail(const std::string& what)
+{
+    smoke::Fail(kSmoke, what);
+}
+
+void Collect(CWindowBase& window, std::vector<CWindowBase*>& windows)
+{
+    for (CWindowBase* child : window.mChildren()) {
+        windows.push_back(child);
+        Collect(*child, windows);
+    }
+}
+
+// The dialog of the kind open anywhere under the main window.
+template <class TDialog>
+TDialog* OpenWindow(CWindowBase& frame)
+{
+    std::vector<CWindowBase*> windows;
+    Collect(frame, windows);
+    for (CWindowBase* window : windows)
+        if (auto* open = dynamic_cast<TDialog*>(window); open != nullptr && open->mHasWindow() && !open->mIsEnded())
+            return open;
+    return nullptr;
+}
+
+wxGenericMessageDialog* OpenMessageBox()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* box = dynamic_cast<wxGenericMessageDialog*>(window); box != nullptr && box->IsModal())
+            return box;
+    return nullptr;
+}
+
+class CAnalysis {
+public:
+    CAnalysis(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
+        : m_app(app), m_backend(backend), m_folder(std::move(folder))
+    {
+    }
+
+    void mStart()
+    {
+        // The question is answered Yes once it has shown a while.
+        CWx::mRunLater(kSettleMs, [this] {
+            wxGenericMessageDialog* box = OpenMessageBox();
+            if (box == nullptr) {
+                Fail("Par Contract did not ask first");
+                return;
+            }
+            box->EndModal(wxID_YES);
+        });
+        mCommand(NCmd::ParContract, "Evaluation > Par Contract");
+        smoke::WhenReady([this] { return OpenWindow<CParContractDlg>(mFrame()) != nullptr; }, [this](bool shown) {
+            if (!shown) {
+                Fail("no Par Contract dialog");
+                mStop();
+                return;
+            }
+            CWx::mRunLater(kSettleMs, [this] {
+                CParContractDlg* par = OpenWindow<CParContractDlg>(mFrame());
+                mShoot(*par, "par.png");
+                par->mEndDialog(IDOK);
+                mPlay();
+            });
+        });
+    }
+
+private:
+    CMainFrame& mFrame() { return *m_app.mFrame(); }
+    CTolvane15Doc& mDoc() { return *m_app.mDoc(); }
+    CTolvaneView& mView() { return *m_app.mView(); }
+
+    void mStop() { m_backend.mQuit(smoke::g_failures == 0 ? 0 : 1); }
+    void mShoot(CWindowBase& window, const char* name)
+    {
+        std::fprintf(stderr, "%s: %s\n", kSmoke, name);
+        if (!CWx::mSaveWindowImage(window, (m_folder / name).string()))
+            Fail(std::string("no picture ") + name);
+    }
+    void mCommand(int id, const char* menu)
+    {
+        if (!mFrame().mUserCommand(id))
+            Fail(std::string(menu) + " is not enabled");
+    }
+
+    // Four hearts by East: South leads.
+    void mPlay()
+    {
+        if (mFrame().m_pAuctionDlg)
+            mFrame().mDestroyBiddingBox();
+        CTolvane15Doc& doc = mDoc();
+        doc.m_command.m_contract = TContract{EAST, test::CallFromText("4H"), 0};
+        doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
+        doc.mRunCommand(true);
+        if (doc.m_lastStatus != TS_NO_ERROR || doc.m_pTableSupervisor->m_seatToAct != SOUTH) {
+            Fail("the contract was not set up");
+            mStop();
+            return;
+        }
+        mView().mStartGameTimers();
+        CWx::mRunLater(kSettleMs, [this] {
+            // The dialog runs modally: the buttons are pressed from the
+            // event loop it runs.
+            smoke::WhenReady([this] { return OpenWindow<CDoubleDummySearchDlg>(mFrame()) != nullptr; },
+                             [this](bool shown) {
+                                 if (!shown) {
+                                     Fail("no Double Dummy Search dialog");
+                                     return;
+                                 }
+                                 mSearch(0);
+                             });
+            mCommand(NCmd::DoubleDummySearch, "Evaluation > Double Dummy Search");
+            mLastTrick();
+        });
+    }
+
+    void mSearch(int button)
+    {
+        static constexpr int kButtons[] = {CDoubleDummySearchDlg::IDC_QUICK, CDoubleDummySearchDlg::IDC_ELABORATE,
+                                           CDoubleDummySearchDlg::IDC_FULL};
+        CDoubleDummySearchDlg* dialog = OpenWindow<CDoubleDummySearchDlg>(mFrame());
+        if (dialog == nullptr)
+            return;
+        if (button == 3) {
+            if (dialog->mIsControlEnabled(kButtons[0]) || dialog->mIsControlEnabled(kButtons[2]))
+                Fail("a search button is still enabled after Full Search");
+            mShoot(*dialog, "search.png");
+            dialog->mUserEscape();
+            return;
+        }
+        if (!dialog->mUserClick(kButtons[button]))
+            Fail("search button " + std::to_string(button) + " is not enabled");
+        smoke::WhenReady([this] { return !mView().mIsBusy(); }, [this, button](bool done) {
+            if (!done)
+                Fail("a search did not end");
+            CWx::mRunLater(kSettleMs, [this, button] { mSearch(button + 1); });
+        });
+    }
+
+    // South plays the heart king; the computer completes the trick.
+    void mLastTrick()
+    {
+        mView().mPlayCard(TCard{HEARTS, 2048});
+        smoke::WhenReady(
+            [this] { return mDoc().m_pTableSupervisor->m_trickNumber == 1 && !mView().mIsBusy(); },
+            [this](bool played) {
+                if (!played) {
+                    Fail("the first trick was not completed");
+                    mStop();
+                    return;
+                }
+                mCommand(NCmd::LastTrick, "Evaluation > Last Trick");
+                CLastTrickDlg* window = mFrame().m_pLastTrickDlg.get();
+                if (window == nullptr || window->m_texts[0].empty())
+                    Fail("the last trick was not shown");
+                CWx::mRunLater(kSettleMs, [this] {
+                    if (CLastTrickDlg* window = mFrame().m_pLastTrickDlg.get())
+                        mShoot(*window, "lasttrick.png");
+                    mCopyDealNumber();
+                });
+            });
+    }
+
+    void mCopyDealNumber()
+    {
+        mCommand(NCmd::CopyNewDealNumber, "File > Copy New Deal Number");
+        const std::string expected = mDealNumberDisplayText(mDoc().m_pTableSupervisor->mGetNewDealNumber());
+        const std::optional<std::string> copied = CUi::mBackend().mClipboardText();
+        if (!copied || *copied != expected)
+            Fail("the clipboard holds \"" + copied.value_or("(nothing)") + "\", not " + expected);
+        else
+            std::fprintf(stderr, "%s: copied %s\n", kSmoke, copied->c_str());
+        mStop();
+    }
+
+    CTolvane15App& m_app;
+    CWxBackend& m_backend;
+    std::filesystem::path m_folder;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: wx_analysis_smoke <pictures folder> <program folder>\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    const std::filesystem::path program = argv[2];
+    smoke::CDravProgram drav(folder, "wx_analysis_smoke");
+    std::unique_ptr<CAnalysis> analysis;
+    int toolkitArgc = 1;
+    const int code = CWx::mRunProgram(
+        toolkitArgc, argv,
+        [&](CWxBackend& backend) {
+            if (!drav.mStartAtTable(program, kDeal)) {
+                Fail("DRAV did not start at its table");
+                return false;
+            }
+            analysis = std::make_unique<CAnalysis>(drav.mApp(), backend, folder);
+            analysis->mStart();
+            return true;
+        },
+        [&] {
+            analysis.reset();
+            drav.mEnd();
+        });
+    if (code != 0)
+        Fail("the program ended with " + std::to_string(code));
+    return smoke::g_failures == 0 ? 0 : 1;
+}

@@ -16,11 +16,15 @@
 #include "platform/wx/WxProgram.h"
 #include "tests/support/Notation.h"
 
+#include <wx/msgdlg.h>
+#include <wx/toplevel.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace smoke {
 
@@ -117,5 +121,35 @@ private:
     CSingleInstance m_instance;
     std::unique_ptr<CTolvane15App> m_app;
 };
+
+// Every window under the window, at any depth.
+inline void Collect(CWindowBase& window, std::vector<CWindowBase*>& windows)
+{
+    for (CWindowBase* child : window.mChildren()) {
+        windows.push_back(child);
+        Collect(*child, windows);
+    }
+}
+
+// The dialog of the kind running anywhere under the main window.
+template <class TDialog>
+TDialog* OpenWindow(CWindowBase& frame)
+{
+    std::vector<CWindowBase*> windows;
+    Collect(frame, windows);
+    for (CWindowBase* window : windows)
+        if (auto* open = dynamic_cast<TDialog*>(window); open != nullptr && open->mHasWindow() && !open->mIsEnded())
+            return open;
+    return nullptr;
+}
+
+// The message box up, if any.
+inline wxGenericMessageDialog* OpenMessageBox()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* box = dynamic_cast<wxGenericMessageDialog*>(window); box != nullptr && box->IsModal())
+            return box;
+    return nullptr;
+}
 
 } // namespace smoke

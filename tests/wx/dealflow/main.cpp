@@ -40,9 +40,6 @@
 #include "tests/support/LegalCard.h"
 #include "tests/wx/DravAtTable.h"
 
-#include <wx/msgdlg.h>
-#include <wx/toplevel.h>
-
 #include <vector>
 
 namespace {
@@ -59,34 +56,9 @@ void Fail(const std::string& what)
     smoke::Fail(kSmoke, what);
 }
 
-void Collect(CWindowBase& window, std::vector<CWindowBase*>& windows)
-{
-    for (CWindowBase* child : window.mChildren()) {
-        windows.push_back(child);
-        Collect(*child, windows);
-    }
-}
+using smoke::OpenMessageBox;
+using smoke::OpenWindow;
 
-// The dialog of the kind running anywhere under the main window.
-template <class TDialog>
-TDialog* OpenWindow(CWindowBase& frame)
-{
-    std::vector<CWindowBase*> windows;
-    Collect(frame, windows);
-    for (CWindowBase* window : windows)
-        if (auto* open = dynamic_cast<TDialog*>(window); open != nullptr && open->mHasWindow() && !open->mIsEnded())
-            return open;
-    return nullptr;
-}
-
-// The message box up, if any.
-wxGenericMessageDialog* OpenMessageBox()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* box = dynamic_cast<wxGenericMessageDialog*>(window); box != nullptr && box->IsModal())
-            return box;
-    return nullptr;
-}
 
 // Every message box is answered with its default button once it has shown
 // a while, as a user reading it and pressing Enter would; on its own timer,

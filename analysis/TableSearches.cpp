@@ -63,7 +63,9 @@ struct CTableSupervisor::TSearchPosition {
 
 bool CTableSupervisor::mSearchable() const
 {
-    return m_playRunning && m_trickNumber < 13 && m_seatToAct >= NORTH && m_seatToAct <= WEST;
+    // From the opening lead on: before it the searches answer nothing.
+    const bool begun = m_trickNumber > 0 || m_cardsInTrick > 0;
+    return m_playRunning && begun && m_trickNumber < 13 && m_seatToAct >= NORTH && m_seatToAct <= WEST;
 }
 
 void CTableSupervisor::mUseSolverFor(TStrain strain)

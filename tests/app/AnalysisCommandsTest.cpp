@@ -115,9 +115,10 @@ TEST_F(AnalysisCommandsTest, TheSearchTextsNameTheCardsAndTheirTricks)
 
 TEST_F(AnalysisCommandsTest, TheSearchDialogAnswersEachButtonOnTheEnginesThread)
 {
-    mDealWithContract(test::kKeyboardDeal, EAST, "4H");
-    ASSERT_EQ(mTable().m_seatToAct, SOUTH);
-    // What the table's own searches say of South's lead.
+    mAllHuman(test::kKeyboardDeal, EAST, "4H");
+    mPlay("KH");
+    ASSERT_EQ(mTable().m_seatToAct, WEST);
+    // What the table's own searches say of West's card.
     const TCardResult best = mTable().mQuickSearch();
     const TCardsAndTricks set = mTable().mElaborateSearch();
     const TCardResults all = mTable().mFullSearch();
@@ -148,7 +149,7 @@ TEST_F(AnalysisCommandsTest, TheSearchDialogAnswersEachButtonOnTheEnginesThread)
     ASSERT_TRUE(mFrame().mUserCommand(NCmd::DoubleDummySearch));
     EXPECT_EQ(mRunsOf(Dlg::IDD), 1);
     EXPECT_FALSE(mView().mIsBusy());
-    EXPECT_EQ(mCardsPlayed(), 0);
+    EXPECT_EQ(mCardsPlayed(), 1);
 }
 
 TEST_F(AnalysisCommandsTest, ParContractAsksFirstThenShowsTheParAndItsTrickTable)

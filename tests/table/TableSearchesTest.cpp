@@ -120,7 +120,8 @@ TEST(TableSearches, OutsideThePlayNoCardIsFound)
         ASSERT_EQ(table.mDeal(kBalancedDeal), TS_NO_ERROR);
         ExpectNoAnswer(*table); // the auction
         ASSERT_EQ(table.mSpecifyContract(SOUTH, contract), TS_NO_ERROR);
-        // Before the opening lead the lead is searched.
+        ExpectNoAnswer(*table); // the opening lead to come
+        PlayLowestCards(table, 1);
         EXPECT_NE(table->mQuickSearch().m_Rank, 0);
         PlayLowestCards(table, 52);
         ASSERT_FALSE(table->m_playRunning);

@@ -3,14 +3,15 @@
 //
 //   wx_analysis_smoke <pictures folder> <program folder>
 //
-// In the auction of a deal, Evaluation > Par Contract asks first (answered
-// Yes), works with its waiting window up and then shows the par with its
-// trick table (par.png). With a contract the play starts; Evaluation >
-// Double Dummy Search answers its three buttons in turn (search.png); the
-// first trick is played and Evaluation > Last Trick shows it
-// (lasttrick.png); File > Copy New Deal Number puts the deal's number on
-// the desktop's clipboard, where it is read back. Exits with 1 when a step
-// did not come or a picture was not saved.
+// A deal at the table with a person at every seat. In its auction,
+// Evaluation > Par Contract asks first (answered Yes), works with its
+// waiting window up and then shows the par with its trick table (par.png).
+// With four hearts by East the first trick is played, South winning it;
+// Evaluation > Last Trick shows it (lasttrick.png), and Evaluation > Double
+// Dummy Search answers its three buttons in turn for South's next lead
+// (search.png); File > Copy New Deal Number puts the deal's number on the
+// desktop's clipboard, where it is read back. Exits with 1 when a step did
+// not come or a picture was not saved.
 
 #include "app/CommandIds.h"
 #include "display/DoubleDummySearchDlg.h"
@@ -43,6 +44,23 @@ public:
     CAnalysis(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
         : m_app(app), m_backend(backend), m_folder(std::move(folder))
     {
+    }
+
+    // The deal in its auction, every seat played by the person.
+    bool mSetUp()
+    {
+        CTolvane15Doc& doc = mDoc();
+        doc.m_pGameSettings->m_mode = 3;
+        doc.m_pGameSettings->m_gameKind = CGameSettings::kNormalGame;
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            doc.m_pGameSettings->m_PlayerType[seat] = true;
+        if (!doc.mCreateTableSupervisor())
+            return false;
+        doc.m_command.m_deal = test::DealFromPbn(kDeal);
+        doc.m_command.m_seat = NORTH;
+        doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+        doc.mRunCommand(true);
+        return doc.m_lastStatus == TS_NO_ERROR;
     }
 
     void mStart()
@@ -90,11 +108,9 @@ private:
             Fail(std::string(menu) + " is not enabled");
     }
 
-    // Four hearts by East: South leads.
+    // Four hearts by East: South leads the heart king and wins the trick.
     void mPlay()
     {
-        if (mFrame().m_pAuctionDlg)
-            mFrame().mDestroyBiddingBox();
         CTolvane15Doc& doc = mDoc();
         doc.m_command.m_contract = TContract{EAST, test::CallFromText("4H"), 0};
         doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
@@ -105,20 +121,45 @@ private:
             return;
         }
         mView().mStartGameTimers();
-        CWx::mRunLater(kSettleMs, [this] {
-            // The dialog runs modally: the buttons are pressed from the
-            // event loop it runs.
-            smoke::WhenReady([this] { return OpenWindow<CDoubleDummySearchDlg>(mFrame()) != nullptr; },
-                             [this](bool shown) {
-                                 if (!shown) {
-                                     Fail("no Double Dummy Search dialog");
-                                     return;
-                                 }
-                                 mSearch(0);
-                             });
-            mCommand(NCmd::DoubleDummySearch, "Evaluation > Double Dummy Search");
-            mLastTrick();
-        });
+        for (const char* card : {"KH", "4H", "2H", "5H"})
+            mView().mPlayCard(test::CardFromText(card));
+        smoke::WhenReady(
+            [this] { return mDoc().m_pTableSupervisor->m_trickNumber == 1 && !mView().mIsBusy(); },
+            [this](bool played) {
+                if (!played) {
+                    Fail("the first trick was not completed");
+                    mStop();
+                    return;
+                }
+                mView().mEndTrickPause();
+                mCommand(NCmd::LastTrick, "Evaluation > Last Trick");
+                CLastTrickDlg* window = mFrame().m_pLastTrickDlg.get();
+                if (window == nullptr || window->m_texts[0].empty())
+                    Fail("the last trick was not shown");
+                CWx::mRunLater(kSettleMs, [this] {
+                    if (CLastTrickDlg* window = mFrame().m_pLastTrickDlg.get())
+                        mShoot(*window, "lasttrick.png");
+                    mSearchDialog();
+                });
+            });
+    }
+
+    void mSearchDialog()
+    {
+        if (mDoc().m_pTableSupervisor->m_seatToAct != SOUTH)
+            Fail("South did not win the first trick");
+        // The dialog runs modally: its buttons are pressed from the event
+        // loop it runs.
+        smoke::WhenReady([this] { return OpenWindow<CDoubleDummySearchDlg>(mFrame()) != nullptr; },
+                         [this](bool shown) {
+                             if (!shown) {
+                                 Fail("no Double Dummy Search dialog");
+                                 return;
+                             }
+                             mSearch(0);
+                         });
+        mCommand(NCmd::DoubleDummySearch, "Evaluation > Double Dummy Search");
+        mCopyDealNumber();
     }
 
     void mSearch(int button)
@@ -131,6 +172,8 @@ private:
         if (button == 3) {
             if (dialog->mIsControlEnabled(kButtons[0]) || dialog->mIsControlEnabled(kButtons[2]))
                 Fail("a search button is still enabled after Full Search");
+            if (dialog->mGetDlgItemText(CDoubleDummySearchDlg::IDC_RESULT).find(" more tricks") == std::string::npos)
+                Fail("the searches found no card");
             mShoot(*dialog, "search.png");
             dialog->mUserEscape();
             return;
@@ -142,30 +185,6 @@ private:
                 Fail("a search did not end");
             CWx::mRunLater(kSettleMs, [this, button] { mSearch(button + 1); });
         });
-    }
-
-    // South plays the heart king; the computer completes the trick.
-    void mLastTrick()
-    {
-        mView().mPlayCard(TCard{HEARTS, 2048});
-        smoke::WhenReady(
-            [this] { return mDoc().m_pTableSupervisor->m_trickNumber == 1 && !mView().mIsBusy(); },
-            [this](bool played) {
-                if (!played) {
-                    Fail("the first trick was not completed");
-                    mStop();
-                    return;
-                }
-                mCommand(NCmd::LastTrick, "Evaluation > Last Trick");
-                CLastTrickDlg* window = mFrame().m_pLastTrickDlg.get();
-                if (window == nullptr || window->m_texts[0].empty())
-                    Fail("the last trick was not shown");
-                CWx::mRunLater(kSettleMs, [this] {
-                    if (CLastTrickDlg* window = mFrame().m_pLastTrickDlg.get())
-                        mShoot(*window, "lasttrick.png");
-                    mCopyDealNumber();
-                });
-            });
     }
 
     void mCopyDealNumber()
@@ -201,11 +220,15 @@ int main(int argc, char** argv)
     const int code = CWx::mRunProgram(
         toolkitArgc, argv,
         [&](CWxBackend& backend) {
-            if (!drav.mStartAtTable(program, kDeal)) {
-                Fail("DRAV did not start at its table");
+            if (!drav.mStart(program)) {
+                Fail("DRAV did not start");
                 return false;
             }
             analysis = std::make_unique<CAnalysis>(drav.mApp(), backend, folder);
+            if (!analysis->mSetUp()) {
+                Fail("the deal was not set up");
+                return false;
+            }
             analysis->mStart();
             return true;
         },

@@ -592,6 +592,26 @@ CWxSheetPeer::CWxSheetPeer(CPropertySheetBase& sheet, wxDialog* window) : CWxPee
     top->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 2 * Gap);
     window->SetSizer(top);
     mBindEvents(false);
+    // The desktop's real tab and page metrics are known only once the sheet
+    // shows (a window manager may also trim the size asked for): the sheet
+    // takes its largest page's size again then, not at the first change of
+    // page.
+    window->Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (!event.IsShown() || m_resizedWhenShown)
+            return;
+        m_resizedWhenShown = true;
+        std::weak_ptr<void> life = m_sheet.mLifeToken();
+        CPropertySheetBase* shown = &m_sheet;
+        wxTheApp->CallAfter([life, shown] {
+            if (life.expired())
+                return;
+            if (auto* peer = dynamic_cast<CWxSheetPeer*>(shown->mPeer()); peer != nullptr && shown->mPageCount() > 0) {
+                peer->mSizeToLargestPage();
+                peer->mGrowToBestSize();
+            }
+        });
+    });
 }
 
 CWxSheetPeer::~CWxSheetPeer()
@@ -659,6 +679,12 @@ void CWxSheetPeer::mSheetChanged()
     }
     if (!m_sized && m_sheet.mPageCount() > 0)
         mSizeToLargestPage();
+    mGrowToBestSize();
+    m_syncing = false;
+}
+
+void CWxSheetPeer::mGrowToBestSize()
+{
     m_window->Layout();
     const wxSize best = m_window->GetBestSize();
     const wxSize now = m_window->GetSize();
@@ -668,7 +694,6 @@ void CWxSheetPeer::mSheetChanged()
         if (!m_window->IsShown())
             m_window->CentreOnParent();
     }
-    m_syncing = false;
 }
 
 wxSize CWxSheetPeer::mPageBestSize(CPropertyPageBase& page)

@@ -106,9 +106,12 @@ private:
     wxSize mPageBestSize(CPropertyPageBase& page);
     // The book sized once to its largest page with every tab in view.
     void mSizeToLargestPage();
+    // The sheet grown to what its book and buttons ask, never shrunk.
+    void mGrowToBestSize();
 
     CPropertySheetBase& m_sheet;
     bool m_sized = false;
+    bool m_resizedWhenShown = false;
     wxBookCtrlBase* m_book = nullptr;
     std::map<const CPropertyPageBase*, wxWindow*> m_placeholders;
     wxButton* m_back = nullptr;

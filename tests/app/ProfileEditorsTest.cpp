@@ -127,10 +127,15 @@ TEST_F(ProfileEditorsTest, TheListHoldsTheWorkingProfileThenTheFilesAndReadsTheO
             listed.push_back(d.mItemText(list, i));
         EXPECT_EQ(d.mGetCurSel(list), 0);
         EXPECT_FALSE(Has(d.mGetDlgItemText(CConventionCardDlg::IDC_ONE_NOTRUMP), "Jacoby"));
+        // A profile that does not read: B stays, shown and chosen.
+        EXPECT_TRUE(d.mUserSelect(list, d.mFindStringExact(list, "Risky")));
+        EXPECT_EQ(d.mGetCurSel(list), 0);
+        EXPECT_EQ(mDoc().m_lastProfileName, "B");
+        EXPECT_EQ(working.m_openingRiskiness, 0);
         EXPECT_TRUE(d.mUserSelect(list, 1));
         EXPECT_TRUE(Has(d.mGetDlgItemText(CConventionCardDlg::IDC_ONE_NOTRUMP), "Jacoby Transf."));
         EXPECT_EQ(d.mSliderPos(CConventionCardDlg::IDC_LEVEL), 8);
-        // A profile that does not read: the one shown stays, and stays chosen.
+        // Again once A is shown: A stays.
         EXPECT_TRUE(d.mUserSelect(list, d.mFindStringExact(list, "Risky")));
         EXPECT_EQ(d.mGetCurSel(list), 1);
         EXPECT_TRUE(Has(d.mGetDlgItemText(CConventionCardDlg::IDC_ONE_NOTRUMP), "Jacoby Transf."));
@@ -141,7 +146,7 @@ TEST_F(ProfileEditorsTest, TheListHoldsTheWorkingProfileThenTheFilesAndReadsTheO
     EXPECT_EQ(working.m_conventions.mGetSlot(JACOBY_TRANSFERS), IS_ON);
     EXPECT_EQ(working.m_levels.m_biddingLevel, 7);
     EXPECT_EQ(working.m_openingRiskiness, 0);
-    ASSERT_EQ(mMessages().size(), 1u);
+    ASSERT_EQ(mMessages().size(), 2u);
     EXPECT_EQ(mMessages()[0].rfind(CUt::mFormatText(CUt::mLoadString(2543), {"Risky"}), 0), 0u) << mMessages()[0];
 }
 

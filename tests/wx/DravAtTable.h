@@ -152,4 +152,40 @@ inline wxGenericMessageDialog* OpenMessageBox()
     return nullptr;
 }
 
+// The whole run of a desktop smoke program on DRAV from its command line
+// (<pictures folder> <program folder>): DRAV starts on its opening screen,
+// begin(app, backend, pictures folder) sets the smoke going (false: it
+// could not), end() lets go of the smoke's own objects before DRAV ends.
+// 0 when nothing failed, 2 for a wrong command line.
+inline int RunDravSmoke(int argc, char** argv, const char* smoke,
+                        const std::function<bool(CTolvane15App&, CWxBackend&, const std::filesystem::path&)>& begin,
+                        const std::function<void()>& end = {})
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <pictures folder> <program folder>\n", smoke);
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    const std::filesystem::path program = argv[2];
+    CDravProgram drav(folder, smoke);
+    int toolkitArgc = 1;
+    const int code = CWx::mRunProgram(
+        toolkitArgc, argv,
+        [&](CWxBackend& backend) {
+            if (!drav.mStart(program)) {
+                Fail(smoke, "DRAV did not start");
+                return false;
+            }
+            return begin(drav.mApp(), backend, folder);
+        },
+        [&] {
+            if (end)
+                end();
+            drav.mEnd();
+        });
+    if (code != 0)
+        Fail(smoke, "the program ended with " + std::to_string(code));
+    return g_failures == 0 ? 0 : 1;
+}
+
 } // namespace smoke

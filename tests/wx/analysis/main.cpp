@@ -208,23 +208,11 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: wx_analysis_smoke <pictures folder> <program folder>\n");
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    const std::filesystem::path program = argv[2];
-    smoke::CDravProgram drav(folder, "wx_analysis_smoke");
     std::unique_ptr<CAnalysis> analysis;
-    int toolkitArgc = 1;
-    const int code = CWx::mRunProgram(
-        toolkitArgc, argv,
-        [&](CWxBackend& backend) {
-            if (!drav.mStart(program)) {
-                Fail("DRAV did not start");
-                return false;
-            }
-            analysis = std::make_unique<CAnalysis>(drav.mApp(), backend, folder);
+    return smoke::RunDravSmoke(
+        argc, argv, "wx_analysis_smoke",
+        [&](CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder) {
+            analysis = std::make_unique<CAnalysis>(app, backend, folder);
             if (!analysis->mSetUp()) {
                 Fail("the deal was not set up");
                 return false;
@@ -232,11 +220,5 @@ int main(int argc, char** argv)
             analysis->mStart();
             return true;
         },
-        [&] {
-            analysis.reset();
-            drav.mEnd();
-        });
-    if (code != 0)
-        Fail("the program ended with " + std::to_string(code));
-    return smoke::g_failures == 0 ? 0 : 1;
+        [&] { analysis.reset(); });
 }

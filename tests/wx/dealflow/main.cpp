@@ -412,31 +412,13 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: wx_dealflow_smoke <pictures folder> <program folder>\n");
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    const std::filesystem::path program = argv[2];
-    smoke::CDravProgram drav(folder, "wx_dealflow_smoke");
     std::unique_ptr<CDealFlow> flow;
-    int toolkitArgc = 1;
-    const int code = CWx::mRunProgram(
-        toolkitArgc, argv,
-        [&](CWxBackend& backend) {
-            if (!drav.mStart(program)) {
-                Fail("DRAV did not start");
-                return false;
-            }
-            flow = std::make_unique<CDealFlow>(drav.mApp(), backend, folder);
+    return smoke::RunDravSmoke(
+        argc, argv, "wx_dealflow_smoke",
+        [&](CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder) {
+            flow = std::make_unique<CDealFlow>(app, backend, folder);
             flow->mStart();
             return true;
         },
-        [&] {
-            flow.reset();
-            drav.mEnd();
-        });
-    if (code != 0)
-        Fail("the program ended with " + std::to_string(code));
-    return smoke::g_failures == 0 ? 0 : 1;
+        [&] { flow.reset(); });
 }

@@ -217,34 +217,16 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: wx_playkeys_smoke <pictures folder> <program folder>\n");
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    const std::filesystem::path program = argv[2];
-    smoke::CDravProgram drav(folder, "wx_playkeys_smoke");
     std::unique_ptr<CPlayKeys> keys;
-    int toolkitArgc = 1;
-    const int code = CWx::mRunProgram(
-        toolkitArgc, argv,
-        [&](CWxBackend& backend) {
-            if (!drav.mStart(program)) {
-                Fail("DRAV did not start");
-                return false;
-            }
-            keys = std::make_unique<CPlayKeys>(drav.mApp(), backend, folder);
+    return smoke::RunDravSmoke(
+        argc, argv, "wx_playkeys_smoke",
+        [&](CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder) {
+            keys = std::make_unique<CPlayKeys>(app, backend, folder);
             if (!keys->mStart()) {
                 Fail("the deal was not set up");
                 return false;
             }
             return true;
         },
-        [&] {
-            keys.reset();
-            drav.mEnd();
-        });
-    if (code != 0)
-        Fail("the program ended with " + std::to_string(code));
-    return smoke::g_failures == 0 ? 0 : 1;
+        [&] { keys.reset(); });
 }

@@ -65,22 +65,10 @@ void SavePages(CPropertySheetBase* sheet, int index, const std::filesystem::path
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: wx_profiles_smoke <pictures folder> <program folder>\n");
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    const std::filesystem::path program = argv[2];
-    smoke::CDravProgram drav(folder, "wx_profiles_smoke");
-    int toolkitArgc = 1;
-    const int code = CWx::mRunProgram(
-        toolkitArgc, argv,
-        [&](CWxBackend& backend) {
-            if (!drav.mStart(program)) {
-                Fail("DRAV did not start");
-                return false;
-            }
-            CMainFrame* frame = drav.mApp().mFrame();
+    return smoke::RunDravSmoke(
+        argc, argv, "wx_profiles_smoke",
+        [](CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder) {
+            CMainFrame* frame = app.mFrame();
             CWxBackend* wx = &backend;
             CWx::mRunLater(kSettleMs, [frame, wx, folder] {
                 // The card is modal: what follows runs while it shows.
@@ -146,9 +134,5 @@ int main(int argc, char** argv)
                 frame->mUserCommand(NCmd::ConventionCard);
             });
             return true;
-        },
-        [&] { drav.mEnd(); });
-    if (code != 0)
-        Fail("the program ended with " + std::to_string(code));
-    return smoke::g_failures == 0 ? 0 : 1;
+        });
 }

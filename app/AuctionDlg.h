@@ -73,6 +73,21 @@ public:
     void mStartForceBid();
     // Invalidates the frame 1001 of any dialog that has one, shrunk by 2.
     static void mInvalidateAuctionGrid(CDialogBase& dialog);
+    // Paints an auction into the frame 1001 of a dialog (shrunk by 2, on
+    // the colour of button faces), each call under its seat's head (1002 +
+    // seat; the heads stand West, North, East, South from the left): "Pass",
+    // "Dbl", "Rdbl", "1NT", the level and the suit's picture, "Any" for the
+    // any-call 133. Seven rows are in view; the last rows show when the
+    // auction, or the room asked for (roomFor calls), runs past them. The
+    // font's measures are returned.
+    static TTextMetrics mPaintAuctionGrid(const CDialogBase& dialog, CCanvas& canvas, const std::vector<TCall>& calls,
+                                          TPlayer dealer, int roomFor = 0);
+    // The seat heads, the grid's frame, the 35 bid buttons (rows of levels,
+    // columns of strains) and their row labels of a template; the buttons
+    // beside them go in the column of mSideButtonRect (index 0 at the top).
+    static void mAddGridAndBidButtons(CDialogTemplate& t);
+    static TRect mSideButtonRect(int index);
+    static constexpr TSize kBoxSize{204, 196};
 
     // The auction as the grid shows it: the calls and the dealer, kept from
     // the table whenever no engine work runs.

@@ -12,6 +12,7 @@
 #include "platform/ui/BitmapResources.h"
 #include "platform/ui/MessageBox.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 constexpr int kSeatNameId = 8037;     // "North" .. "West"
 constexpr int kPassTextId = 8045;     // "Pass", "Dbl", "Rdbl"
 constexpr int kNotrumpBidId = 8048;   // "%dNT"
+constexpr int kAnyCallTextId = 2547;  // "Any"
 constexpr int kDoubleTextId = 7095;   // "Double"
 constexpr int kRedoubleTextId = 7096; // "Redouble"
 constexpr int kInvalidPickId = 8115;
@@ -42,6 +44,8 @@ constexpr int kBidRowStep = 15;
 constexpr int kBidColumnStep = 24;
 constexpr int kSideLeft = 146;
 constexpr int kSideWidth = 52;
+// The system's colour of button faces.
+constexpr TColor kGridBackground = mRGB(240, 240, 240);
 
 // Columns from the left: West, North, East, South.
 int ColumnOfSeat(TPlayer seat)
@@ -56,9 +60,8 @@ bool IsBid(TCall call)
 
 } // namespace
 
-CDialogTemplate CAuctionDlg::mBuildTemplate()
+void CAuctionDlg::mAddGridAndBidButtons(CDialogTemplate& t)
 {
-    CDialogTemplate t(kTemplateId, "Auction", TSize{204, 196});
     for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
         const int left = kHeadLeft + kHeadWidth * ColumnOfSeat(seat);
         t.mStatic(kFirstSeatHeadId + seat, CUt::mLoadString(kSeatNameId + seat)).m_rect =
@@ -76,11 +79,21 @@ CDialogTemplate CAuctionDlg::mBuildTemplate()
         const int top = kButtonsTop + kBidRowStep * (level - 1) + 3;
         t.mStatic(IDC_STATIC, std::to_string(level) + ".").m_rect = TRect{8, top, 20, top + 8};
     }
+}
+
+TRect CAuctionDlg::mSideButtonRect(int index)
+{
+    const int top = kButtonsTop + 17 * index;
+    return TRect{kSideLeft, top, kSideLeft + kSideWidth, top + 14};
+}
+
+CDialogTemplate CAuctionDlg::mBuildTemplate()
+{
+    CDialogTemplate t(kTemplateId, "Auction", kBoxSize);
+    mAddGridAndBidButtons(t);
     const char* sideTexts[6] = {"&Pass", "&Double", "&Flowcharts", "&Hint", "&Interpret", "&Evaluation"};
-    for (int i = 0; i < 6; ++i) {
-        const int top = kButtonsTop + 17 * i;
-        t.mButton(kPassId + i, sideTexts[i], 0).m_rect = TRect{kSideLeft, top, kSideLeft + kSideWidth, top + 14};
-    }
+    for (int i = 0; i < 6; ++i)
+        t.mButton(kPassId + i, sideTexts[i], 0).m_rect = mSideButtonRect(i);
     return t;
 }
 
@@ -344,47 +357,64 @@ int CAuctionDlg::mFirstPaintedCall(int callCount, TPlayer dealer)
 
 void CAuctionDlg::OnPaint(CCanvas& canvas)
 {
-    const auto frame = mControlRect(kGridFrameId);
-    if (!frame)
-        return;
-    const TRect grid{frame->left + 2, frame->top + 2, frame->right - 2, frame->bottom - 2};
-    canvas.mFillRect(grid, mRGB(240, 240, 240));
+    // The extra cell blinks: while it is dark the grid still makes room for
+    // it, so the rows do not jump.
+    const int shown = static_cast<int>(m_shownCalls.size());
+    std::vector<TCall> calls = m_shownCalls;
+    if (m_flashOn != 0 && m_flashPhase == 1 && m_hintCall != NO_CALL)
+        calls.push_back(m_hintCall);
+    const TTextMetrics metrics =
+        mPaintAuctionGrid(*this, canvas, calls, m_shownDealer, shown + (m_flashOn != 0 ? 1 : 0));
+    m_fontHeight = metrics.m_height;
+    m_charWidth = metrics.m_averageCharWidth;
+}
+
+TTextMetrics CAuctionDlg::mPaintAuctionGrid(const CDialogBase& dialog, CCanvas& canvas, const std::vector<TCall>& calls,
+                                            TPlayer dealer, int roomFor)
+{
+    TTextMetrics used;
     canvas.mSetFont(TFont{});
-    canvas.mSetTextBackground(std::nullopt);
-    canvas.mSetTextColor(mRGB(0, 0, 0));
     const TTextMetrics metrics = canvas.mTextMetrics();
     const int t = metrics.m_height > 0 ? metrics.m_height : 13;
-    m_fontHeight = t;
-    m_charWidth = metrics.m_averageCharWidth > 0 ? metrics.m_averageCharWidth : 6;
+    const int w = metrics.m_averageCharWidth > 0 ? metrics.m_averageCharWidth : 6;
+    used.m_height = t;
+    used.m_ascent = metrics.m_ascent;
+    used.m_averageCharWidth = w;
+    const auto frame = dialog.mHasControl(kGridFrameId) ? dialog.mControlRect(kGridFrameId) : std::nullopt;
+    if (!frame)
+        return used;
+    const TRect grid{frame->left + 2, frame->top + 2, frame->right - 2, frame->bottom - 2};
+    canvas.mFillRect(grid, kGridBackground);
+    canvas.mSetTextBackground(std::nullopt);
+    canvas.mSetTextColor(mRGB(0, 0, 0));
     canvas.mSetClip(grid);
 
-    const int shown = static_cast<int>(m_shownCalls.size());
-    const int n = shown + (m_flashOn != 0 ? 1 : 0);
-    const TPlayer dealer = m_shownDealer;
+    const int n = std::max(roomFor, static_cast<int>(calls.size()));
     const int first = mFirstPaintedCall(n, dealer);
-    for (int i = first; i < n; ++i) {
-        const bool extra = i >= shown;
-        if (extra && m_flashPhase != 1)
-            continue;
-        const TCall call = extra ? m_hintCall : m_shownCalls[static_cast<std::size_t>(i)];
+    for (int i = first; i < static_cast<int>(calls.size()); ++i) {
+        const TCall call = calls[static_cast<std::size_t>(i)];
         const TPlayer seat = (dealer + i) % 4;
         // Rows start at West; the dealer's first call is in row 0.
         const int row = (ColumnOfSeat(dealer) + i) / 4 - (ColumnOfSeat(dealer) + first) / 4;
-        const auto head = mControlRect(kFirstSeatHeadId + seat);
+        const auto head = dialog.mHasControl(kFirstSeatHeadId + seat) ? dialog.mControlRect(kFirstSeatHeadId + seat)
+                                                                       : std::nullopt;
         if (!head)
             continue;
         const int top = head->top + static_cast<int>(1.5 * t) + static_cast<int>(1.25 * t) * row;
-        const TRect cell{head->left, top, head->right, top + t};
+        const TPoint at{head->left, top};
         if (call == PASS || call == DOUBLE || call == REDOUBLE) {
-            canvas.mTextOut({cell.left, cell.top}, CUt::mLoadString(kPassTextId + call));
+            canvas.mTextOut(at, CUt::mLoadString(kPassTextId + call));
+        } else if (call == NO_CALL) {
+            canvas.mTextOut(at, CUt::mLoadString(kAnyCallTextId));
         } else if (IsBid(call) && call % 16 == NOTRUMP) {
-            canvas.mTextOut({cell.left, cell.top}, CUt::mFormatText(CUt::mLoadString(kNotrumpBidId),
-                                                                    {std::to_string(call / 16)}));
+            canvas.mTextOut(at, CUt::mFormatText(CUt::mLoadString(kNotrumpBidId), {std::to_string(call / 16)}));
         } else if (IsBid(call)) {
-            canvas.mTextOut({cell.left, cell.top}, " " + std::to_string(call / 16));
+            canvas.mTextOut(at, " " + std::to_string(call / 16));
             if (const CBitmap* suit = CUi::mFindBitmap(std::to_string(143 + call % 16)))
-                canvas.mDrawBitmap(*suit, {cell.left + 2 * m_charWidth, cell.top + 1});
+                canvas.mDrawBitmap(*suit, {head->left + 2 * w, top + 1});
         }
+        // Any other code is no call: its cell stays empty.
     }
     canvas.mClearClip();
+    return used;
 }

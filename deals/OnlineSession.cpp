@@ -1,8 +1,12 @@
 #include "deals/OnlineSession.h"
 
 #include "model/Ut.h"
+#include "platform/StringTable.h"
 #include "settings/GameSettings.h"
 #include "settings/GuiSettings.h"
+#include "settings/LevelPresets.h"
+#include "settings/NextRandom.h"
+#include "table/TableStatus.h"
 #include "table/TableSupervisor.h"
 
 #include <iostream>
@@ -10,6 +14,17 @@
 #include <utility>
 
 namespace {
+
+constexpr int kGameInProgressId = 2602;  // "Unable to join the game. ..."
+constexpr int kHasChangedTheId = 2605;   // " has changed the "
+constexpr int kProfileId = 2606;         // " profile."
+constexpr int kHasJoinedId = 7799;       // " has joined the table."
+constexpr int kReceivedRoomInfoId = 7804; // "Received room information from host."
+constexpr int kIsNowSittingId = 7806;    // " is now sitting "
+constexpr int kHasLeftId = 7807;         // " has left the table."
+constexpr int kFirstSeatNameId = 8037;   // "North" .. "West"
+constexpr int kEastWestId = 8042;
+constexpr int kNorthSouthId = 8043;
 
 // Kinds that only the host sends.
 bool IsHostOnly(int kind)
@@ -79,6 +94,8 @@ COnlineSession::COnlineSession(CGameSettings& gameSettings, CGuiSettings& guiSet
 {
 }
 
+// The session ends through the main window's end of the game (mEndSession)
+// while the window still stands; here only the connection closes.
 COnlineSession::~COnlineSession()
 {
     mClose();
@@ -87,6 +104,11 @@ COnlineSession::~COnlineSession()
 void COnlineSession::mSetLog(std::function<void(const std::string&)> log)
 {
     m_log = std::move(log);
+}
+
+void COnlineSession::mSetSendObserver(std::function<void(std::span<const std::uint8_t>)> observer)
+{
+    m_sendObserver = std::move(observer);
 }
 
 void COnlineSession::mLog(const std::string& text) const
@@ -155,6 +177,7 @@ bool COnlineSession::mCanReceive() const
 
 void COnlineSession::mOnArrival(std::uint32_t playerId, const std::string& name)
 {
+    m_playerNames[static_cast<int>(playerId)] = name;
     TOmPlayerArrived arrived;
     arrived.m_playerId = static_cast<int>(playerId);
     arrived.m_name = name;
@@ -169,10 +192,14 @@ bool COnlineSession::mOnMessage(std::uint32_t sender, std::span<const std::uint8
 
 void COnlineSession::mOnDeparture(std::uint32_t playerId, const std::string& name, const std::string& reason)
 {
+    m_playerNames.erase(static_cast<int>(playerId));
     if (!m_isHost) {
         m_connected = false;
         m_lastError = reason.empty() ? "The host closed the table." : "The connection to the host ended: " + reason;
         mLog(m_lastError);
+        // Told at the next tick of the processing, outside the connection's
+        // work.
+        m_hostLost = true;
         return;
     }
     if (!reason.empty())
@@ -193,7 +220,11 @@ void COnlineSession::mOnDeparture(std::uint32_t playerId, const std::string& nam
 
 int COnlineSession::mSend(std::span<const std::uint8_t> message)
 {
-    if (!m_connected || !m_transport.mSend(message))
+    if (!m_connected)
+        return 0;
+    if (m_sendObserver)
+        m_sendObserver(message);
+    if (!m_transport.mSend(message))
         return 0;
     return static_cast<int>(message.size());
 }
@@ -406,14 +437,14 @@ bool COnlineSession::mStoreReceivedCall(const TOmCall& call)
     return kept;
 }
 
-bool COnlineSession::mStoreReceivedCard(const TOmCard& card)
+bool COnlineSession::mStoreReceivedCard(const TOmCard& card, std::uint32_t sender)
 {
     bool kept = false;
     {
         std::lock_guard guard(m_bufferLock);
         kept = KeepInSlot(m_receivedCards,
                           TOnlineCardEntry{OM_CARD, card.m_seat, card.m_trickNumber, card.m_place, card.m_card.suit,
-                                           card.m_card.rank},
+                                           card.m_card.rank, sender},
                           &TOnlineCardEntry::m_trickNumber);
     }
     if (!kept)
@@ -440,7 +471,25 @@ bool COnlineSession::mTakeReceivedCall(TPlayer seatToAct, int callCount, TCall& 
 
 bool COnlineSession::mTakeReceivedCard(const CTableSupervisor& table, TCard& card)
 {
-    return mTakeReceivedCard(table.m_seatToAct, table.m_trickNumber, card);
+    const TPlayer seat = table.m_seatToAct;
+    std::uint32_t sender = 0;
+    {
+        std::lock_guard guard(m_bufferLock);
+        TOnlineCardEntry* slot = FindSlot(m_receivedCards, seat, &TOnlineCardEntry::m_trickNumber, table.m_trickNumber);
+        if (!slot)
+            return false;
+        sender = slot->m_sender;
+        if (sender != 0 && static_cast<int>(sender) != mPlayerOfHand(seat, true)) {
+            *slot = TOnlineCardEntry{};
+            slot = nullptr;
+        }
+    }
+    if (sender != 0 && static_cast<int>(sender) != mPlayerOfHand(seat, true)) {
+        mLog("Refused OM_CARD from player " + std::to_string(sender) + ": sender: " + SeatText(seat) +
+             "'s cards come from the player of that hand.");
+        return false;
+    }
+    return mTakeReceivedCard(seat, table.m_trickNumber, card);
 }
 
 bool COnlineSession::mTakeReceivedCard(TPlayer seatToAct, int trickNumber, TCard& card)
@@ -452,4 +501,732 @@ bool COnlineSession::mTakeReceivedCard(TPlayer seatToAct, int trickNumber, TCard
     card = TCard{slot->m_suit, slot->m_rank};
     *slot = TOnlineCardEntry{};
     return true;
+}
+
+// ---- Sending the profiles the user edits ----
+
+int COnlineSession::mSendEditedProfile(int partnership)
+{
+    if (!m_connected || partnership < NORTH_SOUTH || partnership > EAST_WEST)
+        return 0;
+    // The table installs the profiles before the next deal, here as on the
+    // others' computers.
+    m_profilesChanged = true;
+    TOmPairProfile m;
+    m.m_partnership = partnership;
+    m.m_profile = m_game.m_profiles[partnership];
+    m.m_name = m_myName;
+    return mSendMessage(m);
+}
+
+void COnlineSession::mClearReceivedPlays()
+{
+    std::lock_guard guard(m_bufferLock);
+    m_receivedCalls.fill(TOnlineCallEntry{});
+    m_receivedCards.fill(TOnlineCardEntry{});
+}
+
+// ---- The game: its settings ----
+
+void COnlineSession::mSaveSettings()
+{
+    TOnlineSavedSettings& s = m_saved;
+    s.m_mode = m_game.m_mode;
+    s.m_gameKind = m_game.m_gameKind;
+    s.m_dealSourceType = m_game.m_dealSourceType;
+    s.m_dealSource = m_game.m_dealSource;
+    s.m_preferredDealer = m_game.m_PreferredDealer;
+    s.m_preferredBestHand = m_game.m_PreferredBestHand;
+    s.m_scoringMethod = m_game.m_ScoringMethod;
+    s.m_scoringKind = m_game.m_scoringKind;
+    s.m_tournamentPlay = m_game.m_tournamentPlay;
+    s.m_playerType = m_game.m_PlayerType;
+    s.m_nsProfileName = m_game.m_nsProfileName;
+    s.m_ewProfileName = m_game.m_ewProfileName;
+    s.m_profiles = m_game.m_profiles;
+    s.m_newStyleDealNumbers = m_game.m_newStyleDealNumbers;
+    s.m_autoPlayQuick = m_gui.m_AAutoPlayQuick;
+    s.m_bidForContract = m_gui.m_ABidForContract;
+    s.m_doNotRotateHands = m_gui.m_ADoNotRotateHands;
+    s.m_autoPlaySingletons = m_gui.m_AAutoPlaySingletons;
+    s.m_hintDisplay = m_gui.m_HintDisplay;
+    s.m_delay = m_gui.m_Delay;
+    s.m_pauseAfterTrick = m_gui.m_PauseAfterTrick;
+    s.m_drInvisible = m_gui.m_DRInvisible;
+    s.m_drImmediate = m_gui.m_DRImmediate;
+    s.m_cardFaces = m_gui.m_CardFaces;
+    s.m_analysisDisabled = m_gui.m_analysisDisabled;
+    s.m_rotation = m_gui.m_rotation;
+}
+
+void COnlineSession::mRestoreSettings()
+{
+    const TOnlineSavedSettings& s = m_saved;
+    m_game.m_mode = s.m_mode;
+    m_game.m_gameKind = s.m_gameKind;
+    m_game.m_dealSourceType = s.m_dealSourceType;
+    m_game.m_dealSource = s.m_dealSource;
+    m_game.m_PreferredDealer = s.m_preferredDealer;
+    m_game.m_PreferredBestHand = s.m_preferredBestHand;
+    m_game.m_ScoringMethod = s.m_scoringMethod;
+    m_game.m_scoringKind = s.m_scoringKind;
+    m_game.m_tournamentPlay = s.m_tournamentPlay;
+    m_game.m_PlayerType = s.m_playerType;
+    m_game.m_nsProfileName = s.m_nsProfileName;
+    m_game.m_ewProfileName = s.m_ewProfileName;
+    m_game.m_profiles = s.m_profiles;
+    m_game.m_newStyleDealNumbers = s.m_newStyleDealNumbers;
+    m_gui.m_AAutoPlayQuick = s.m_autoPlayQuick;
+    m_gui.m_ABidForContract = s.m_bidForContract;
+    m_gui.m_ADoNotRotateHands = s.m_doNotRotateHands;
+    m_gui.m_AAutoPlaySingletons = s.m_autoPlaySingletons;
+    m_gui.m_HintDisplay = s.m_hintDisplay;
+    m_gui.m_Delay = s.m_delay;
+    m_gui.m_PauseAfterTrick = s.m_pauseAfterTrick;
+    m_gui.m_DRInvisible = s.m_drInvisible;
+    m_gui.m_DRImmediate = s.m_drImmediate;
+    m_gui.m_CardFaces = s.m_cardFaces;
+    m_gui.m_analysisDisabled = s.m_analysisDisabled;
+    m_gui.m_rotation = s.m_rotation;
+}
+
+void COnlineSession::mBeginGame()
+{
+    mSaveSettings();
+    m_gameBegun = true;
+    m_game.m_gameKind = CGameSettings::kOnlineGame;
+    m_game.m_mode = 2;
+    // The start of each deal carries an old-style number alone: the host
+    // deals by those, counting up from its start number, and the guests
+    // take the numbers it sends.
+    m_game.m_newStyleDealNumbers = false;
+    if (m_game.m_dealSourceType == 0 || m_game.m_dealSourceType == 5)
+        m_game.m_dealSourceType = 6;
+    m_game.mSetDealSourceKind(m_game.m_dealSourceType);
+    if (m_game.m_dealSource.m_oldStyleNumber <= 0) {
+        const int start = CUt::mNextRandom(m_game.m_randomState);
+        m_game.m_dealSource.m_oldStyleNumber = start == 0 ? 1 : start;
+    }
+    m_game.m_tournamentPlay = false;
+}
+
+void COnlineSession::mEndSession()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_connected = false;
+    if (m_host)
+        m_host->mSessionEnded();
+    if (m_gameBegun)
+        mRestoreSettings();
+}
+
+// ---- Seats ----
+
+bool COnlineSession::mTakeSeat(int playerId, std::string_view name, std::string_view profileText, TPlayer seat)
+{
+    if (seat < NORTH || seat > WEST || m_seatKind[seat] != SEAT_COMPUTER)
+        return false;
+    ++m_humanCount;
+    m_seatPlayerIds[seat] = playerId;
+    m_seatNames[seat] = std::string(name);
+    m_seatProfileText[seat] = std::string(profileText);
+    if (playerId == m_myPlayerId) {
+        m_seatKind[seat] = SEAT_ME;
+        m_mySeat = seat;
+    } else {
+        m_seatKind[seat] = SEAT_REMOTE;
+    }
+    if (m_phase == ONLINE_LOBBY && m_host)
+        m_host->mRepaint();
+    return true;
+}
+
+void COnlineSession::mFreeSeat(TPlayer seat)
+{
+    if (seat < NORTH || seat > WEST || m_seatKind[seat] == SEAT_COMPUTER)
+        return;
+    --m_humanCount;
+    if (seat == m_mySeat)
+        m_mySeat = NOBODY;
+    m_seatPlayerIds[seat] = 0;
+    m_seatKind[seat] = SEAT_COMPUTER;
+    m_seatNames[seat] = std::string(kEmptySeatName);
+    m_seatReady[seat] = false;
+    m_seatProfileText[seat] = "None";
+    if (m_phase == ONLINE_LOBBY && m_host)
+        m_host->mRepaint();
+}
+
+bool COnlineSession::mTestSeat(int code) const
+{
+    const bool seated = m_mySeat >= NORTH && m_mySeat <= WEST;
+    switch (code) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        return m_seatPlayerIds[code] == 0;
+    case 4:
+        return seated && m_seatReady[m_mySeat];
+    case 5:
+        return seated && !m_seatReady[m_mySeat];
+    case 6: {
+        int ready = 0;
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            ready += m_seatReady[seat] ? 1 : 0;
+        return m_isHost && seated && ready >= m_humanCount;
+    }
+    case 7:
+    case 8:
+        return true;
+    }
+    return false;
+}
+
+bool COnlineSession::mLobbyClick(int code)
+{
+    if (m_phase != ONLINE_LOBBY || !mTestSeat(code))
+        return false;
+    const bool seated = m_mySeat >= NORTH && m_mySeat <= WEST;
+    switch (code) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: {
+        if (seated)
+            return false;
+        const TPlayer seat = code;
+        if (!m_isHost) {
+            TOmSitRequest m;
+            m.m_playerId = m_myPlayerId;
+            m.m_name = m_myName;
+            m.m_profileText = "none,";
+            m.m_seat = seat;
+            mSendMessage(m);
+            return true;
+        }
+        mSendSitResult(true, m_myPlayerId, m_myName, "none,", seat);
+        mTakeSeat(m_myPlayerId, m_myName, "none,", seat);
+        mSeatedLine(m_myName, seat);
+        return true;
+    }
+    case 4:
+    case 5: {
+        TOmReadyState m;
+        m.m_seat = m_mySeat;
+        m.m_ready = code == 5;
+        m_seatReady[m_mySeat] = m.m_ready;
+        mSendMessage(m);
+        if (m_host)
+            m_host->mRepaint();
+        return true;
+    }
+    case 6: {
+        TOmRoomInfo m;
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+            const auto i = static_cast<std::size_t>(seat);
+            m.m_table.m_seatPlayerIds[i] = m_seatPlayerIds[seat];
+            m.m_table.m_seatNames[i] = m_seatNames[seat];
+            m.m_profileTexts[i] = m_seatProfileText[seat];
+            m_seatReady[seat] = false;
+        }
+        m.m_table.m_analysisAllowed = !m_gui.m_analysisDisabled;
+        m.m_table.m_scoringMethod = m_game.m_ScoringMethod == 1 ? 1 : 0;
+        m.m_table.m_dealSourceType = m_game.m_dealSourceType;
+        m.m_table.m_preferredBestHand = m_game.m_PreferredBestHand;
+        m.m_table.m_preferredDealer = m_game.m_PreferredDealer;
+        m.m_table.m_drInvisible = m_gui.m_DRInvisible;
+        m.m_table.m_drImmediate = m_gui.m_DRImmediate;
+        mSendMessage(m);
+        m_game.m_scoringKind = m_game.m_ScoringMethod == 1 ? 1 : 2;
+        if (!mBuildTable())
+            return true;
+        m_phase = ONLINE_PLAYING;
+        m_waitingFor = WAIT_NONE;
+        if (m_host) {
+            m_host->mRepaint();
+            m_host->mPostCommand(kNextDealCommand);
+        }
+        return true;
+    }
+    case 7:
+        if (m_host)
+            m_host->mPostCommand(kEndGameCommand);
+        return true;
+    }
+    return false;
+}
+
+bool COnlineSession::mIsHumanDummy(TPlayer seat) const
+{
+    if (seat < NORTH || seat > WEST)
+        return true;
+    const int phase = m_host ? m_host->mGamePhase() : 0;
+    const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
+    if (phase < START_OF_CARDPLAY || phase > END_OF_CARDPLAY || !table)
+        return false;
+    const TPlayer partner = (seat + 2) % 4;
+    return m_seatKind[seat] != SEAT_COMPUTER && m_seatKind[partner] != SEAT_COMPUTER && table->m_declarer == partner;
+}
+
+int COnlineSession::mPlayerOfHand(TPlayer seat, bool card) const
+{
+    if (seat < NORTH || seat > WEST)
+        return 0;
+    auto human = [this](TPlayer s) { return m_seatKind[s] == SEAT_COMPUTER ? 0 : m_seatPlayerIds[s]; };
+    const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
+    const TPlayer declarer = table ? table->m_declarer : NOBODY;
+    if (card && declarer >= NORTH && declarer <= WEST && seat % 2 == declarer % 2) {
+        if (const int player = human(declarer))
+            return player;
+        if (const int player = human((declarer + 2) % 4))
+            return player;
+        return m_hostPlayerId;
+    }
+    const int player = human(seat);
+    return player != 0 ? player : m_hostPlayerId;
+}
+
+// ---- Processing ----
+
+int COnlineSession::mSeatOfPlayer(int playerId) const
+{
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+        if (playerId != 0 && m_seatPlayerIds[seat] == playerId)
+            return seat;
+    }
+    return NOBODY;
+}
+
+bool COnlineSession::mIsNameOf(std::uint32_t sender, const std::string& name) const
+{
+    const int id = static_cast<int>(sender);
+    // A guest knows the others' names from the host, and the host's own
+    // name from nobody: the host speaks for itself.
+    if (!m_isHost && id == m_hostPlayerId)
+        return true;
+    const auto known = m_playerNames.find(id);
+    return known != m_playerNames.end() && known->second == name;
+}
+
+bool COnlineSession::mSenderMayAct(std::uint32_t sender, const TOnlineMessage& message, std::string& why) const
+{
+    const int from = static_cast<int>(sender);
+    const bool fromHost = from == m_hostPlayerId;
+    auto holds = [&](TPlayer seat) {
+        if (seat >= NORTH && seat <= WEST && m_seatPlayerIds[seat] == from)
+            return true;
+        why = "only the player of " + SeatText(seat) + " sends it";
+        return false;
+    };
+    auto named = [&](const std::string& name) {
+        if (mIsNameOf(sender, name))
+            return true;
+        why = "the name \"" + name + "\" is not the sender's";
+        return false;
+    };
+    if (const auto* m = std::get_if<TOmCall>(&message)) {
+        if (from == mPlayerOfHand(m->m_seat, false))
+            return true;
+        why = SeatText(m->m_seat) + "'s calls come from the player of that seat";
+        return false;
+    }
+    if (const auto* m = std::get_if<TOmCard>(&message)) {
+        const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
+        const bool contractKnown = table && table->m_declarer >= NORTH && table->m_declarer <= WEST;
+        if (from == mPlayerOfHand(m->m_seat, true))
+            return true;
+        // Before this table knows the contract a card may come from either
+        // player of the seat's side; the table checks it again when it
+        // takes the card.
+        if (!contractKnown && (from == mPlayerOfHand((m->m_seat + 2) % 4, false)))
+            return true;
+        why = SeatText(m->m_seat) + "'s cards come from the player of that hand";
+        return false;
+    }
+    if (const auto* m = std::get_if<TOmChat>(&message))
+        return named(m->m_name);
+    if (const auto* m = std::get_if<TOmPairProfile>(&message))
+        return named(m->m_name);
+    if (const auto* m = std::get_if<TOmReady>(&message))
+        return holds(m->m_seat);
+    if (const auto* m = std::get_if<TOmReadyState>(&message))
+        return holds(m->m_seat);
+    if (const auto* m = std::get_if<TOmAnswer>(&message))
+        return holds(m->m_senderSeat);
+    if (const auto* m = std::get_if<TOmGuestRequest>(&message))
+        return holds(m->m_senderSeat);
+    if (const auto* m = std::get_if<TOmRequestResult>(&message)) {
+        switch (m->m_result) {
+        case RES_DENIED:
+            return holds(m->m_senderSeat);
+        case RES_DONE_BY_PARTNER:
+        case RES_DENIED_BY_COMPUTER:
+        case RES_CANCELLED:
+        case -1:
+            // The requester's own outcomes.
+            if (m->m_senderSeat == m->m_requestingSeat)
+                return holds(m->m_requestingSeat);
+            why = "only the requester sends this result";
+            return false;
+        default:
+            if (fromHost)
+                return true;
+            why = "only the host sends this result";
+            return false;
+        }
+    }
+    if (const auto* m = std::get_if<TOmSitRequest>(&message)) {
+        if (m->m_playerId != from) {
+            why = "a seat is asked for by the player who is to sit";
+        } else if (mSeatOfPlayer(from) != NOBODY) {
+            why = "the sender has a seat already";
+        } else if (m_phase != ONLINE_LOBBY) {
+            why = "seats are taken only before the game";
+        } else {
+            return named(m->m_name);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool COnlineSession::mProcessMessages()
+{
+    if (m_processing)
+        return false;
+    m_processing = true;
+    bool handled = false;
+    if (m_hostLost && m_host) {
+        // A guest that lost its host goes back to the opening screen.
+        m_hostLost = false;
+        m_host->mShowMessage(m_lastError);
+        m_host->mPostCommand(kEndGameCommand);
+        handled = true;
+    } else if (!m_queue.mIsEmpty() && m_queue.mFrontSize() > 0) {
+        std::vector<std::uint8_t> bytes;
+        std::uint32_t sender = 0;
+        m_queue.mPop(bytes, &sender);
+        handled = true;
+        TOnlineMessage message;
+        TOnlineRefusal refusal;
+        std::string why;
+        const int kind = COnlineMessages::mKindOf(bytes);
+        if (!COnlineMessages::mDecode(bytes, message, refusal)) {
+            mLog("Refused " + COnlineMessages::mKindName(kind) + " from player " + std::to_string(sender) + ": " +
+                 refusal.m_field + ": " + refusal.m_reason + ".");
+        } else if (!mSenderMayAct(sender, message, why)) {
+            mLog("Refused " + COnlineMessages::mKindName(kind) + " from player " + std::to_string(sender) +
+                 ": sender: " + why + ".");
+        } else if (m_host) {
+            try {
+                mHandle(sender, message);
+            } catch (const std::exception& e) {
+                mLog("Could not handle " + COnlineMessages::mKindName(kind) + " from player " +
+                     std::to_string(sender) + ": " + e.what());
+            }
+        }
+    }
+    m_processing = false;
+    return handled;
+}
+
+void COnlineSession::mChat(const std::string& line, const std::string& writer)
+{
+    m_host->mAddChatLine(line, writer);
+}
+
+std::string COnlineSession::mSeatName(TPlayer seat) const
+{
+    if (seat < NORTH || seat > WEST)
+        return SeatText(seat);
+    return m_seatNames[seat];
+}
+
+void COnlineSession::mSeatedLine(const std::string& name, TPlayer seat)
+{
+    if (m_host)
+        mChat(name + CUt::mLoadString(kIsNowSittingId) + CUt::mLoadString(kFirstSeatNameId + seat) + ".");
+}
+
+bool COnlineSession::mAllSeatsReady() const
+{
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+        if (m_seatKind[seat] != SEAT_COMPUTER && !m_seatReady[seat])
+            return false;
+    }
+    return true;
+}
+
+void COnlineSession::mClearReady()
+{
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        m_seatReady[seat] = false;
+}
+
+void COnlineSession::mHandle(std::uint32_t sender, const TOnlineMessage& message)
+{
+    std::visit(
+        [this, sender](const auto& m) {
+            using T = std::decay_t<decltype(m)>;
+            if constexpr (std::is_same_v<T, TOmRoomInfo>)
+                mOnRoomInfo(m);
+            else if constexpr (std::is_same_v<T, TOmCall>)
+                mStoreReceivedCall(m);
+            else if constexpr (std::is_same_v<T, TOmCard>)
+                mStoreReceivedCard(m, sender);
+            else if constexpr (std::is_same_v<T, TOmStartDeal>)
+                mOnStartDeal(m);
+            else if constexpr (std::is_same_v<T, TOmChat>)
+                mOnChat(m);
+            else if constexpr (std::is_same_v<T, TOmReady>)
+                mOnReady(m);
+            else if constexpr (std::is_same_v<T, TOmPairProfile>)
+                mOnPairProfile(m);
+            else if constexpr (std::is_same_v<T, TOmRequest>)
+                mOnRequest(m);
+            else if constexpr (std::is_same_v<T, TOmAnswer>)
+                mOnAnswer(m);
+            else if constexpr (std::is_same_v<T, TOmRequestResult>)
+                mOnRequestResult(m);
+            else if constexpr (std::is_same_v<T, TOmGuestRequest>)
+                mOnGuestRequest(m);
+            else if constexpr (std::is_same_v<T, TOmContract>)
+                mOnContract(m);
+            else if constexpr (std::is_same_v<T, TOmPlayerArrived>)
+                mOnPlayerArrived(m);
+            else if constexpr (std::is_same_v<T, TOmSeatInfo>)
+                mOnSeatInfo(m);
+            else if constexpr (std::is_same_v<T, TOmSitRequest>)
+                mOnSitRequest(m);
+            else if constexpr (std::is_same_v<T, TOmSitResult>)
+                mOnSitResult(m);
+            else if constexpr (std::is_same_v<T, TOmReadyState>)
+                mOnReadyState(m);
+            else if constexpr (std::is_same_v<T, TOmPlayerLeft>)
+                mOnPlayerLeft(m);
+        },
+        message);
+}
+
+void COnlineSession::mOnRoomInfo(const TOmRoomInfo& m)
+{
+    const TOmTableSettings& t = m.m_table;
+    const int method = t.m_scoringMethod == 0 || t.m_scoringMethod == 1 ? t.m_scoringMethod : 0;
+    m_game.m_ScoringMethod = method;
+    m_game.m_scoringKind = method == 1 ? 1 : 2;
+    m_game.m_dealSourceType = t.m_dealSourceType;
+    m_game.mSetDealSourceKind(t.m_dealSourceType);
+    m_game.m_PreferredBestHand = t.m_preferredBestHand;
+    m_game.m_PreferredDealer = t.m_preferredDealer;
+    m_gui.m_DRImmediate = t.m_drImmediate;
+    m_gui.m_DRInvisible = t.m_drInvisible;
+    m_gui.m_analysisDisabled = !t.m_analysisAllowed;
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+        const auto i = static_cast<std::size_t>(seat);
+        m_seatNames[seat] = t.m_seatNames[i];
+        m_seatPlayerIds[seat] = t.m_seatPlayerIds[i];
+        m_seatReady[seat] = false;
+        m_seatProfileText[seat] = m.m_profileTexts[i];
+    }
+    if (!m_host->mTable() && !mBuildTable())
+        return;
+    m_phase = ONLINE_WAITING;
+    m_waitingFor = WAIT_DEAL_NUMBER;
+    m_host->mRepaint();
+}
+
+bool COnlineSession::mBuildTable()
+{
+    if (!m_host)
+        return false;
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        m_game.m_PlayerType[seat] = false;
+    if (m_mySeat >= NORTH && m_mySeat <= WEST) {
+        m_game.m_PlayerType[m_mySeat] = true;
+        // The user's seat at the bottom of the table.
+        m_gui.m_rotation = (6 - m_mySeat) % 4;
+    }
+    if (!m_host->mCreateTable()) {
+        m_host->mPostCommand(kEndGameCommand);
+        return false;
+    }
+    return true;
+}
+
+void COnlineSession::mOnStartDeal(const TOmStartDeal& m)
+{
+    CTableCommand& command = m_host->mTableCommand();
+    if (m_profilesChanged) {
+        for (int partnership = NORTH_SOUTH; partnership <= EAST_WEST; ++partnership) {
+            command.m_pairProfile = m_game.m_profiles[partnership];
+            command.m_partnership = partnership;
+            mRunCommand(CV_CHANGE_PAIR_PROFILE);
+        }
+    }
+    // Each deal starts with nothing waiting from the last.
+    mClearReceivedPlays();
+    if (m.m_duplicateReplay) {
+        mRunCommand(CV_DUPLICATE_REPLAY);
+    } else {
+        command.m_oldDealNumber = m.m_dealNumber;
+        command.m_newDealNumber = CVectorOfDigits(0);
+        mRunCommand(CV_NEXT_DEAL_SPECIFIED);
+    }
+    m_waitingFor = WAIT_NONE;
+    m_phase = ONLINE_PLAYING;
+    if (!m_isHost && !(m.m_duplicateReplay && m_gui.m_DRInvisible))
+        m_host->mStartBidding();
+    m_host->mRepaint();
+}
+
+void COnlineSession::mOnChat(const TOmChat& m)
+{
+    if (m.m_name == kEmptySeatName)
+        mChat(m.m_text);
+    else
+        mChat(m.m_name + ": " + m.m_text, m.m_name);
+}
+
+void COnlineSession::mOnReady(const TOmReady& m)
+{
+    m_seatReady[m.m_seat] = true;
+    if (!mAllSeatsReady())
+        return;
+    mClearReady();
+    m_phase = ONLINE_PLAYING;
+    m_waitingFor = WAIT_NONE;
+    m_host->mRepaint();
+    m_host->mPostCommand(kNextDealCommand);
+}
+
+void COnlineSession::mOnPairProfile(const TOmPairProfile& m)
+{
+    const int partnership = m.m_partnership % 2 == 0 ? NORTH_SOUTH : EAST_WEST;
+    mChat(m.m_name + CUt::mLoadString(kHasChangedTheId) +
+          CUt::mLoadString(partnership == NORTH_SOUTH ? kNorthSouthId : kEastWestId) +
+          CUt::mLoadString(kProfileId));
+    CPairProfile& profile = m_game.m_profiles[partnership];
+    const CPairProfile& sent = m.m_profile;
+    profile.m_conventions = sent.m_conventions;
+    profile.m_openingRiskiness = sent.m_openingRiskiness;
+    profile.m_preemptingRiskiness = sent.m_preemptingRiskiness;
+    profile.m_overcallingRiskiness = sent.m_overcallingRiskiness;
+    profile.m_leadsVsSuit = sent.m_leadsVsSuit;
+    profile.m_leadsVsNotrump = sent.m_leadsVsNotrump;
+    profile.m_signals = sent.m_signals;
+    // Another computer's thinking time stops at the slowest play this
+    // program offers: a peer cannot make this computer think for minutes.
+    auto capped = [](int level) { return std::min(level, NLevelPresets::kHighestLevel); };
+    profile.m_levels.m_biddingLevel = capped(sent.m_levels.m_biddingLevel);
+    profile.m_levels.m_openingLeadLevel = capped(sent.m_levels.m_openingLeadLevel);
+    for (int i = 0; i < CLevelSettings::kPlayLevelTricks; ++i)
+        profile.m_levels.m_playLevels[i] = capped(sent.m_levels.m_playLevels[i]);
+    // The table takes it before the next deal.
+    m_profilesChanged = true;
+}
+
+void COnlineSession::mOnContract(const TOmContract& m)
+{
+    m_phase = ONLINE_PLAYING;
+    m_waitingFor = WAIT_NONE;
+    m_host->mRepaint();
+    CTableCommand& command = m_host->mTableCommand();
+    command.m_contract.m_declarer = m.m_declarer;
+    command.m_contract.m_bid = m.mIsPassedOut() ? 0 : 16 * m.m_level + m.m_strain;
+    command.m_contract.m_doubling = m.m_doubling;
+    mRunCommand(CV_SPECIFY_CONTRACT);
+    // A deal passed out has no tricks to claim.
+    if (m.mIsPassedOut())
+        return;
+    command.m_claimedTricks = m.m_nsTricks;
+    command.m_partnership = NORTH_SOUTH;
+    mRunCommand(CV_CLAIM);
+}
+
+void COnlineSession::mOnPlayerArrived(const TOmPlayerArrived& m)
+{
+    if (m_phase == ONLINE_LOBBY)
+        mChat(m.m_name + CUt::mLoadString(kHasJoinedId));
+    mSendSeatInfo(m.m_playerId, m.m_name);
+}
+
+void COnlineSession::mOnSeatInfo(const TOmSeatInfo& m)
+{
+    m_playerNames[m.m_newcomerId] = m.m_newcomerName;
+    m_phase = ONLINE_LOBBY;
+    m_host->mShowChatBar();
+    if (m.m_newcomerId != m_myPlayerId) {
+        if (!m.m_gameInProgress)
+            mChat(m.m_newcomerName + CUt::mLoadString(kHasJoinedId));
+        return;
+    }
+    if (m.m_gameInProgress) {
+        m_host->mShowMessage(CUt::mLoadString(kGameInProgressId));
+        m_host->mPostCommand(kEndGameCommand);
+        return;
+    }
+    mChat(CUt::mLoadString(kReceivedRoomInfoId));
+    const TOmTableSettings& t = m.m_table;
+    m_game.m_dealSourceType = t.m_dealSourceType;
+    m_game.m_PreferredBestHand = t.m_preferredBestHand;
+    m_game.m_PreferredDealer = t.m_preferredDealer;
+    auto resetSource = [this](int kind) {
+        m_game.m_dealSource = CDealSource(kind);
+        m_game.m_dealSource.m_newStyleNumber = CVectorOfDigits(0);
+    };
+    if (t.m_dealSourceType == 1 || t.m_dealSourceType == 6)
+        resetSource(1);
+    else if (t.m_dealSourceType >= 2 && t.m_dealSourceType <= 4)
+        resetSource(t.m_dealSourceType);
+    m_gui.m_DRImmediate = t.m_drImmediate;
+    m_gui.m_DRInvisible = t.m_drInvisible;
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+        const auto i = static_cast<std::size_t>(seat);
+        if (t.m_seatPlayerIds[i] == 0)
+            continue;
+        m_playerNames[t.m_seatPlayerIds[i]] = t.m_seatNames[i];
+        mTakeSeat(t.m_seatPlayerIds[i], t.m_seatNames[i], "none,", seat);
+        m_seatReady[seat] = m.m_seatReady[i];
+    }
+    m_host->mRepaint();
+}
+
+void COnlineSession::mOnSitRequest(const TOmSitRequest& m)
+{
+    if (m_seatKind[m.m_seat] != SEAT_COMPUTER) {
+        mSendSitResult(false, m.m_playerId, m.m_name, m.m_profileText, m.m_seat);
+        return;
+    }
+    mSendSitResult(true, m.m_playerId, m.m_name, m.m_profileText, m.m_seat);
+    mTakeSeat(m.m_playerId, m.m_name, m.m_profileText, m.m_seat);
+    mSeatedLine(m.m_name, m.m_seat);
+}
+
+void COnlineSession::mOnSitResult(const TOmSitResult& m)
+{
+    if (!m.m_granted)
+        return;
+    m_playerNames[m.m_playerId] = m.m_name;
+    mSeatedLine(m.m_name, m.m_seat);
+    mTakeSeat(m.m_playerId, m.m_name, m.m_profileText, m.m_seat);
+}
+
+void COnlineSession::mOnReadyState(const TOmReadyState& m)
+{
+    m_seatReady[m.m_seat] = m.m_ready;
+    m_host->mRepaint();
+}
+
+void COnlineSession::mOnPlayerLeft(const TOmPlayerLeft& m)
+{
+    if (m.m_seat >= NORTH && m.m_seat <= WEST) {
+        if (!m_isHost)
+            m_playerNames.erase(m_seatPlayerIds[m.m_seat]);
+        mFreeSeat(m.m_seat);
+    }
+    if (m.m_announce)
+        mChat(m.m_name + CUt::mLoadString(kHasLeftId));
 }

@@ -16,18 +16,38 @@
 // with its kind, field and sender and changes nothing. A full queue stops
 // the reading until a pop makes room. On the host a guest's departure is
 // queued as OM_PLAYER_LEFT and sent on to the other guests.
+//
+// Processing: the main window's timer hands the session one queued message
+// per tick (mProcessMessages). Before it changes anything the message's
+// sender must be the player who may send it: a seat's calls, cards, ready
+// state, answers and requests only from the player who holds that seat (a
+// computer seat's from the host), a requester's own results from the
+// requester, names only as the sender's own, a seat request only for the
+// sender itself, unseated, in the lobby. A message that fails is refused
+// and logged like one refused at its receipt. The table, the main window
+// and the dialogs are reached through COnlineTableHost.
+//
+// Requests (OnlineRequests.cpp): a take-back, a claim or a skip to the next
+// deal that every other human at the table must approve; the host counts
+// the approvals and announces the outcome, and every computer then carries
+// it out on its own copy of the table.
 
 #include "deals/OnlineMessageQueue.h"
 #include "deals/OnlineMessages.h"
+#include "deals/OnlineTableHost.h"
+#include "model/Call.h"
 #include "model/Card.h"
 #include "model/FixedLenVec.h"
 #include "model/Types.h"
 #include "platform/Clock.h"
 #include "platform/PeerTransport.h"
+#include "settings/DealSource.h"
+#include "settings/PairProfile.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <span>
 #include <string>
@@ -74,6 +94,40 @@ struct TOnlineCardEntry {
     int m_place = 0; // not used
     int m_suit = 0;
     int m_rank = 0;
+    // Who sent it, 0 when not known: checked again when the table takes the
+    // card, since who plays a hand is known only once the contract is.
+    std::uint32_t m_sender = 0;
+};
+
+// The settings an online game overrides, as they were when it began; the
+// end of the session puts them back.
+struct TOnlineSavedSettings {
+    int m_mode = 0;
+    int m_gameKind = 0;
+    int m_dealSourceType = 0;
+    CDealSource m_dealSource{0};
+    int m_preferredDealer = 0;
+    int m_preferredBestHand = 0;
+    int m_scoringMethod = 0;
+    int m_scoringKind = 0;
+    bool m_tournamentPlay = false;
+    CFixedLenVecPlayer4<bool> m_playerType{false};
+    std::string m_nsProfileName;
+    std::string m_ewProfileName;
+    CFixedLenVecPartnership2<CPairProfile> m_profiles;
+    bool m_newStyleDealNumbers = false;
+    bool m_autoPlayQuick = false;
+    bool m_bidForContract = false;
+    bool m_doNotRotateHands = false;
+    bool m_autoPlaySingletons = false;
+    int m_hintDisplay = 0;
+    int m_delay = 0;
+    bool m_pauseAfterTrick = false;
+    bool m_drInvisible = false;
+    bool m_drImmediate = false;
+    int m_cardFaces = 0;
+    bool m_analysisDisabled = false;
+    int m_rotation = 0;
 };
 
 class COnlineSession : private IPeerTransportOwner {
@@ -81,6 +135,11 @@ public:
     static constexpr int kPlaySlots = 64;
     // The name of a seat nobody has taken.
     static constexpr std::string_view kEmptySeatName = "Tolvane16";
+    // The main window's commands the session asks for: show all hands, end
+    // the game (back to the opening screen), the next deal.
+    static constexpr int kShowAllCommand = 32775;
+    static constexpr int kEndGameCommand = 32779;
+    static constexpr int kNextDealCommand = 32783;
 
     // The settings outlive the session: the messages it builds read them.
     COnlineSession(CGameSettings& gameSettings, CGuiSettings& guiSettings, const CClock& clock = CClock::mSteady());
@@ -114,6 +173,71 @@ public:
 
     // Refusals and reports go here; to standard error unless set.
     void mSetLog(std::function<void(const std::string&)> log);
+    // Every message this computer sends, as it leaves (the tests' view of
+    // the wire).
+    void mSetSendObserver(std::function<void(std::span<const std::uint8_t>)> observer);
+
+    // ---- The game at the table ----
+
+    // Where the session reaches the table and the main window; none (the
+    // default) leaves every message unprocessed.
+    void mSetTableHost(COnlineTableHost* host) { m_host = host; }
+    // The online game begins on this computer: the settings it overrides
+    // are saved (m_saved) and it plays online (game kind 4, mode 2) with
+    // old-style deal numbers, which its start-of-deal message carries.
+    void mBeginGame();
+    // The online game ends: not connected, the saved settings back, the
+    // chat bar and the waiting window gone. Run once, by the main window's
+    // end of the game.
+    void mEndSession();
+    // Handles the oldest queued message; true when there was one. Does
+    // nothing while a message is being handled (a question it asks is
+    // open), and tells the user first when the host has gone.
+    bool mProcessMessages();
+    bool mTakeSeat(int playerId, std::string_view name, std::string_view profileText, TPlayer seat);
+    void mFreeSeat(TPlayer seat);
+    // The lobby's buttons: 0..3 the seats, 4 "Not Ready", 5 "Ready", 6
+    // "Start Game", 7 "Leave Table".
+    bool mTestSeat(int code) const;
+    bool mIsSeatTaken(int code) const { return !mTestSeat(code); }
+    // A click on a lobby button, which acts only while mTestSeat holds for
+    // it; true when it acted.
+    bool mLobbyClick(int code);
+    const std::string& mGetTableName() const { return m_tableName; }
+    // Seat 4, or a seat whose partner declares while both are people.
+    bool mIsHumanDummy(TPlayer seat) const;
+    // The identifier of the player whose calls (or cards) for the seat the
+    // table takes: the seat's human; for a card, the declaring side's human
+    // plays both its hands (the declarer when both are people); the host's
+    // for the seats its computer plays.
+    int mPlayerOfHand(TPlayer seat, bool card) const;
+    // The calls and cards that have arrived and not been played are
+    // forgotten (a new deal, or a take-back, claim or skip moved the table).
+    void mClearReceivedPlays();
+    // The profile of the partnership (0 North-South, 1 East-West) as the
+    // user edited it, sent to the others; it reaches the tables at the next
+    // deal.
+    int mSendEditedProfile(int partnership);
+
+    // ---- Requests (OnlineRequests.cpp) ----
+
+    // The user's take-back, claim and skip to the next deal while connected;
+    // nothing while the session waits.
+    void mRequestTakeBack();
+    void mRequestClaim();
+    void mRequestNextDeal();
+    // The end of a deal at this computer: the score, then ready for the next.
+    void mScoreDeal();
+    // The waiting requester withdraws the open request.
+    void mCancelRequest();
+    // The steps back that undo the seat's last call or card, counted after
+    // the first one.
+    int mTakeBackSteps(TPlayer seat) const;
+    // The deal's score from the seat's side if its claim of further tricks
+    // stands.
+    int mClaimScore(TPlayer seat, int tricksClaimed) const;
+    void mMarkApprovals(TPlayer requestingSeat);
+    void mCarryOutRequest(TPlayer requestingSeat, int requestKind, int value);
 
     // ---- Sending ----
 
@@ -155,12 +279,13 @@ public:
     // Keeps the call (one slot per seat and call index: a repeat is kept
     // once). False, reported, when all 64 slots are in use.
     bool mStoreReceivedCall(const TOmCall& call);
-    bool mStoreReceivedCard(const TOmCard& card);
+    bool mStoreReceivedCard(const TOmCard& card, std::uint32_t sender = 0);
     // Hands over, and frees, the call of the table's seat to act at the
     // table's number of calls made, if it has arrived.
     bool mTakeReceivedCall(const CTableSupervisor& table, TCall& call);
     bool mTakeReceivedCall(TPlayer seatToAct, int callCount, TCall& call);
-    // The card of the seat to act in the table's current trick.
+    // The card of the seat to act in the table's current trick; a card sent
+    // by another than the hand's player is refused, logged and forgotten.
     bool mTakeReceivedCard(const CTableSupervisor& table, TCard& card);
     bool mTakeReceivedCard(TPlayer seatToAct, int trickNumber, TCard& card);
 
@@ -182,6 +307,12 @@ public:
     CFixedLenVecPlayer4<std::string> m_seatProfileText{std::string("None")};
     int m_phase = ONLINE_LOBBY;
     int m_waitingFor = WAIT_NONE;
+    CFixedLenVecPlayer4<bool> m_approvals{false};
+    bool m_profilesChanged = false;
+    TOnlineSavedSettings m_saved;
+    // The names the players gave at their hello, by identifier: the host's
+    // own knowledge, a guest's from the host's seating messages.
+    std::map<int, std::string> m_playerNames;
 
     // Guards the two buffers: the receive path may run on another thread.
     std::mutex m_bufferLock;
@@ -199,9 +330,64 @@ private:
     int mSendMessage(const TOnlineMessage& message);
     void mLog(const std::string& text) const;
 
+    // Processing (OnlineSession.cpp).
+    bool mSenderMayAct(std::uint32_t sender, const TOnlineMessage& message, std::string& why) const;
+    int mSeatOfPlayer(int playerId) const;
+    bool mIsNameOf(std::uint32_t sender, const std::string& name) const;
+    void mHandle(std::uint32_t sender, const TOnlineMessage& message);
+    void mOnRoomInfo(const TOmRoomInfo& m);
+    bool mBuildTable();
+    void mOnStartDeal(const TOmStartDeal& m);
+    void mOnChat(const TOmChat& m);
+    void mOnReady(const TOmReady& m);
+    void mOnPairProfile(const TOmPairProfile& m);
+    void mOnContract(const TOmContract& m);
+    void mOnPlayerArrived(const TOmPlayerArrived& m);
+    void mOnSeatInfo(const TOmSeatInfo& m);
+    void mOnSitRequest(const TOmSitRequest& m);
+    void mOnSitResult(const TOmSitResult& m);
+    void mOnReadyState(const TOmReadyState& m);
+    void mOnPlayerLeft(const TOmPlayerLeft& m);
+    void mSeatedLine(const std::string& name, TPlayer seat);
+    bool mAllSeatsReady() const;
+    void mClearReady();
+    void mSaveSettings();
+    void mRestoreSettings();
+    void mChat(const std::string& line, const std::string& writer = {});
+
+    // Requests (OnlineRequests.cpp).
+    struct TOpenRequest {
+        TPlayer m_seat = NOBODY;
+        int m_kind = 0;
+        int m_value = 0;
+    };
+    bool mMayRequest() const;
+    void mActOrAsk(int requestKind, int value);
+    void mTakeBack(TPlayer requestingSeat);
+    void mClaim(TPlayer requestingSeat, int tricks);
+    void mSkipDeal();
+    void mAct(TPlayer requestingSeat, int requestKind, int value);
+    bool mAskQuestion(TPlayer requestingSeat, int requestKind, int value);
+    bool mAllApproved() const;
+    void mEndWait();
+    int mRunCommand(int verb);
+    std::string mSeatName(TPlayer seat) const;
+    void mOnRequest(const TOmRequest& m);
+    void mOnAnswer(const TOmAnswer& m);
+    void mOnRequestResult(const TOmRequestResult& m);
+    void mOnGuestRequest(const TOmGuestRequest& m);
+
     CGameSettings& m_game;
     CGuiSettings& m_gui;
     CPeerTransport m_transport;
     std::function<void(const std::string&)> m_log;
+    std::function<void(std::span<const std::uint8_t>)> m_sendObserver;
     std::string m_lastError;
+    COnlineTableHost* m_host = nullptr;
+    bool m_processing = false;
+    bool m_hostLost = false;
+    bool m_gameBegun = false;
+    bool m_ended = false;
+    // The request this computer asked, answered or counts.
+    TOpenRequest m_openRequest;
 };

@@ -31,7 +31,7 @@ public:
     // tricks 1..12 (0..11), the bidding level (12) and the opening-lead
     // level (13), each 0..40.
     static constexpr int kValueCount = NLevelPresets::kValueCount;
-    static constexpr int kMaxValue = 40;
+    static constexpr int kMaxValue = NLevelPresets::kHighestLevel;
     using TValues = NLevelPresets::TValues;
 
     // The list's items: the default level, the six play speeds, and the

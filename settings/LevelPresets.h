@@ -13,6 +13,8 @@
 namespace NLevelPresets {
 
 constexpr int kValueCount = 14;
+// The slowest level the program offers for any of the values.
+constexpr int kHighestLevel = 40;
 constexpr int kBiddingValue = 12;
 constexpr int kOpeningLeadValue = 13;
 using TValues = std::array<int, kValueCount>;

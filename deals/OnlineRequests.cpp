@@ -1,0 +1,507 @@
+// The requests of an online table: a player's take-back, claim or skip to
+// the next deal, which every other human must approve. The host counts the
+// approvals of the request it has open and announces the outcome; every
+// computer then carries the change out on its own copy of the table. The end
+// of a deal is the small protocol of the ready messages: each guest reports
+// ready and the host starts the next deal when all are.
+
+#include "deals/OnlineSession.h"
+
+#include "platform/StringTable.h"
+#include "settings/GameSettings.h"
+#include "settings/GuiSettings.h"
+#include "table/ClaimScore.h"
+#include "table/TableStatus.h"
+#include "table/TableSupervisor.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kClaimDeniedId = 2611;          // "A computer player has denied your claim request."
+constexpr int kBusyId = 7367;                 // "There is already another request in progress."
+constexpr int kPartnerTookBackId = 7370;      // "Partner has taken back his last play."
+constexpr int kClaimDeniedByComputerId = 7379; // "%s has tried to claim %d tricks, ..."
+constexpr int kAskUndoId = 7786;
+constexpr int kAskClaimId = 7787;
+constexpr int kAskClaimEndId = 7788;
+constexpr int kAskSkipId = 7789;
+constexpr int kCancelledId = 7792;
+constexpr int kBidDeniedId = 7793;
+constexpr int kPlayDeniedId = 7794;
+constexpr int kClaimNotAcceptedId = 7795;
+constexpr int kSkipDeniedId = 7796;
+constexpr int kPartnerClaimedId = 7797;
+constexpr int kPartnerSkippedId = 7798;
+constexpr int kBidsTakenBackId = 7814;
+constexpr int kPlaysTakenBackId = 7815;
+constexpr int kClaimApprovedId = 7816;
+constexpr int kSkipApprovedId = 7817;
+constexpr int kPartnerTookBackBidId = 7967;
+
+bool IsSeat(TPlayer seat)
+{
+    return seat >= NORTH && seat <= WEST;
+}
+
+// a mod 4 in 0..3, for negative a as well.
+int Mod4(int a)
+{
+    return ((a % 4) + 4) % 4;
+}
+
+std::string Text(int id, std::initializer_list<std::string_view> arguments)
+{
+    return CUt::mFormatText(CUt::mLoadString(id), arguments);
+}
+
+} // namespace
+
+int COnlineSession::mRunCommand(int verb)
+{
+    m_host->mTableCommand().m_verb = verb;
+    return m_host->mRunTableCommand();
+}
+
+bool COnlineSession::mAllApproved() const
+{
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+        if (!m_approvals[seat])
+            return false;
+    }
+    return true;
+}
+
+void COnlineSession::mEndWait()
+{
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        m_approvals[seat] = false;
+    m_phase = ONLINE_PLAYING;
+    m_waitingFor = WAIT_NONE;
+}
+
+bool COnlineSession::mMayRequest() const
+{
+    return m_host && m_connected && m_phase != ONLINE_WAITING && IsSeat(m_mySeat) && m_host->mTable();
+}
+
+// ---- The user's requests ----
+
+void COnlineSession::mActOrAsk(int requestKind, int value)
+{
+    const TPlayer partner = (m_mySeat + 2) % 4;
+    if (m_humanCount <= 1) {
+        mAct(m_mySeat, requestKind, value);
+        return;
+    }
+    if (m_humanCount == 2 && m_seatKind[partner] != SEAT_COMPUTER && m_host->mTable()->m_declarer == m_mySeat) {
+        mSendRequestResult(RES_DONE_BY_PARTNER, m_mySeat, requestKind, value);
+        mAct(m_mySeat, requestKind, value);
+        return;
+    }
+    m_phase = ONLINE_WAITING;
+    m_waitingFor = WAIT_APPROVAL;
+    m_openRequest = TOpenRequest{m_mySeat, requestKind, value};
+    if (m_isHost) {
+        mMarkApprovals(m_mySeat);
+        mSendRequest(m_mySeat, requestKind, value);
+    } else {
+        mSendGuestRequest(requestKind, value);
+    }
+    m_host->mRepaint();
+}
+
+void COnlineSession::mRequestTakeBack()
+{
+    if (!mMayRequest())
+        return;
+    const CTableSupervisor& table = *m_host->mTable();
+    const int phase = m_host->mGamePhase();
+    if (phase >= START_OF_AUCTION && phase <= COMPUTER_CONDUCTED_AUCTION) {
+        // Only once the user has called.
+        if (table.m_callCount <= Mod4(m_mySeat - table.m_dealer))
+            return;
+    } else if ((phase == START_OF_CARDPLAY || phase == DURING_CARDPLAY) && table.m_trickNumber == 0) {
+        // Only once the user (or the hand the user plays) has played to the
+        // first trick.
+        const TPlayer leader = table.m_trickLeaders[0];
+        int o = Mod4(m_mySeat - (IsSeat(leader) ? leader : NOBODY));
+        const TPlayer partner = (m_mySeat + 2) % 4;
+        if (o >= 2 &&
+            (table.m_declarer == m_mySeat || (table.m_declarer == partner && m_seatKind[partner] == SEAT_COMPUTER)))
+            o -= 2;
+        if (table.m_cardsInTrick <= o)
+            return;
+    }
+    mActOrAsk(REQ_TAKE_BACK, -1);
+}
+
+void COnlineSession::mRequestClaim()
+{
+    if (!mMayRequest())
+        return;
+    const int tricks = m_host->mChooseClaim();
+    if (tricks < 0)
+        return;
+    const TPlayer toAct = m_host->mTable()->m_seatToAct;
+    const int possible = m_host->mComputeClaimTricks(IsSeat(toAct) ? toAct % 2 : m_mySeat % 2);
+    if (tricks > possible) {
+        const TPlayer partner = (m_mySeat + 2) % 4;
+        if (!(m_humanCount == 2 && m_seatKind[partner] != SEAT_COMPUTER))
+            mSendRequestResult(RES_DENIED_BY_COMPUTER, m_mySeat, REQ_CLAIM, tricks);
+        m_host->mShowMessage(CUt::mLoadString(kClaimDeniedId));
+        return;
+    }
+    mActOrAsk(REQ_CLAIM, tricks);
+}
+
+void COnlineSession::mRequestNextDeal()
+{
+    if (!mMayRequest())
+        return;
+    mActOrAsk(REQ_SKIP_DEAL, -1);
+}
+
+void COnlineSession::mCancelRequest()
+{
+    if (!m_host || m_phase != ONLINE_WAITING || m_waitingFor != WAIT_APPROVAL || !IsSeat(m_mySeat))
+        return;
+    const TOpenRequest request = m_openRequest;
+    // The requester withdraws the request; a player who approved it
+    // withdraws the approval, which denies it.
+    if (request.m_seat == m_mySeat)
+        mSendRequestResult(RES_CANCELLED, request.m_seat, request.m_kind, request.m_value);
+    else
+        mSendRequestResult(RES_DENIED, request.m_seat, request.m_kind, request.m_value);
+    mEndWait();
+    m_host->mRepaint();
+}
+
+void COnlineSession::mScoreDeal()
+{
+    if (!m_host)
+        return;
+    if (m_host->mShowScore())
+        mRunCommand(CV_INITIALIZE_DEAL);
+    if (m_isHost) {
+        if (IsSeat(m_mySeat))
+            m_seatReady[m_mySeat] = true;
+        if (mAllSeatsReady()) {
+            mClearReady();
+            m_host->mPostCommand(kNextDealCommand);
+        } else {
+            m_phase = ONLINE_WAITING;
+            m_waitingFor = WAIT_OTHER_PLAYERS;
+        }
+    } else {
+        mSendReady();
+        const CTableSupervisor* table = m_host->mTable();
+        const int scoring = table ? table->m_scoringMethod : m_game.m_scoringKind;
+        m_phase = ONLINE_WAITING;
+        m_waitingFor = scoring == 2 && m_gui.m_DRInvisible ? WAIT_REPLAY_RESULT : WAIT_DEAL_NUMBER;
+    }
+    m_host->mRepaint();
+}
+
+// ---- Carrying a request out ----
+
+void COnlineSession::mAct(TPlayer requestingSeat, int requestKind, int value)
+{
+    switch (requestKind) {
+    case REQ_TAKE_BACK:
+        mTakeBack(requestingSeat);
+        break;
+    case REQ_CLAIM:
+        mClaim(requestingSeat, value);
+        break;
+    default:
+        mSkipDeal();
+        break;
+    }
+}
+
+void COnlineSession::mTakeBack(TPlayer requestingSeat)
+{
+    // What was played after the point the table goes back to comes again.
+    mClearReceivedPlays();
+    mRunCommand(CV_STEP_BACK);
+    for (int n = mTakeBackSteps(requestingSeat) - 1; n > 0 && m_host->mGamePhase() > START_OF_AUCTION; --n)
+        mRunCommand(CV_STEP_BACK);
+    const CTableSupervisor* table = m_host->mTable();
+    if (table && table->m_auctionRunning)
+        m_host->mAuctionResumed();
+}
+
+void COnlineSession::mClaim(TPlayer requestingSeat, int tricks)
+{
+    mClearReceivedPlays();
+    CTableCommand& command = m_host->mTableCommand();
+    command.m_claimedTricks = tricks;
+    command.m_partnership = IsSeat(requestingSeat) ? requestingSeat % 2 : NORTH_SOUTH;
+    mRunCommand(CV_CLAIM);
+}
+
+void COnlineSession::mSkipDeal()
+{
+    mClearReceivedPlays();
+    m_host->mLeaveDeal();
+    mRunCommand(CV_SKIP_TO_NEXT_DEAL);
+    if (m_isHost) {
+        mClearReady();
+        m_host->mPostCommand(kNextDealCommand);
+    } else {
+        mSendReady();
+        m_phase = ONLINE_WAITING;
+        m_waitingFor = WAIT_DEAL_NUMBER;
+    }
+    m_host->mRepaint();
+}
+
+int COnlineSession::mTakeBackSteps(TPlayer seat) const
+{
+    const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
+    if (!IsSeat(seat) || !table)
+        return 0;
+    if (table->m_state == DURING_AUCTION || table->m_state == COMPUTER_CONDUCTED_AUCTION) {
+        const int r = (table->m_seatToAct + 1) % 4 - seat;
+        return r > 0 ? r : r + 4;
+    }
+    if (table->m_state != DURING_CARDPLAY)
+        return 0;
+    auto leaderOf = [table](int trick) {
+        const TPlayer leader = trick >= 0 && trick <= 13 ? table->m_trickLeaders[trick] : NOBODY;
+        return IsSeat(leader) ? leader : NOBODY;
+    };
+    // Declarer and dummy count as one hand: either's take-back undoes the
+    // side's last card.
+    const TPlayer declarer = table->m_declarer;
+    const bool same = IsSeat(declarer) && seat % 2 == declarer % 2;
+    int d = (table->m_cardsInTrick + 1) % 4;
+    int o = Mod4(seat - leaderOf(table->m_trickNumber));
+    if (same && o >= 2)
+        o -= 2;
+    int t = 0;
+    if (d <= o) {
+        // The seat's last card lies in the trick before.
+        t = d;
+        d = 4;
+        o = Mod4(seat - leaderOf(table->m_trickNumber - 1));
+        if (!same)
+            return 4 - o + t;
+        if (o >= 2)
+            o -= 2;
+    }
+    if (same && d > o && d > o + 2)
+        o += 2;
+    return d - o + t;
+}
+
+int COnlineSession::mClaimScore(TPlayer seat, int tricksClaimed) const
+{
+    const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
+    return table ? CUt::mClaimScore(*table, seat, tricksClaimed) : 0;
+}
+
+void COnlineSession::mMarkApprovals(TPlayer requestingSeat)
+{
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        m_approvals[seat] = seat == requestingSeat || m_seatKind[seat] == SEAT_COMPUTER || mIsHumanDummy(seat);
+}
+
+void COnlineSession::mCarryOutRequest(TPlayer requestingSeat, int requestKind, int value)
+{
+    mEndWait();
+    const std::string name = mSeatName(requestingSeat);
+    const int phase = m_host->mGamePhase();
+    const bool inAuction = phase >= START_OF_AUCTION && phase <= START_OF_CARDPLAY;
+    std::string text;
+    switch (requestKind) {
+    case REQ_TAKE_BACK:
+        text = Text(inAuction ? kBidsTakenBackId : kPlaysTakenBackId, {name});
+        break;
+    case REQ_CLAIM:
+        text = Text(kClaimApprovedId, {name, std::to_string(value)});
+        break;
+    default:
+        text = Text(kSkipApprovedId, {name});
+        break;
+    }
+    if (mIsHumanDummy(m_mySeat))
+        m_host->mShowTimedMessage(text);
+    else
+        m_host->mShowMessage(text);
+    mAct(requestingSeat, requestKind, value);
+}
+
+bool COnlineSession::mAskQuestion(TPlayer requestingSeat, int requestKind, int value)
+{
+    const std::string name = mSeatName(requestingSeat);
+    std::string question;
+    switch (requestKind) {
+    case REQ_TAKE_BACK:
+        question = Text(kAskUndoId, {name});
+        break;
+    case REQ_CLAIM: {
+        const int score = mClaimScore(requestingSeat, value);
+        question = Text(kAskClaimId, {name, std::to_string(value)}) +
+                   (score == 0 ? "=" : (score > 0 ? "+" : "") + std::to_string(score)) +
+                   CUt::mLoadString(kAskClaimEndId);
+        // The other side sees the hands it is asked to give tricks to.
+        if (IsSeat(requestingSeat) && IsSeat(m_mySeat) && requestingSeat % 2 != m_mySeat % 2)
+            m_host->mPostCommand(kShowAllCommand);
+        break;
+    }
+    default:
+        question = Text(kAskSkipId, {name});
+        break;
+    }
+    return m_host->mAsk(question);
+}
+
+// ---- The request messages ----
+
+void COnlineSession::mOnRequest(const TOmRequest& m)
+{
+    const TPlayer requester = m.m_requestingSeat;
+    if (requester == m_mySeat || mIsHumanDummy(m_mySeat))
+        return;
+    m_openRequest = TOpenRequest{requester, m.m_requestKind, m.m_value};
+    if (mAskQuestion(requester, m.m_requestKind, m.m_value)) {
+        mSendAnswer(requester, m.m_requestKind, m.m_value);
+        m_phase = ONLINE_WAITING;
+        m_waitingFor = WAIT_APPROVAL;
+    } else {
+        mSendRequestResult(RES_DENIED, requester, m.m_requestKind, m.m_value);
+        m_phase = ONLINE_PLAYING;
+        m_waitingFor = WAIT_NONE;
+    }
+    m_host->mRepaint();
+}
+
+void COnlineSession::mOnGuestRequest(const TOmGuestRequest& m)
+{
+    const TPlayer requester = m.m_senderSeat;
+    if (m_phase == ONLINE_WAITING) {
+        mSendRequestResult(RES_BUSY, requester, m.m_requestKind, -1);
+        return;
+    }
+    m_openRequest = TOpenRequest{requester, m.m_requestKind, m.m_value};
+    mMarkApprovals(requester);
+    mSendRequest(requester, m.m_requestKind, m.m_value);
+    if (!mIsHumanDummy(m_mySeat)) {
+        if (!mAskQuestion(requester, m.m_requestKind, m.m_value)) {
+            mSendRequestResult(RES_DENIED, requester, m.m_requestKind, m.m_value);
+            mEndWait();
+            m_host->mRepaint();
+            return;
+        }
+        m_approvals[m_mySeat] = true;
+    }
+    // The host counts the answers while it waits, also when its own user is
+    // not asked (a dummy, or not seated).
+    if (mAllApproved()) {
+        mSendRequestResult(RES_APPROVED, requester, m.m_requestKind, m.m_value);
+        mCarryOutRequest(requester, m.m_requestKind, m.m_value);
+    } else {
+        m_phase = ONLINE_WAITING;
+        m_waitingFor = WAIT_APPROVAL;
+    }
+    m_host->mRepaint();
+}
+
+void COnlineSession::mOnAnswer(const TOmAnswer& m)
+{
+    if (m_phase != ONLINE_WAITING || m_waitingFor != WAIT_APPROVAL)
+        return;
+    // An answer approves the request the host has open, and only that one.
+    const TOpenRequest request = m_openRequest;
+    if (m.m_requestingSeat != request.m_seat || m.m_requestKind != request.m_kind || m.m_value != request.m_value) {
+        mLog("Ignored OM_ANSWER of " + mSeatName(m.m_senderSeat) + ": it answers no open request.");
+        return;
+    }
+    m_approvals[m.m_senderSeat] = true;
+    if (!mAllApproved())
+        return;
+    mSendRequestResult(RES_APPROVED, request.m_seat, request.m_kind, request.m_value);
+    mCarryOutRequest(request.m_seat, request.m_kind, request.m_value);
+    m_host->mRepaint();
+}
+
+void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
+{
+    const TPlayer requester = m.m_requestingSeat;
+    const int kind = m.m_requestKind;
+    const int value = m.m_value;
+    if (mIsHumanDummy(m_mySeat) && m.m_result != RES_APPROVED && m.m_result != RES_DONE_BY_PARTNER) {
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            m_approvals[seat] = false;
+        return;
+    }
+    const std::string name = mSeatName(requester);
+    bool acted = false;
+    switch (m.m_result) {
+    case RES_CANCELLED:
+    case -1:
+        m_host->mShowMessage(CUt::mLoadString(kCancelledId));
+        break;
+    case RES_BUSY:
+        if (requester == m_mySeat)
+            m_host->mShowMessage(CUt::mLoadString(kBusyId));
+        break;
+    case RES_DENIED:
+        if (m_phase == ONLINE_WAITING) {
+            const int phase = m_host->mGamePhase();
+            const bool inAuction = phase >= START_OF_AUCTION && phase <= START_OF_CARDPLAY;
+            if (kind == REQ_TAKE_BACK)
+                m_host->mShowMessage(Text(inAuction ? kBidDeniedId : kPlayDeniedId, {name}));
+            else if (kind == REQ_CLAIM)
+                m_host->mShowMessage(Text(kClaimNotAcceptedId, {name, std::to_string(value)}));
+            else
+                m_host->mShowMessage(Text(kSkipDeniedId, {name}));
+        }
+        break;
+    case RES_DONE_BY_PARTNER:
+        switch (kind) {
+        case REQ_TAKE_BACK:
+            m_host->mShowTimedMessage(CUt::mLoadString(kPartnerTookBackId));
+            break;
+        case REQ_CLAIM:
+            m_host->mShowTimedMessage(Text(kPartnerClaimedId, {std::to_string(value)}));
+            break;
+        case REQ_SKIP_DEAL:
+            m_host->mShowTimedMessage(CUt::mLoadString(kPartnerSkippedId));
+            break;
+        default:
+            m_host->mShowTimedMessage(CUt::mLoadString(kPartnerTookBackBidId));
+            break;
+        }
+        mAct(requester, kind, value);
+        acted = true;
+        break;
+    case RES_DENIED_BY_COMPUTER: {
+        const CTableSupervisor* table = m_host->mTable();
+        const TPlayer declarer = table ? table->m_declarer : NOBODY;
+        const bool ourSide = IsSeat(m_mySeat) && requester % 2 == m_mySeat % 2;
+        const bool declarersPartner =
+            IsSeat(declarer) && m_mySeat == (declarer + 2) % 4 && m_seatKind[declarer] != SEAT_COMPUTER;
+        if (!ourSide && !declarersPartner) {
+            m_host->mShowMessage(Text(kClaimDeniedByComputerId, {name, std::to_string(value)}));
+            m_host->mPostCommand(kShowAllCommand);
+        }
+        break;
+    }
+    default:
+        mCarryOutRequest(requester, kind, value);
+        acted = true;
+        break;
+    }
+    const bool skipped = acted && kind != REQ_TAKE_BACK && kind != REQ_CLAIM;
+    if (skipped && !m_isHost) {
+        // Waiting for the next deal's number.
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            m_approvals[seat] = false;
+    } else {
+        mEndWait();
+    }
+    m_host->mRepaint();
+}

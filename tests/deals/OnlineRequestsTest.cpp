@@ -1,0 +1,385 @@
+// The requests of an online table: when a take-back, claim or skip is
+// carried out at once, asked of the others, approved, denied, refused by
+// the computer or cancelled; how many steps a take-back goes back; and the
+// end of a deal. The table is real, the main window faked.
+
+#include "tests/deals/OnlineTableFixture.h"
+
+namespace test {
+namespace {
+
+class OnlineRequestsTest : public OnlineTableFixture {
+protected:
+    // The user alone at the table, at the seat, hosting it.
+    void mAloneAt(TPlayer seat)
+    {
+        mHostAs("Hal");
+        mSeat(kHost, "Hal", seat);
+        m_session->m_phase = ONLINE_PLAYING;
+    }
+    int mStepsBack() { return m_fake.m_verbsRun[CV_STEP_BACK]; }
+};
+
+// ---- Take-backs ----
+
+TEST_F(OnlineRequestsTest, ATakeBackInTheAuctionUndoesTheUsersLastCallAndTheCallsAfterIt)
+{
+    struct TCase {
+        const char* m_auction;
+        int m_steps;
+    };
+    for (const TCase& c : {TCase{"1S", 1}, TCase{"1S P", 2}, TCase{"1S P 2S", 3}}) {
+        m_fake.m_verbsRun.clear();
+        m_fake.m_events.clear();
+        mNewSession();
+        mAloneAt(SOUTH);
+        mDeal(SOUTH);
+        mCalls(c.m_auction);
+        m_session->mRequestTakeBack();
+        EXPECT_EQ(mStepsBack(), c.m_steps) << c.m_auction;
+        EXPECT_EQ(m_fake.m_table->m_callCount, 0) << c.m_auction;
+        EXPECT_EQ(m_fake.mEvents("auction resumed").size(), 1u) << c.m_auction;
+    }
+    // Nothing left the computer: the user plays alone.
+    EXPECT_TRUE(m_sent.empty());
+}
+
+TEST_F(OnlineRequestsTest, ATakeBackBeforeTheUsersFirstCallDoesNothing)
+{
+    mAloneAt(SOUTH);
+    mDeal(WEST);
+    mCalls("P P");
+    m_session->mRequestTakeBack();
+    EXPECT_EQ(mStepsBack(), 0);
+    EXPECT_EQ(m_fake.m_table->m_callCount, 2);
+}
+
+struct TPlayCase {
+    const char* m_what;
+    TPlayer m_user;
+    const char* m_cards; // after 1S P 4S P P P, South dealing: South declares
+    int m_steps;         // -1: the take-back is not allowed
+    int m_cardsLeft;     // played to the deal after it
+};
+
+// Declarer and dummy are one hand: either's take-back undoes the side's last
+// card; a defender's undoes its own and what followed it.
+TEST_F(OnlineRequestsTest, ATakeBackInThePlayUndoesTheSidesLastCard)
+{
+    const std::vector<TPlayCase> cases = {
+        {"the declarer after W N E: East's and dummy's cards", SOUTH, "KH 3H 2H", 2, 1},
+        {"West after S W N: North's and West's", WEST, "KH 3H 2H AH 3S 2S 4S", 2, 5},
+        {"East in the first trick after W N, before playing: nothing", EAST, "KH 3H", -1, 2},
+        {"East in the second trick before playing: back to East's card of the first", EAST,
+         "KH 3H 2H AH 3S 2S", 4, 2},
+    };
+    for (const TPlayCase& c : cases) {
+        m_fake.m_verbsRun.clear();
+        mNewSession();
+        mAloneAt(c.m_user);
+        mDeal(SOUTH);
+        mCalls("1S P 4S P P P");
+        mCards(c.m_cards);
+        m_fake.m_verbsRun.clear();
+        m_session->mRequestTakeBack();
+        const CTableSupervisor& t = *m_fake.m_table;
+        EXPECT_EQ(mStepsBack(), std::max(c.m_steps, 0)) << c.m_what;
+        EXPECT_EQ(4 * t.m_trickNumber + t.m_cardsInTrick, c.m_cardsLeft) << c.m_what;
+    }
+}
+
+TEST_F(OnlineRequestsTest, WithThreeHumansTheHostApprovesOnlyAfterBothAnswers)
+{
+    mHostAs("Hal");
+    mSeat(kHost, "Hal", SOUTH);
+    mSeat(2, "Ann", WEST);
+    mSeat(3, "Bob", EAST);
+    m_session->m_phase = ONLINE_PLAYING;
+    mDeal(SOUTH);
+    mCalls("1S P 2S");
+    m_session->mRequestTakeBack();
+    ASSERT_EQ(mSent<TOmRequest>().size(), 1u);
+    EXPECT_EQ(mSent<TOmRequest>()[0].m_requestingSeat, SOUTH);
+    EXPECT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
+    EXPECT_EQ(mStepsBack(), 0);
+
+    // Another request's answer counts for nothing.
+    mReceive(2, TOmAnswer{{WEST, SOUTH, REQ_CLAIM, 3}});
+    mReceive(2, TOmAnswer{{WEST, SOUTH, REQ_TAKE_BACK, -1}});
+    EXPECT_TRUE(mSent<TOmRequestResult>().empty());
+    mReceive(3, TOmAnswer{{EAST, SOUTH, REQ_TAKE_BACK, -1}});
+    ASSERT_EQ(mSent<TOmRequestResult>().size(), 1u);
+    EXPECT_EQ(mSent<TOmRequestResult>()[0].m_result, RES_APPROVED);
+    EXPECT_EQ(m_fake.mEvents("message"),
+              std::vector<std::string>{
+                  "All players have approved Hal's request to take back his/her last bid.\nTaking back the bid(s)."});
+    EXPECT_EQ(mStepsBack(), 3);
+    EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+}
+
+TEST_F(OnlineRequestsTest, AGuestsRequestWhileTheHostWaitsIsBusyAndOnlyTheRequesterIsTold)
+{
+    mHostAs("Hal");
+    mSeat(kHost, "Hal", SOUTH);
+    mSeat(2, "Ann", WEST);
+    mSeat(3, "Bob", EAST);
+    m_session->m_phase = ONLINE_WAITING;
+    m_session->m_waitingFor = WAIT_APPROVAL;
+    mReceive(3, TOmGuestRequest{EAST, REQ_SKIP_DEAL, -1});
+    ASSERT_EQ(mSent<TOmRequestResult>().size(), 1u);
+    EXPECT_EQ(mSent<TOmRequestResult>()[0].m_result, RES_BUSY);
+    EXPECT_EQ(mSent<TOmRequestResult>()[0].m_requestingSeat, EAST);
+    EXPECT_TRUE(m_fake.mEvents("ask").empty());
+
+    // At the guests.
+    for (const auto& [user, id, told] : {std::tuple{WEST, 2, false}, std::tuple{EAST, 3, true}}) {
+        m_fake.m_events.clear();
+        mNewSession();
+        mJoinAs(user == WEST ? "Ann" : "Bob", id);
+        mSeat(kHost, "Hal", SOUTH);
+        mSeat(2, "Ann", WEST);
+        mSeat(3, "Bob", EAST);
+        mReceive(kHost, TOmRequestResult{SOUTH, RES_BUSY, EAST, REQ_SKIP_DEAL, -1});
+        EXPECT_EQ(m_fake.mEvents("message").size(), told ? 1u : 0u) << user;
+        if (told) {
+            EXPECT_EQ(m_fake.mEvents("message")[0], "There is already another request in progress.");
+        }
+    }
+}
+
+// ---- Claims ----
+
+TEST_F(OnlineRequestsTest, TheClaimQuestionShowsTheScoreAndTheOtherSideSeesAllHandsFirst)
+{
+    mHostAs("Hal");
+    mSeat(kHost, "Hal", WEST);
+    mSeat(2, "Ann", SOUTH);
+    m_session->m_phase = ONLINE_PLAYING;
+    mDeal(SOUTH);
+    mCalls("1S P 4S P P P");
+    m_fake.m_table->m_tricksWon[NORTH_SOUTH] = 6;
+    m_fake.m_answers = {true};
+    mReceive(2, TOmGuestRequest{SOUTH, REQ_CLAIM, 4});
+    ASSERT_GE(m_fake.m_events.size(), 2u);
+    EXPECT_EQ(m_fake.m_events[0], "post 32775");
+    EXPECT_EQ(m_fake.m_events[1], "ask Ann is claiming 4 tricks. For a score of: (+420)\nDo you accept the claim?");
+    // North and East are the computer's: the host's Yes approves it.
+    ASSERT_EQ(mSent<TOmRequestResult>().size(), 1u);
+    EXPECT_EQ(mSent<TOmRequestResult>()[0].m_result, RES_APPROVED);
+    EXPECT_EQ(m_fake.m_verbsRun[CV_CLAIM], 1);
+    EXPECT_EQ(m_fake.m_table->m_state, END_OF_CARDPLAY);
+    EXPECT_EQ(m_fake.m_table->m_tricksWon[NORTH_SOUTH], 10);
+}
+
+TEST_F(OnlineRequestsTest, TheClaimScoreReadsEqualsPlusOrMinus)
+{
+    struct TCase {
+        bool m_contract;
+        int m_tricks;
+        const char* m_score;
+    };
+    for (const TCase& c : {TCase{false, 4, "(=)"}, TCase{true, 4, "(+420)"}, TCase{true, 1, "(-150)"}}) {
+        m_fake.m_events.clear();
+        mNewSession();
+        mJoinAs("Bob", 3);
+        mSeat(2, "Ann", SOUTH);
+        mSeat(3, "Bob", EAST);
+        mDeal(SOUTH);
+        if (c.m_contract) {
+            mCalls("1S P 4S P P P");
+            m_fake.m_table->m_tricksWon[NORTH_SOUTH] = 6;
+        }
+        m_fake.m_answers = {false};
+        mReceive(kHost, TOmRequest{{SOUTH, SOUTH, REQ_CLAIM, c.m_tricks}});
+        ASSERT_EQ(m_fake.mEvents("ask").size(), 1u);
+        EXPECT_NE(m_fake.mEvents("ask")[0].find(c.m_score), std::string::npos) << m_fake.mEvents("ask")[0];
+        ASSERT_FALSE(mSent<TOmRequestResult>().empty());
+        EXPECT_EQ(mSent<TOmRequestResult>().back().m_result, RES_DENIED);
+    }
+}
+
+TEST_F(OnlineRequestsTest, ADeclarerWhosePartnerIsTheOnlyOtherHumanClaimsAtOnce)
+{
+    mJoinAs("Ann", 2);
+    mSeat(2, "Ann", SOUTH);
+    mSeat(3, "Bob", NORTH);
+    m_session->m_phase = ONLINE_PLAYING;
+    mDeal(SOUTH);
+    mCalls("1S P 4S P P P");
+    m_fake.m_claimChosen = 3;
+    m_session->mRequestClaim();
+    ASSERT_EQ(mSent<TOmRequestResult>().size(), 1u);
+    EXPECT_EQ(mSent<TOmRequestResult>()[0], (TOmRequestResult{SOUTH, RES_DONE_BY_PARTNER, SOUTH, REQ_CLAIM, 3}));
+    EXPECT_EQ(m_fake.m_verbsRun[CV_CLAIM], 1);
+    EXPECT_TRUE(m_fake.mEvents("ask").empty());
+
+    // At the partner's computer.
+    mNewSession();
+    mJoinAs("Bob", 3);
+    mSeat(2, "Ann", SOUTH);
+    mSeat(3, "Bob", NORTH);
+    mDeal(SOUTH);
+    mCalls("1S P 4S P P P");
+    m_fake.m_verbsRun.clear();
+    mReceive(2, TOmRequestResult{SOUTH, RES_DONE_BY_PARTNER, SOUTH, REQ_CLAIM, 3});
+    EXPECT_EQ(m_fake.mEvents("timed"), std::vector<std::string>{"Your partner has claimed 3 additional tricks."});
+    EXPECT_EQ(m_fake.m_verbsRun[CV_CLAIM], 1);
+    EXPECT_EQ(m_fake.m_table->m_tricksWon[NORTH_SOUTH], 3);
+}
+
+TEST_F(OnlineRequestsTest, AClaimBeyondTheTricksThereAreIsRefusedByTheComputer)
+{
+    mJoinAs("Ann", 2);
+    mSeat(2, "Ann", SOUTH);
+    mSeat(3, "Bob", WEST);
+    m_session->m_phase = ONLINE_PLAYING;
+    mDeal(SOUTH);
+    mCalls("1S P 4S P P P");
+    m_fake.m_claimChosen = 11;
+    m_fake.m_claimPossible = 9;
+    m_session->mRequestClaim();
+    EXPECT_EQ(mSent<TOmRequestResult>(),
+              (std::vector<TOmRequestResult>{{SOUTH, RES_DENIED_BY_COMPUTER, SOUTH, REQ_CLAIM, 11}}));
+    EXPECT_EQ(m_fake.mEvents("message"), std::vector<std::string>{"A computer player has denied your claim request."});
+    EXPECT_EQ(m_fake.m_verbsRun[CV_CLAIM], 0);
+
+    // The defender sees it with all hands.
+    m_fake.m_events.clear();
+    mNewSession();
+    mJoinAs("Bob", 3);
+    mSeat(2, "Ann", SOUTH);
+    mSeat(3, "Bob", WEST);
+    mReceive(2, TOmRequestResult{SOUTH, RES_DENIED_BY_COMPUTER, SOUTH, REQ_CLAIM, 11});
+    EXPECT_EQ(m_fake.m_events,
+              (std::vector<std::string>{
+                  "message Ann has tried to claim 11 tricks, but the claim was denied by a computer player.",
+                  "post 32775"}));
+
+    // With the partner the only other human nothing is sent.
+    m_sent.clear();
+    mNewSession();
+    mJoinAs("Ann", 2);
+    mSeat(2, "Ann", SOUTH);
+    mSeat(3, "Bob", NORTH);
+    m_session->m_phase = ONLINE_PLAYING;
+    m_session->mRequestClaim();
+    EXPECT_TRUE(mSent<TOmRequestResult>().empty());
+}
+
+TEST_F(OnlineRequestsTest, ALoneHumanClaimsAndSkipsAtOnceWithoutAMessage)
+{
+    mAloneAt(SOUTH);
+    mDeal(SOUTH);
+    mCalls("1S P 4S P P P");
+    m_fake.m_claimChosen = 10;
+    m_session->mRequestClaim();
+    EXPECT_EQ(m_fake.m_table->m_tricksWon[NORTH_SOUTH], 10);
+    m_fake.m_events.clear();
+    m_session->mRequestNextDeal();
+    EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 1);
+    EXPECT_EQ(m_fake.m_events, (std::vector<std::string>{"leave deal", "post 32783"}));
+    EXPECT_TRUE(m_sent.empty());
+}
+
+// ---- Skips, cancellations and the end of a deal ----
+
+TEST_F(OnlineRequestsTest, AfterAnApprovedSkipAGuestReportsReadyAndWaitsForTheDealNumber)
+{
+    mJoinAs("Ann", 2);
+    mSeat(kHost, "Hal", SOUTH);
+    mSeat(2, "Ann", WEST);
+    m_session->m_phase = ONLINE_WAITING;
+    m_session->m_waitingFor = WAIT_APPROVAL;
+    mDeal(SOUTH);
+    mCalls("1S");
+    mReceive(kHost, TOmRequestResult{SOUTH, RES_APPROVED, SOUTH, REQ_SKIP_DEAL, -1});
+    EXPECT_EQ(m_fake.mEvents("message"),
+              std::vector<std::string>{
+                  "All players have approved Hal's request to skip to the next deal.\nSkipping to the next hand."});
+    EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 1);
+    EXPECT_EQ(mSent<TOmReady>(), std::vector<TOmReady>{TOmReady{WEST}});
+    EXPECT_EQ(m_session->m_phase, ONLINE_WAITING);
+    EXPECT_EQ(m_session->m_waitingFor, WAIT_DEAL_NUMBER);
+    mReceive(kHost, TOmStartDeal{77, false});
+    EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+}
+
+TEST_F(OnlineRequestsTest, TheRequesterCancelsAndTheOthersAreTold)
+{
+    mJoinAs("Ann", 2);
+    mSeat(kHost, "Hal", SOUTH);
+    mSeat(2, "Ann", WEST);
+    m_session->m_phase = ONLINE_PLAYING;
+    mDeal(SOUTH);
+    mCalls("1S P");
+    m_session->mRequestTakeBack();
+    EXPECT_EQ(mSent<TOmGuestRequest>().size(), 1u);
+    EXPECT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
+    m_session->mCancelRequest();
+    EXPECT_EQ(mSent<TOmRequestResult>(),
+              (std::vector<TOmRequestResult>{{WEST, RES_CANCELLED, WEST, REQ_TAKE_BACK, -1}}));
+    EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+
+    // At the host.
+    mNewSession();
+    mHostAs("Hal");
+    mSeat(kHost, "Hal", SOUTH);
+    mSeat(2, "Ann", WEST);
+    m_session->m_phase = ONLINE_WAITING;
+    m_session->m_waitingFor = WAIT_APPROVAL;
+    mReceive(2, TOmRequestResult{WEST, RES_CANCELLED, WEST, REQ_TAKE_BACK, -1});
+    EXPECT_EQ(m_fake.mEvents("message"),
+              std::vector<std::string>{"The request was canceled, play will continue as before."});
+    EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+    EXPECT_EQ(mStepsBack(), 0);
+}
+
+// The host's user, dummy to a guest's contract, is not asked; the host
+// still counts the other guest's answer.
+TEST_F(OnlineRequestsTest, AHostWhoIsDummyStillCountsTheAnswers)
+{
+    mHostAs("Hal");
+    mSeat(kHost, "Hal", NORTH);
+    mSeat(2, "Ann", SOUTH);
+    mSeat(3, "Bob", WEST);
+    m_session->m_phase = ONLINE_PLAYING;
+    mDeal(SOUTH);
+    mCalls("1S P 4S P P P");
+    mReceive(2, TOmGuestRequest{SOUTH, REQ_CLAIM, 10});
+    EXPECT_TRUE(m_fake.mEvents("ask").empty());
+    EXPECT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
+    mReceive(3, TOmAnswer{{WEST, SOUTH, REQ_CLAIM, 10}});
+    ASSERT_EQ(mSent<TOmRequestResult>().size(), 1u);
+    EXPECT_EQ(mSent<TOmRequestResult>()[0].m_result, RES_APPROVED);
+    EXPECT_EQ(m_fake.mEvents("timed").size(), 1u);
+    EXPECT_EQ(m_fake.m_table->m_tricksWon[NORTH_SOUTH], 10);
+}
+
+TEST_F(OnlineRequestsTest, TheEndOfADealWaitsForEveryGuestsReady)
+{
+    mHostAs("Hal");
+    mSeat(kHost, "Hal", SOUTH);
+    mSeat(2, "Ann", WEST);
+    m_session->m_phase = ONLINE_PLAYING;
+    mDeal(SOUTH);
+    m_session->mScoreDeal();
+    EXPECT_EQ(m_fake.mEvents("score").size(), 1u);
+    EXPECT_EQ(m_session->m_waitingFor, WAIT_OTHER_PLAYERS);
+    EXPECT_TRUE(m_session->m_seatReady[SOUTH]);
+    mReceive(2, TOmReady{WEST});
+    EXPECT_EQ(m_fake.mEvents("post"), std::vector<std::string>{"32783"});
+
+    // A guest at a duplicate table whose replay runs out of sight waits
+    // for the replay's result.
+    mNewSession();
+    m_sent.clear();
+    mJoinAs("Ann", 2);
+    mSeat(2, "Ann", WEST);
+    m_gui.m_DRInvisible = true;
+    m_session->mScoreDeal();
+    EXPECT_EQ(mSent<TOmReady>().size(), 1u);
+    EXPECT_EQ(m_session->m_waitingFor, WAIT_REPLAY_RESULT);
+}
+
+} // namespace
+} // namespace test

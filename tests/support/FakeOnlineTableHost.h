@@ -1,0 +1,85 @@
+#pragma once
+
+// A fake of what an online session asks of the program around it: a real
+// table whose commands are counted by verb, and the main window's messages,
+// questions, chat lines and posted commands logged in order as text.
+
+#include "deals/OnlineTableHost.h"
+#include "table/TableCommand.h"
+#include "table/TableSupervisor.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace test {
+
+struct TFakeOnlineTableHost final : COnlineTableHost {
+    std::unique_ptr<CTableSupervisor> m_table;
+    CTableCommand m_command;
+    // What the table would be built from.
+    std::function<std::unique_ptr<CTableSupervisor>()> m_build;
+    std::map<int, int> m_verbsRun;
+    std::vector<std::string> m_events;
+    std::deque<bool> m_answers; // Yes when none is left
+    int m_claimChosen = -1;
+    int m_claimPossible = 13;
+    bool m_scoreOk = true;
+    int m_repaints = 0;
+
+    CTableSupervisor* mTable() override { return m_table.get(); }
+    int mGamePhase() const override { return m_table ? m_table->m_state : 0; }
+    CTableCommand& mTableCommand() override { return m_command; }
+    int mRunTableCommand() override
+    {
+        ++m_verbsRun[m_command.m_verb];
+        return m_table ? m_table->mProcessCommand(m_command).second : -1;
+    }
+    bool mCreateTable() override
+    {
+        m_events.push_back("table");
+        m_table = m_build ? m_build() : nullptr;
+        return m_table && m_table->m_state != NEVER_CORRECTLY_CONSTRUCTED;
+    }
+    void mPostCommand(int command) override { m_events.push_back("post " + std::to_string(command)); }
+    void mRepaint() override { ++m_repaints; }
+    void mAddChatLine(const std::string& line, const std::string&) override { m_events.push_back("chat " + line); }
+    void mShowChatBar() override {}
+    void mShowMessage(const std::string& text) override { m_events.push_back("message " + text); }
+    bool mAsk(const std::string& question) override
+    {
+        m_events.push_back("ask " + question);
+        if (m_answers.empty())
+            return true;
+        const bool yes = m_answers.front();
+        m_answers.pop_front();
+        return yes;
+    }
+    void mShowTimedMessage(const std::string& text) override { m_events.push_back("timed " + text); }
+    void mStartBidding() override { m_events.push_back("start bidding"); }
+    void mAuctionResumed() override { m_events.push_back("auction resumed"); }
+    void mLeaveDeal() override { m_events.push_back("leave deal"); }
+    int mChooseClaim() override { return m_claimChosen; }
+    int mComputeClaimTricks(int) override { return m_claimPossible; }
+    bool mShowScore() override
+    {
+        m_events.push_back("score");
+        return m_scoreOk;
+    }
+    void mSessionEnded() override { m_events.push_back("ended"); }
+
+    // The events that begin with the word, in order.
+    std::vector<std::string> mEvents(const std::string& word) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& e : m_events)
+            if (e.rfind(word + " ", 0) == 0 || e == word)
+                found.push_back(e.substr(std::min(e.size(), word.size() + 1)));
+        return found;
+    }
+};
+
+} // namespace test

@@ -94,10 +94,17 @@ void CP1DRebidSnapshot::mPrepare(const CChartContext&)
 CMeaningBuilder CP1DRebidSnapshot::mBaseMeaning(const TCall& call) const
 {
     CMeaningBuilder meaning;
-    meaning.mTp(0, precision::System(*this).mGet1NTRangeLow() == 12 ? 18 : 17);
+    // The 1D opening is limited by its HCP (balanced hands above a weak
+    // notrump range open it too), not by its total points: a long suit or a
+    // void adds points the opening never counted against a top.
+    const int low = precision::System(*this).mGet1NTRangeLow();
+    meaning.mHcp(0, low == 11 ? 16 : low == 12 ? 17 : 15);
     const bool cheapestRaise = m_PartnerStrain != 5 && call == m_lowestLegalBids[m_PartnerStrain];
+    // A new suit shows opener's values from the opening's own floor (10 HCP,
+    // 9 in third seat), not from a minimum of 13 points.
+    const int openingFloor = m_numberOfCalls == 6 ? 9 : 10;
     if (IsBid(call) && call != m_lowestLegalBids[NOTRUMP] && call != m_callBack2 + 32 && !cheapestRaise)
-        meaning.mHcp(0, 15).mTp(13, 17);
+        meaning.mHcp(0, 15).mTpMin(openingFloor);
     return meaning;
 }
 
@@ -125,7 +132,9 @@ void CP1DRebidSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
     const bool rhoPassed = m_callBack1 == PASS;
     const bool twoLevelWellAbove =
         partner == TWO_DIAMONDS || ((partner == TWO_HEARTS || partner == TWO_SPADES) && partner - m_callBack3 >= 16);
-    if (partner == DOUBLE || (partner >= ONE_NOTRUMP && !rhoPassed) || twoLevelWellAbove) {
+    // After partner's 2C and a call on the right this chart's own tree
+    // rebids, so its own rows read the rebid.
+    if (partner == DOUBLE || (partner >= ONE_NOTRUMP && partner != TWO_CLUBS && !rhoPassed) || twoLevelWellAbove) {
         mDelegateRestricted<COpenRbdSnapshot>(result, call, context, meaning);
         return;
     }
@@ -135,11 +144,22 @@ void CP1DRebidSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
         if (!mAfterNotrump(meaning, call))
             return;
     } else if (partner == TWO_CLUBS) {
-        mAfterTwoClubs(meaning, call);
+        if (mAfterTwoClubs(result, meaning, call))
+            return;
     } else if (partner == TWO_HEARTS || partner == TWO_SPADES) {
         mAfterTwoOfAMajor(result, meaning, call);
-    } else if (!mAfterOneLevel(meaning, call)) {
-        return;
+    } else {
+        if (!mAfterOneLevel(meaning, call))
+            return;
+        // The jump raise and the reverse show a strong opener: 15 HCP, or 16
+        // points with the shape.
+        const bool majorResponse = partner == ONE_HEART || partner == ONE_SPADE;
+        const bool jumpRaise = majorResponse && call == partner + 32 && call != m_lowestLegalBids[m_PartnerStrain];
+        if (jumpRaise || (partner == ONE_SPADE && call == TWO_HEARTS)) {
+            result.mSetMeaning(meaning);
+            result.mAddMeaning(CMeaningBuilder(meaning).mHcpMin(0).mTpMin(16));
+            return;
+        }
     }
     result.mSetMeaning(meaning);
 }
@@ -176,23 +196,34 @@ bool CP1DRebidSnapshot::mAfterNotrump(CMeaningBuilder& meaning, const TCall& cal
     return true;
 }
 
-void CP1DRebidSnapshot::mAfterTwoClubs(CMeaningBuilder& meaning, const TCall& call) const
+bool CP1DRebidSnapshot::mAfterTwoClubs(CEngineCallInfo& result, CMeaningBuilder& meaning, const TCall& call) const
 {
     const TStrain s = StrainOf(call);
     if (call == TWO_NOTRUMP) {
         meaning.mShows(NOTRUMP).mLength(CLUBS, 0, 3);
-        mNotrumpRange(meaning);
+        // Over a call on the right 2NT shows a stopper in its suit, whatever
+        // the strength.
+        if (m_callBack1 == PASS)
+            mNotrumpRange(meaning);
     } else if (call == TWO_DIAMONDS) {
         meaning.mShows(DIAMONDS).mLengthMin(DIAMONDS, 5).mLength(CLUBS, 0, 3);
     } else if (call == THREE_CLUBS) {
         meaning.mShows(CLUBS).mLengthMin(CLUBS, 3);
     } else if (call == TWO_HEARTS || call == TWO_SPADES) {
-        meaning.mShows(s).mLengthMin(s, 4).mLengthMin(DIAMONDS, 5).mHcpMin(14).mTpMin(14);
+        // A five-card major, or four beside five diamonds and a strong hand
+        // (15 HCP or 16 points), or beside six diamonds and 14 HCP.
+        meaning.mShows(s).mLengthMin(s, 4);
+        result.mSetMeaning(CMeaningBuilder(meaning).mLengthMin(s, 5));
+        result.mAddMeaning(CMeaningBuilder(meaning).mLengthMin(DIAMONDS, 5).mHcpMin(15));
+        result.mAddMeaning(CMeaningBuilder(meaning).mLengthMin(DIAMONDS, 5).mTpMin(16));
+        result.mAddMeaning(CMeaningBuilder(meaning).mLengthMin(DIAMONDS, 6).mHcpMin(14));
+        return true;
     } else if (s == CLUBS) {
         meaning.mShows(CLUBS).mLengthMin(CLUBS, 4);
     } else if (IsBid(call)) {
         meaning.mShows(s);
     }
+    return false;
 }
 
 void CP1DRebidSnapshot::mAfterTwoOfAMajor(CEngineCallInfo& result, CMeaningBuilder& meaning, const TCall& call) const
@@ -208,7 +239,8 @@ void CP1DRebidSnapshot::mAfterTwoOfAMajor(CEngineCallInfo& result, CMeaningBuild
     } else if (s == DIAMONDS) {
         meaning.mShows(DIAMONDS).mLengthMin(DIAMONDS, 5).mLength(p, 0, 2);
     } else if (s == CLUBS && m_callBack3 != TWO_CLUBS) {
-        meaning.mShows(CLUBS).mLengthMin(CLUBS, 4).mLengthMin(DIAMONDS, 5).mLength(p, 0, 2);
+        // The 1D opening may hold four diamonds only.
+        meaning.mShows(CLUBS).mLengthMin(CLUBS, 4).mLength(p, 0, 2);
     } else if (s == StrainOf(m_callBack3)) {
         result.m_gameForcing = true;
         meaning.mHcpMin(15).mTpMin(15).mLength(p, 0, 2);
@@ -225,22 +257,40 @@ bool CP1DRebidSnapshot::mAfterOneLevel(CMeaningBuilder& meaning, const TCall& ca
     const bool partnerSuit = p == HEARTS || p == SPADES;
     if (call == ONE_SPADE) {
         meaning.mShows(SPADES).mLengthMin(SPADES, 4).mLengthMin(DIAMONDS, 4).mLength(HEARTS, 0, 3);
+    } else if (call == ONE_NOTRUMP && m_callBack1 != PASS) {
+        // Over a call on the right: a stopper in its suit without four cards
+        // in partner's major, whatever the shape and strength of the opening.
+        meaning.mShows(NOTRUMP);
+        if (partnerSuit)
+            meaning.mLengthMax(p, 3);
     } else if (call == ONE_NOTRUMP) {
         meaning.mShows(NOTRUMP);
         mNotrumpRange(meaning);
         meaning.mLength(CLUBS, 2, 5).mLength(DIAMONDS, 2, 5).mLength(HEARTS, 2, 4).mLength(SPADES, 2, 4);
+        // A 4-4-4-1 hand short in partner's major rebids notrump too.
+        if (partnerSuit)
+            meaning.mLengthMin(p, 1);
     } else if (call == TWO_CLUBS) {
         meaning.mShows(CLUBS).mLengthMin(CLUBS, 4).mLengthMin(DIAMONDS, 4);
         if (partnerSuit)
             meaning.mLength(p, 0, 3);
     } else if (call == TWO_DIAMONDS) {
         meaning.mShows(DIAMONDS).mLengthMin(DIAMONDS, 5);
+    } else if (partnerSuit && call == m_lowestLegalBids[p]) {
+        // The cheapest raise: four cards, three after a bid or double before
+        // partner's answer; limited unless the right-hand opponent's bid took
+        // the jump raise away.
+        const bool interferenceBefore = m_callBack3 != PASS;
+        meaning.mShows(p).mLengthMin(p, interferenceBefore && m_callBack1 == PASS ? 3 : 4);
+        if (m_callBack1 == PASS ? !interferenceBefore : m_callBack1 < BID(2, p))
+            meaning.mTpMax(15);
     } else if (partnerSuit && call == m_callBack2 + 32) {
-        meaning.mShows(p).mLengthMin(p, 4).mHcpMin(14).mTpMin(16);
+        meaning.mShows(p).mLengthMin(p, 4).mHcpMin(15);
     } else if (partnerSuit && IsBidIn(call, p)) {
-        meaning.mShows(p).mLengthMin(p, 4).mTpMax(15);
+        // Game over a bid on the right: 16 points and shortness in its suit.
+        meaning.mShows(p).mLengthMin(p, 4).mTpMin(16);
     } else if (p == SPADES && call == TWO_HEARTS) {
-        meaning.mShows(HEARTS).mLengthMin(HEARTS, 4).mLengthMin(DIAMONDS, 5).mHcpMin(14).mTpMin(14);
+        meaning.mShows(HEARTS).mLengthMin(HEARTS, 4).mLengthMin(DIAMONDS, 5).mHcpMin(15);
     } else if (!partnerSuit && !IsBid(call)) {
         return false;  // a double after partner's redouble: no row reads it
     }

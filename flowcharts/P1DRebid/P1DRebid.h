@@ -39,9 +39,10 @@ private:
     // The support double or redouble; false when the call is not one.
     bool mSupportDouble(CEngineCallInfo& result, const TCall& call, CMeaningBuilder meaning) const;
     // The rows after partner's 1NT, 2C, 2H or 2S and 1H, 1S or Rdbl; false
-    // where no row reads the call (the record keeps only the call).
+    // where no row reads the call (the record keeps only the call). After
+    // 2C, true where the alternatives of the record are already set.
     bool mAfterNotrump(CMeaningBuilder& meaning, const TCall& call) const;
-    void mAfterTwoClubs(CMeaningBuilder& meaning, const TCall& call) const;
+    bool mAfterTwoClubs(CEngineCallInfo& result, CMeaningBuilder& meaning, const TCall& call) const;
     void mAfterTwoOfAMajor(CEngineCallInfo& result, CMeaningBuilder& meaning, const TCall& call) const;
     bool mAfterOneLevel(CMeaningBuilder& meaning, const TCall& call) const;
 };

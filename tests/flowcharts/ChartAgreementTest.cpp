@@ -358,3 +358,25 @@ const TAgreementCase kDblRespCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(DblResp, ChartAgreement, testing::ValuesIn(kDblRespCases), test::AgreementCaseName);
+
+// Precision's opener after 1D and partner's answer: the opening's own
+// floor, the strong hand by its HCP or its points, notrump with a singleton
+// in partner's major, the rebids in competition.
+const TSlots kPrecision = {{"BIDDING_SYSTEM", "PRECISION"}};
+// clang-format off
+const TAgreementCase kP1DRebidCases[] = {
+    {"NewSuitOnTheOpeningsFloor", kPrecision, "1D P 1H P", "Q74.4.AJ84.KQ752", "2C", "P1DRebid", false, false, 0, kPrecision},
+    {"ThirdSeatOpeningOnTenPoints", kPrecision, "P P 1D P 1H P", "A93.6.K973.K9872", "2C", "P1DRebid", false, false, 0, kPrecision},
+    {"JumpRaiseOnSixteenPoints", kPrecision, "P 1D P 1S P", "A762.A32.AJ763.5", "3S", "P1DRebid", false, false, 0, kPrecision},
+    {"NotrumpShortInPartnersMajor", kPrecision, "P 1D P 1S P", "2.Q985.KQ63.AQ76", "1NT", "P1DRebid", false, false, 0, kPrecision},
+    {"RaiseOnThreeAfterADouble", kPrecision, "1D X 1H P", "AQJ5.873.A742.Q2", "2H", "P1DRebid", false, false, 0, kPrecision},
+    {"CompetitiveRaiseIsNoJump", kPrecision, "P P 1D X 1H 2S", "3.KT72.K852.KJ96", "3H", "P1DRebid", false, false, 0, kPrecision},
+    {"NotrumpOverTheDoubleOnFourteen", kPrecision, "P 1D P 1H X", "AQ87.76.KQT96.KT", "1NT", "P1DRebid", false, false, 0, kPrecision},
+    {"ClubRaiseOnThreeOverADouble", kPrecision, "1D P 2C X", "KJ86.A964.J7.QT8", "3C", "P1DRebid", false, false, 0, kPrecision},
+    {"NotrumpOverTheirBidAfterTwoClubs", kPrecision, "1D P 2C 2S", "KQT3.K854.875.K4", "2NT", "P1DRebid", false, false, 0, kPrecision},
+    {"ClubsBesideFourDiamonds", kPrecision, "P P 1D 1S 2H P", "T98.A.K972.AK943", "3C", "P1DRebid", false, false, 0, kPrecision},
+    {"LongDiamondsAboveSeventeenPoints", kPrecision, "P P 1D P P 1S", "4.AQ.KQJ9732.KT8", "5D", "P1DRebid", false, false, 0, kPrecision},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(P1DRebid, ChartAgreement, testing::ValuesIn(kP1DRebidCases), test::AgreementCaseName);

@@ -146,23 +146,23 @@ TEST_P(PrecisionOneDiamondRebidReading, ShowsWhatTheCallHolds)
 // clang-format off
 const TPrecisionCase kReadings[] = {
     {.m_label = "OneNotrumpWithAStrongNotrump", .m_auction = "1D P 1H P", .m_call = "1NT", .m_ours = k1NT15,
-     .m_alternatives = {"TP 11-15 HCP 11-14 C 2-5 D 2-5 H 2-4 S 2-4 shown NT"}},
+     .m_alternatives = {"TP 11-15 HCP 11-14 C 2-5 D 2-5 H 1-4 S 2-4 shown NT"}},
     {.m_label = "OneNotrumpWithAWeakNotrump", .m_auction = "1D P 1H P", .m_call = "1NT", .m_ours = k1NT12,
-     .m_alternatives = {"TP 15-17 HCP 15-16 C 2-5 D 2-5 H 2-4 S 2-4 shown NT"}},
+     .m_alternatives = {"TP 15-17 HCP 15-16 C 2-5 D 2-5 H 1-4 S 2-4 shown NT"}},
     {.m_label = "SupportDouble", .m_auction = "1D P 1H 1S", .m_call = "X", .m_ours = kSupportDoubles, .m_code = 122,
-     .m_explanation = 149, .m_forcing = true, .m_alternatives = {"TP 0-17 H 3-3"}},
+     .m_explanation = 149, .m_forcing = true, .m_alternatives = {"HCP 0-15 H 3-3"}},
     {.m_label = "SupportRedouble", .m_auction = "1D P 1H X", .m_call = "XX", .m_ours = kSupportDoubles,
-     .m_code = 122, .m_explanation = 150, .m_forcing = true, .m_alternatives = {"TP 0-17 H 3-3"}},
+     .m_code = 122, .m_explanation = 150, .m_forcing = true, .m_alternatives = {"HCP 0-15 H 3-3"}},
     {.m_label = "ReverseAfterOneSpade", .m_auction = "1D P 1S P", .m_call = "2H",
-     .m_alternatives = {"TP 14-17 HCP 14-15 D 5-13 H 4-13 shown H"}},
+     .m_alternatives = {"TP 10-37 HCP 15-15 D 5-13 H 4-13 shown H", "TP 16-37 HCP 0-15 D 5-13 H 4-13 shown H"}},
     {.m_label = "CheapestRaiseOfOneHeart", .m_auction = "1D P 1H P", .m_call = "2H",
-     .m_alternatives = {"TP 0-15 H 4-13 shown H"}},
+     .m_alternatives = {"TP 0-15 HCP 0-15 H 4-13 shown H"}},
     {.m_label = "JumpRaiseOfOneHeart", .m_auction = "1D P 1H P", .m_call = "3H",
-     .m_alternatives = {"TP 16-17 HCP 14-37 H 4-13 shown H"}},
-    {.m_label = "GameRaiseOfOneHeart", .m_auction = "1D P 1H P", .m_call = "4H",
-     .m_alternatives = {"TP 13-15 HCP 0-15 H 4-13 shown H"}},
+     .m_alternatives = {"HCP 15-15 H 4-13 shown H", "TP 16-37 HCP 0-15 H 4-13 shown H"}},
+    {.m_label = "GameRaiseOfOneHeartShowsSixteen", .m_auction = "1D P 1H P", .m_call = "4H",
+     .m_alternatives = {"TP 16-37 HCP 0-15 H 4-13 shown H"}},
     {.m_label = "BidInTheOvercallersSuitForcesToGame", .m_auction = "1D 1S 2H P", .m_call = "3S",
-     .m_gameForcing = true, .m_alternatives = {"TP 15-17 HCP 15-15 H 0-2"}},
+     .m_gameForcing = true, .m_alternatives = {"TP 15-37 HCP 15-15 H 0-2"}},
     {.m_label = "NotrumpOverOneNotrumpHasNoRow", .m_auction = "1D P 1NT P", .m_call = "2NT"},
     {.m_label = "DoubleAfterTheRedoubleHasNoRow", .m_auction = "1D X XX 1S", .m_call = "X"},
 };
@@ -172,12 +172,13 @@ INSTANTIATE_TEST_SUITE_P(Calls, PrecisionOneDiamondRebidReading, testing::Values
                          test::CaseName<TPrecisionCase>);
 
 // After partner's pass the reading is Solo's, narrowed by what the
-// opener's rebid can hold; after partner's 2C and a bid on the right it is
-// OpenRbd's.
+// opener's rebid can hold; after partner's 1NT and a bid on the right it is
+// OpenRbd's. The 1D opening bounds the HCP; a new suit shows at least its
+// floor.
 TEST(PrecisionOneDiamondRebid, NarrowsTheReadingsOfSoloAndOpenRbd)
 {
     for (const auto& [auction, call, solo] :
-         {std::tuple{"1D P P 1S", "2D", true}, std::tuple{"1D P 2C 2H", "2S", false}}) {
+         {std::tuple{"1D P P 1S", "2D", true}, std::tuple{"1D P 1NT 2H", "2S", false}}) {
         test::CChartBench bench;
         const TPlayer seat = test::SetUpDefence(bench, test::WithPrecision({.m_auction = auction}));
         CAuctionSituation& situation = bench.mAuctionSituation(seat);
@@ -189,8 +190,7 @@ TEST(PrecisionOneDiamondRebid, NarrowsTheReadingsOfSoloAndOpenRbd)
         EXPECT_EQ(own.m_secondCode, other.m_secondCode) << auction;
         ASSERT_FALSE(own.m_alternatives.mIsEmpty()) << auction;
         for (const CMeaning& meaning : own.m_alternatives) {
-            EXPECT_GE(meaning.m_tpRange.m_min, 13) << auction;
-            EXPECT_LE(meaning.m_tpRange.m_max, 17) << auction;
+            EXPECT_GE(meaning.m_tpRange.m_min, 10) << auction;
             EXPECT_LE(meaning.m_hcpRange.m_max, 15) << auction;
         }
     }

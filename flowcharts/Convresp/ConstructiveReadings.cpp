@@ -309,10 +309,12 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadGameTryAnswer(CEngineCallInf
     if (!IsSuit(agreed))
         return EReading::kWorkingMeaning;
     if (call == BID(3, agreed)) {
+        // Declined below game values together, without the top of the range
+        // (with three trumps and no help the sign-off goes up to 25).
         result.m_meaningCode = MC_OWN_SUIT_REBID;
         w.m_shownStrains[agreed] = true;
-        w.m_tpRange.m_max = 24 - p;
-        w.m_hcpRange.m_max = ownHcpMax - 2;
+        w.m_tpRange.m_max = 25 - p;
+        w.m_hcpRange.m_max = ownHcpMax - 1;
     } else if (call == BID(4, agreed)) {
         result.m_meaningCode = MC_OWN_SUIT_REBID;
         w.m_shownStrains[agreed] = true;

@@ -5,6 +5,8 @@
 #include "flowcharts/Convresp/Readings.h"
 #include "model/Call.h"
 
+#include <algorithm>
+
 // What the calls of the transfer auctions show: the completion of a Jacoby
 // transfer and responder's rebid after it, Texas, the minor-suit transfers
 // and the relay transfers.
@@ -147,7 +149,10 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadJacobyRebid(CEngineCallInfo&
     } else if (m_callBack6 == FixedCall("2NT")) {
         switch (call) {
         case PASS:
-            w.m_hcpRange.m_max = 2;
+            // Below the 25 points together of game (a 2NT overcall is
+            // weaker than the opening).
+            w.m_hcpRange.m_max = std::max(2, 24 - ph);
+            w.m_tpRange.m_max = std::max(2, 24 - ph);
             break;
         case FixedCall("3S"):
             w.m_hcpRange.m_min = 3;

@@ -7,6 +7,8 @@
 #include "bidding/MeaningCodes.h"
 #include "model/Call.h"
 
+#include <algorithm>
+
 // After the right-hand opponent doubled partner's opening. P is partner's
 // shown length in the suit.
 void CRespSuitSnapshot::mInterpretAfterDouble(CEngineCallInfo& result, const TCall& call, CMeaning& w,
@@ -77,7 +79,8 @@ void CRespSuitSnapshot::mInterpretAfterDouble(CEngineCallInfo& result, const TCa
             }
             return;
         }
-        w.m_lengthRanges[o].m_min = 5;
+        // The raise of a minor wants eight cards together.
+        w.m_lengthRanges[o].m_min = std::min(5, 8 - p);
         if (system.mIsInvertedRaises() && level == 2) {
             w.m_tpRange.m_min = 10;
             result.m_forcing = true;

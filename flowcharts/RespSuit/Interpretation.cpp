@@ -138,7 +138,7 @@ void CRespSuitSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
         return done();  // never legal here
     w.m_shownStrains[s] = true;
     if (call == BID(1, NOTRUMP))
-        mInterpretOneNotrump(result, w);
+        mInterpretOneNotrump(result, w, more);
     else if (call == BID(2, NOTRUMP))
         mInterpretTwoNotrump(result, w);
     else if (call == BID(3, NOTRUMP))

@@ -7,7 +7,9 @@
 #include "bidding/MeaningCodes.h"
 #include "model/Call.h"
 
-void CRespSuitSnapshot::mInterpretOneNotrump(CEngineCallInfo& result, CMeaning& w)
+#include <algorithm>
+
+void CRespSuitSnapshot::mInterpretOneNotrump(CEngineCallInfo& result, CMeaning& w, CMeaningList& more)
 {
     const CConventionSettings& system = mSystem();
     const TSuit o = m_openingStrain;
@@ -22,9 +24,16 @@ void CRespSuitSnapshot::mInterpretOneNotrump(CEngineCallInfo& result, CMeaning& 
         result.m_secondCode = unpassed && forcing ? EXPLAIN_FORCING : EXPLAIN_SEMI_FORCING;
         result.m_forcing = true;
         w.m_tpRange = TRange(6, 12);
-        w.m_lengthRanges[o].m_max = 3;
         if (o == HEARTS)
             w.m_lengthRanges[SPADES].m_max = 3;
+        // Two over one without limit raises: the 10-12 point raise goes
+        // through the forcing 1NT whatever the trumps.
+        if ((system.mIsTwoOverOne() || system.mIsPrecisionTwoOverOneOn()) && !system.mIsLimitRaises()) {
+            CMeaning raise = w;
+            raise.m_tpRange = TRange(10, 12);
+            more.mAdd(raise);
+        }
+        w.m_lengthRanges[o].m_max = 3;
         return;
     }
     result.m_meaningCode = MC_NOTRUMP;
@@ -77,6 +86,16 @@ void CRespSuitSnapshot::mInterpretTwoNotrump(CEngineCallInfo& result, CMeaning& 
         return;
     }
     result.m_meaningCode = MC_NOTRUMP;
+    if (m_callCodeBack1 == MC_JUMP_OVERCALL && mTheirSystem().mIsWeakJumpOvercallsOn() &&
+        m_callBack1 < m_openingBid + 32) {
+        // Over a weak jump overcall: 10-12 HCP, no short suit, the overcall
+        // stopped twice, no fit in partner's suit.
+        w.m_hcpRange = TRange(10, 12);
+        mSetEverySuit(w, TRange(2, 13));
+        w.m_lengthRanges[o].m_max = std::max(2, 7 - m_partnerShownLengths[o].m_min);
+        StopTheOvercall(w, m_callBack1, m_opponentBidSuits);
+        return;
+    }
     if (system.mIsAcol()) {
         w.m_hcpRange = TRange(11, 12);
         return;
@@ -189,11 +208,20 @@ void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& ca
         }
         return;
     }
+    // Over an overcall from 1NT up to two of partner's suit the constructive
+    // chart raises: to three with 22 to 25 points together, cheaply below.
+    const bool constructive = IsBid(m_callBack1) && m_callBack1 >= BID(1, NOTRUMP) && m_callBack1 <= BID(2, o);
+    const int partner = m_partnerShownPoints.m_min;
     if (jumps == 1) {
         trumps.m_min = acol ? 4 : 3;
-        w.m_tpRange.m_max = 10;
+        // At the three level the cheapest raise is also the invitation.
+        const int together = call >= BID(3, CLUBS) ? 25 : 21;
+        w.m_tpRange.m_max = constructive ? std::max(10, together - partner) : 10;
     } else if (jumps == 2) {
-        if (acol) {
+        if (constructive) {
+            trumps.m_min = acol ? 4 : 3;
+            w.m_tpRange = TRange(std::max(0, 22 - partner), std::max(0, 25 - partner));
+        } else if (acol) {
             trumps.m_min = 4;
             w.m_tpRange = TRange(10, 12);
         } else if (BID(2, o) < m_callBack1) {
@@ -222,6 +250,8 @@ void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& ca
         } else if (acol || forumD) {
             trumps.m_min = 4;
             w.m_tpRange = TRange(13, 14);
+            if (constructive)  // game from 26 points together, below the slam's 32
+                w.m_tpRange = TRange(std::min(13, 26 - partner), std::max(14, 31 - partner));
         } else if (m_callBack1 != PASS) {
             // Four trumps and 10 points; or three and 12; or five trumps
             // and a weak hand (10 HCP at most).

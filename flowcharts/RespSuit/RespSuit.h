@@ -99,7 +99,7 @@ private:
     void mInterpretInvisibleCuebid(CEngineCallInfo& result, const TCall& call, CMeaning& w);
     void mInterpretUnusualOverUnusual(CEngineCallInfo& result, const TCall& call, CMeaning& w);
     void mInterpretDouble(CEngineCallInfo& result, CMeaning& w);
-    void mInterpretOneNotrump(CEngineCallInfo& result, CMeaning& w);
+    void mInterpretOneNotrump(CEngineCallInfo& result, CMeaning& w, CMeaningList& more);
     void mInterpretTwoNotrump(CEngineCallInfo& result, CMeaning& w);
     void mInterpretThreeNotrump(CEngineCallInfo& result, CMeaning& w);
     void mInterpretRaise(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more);

@@ -259,8 +259,17 @@ void CRespSuitSnapshot::mInterpretAfterWeakTwo(CEngineCallInfo& result, const TC
         result.m_secondCode = EXPLAIN_FOR_PENALTY;
         return;
     }
-    if (call == PASS)
+    if (call == PASS) {
         w.m_tpRange.m_max = 15;
+        // Without a game try: points and trumps together below 18, so a
+        // singleton passes on 16 points and a void on 17.
+        for (int trumps : {1, 0}) {
+            CMeaning shortTrumps = w;
+            shortTrumps.m_lengthRanges[o].m_max = trumps;
+            shortTrumps.m_tpRange.m_max = 17 - trumps;
+            more.mAdd(shortTrumps);
+        }
+    }
     if (!IsBid(call))
         return;
     w.m_shownStrains[s] = true;

@@ -43,12 +43,22 @@ const TAgreementCase kRespSuitCases[] = {
     {"JumpRaiseOnSixteen", kTwoOverOne, "1S P", "KQ86.3.Q43.AQT95", "3S", "RespSuit"},
     {"RedoubleOnTenPoints", kTwoOverOne, "P 1H X", "Q9.J93.K762.QJT7", "XX", "RespSuit"},
     {"NotrumpAfterADoubleWithSixClubs", kSayc, "1S X", "83.T62.T2.AKT984", "1NT", "RespSuit"},
+    {"FourTrumpRaiseThroughTheForcingNotrump", kTwoOverOne, "1S P", "KJ76.A963.J63.Q5", "1NT", "RespSuit"},
+    {"MinorJumpRaiseAfterADoubleOnFourTrumps", kAcol, "1C X", "T.952.AKJ52.T742", "3C", "RespSuit"},
+    // Over an overcall of 1NT or more the constructive chart raises by the
+    // points together: to three from 22, to game from 26.
+    {"InvitationOnNinePointsOverATwoLevelOvercall", kSayc, "1S 2D", "KT98.KT984.T52.9", "3S", "RespSuit"},
+    {"InvitationOnThirteenOverAThirdSeatOpening", kSayc, "P P 1S 2H", "KQ6.4.J987.AJ985", "3S", "RespSuit"},
+    {"CheapestRaiseOverACueBidInvites", kSayc, "1S 2S", "AJT942.K.43.T973", "3S", "RespSuit"},
+    {"AcolGameRaiseOnSixteen", kAcol, "1H 2D", "J32.AQJ3.K63.AJ3", "4H", "RespSuit"},
+    {"NotrumpOverAWeakJumpOvercallWithFiveClubs", kSayc, "P P 1D 2S", "Q64.T84.Q6.AKJ76", "2NT", "RespSuit", false, false, 0, kSayc},
     // Weak twos and strong openings.
     {"GameOverAWeakTwoOnADoubleton", kSayc, "2S P", "K2.AJ32.76.AKQ32", "4S", "RespSuit"},
     {"FeatureAskOnFourteenWithSupport", kSayc, "2S P", "QT7.43.AKJ.QJT64", "2NT", "RespSuit"},
     {"DoubletonHonourRaiseAfterADouble", kSayc, "2H X", "KQ843.A4.864.853", "3H", "RespSuit"},
     {"FourthSeatRaiseOnNine", kSayc, "P P P 2S P", "964.AJ5.742.A872", "3S", "RespSuit"},
     {"PositiveOnAnAceQueen", kSayc, "2C P", "AQ53.94.98542.95", "2NT", "RespSuit"},
+    {"WeakTwoPassedOnSixteenWithASingleton", kSayc, "P 2D P", "KT7.A764.K.AQT32", "P", "RespSuit"},
     {"AcolNegativeWithTrumps", kAcol, "2H P", "Q84.T74.Q52.T952", "2NT", "RespSuit"},
     {"AcolNegativeWithAWeakSuit", kAcol, "2D P", "T97653.87.62.AJ5", "2NT", "RespSuit"},
 };
@@ -69,11 +79,16 @@ const TAgreementCase kAOpeningCases[] = {
 INSTANTIATE_TEST_SUITE_P(AOpening, ChartAgreement, testing::ValuesIn(kAOpeningCases), test::AgreementCaseName);
 
 // The raiser accepts a long-suit game try with help in the suit of the try
-// whatever the points.
+// whatever the points, and declines up to 25 points together without it;
+// after a transfer over 2NT responder passes below 25 points together.
 // clang-format off
 const TAgreementCase kConvrespCases[] = {
     {"GameTryAcceptedOnAShortSuit", kSayc, "1S P 2S P 3D P", "9652.A7642.3.T96", "4S", "Convresp"},
     {"GameTryAcceptedOnAnAce", kSayc, "1S P 2S P 3D P", "763.T82.AQ5.9763", "4S", "Convresp"},
+    {"GameTryDeclinedOnEightPoints", kSayc, "P P 1H P 2H P 3C P", "82.T42.AK972.752", "3H", "Convresp"},
+    {"TransferPassedOnThreeHcpOpposite2NT", kSayc, "P P 2NT P 3H P 3S P", "QJ432.86.963.765", "P", "Convresp"},
+    {"TransferPassedOnSixHcpOppositeA2NTOvercall", kSayc, "P 2S 2NT P 3D P 3H P", "KT.Q9852.J43.952", "P",
+     "Convresp", false, false, 0, kSayc},
 };
 // clang-format on
 

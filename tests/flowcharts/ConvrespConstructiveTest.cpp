@@ -103,7 +103,7 @@ const TReadingCase kReadingCases[] = {
     {.m_label = "LimitRaiseCueMinimum", .m_auction = "1D:1 1H:20 P 2D:121 P", .m_call = "3H", .m_code = 5,
      .m_alternatives = {"TP 0-14 shown H"}},
     {.m_label = "GameTryDeclined", .m_auction = "1S:1 P 2S:3 P 3C:153 P", .m_call = "3S", .m_code = 5,
-     .m_alternatives = {"TP 0-24 HCP 0-35 shown S"}},
+     .m_alternatives = {"TP 0-25 HCP 0-36 shown S"}},
     {.m_label = "EasternCueThreeNotrumpOverTheCheaperBid", .m_auction = "1H:1 2C:20 3C:151 P", .m_call = "3NT",
      .m_code = 8, .m_alternatives = {"HCP 0-14 C 2-13 D 2-13 H 2-13 S 2-13 shown NT"}},
     {.m_label = "EasternCuePassShowsNoHand", .m_auction = "1H:1 2C:20 3C:151 P", .m_call = "P",

@@ -150,8 +150,9 @@ const TReadingCase kTransferCases[] = {
      .m_code = 34, .m_alternatives = {"TP 11-37 HCP 9-37 H 5-13"}},
     {.m_label = "LaMajeureThreeDiamonds", .m_slots = test::kLaMajeure, .m_auction = "1NT:1 P 2D:32 P 2H P",
      .m_call = "3D", .m_code = 2, .m_alternatives = {"TP 17-37 D 4-13 shown D"}},
+    // Below 25 points together with the 2NT opener's minimum.
     {.m_label = "TwoNotrumpCompletedPass", .m_auction = "2NT:1 P 3D:32 P 3H P", .m_call = "P", .m_code = 34,
-     .m_alternatives = {"HCP 0-2"}},
+     .m_alternatives = {"TP 0-4 HCP 0-4"}},
     // Texas.
     {.m_label = "TexasCompletion", .m_auction = "1NT:1 P 4D:38 P", .m_call = "4H", .m_code = 39, .m_secondCode = 32,
      .m_alternatives = {""}},

@@ -76,12 +76,13 @@ const TReadingCase kOneLevelCases[] = {
      .m_code = 91, .m_secondCode = 117, .m_alternatives = {"TP 10-12 H 4-13 shown H"}},
     {.m_label = "BergenOtherMajorShowsShortness", .m_slots = kBergen, .m_auction = "1H P", .m_call = "3S",
      .m_code = 91, .m_secondCode = 129, .m_alternatives = {"TP 13-37 H 4-13 shown H"}},
-    // Notrump by system.
+    // Notrump by system; two over one without limit raises takes the 10-12
+    // point raise through the forcing 1NT too.
     {.m_label = "ForcingNotrump", .m_slots = kTwoOverOne, .m_auction = "1S P", .m_call = "1NT", .m_code = 29,
-     .m_secondCode = 57, .m_forcing = true, .m_alternatives = {"TP 6-12 S 0-3 shown NT"}},
+     .m_secondCode = 57, .m_forcing = true, .m_alternatives = {"TP 6-12 S 0-3 shown NT", "TP 10-12 shown NT"}},
     {.m_label = "ForcingNotrumpOfAPassedHandIsSemiForcing", .m_slots = kTwoOverOne, .m_auction = "P P 1S P",
      .m_call = "1NT", .m_code = 29, .m_secondCode = 192, .m_forcing = true,
-     .m_alternatives = {"TP 6-12 S 0-3 shown NT"}},
+     .m_alternatives = {"TP 6-12 S 0-3 shown NT", "TP 10-12 shown NT"}},
     {.m_label = "AcolTwoNotrump", .m_slots = kAcol, .m_auction = "1H:1 P", .m_call = "2NT", .m_code = 8,
      .m_alternatives = {"TP 6-37 HCP 11-12 shown NT"}},
     {.m_label = "AcolThreeNotrump", .m_slots = kAcol, .m_auction = "1H:1 P", .m_call = "3NT", .m_code = 8,

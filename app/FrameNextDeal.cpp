@@ -4,12 +4,15 @@
 // deal (32784).
 
 #include "app/CommandIds.h"
+#include "app/DealNumberDlg.h"
 #include "app/MainFrame.h"
 #include "app/MessageDlg.h"
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
 #include "display/DealCompleteDlg.h"
+#include "display/EnterHandDlg.h"
 #include "display/ScoreSheets.h"
+#include "display/SelectDealerAndVulnerabilityDlg.h"
 #include "platform/StringTable.h"
 #include "platform/ui/MessageBox.h"
 
@@ -60,10 +63,13 @@ void CMainFrame::mAdvanceOrdinaryGame()
         doc.mRunCommand(true);
     }
     if (game.m_dealSourceType == CGameSettings::kDealsByNumber) {
-        if (mDealNumberDialogStandIn() != IDOK) {
+        if (mRunDealNumberDialog() != IDOK) {
             mPostCommand(NCmd::EndGame);
             return;
         }
+    } else if (game.m_dealSourceType == CGameSettings::kEnteredDeals && !doc.mIsPlayerSupervisor()) {
+        if (!mDealEnteredHands(fourDealGame))
+            return;
     } else {
         // The table dealt the source's next deal above.
         ++game.m_dealSource.m_oldStyleNumber;
@@ -149,11 +155,66 @@ void CMainFrame::mRedealFourDealBoard()
     }
 }
 
-int CMainFrame::mDealNumberDialogStandIn()
+int CMainFrame::mRunDealNumberDialog()
 {
-    // STAND-IN: the dialogs would deal as the user types and keep the deal
-    // shown on OK; the deal at the table is the one their OK keeps.
-    return IDOK;
+    CTolvane15Doc& doc = mDoc();
+    if (doc.m_pGameSettings->m_newStyleDealNumbers) {
+        CNewStyleDealNumberDlg dialog(doc, this);
+        return dialog.mDoModal();
+    }
+    CDealNumberDlg dialog(doc, this);
+    return dialog.mDoModal();
+}
+
+bool CMainFrame::mDealEnteredHands(bool fourDealGame)
+{
+    CTolvane15Doc& doc = mDoc();
+    CGuiSettings& gui = *doc.m_pGuiSettings;
+    const bool savedDeal = gui.mEnteringSavedDeal();
+    if (!doc.m_pEnteredDeal)
+        doc.m_pEnteredDeal = std::make_unique<CDeal>(savedDeal ? doc.m_dealRecord.m_deal : CDeal());
+    // The table shows the hands as they are entered.
+    gui.m_ShowEnteredDeal = true;
+    CEnterHandDlg enter(doc, *doc.m_pEnteredDeal, this);
+    const int answer = enter.mDoModal();
+    gui.m_ShowEnteredDeal = false;
+    auto giveUp = [&] {
+        doc.m_pEnteredDeal.reset();
+        doc.SetModifiedFlag(true);
+        mPostCommand(NCmd::EndGame);
+        return false;
+    };
+    if (answer != IDOK)
+        return giveUp();
+    // The first board of a four-deal game: its own dealer and vulnerability
+    // follow once it is dealt.
+    CSelectDealerAndVulnerabilityDlg conditions(this);
+    if (!fourDealGame && conditions.mDoModal() != IDOK)
+        return giveUp();
+    const int vulnerability = fourDealGame ? 0 : conditions.m_vulnerability;
+    const bool vulnerableNS = vulnerability == 1 || vulnerability == 3;
+    const bool vulnerableEW = vulnerability == 2 || vulnerability == 3;
+    const TPlayer dealer = fourDealGame ? NORTH : conditions.m_dealer;
+    if (savedDeal) {
+        doc.m_dealRecord.m_deal = *doc.m_pEnteredDeal;
+        doc.m_dealRecord.m_dealer = dealer;
+        doc.m_dealRecord.m_vulnerable[NORTH_SOUTH] = vulnerableNS;
+        doc.m_dealRecord.m_vulnerable[EAST_WEST] = vulnerableEW;
+    }
+    doc.m_command.m_deal = *doc.m_pEnteredDeal;
+    doc.m_command.m_seat = dealer;
+    doc.m_command.m_vulnerableNS = vulnerableNS;
+    doc.m_command.m_vulnerableEW = vulnerableEW;
+    doc.m_command.m_oldDealNumber = 0;
+    doc.m_command.m_newDealNumber = CVectorOfDigits(0);
+    doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+    doc.m_pEnteredDeal.reset();
+    doc.mRunCommand(true);
+    if (doc.m_lastStatus != TS_NO_ERROR) {
+        mPostCommand(NCmd::EndGame);
+        return false;
+    }
+    return true;
 }
 
 void CMainFrame::mStartDuplicateReplay()

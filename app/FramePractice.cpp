@@ -286,7 +286,6 @@ void CMainFrame::OnAdvanceToNextDeal()
         // deal through dialogs, files and sessions not part of this program
         // yet.
         const bool ordinary = doc.m_pTableSupervisor && game.mIsNormalGame() &&
-                              game.m_dealSourceType != CGameSettings::kEnteredDeals &&
                               game.m_dealSourceType != CGameSettings::kListedDeals;
         if (ordinary)
             mAdvanceOrdinaryGame();
@@ -339,9 +338,9 @@ void CMainFrame::OnAdvanceToNextDeal()
 
 void CMainFrame::mOtherGameDealStandIn()
 {
-    // STAND-IN for dealing entered hands, generated and saved deals,
-    // matches, tournaments and online play until their dialogs, files and
-    // sessions are built: back to the opening screen.
+    // STAND-IN for dealing generated and saved deals, matches, tournaments
+    // and online play until their dialogs, files and sessions are built:
+    // back to the opening screen.
     mPostCommand(NCmd::EndGame);
 }
 

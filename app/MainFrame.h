@@ -223,13 +223,17 @@ private:
     // The board dealt again with the dealer and vulnerability of its place
     // in the four-deal game.
     void mRedealFourDealBoard();
-    // STAND-IN for the deal-number dialogs ("Deal Number", "New Style Deal
-    // Number") until they are built: acts as their OK on the deal the table
-    // has dealt, the deal source's next number.
-    int mDealNumberDialogStandIn();
+    // "Deal Number" or "New Style Deal Number" by the numbering style of the
+    // game settings; the deal at the table is the one chosen when it ends
+    // with IDOK.
+    int mRunDealNumberDialog();
+    // Enter Hand, then the dealer and the vulnerability, and the entered
+    // hands dealt at the table; false (the opening screen posted) when the
+    // user cancelled.
+    bool mDealEnteredHands(bool fourDealGame);
     // STAND-IN for the next deal of the games whose deal dialogs, files and
-    // sessions are not built (entered hands, generated and saved deals,
-    // matches, tournaments, online play): back to the opening screen.
+    // sessions are not built (generated and saved deals, matches,
+    // tournaments, online play): back to the opening screen.
     void mOtherGameDealStandIn();
     // 32771 "Play Vizozu": an ordinary game at the table, and its first deal.
     void OnPlayVizozu();

@@ -144,6 +144,8 @@ public:
     std::unique_ptr<CGameSettings> m_pGameSettings;
     std::unique_ptr<CGuiSettings> m_pGuiSettings;
     CDealRecordStandIn m_dealRecord;
+    // The deal the user types in with Enter Hand, while the dialog is open.
+    std::unique_ptr<CDeal> m_pEnteredDeal;
     std::vector<CPracticeDeal> m_practiceDeals;
     // The messages that answer the user's calls, while a practice runs.
     std::unique_ptr<CPracticeStringFile> m_pPracticeStrings;

@@ -88,6 +88,8 @@ void CTolvaneView::mUpdateScene()
     scene.m_recordDealer = doc.m_dealRecord.m_dealer;
     scene.m_recordVulnerable = doc.m_dealRecord.m_vulnerable;
     scene.m_dealHeader = doc.m_headerTexts;
+    if (doc.m_pEnteredDeal)
+        scene.m_enteredDeal = *doc.m_pEnteredDeal;
     if (!m_busy) {
         scene.m_duplicateReplay = doc.mIsDuplicateReplay();
         scene.m_cardLed = doc.mCardLedToTrick();

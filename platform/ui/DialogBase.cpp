@@ -461,24 +461,37 @@ std::vector<int> CDialogBase::mRadioGroup(int id) const
 
 bool CDialogBase::mUserType(int id, std::string_view text)
 {
+    return mUserEnterText(id, text, true);
+}
+
+bool CDialogBase::mUserPaste(int id, std::string_view text)
+{
+    return mUserEnterText(id, text, false);
+}
+
+bool CDialogBase::mUserEnterText(int id, std::string_view text, bool typed)
+{
     const int index = mIndexOf(id);
     if (index < 0)
         return false;
     auto& c = m_controls[static_cast<std::size_t>(index)];
     if (c.m_kind != EControl::Edit || !c.m_enabled || !c.m_visible || c.mHas(NStyle::ReadOnly))
         return false;
-    std::string typed(text);
+    std::string entered(text);
+    if (typed && c.mHas(NStyle::DigitsOnly))
+        entered.erase(std::remove_if(entered.begin(), entered.end(), [](char ch) { return ch < '0' || ch > '9'; }),
+                      entered.end());
     if (!c.mHas(NStyle::MultiLine))
-        typed.erase(std::remove_if(typed.begin(), typed.end(), [](char ch) { return ch == '\n' || ch == '\r'; }),
-                    typed.end());
+        entered.erase(std::remove_if(entered.begin(), entered.end(), [](char ch) { return ch == '\n' || ch == '\r'; }),
+                      entered.end());
     if (c.m_maxChars > 0)
-        typed = CUi::mUtf8Prefix(typed, static_cast<std::size_t>(c.m_maxChars));
+        entered = CUi::mUtf8Prefix(entered, static_cast<std::size_t>(c.m_maxChars));
     if (m_focus != id)
         mSetFocusControl(id);
-    if (typed == c.m_text)
+    if (entered == c.m_text)
         return true;
-    c.m_text = typed;
-    c.m_selStart = c.m_selEnd = static_cast<int>(CUi::mUtf8Length(typed));
+    c.m_text = entered;
+    c.m_selStart = c.m_selEnd = static_cast<int>(CUi::mUtf8Length(entered));
     mChanged(id);
     mRouteCommand(id, NNotify::Change);
     return true;

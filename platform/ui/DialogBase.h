@@ -143,8 +143,11 @@ public:
     // headless back-end's scripts for a test. Each returns false when the
     // control cannot take it (missing, disabled, hidden or of another kind).
     // Typing replaces the edit's text; characters beyond its limit are
-    // refused.
+    // refused, and so are all but the digits in a digits-only edit.
     bool mUserType(int id, std::string_view text);
+    // Pasting replaces the edit's text as typing does, but the keyboard's
+    // digit filter does not see it: a digits-only edit takes any text.
+    bool mUserPaste(int id, std::string_view text);
     bool mUserClick(int id);
     bool mUserSelect(int id, int index);
     // A double click on an item of a list box: selects it, then tells the
@@ -187,6 +190,7 @@ protected:
 
 private:
     int mIndexOf(int id) const;
+    bool mUserEnterText(int id, std::string_view text, bool typed);
     // The radio buttons of the group the id belongs to.
     std::vector<int> mRadioGroup(int id) const;
 

@@ -203,6 +203,8 @@ wxWindow* CWxControls::mCreate(std::size_t index, wxWindow* parent, const wxPoin
             style |= wxTE_MULTILINE;
         if (c.mHas(NStyle::ReadOnly))
             style |= wxTE_READONLY;
+        if (c.mHas(NStyle::CenterText))
+            style |= wxTE_CENTRE;
         wxSize editSize = size;
         if (editSize == wxDefaultSize)
             editSize = c.mHas(NStyle::MultiLine) ? MultiLineSize : EditSize;
@@ -249,6 +251,8 @@ void CWxControls::mBindWidget(wxWindow* widget, std::size_t index)
         break;
     case EControl::Edit:
         widget->Bind(wxEVT_TEXT, &CWxControls::mOnText, this);
+        if (c.mHas(NStyle::DigitsOnly))
+            widget->Bind(wxEVT_CHAR, &CWxControls::mOnDigitKey, this);
         break;
     case EControl::ComboBox:
         widget->Bind(wxEVT_CHOICE, &CWxControls::mOnChoice, this);
@@ -449,8 +453,25 @@ void CWxControls::mOnText(wxCommandEvent& event)
         return;
     const int id = mIdOf(event);
     const std::string typed = NWx::FromWx(event.GetString());
-    if (!m_dialog.mUserType(id, typed))
+    // A digits-only edit filtered the keys already (mOnDigitKey); what else
+    // reaches it came by pasting and goes in as it is.
+    const bool digitsOnly = m_dialog.mControl(id).mHas(NStyle::DigitsOnly);
+    if (!(digitsOnly ? m_dialog.mUserPaste(id, typed) : m_dialog.mUserType(id, typed)))
         mSync(id); // refused: the widget shows the dialog's text again
+}
+
+void CWxControls::mOnDigitKey(wxKeyEvent& event)
+{
+    // A character key other than a digit types nothing; control keys
+    // (erasing, moving, the clipboard's keys) and the rest pass.
+    const int key = event.GetUnicodeKey();
+    const bool character = key != WXK_NONE && key >= WXK_SPACE && key != WXK_DELETE;
+    const bool modified = event.ControlDown() || event.AltDown();
+    if (character && !modified && (key < '0' || key > '9')) {
+        wxBell();
+        return;
+    }
+    event.Skip();
 }
 
 void CWxControls::mOnChoice(wxCommandEvent& event)

@@ -47,6 +47,7 @@ private:
     void mOnCheckBox(wxCommandEvent& event);
     void mOnRadio(wxCommandEvent& event);
     void mOnText(wxCommandEvent& event);
+    void mOnDigitKey(wxKeyEvent& event);
     void mOnChoice(wxCommandEvent& event);
     void mOnDoubleClick(wxCommandEvent& event);
     void mOnSlider(wxCommandEvent& event);

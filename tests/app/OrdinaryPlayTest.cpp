@@ -5,6 +5,7 @@
 
 #include "app/AuctionDlg.h"
 #include "app/CommandIds.h"
+#include "app/DealNumberDlg.h"
 #include "app/MessageDlg.h"
 #include "app/PracticeFeedbackDlg.h"
 #include "display/AuctionRecordDlg.h"
@@ -125,8 +126,11 @@ TEST_F(OrdinaryPlayTest, PlayVizozuSetsUpAnOrdinaryGameBeforeAnyOther)
         EXPECT_NE(mTable().m_oldDealNumber, 0);
         d.mUserClick(CStartBiddingDlg::IDC_BID);
     });
+    // The deal source deals by number: "Deal Number" comes first.
+    m_ui.mScriptDialog(CDealNumberDlg::IDD, [](CDialogBase& d) { d.mUserClick(IDOK); });
     EXPECT_TRUE(mFrame().mUserCommand(NCmd::PlayVizozu));
     m_ui.mLoop().mPump();
+    EXPECT_EQ(mRunsOf(CDealNumberDlg::IDD), 1);
     EXPECT_TRUE(mBoxShown());
     EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 3);
     EXPECT_FALSE(mFrame().mIsCommandEnabled(NCmd::PlayVizozu));
@@ -291,6 +295,7 @@ TEST_F(OrdinaryPlayTest, TheInvisibleReplayIsPlayedOutOfSightAndScored)
     ASSERT_EQ(mTable().m_scoringMethod, 2);
     mSpecify(NORTH, 16 * 4 + SPADES);
     mClaimTheRest(NORTH_SOUTH);
+    m_ui.mScriptDialog(CDealNumberDlg::IDD, [](CDialogBase& d) { d.mUserClick(IDOK); });
     m_ui.mScriptDialog(CStartBiddingDlg::IDD, [](CDialogBase& d) { d.mUserClick(CStartBiddingDlg::IDC_BID); });
     // The sheet after each table; the first offers to skip the replay.
     m_ui.mScriptDialog(CDuplicateScoreDlg::IDD, [](CDialogBase& d) {

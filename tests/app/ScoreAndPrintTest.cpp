@@ -3,6 +3,7 @@
 
 #include "analysis/ScoreFile.h"
 #include "app/CommandIds.h"
+#include "app/DealNumberDlg.h"
 #include "display/PrintSetOfHandsDlg.h"
 #include "display/ScoreSheets.h"
 #include "display/StartBiddingDlg.h"
@@ -487,6 +488,7 @@ TEST_F(ScoreAndPrintTest, LoadScoreTakesAWholeFileOrNothing)
     EXPECT_EQ(mTable().m_duplicateScore.m_TeamImps[0], 12);
     EXPECT_EQ(mTable().m_duplicateScore.m_BoardsScored, 2);
     // The next deal follows, and its score sheet shows the loaded totals.
+    m_ui.mScriptDialog(CDealNumberDlg::IDD, [](CDialogBase& d) { d.mUserClick(IDOK); });
     m_ui.mScriptDialog(CStartBiddingDlg::IDD, [](CDialogBase& d) { d.mUserClick(CStartBiddingDlg::IDC_BID); });
     m_ui.mLoop().mPump();
     EXPECT_EQ(mRunsOf(CStartBiddingDlg::IDD), 1);

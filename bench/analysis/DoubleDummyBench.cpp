@@ -12,11 +12,19 @@
 // cleared before every deal. The ratio kept / cleared shows whether a kept
 // table slows down as it fills.
 //
+// TableBatch: the tables of 1000 numbered deals, first on one thread and
+// one context, then on every core (a context each), in wall-clock seconds;
+// speed_per_core is the one thread's time over the cores' time and the
+// number of cores (1 when the cores add up exactly), same is 1 when every
+// table of the cores equals the one thread's, and context_mb the peak
+// resident memory after the one thread's 1000 tables (run it alone).
+//
 // Every answer is checked against the published tables, so a fast wrong
 // solver shows. peak_mb is the process's peak resident memory so far (run
 // FullTable/list100 alone to read the peak of 100 tables in one context).
 
 #include "analysis/DoubleDummy.h"
+#include "analysis/DoubleDummyTables.h"
 #include "tests/support/PublishedTables.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +36,7 @@
 #include <ctime>
 #include <memory>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -113,10 +122,12 @@ void BM_FullTable(benchmark::State& state, const char* file)
         for (const test::TPublishedDeal& deal : deals) {
             const double c0 = ThreadCpuMs();
             const double w0 = WallMs();
-            for (int index = 0; index < 5; ++index)
-                wrong += SolveStrain(*context, deal, index);
+            const TTrickTable table = CDoubleDummyTables::mSolve(*context, deal.deal);
             cpu.push_back(ThreadCpuMs() - c0);
             wall.push_back(WallMs() - w0);
+            for (int index = 0; index < 5; ++index)
+                for (TPlayer declarer = NORTH; declarer <= WEST; ++declarer)
+                    wrong += table[test::StrainOfTableIndex(index)][declarer] != deal.table[4 * index + declarer];
         }
     }
     state.counters["median_ms"] = Median(cpu);
@@ -169,6 +180,37 @@ void BM_KeptContext(benchmark::State& state, const char* file)
         state.SkipWithError("trick counts differ from the published tables");
 }
 
+void BM_TableBatch(benchmark::State& state)
+{
+    std::vector<CDeal> deals;
+    for (int number = 1; number <= 1000; ++number)
+        deals.emplace_back(number);
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    double oneThread = 0;
+    double allCores = 0;
+    double contextMb = 0;
+    bool same = true;
+    for (auto _ : state) {
+        double w0 = WallMs();
+        const std::vector<TTrickTable> alone = CDoubleDummyTables::mSolve(deals, 1);
+        oneThread += (WallMs() - w0) / 1000;
+        contextMb = PeakMb();
+        w0 = WallMs();
+        const std::vector<TTrickTable> together = CDoubleDummyTables::mSolve(deals, cores);
+        allCores += (WallMs() - w0) / 1000;
+        same = same && alone == together;
+    }
+    state.counters["one_thread_s"] = oneThread;
+    state.counters["all_cores_s"] = allCores;
+    state.counters["cores"] = cores;
+    state.counters["speed_per_core"] = allCores > 0 ? oneThread / allCores / cores : 0;
+    state.counters["same"] = same ? 1 : 0;
+    state.counters["context_mb"] = contextMb;
+    if (!same)
+        state.SkipWithError("the cores' tables differ from the one thread's");
+}
+
+BENCHMARK(BM_TableBatch)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_FullTable, list100, "list100.txt")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_FullTable, list10, "list10.txt")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_KeptContext, list100, "list100.txt")->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -99,7 +99,10 @@ private:
 // Within a suit the cards that beat every card the opponents hold come
 // first, then the tops of sequences (two or more equivalent cards, which
 // drive out the higher cards at no cost), then single cards; each from the
-// lowest up (a small card keeps the honours that may yet win a trick).
+// lowest up (a small card keeps the honours that may yet win a trick). In a
+// suit where partner's best card beats the opponents' the order turns
+// round: a small card to partner's winner first, the seat's own winners
+// last (they stay as entries).
 // Kept out of line: the more frequent follow does not pay for its registers.
 [[gnu::noinline]] void mOrderLead(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
 {
@@ -115,11 +118,13 @@ private:
     // branches, so that the compiler takes the suits side by side.
     int suitKeys[4];
     int opponents[4];
+    bool partnerTops[4];
     for (TSuit s = CLUBS; s <= SPADES; ++s) {
         const int hs = pos.m_Holdings[second][s];
         const int hp = pos.m_Holdings[partner][s];
         const int hf = pos.m_Holdings[fourth][s];
         opponents[s] = hs | hf;
+        partnerTops[s] = hp > opponents[s];
         const int ls = pos.m_Lengths[second][s];
         const int lp = pos.m_Lengths[partner][s];
         const int lf = pos.m_Lengths[fourth][s];
@@ -145,7 +150,8 @@ private:
         const int rank = mMoveRank(move);
         const int held = mMoveGroup(move) & pos.m_Holdings[f][s];
         const bool sequence = (held & (held - 1)) != 0;
-        const int place = rank > opponents[s] ? 0 : sequence ? 8192 : 16384;
+        const int kind = rank > opponents[s] ? 0 : sequence ? 1 : 2;
+        const int place = (partnerTops[s] ? 2 - kind : kind) * 8192;
         const int moveKey = suitKeys[s] + place + rank;
         int j = i;
         for (; keys[j + 1] < moveKey; ++j) {

@@ -115,7 +115,7 @@ TEST(EngineCard, TheFallbackCardFollowsSuitWithTheLowestCard)
 
 TEST(EngineCard, AFailingEnginePlaysTheFallbackCardWithoutTheSolver)
 {
-    CTableDriver table = TableWithContract(kBalancedDeal, NORTH, "3NT");
+    CTableDriver table = TableWithContract(kBalancedDeal, NORTH, "5D");
     const TDoubleDummyResult solved = SolvedLead(table);
     ASSERT_NE(TCard(solved.m_Suit, solved.m_Rank), CardFromText("5C")) << "the solver would lead the fallback card";
     PlayDoubleDummy(table, EAST_WEST, 1);

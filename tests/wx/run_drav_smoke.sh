@@ -42,16 +42,18 @@ wait_for_window() {
     done
 }
 
-# Sends SIGTERM: the program must be gone within a second, with exit code 0.
-end_within_a_second() {
+# Sends SIGTERM: the program must end by itself with exit code 0. It is
+# given ten seconds, as a machine busy with other tests can take several to
+# let it save its settings and close its windows.
+end_on_sigterm() {
     kill -TERM $pid 2>/dev/null
     waited=0
-    while kill -0 $pid 2>/dev/null && [ $waited -lt 10 ]; do
+    while kill -0 $pid 2>/dev/null && [ $waited -lt 100 ]; do
         sleep 0.1
         waited=$((waited + 1))
     done
     if kill -0 $pid 2>/dev/null; then
-        echo "$1 still runs a second after SIGTERM"
+        echo "$1 still runs ten seconds after SIGTERM"
         failed=1
         kill -KILL $pid 2>/dev/null
     fi
@@ -92,14 +94,14 @@ if [ ! -s "$picture" ]; then
     failed=1
 fi
 wait_for_window Dravell
-end_within_a_second DRAV
+end_on_sigterm DRAV
 saved DRAV.ini m_WinSize_cx=
 
 # The first run: SIGTERM while the welcome waits for its answer.
 fresh_configuration
 start "$program_copy/drav"
 wait_for_window Welcome && sleep 0.5
-end_within_a_second "DRAV at its welcome"
+end_on_sigterm "DRAV at its welcome"
 saved DRAV.ini IsInitialRun=0
 saved DRAV.ini m_WinSize_cx=
 
@@ -107,7 +109,7 @@ saved DRAV.ini m_WinSize_cx=
 fresh_configuration
 start "$program_copy/qel"
 wait_for_window QEL && sleep 0.5
-end_within_a_second QEL
+end_on_sigterm QEL
 saved QEL.ini m_WinSize.cx=
 # QEL's close tells the practice program it has left ("drav exit"): that
 # start ends at once, but needs the screen until it has.

@@ -2,12 +2,18 @@
 // on the desktop back-end: the computer seats call on the box's timer until
 // it is South's turn, South's transfer goes in through the box, and once
 // South is to call again the main window and the box are saved together as
-// biddingbox.png.
+// biddingbox.png. Then the deal generator's specified auction, which paints
+// its grid as the box does, is opened over the table with dealer East and
+// an auction ending in "Any" (specified_auction.png), and ended with Done.
+// Last the hand-description list editor, which no command opens yet, shows
+// a second record of two (constraint_list.png) and is cancelled.
 //
 //   wx_biddingbox_smoke <pictures folder> <program folder>
 //
 // Exits with 1 when the auction did not get there or no picture was saved.
 
+#include "app/ConstraintListDlg.h"
+#include "app/SpecifiedAuctionDlg.h"
 #include "tests/wx/DravAtTable.h"
 
 namespace {
@@ -35,6 +41,54 @@ void SavePicture(CTolvane15App& app, CWxBackend& backend, const std::filesystem:
     }, file.string());
     if (!saved)
         smoke::Fail(kSmoke, "no picture " + file.string());
+}
+
+// The specified auction over the table, its picture once it has painted,
+// then Done; it is modal, so the picture is taken from the loop it runs.
+void ShowSpecifiedAuction(CTolvane15App& app, const std::filesystem::path& file)
+{
+    CSpecifiedAuctionDlg dialog(EAST, app.mFrame());
+    CSpecifiedAuctionDlg* open = &dialog;
+    CWx::mRunLater(700, [open, file] {
+        // 1H P 1S P 2NT P 3NT then any call: two rows after East's first.
+        const int pass = CAuctionDlg::kPassId;
+        for (int button : {CAuctionDlg::mBidButtonId(1, HEARTS), pass, CAuctionDlg::mBidButtonId(1, SPADES), pass,
+                           CAuctionDlg::mBidButtonId(2, NOTRUMP), pass, CAuctionDlg::mBidButtonId(3, NOTRUMP),
+                           CSpecifiedAuctionDlg::kAnyCallId})
+            if (!open->mUserClick(button))
+                smoke::Fail(kSmoke, "a call button of the specified auction did not take a click");
+        CWx::mRunLater(700, [open, file] {
+            if (!CWx::mSaveWindowImage(*open, file.string()))
+                smoke::Fail(kSmoke, "no picture " + file.string());
+            open->mUserClick(IDOK);
+        });
+    });
+    if (dialog.mDoModal() != IDOK || dialog.mCalls().size() != 8)
+        smoke::Fail(kSmoke, "the specified auction did not end with Done and its eight calls");
+}
+
+// The hand-description editor on a list of two, stepped to the second.
+void ShowConstraintList(CTolvane15App& app, const std::filesystem::path& file)
+{
+    CMeaning opening;
+    opening.m_hcpRange = TRange(15, 17);
+    opening.m_trumpMark4 = CMeaning::SHOWN;
+    CMeaning transfer;
+    transfer.m_lengthRanges[HEARTS] = TRange(5, 13);
+    transfer.m_aceMark[SPADES] = CMeaning::DENIED;
+    CConstraintListDlg dialog({opening, transfer}, app.mFrame());
+    CConstraintListDlg* open = &dialog;
+    CWx::mRunLater(700, [open, file] {
+        open->mUserClick(CConstraintListDlg::kNextId);
+        CWx::mRunLater(700, [open, file] {
+            if (open->mGetDlgItemText(CConstraintListDlg::kPositionId) != "2 of 2")
+                smoke::Fail(kSmoke, "Next did not step the editor to its second record");
+            if (!CWx::mSaveWindowImage(*open, file.string()))
+                smoke::Fail(kSmoke, "no picture " + file.string());
+            open->mUserClick(IDCANCEL);
+        });
+    });
+    dialog.mDoModal();
 }
 
 } // namespace
@@ -74,6 +128,8 @@ int main(int argc, char** argv)
                     // Time for the last repaints before the picture.
                     CWx::mRunLater(700, [running, wx, picture] {
                         SavePicture(*running, *wx, picture);
+                        ShowSpecifiedAuction(*running, picture.parent_path() / "specified_auction.png");
+                        ShowConstraintList(*running, picture.parent_path() / "constraint_list.png");
                         wx->mQuit(0);
                     });
                 });

@@ -5,10 +5,12 @@
 //
 // File > Play Vizozu deals the first deal: "Start Bidding"
 // (start_bidding.png) is asked for the contract to be specified, "Specify
-// Contract" (specify_contract.png) is cancelled, so the deal is bid after
-// all: South's calls go in through the bidding box's buttons (the calls the
-// engine would make), the feedback window ends the auction
-// (deal_feedback.png) and OK starts the play. South's cards are played as
+// Contract" (specify_contract.png) shows every hand at the table behind it
+// with its "Show All" (specify_contract_show_all.png: the main window runs
+// the command the open dialog posts), hides them again and is cancelled, so
+// the deal is bid after all: South's calls go in through the bidding box's
+// buttons (the calls the engine would make), the feedback window ends the
+// auction (deal_feedback.png) and OK starts the play. South's cards are played as
 // clicked, the "Last Trick" window follows the tricks (last_trick.png), and
 // in the middle of the play "Claim" shows its choices (claim.png). "Deal
 // Complete" comes after the last trick; its two reviews open beside it
@@ -177,14 +179,48 @@ private:
         }
     }
 
+    // Specify Contract's picture; then "Show All" in it, whose command runs
+    // in the main window while the dialog stays open: every hand shows at
+    // the table behind it (specify_contract_show_all.png). A second click
+    // hides them again, and the dialog is cancelled.
     void mOnSpecifyContract(CSpecifyContractDlg& dialog)
     {
         if (!mSettled(&dialog))
             return;
-        m_step = "Specify Contract";
-        if (mDoc().m_pTableSupervisor->m_callCount != 0)
-            Fail("Specify Contract left calls in the auction");
-        mShoot(dialog, "specify_contract.png");
+        const CFixedLenVecPlayer4<bool>& shown = mDoc().m_pGuiSettings->m_showHand;
+        auto allToggled = [&] {
+            for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+                if (shown[seat] == m_shownBeforeShowAll[seat])
+                    return false;
+            return true;
+        };
+        if (m_showAllClicks == 0) {
+            m_step = "Specify Contract";
+            if (mDoc().m_pTableSupervisor->m_callCount != 0)
+                Fail("Specify Contract left calls in the auction");
+            mShoot(dialog, "specify_contract.png");
+            m_shownBeforeShowAll = shown;
+            dialog.mUserClick(CSpecifyContractDlg::IDC_SHOW_ALL);
+            m_showAllClicks = 1;
+            m_showAllAt = m_currentFor;
+            return;
+        }
+        // The posted command and the table's repaint have had their time.
+        if (m_currentFor < m_showAllAt + kSettleMs)
+            return;
+        if (m_showAllClicks == 1) {
+            m_step = "Show All posted from the open Specify Contract";
+            if (!allToggled())
+                Fail("Show All, posted from the open Specify Contract, did not show the hands");
+            mSaveOverTable({&dialog}, "specify_contract_show_all.png");
+            dialog.mUserClick(CSpecifyContractDlg::IDC_SHOW_ALL);
+            m_showAllClicks = 2;
+            m_showAllAt = m_currentFor;
+            return;
+        }
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            if (shown[seat] != m_shownBeforeShowAll[seat])
+                Fail("Show All clicked again did not hide the hands it had shown");
         dialog.mUserClick(IDCANCEL);
     }
 
@@ -400,6 +436,9 @@ private:
     int m_feedbacks = 0;
     int m_dealsComplete = 0;
     bool m_sheetShot = false;
+    int m_showAllClicks = 0;
+    int m_showAllAt = 0;
+    CFixedLenVecPlayer4<bool> m_shownBeforeShowAll;
     bool m_lastTrickShot = false;
     bool m_claimShot = false;
     bool m_rotated = false;

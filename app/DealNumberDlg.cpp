@@ -27,10 +27,11 @@ void DealByNumber(CDealHost& host, int oldStyleNumber, const CVectorOfDigits& ne
     host.mRunTableCommand(true);
 }
 
-// The number row: the edit with "-" and "+" beside it.
+// The number row: the edit, wide enough for the 29 digits of a new-style
+// number, with "-" and "+" beside it.
 void AddNumberRow(CDialogTemplate& t, int numberId, int minusId, int plusId, unsigned editStyle, int maxChars)
 {
-    t.mEdit(numberId, NStyle::DigitsOnly | editStyle, maxChars);
+    t.mEdit(numberId, NStyle::DigitsOnly | editStyle, maxChars).m_rect = TRect{0, 0, 150, 14};
     t.mButton(minusId, "-", NStyle::SameRow);
     t.mButton(plusId, "+", NStyle::SameRow);
 }

@@ -178,9 +178,12 @@ bool CMainFrame::mDealEnteredHands(bool fourDealGame)
     CEnterHandDlg enter(doc, *doc.m_pEnteredDeal, this);
     const int answer = enter.mDoModal();
     gui.m_ShowEnteredDeal = false;
+    // The whole table is painted again without the entered hands, not just
+    // where the dialog stood.
+    gui.m_repaintAll = true;
+    doc.SetModifiedFlag(true);
     auto giveUp = [&] {
         doc.m_pEnteredDeal.reset();
-        doc.SetModifiedFlag(true);
         mPostCommand(NCmd::EndGame);
         return false;
     };

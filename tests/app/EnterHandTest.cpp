@@ -189,6 +189,8 @@ TEST_F(EnterHandTest, EnteredHandsAreDealtWithTheDealerAndVulnerabilityChosen)
         ASSERT_NE(mDoc().m_pEnteredDeal, nullptr);
         d.mUserClick(Enter::IDC_DEAL_REST);
         entered = *mDoc().m_pEnteredDeal;
+        mView().mUpdateScene();
+        EXPECT_EQ(mView().m_tableDisplay.mScene().m_enteredDeal, std::optional<CDeal>(entered));
         d.mUserClick(IDOK);
     });
     m_ui.mScriptDialog(CSelectDealerAndVulnerabilityDlg::IDD, [](CDialogBase& d) {

@@ -152,6 +152,49 @@ inline wxGenericMessageDialog* OpenMessageBox()
     return nullptr;
 }
 
+// The pace of a smoke program that follows DRAV's windows on a timer: the
+// time it has waited, each window settling a while before it is used, the
+// pictures saved in the pictures folder, and the end with the verdict.
+class CTimedSmoke {
+protected:
+    CTimedSmoke(const char* smoke, CWxBackend& backend, std::filesystem::path folder, int tickMs, int settleMs)
+        : m_smoke(smoke), m_backend(backend), m_folder(std::move(folder)), m_tickMs(tickMs), m_settleMs(settleMs)
+    {
+    }
+
+    void mStop()
+    {
+        std::fprintf(stderr, "%s: %d ms, the end\n", m_smoke, m_waited);
+        m_backend.mQuit(g_failures == 0 ? 0 : 1);
+    }
+    void mShoot(CWindowBase& window, const char* name)
+    {
+        std::fprintf(stderr, "%s: %d ms, %s\n", m_smoke, m_waited, name);
+        if (!CWx::mSaveWindowImage(window, (m_folder / name).string()))
+            Fail(m_smoke, std::string("no picture ") + name);
+    }
+    // True once the window has shown for the settling time; called once a
+    // tick.
+    bool mSettled(const void* window)
+    {
+        if (window != m_current) {
+            m_current = window;
+            m_currentFor = 0;
+        }
+        m_currentFor += m_tickMs;
+        return m_currentFor >= m_settleMs;
+    }
+
+    const char* m_smoke;
+    CWxBackend& m_backend;
+    std::filesystem::path m_folder;
+    int m_tickMs;
+    int m_settleMs;
+    int m_waited = 0;
+    const void* m_current = nullptr;
+    int m_currentFor = 0;
+};
+
 // The whole run of a desktop smoke program on DRAV from its command line
 // (<pictures folder> <program folder>): DRAV starts on its opening screen,
 // begin(app, backend, pictures folder) sets the smoke going (false: it

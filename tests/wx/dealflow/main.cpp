@@ -77,10 +77,10 @@ void AnswerMessageBoxes(const wxGenericMessageDialog* seen = nullptr, int shownF
     CWx::mRunLater(kTickMs, [box, next] { AnswerMessageBoxes(box, next); });
 }
 
-class CDealFlow {
+class CDealFlow : smoke::CTimedSmoke {
 public:
     CDealFlow(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
-        : m_app(app), m_backend(backend), m_folder(std::move(folder))
+        : CTimedSmoke(kSmoke, backend, std::move(folder), kTickMs, kSettleMs), m_app(app)
     {
     }
 
@@ -108,27 +108,6 @@ private:
     void mSchedule()
     {
         CWx::mRunLater(kTickMs, [this] { mTick(); });
-    }
-    void mStop()
-    {
-        std::fprintf(stderr, "%s: %d ms, the end\n", kSmoke, m_waited);
-        m_backend.mQuit(smoke::g_failures == 0 ? 0 : 1);
-    }
-    void mShoot(CWindowBase& window, const char* name)
-    {
-        std::fprintf(stderr, "%s: %d ms, %s\n", kSmoke, m_waited, name);
-        if (!CWx::mSaveWindowImage(window, (m_folder / name).string()))
-            Fail(std::string("no picture ") + name);
-    }
-    // True once the window has shown for the settling time.
-    bool mSettled(const void* window)
-    {
-        if (window != m_current) {
-            m_current = window;
-            m_currentFor = 0;
-        }
-        m_currentFor += kTickMs;
-        return m_currentFor >= kSettleMs;
     }
 
     void mTick()
@@ -426,12 +405,7 @@ private:
     }
 
     CTolvane15App& m_app;
-    CWxBackend& m_backend;
-    std::filesystem::path m_folder;
     std::string m_step = "File > Play Vizozu";
-    int m_waited = 0;
-    const void* m_current = nullptr;
-    int m_currentFor = 0;
     int m_startBiddings = 0;
     int m_feedbacks = 0;
     int m_dealsComplete = 0;

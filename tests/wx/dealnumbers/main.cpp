@@ -65,10 +65,10 @@ int RankBit(char rank)
     return 1 << ranks.find(rank);
 }
 
-class CDealNumbers {
+class CDealNumbers : smoke::CTimedSmoke {
 public:
     CDealNumbers(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
-        : m_app(app), m_backend(backend), m_folder(std::move(folder))
+        : CTimedSmoke(kSmoke, backend, std::move(folder), kTickMs, kSettleMs), m_app(app)
     {
     }
 
@@ -86,17 +86,6 @@ private:
     void mSchedule()
     {
         CWx::mRunLater(kTickMs, [this] { mTick(); });
-    }
-    void mStop()
-    {
-        std::fprintf(stderr, "%s: %d ms, the end\n", kSmoke, m_waited);
-        m_backend.mQuit(smoke::g_failures == 0 ? 0 : 1);
-    }
-    void mShoot(CWindowBase& window, const char* name)
-    {
-        std::fprintf(stderr, "%s: %d ms, %s\n", kSmoke, m_waited, name);
-        if (!CWx::mSaveWindowImage(window, (m_folder / name).string()))
-            Fail(std::string("no picture ") + name);
     }
     // The table as the view paints it now, whatever windows stand over it.
     void mShootTable(const char* name)
@@ -117,15 +106,6 @@ private:
         if (m_filled)
             m_currentFor = 0;
         return m_filled;
-    }
-    bool mSettled(const void* window)
-    {
-        if (window != m_current) {
-            m_current = window;
-            m_currentFor = 0;
-        }
-        m_currentFor += kTickMs;
-        return m_currentFor >= kSettleMs;
     }
     // File > Play Vizozu with the deal source and numbering style.
     void mPlay(int dealSourceType, bool newStyle)
@@ -284,13 +264,8 @@ private:
     }
 
     CTolvane15App& m_app;
-    CWxBackend& m_backend;
-    std::filesystem::path m_folder;
     EStage m_stage = EStage::OldStyle;
     std::string m_step = "File > Play Vizozu";
-    int m_waited = 0;
-    const void* m_current = nullptr;
-    int m_currentFor = 0;
     bool m_filled = false;
     CDeal m_entered;
 };

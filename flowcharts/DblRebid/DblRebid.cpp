@@ -5,6 +5,7 @@
 #include "flowcharts/Constr1/Constr1.h"
 #include "flowcharts/frame/CallKinds.h"
 
+#include <algorithm>
 #include <set>
 
 // The chart's registration, when it applies, the words it derives and what
@@ -276,7 +277,10 @@ void CDblRebidSnapshot::mInterpretFree(CEngineCallInfo& result, const TCall& cal
     if (call == PASS) {
         if (m_lastBid > TWO_SPADES)
             return;
-        meaning.mTpMax(16).mHcpMax(15);
+        // Below 18 points and 17 HCP the doubler passes without a fit or a
+        // six-card suit; with up to 19 points he passes too when he has no
+        // fit, no stoppers for notrump and no long suit.
+        meaning.mTpMax(19).mHcpMax(19);
     } else if (call == DOUBLE && StrainOf(m_lastBid) == doubled && m_lastBid <= THREE_DIAMONDS) {
         // A second take-out double of their suit.
         result.m_meaningCode = MC_TAKEOUT_DOUBLE;
@@ -307,15 +311,24 @@ void CDblRebidSnapshot::mInterpretFree(CEngineCallInfo& result, const TCall& cal
             for (TSuit s = CLUBS; s <= SPADES; ++s)
                 if (m_opponentBidSuits[s])
                     meaning.mStopperMin(s, 2);
-        for (TSuit s = CLUBS; s <= SPADES; ++s)
-            meaning.mLength(s, 2, IsMinor(s) ? 5 : 4);
+        // Their suits held, long perhaps; short only in partner's suit, or
+        // anywhere when partner passed.
+        const int shortest = IsBid(m_callBack2) ? 2 : 0;
+        for (TSuit s = CLUBS; s <= SPADES; ++s) {
+            if (IsBidIn(m_callBack2, s))
+                meaning.mLengthMax(s, IsMinor(s) ? 5 : 4);
+            else if (m_opponentBidSuits[s])
+                meaning.mLengthMin(s, 1);
+            else
+                meaning.mLength(s, shortest, IsMinor(s) ? 5 : 4);
+        }
         const TCall cheapest = mLowestNotrump();
         if (IsNotrumpBid(m_callBack2) && call == THREE_NOTRUMP)
             meaning.mHcpMin(25 - m_partnerShownHcp.m_min);
         else if (call == cheapest && call == THREE_NOTRUMP)
             meaning.mHcpMin(21);
         else if (call == cheapest)
-            meaning.mHcp(18, 20);
+            meaning.mHcp(16, 20);
         else if (call == cheapest + 16 && call == THREE_NOTRUMP)
             meaning.mHcpMin(21);
         else if (call == cheapest + 16)
@@ -330,25 +343,32 @@ void CDblRebidSnapshot::mInterpretFree(CEngineCallInfo& result, const TCall& cal
         result.m_meaningCode = MC_RAISE;
         meaning.mShows(s).mLengthMin(s, (IsMinor(s) ? 9 : 8) - m_partnerShownLengths[s].m_min);
         const bool game = call >= FOUR_HEARTS && call <= FIVE_SPADES;
+        // The big hand (18 points or 17 HCP) raises partner's major by a jump
+        // or to game.
+        const auto bigHand = [&] {
+            result.mSetMeaning(CMeaningBuilder(meaning).mTpMin(18));
+            result.mAddMeaning(CMeaningBuilder(meaning).mHcpMin(17));
+        };
         if (rightBid) {
             if (call == cheapest) {
                 if (call < FOUR_HEARTS)
                     meaning.mHcpMax(15).mTpMax(17);
-            } else if (game) {
-                meaning.mTpMin(19).mHcpMin(17);
-            } else if (call == cheapest + 16 && call < FOUR_HEARTS) {
-                // Thirty, as the raise over their bid has always been read.
-                meaning.mTpMin(30).mHcpMin(17);
+            } else if (game || (call == cheapest + 16 && call < FOUR_HEARTS)) {
+                bigHand();
+                return;
             } else {
                 slamPoints();
             }
         } else if (game) {
-            if (partnerLow > 5)
-                meaning.mTpMin(24 - partnerLow);
-            else
-                meaning.mTpMin(19).mHcpMin(17);
+            if (partnerLow > 5) {
+                meaning.mTpMin(std::min(24 - partnerLow, 18));
+            } else {
+                bigHand();
+                return;
+            }
         } else if (call == cheapest) {
-            meaning.mTpMin(18).mHcpMin(16);
+            // 16 points with a shortness, else 17.
+            meaning.mTpMin(16);
         } else if (call == cheapest + 16) {
             result.m_meaningCode = MC_DOUBLER_JUMP_RAISE;
             meaning.mTpMin(22);
@@ -365,12 +385,18 @@ void CDblRebidSnapshot::mInterpretFree(CEngineCallInfo& result, const TCall& cal
             meaning.mLengthMax(StrainOf(m_callBack2), 3);
         const bool jump = call == m_lowestLegalBids[s] + 16;
         if ((rightBid || !partnerBid) && !jump) {
-            if (m_callBack2 == PASS) {
-                if (LevelOf(call) <= 2)
-                    meaning.mTpMin(15);
-                else
-                    meaning.mTpMin(17).mHcpMin(15);
-            }
+            // Partner passed and so did the right-hand opponent: a five-card
+            // suit from 11 HCP.
+            if (m_callBack2 == PASS && !rightBid)
+                meaning.mHcpMin(11);
+            else if (m_callBack2 == PASS && LevelOf(call) <= 2)
+                meaning.mTpMin(15);
+            else if (m_callBack2 == PASS)
+                meaning.mTpMin(17).mHcpMin(15);
+        } else if (!jump) {
+            // A six-card suit over partner's answer: 16 points with a
+            // shortness, else 17.
+            meaning.mTpMin(16);
         } else {
             meaning.mTpMin(18).mHcpMin(16);
         }
@@ -452,6 +478,11 @@ void CDblRebidSnapshot::mInterpretAfterNothing(CEngineCallInfo& result, const TC
                 meaning.mTpMin(19);
             else
                 meaning.mTpMin(15);
+        } else if (m_weMadeLastBid) {
+            // Out of partner's answer into a long suit of one's own: from
+            // 15 points.
+            meaning.mTpMin(15);
+            result.m_forcing = LevelOf(call) > 1;
         } else if (LevelOf(call) == 1) {
             meaning.mTpMin(16);
         } else {

@@ -395,3 +395,21 @@ const TAgreementCase kP1DRebidCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(P1DRebid, ChartAgreement, testing::ValuesIn(kP1DRebidCases), test::AgreementCaseName);
+
+// The doubler's rebid: the pass below the big hand, the raise and the long
+// suit from 16 points, the big hand's raise by its points or its HCP,
+// notrump on 16 HCP with their suit long, a five-card suit from 11 HCP after
+// partner's pass.
+// clang-format off
+const TAgreementCase kDblRebidCases[] = {
+    {"PassOnSixteenHcp", kSayc, "P 1H X P 1NT P", "AQ62.A.K872.QJT6", "P", "DblRebid"},
+    {"RaiseOnFifteenHcpWithAShortness", kSayc, "P 1C X 1S 2H P", "AKJ52.AJT9.J53.J", "3H", "DblRebid"},
+    {"BigHandRaisesToGameOverTheirBid", kSayc, "P P 1S X P 2H 3S", "5.AK986.-.AQJT975", "4H", "DblRebid"},
+    {"NotrumpOnSeventeenHcp", kSayc, "P P 1NT X 2C P P", "AKJ.A963.Q84.K97", "2NT", "DblRebid"},
+    {"NotrumpWithTheirSuitLong", kSayc, "P 1D X 1H P 1S", "KQ9.AK.KJ7653.63", "1NT", "DblRebid"},
+    {"FiveCardSuitAfterPartnersPass", kSayc, "P P 1D X 3D P P", "KJ865.AQJ2.-.T932", "3S", "DblRebid"},
+    {"LongSuitOutOfPartnersAnswer", kSayc, "P 1NT X P 2D P", "AKQT872.A2.7.984", "2S", "DblRebid"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(DblRebid, ChartAgreement, testing::ValuesIn(kDblRebidCases), test::AgreementCaseName);

@@ -29,14 +29,20 @@ void ShowNaturalSuit(CMeaningBuilder& meaning, TSuit suit)
 
 // The pass that converts partner's double of the opening: length in the
 // opener's suit, no four-card major to bid.
-void PenaltyPass(CEngineCallInfo& result, CMeaningBuilder& meaning, TSuit opening)
+// The pass for penalties: five trumps without a four-card major to show,
+// or six trumps (at the three level five) whatever the rest.
+void PenaltyPass(CEngineCallInfo& result, TCall opening)
 {
+    const TSuit suit = StrainOf(opening);
     result.m_meaningCode = MC_PENALTY_PASS;
     result.m_secondCode = EXPLAIN_FOR_PENALTY;
-    meaning.mLengthMin(opening, 5);
+    CMeaningBuilder noMajor;
+    noMajor.mLengthMin(suit, 5);
     for (TSuit s : {HEARTS, SPADES})
-        if (s != opening)
-            meaning.mLengthMax(s, 3);
+        if (s != suit)
+            noMajor.mLengthMax(s, 3);
+    result.mSetMeaning(noMajor);
+    result.mAddMeaning(CMeaningBuilder().mLengthMin(suit, LevelOf(opening) >= 3 ? 5 : 6));
 }
 
 } // namespace
@@ -131,7 +137,8 @@ bool CDblRespSnapshot::mInterpretAfterPass(CEngineCallInfo& result, const TCall&
                 meaning.mLength(s, 2, IsMajor(s) ? majorMax : minorMax);
     };
     if (call == PASS) {
-        PenaltyPass(result, meaning, opening);
+        PenaltyPass(result, m_openingBid);
+        return true;
     } else if (call == DOUBLE) {
         return true;
     } else if (call == ONE_NOTRUMP) {
@@ -178,7 +185,9 @@ bool CDblRespSnapshot::mInterpretAfterPass(CEngineCallInfo& result, const TCall&
         result.m_gameForcing = true;
         meaning.mTpMin(13);
     } else if (IsBid(call) && call < m_openingBid + 16) {
-        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 4).mTpMax(9);
+        // The weak hand's best suit, three cards when nothing longer is
+        // unbid.
+        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 3).mTpMax(9);
     } else {
         return false;
     }
@@ -193,7 +202,8 @@ bool CDblRespSnapshot::mInterpretAfterThreeLevelOpening(CEngineCallInfo& result,
     const TSuit opening = m_openingStrain;
     CMeaningBuilder meaning;
     if (call == PASS) {
-        PenaltyPass(result, meaning, opening);
+        PenaltyPass(result, m_openingBid);
+        return true;
     } else if (call == DOUBLE) {
         return true;
     } else if (call == THREE_NOTRUMP) {
@@ -291,18 +301,21 @@ bool CDblRespSnapshot::mInterpretAfterBid(CEngineCallInfo& result, const TCall& 
         const TSuit s = StrainOf(call);
         const int cheapest = m_lowestLegalBids[s];
         ShowNaturalSuit(meaning, s);
+        // The tree counts HCP and shape (a void four, a singleton two, a
+        // long major a point a card): 10 of them invite, 13 bid game, which
+        // a shapely hand reaches on two points fewer.
         if (call == cheapest) {
             // At four hearts and above the cheapest bid shows the values of
             // the invitational jumps below it.
             if (call < FOUR_HEARTS)
                 meaning.mTpMin(5);
             else
-                meaning.mTp(10, 12);
+                meaning.mTp(8, 13);
         } else if (call == cheapest + 16 && call < FOUR_HEARTS) {
             result.m_meaningCode = MC_INVITATIONAL_ADVANCE;
-            meaning.mTp(10, 12);
+            meaning.mTp(8, 13);
         } else if (call >= FOUR_HEARTS) {
-            meaning.mTpMin(12);
+            meaning.mTpMin(10);
         } else {
             return false;
         }
@@ -353,12 +366,20 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
             meaning.mHcpMin(20 - m_partnerShownHcp.m_min);
         if (passOnRight) {
             result.m_secondCode = EXPLAIN_FOR_PENALTY;
-            if (IsSuitBid(m_lastBid))
+            // Over four clubs and above a pass says nothing of the trumps.
+            if (IsSuitBid(m_lastBid) && m_lastBid < FOUR_CLUBS)
                 meaning.mLengthMin(StrainOf(m_lastBid), 5);
-            if (m_lastBid < FOUR_CLUBS && m_openingStrain != NOTRUMP)
+            // Over their notrump rebid: 10 HCP and no long suit of one's own.
+            if (IsNotrumpBid(m_lastBid) && m_lastBid < FOUR_CLUBS && m_openingStrain != NOTRUMP) {
+                meaning.mHcpMin(10);
+                for (TSuit s = CLUBS; s <= SPADES; ++s)
+                    if (m_unbidSuits[s])
+                        meaning.mLengthMax(s, 4);
+            } else if (m_lastBid < FOUR_CLUBS && m_openingStrain != NOTRUMP) {
                 for (TSuit s : {HEARTS, SPADES})
                     if (m_unbidSuits[s])
                         meaning.mLengthMax(s, 3);
+            }
         }
     } else if (call == DOUBLE) {
         result.m_meaningCode = MC_PENALTY_DOUBLE;
@@ -380,14 +401,19 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
             meaning.mTpMin(13);
         }
     } else {
-        if (passOnRight)
+        // Opposite a double with a pass on the right the hand of 13 points
+        // cue-bids only when the cue bid is cheap and it holds the unbid
+        // majors (or a six-card suit); otherwise it jumps or bids notrump.
+        const bool jump = IsBid(call) && call >= m_lowestLegalBid + 16;
+        const bool strongAnswer = !mForumD() && (jump || call == TWO_NOTRUMP);
+        if (passOnRight && !strongAnswer)
             meaning.mTpMax(12);
         if (call == ONE_NOTRUMP) {
             result.m_meaningCode = MC_NOTRUMP;
             meaning.mHcp(7, 10);
         } else if (call == TWO_NOTRUMP) {
             result.m_meaningCode = MC_NOTRUMP;
-            meaning.mHcp(11, mForumD() ? 12 : 13);
+            meaning.mHcp(11, mForumD() ? 12 : passOnRight ? 37 : 13);
         } else if (call == THREE_NOTRUMP) {
             result.m_meaningCode = MC_NOTRUMP;
             if (mForumD())
@@ -402,7 +428,6 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
             const TSuit s = StrainOf(call);
             result.m_meaningCode = MC_NEW_SUIT;
             meaning.mShows(s).mLengthMin(s, 4);
-            const bool jump = call >= m_lowestLegalBid + 16;
             const bool doubleJump = call >= m_lowestLegalBid + 32;
             if (mForumD() && IsBid(m_callBack1)) {
                 if (jump)
@@ -426,7 +451,8 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
                 }
             } else {
                 if (IsBid(m_callBack1)) {
-                    meaning.mTpMin(6);
+                    // Four points compete in a known fit.
+                    meaning.mTpMin(4);
                     const int partnerLow = m_partnerShownLengths[s].m_min;
                     if (IsMajor(s))
                         meaning.mLengthMin(s, 4);

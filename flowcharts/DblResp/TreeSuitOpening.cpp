@@ -32,8 +32,13 @@ bool CDblRespFlowchart::mPenaltyPass() const
     const TStrain t = StrainOf(m_lastBid);
     if (m_lastBid >= FOUR_CLUBS)
         return !(mUnbidWith(HEARTS, 5) || mUnbidWith(SPADES, 5));
-    if (t == NOTRUMP)
-        return m_hcp >= 10 && m_longestLength <= 4;
+    if (t == NOTRUMP) {
+        // Length in their suits argues for defending, not against it.
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            if (mUnbidWith(s, 5))
+                return false;
+        return m_hcp >= 10;
+    }
     if (m_suitLengths[t] < 5)
         return false;
     if (LevelOf(m_lastBid) >= 3 || m_suitLengths[t] >= 6)

@@ -369,6 +369,19 @@ INSTANTIATE_TEST_SUITE_P(Balance, ChartAgreement, testing::ValuesIn(kBalanceCase
 const TAgreementCase kDblRespCases[] = {
     {"WeakHandsThreeCardSuit", kSayc, "1D P 1H P 2D P P X P", "K65.JT982.95.A52", "2S", "DblResp"},
     {"TenPointsMinorAtTheThreeLevel", kSayc, "1H P 1S P 2H P P X P", "K543.JT3.5.KQJ86", "3C", "DblResp"},
+    // Their notrump doubled: length in their suits defends (it bid three
+    // clubs with one club).
+    {"PenaltyPassOfNotrumpWithTheirSuits", kSayc, "P P 1D P 1H P 1NT X P", "Q76.A974.AT732.9", "P", "DblResp"},
+    {"PenaltyPassOnSixTrumpsBesideAMajor", kSayc, "1S X P", "KJ9865.K542.9.85", "P", "DblResp"},
+    {"PassOverTheirGameWithoutTrumps", kSayc, "P 4H X P", "Q43.653.753.KJ83", "P", "DblResp"},
+    {"WeakHandsThreeCardMajor", kSayc, "1D X P", "Q93.T52.J976.Q76", "1H", "DblResp"},
+    // Thirteen points without the cue bid's majors jump or bid notrump.
+    {"JumpOnThirteenWithoutBothMajors", kSayc, "1D P P X P", "J85.QJ82.AQ5.K82", "2H", "DblResp"},
+    {"TwoNotrumpOnFourteen", kSayc, "1H P P X P", "KQ3.KQ83.874.A93", "2NT", "DblResp"},
+    // Over their bid: four points compete in a fit, shape counts.
+    {"CompeteOnFourPointsInAFit", kSayc, "1D P 1H X 2H", "T976.AT9.63.T872", "2S", "DblResp"},
+    {"ShapelyJumpOverTheirRaise", kSayc, "1C X 2C", "Q876532.J64.9.QJ", "3S", "DblResp"},
+    {"GameWithAVoid", kSayc, "P P 1S X 3S", "J32.AT754.-.98652", "4H", "DblResp"},
 };
 // clang-format on
 

@@ -27,9 +27,7 @@ void ShowNaturalSuit(CMeaningBuilder& meaning, TSuit suit)
     meaning.mShows(suit).mLengthMin(suit, IsMajor(suit) ? 4 : 5);
 }
 
-// The pass that converts partner's double of the opening: length in the
-// opener's suit, no four-card major to bid.
-// The pass for penalties: five trumps without a four-card major to show,
+// The pass that converts partner's double of the opening, for penalties: five trumps without a four-card major to show,
 // or six trumps (at the three level five) whatever the rest.
 void PenaltyPass(CEngineCallInfo& result, TCall opening)
 {
@@ -304,13 +302,16 @@ bool CDblRespSnapshot::mInterpretAfterBid(CEngineCallInfo& result, const TCall& 
         // The tree counts HCP and shape (a void four, a singleton two, a
         // long major a point a card): 10 of them invite, 13 bid game, which
         // a shapely hand reaches on two points fewer.
-        if (call == cheapest) {
+        if (call == cheapest && call < FOUR_HEARTS) {
+            // Five points, or whatever the points a five-card suit at the
+            // two level or a six-card suit.
+            result.mSetMeaning(CMeaningBuilder(meaning).mTpMin(5));
+            result.mAddMeaning(CMeaningBuilder(meaning).mLengthMin(s, LevelOf(call) <= 2 ? 5 : 6));
+            return true;
+        } else if (call == cheapest) {
             // At four hearts and above the cheapest bid shows the values of
             // the invitational jumps below it.
-            if (call < FOUR_HEARTS)
-                meaning.mTpMin(5);
-            else
-                meaning.mTp(8, 13);
+            meaning.mTp(8, 13);
         } else if (call == cheapest + 16 && call < FOUR_HEARTS) {
             result.m_meaningCode = MC_INVITATIONAL_ADVANCE;
             meaning.mTp(8, 13);
@@ -362,12 +363,14 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
         return;
     }
     if (call == PASS) {
+        // Their notrump opening doubled is defended on the combined HCP
+        // alone: 20, 19 against a weak notrump.
         if (m_openingStrain == NOTRUMP && !IsBid(m_callBack1))
-            meaning.mHcpMin(20 - m_partnerShownHcp.m_min);
+            meaning.mHcpMin((mTheirs().mGet1NTRangeLow() >= 14 ? 20 : 19) - m_partnerShownHcp.m_min);
         if (passOnRight) {
             result.m_secondCode = EXPLAIN_FOR_PENALTY;
             // Over four clubs and above a pass says nothing of the trumps.
-            if (IsSuitBid(m_lastBid) && m_lastBid < FOUR_CLUBS)
+            if (IsSuitBid(m_lastBid) && m_lastBid < FOUR_CLUBS && m_openingStrain != NOTRUMP)
                 meaning.mLengthMin(StrainOf(m_lastBid), 5);
             // Over their notrump rebid: 10 HCP and no long suit of one's own.
             if (IsNotrumpBid(m_lastBid) && m_lastBid < FOUR_CLUBS && m_openingStrain != NOTRUMP) {
@@ -406,6 +409,17 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
         // majors (or a six-card suit); otherwise it jumps or bids notrump.
         const bool jump = IsBid(call) && call >= m_lowestLegalBid + 16;
         const bool strongAnswer = !mForumD() && (jump || call == TWO_NOTRUMP);
+        // Their notrump opening doubled: the take-out of a hand too weak to
+        // defend, by its HCP.
+        const bool notrumpTakeOut = passOnRight && m_openingStrain == NOTRUMP && IsSuitBid(call) && !jump;
+        if (notrumpTakeOut) {
+            const TSuit s = StrainOf(call);
+            const int needed = mTheirs().mGet1NTRangeLow() >= 14 ? 20 : 19;
+            meaning.mShows(s).mLengthMin(s, 3).mHcpMax(needed - 1 - m_partnerShownHcp.m_min);
+            result.m_meaningCode = MC_NEW_SUIT;
+            result.mSetMeaning(meaning);
+            return;
+        }
         if (passOnRight && !strongAnswer)
             meaning.mTpMax(12);
         if (call == ONE_NOTRUMP) {

@@ -382,6 +382,11 @@ const TAgreementCase kDblRespCases[] = {
     {"CompeteOnFourPointsInAFit", kSayc, "1D P 1H X 2H", "T976.AT9.63.T872", "2S", "DblResp"},
     {"ShapelyJumpOverTheirRaise", kSayc, "1C X 2C", "Q876532.J64.9.QJ", "3S", "DblResp"},
     {"GameWithAVoid", kSayc, "P P 1S X 3S", "J32.AT754.-.98652", "4H", "DblResp"},
+    {"LongSuitCompetesWhateverThePoints", kSayc, "P P 1H X 1NT", "T32.T43.T7.J9542", "2C", "DblResp"},
+    // Their weak notrump doubled: defended on 19 combined HCP, else taken
+    // out by the HCP.
+    {"PassOfTheirNotrumpOnCombinedHcp", kAcol, "1NT P P X P", "Q876.642.KQ932.4", "P", "DblResp", false, false, 0, kAcol},
+    {"TakeOutOfTheirNotrumpOnTenHcp", kAcol, "P 1NT P 2H P P X P", "KJ53.T975.AQ.932", "2S", "DblResp", false, false, 0, kAcol},
 };
 // clang-format on
 

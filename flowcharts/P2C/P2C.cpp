@@ -131,24 +131,26 @@ void CP2CSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, co
 void CP2CSnapshot::mInterpretOverPass(CEngineCallInfo& result, const TCall& call) const
 {
     CMeaningBuilder meaning;
+    // The responder counts HCP: below 8 weak, 10 to relay.
     if (call == PASS) {
-        meaning.mTp(0, 10).mHcp(0, 10).mLength(CLUBS, 0, 3);
+        meaning.mHcp(0, 9);
     } else if (call == DOUBLE || call == TWO_DIAMONDS) {
         // The relay; over a 2D overcall the double takes its place.
         result.m_meaningCode = MC_PRECISION_2D_RELAY;
         result.m_secondCode = EXPLAIN_PRECISION_2D_RELAY;
         result.m_forcing = true;
-        meaning.mHcpMin(10).mTpMin(11);
+        meaning.mHcpMin(10);
     } else if (call == REDOUBLE) {
         meaning.mHcpMin(10).mLength(CLUBS, 0, 3);
     } else if (call == TWO_HEARTS || call == TWO_SPADES) {
         const TSuit s = StrainOf(call);
-        meaning.mShows(s).mLengthMin(s, 5).mHcp(8, 12).mTp(8, 12);
+        // Limited by HCP: the shape adds points.
+        meaning.mShows(s).mLengthMin(s, 5).mHcp(8, 12);
     } else if (call == TWO_NOTRUMP) {
         meaning.mShows(NOTRUMP).mHcp(9, 12).mTp(9, 12);
         meaning.mLength(CLUBS, 2, 5).mLength(DIAMONDS, 2, 5).mLength(HEARTS, 2, 4).mLength(SPADES, 2, 4);
     } else if (call == THREE_CLUBS) {
-        meaning.mShows(CLUBS).mLength(CLUBS, 3, 4).mHcp(3, 8).mTp(3, 8);
+        meaning.mShows(CLUBS).mLengthMin(CLUBS, 3).mHcp(3, 8);
     } else if (call >= THREE_DIAMONDS && call <= THREE_SPADES) {
         const TSuit s = StrainOf(call);
         result.m_gameForcing = true;
@@ -182,7 +184,7 @@ void CP2CSnapshot::mInterpretOverOvercall(CEngineCallInfo& result, const TCall& 
     const TStrain s = StrainOf(call);
     CMeaningBuilder meaning;
     if (call == PASS) {
-        meaning.mTp(0, 10).mLength(CLUBS, 0, 4);
+        meaning.mTp(0, 10);
     } else if (call == DOUBLE && overcall != TWO_NOTRUMP && overcall < THREE_NOTRUMP) {
         // Negative: the two suits the overcall leaves besides clubs.
         result.m_meaningCode = MC_NEGATIVE_DOUBLE;
@@ -199,14 +201,17 @@ void CP2CSnapshot::mInterpretOverOvercall(CEngineCallInfo& result, const TCall& 
         // Not a call the seat can make here: the overcall is a bid.
         return;
     } else if (call == THREE_CLUBS) {
-        meaning.mShows(CLUBS).mLengthMin(CLUBS, 3).mHcpMin(3).mTpMax(9);
+        meaning.mShows(CLUBS).mLengthMin(CLUBS, 3).mHcpMin(3).mTpMax(10);
     } else if (call == TWO_NOTRUMP || call == THREE_NOTRUMP) {
+        // Notrump with their suit stopped, however long.
         if (call == TWO_NOTRUMP)
-            meaning.mHcp(11, 12).mTp(11, 12);
+            meaning.mTp(11, 12);
         else
-            meaning.mHcpMin(13).mTpMin(13);
+            meaning.mTpMin(13);
         meaning.mShows(NOTRUMP);
         meaning.mLengthMax(CLUBS, 4).mLengthMax(DIAMONDS, 5).mLengthMax(HEARTS, 4).mLengthMax(SPADES, 4);
+        if (overcallStrain <= SPADES)
+            meaning.mLengthMax(overcallStrain, 13);
     } else if (call == FOUR_CLUBS && overcall <= TWO_SPADES) {
         meaning.mShows(CLUBS).mLengthMin(CLUBS, 4).mTp(11, 13);
     } else if (call == FOUR_CLUBS) {
@@ -233,7 +238,7 @@ void CP2CSnapshot::mInterpretRelayAnswer(CEngineCallInfo& result, const TCall& c
     const TStrain s = precision::CallStrain(call);
     CMeaningBuilder meaning;
     if (s == CLUBS) {
-        meaning.mShows(CLUBS).mLengthMin(CLUBS, 6).mLengthMax(HEARTS, 3).mLengthMax(SPADES, 3).mHcp(0, 12).mTp(0, 12);
+        meaning.mShows(CLUBS).mLengthMin(CLUBS, 6).mLengthMax(HEARTS, 3).mLengthMax(SPADES, 3).mHcp(0, 12);
     } else if (s == DIAMONDS) {
         result.m_gameForcing = true;
         meaning.mShows(DIAMONDS).mLengthMin(DIAMONDS, 4).mLengthMax(HEARTS, 3).mLengthMax(SPADES, 3);
@@ -243,7 +248,7 @@ void CP2CSnapshot::mInterpretRelayAnswer(CEngineCallInfo& result, const TCall& c
     } else if (s == NOTRUMP) {
         result.m_gameForcing = true;
         meaning.mShows(NOTRUMP).mLengthMin(CLUBS, 6).mLengthMax(HEARTS, 3).mLengthMax(SPADES, 3);
-        meaning.mHcpMin(13).mTpMin(15);
+        meaning.mHcpMin(13).mTpMin(13);
     } else {
         // Dbl and Rdbl cannot be made after partner's relay and a pass.
         return;
@@ -262,16 +267,24 @@ void CP2CSnapshot::mInterpretOpenersRebid(CEngineCallInfo& result, const TCall& 
         return;
     CMeaningBuilder meaning;
     if (response == TWO_HEARTS || response == TWO_SPADES) {
-        if (call == PASS)
-            meaning.mShows(CLUBS).mHcp(0, 13).mTp(0, 15);
-        else if (s == p)
-            meaning.mShows(p).mLengthMin(p, 3).mHcpMin(13).mTpMin(15);
-        else if (s == CLUBS)
+        // The opener's values are counted in points: 14 raise, bid notrump
+        // or a new suit; spades over hearts also on a singleton heart.
+        if (call == PASS) {
+            meaning.mShows(CLUBS);
+        } else if (s == p) {
+            meaning.mShows(p).mLengthMin(p, 3).mTpMin(14);
+        } else if (s == CLUBS) {
             meaning.mShows(CLUBS).mLengthMin(CLUBS, 6).mLengthMax(p, 2);
-        else if (s == NOTRUMP)
-            meaning.mShows(NOTRUMP).mHcpMin(13).mTpMin(15);
-        else
-            meaning.mShows(s).mLengthMin(s, 4).mHcpMin(13).mTpMin(15);
+        } else if (s == NOTRUMP) {
+            meaning.mShows(NOTRUMP).mTpMin(14);
+        } else if (call == TWO_SPADES) {
+            meaning.mShows(SPADES).mLengthMin(SPADES, 4);
+            result.mSetMeaning(CMeaningBuilder(meaning).mTpMin(14));
+            result.mAddMeaning(CMeaningBuilder(meaning).mLengthMax(HEARTS, 1));
+            return;
+        } else {
+            meaning.mShows(s).mLengthMin(s, 4).mTpMin(14);
+        }
     } else if (response == TWO_NOTRUMP) {
         if (call == PASS) {
             meaning.mShows(CLUBS).mHcp(0, 13).mTp(0, 15);

@@ -431,3 +431,20 @@ const TAgreementCase kDblRebidCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(DblRebid, ChartAgreement, testing::ValuesIn(kDblRebidCases), test::AgreementCaseName);
+
+// Precision's 2C: the responder counts HCP (8-12 with a five-card major,
+// below 10 passes, 10 relays), the opener counts points after the major.
+// clang-format off
+const TAgreementCase kP2CCases[] = {
+    {"MajorOnTwelveHcpWithShape", kPrecision, "P 2C P", "73.KQ942.K87.KJ4", "2H", "P2C", false, false, 0, kPrecision},
+    {"PassOnNineHcpWithFiveClubs", kPrecision, "2C P", "AJ9.A7.542.T8762", "P", "P2C", false, false, 0, kPrecision},
+    {"RelayOnTenHcp", kPrecision, "P 2C P", "KQ98.432.A9874.J", "2D", "P2C", false, false, 0, kPrecision},
+    {"ClubRaiseOnEightHcpWithShape", kPrecision, "2C P", "T.952.AKJ52.T742", "3C", "P2C", false, false, 0, kPrecision},
+    {"MinimumRelayAnswerOnTwelveHcp", kPrecision, "2C P 2D P", "64.Q76.K3.AQ7654", "3C", "P2C", false, false, 0, kPrecision},
+    {"RaiseOfTheMajorOnFourteenPoints", kPrecision, "2C P 2S P", "AQ65.Q.2.KJ86432", "3S", "P2C", false, false, 0, kPrecision},
+    {"SpadesBesideASingletonHeart", kPrecision, "P P 2C P 2H P", "K952.-.K972.KQ973", "2S", "P2C", false, false, 0, kPrecision},
+    {"NotrumpWithTheirSuitLong", kPrecision, "2C 2H", "AKJ.KT932.75.854", "2NT", "P2C", false, false, 0, kPrecision},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(P2C, ChartAgreement, testing::ValuesIn(kP2CCases), test::AgreementCaseName);

@@ -28,7 +28,13 @@ void CPOpenSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, 
 {
     CMeaningBuilder meaning;
     if (call == PASS) {
-        result.mSetMeaning(meaning.mHcp(0, 10).mTp(0, 12));
+        // The tree opens below 16 HCP on the HCP (one more in third seat),
+        // the shape and the riskiness: whatever the points below 10 of them,
+        // and at most 13 points (14 at riskiness -2) below 12 (13).
+        const int seat = mIsThirdSeat() ? 1 : 0;
+        const bool sound = m_myProfile->m_openingRiskiness == -2;
+        result.mSetMeaning(CMeaningBuilder().mHcp(0, 9 - seat));
+        result.mAddMeaning(meaning.mHcp(0, (sound ? 12 : 11) - seat).mTp(0, sound ? 14 : 13));
         return;
     }
     // A double or redouble cannot be made before an opening: no row.
@@ -92,7 +98,13 @@ void CPOpenSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, 
     case TWO_SPADES:
         result.m_secondCode = EXPLAIN_WEAK;
         meaning.mLengthMin(strain, 6);
-        result.mSetMeaning(mIsFourthSeat() ? meaning.mHcp(9, 10) : meaning.mHcp(4, 9));
+        // A hand just short of the one-level opening's strength (10 HCP with
+        // a singleton honour, 11 at riskiness -1 and -2) opens it too.
+        if (mIsFourthSeat())
+            meaning.mHcp(9, 10);
+        else
+            meaning.mHcp(4, m_myProfile->m_openingRiskiness <= -1 ? 11 : 10);
+        result.mSetMeaning(meaning);
         return;
     case TWO_NOTRUMP:
         meaning.mShows(NOTRUMP).mHcp(mL2(), mH2()).mTp(mL2(), mH2() + 1);

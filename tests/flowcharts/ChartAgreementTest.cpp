@@ -448,3 +448,16 @@ const TAgreementCase kP2CCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(P2C, ChartAgreement, testing::ValuesIn(kP2CCases), test::AgreementCaseName);
+
+// Precision's opening pass and weak two: the tree opens below 16 HCP on the
+// HCP, the shape and a singleton honour, whatever the points below 10 HCP.
+// clang-format off
+const TAgreementCase kPOpenCases[] = {
+    {"PassOnTenHcpAndThirteenPoints", kPrecision, "", "AT54.Q9652.-.AT84", "P", "POpen", false, false, 0, kPrecision},
+    {"PassOnElevenWithASingletonKing", kPrecision, "P", "A832.T76.K.A8762", "P", "POpen", false, false, 0, kPrecision},
+    {"PassOnEightHcpWithSixteenPoints", kPrecision, "", "AJ986532.QJ85.-.7", "P", "POpen", false, false, 0, kPrecision},
+    {"WeakTwoOnTenWithASingletonKing", kPrecision, "P", "K.AJT974.653.QT2", "2H", "POpen", false, false, 0, kPrecision},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(POpen, ChartAgreement, testing::ValuesIn(kPOpenCases), test::AgreementCaseName);

@@ -33,6 +33,7 @@ const std::vector<std::string> kCleanCharts = {
     "PTrAsk",
     "AOpening",
     "Support",
+    "POpen",
 };
 
 // The partnerships the deals are bid with: each side's system, the

@@ -103,12 +103,16 @@ void CPCuebidSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call
         return;
     }
     result.m_meaningCode = MC_PRECISION_CONTROL_CUEBID;
+    // After the side's first cue bid the cheapest control is cue-bid, of the
+    // first round or the second.
     CMeaning meaning;
-    if (mSideHasCueBid())
-        meaning.m_secondRoundControl[s] = CMeaning::SHOWN;
-    else
-        meaning.m_firstRoundControl[s] = CMeaning::SHOWN;
+    meaning.m_firstRoundControl[s] = CMeaning::SHOWN;
     result.mSetMeaning(meaning);
+    if (mSideHasCueBid()) {
+        CMeaning second;
+        second.m_secondRoundControl[s] = CMeaning::SHOWN;
+        result.mAddMeaning(second);
+    }
 }
 
 TCall CPCuebidFlowchart::mGame() const

@@ -103,7 +103,12 @@ void CPGFSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, co
     for (TSuit s = SPADES; fit == 5 && s >= CLUBS; --s)
         if (m_shownPartnershipLengths[s].m_min >= 8)
             fit = s;
-    const TStrain s = precision::CallStrain(call);
+    // A pass, double or redouble in the game-forcing auction shows no suit.
+    if (!IsBid(call)) {
+        result.mSetMeaning(CMeaning());
+        return;
+    }
+    const TStrain s = StrainOf(call);
     CMeaningBuilder meaning;
     if (fit != 5 && call == FOUR_NOTRUMP) {
         result.m_meaningCode = MC_ACE_ASK;
@@ -111,27 +116,49 @@ void CPGFSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, co
     } else if (fit != 5 && IsBid(call) && call > THREE_NOTRUMP && s != NOTRUMP && s != fit) {
         result.m_meaningCode = MC_PRECISION_CONTROL_CUEBID;
         result.m_secondCode = EXPLAIN_CONTROL_SHOWING_CUEBID;
-        meaning.mShows(s).mTpMin(30 - m_partnerShownPoints.m_min);
-        CMeaning control = meaning;
-        control.m_firstRoundControl[s] = CMeaning::SHOWN;
-        result.mSetMeaning(control);
+        mReadControlCueBid(result, CMeaningBuilder().mShows(s), s);
         return;
     } else if (s == NOTRUMP) {
         meaning.mShows(NOTRUMP);
-    } else if (s > NOTRUMP) {
-        return;
     } else if (m_partnerShownLengths[s].m_min >= 3) {
         meaning.mShows(s).mLengthMin(s, 8 - m_partnerShownLengths[s].m_min);
-    } else if (m_ownShownLengths[s].m_min == 4) {
-        meaning.mShows(s).mLengthMin(s, 5);
-    } else if (m_ownShownLengths[s].m_min == 5) {
-        meaning.mShows(s).mLengthMin(s, 6);
+    } else if (m_ownShownLengths[s].m_min >= 4) {
+        // The longest suit again when nothing else is left to show: no
+        // more cards than it has already shown.
+        meaning.mShows(s).mLengthMin(s, m_ownShownLengths[s].m_min);
     } else if (s == m_OpponentSuit) {
         meaning.mShows(s);
     } else {
         meaning.mShows(s).mLengthMin(s, 4);
     }
     result.mSetMeaning(meaning);
+    // With a fit the strong hand cue-bids its controls below game too.
+    if (fit != 5 && s != fit && s <= SPADES)
+        mReadControlCueBid(result, CMeaningBuilder(), s, true);
+}
+
+// The cue bid of a first-round control (after the side has cue-bid, of a
+// second-round one too) by the strong hand: 3 HCP above what it has shown,
+// or the points for slam with partner's minimum.
+void CPGFSnapshot::mReadControlCueBid(CEngineCallInfo& result, CMeaningBuilder base, TSuit suit, bool add) const
+{
+    bool cueBid = false;
+    for (int i = m_numberOfCalls % 2; i < m_numberOfCalls; i += 2)
+        cueBid = cueBid || m_callInfos[i].m_meaningCode == MC_PRECISION_CONTROL_CUEBID;
+    for (const bool secondRound : {false, true}) {
+        if (secondRound && !cueBid)
+            break;
+        for (const bool points : {false, true}) {
+            CMeaning control = points ? CMeaningBuilder(base).mTpMin(30 - m_partnerShownPoints.m_min).mMeaning()
+                                      : CMeaningBuilder(base).mHcpMin(m_ownShownHcp.m_min + 3).mMeaning();
+            (secondRound ? control.m_secondRoundControl : control.m_firstRoundControl)[suit] = CMeaning::SHOWN;
+            if (add)
+                result.mAddMeaning(control);
+            else
+                result.mSetMeaning(control);
+            add = true;
+        }
+    }
 }
 
 bool CPGFFlowchart::mShowableFour(TSuit suit) const

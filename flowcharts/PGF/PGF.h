@@ -25,6 +25,11 @@ public:
 
     // The suit of the opponents' last suit bid; 5 when they bid none.
     int m_OpponentSuit = 5;
+
+private:
+    // The strong hand's cue bid of a control in the suit, set (or added to
+    // the alternatives when add).
+    void mReadControlCueBid(CEngineCallInfo& result, CMeaningBuilder base, TSuit suit, bool add = false) const;
 };
 
 class CPGFFlowchart : public CFlowchartOf<CPGFFlowchart, CPGFSnapshot> {

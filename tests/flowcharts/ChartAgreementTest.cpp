@@ -461,3 +461,18 @@ const TAgreementCase kPOpenCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(POpen, ChartAgreement, testing::ValuesIn(kPOpenCases), test::AgreementCaseName);
+
+// Precision's game-forcing auctions: the strong hand's control cue bids by
+// its extra HCP or the points for slam, of the first or the second round
+// after the side's first cue bid; a pass shows no suit; the longest suit
+// again no more cards than shown.
+// clang-format off
+const TAgreementCase kPGFCases[] = {
+    {"ControlCueBidOnExtraHcp", kPrecision, "P 1C P 1S P 2H P 3D P 3S P", "Q9763.4.AJ64.A83", "4C", "PGF", false, false, 0, kPrecision},
+    {"PassShowsNoClubs", kPrecision, "P 1C P 1H X 2H 3C 4H", "J532.-.76532.AK97", "P", "PGF", false, false, 0, kPrecision},
+    {"LongestSuitAgainOnFiveCards", kPrecision, "P 1C 2C 2D P 2H 3C 3S P", "AK.AKQ63.J6.J954", "4H", "PGF", false, false, 0, kPrecision},
+    {"SecondCueBidOfAnAce", kPrecision, "P 1C P 1S P 2H P 3D P 3S P 4C P", "A84.AQT95.K.KQ74", "4H", "PCuebid", false, false, 0, kPrecision},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(PGF, ChartAgreement, testing::ValuesIn(kPGFCases), test::AgreementCaseName);

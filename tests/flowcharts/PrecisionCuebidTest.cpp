@@ -65,8 +65,8 @@ const TPrecisionCase kReadings[] = {
      .m_alternatives = {"C1st1"}},
     {.m_label = "PassIsAClubCueBid", .m_auction = "1C P 1S P 3H*158 P", .m_call = "P", .m_code = 10,
      .m_alternatives = {"C1st1"}},
-    {.m_label = "LaterCueBidSecondRound", .m_auction = "1C P 1S P 3H*158 P 3S*10 P", .m_call = "4D", .m_code = 10,
-     .m_alternatives = {"D2nd1"}},
+    {.m_label = "LaterCueBidFirstOrSecondRound", .m_auction = "1C P 1S P 3H*158 P 3S*10 P", .m_call = "4D", .m_code = 10,
+     .m_alternatives = {"D1st1", "D2nd1"}},
     {.m_label = "TrumpSuitNatural", .m_auction = "1C P 1S P 3H*158 P", .m_call = "4H", .m_alternatives = {""}},
 };
 // clang-format on

@@ -57,7 +57,7 @@ const TPrecisionCase kReadings[] = {
     {.m_label = "FourNotrumpWithAFitAsks", .m_auction = "1C P 1H P 2H P", .m_call = "4NT", .m_code = 14,
      .m_alternatives = {"TP 10-37 shown NT"}},
     {.m_label = "NewSuitAboveThreeNotrumpWithAFitIsACueBid", .m_auction = "1C P 1H P 2H P", .m_call = "4C",
-     .m_code = 10, .m_explanation = 66, .m_alternatives = {"TP 14-37 C1st1 shown C"}},
+     .m_code = 10, .m_explanation = 66, .m_alternatives = {"HCP 10-37 C1st1 shown C", "TP 14-37 C1st1 shown C"}},
     {.m_label = "FourNotrumpWithoutAFitIsNatural", .m_auction = "1C P 2C P 2D P", .m_call = "4NT",
      .m_alternatives = {"shown NT"}},
     {.m_label = "NewSuitWithoutAFitIsNatural", .m_auction = "1C P 2C P 2D P", .m_call = "4H",

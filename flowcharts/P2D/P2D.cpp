@@ -79,24 +79,27 @@ void CP2DSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, co
 void CP2DSnapshot::mInterpretResponse(CEngineCallInfo& result, const TCall& call) const
 {
     CMeaningBuilder meaning;
+    // The responder counts the HCP outside diamonds (the diamond ace
+    // apart): below 7 of them a sign-off, from 7 an invitation, from 12 HCP
+    // the relay; so the sign-off may hold 11 HCP, a major of three cards
+    // when there is no four-card one.
     if (call == TWO_HEARTS || call == TWO_SPADES || call == THREE_CLUBS) {
         const TSuit s = StrainOf(call);
-        meaning.mShows(s).mLengthMin(s, 4).mHcp(0, 6).mTp(0, 6);
+        meaning.mShows(s).mLengthMin(s, s == CLUBS ? 4 : 3).mHcp(0, 11);
     } else if (call == TWO_NOTRUMP) {
         result.m_meaningCode = MC_PRECISION_2NT_SHAPE_RELAY;
         result.m_secondCode = EXPLAIN_PRECISION_2NT_SHAPE_RELAY;
         result.m_forcing = result.m_gameForcing = true;
-        meaning.mHcpMin(10).mTpMin(10);
+        meaning.mHcpMin(7);
     } else if (call == THREE_DIAMONDS) {
         meaning.mShows(DIAMONDS).mLengthMin(DIAMONDS, 7).mHcp(10, 13);
     } else if (call == THREE_HEARTS || call == THREE_SPADES) {
         const TSuit s = StrainOf(call);
-        meaning.mShows(s).mLengthMin(s, 5).mHcp(9, 12).mTp(9, 12);
+        meaning.mShows(s).mLengthMin(s, 5).mHcp(7, 11);
     } else if (call == THREE_NOTRUMP) {
         meaning.mShows(NOTRUMP).mHcp(13, 16).mTp(13, 16).mLength(HEARTS, 0, 3).mLength(SPADES, 0, 3);
     } else if (call == FOUR_CLUBS) {
-        meaning.mShows(CLUBS).mLengthMin(CLUBS, 5).mLength(HEARTS, 0, 3).mLength(SPADES, 0, 3).mHcp(9, 12).mTp(9,
-                                                                                                              12);
+        meaning.mShows(CLUBS).mLengthMin(CLUBS, 5).mLength(HEARTS, 0, 3).mLength(SPADES, 0, 3).mHcp(7, 11);
     } else if (call == FOUR_HEARTS || call == FOUR_SPADES) {
         const TSuit s = StrainOf(call);
         meaning.mShows(s).mLengthMin(s, 5);
@@ -112,7 +115,7 @@ void CP2DSnapshot::mInterpretResponse(CEngineCallInfo& result, const TCall& call
 // response: the shapes read the same whatever partner bid.
 void CP2DSnapshot::mInterpretOpenersRebid(CEngineCallInfo& result, const TCall& call) const
 {
-    // Spades, hearts, diamonds, clubs, and the points.
+    // Spades, hearts, diamonds, clubs, and the HCP: 13 or more is a maximum.
     auto shape = [&](int s, int h, int d, int c) -> CMeaningBuilder {
         CMeaningBuilder meaning;
         meaning.mLength(SPADES, s).mLength(HEARTS, h).mLength(DIAMONDS, d).mLength(CLUBS, c);
@@ -120,22 +123,22 @@ void CP2DSnapshot::mInterpretOpenersRebid(CEngineCallInfo& result, const TCall& 
     };
     switch (call) {
     case THREE_CLUBS:
-        result.mSetMeaning(shape(3, 4, 1, 5).mTp(14, 18));
+        result.mSetMeaning(shape(3, 4, 1, 5));
         break;
     case THREE_DIAMONDS:
-        result.mSetMeaning(shape(4, 3, 1, 5).mTp(14, 18));
+        result.mSetMeaning(shape(4, 3, 1, 5));
         break;
     case THREE_HEARTS:
-        result.mSetMeaning(shape(4, 4, 1, 4).mHcp(0, 12).mTp(14, 15));
+        result.mSetMeaning(shape(4, 4, 1, 4).mHcp(0, 12));
         break;
     case THREE_SPADES:
-        result.mSetMeaning(shape(4, 4, 1, 4).mHcpMin(13).mTp(16, 18));
+        result.mSetMeaning(shape(4, 4, 1, 4).mHcpMin(13));
         break;
     case FOUR_CLUBS:
-        result.mSetMeaning(shape(4, 4, 0, 5).mHcp(0, 12).mTp(15, 17));
+        result.mSetMeaning(shape(4, 4, 0, 5).mHcp(0, 12));
         break;
     case FOUR_DIAMONDS:
-        result.mSetMeaning(shape(4, 4, 0, 5).mHcpMin(13).mTp(18, 20));
+        result.mSetMeaning(shape(4, 4, 0, 5).mHcpMin(13));
         break;
     default:
         break;

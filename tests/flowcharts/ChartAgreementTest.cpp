@@ -476,3 +476,16 @@ const TAgreementCase kPGFCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(PGF, ChartAgreement, testing::ValuesIn(kPGFCases), test::AgreementCaseName);
+
+// Precision's 2D: the responder counts the HCP outside diamonds, the
+// opener's answer to the relay its HCP.
+// clang-format off
+const TAgreementCase kP2DCases[] = {
+    {"SignOffInAThreeCardMajor", kPrecision, "2D P", "82.842.QJ843.AT7", "2H", "P2D", false, false, 0, kPrecision},
+    {"SignOffWithTheValuesInDiamonds", kPrecision, "P P 2D P", "JT54.52.KQ962.J7", "2S", "P2D", false, false, 0, kPrecision},
+    {"InvitationalTwoNotrump", kPrecision, "P 2D P", "T8.K764.A643.976", "2NT", "P2D", false, false, 0, kPrecision},
+    {"MinimumRelayAnswerOnThirteenPoints", kPrecision, "P 2D P 2NT P", "QJ53.Q743.J.AJ74", "3H", "P2D", false, false, 0, kPrecision},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(P2D, ChartAgreement, testing::ValuesIn(kP2DCases), test::AgreementCaseName);

@@ -98,20 +98,20 @@ TEST_P(PrecisionTwoDiamondsReading, ShowsWhatTheCallHolds)
 // clang-format off
 const TPrecisionCase kReadings[] = {
     {.m_label = "TwoNotrumpIsTheShapeRelay", .m_auction = "2D P", .m_call = "2NT", .m_code = 113, .m_explanation = 144,
-     .m_forcing = true, .m_gameForcing = true, .m_alternatives = {"TP 10-37 HCP 10-37"}},
+     .m_forcing = true, .m_gameForcing = true, .m_alternatives = {"HCP 7-37"}},
     {.m_label = "ThreeDiamondsSevenCardsTenToThirteen", .m_auction = "2D P", .m_call = "3D",
      .m_alternatives = {"HCP 10-13 D 7-13 shown D"}},
     {.m_label = "TwoHeartsWeak", .m_auction = "2D P", .m_call = "2H",
-     .m_alternatives = {"TP 0-6 HCP 0-6 H 4-13 shown H"}},
+     .m_alternatives = {"HCP 0-11 H 3-13 shown H"}},
     {.m_label = "FourClubsInvitesWithoutAMajor", .m_auction = "2D P", .m_call = "4C",
-     .m_alternatives = {"TP 9-12 HCP 9-12 C 5-13 H 0-3 S 0-3 shown C"}},
+     .m_alternatives = {"HCP 7-11 C 5-13 H 0-3 S 0-3 shown C"}},
     {.m_label = "PassShowsClubs", .m_auction = "2D P", .m_call = "P", .m_alternatives = {"shown C"}},
     {.m_label = "RelayAnswerThreeFourOneFive", .m_auction = "2D P 2NT P", .m_call = "3C",
-     .m_alternatives = {"TP 14-18 C 5-5 D 1-1 H 4-4 S 3-3"}},
+     .m_alternatives = {"C 5-5 D 1-1 H 4-4 S 3-3"}},
     {.m_label = "RelayAnswerVoidMaximum", .m_auction = "2D P 2NT P", .m_call = "4D",
-     .m_alternatives = {"TP 18-20 HCP 13-37 C 5-5 D 0-0 H 4-4 S 4-4"}},
+     .m_alternatives = {"HCP 13-37 C 5-5 D 0-0 H 4-4 S 4-4"}},
     {.m_label = "RebidAfterTwoHeartsReadsAsAfterTheRelay", .m_auction = "2D P 2H P", .m_call = "3C",
-     .m_alternatives = {"TP 14-18 C 5-5 D 1-1 H 4-4 S 3-3"}},
+     .m_alternatives = {"C 5-5 D 1-1 H 4-4 S 3-3"}},
     {.m_label = "RebidWithoutARowKnowsNothing", .m_auction = "2D P 2NT P", .m_call = "4NT"},
 };
 // clang-format on

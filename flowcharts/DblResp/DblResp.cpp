@@ -27,8 +27,9 @@ void ShowNaturalSuit(CMeaningBuilder& meaning, TSuit suit)
     meaning.mShows(suit).mLengthMin(suit, IsMajor(suit) ? 4 : 5);
 }
 
-// The pass that converts partner's double of the opening, for penalties: five trumps without a four-card major to show,
-// or six trumps (at the three level five) whatever the rest.
+// The pass that converts partner's double of the opening, for penalties:
+// five trumps without a four-card major to show, or six trumps (at the
+// three level five) whatever the rest.
 void PenaltyPass(CEngineCallInfo& result, TCall opening)
 {
     const TSuit suit = StrainOf(opening);
@@ -364,9 +365,9 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
     }
     if (call == PASS) {
         // Their notrump opening doubled is defended on the combined HCP
-        // alone: 20, 19 against a weak notrump.
+        // alone.
         if (m_openingStrain == NOTRUMP && !IsBid(m_callBack1))
-            meaning.mHcpMin((mTheirs().mGet1NTRangeLow() >= 14 ? 20 : 19) - m_partnerShownHcp.m_min);
+            meaning.mHcpMin(mNotrumpDefenceHcp() - m_partnerShownHcp.m_min);
         if (passOnRight) {
             result.m_secondCode = EXPLAIN_FOR_PENALTY;
             // Over four clubs and above a pass says nothing of the trumps.
@@ -414,8 +415,7 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
         const bool notrumpTakeOut = passOnRight && m_openingStrain == NOTRUMP && IsSuitBid(call) && !jump;
         if (notrumpTakeOut) {
             const TSuit s = StrainOf(call);
-            const int needed = mTheirs().mGet1NTRangeLow() >= 14 ? 20 : 19;
-            meaning.mShows(s).mLengthMin(s, 3).mHcpMax(needed - 1 - m_partnerShownHcp.m_min);
+            meaning.mShows(s).mLengthMin(s, 3).mHcpMax(mNotrumpDefenceHcp() - 1 - m_partnerShownHcp.m_min);
             result.m_meaningCode = MC_NEW_SUIT;
             result.mSetMeaning(meaning);
             return;

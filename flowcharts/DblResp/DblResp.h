@@ -27,6 +27,9 @@ public:
 protected:
     const CConventionSettings& mOurs() const { return m_ourProfile->m_conventions; }
     const CConventionSettings& mTheirs() const { return m_theirProfile->m_conventions; }
+    // The combined HCP that defend their notrump opening doubled: 20, 19
+    // against a weak notrump.
+    int mNotrumpDefenceHcp() const { return mTheirs().mGet1NTRangeLow() >= 14 ? 20 : 19; }
     bool mForumD() const { return mOurs().mIsForumD(); }
     // The right-hand opponent's redouble shows three cards in his partner's
     // major.

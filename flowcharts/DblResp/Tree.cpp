@@ -281,8 +281,7 @@ bool CDblRespFlowchart::m1NTIntervention3Test(const CChartContext&)
 
 bool CDblRespFlowchart::m1NTDblPass1Test(const CChartContext&)
 {
-    const int needed = mTheirs().mGet1NTRangeLow() >= 14 ? 20 : 19;
-    return m_partnershipHcp.m_min >= needed;
+    return m_partnershipHcp.m_min >= mNotrumpDefenceHcp();
 }
 
 TCall CDblRespFlowchart::mRedoubledForumD(const CChartContext&)

@@ -97,12 +97,11 @@ CMeaningBuilder CP1DRebidSnapshot::mBaseMeaning(const TCall& call) const
     // The 1D opening is limited by its HCP (balanced hands above a weak
     // notrump range open it too), not by its total points: a long suit or a
     // void adds points the opening never counted against a top.
-    const int low = precision::System(*this).mGet1NTRangeLow();
-    meaning.mHcp(0, low == 11 ? 16 : low == 12 ? 17 : 15);
+    meaning.mHcp(0, precision::OneDiamondHcpMax(precision::System(*this).mGet1NTRangeLow()));
     const bool cheapestRaise = m_PartnerStrain != 5 && call == m_lowestLegalBids[m_PartnerStrain];
-    // A new suit shows opener's values from the opening's own floor (10 HCP,
-    // 9 in third seat), not from a minimum of 13 points.
-    const int openingFloor = m_numberOfCalls == 6 ? 9 : 10;
+    // A new suit shows opener's values from the opening's own floor, not
+    // from a minimum of 13 points.
+    const int openingFloor = precision::OpeningHcpMin(m_numberOfCalls == 6);
     if (IsBid(call) && call != m_lowestLegalBids[NOTRUMP] && call != m_callBack2 + 32 && !cheapestRaise)
         meaning.mHcp(0, 15).mTpMin(openingFloor);
     return meaning;

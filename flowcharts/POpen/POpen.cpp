@@ -47,7 +47,7 @@ void CPOpenSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, 
     // third seat, where it counts one more) with the shape or the total
     // points for it, so total points may be fewer or more than a table of
     // points would say.
-    const int minHcp = mIsThirdSeat() ? 9 : 10;
+    const int minHcp = precision::OpeningHcpMin(mIsThirdSeat());
     result.m_meaningCode = MC_OPENING_BID;
     if (strain != NOTRUMP)
         meaning.mShows(strain);
@@ -59,7 +59,7 @@ void CPOpenSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, 
         return;
     case ONE_DIAMOND:
         // Balanced hands above a weak notrump range open 1D too.
-        meaning.mLengthMin(DIAMONDS, 2).mHcp(minHcp, l1 == 11 ? 16 : l1 == 12 ? 17 : 15).mTpMin(minHcp);
+        meaning.mLengthMin(DIAMONDS, 2).mHcp(minHcp, precision::OneDiamondHcpMax(l1)).mTpMin(minHcp);
         result.mSetMeaning(meaning);
         return;
     case ONE_HEART:

@@ -49,6 +49,18 @@ inline CMeaningBuilder& EverySuit(CMeaningBuilder& meaning, int min, int max)
     return meaning;
 }
 
+// The HCP of the one-level and 2C/2D openings: from 10 (9 in third seat);
+// 1D goes up to 15, or to 16 or 17 with a notrump range of 11 or 12 below
+// it (the balanced hands above the range).
+constexpr int OpeningHcpMin(bool thirdSeat)
+{
+    return thirdSeat ? 9 : 10;
+}
+constexpr int OneDiamondHcpMax(int notrumpLow)
+{
+    return notrumpLow == 11 ? 16 : notrumpLow == 12 ? 17 : 15;
+}
+
 // The strain a call stands for where a chart reads every call as a strain:
 // a bid's own, and Pass, Dbl and Rdbl as clubs, diamonds and hearts.
 constexpr TStrain CallStrain(TCall call)

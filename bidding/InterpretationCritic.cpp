@@ -120,10 +120,10 @@ void mDenyMajorFit(CAuctionSituation& situation, TCall call, CReading& reading, 
     const CEngineCallInfo& info = reading.mInfo();
     if (!mIsBid(call) || info.m_forcing)
         return;
-    // The ace asks (Blackwood, Gerber) and their answers count aces and
-    // kings, not the majors.
-    if (mIsOneOf(info.m_meaningCode, {MC_ACE_ASK, MC_ACE_ASK_ANSWER, MC_GERBER, MC_GERBER_ANSWER, MC_GRAND_SLAM_FORCE,
-                                      MC_GRAND_SLAM_FORCE_ANSWER,
+    // The ace and king asks (Blackwood, Gerber) and their answers count aces
+    // and kings, not the majors.
+    if (mIsOneOf(info.m_meaningCode, {MC_ACE_ASK, MC_ACE_ASK_ANSWER, MC_KING_ASK, MC_GERBER, MC_GERBER_ANSWER,
+                                      MC_GRAND_SLAM_FORCE, MC_GRAND_SLAM_FORCE_ANSWER,
                                       MC_JACOBY_COMPLETION, MC_TEXAS_COMPLETION, MC_FLANNERY_ANSWER, MC_DRURY,
                                       MC_DRURY_ANSWER, MC_DRURY_REBID, MC_REVERSE_DRURY, MC_REVERSE_DRURY_ANSWER,
                                       MC_REVERSE_DRURY_REBID, MC_SPLINTER, MC_CONTROL_CUEBID,

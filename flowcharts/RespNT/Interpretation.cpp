@@ -28,12 +28,14 @@ bool respnt::SetSlamRaise(CMeaningBuilder& meaning, const TCall& call, int base,
 {
     const int six = fiveBelowSix ? base + 4 : base + 2;
     const int five = fiveBelowSix ? base + 2 : base + 4;
+    // Each range reaches one HCP above its base pair, where the tree's
+    // levels by the HCP together put it.
     if (call == BID(4, NOTRUMP))
-        meaning.mHcp(base, base + 1);
+        meaning.mHcp(base, base + 2);
     else if (call == BID(5, NOTRUMP))
-        meaning.mHcp(five, five + 1);
+        meaning.mHcp(five, five + 2);
     else if (call == BID(6, NOTRUMP))
-        meaning.mHcp(six, six + 1);
+        meaning.mHcp(six, six + 2);
     else if (call == BID(7, NOTRUMP))
         meaning.mHcpMin(base + 6);
     else
@@ -236,7 +238,7 @@ void CRespNTSnapshot::mInterpret1NTUndisturbed(CEngineCallInfo& result, const TC
         else
             meaning.mLengthMin(suit, 5).mTpMin(23 - h);
     } else if (call == BID(3, NOTRUMP)) {
-        meaning.mHcp(25 - h, 29 - h);
+        meaning.mHcp(25 - h, 30 - h);
     } else if (call == BID(4, HEARTS) || call == BID(4, SPADES)) {
         result.m_meaningCode = MC_NEW_SUIT;
         meaning.mLengthMin(BID_STRAIN(call), 6).mTp(23 - h, 29 - h);

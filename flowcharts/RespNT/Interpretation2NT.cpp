@@ -78,7 +78,7 @@ void CRespNTSnapshot::mInterpret2NTWithInterference(CEngineCallInfo& result, con
                 result.m_meaningCode = MC_NEW_SUIT;
                 meaning.mLengthMin(BID_STRAIN(call), 5);
             } else if (call == BID(3, NOTRUMP)) {
-                meaning.mHcpMax(29 - h);
+                meaning.mHcpMax(30 - h);
             } else {
                 respnt::SetSlamRaise(meaning, call, 31 - h);
             }
@@ -170,7 +170,7 @@ void CRespNTSnapshot::mInterpret2NTOpeningUndisturbed(CEngineCallInfo& result, c
         else
             meaning.mLengthMin(suit, 5);
     } else if (call == BID(3, NOTRUMP)) {
-        meaning.mHcp(3, 9);
+        meaning.mHcp(3, 10);
     } else if (call == BID(4, HEARTS) || call == BID(4, SPADES)) {
         result.m_meaningCode = MC_NEW_SUIT;
         meaning.mTpMin(3).mLengthMin(BID_STRAIN(call), 6);

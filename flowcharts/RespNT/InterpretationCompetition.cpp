@@ -4,6 +4,7 @@
 #include "bidding/MeaningCodes.h"
 #include "model/Call.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -182,7 +183,8 @@ bool CRespNTSnapshot::mInterpretAfterOvercall(CEngineCallInfo& result, const TCa
     } else if (call == BID(2, DIAMONDS) || call == BID(2, HEARTS) || call == BID(2, SPADES)) {
         meaning.mShows(BID_STRAIN(call)).mLengthMin(BID_STRAIN(call), 5).mHcpMax(23 - h);
     } else if (call == BID(2, NOTRUMP)) {
-        meaning.mHcp(24 - h, 25 - h);
+        // Opposite a balanced 1NT overcall the tree invites from 10 HCP.
+        meaning.mHcp(std::min(10, 24 - h), 25 - h);
     } else if (call == BID(3, NOTRUMP)) {
         meaning.mHcpMin(25 - h);
     } else if (call == BID(3, DIAMONDS)) {

@@ -51,7 +51,8 @@ const TAgreementCase kRespSuitCases[] = {
     {"InvitationOnThirteenOverAThirdSeatOpening", kSayc, "P P 1S 2H", "KQ6.4.J987.AJ985", "3S", "RespSuit"},
     {"CheapestRaiseOverACueBidInvites", kSayc, "1S 2S", "AJT942.K.43.T973", "3S", "RespSuit"},
     {"AcolGameRaiseOnSixteen", kAcol, "1H 2D", "J32.AQJ3.K63.AJ3", "4H", "RespSuit"},
-    {"NotrumpOverAWeakJumpOvercallWithFiveClubs", kSayc, "P P 1D 2S", "Q64.T84.Q6.AKJ76", "2NT", "RespSuit", false, false, 0, kSayc},
+    {"NotrumpOverAWeakJumpOvercallWithFiveClubs", kSayc, "P P 1D 2S", "Q64.T84.Q6.AKJ76", "2NT", "RespSuit", false,
+     false, 0, kSayc},
     // Weak twos and strong openings.
     {"GameOverAWeakTwoOnADoubleton", kSayc, "2S P", "K2.AJ32.76.AKQ32", "4S", "RespSuit"},
     {"FeatureAskOnFourteenWithSupport", kSayc, "2S P", "QT7.43.AKJ.QJT64", "2NT", "RespSuit"},
@@ -160,10 +161,15 @@ const TAgreementCase kInvertedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Inverted, ChartAgreement, testing::ValuesIn(kInvertedCases), test::AgreementCaseName);
 
 // Without transfers a jump to three of a major over 1NT is the game force
-// with five cards.
+// with five cards; opposite a balancing 1NT overcall 2NT invites from 10
+// HCP; the notrump raises by the HCP together: game to 30, 4NT to 32.
 // clang-format off
 const TAgreementCase kRespNTCases[] = {
     {"ThreeSpadesForcesToGame", test::kLaMajeure, "1NT P", "KJ954.K98.K96.75", "3S", "RespNT"},
+    {"InvitationOppositeABalancingNotrump", kSayc, "P 1S P P 1NT 2D", "74.KQJ95.J92.KT8", "2NT", "RespNT", false,
+     false, 0, kSayc},
+    {"GameOnThirtyTogether", kAcol, "2NT P", "J82.52.AKJT5.J73", "3NT", "RespNT"},
+    {"QuantitativeOnThirtyTwoTogether", kTwoOverOne, "P P 2NT P", "T87.AK3.A7.JT763", "4NT", "RespNT"},
     {"ThreeHeartsForcesToGame", test::kLaMajeure, "P 1NT P", "32.KJ953.K98.Q75", "3H", "RespNT"},
 };
 // clang-format on
@@ -254,9 +260,12 @@ const TAgreementCase kStaymanCases[] = {
 INSTANTIATE_TEST_SUITE_P(Constr1, ChartAgreement, testing::ValuesIn(kConstr1Cases), test::AgreementCaseName);
 INSTANTIATE_TEST_SUITE_P(Stayman, ChartAgreement, testing::ValuesIn(kStaymanCases), test::AgreementCaseName);
 
-// The ace ask on a long minor fit: points and trumps together 40.
+// The ace ask on a long minor fit: points and trumps together 40; the king
+// ask says nothing of the majors.
 // clang-format off
 const TAgreementCase kSlamCases[] = {
+    BothSayc("KingAskWithFourCardsInAMajor", "P 1C P 2S P 3H P 4NT P 5D P", "AQJT9.KJ53.AQ.A3", "5NT", "Slam"),
+    BothSayc("KingAskWithFourHearts", "P 1H P 1S 3C 3S P 4NT P 5D P", "AQJ8.K742.A7.AK3", "5NT", "Slam"),
     BothSayc("AceAskOnTenTrumpsWithThirteenPoints", "1D P 2C P 4C P", "Q9.5.KT32.AT8742", "4NT", "Constr1"),
     BothSayc("AceAskOnNineTrumpsWithFourteenPoints", "1H P 2D P 4D P", "QT.T4.QJT75.AK64", "4NT", "Constr1"),
 };

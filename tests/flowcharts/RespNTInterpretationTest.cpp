@@ -115,8 +115,8 @@ const TReadingCase k1NTCases[] = {
     // or seven cards in one major and four in the other.
     {"PassUndisturbed", {"1NT:1 P"}, "P", 0, 0, false, false, {"HCP 0-7"}},
     {"Invitational2NT", {"1NT:1 P"}, "2NT", 8, 0, false, false, {"HCP 8-9 shown NT"}},
-    {"FiveNotrumpAboveSixNotrump", {"1NT:1 P"}, "5NT", 8, 0, true, false, {"HCP 19-20 shown NT"}},
-    {"SixNotrump", {"1NT:1 P"}, "6NT", 8, 0, false, false, {"HCP 17-18 shown NT"}},
+    {"FiveNotrumpAboveSixNotrump", {"1NT:1 P"}, "5NT", 8, 0, true, false, {"HCP 19-21 shown NT"}},
+    {"SixNotrump", {"1NT:1 P"}, "6NT", 8, 0, false, false, {"HCP 17-19 shown NT"}},
     {"ForumDDiamondTransferOverTheirSpades",
      {"1S:1 1NT P", WithTransfers("FORUM_D", {{"SYSTEMS_AFTER_1NT_OVERCALL", "IS_ON"}})}, "2C", 145, 164, true, false,
      {"D 6-13 shown D"}},
@@ -192,7 +192,7 @@ const TReadingCase kRunoutCases[] = {
 const TReadingCase kHigherNotrumpCases[] = {
     // After a 2NT opening the figures are the responder's own.
     {"ThreeNotrumpOverA2NTOpening", {"2NT:1 P", TwoOverOne(), {}, 20, 21}, "3NT", 8, 0, false, false,
-     {"HCP 3-9 shown NT"}},
+     {"HCP 3-10 shown NT"}},
     {"FourHeartsOverA2NTOpening", {"2NT:1 P", TwoOverOne(), {}, 20, 21}, "4H", 2, 0, false, false,
      {"TP 3-37 H 6-13 shown H"}},
     {"JacobyOverA2NTOpening", {"2NT:1 P", TwoOverOne(), {}, 20, 21}, "3D", 32, 48, true, false, {"H 5-13 shown H"}},
@@ -205,15 +205,15 @@ const TReadingCase kHigherNotrumpCases[] = {
      {"HCP 3-37 H 4-13 S 4-13"}},
     // After a 2NT overcall the same calls count against partner's range.
     {"ThreeNotrumpOverA2NTOvercall", {"2H:1 2NT P", TwoOverOne(), kWeakTwos}, "3NT", 8, 0, false, false,
-     {"HCP 9-14 shown NT"}},
+     {"HCP 9-15 shown NT"}},
     {"PassOverTheirDoubleOfA2NTOvercall", {"2H:1 2NT X", TwoOverOne(), kWeakTwos}, "P", 0, 0, false, false,
      {"HCP 0-8 C 0-5 D 0-5 H 0-5 S 0-5"}},
     {"BothMajorsOverTheirThreeDiamonds", {"2H:1 2NT 3D", TwoOverOne(), kWeakTwos}, "4D", 0, 50, true, false,
      {"HCP 9-37 H 4-13 S 4-13"}},
     // Kept as the chart has them: after partner's 3NT 5NT reads below 6NT,
     // the reverse of the raise the tree makes.
-    {"FiveNotrumpOver3NT", {"3NT:1 P", TwoOverOne(), {}, 25, 27}, "5NT", 0, 0, false, false, {"HCP 7-8"}},
-    {"SixNotrumpOver3NT", {"3NT:1 P", TwoOverOne(), {}, 25, 27}, "6NT", 0, 0, false, false, {"HCP 9-10"}},
+    {"FiveNotrumpOver3NT", {"3NT:1 P", TwoOverOne(), {}, 25, 27}, "5NT", 0, 0, false, false, {"HCP 7-9"}},
+    {"SixNotrumpOver3NT", {"3NT:1 P", TwoOverOne(), {}, 25, 27}, "6NT", 0, 0, false, false, {"HCP 9-11"}},
     {"GamblingThreeNotrumpPassAcol", {"3NT:1 P", WithTransfers("ACOL"), {}, 25, 27}, "P", 0, 0, false, false, {"HCP 10-37"}},
 };
 // clang-format on

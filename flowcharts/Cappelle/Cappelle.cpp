@@ -20,8 +20,8 @@ bool CCappelleSnapshot::mApplies(const CChartContext&)
     return m_numberOfCalls >= 5 && m_callCodeBack4 == MC_CAPPELLETTI;
 }
 
-// Every call gets one meaning, the widest narrowed by its rule; nothing is
-// forcing.
+// Every call gets one meaning, the widest narrowed by its rule (the pass of
+// partner's major and minor has a second); nothing is forcing.
 void CCappelleSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext&)
 {
     CMeaningBuilder meaning;
@@ -30,6 +30,20 @@ void CCappelleSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
     else
         mInterpretRebid(result, meaning, call);
     result.mSetMeaning(meaning);
+    if (m_callCodeBack2 != MC_CAPPELLETTI || IsBid(m_callBack1))
+        return;
+    // Partner's major and a minor is passed at any strength without three
+    // cards in the major; of his majors the cheapest is chosen with two
+    // cards at most in each.
+    const TCall partner = m_callBack2;
+    CMeaningBuilder shortSupport;
+    if (call == PASS && (partner == TWO_HEARTS || partner == TWO_SPADES)) {
+        shortSupport.mLengthMax(StrainOf(partner), 2);
+        result.mAddMeaning(shortSupport);
+    } else if (partner == TWO_DIAMONDS && (call == TWO_HEARTS || call == TWO_SPADES)) {
+        shortSupport.mShows(StrainOf(call)).mLengthMax(HEARTS, 2).mLengthMax(SPADES, 2);
+        result.mAddMeaning(shortSupport);
+    }
 }
 
 // A major bid shows the longer of partner's majors after 2C or 2D (by its

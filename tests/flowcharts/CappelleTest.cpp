@@ -94,11 +94,13 @@ TEST_P(CappelleReading, ShowsWhatTheCallHolds)
 
 // clang-format off
 const TReadingCase kResponses[] = {
-    {"PassIsWeak", "1NT 2H:35 P", "P", 36, 0, {"TP 0-9"}},
+    // Weak, or short in partner's major (his major and a minor); the
+    // cheaper major also on two doubletons.
+    {"PassIsWeak", "1NT 2H:35 P", "P", 36, 0, {"TP 0-9", "H 0-2"}},
     {"PassOverTheirBidStatesNothing", "1NT 2D:35 2H", "P", 36, 0},
     {"PuppetAfterTwoClubs", "1NT 2C:35 P", "2D", 36, 9},
-    {"TwoHeartsIsTheLongerMajor", "1NT 2D:35 P", "2H", 36, 10, {"TP 0-9 shown H"}},
-    {"TwoSpadesIsTheLongerMajor", "1NT 2D:35 P", "2S", 36, 10, {"TP 0-9 shown S"}},
+    {"TwoHeartsIsTheLongerMajor", "1NT 2D:35 P", "2H", 36, 10, {"TP 0-9 shown H", "H 0-2 S 0-2 shown H"}},
+    {"TwoSpadesIsTheLongerMajor", "1NT 2D:35 P", "2S", 36, 10, {"TP 0-9 shown S", "H 0-2 S 0-2 shown S"}},
     {"TwoSpadesOverTwoHeartsShowsSevenSpades", "1NT 2H:35 P", "2S", 36, 0, {"S 7-13"}},
     {"TwoNotrumpAsksForTheMinor", "1NT 2H:35 P", "2NT", 36, 63, {"C 3-13 D 3-13"}},
     {"ThreeHeartsRaisesTwoHearts", "1NT 2H:35 P", "3H", 36, 0, {"TP 10-11 H 3-13 shown H"}},
@@ -116,7 +118,7 @@ const TReadingCase kResponses[] = {
     {"FiveClubsIsWidest", "1NT 2NT:35 P", "5C", 36, 0},
     // Partner's call and the own four back both Cappelletti: the response
     // rules.
-    {"ResponseRulesOverTheRebid", "2C:35 P 2D:35 P", "2H", 36, 10, {"TP 0-9 shown H"}},
+    {"ResponseRulesOverTheRebid", "2C:35 P 2D:35 P", "2H", 36, 10, {"TP 0-9 shown H", "H 0-2 S 0-2 shown H"}},
 };
 
 const TReadingCase kRebids[] = {

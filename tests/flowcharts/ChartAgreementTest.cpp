@@ -160,6 +160,20 @@ const TAgreementCase kInvertedCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Inverted, ChartAgreement, testing::ValuesIn(kInvertedCases), test::AgreementCaseName);
 
+// After partner's Cappelletti overcall: his major and a minor passed at any
+// strength without three cards in the major; of his majors the cheaper
+// with two cards at most in each.
+const TSlots kCappelletti = test::With(kSayc, {{"DEFENSE_TO_1NT", "CAPPELLETTI"}});
+
+// clang-format off
+const TAgreementCase kCappelleCases[] = {
+    {"MajorAndMinorPassedOnTwelvePoints", kCappelletti, "1NT 2S P", "97.K842.-.KQT9642", "P", "Cappelle"},
+    {"MajorsAnsweredWithTwoDoubletons", kCappelletti, "1NT 2D P", "QJ.J7.K96.QJT984", "2S", "Cappelle"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cappelle, ChartAgreement, testing::ValuesIn(kCappelleCases), test::AgreementCaseName);
+
 // Without transfers a jump to three of a major over 1NT is the game force
 // with five cards; opposite a balancing 1NT overcall 2NT invites from 10
 // HCP; the notrump raises by the HCP together: game to 30, 4NT to 32.

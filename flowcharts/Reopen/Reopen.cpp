@@ -4,6 +4,8 @@
 #include "bidding/MeaningCodes.h"
 #include "model/Call.h"
 
+#include <algorithm>
+
 namespace {
 
 using F = CReopenFlowchart;
@@ -71,8 +73,13 @@ void CReopenSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
         result.m_meaningCode = MC_REOPENING_DOUBLE_ANSWER;
         const TStrain strain = BID_STRAIN(call);
         meaning.m_shownStrains[strain] = true;
-        if (strain != NOTRUMP)
-            meaning.m_lengthRanges[strain].m_min = (interference ? 8 : 7) - mPartnerLength(strain);
+        // Without a seven-card fit the tree settles for three cards opposite
+        // partner's three, or two in a suit already bid at the two level.
+        const bool doubleton = strain != NOTRUMP && !m_unbidSuits[strain] && call <= TWO_SPADES;
+        if (strain != NOTRUMP && interference)
+            meaning.m_lengthRanges[strain].m_min = 8 - mPartnerLength(strain);
+        else if (strain != NOTRUMP)
+            meaning.m_lengthRanges[strain].m_min = std::max(2, (doubleton ? 5 : 6) - mPartnerLength(strain));
     }
     result.mSetMeaning(meaning);
 }

@@ -512,3 +512,13 @@ const TAgreementCase kP2DCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(P2D, ChartAgreement, testing::ValuesIn(kP2DCases), test::AgreementCaseName);
+
+// The answer to partner's reopening double without a seven-card fit: three
+// cards opposite partner's three.
+// clang-format off
+const TAgreementCase kReopenCases[] = {
+    {"ThreeCardSuitOppositeThree", kSayc, "1D P P X P 2C P P X P", "854.T87.Q76.J643", "2H", "Reopen"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Reopen, ChartAgreement, testing::ValuesIn(kReopenCases), test::AgreementCaseName);

@@ -49,7 +49,7 @@ const TReopenCase kReadings[] = {
     {.m_label = "Double", .m_auction = "1H P P X*119 2C", .m_call = "X", .m_code = 25, .m_explanation = 8,
      .m_alternatives = {"TP 10-37"}},
     {.m_label = "SuitAfterAPass", .m_auction = "1H P P X*119 P", .m_call = "2S", .m_code = 4,
-     .m_alternatives = {"S 4-13 shown S"}},
+     .m_alternatives = {"S 3-13 shown S"}},
     {.m_label = "SuitAfterABidOneCardMore", .m_auction = "1H P P X*119 2C", .m_call = "2S", .m_code = 4,
      .m_alternatives = {"S 5-13 shown S"}},
     {.m_label = "Notrump", .m_auction = "1H P P X*119 P", .m_call = "1NT", .m_code = 4,

@@ -217,6 +217,14 @@ void CAuctionDlg::mEnterCall(TCall call)
         madeHuman = seat;
     }
 
+    // At an online table the call goes to the others and is made, with
+    // no judgement.
+    if (doc.mIsOnlineConnected()) {
+        doc.m_pOnlineSession->mSendCall(call, table.m_callCount & 0xFFFF, seat);
+        mMakeCall(call, madeHuman);
+        return;
+    }
+
     const CGuiSettings& gui = mGui();
     const bool judgedMode =
         gui.m_dealFileMode == 0 || (gui.m_dealFileMode == 6 && doc.m_pGameSettings->mIsTournamentGame());
@@ -343,6 +351,8 @@ void CAuctionDlg::OnTimer(int id)
     case kAuctionTimer:
         if (mIsBusy() || !mDoc().m_pTableSupervisor || mDoc().m_phase >= START_OF_CARDPLAY)
             return;
+        if (mTakeOnlineCall())
+            return;
         if (mDoc().m_nextVerb == CV_STEP_FORWARD && !m_forceBidActive)
             mComputerCall();
         else if (mDoc().m_pGameSettings->mIsConventionPractice() && mDoc().m_nextVerb == CV_CALL && !m_practiceFinished)
@@ -378,6 +388,36 @@ void CAuctionDlg::OnTimer(int id)
     }
 }
 
+bool CAuctionDlg::mTakeOnlineCall()
+{
+    CTolvane15Doc& doc = mDoc();
+    if (!doc.mIsOnlineConnected())
+        return false;
+    COnlineSession& session = *doc.m_pOnlineSession;
+    const CTableSupervisor& table = *doc.m_pTableSupervisor;
+    const TPlayer seat = table.m_seatToAct;
+    if (!IsSeat(seat))
+        return false;
+    // Another person's seat, and on a guest the host's computer seats (and
+    // every seat of the duplicate replay, which the host's computer plays).
+    const int kind = session.m_seatKind[seat];
+    const bool replay = doc.mIsDuplicateReplay();
+    const bool fromSession = (kind == SEAT_REMOTE && !(replay && session.m_isHost)) ||
+                             (!session.m_isHost && (kind == SEAT_COMPUTER || replay));
+    if (!fromSession)
+        return false;
+    TCall call = PASS;
+    if (!session.mTakeReceivedCall(table, call))
+        return true;
+    mStopAuctionTimer();
+    doc.m_command.m_verb = CV_FORCE_CALL;
+    doc.m_command.m_call = call;
+    doc.mRunCommand(true);
+    mOnAuctionChanged();
+    mStartAuctionTimer();
+    return true;
+}
+
 void CAuctionDlg::mPracticeTurn()
 {
     CTolvane15Doc& doc = mDoc();
@@ -409,13 +449,14 @@ void CAuctionDlg::mComputerCall()
         g_pMainFrame->mUpdateStatusBar(true, CUt::mLoadString(kComputingBidId));
     doc.m_command.m_verb = CV_STEP_FORWARD;
     doc.mBeforeCommand();
+    const TPlayer seat = doc.m_pTableSupervisor->m_seatToAct;
     std::weak_ptr<void> life = mLifeToken();
     const bool started = g_pView->mRunWorker(
         [] {
             g_pDoc->m_command.m_verb = CV_STEP_FORWARD;
             g_pDoc->mRunCommand(false);
         },
-        mGui().m_Delay, [this, life] {
+        mGui().m_Delay, [this, life, seat] {
             g_pDoc->mAfterCommand(CV_STEP_FORWARD);
             if (life.expired())
                 return;
@@ -423,6 +464,11 @@ void CAuctionDlg::mComputerCall()
             const CTableSupervisor& table = *mDoc().m_pTableSupervisor;
             if (mGui().m_SoundBidsAndPlays && table.m_callCount > 0)
                 mDoc().m_sounds.mPlayCallSound(table.mGetCallArray(table.m_callCount - 1));
+            // The host's computer called for its seat: the others' tables
+            // take the call from it.
+            if (mDoc().mIsOnlineConnected() && mDoc().m_pOnlineSession->m_isHost && table.m_callCount > 0)
+                mDoc().m_pOnlineSession->mSendCall(table.mGetCallArray(table.m_callCount - 1),
+                                                   (table.m_callCount - 1) & 0xFFFF, seat);
             mStartAuctionTimer();
         });
     if (!started)

@@ -137,6 +137,10 @@ private:
     // The practice judgement of the call just made, after its pause.
     void mJudgeLastCall();
     void mComputerCall();
+    // At an online table the call of a seat played at another computer
+    // comes from the session: true when the seat to act is one (its call
+    // made when it has arrived).
+    bool mTakeOnlineCall();
     void mPracticeTurn();
     void mRunHintThread(std::function<void()> done);
     void mRefreshAuction();

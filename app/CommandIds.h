@@ -20,6 +20,8 @@ constexpr int AdvanceToNextDeal = 32783;
 constexpr int ScoreThisDeal = 32784;
 constexpr int DealComplete = 32824;
 constexpr int StartConventionPractice = 32830;
+// File > Play Online...: hosting or joining an online table (an id of ours).
+constexpr int PlayOnline = 32890;
 
 // Bidding and play.
 constexpr int GameplaySettings = 32790;

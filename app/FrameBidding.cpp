@@ -28,7 +28,7 @@ void CMainFrame::OnUpdateHint(CCmdUI& ui)
         const TPlayer seat = doc.m_pTableSupervisor->m_seatToAct;
         enabled = seat >= NORTH && seat <= WEST && doc.mIsHuman(seat);
     }
-    ui.mEnable(enabled);
+    ui.mEnable(enabled && !mUserIsOnlineDummy());
 }
 
 void CMainFrame::OnUpdateExplanation(CCmdUI& ui, int lastPhase)
@@ -63,5 +63,10 @@ bool CMainFrame::PreTranslateKey(int key, unsigned modifiers)
     if ((phase != START_OF_CARDPLAY && phase != DURING_CARDPLAY) || seat < NORTH || seat > WEST ||
         !table.m_humanNow[seat] || functionKey)
         return false;
+    // Online, the keys play no card of a hand another computer plays, nor
+    // any while the user is dummy.
+    if (const COnlineSession* session = mDoc().mIsOnlineConnected() ? mOnlineSession() : nullptr;
+        session != nullptr && (session->mIsHumanDummy(session->m_mySeat) || m_view->mIsOnlineHandOfAnother(seat)))
+        return true;
     return mKeyboardCardPlay(key);
 }

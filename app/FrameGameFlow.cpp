@@ -95,6 +95,7 @@ void CMainFrame::OnEndGame()
     if (game.m_gameKind == CGameSettings::kGeneratedDeals)
         doc.mRestoreSettings();
     mDestroyBiddingBox();
+    mEndOnlineSession();
     if (game.mIsMatchGame())
         doc.mRestoreSettings();
     if (game.mIsConventionPractice()) {
@@ -146,6 +147,7 @@ void CMainFrame::mStartBidding()
     CGuiSettings& gui = *doc.m_pGuiSettings;
     // Only ordinary play asks how to start.
     const bool ask = !doc.mIsDuplicateReplay() && !game.mIsMatchGame() && !game.mIsConventionPractice() &&
+                     !game.mIsOnlineGame() &&
                      !game.mIsTournamentGame() && !game.m_tournamentMode && !doc.mIsPlayerSupervisor() &&
                      gui.m_dealCounter == 0 && !gui.m_ABidForContract && !gui.mEnteringSavedDeal() &&
                      gui.m_dealFileMode != CGuiSettings::kReplayingSavedDeal;
@@ -274,7 +276,8 @@ void CMainFrame::mStartCardPlay()
     const CTableSupervisor* table = doc.m_pTableSupervisor.get();
     // The user plays a computer North's cards from the South seat.
     if (table != nullptr && table->m_declarer == NORTH && !table->m_humanThisDeal[NORTH] &&
-        table->m_humanThisDeal[SOUTH] && !doc.mIsPlayerSupervisor() && !gui.m_ADoNotRotateHands) {
+        table->m_humanThisDeal[SOUTH] && !doc.mIsPlayerSupervisor() && !gui.m_ADoNotRotateHands &&
+        !doc.mIsOnlineConnected()) {
         CUi::mMessageBox(WithFirstInsert(CUt::mLoadString(kRotatingHandsId), CUt::mSeatName(NORTH)));
         gui.m_rotation = 2;
         gui.mUpdateHandVisibility();

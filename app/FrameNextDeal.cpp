@@ -46,6 +46,13 @@ void CMainFrame::mAdvanceOrdinaryGame()
     CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = *doc.m_pGuiSettings;
     gui.mOnNewDeal();
+    // At an online table the host deals; every deal starts with nothing
+    // waiting from the last.
+    COnlineSession* online = doc.mIsOnlineConnected() ? mOnlineSession() : nullptr;
+    if (online != nullptr && !online->m_isHost)
+        return;
+    if (online != nullptr)
+        online->mClearReceivedPlays();
     if (doc.m_phase == READY_FOR_DUPLICATE_REPLAY) {
         mStartDuplicateReplay();
         return;
@@ -85,6 +92,13 @@ void CMainFrame::mAdvanceOrdinaryGame()
     }
     if (fourDealGame)
         mRedealFourDealBoard();
+    if (online != nullptr && doc.m_pTableSupervisor) {
+        if (online->m_profilesChanged) {
+            mInstallProfile(NORTH_SOUTH);
+            mInstallProfile(EAST_WEST);
+        }
+        online->mSendStartDeal(doc.m_pTableSupervisor->m_oldDealNumber, false);
+    }
     mStartBidding();
 }
 
@@ -234,6 +248,8 @@ void CMainFrame::mStartDuplicateReplay()
             mInstallProfile(side);
         }
     }
+    if (doc.mIsOnlineConnected())
+        mOnlineSession()->mSendStartDeal(game.m_dealSource.m_oldStyleNumber, true);
     doc.m_command.m_verb = CV_DUPLICATE_REPLAY;
     doc.mRunCommand(true);
     if (doc.m_lastStatus != TS_NO_ERROR)
@@ -266,6 +282,7 @@ void CMainFrame::mRunInvisibleReplay()
     auto done = [this] {
         m_pReplayMessage.reset();
         mDoc().mAfterCommand(CV_STEP_FORWARD);
+        mSendOnlineContract();
         mPostCommand(NCmd::ScoreThisDeal);
     };
     doc.mBeforeCommand();
@@ -356,10 +373,16 @@ void CMainFrame::OnScoreThisDeal()
         return;
     }
     const CTableSupervisor& table = *doc.m_pTableSupervisor;
+    COnlineSession* online = doc.mIsOnlineConnected() ? mOnlineSession() : nullptr;
     // Once the replay at the second table is scored, the partnerships
-    // think again.
-    if (table.m_scoringMethod == kDuplicateScoring && gui.m_DRImmediate && !table.m_duplicateScore.m_FirstTableScored)
+    // think again (a guest's levels come with the host's profiles).
+    if (table.m_scoringMethod == kDuplicateScoring && gui.m_DRImmediate && !table.m_duplicateScore.m_FirstTableScored &&
+        !(online != nullptr && !online->m_isHost))
         mRestoreReplayLevels();
+    if (online != nullptr) {
+        online->mScoreDeal();
+        return;
+    }
     switch (doc.m_pTableSupervisor->m_scoringMethod) {
     case kDuplicateScoring:
     case kRubberScoring: {

@@ -3,8 +3,9 @@
 // claim (32807), skip to the next deal (32811), the reviews of the bidding
 // (32802) and of the play (32804) and the commentary (32805).
 //
-// No online session is ever connected in this program, so the branches of
-// these commands that hand the request to a session are not taken.
+// At an online table take back, claim and the next deal are requests the
+// session puts to the other players (deals/OnlineRequests.cpp); they are
+// disabled while the user is dummy to a person.
 
 #include "app/AuctionDlg.h"
 #include "app/CommandIds.h"
@@ -84,6 +85,10 @@ void CMainFrame::OnTakeBack()
     CTolvane15Doc& doc = mDoc();
     if (!doc.m_pTableSupervisor)
         return;
+    if (doc.mIsOnlineConnected()) {
+        doc.m_pOnlineSession->mRequestTakeBack();
+        return;
+    }
     CTableSupervisor& table = *doc.m_pTableSupervisor;
     const bool autoPlaySingletons = doc.m_pGuiSettings->m_AAutoPlaySingletons;
     // Every step undoes a call or a card, so a deal's worth of steps always
@@ -96,19 +101,8 @@ void CMainFrame::OnTakeBack()
         if (!StepsBackOnceMore(table, doc.m_nextVerb, doc.m_phase, autoPlaySingletons))
             break;
     }
-    if (!table.m_auctionRunning)
-        return;
-    if (!m_pAuctionDlg || !m_pAuctionDlg->mHasWindow()) {
-        CGuiSettings& gui = *doc.m_pGuiSettings;
-        if (m_view != nullptr)
-            m_view->mStopGameTimers();
-        gui.mOnNewDeal();
-        gui.m_repaintAll = true;
-        doc.SetModifiedFlag(true);
-        mShowBiddingBox();
-    }
-    if (m_pAuctionDlg && m_pAuctionDlg->mHasWindow())
-        m_pAuctionDlg->mOnAuctionChanged();
+    if (table.m_auctionRunning)
+        mResumeAuction();
 }
 
 void CMainFrame::OnUpdateTakeBack(CCmdUI& ui)
@@ -117,7 +111,14 @@ void CMainFrame::OnUpdateTakeBack(CCmdUI& ui)
     const int phase = doc.m_phase;
     const bool practiceGoesOn = doc.m_pGameSettings->mIsConventionPractice() && m_pAuctionDlg &&
                                 !m_pAuctionDlg->m_practiceFinished;
-    ui.mEnable(!practiceGoesOn && phase >= DURING_AUCTION && phase <= END_OF_CARDPLAY && !doc.mAllSeatsComputer());
+    ui.mEnable(!mUserIsOnlineDummy() && !practiceGoesOn && phase >= DURING_AUCTION && phase <= END_OF_CARDPLAY &&
+               !doc.mAllSeatsComputer());
+}
+
+bool CMainFrame::mUserIsOnlineDummy() const
+{
+    const CTolvane15Doc& doc = mDoc();
+    return doc.mIsOnlineConnected() && doc.m_pOnlineSession->mIsHumanDummy(doc.m_pOnlineSession->m_mySeat);
 }
 
 // ---- Forward ----
@@ -217,6 +218,10 @@ void CMainFrame::OnClaim()
     CTolvane15Doc& doc = mDoc();
     if (!doc.m_pTableSupervisor || m_view == nullptr || mIsBusy())
         return;
+    if (doc.mIsOnlineConnected()) {
+        doc.m_pOnlineSession->mRequestClaim();
+        return;
+    }
     const TPlayer seat = doc.m_pTableSupervisor->m_seatToAct;
     if (!IsSeat(seat))
         return;
@@ -260,7 +265,7 @@ void CMainFrame::OnUpdateClaim(CCmdUI& ui)
     const CTolvane15Doc& doc = mDoc();
     const CTableSupervisor* table = doc.m_pTableSupervisor.get();
     const int phase = doc.m_phase;
-    ui.mEnable(table != nullptr && (phase == START_OF_CARDPLAY || phase == DURING_CARDPLAY) &&
+    ui.mEnable(!mUserIsOnlineDummy() && table != nullptr && (phase == START_OF_CARDPLAY || phase == DURING_CARDPLAY) &&
                table->m_trickNumber < 13 && PersonToAct(*table) &&
                !doc.m_pGuiSettings->mEnteringSavedDeal() && !doc.m_pGameSettings->mIsPplGame() &&
                !doc.mAllSeatsComputer());
@@ -282,6 +287,10 @@ void CMainFrame::OnNextDeal()
     CGuiSettings& gui = *doc.m_pGuiSettings;
     if (gui.m_seatSwapped && IsSeat(doc.m_pTableSupervisor->m_declarer))
         doc.mGiveBackSeats();
+    if (doc.mIsOnlineConnected()) {
+        doc.m_pOnlineSession->mRequestNextDeal();
+        return;
+    }
     mDestroyBiddingBox();
     if (m_view != nullptr)
         m_view->mStopGameTimers();
@@ -296,7 +305,8 @@ void CMainFrame::OnUpdateNextDeal(CCmdUI& ui)
     const CTolvane15Doc& doc = mDoc();
     const CGameSettings& game = *doc.m_pGameSettings;
     const CGuiSettings& gui = *doc.m_pGuiSettings;
-    ui.mEnable(doc.m_pTableSupervisor && game.m_mode > 1 && !game.mIsMatchGame() && !game.mIsTournamentGame() &&
+    ui.mEnable(!mUserIsOnlineDummy() && doc.m_pTableSupervisor && game.m_mode > 1 && !game.mIsMatchGame() &&
+               !game.mIsTournamentGame() &&
                gui.m_dealCounter == 0 && !gui.mEnteringSavedDeal());
 }
 

@@ -285,7 +285,7 @@ void CMainFrame::OnAdvanceToNextDeal()
         // Ordinary play deals from the deal source; the other kinds of game
         // deal through dialogs, files and sessions not part of this program
         // yet.
-        const bool ordinary = doc.m_pTableSupervisor && game.mIsNormalGame() &&
+        const bool ordinary = doc.m_pTableSupervisor && (game.mIsNormalGame() || game.mIsOnlineGame()) &&
                               game.m_dealSourceType != CGameSettings::kListedDeals;
         if (ordinary)
             mAdvanceOrdinaryGame();

@@ -58,6 +58,10 @@ void CMainFrame::mRunConventionCard(int partnership)
             ProfileName(game, partnership) = workingName;
             if (card.m_levelsChanged)
                 WriteLevels(game, partnership, workingName, working);
+            // The others' tables take the profile edited at the next deal,
+            // as this one does.
+            if (doc.mIsOnlineConnected())
+                doc.m_pOnlineSession->mSendEditedProfile(partnership);
             return;
         }
         if (result == kShowCardAgain)
@@ -89,6 +93,8 @@ void CMainFrame::mRunConventionCard(int partnership)
             game.m_profiles[side] = working;
             ProfileName(game, side) = workingName;
             WriteLevels(game, side, workingName, working);
+            if (doc.mIsOnlineConnected())
+                doc.m_pOnlineSession->mSendEditedProfile(side);
         }
     }
 }

@@ -2,6 +2,9 @@
 
 #include "app/AuctionDlg.h"
 #include "app/AuctionInterpDlg.h"
+#include "app/ChatBar.h"
+#include "app/FrameOnlineHost.h"
+#include "app/WaitingForPlayersDlg.h"
 #include "app/BidImages.h"
 #include "app/MessageDlg.h"
 #include "display/AuctionRecordDlg.h"
@@ -169,6 +172,7 @@ void CMainFrame::mRegisterCommands()
     mRegisterPrintCommands();
     mRegisterHelpCommands();
     mRegisterAnalysisCommands();
+    mRegisterOnlineCommands();
 }
 
 void CMainFrame::OnUpdateNotBuiltStandIn(CCmdUI& ui)
@@ -225,9 +229,11 @@ void CMainFrame::OnClose()
     }
     CTolvane15Doc& doc = mDoc();
     CGuiSettings& gui = *doc.m_pGuiSettings;
-    // The game ends first (the end-of-game command's part that exists).
+    // The game ends first (the end-of-game command's part that exists),
+    // an online session while its windows still stand.
     if (m_view != nullptr)
         m_view->mStopGameTimers();
+    mEndOnlineSession();
     doc.m_pGameSettings->m_mode = 0;
 
     // The normal rectangle, also when the window is maximised or minimised,
@@ -252,6 +258,7 @@ void CMainFrame::OnMove(int x, int y)
     if (m_doc != nullptr) {
         m_doc->m_pGuiSettings->m_WinPos_x = x;
         m_doc->m_pGuiSettings->m_WinPos_y = y;
+        mPlaceOnlineWindows();
     }
 }
 
@@ -261,6 +268,7 @@ void CMainFrame::OnSize(int cx, int cy)
     if (m_doc != nullptr) {
         m_doc->m_pGuiSettings->m_WinSize_cx = cx;
         m_doc->m_pGuiSettings->m_WinSize_cy = cy;
+        mPlaceOnlineWindows();
     }
 }
 

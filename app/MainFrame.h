@@ -26,6 +26,10 @@
 #include <vector>
 
 class CAuctionDlg;
+class CChatBar;
+class COnlineSession;
+class CWaitingForPlayersDlg;
+struct TOnlineLobby;
 class CAuctionInterpDlg;
 class CAuctionRecordDlg;
 class CPlayRecordDlg;
@@ -108,6 +112,21 @@ public:
     std::unique_ptr<CAuctionRecordDlg> m_pReviewBiddingWnd;
     std::unique_ptr<CPlayRecordDlg> m_pReviewPlayWnd;
     void mCloseReviewWindows();
+    // The chat bar and the waiting window of an online table while its
+    // session runs.
+    std::unique_ptr<CChatBar> m_pChatBar;
+    std::unique_ptr<CWaitingForPlayersDlg> m_pWaitingDlg;
+    // The online session's timer: its connection's work and one received
+    // message a tick.
+    static constexpr int kOnlineTimer = 1;
+    static constexpr int kOnlineTimerMs = 50;
+    // The document's online session, or null.
+    COnlineSession* mOnlineSession() const;
+    // The waiting window shows what the session waits for, or goes; the
+    // view's painting calls it.
+    void mFollowOnlinePhase();
+    // What the lobby panel shows of the session.
+    TOnlineLobby mOnlineLobby() const;
 
     // The bidding of a dealt deal starts. In ordinary play the Start Bidding
     // dialog asks how: bid for the contract with the bidding box, specify
@@ -142,6 +161,7 @@ public:
 protected:
     void OnClose() override;
     void OnMove(int x, int y) override;
+    void OnTimer(int id) override;
     void OnSize(int cx, int cy) override;
     bool OnCommand(int id, int notification) override;
     // During an auction the bidding box takes the keys first; during the
@@ -346,6 +366,29 @@ private:
     void OnLastTrick();
     void OnCopyNewDealNumber();
     void OnCheckForUpdates();
+    // Online play (app/FrameOnline.cpp): File > Play Online..., the
+    // session's connection on the event loop, its windows and its end.
+    class COnlineHost;
+    void mRegisterOnlineCommands();
+    // The user is dummy to a person at an online table: the take-back,
+    // hint, claim and next-deal commands wait.
+    bool mUserIsOnlineDummy() const;
+    void OnPlayOnline();
+    void mWatchOnlineInput();
+    void mPlaceOnlineWindows();
+    void mCloseOnlineWindows();
+    // The session ends (32779 and the window's close): its windows go and
+    // the settings it changed come back.
+    void mEndOnlineSession();
+    // The bidding box shows again after a take-back into the auction.
+    void mResumeAuction();
+    // The host's computers played the duplicate replay out of sight: its
+    // contract and tricks go to the guests.
+    void mSendOnlineContract();
+    std::unique_ptr<COnlineHost> m_onlineHost;
+    std::vector<int> m_watchedInput;
+    int m_waitingShown = 0;
+
     // STAND-IN update handler for every command whose feature is not built
     // yet: it keeps them disabled. Each command leaves this handler when its
     // feature arrives.

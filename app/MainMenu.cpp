@@ -34,7 +34,8 @@ std::vector<TMenuItem> CMainMenu::mMenu()
     using namespace NCmd;
     return {
         TMenuItem::mPopup("&File", {Item("&Play Vizozu", PlayVizozu),
-                                    Item("&Convention Practice...", StartConventionPractice), Separator(),
+                                    Item("&Convention Practice...", StartConventionPractice),
+                                    Item("Pla&y Online...", PlayOnline), Separator(),
                                     Item("P&rint...", FilePrint), Item("Print D&irect", FilePrintDirect),
                                     Item("Print Pr&eview", FilePrintPreview), Item("Print Setup...", PrintSetup),
                                     Item("Print &Deal Info", PrintDealInformation),

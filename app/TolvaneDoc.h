@@ -17,6 +17,7 @@
 // shown on the interface thread.
 
 #include "app/DealRecordStandIn.h"
+#include "deals/OnlineSession.h"
 #include "display/DealHost.h"
 #include "display/Sounds.h"
 #include "model/Card.h"
@@ -109,7 +110,7 @@ public:
     bool mIsMatchGame() const override { return m_pGameSettings->mIsMatchGame(); }
     bool mIsConventionPractice() const override { return m_pGameSettings->mIsConventionPractice(); }
     bool mHasMatch() const override { return false; }
-    bool mIsOnlineConnected() const override { return false; }
+    bool mIsOnlineConnected() const override { return m_pOnlineSession && m_pOnlineSession->m_connected; }
 
     // "Play for South": the user takes over the declaring side for the
     // play of this deal. The declarer's seat becomes a person's, the
@@ -139,6 +140,9 @@ public:
     // The table's state after the last command; 0 without a table.
     std::atomic<int> m_phase{0};
     std::unique_ptr<CTableSupervisor> m_pTableSupervisor;
+    // The online table this computer hosts or has joined, none offline;
+    // the main frame creates it and ends it.
+    std::unique_ptr<COnlineSession> m_pOnlineSession;
     // Commands run while the phase was END_OF_DEAL.
     int m_endedDeals = 0;
     std::unique_ptr<CGameSettings> m_pGameSettings;

@@ -125,6 +125,24 @@ void CTolvaneView::OnPaint(CCanvas& canvas)
         m_tableDisplay.mDrawOpeningScreen(canvas, gui);
         return;
     }
+    if (doc.m_pOnlineSession && g_pMainFrame != nullptr) {
+        g_pMainFrame->mFollowOnlinePhase();
+        if (doc.m_pOnlineSession->m_phase == ONLINE_LOBBY) {
+            m_tableDisplay.mDrawOnlineLobby(canvas, g_pMainFrame->mOnlineLobby());
+            return;
+        }
+    }
+    // Online, the chat bar takes the bottom of the window.
+    const TRect client = gui.m_ClientRect;
+    if (doc.m_pGameSettings->mIsOnlineGame())
+        gui.m_ClientRect.bottom -= kChatBarRoom;
+    mPaintTable(canvas);
+    gui.m_ClientRect = client;
+}
+
+void CTolvaneView::mPaintTable(CCanvas& canvas)
+{
+    CGuiSettings& gui = mGui();
     if (gui.m_ShowEnteredDeal)
         m_tableDisplay.mDrawHands(canvas, gui, CTableDisplay::kEnteredDeal);
     const int phase = m_tableDisplay.mScene().m_phase;
@@ -151,6 +169,10 @@ void CTolvaneView::OnLButtonDown(TPoint point, unsigned)
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = mGui();
+    if (game.m_mode >= 2 && doc.m_pOnlineSession && doc.m_pOnlineSession->m_phase == ONLINE_LOBBY) {
+        doc.m_pOnlineSession->mLobbyClick(CTableDisplay::mHitTestOnlineLobby(point.x, point.y));
+        return;
+    }
     if (game.m_mode < 2) {
         const int spot = m_tableDisplay.mHitTestOpeningScreen(point.x, point.y);
         if (spot < 0)
@@ -186,6 +208,9 @@ void CTolvaneView::OnLButtonDown(TPoint point, unsigned)
     const TPlayer seat = table.m_seatToAct;
     const bool seatIsSeat = seat >= NORTH && seat <= WEST;
     TCard card;
+    // Online, a card is clicked only for a hand this computer's user plays.
+    if (seatIsSeat && mIsOnlineHandOfAnother(seat))
+        return;
     if ((phase == START_OF_CARDPLAY || phase == DURING_CARDPLAY) && seatIsSeat && table.m_humanNow[seat]) {
         if (mCardAtPoint(point, card) && table.mIsLegalPlay(card))
             mPlayCard(card);

@@ -66,6 +66,10 @@ public:
     void mStartGameTimers();
     void mStopGameTimers();
     void mStartTrickPause();
+    // The seat's card is played at another computer of the online table
+    // (its person's, or the host's computer's).
+    bool mIsOnlineHandOfAnother(TPlayer seat) const;
+
     void mStartEndOfTrickTimer();
     void mEndTrickPause();
     void mResetBlink();
@@ -127,6 +131,12 @@ public:
     void OnLButtonDown(TPoint point, unsigned modifiers) override;
 
 private:
+    // The strip at the bottom of an online game's window that the chat
+    // bar covers.
+    static constexpr int kChatBarRoom = 80;
+    // The table in the order of painting (the opening screen and the lobby
+    // aside).
+    void mPaintTable(CCanvas& canvas);
     CTolvane15Doc& mDoc() const;
     CGuiSettings& mGui() const;
     bool mAnyRepaintPending() const;
@@ -140,6 +150,18 @@ private:
     // is over (the claim was taken).
     bool mOfferClaim();
     void mPlayComputerCard();
+    // Online: where the next card goes, and the card played there sent to
+    // the others when this computer played it.
+    struct TPlayPlace {
+        TPlayer m_seat = NOBODY;
+        int m_trick = 0;
+        int m_place = 0;
+    };
+    TPlayPlace mPlayPlace() const;
+    void mSendPlayedCard(const TPlayPlace& place);
+    // Such a card, made at this table once it has arrived: true when the
+    // seat to act is played elsewhere.
+    bool mTakeOnlineCard();
     // The parts of mPlayCard after the engine's card is known.
     void mJudgeAndPlay(const TCard& card, bool keepRecord);
     void mPlayNow(const TCard& card, bool keepRecord);

@@ -68,13 +68,17 @@ void CTolvaneView::mOnGameStep()
     const TPlayer seat = table->m_seatToAct;
     if (!IsSeat(seat))
         return;
+    if (mTakeOnlineCard())
+        return;
 
     if (table->m_trickNumber == 12) {
         if (doc.m_nextVerb == CV_STEP_FORWARD) {
             // The computer's last card needs no thinking.
             mKillTimer(kGameStepTimer);
+            const TPlayPlace place = mPlayPlace();
             doc.m_command.m_verb = CV_STEP_FORWARD;
             doc.mRunCommand(true);
+            mSendPlayedCard(place);
             mPlayCardSound(doc.mLastPlayedCard());
             mRestartGameStep();
             return;
@@ -112,7 +116,7 @@ bool CTolvaneView::mOfferClaim()
     CTolvane15Doc& doc = mDoc();
     CGuiSettings& gui = mGui();
     CTableSupervisor& table = *doc.m_pTableSupervisor;
-    if (doc.mIsDuplicateReplay() || doc.mAllSeatsComputer())
+    if (doc.mIsDuplicateReplay() || doc.mAllSeatsComputer() || doc.mIsOnlineConnected())
         return false;
     if (gui.m_dealFileMode != 0 && !doc.m_pGameSettings->mIsTournamentGame())
         return false;
@@ -140,6 +144,59 @@ bool CTolvaneView::mOfferClaim()
     return false;
 }
 
+// ---- Online ----
+
+CTolvaneView::TPlayPlace CTolvaneView::mPlayPlace() const
+{
+    const CTableSupervisor& table = *mDoc().m_pTableSupervisor;
+    return {table.m_seatToAct, table.m_trickNumber, table.m_cardsInTrick};
+}
+
+void CTolvaneView::mSendPlayedCard(const TPlayPlace& place)
+{
+    CTolvane15Doc& doc = mDoc();
+    if (!doc.mIsOnlineConnected() || doc.m_lastStatus != TS_NO_ERROR || place.m_trick < 0 || place.m_trick > 12)
+        return;
+    const TCard card = doc.m_pTableSupervisor->m_play(place.m_trick, place.m_place);
+    if (card.suit >= CLUBS && card.suit <= SPADES)
+        doc.m_pOnlineSession->mSendCard(card.suit, card.rank, place.m_trick, place.m_place, place.m_seat);
+}
+
+bool CTolvaneView::mIsOnlineHandOfAnother(TPlayer seat) const
+{
+    const CTolvane15Doc& doc = mDoc();
+    if (!doc.mIsOnlineConnected())
+        return false;
+    const COnlineSession& session = *doc.m_pOnlineSession;
+    // The host's computer plays every seat of the duplicate replay.
+    if (doc.mIsDuplicateReplay())
+        return !session.m_isHost;
+    return session.mPlayerOfHand(seat, true) != session.m_myPlayerId;
+}
+
+bool CTolvaneView::mTakeOnlineCard()
+{
+    CTolvane15Doc& doc = mDoc();
+    const CTableSupervisor& table = *doc.m_pTableSupervisor;
+    if (!mIsOnlineHandOfAnother(table.m_seatToAct))
+        return false;
+    TCard card;
+    if (!doc.m_pOnlineSession->mTakeReceivedCard(table, card))
+        return true;
+    mKillTimer(kGameStepTimer);
+    if (!table.mIsLegalPlay(card)) {
+        CUi::mMessageBox(CUt::mLoadString(kInvalidPlayId));
+        mSetTimer(kGameStepTimer, kGameStepMs);
+        return true;
+    }
+    doc.m_command.m_card = card;
+    doc.m_command.m_verb = CV_FORCE_PLAY;
+    doc.mRunCommand(true);
+    mRestartGameStep();
+    mPlayCardSound(card);
+    return true;
+}
+
 void CTolvaneView::mPlayComputerCard()
 {
     CTolvane15Doc& doc = mDoc();
@@ -147,9 +204,11 @@ void CTolvaneView::mPlayComputerCard()
     if (g_pMainFrame != nullptr)
         g_pMainFrame->mUpdateStatusBar(true, CUt::mLoadString(kComputingCardId));
     doc.mBeforeCommand();
-    mRunWorker([this] { mComputerPlayThread(); }, mGui().m_Delay, [this] {
+    const TPlayPlace place = mPlayPlace();
+    mRunWorker([this] { mComputerPlayThread(); }, mGui().m_Delay, [this, place] {
         CTolvane15Doc& doc = mDoc();
         doc.mAfterCommand(CV_STEP_FORWARD);
+        mSendPlayedCard(place);
         mPlayCardSound(doc.mLastPlayedCard());
         mRestartGameStep();
     });
@@ -249,9 +308,11 @@ void CTolvaneView::mPlayNow(const TCard& card, bool keepRecord)
         mSetTimer(kGameStepTimer, kGameStepMs);
         return;
     }
+    const TPlayPlace place = mPlayPlace();
     doc.m_command.m_card = card;
     doc.m_command.m_verb = keepRecord ? CV_PLAY_KEEPING_RECORD : CV_PLAY;
     doc.mRunCommand(true);
+    mSendPlayedCard(place);
     if (g_pMainFrame != nullptr)
         g_pMainFrame->mClearKeyboardSelection();
     gui.m_changePlayMode = false;

@@ -732,8 +732,10 @@ bool COnlineSession::mLobbyClick(int code)
             m.m_profileTexts[i] = m_seatProfileText[seat];
             m_seatReady[seat] = false;
         }
+        // The table scores as the guests will: rubber or duplicate.
+        m_game.m_ScoringMethod = m_game.m_ScoringMethod == 1 ? 1 : 0;
         m.m_table.m_analysisAllowed = !m_gui.m_analysisDisabled;
-        m.m_table.m_scoringMethod = m_game.m_ScoringMethod == 1 ? 1 : 0;
+        m.m_table.m_scoringMethod = m_game.m_ScoringMethod;
         m.m_table.m_dealSourceType = m_game.m_dealSourceType;
         m.m_table.m_preferredBestHand = m_game.m_PreferredBestHand;
         m.m_table.m_preferredDealer = m_game.m_PreferredDealer;

@@ -35,7 +35,6 @@
 #include "deals/OnlineMessageQueue.h"
 #include "deals/OnlineMessages.h"
 #include "deals/OnlineTableHost.h"
-#include "model/Call.h"
 #include "model/Card.h"
 #include "model/FixedLenVec.h"
 #include "model/Types.h"

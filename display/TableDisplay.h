@@ -26,6 +26,7 @@
 // or a picture as a plain back, and the opening screen as a plain screen
 // with its two buttons where the picture has them.
 
+#include "display/OnlineLobby.h"
 #include "display/TableSnapshot.h"
 #include "model/Card.h"
 #include "model/Deal.h"
@@ -124,8 +125,13 @@ public:
     void mDrawHands(CCanvas& canvas, CGuiSettings& gui, int dealChoice);
     void mDrawTrick(CCanvas& canvas, CGuiSettings& gui);
     void mDrawTurnIndicator(CCanvas& canvas, const CGuiSettings& gui);
+    // The lobby of an online table before its game, drawn instead of the
+    // table (display/TableLobby.cpp).
+    void mDrawOnlineLobby(CCanvas& canvas, const TOnlineLobby& lobby);
 
     // ---- Hit tests and queries ----
+    // The lobby button under a client point (0..7), -1 for none.
+    static int mHitTestOnlineLobby(int x, int y);
     // The hot spot under a client point, -1 for none (edges are outside).
     int mHitTestOpeningScreen(int x, int y) const;
     // The card of a face-up picture hand under the point; right and bottom

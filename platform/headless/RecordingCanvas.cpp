@@ -65,6 +65,8 @@ void CRecordingCanvas::mDrawBitmap(const CBitmap& bitmap, TPoint topLeft)
     op.m_kind = TCanvasOp::EKind::Bitmap;
     op.m_rect = TRect::mFromSize(topLeft.x, topLeft.y, bitmap.mWidth(), bitmap.mHeight());
     op.m_bitmapSize = bitmap.mSize();
+    if (!bitmap.mIsEmpty())
+        op.m_centre = bitmap.mPixel(bitmap.mWidth() / 2, bitmap.mHeight() / 2);
     m_ops.push_back(op);
 }
 

@@ -20,6 +20,7 @@ struct TCanvasOp {
     TFont m_font;
     std::optional<TColor> m_background;
     TSize m_bitmapSize;
+    TColor m_centre = 0; // bitmaps: the colour of the middle pixel
 };
 
 // A canvas that draws nothing and records every call, for tests. Its text

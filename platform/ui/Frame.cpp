@@ -74,6 +74,14 @@ void CFrameBase::mSetShowState(EShowState state)
     mFrameChanged();
 }
 
+void CFrameBase::mShowBars(bool visible)
+{
+    if (m_barsVisible == visible)
+        return;
+    m_barsVisible = visible;
+    mFrameChanged();
+}
+
 void CFrameBase::mNativeShowState(EShowState state)
 {
     m_showState = state;

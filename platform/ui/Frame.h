@@ -112,6 +112,10 @@ public:
     void mSetView(CWindowBase* view);
     CWindowBase* mView() const { return m_view; }
 
+    // The toolbar and the status bar show (the default) or are hidden.
+    void mShowBars(bool visible);
+    bool mBarsVisible() const { return m_barsVisible; }
+
     EShowState mShowState() const { return m_showState; }
     void mSetShowState(EShowState state);
     // The rectangle the frame has when neither minimised nor maximised.
@@ -161,6 +165,7 @@ private:
     std::vector<std::string> m_statusTexts;
     CWindowBase* m_view = nullptr;
     EShowState m_showState = EShowState::Normal;
+    bool m_barsVisible = true;
     TRect m_normalRect;
     std::map<int, std::function<void()>> m_commands;
     std::map<int, std::function<void(CCmdUI&)>> m_updates;

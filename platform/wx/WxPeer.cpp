@@ -339,6 +339,7 @@ void CWxFramePeer::mFrameChanged()
             tools->AddTool(mNativeId(button.m_command), NWx::ToWx(button.m_tip), image, NWx::ToWx(button.m_tip));
         }
         tools->Realize();
+        tools->Show(m_frame.mBarsVisible());
     }
 
     const auto& panes = m_frame.mStatusPanes();
@@ -356,6 +357,12 @@ void CWxFramePeer::mFrameChanged()
         status->SetFieldsCount(static_cast<int>(panes.size()), widths.data());
         for (std::size_t i = 0; i < panes.size(); ++i)
             status->SetStatusText(NWx::ToWx(m_frame.mStatusText(static_cast<int>(i))), static_cast<int>(i));
+        status->Show(m_frame.mBarsVisible());
+    }
+    if (m_barsShown != m_frame.mBarsVisible()) {
+        // The client area grows or shrinks by the bars.
+        m_barsShown = m_frame.mBarsVisible();
+        m_native->SendSizeEvent();
     }
 
     switch (m_frame.mShowState()) {

@@ -84,6 +84,7 @@ private:
 
     CFrameBase& m_frame;
     wxFrame* m_native;
+    bool m_barsShown = true;
     std::map<int, int> m_nativeIds; // command -> toolkit id
     std::map<int, int> m_commands;  // toolkit id -> command
 };

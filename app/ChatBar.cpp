@@ -1,0 +1,114 @@
+#include "app/ChatBar.h"
+
+#include "deals/OnlineSession.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/Utf8.h"
+#include "settings/GuiSettings.h"
+
+namespace {
+
+constexpr int kBarWidth = 592;
+constexpr int kBarHeight = 85;
+constexpr int kListHeight = 56;
+constexpr int kEditWidth = 516;
+
+} // namespace
+
+CChatBar::CChatBar(COnlineSession& session, const CGuiSettings& gui, CWindowBase* parent)
+    : CDialogBase(mMakeTemplate(), parent), m_session(session), m_gui(gui)
+{
+    mOnCommand(IDC_SEND, [this] { OnSend(); });
+}
+
+CDialogTemplate CChatBar::mMakeTemplate()
+{
+    CDialogTemplate t(IDD, "", TSize{394, 51});
+    t.mListBox(IDC_LINES, NStyle::VScroll | NStyle::NoTabStop);
+    t.mEdit(IDC_TEXT, 0, COnlineMessages::kChatTextBytes - 1);
+    t.mButton(IDC_SEND, "&Send", NStyle::DefaultButton | NStyle::SameRow);
+    return t;
+}
+
+bool CChatBar::mCreate()
+{
+    if (!mCreateModeless())
+        return false;
+    mShowWindow(false);
+    return true;
+}
+
+bool CChatBar::OnInitDialog()
+{
+    CDialogBase::OnInitDialog();
+    mPlaceUnderTable();
+    return true;
+}
+
+void CChatBar::DoDataExchange(CDataExchange& dx)
+{
+    dx.mText(IDC_TEXT, m_text);
+}
+
+void CChatBar::OnSend()
+{
+    if (!m_session.m_connected)
+        return;
+    mUpdateData(true);
+    if (m_text.empty())
+        return;
+    mAddLine(m_session.m_myName + ": " + m_text, m_session.m_myName);
+    m_session.mSendChat(m_text);
+    m_text.clear();
+    mUpdateData(false);
+    mSetFocusControl(IDC_TEXT);
+}
+
+std::vector<std::string> CChatBar::mSplitLine(std::string text, const std::string& writer)
+{
+    std::vector<std::string> lines;
+    const std::string lead = writer.empty() ? std::string() : writer + ": ";
+    while (CUi::mUtf8Length(text) > static_cast<std::size_t>(kLineLength)) {
+        // The bytes of the first 96 characters, and the last blank among
+        // them past the writer's name that leads the line.
+        const std::size_t limit = CUi::mUtf8Prefix(text, kLineLength).size();
+        const std::size_t first = !lead.empty() && text.rfind(lead, 0) == 0 ? lead.size() : 1;
+        std::size_t cut = text.rfind(' ', limit - 1);
+        if (cut != std::string::npos && cut < first)
+            cut = std::string::npos;
+        if (cut == std::string::npos) {
+            // No blank to cut at: the line breaks inside the word.
+            lines.push_back(text.substr(0, limit));
+            text = lead + text.substr(limit);
+        } else {
+            lines.push_back(text.substr(0, cut));
+            text = lead + text.substr(cut + 1);
+        }
+    }
+    lines.push_back(text);
+    return lines;
+}
+
+void CChatBar::mAddLine(const std::string& text, const std::string& writer)
+{
+    const int visible = m_gui.m_lineHeight > 13 ? 3 : 4;
+    for (const std::string& line : mSplitLine(text, writer)) {
+        mAddString(IDC_LINES, line);
+        ++m_lineCount;
+        if (m_lineCount > visible)
+            mSetCurSel(IDC_LINES, m_lineCount - 1);
+    }
+    mShowWindow(true);
+}
+
+void CChatBar::mPlaceUnderTable()
+{
+    mMoveWindow(TRect::mFromSize(m_gui.m_WinPos_x + 1, m_gui.m_WinPos_y + m_gui.m_WinSize_cy - 86, kBarWidth,
+                                 kBarHeight));
+    const TRect client = mClientRect();
+    const int width = client.mWidth() > 0 ? client.mWidth() : kBarWidth;
+    const int height = client.mHeight() > 0 ? client.mHeight() : kBarHeight;
+    mMoveControl(IDC_LINES, TRect::mFromSize(1, 1, width - 4, kListHeight));
+    mMoveControl(IDC_TEXT, TRect::mFromSize(1, kListHeight + 2, kEditWidth, height - kListHeight - 5));
+    mMoveControl(IDC_SEND,
+                 TRect::mFromSize(kEditWidth + 2, kListHeight + 2, width - kEditWidth - 5, height - kListHeight - 5));
+}

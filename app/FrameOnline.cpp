@@ -1,0 +1,235 @@
+// The main frame's side of an online table: File > Play Online... and its
+// connect dialog, the chat bar and the waiting window, the session's timer
+// and its connection on the event loop, the end of the session, and what
+// the session asks of the table and the window (COnlineTableHost).
+
+#include "app/AuctionDlg.h"
+#include "app/ChatBar.h"
+#include "app/FrameOnlineHost.h"
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/MessageDlg.h"
+#include "app/OnlineConnectDlg.h"
+#include "app/TolvaneDoc.h"
+#include "app/TolvaneView.h"
+#include "app/WaitingForPlayersDlg.h"
+#include "deals/OnlineSession.h"
+#include "display/ClaimDlg.h"
+#include "display/TimedMessageDlg.h"
+#include "platform/StringTable.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/MessageBox.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kWaitingForApprovalId = 2563; // "Waiting for Request Approval"
+constexpr int kWaitingForDealId = 2564;     // "Waiting for Deal Number"
+constexpr int kWaitingForReplayId = 2565;   // "Waiting for Replay Result"
+constexpr int kWaitingForPlayersId = 2566;  // "Waiting for other players"
+
+} // namespace
+
+void CMainFrame::mRegisterOnlineCommands()
+{
+    mCommand(NCmd::PlayOnline, [this] { OnPlayOnline(); }, [this](CCmdUI& ui) { OnUpdateGameStart(ui); });
+}
+
+COnlineSession* CMainFrame::mOnlineSession() const
+{
+    return m_doc != nullptr ? m_doc->m_pOnlineSession.get() : nullptr;
+}
+
+void CMainFrame::OnPlayOnline()
+{
+    CTolvane15Doc& doc = mDoc();
+    if (doc.m_pOnlineSession || doc.m_pGameSettings->m_mode >= 2)
+        return;
+    auto session = std::make_unique<COnlineSession>(*doc.m_pGameSettings, *doc.m_pGuiSettings);
+    COnlineConnectDlg connect(*session, doc.mStore(), this);
+    if (connect.mDoModal() != IDOK || !session->m_connected)
+        return;
+    if (!m_onlineHost)
+        m_onlineHost = std::make_unique<COnlineHost>(*this);
+    session->mSetTableHost(m_onlineHost.get());
+    doc.m_pOnlineSession = std::move(session);
+    COnlineSession& s = *doc.m_pOnlineSession;
+    s.mBeginGame();
+    mShowBars(false);
+    m_pChatBar = std::make_unique<CChatBar>(s, *doc.m_pGuiSettings, this);
+    m_pChatBar->mCreate();
+    m_pWaitingDlg = std::make_unique<CWaitingForPlayersDlg>(
+        *doc.m_pGuiSettings, this, [this] {
+            if (COnlineSession* online = mOnlineSession())
+                online->mCancelRequest();
+        },
+        [this] { mPostCommand(NCmd::EndGame); });
+    m_pWaitingDlg->mCreate();
+    mSetTimer(kOnlineTimer, kOnlineTimerMs);
+    mWatchOnlineInput();
+    // A host opens its table in the lobby; a guest comes to it with the
+    // host's seating.
+    doc.m_pGuiSettings->m_repaintAll = true;
+    doc.SetModifiedFlag(true);
+}
+
+void CMainFrame::mWatchOnlineInput()
+{
+    COnlineSession* session = mOnlineSession();
+    std::vector<int> wanted = session ? session->mDescriptors() : std::vector<int>();
+    std::sort(wanted.begin(), wanted.end());
+    for (int descriptor : m_watchedInput)
+        if (!std::binary_search(wanted.begin(), wanted.end(), descriptor))
+            CUi::mBackend().mUnwatchInput(descriptor);
+    std::weak_ptr<void> life = mLifeToken();
+    for (int descriptor : wanted) {
+        if (std::find(m_watchedInput.begin(), m_watchedInput.end(), descriptor) != m_watchedInput.end())
+            continue;
+        CUi::mBackend().mWatchInput(descriptor, [this, life] {
+            if (life.expired())
+                return;
+            if (COnlineSession* online = mOnlineSession())
+                online->mPump();
+            mWatchOnlineInput();
+        });
+    }
+    m_watchedInput = wanted;
+}
+
+void CMainFrame::OnTimer(int id)
+{
+    if (id != kOnlineTimer)
+        return;
+    COnlineSession* session = mOnlineSession();
+    if (session == nullptr)
+        return;
+    // The connection's own work (output waiting, time-outs), then one
+    // received message; a question the message asks keeps the next ones
+    // waiting.
+    session->mPump();
+    if (!mIsBusy())
+        session->mProcessMessages();
+    mWatchOnlineInput();
+}
+
+void CMainFrame::mFollowOnlinePhase()
+{
+    COnlineSession* session = mOnlineSession();
+    if (!m_pWaitingDlg || !m_pWaitingDlg->mHasWindow() || session == nullptr)
+        return;
+    if (!session->m_connected || session->m_phase != ONLINE_WAITING) {
+        if (m_pWaitingDlg->mIsVisible())
+            m_pWaitingDlg->mHide();
+        m_waitingShown = WAIT_NONE;
+        return;
+    }
+    // Shown again when what is waited for changes while it shows (an
+    // approved skip goes on to wait for the deal number).
+    if (m_pWaitingDlg->mIsVisible() && m_waitingShown == session->m_waitingFor)
+        return;
+    m_waitingShown = session->m_waitingFor;
+    switch (session->m_waitingFor) {
+    case WAIT_APPROVAL:
+        m_pWaitingDlg->mSetText(CUt::mLoadString(kWaitingForApprovalId), true);
+        break;
+    case WAIT_DEAL_NUMBER:
+        m_pWaitingDlg->mSetText(CUt::mLoadString(kWaitingForDealId), false);
+        break;
+    case WAIT_REPLAY_RESULT:
+        m_pWaitingDlg->mSetText(CUt::mLoadString(kWaitingForReplayId), false);
+        break;
+    case WAIT_OTHER_PLAYERS:
+        m_pWaitingDlg->mSetText(CUt::mLoadString(kWaitingForPlayersId), false);
+        break;
+    default:
+        break;
+    }
+}
+
+TOnlineLobby CMainFrame::mOnlineLobby() const
+{
+    TOnlineLobby lobby;
+    const COnlineSession* session = mOnlineSession();
+    if (session == nullptr)
+        return lobby;
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+        const auto i = static_cast<std::size_t>(seat);
+        lobby.m_seatNames[i] = session->m_seatNames[seat];
+        lobby.m_seatPlayerIds[i] = session->m_seatPlayerIds[seat];
+        lobby.m_seatReady[i] = session->m_seatReady[seat];
+    }
+    for (int code = 0; code < TOnlineLobby::kButtons; ++code)
+        lobby.m_enabled[static_cast<std::size_t>(code)] = session->mTestSeat(code);
+    lobby.m_tableName = session->mGetTableName();
+    return lobby;
+}
+
+void CMainFrame::mPlaceOnlineWindows()
+{
+    if (m_pChatBar && m_pChatBar->mHasWindow())
+        m_pChatBar->mPlaceUnderTable();
+    if (m_pWaitingDlg && m_pWaitingDlg->mHasWindow())
+        m_pWaitingDlg->mPlaceOnTable();
+}
+
+void CMainFrame::mCloseOnlineWindows()
+{
+    if (m_pChatBar)
+        m_pChatBar->mDestroyWindow();
+    m_pChatBar.reset();
+    if (m_pWaitingDlg)
+        m_pWaitingDlg->mDestroyWindow();
+    m_pWaitingDlg.reset();
+    m_waitingShown = WAIT_NONE;
+    mShowBars(true);
+    mSetShowState(EShowState::Maximised);
+    mKillTimer(kOnlineTimer);
+}
+
+void CMainFrame::mEndOnlineSession()
+{
+    CTolvane15Doc& doc = mDoc();
+    if (!doc.m_pOnlineSession)
+        return;
+    doc.m_pOnlineSession->mEndSession();
+    doc.m_pOnlineSession->mClose();
+    doc.m_pOnlineSession.reset();
+    mWatchOnlineInput();
+}
+
+void CMainFrame::mResumeAuction()
+{
+    CTolvane15Doc& doc = mDoc();
+    if (!m_pAuctionDlg || !m_pAuctionDlg->mHasWindow()) {
+        CGuiSettings& gui = *doc.m_pGuiSettings;
+        if (m_view != nullptr)
+            m_view->mStopGameTimers();
+        gui.mOnNewDeal();
+        gui.m_repaintAll = true;
+        doc.SetModifiedFlag(true);
+        mShowBiddingBox();
+    }
+    if (m_pAuctionDlg && m_pAuctionDlg->mHasWindow())
+        m_pAuctionDlg->mOnAuctionChanged();
+}
+
+void CMainFrame::mSendOnlineContract()
+{
+    CTolvane15Doc& doc = mDoc();
+    COnlineSession* online = doc.mIsOnlineConnected() ? mOnlineSession() : nullptr;
+    const CTableSupervisor* table = doc.m_pTableSupervisor.get();
+    if (online == nullptr || table == nullptr)
+        return;
+    const bool ns = table->m_vulnerable[NORTH_SOUTH];
+    const bool ew = table->m_vulnerable[EAST_WEST];
+    const TPlayer declarer = table->m_declarer;
+    const TCall bid = table->m_contractBid;
+    // A deal passed out goes as level 0, strain 0 and no declarer.
+    if (bid < CTableSupervisor::kOneClub || declarer < NORTH || declarer > WEST) {
+        online->mSendContract(NOBODY, 0, 0, 0, ns, ew, 0, 0);
+        return;
+    }
+    online->mSendContract(declarer, bid / 16, bid % 16, table->m_doubled, ns, ew, table->m_tricksWon[NORTH_SOUTH],
+                          table->m_tricksWon[EAST_WEST]);
+}

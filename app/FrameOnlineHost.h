@@ -1,0 +1,107 @@
+#pragma once
+
+// What an online session asks of DRAV's table and main window, given by
+// the main frame: the document's table and command entry, the frame's
+// commands, chat bar, message boxes and dialogs.
+
+#include "app/ChatBar.h"
+#include "app/MainFrame.h"
+#include "app/MessageDlg.h"
+#include "app/TolvaneDoc.h"
+#include "app/TolvaneView.h"
+#include "deals/OnlineTableHost.h"
+#include "display/ClaimDlg.h"
+#include "display/TimedMessageDlg.h"
+#include "platform/StringTable.h"
+#include "platform/ui/MessageBox.h"
+
+class CMainFrame::COnlineHost final : public COnlineTableHost {
+public:
+    static constexpr int kThinkingId = 2544; // "The Tolvane is thinking..."
+    static constexpr int kTimedMessageSeconds = 5;
+
+    explicit COnlineHost(CMainFrame& frame) : m_frame(frame) {}
+
+    CTableSupervisor* mTable() override { return m_frame.mDoc().m_pTableSupervisor.get(); }
+    int mGamePhase() const override { return m_frame.mDoc().m_phase; }
+    CTableCommand& mTableCommand() override { return m_frame.mDoc().m_command; }
+    int mRunTableCommand() override
+    {
+        CTolvane15Doc& doc = m_frame.mDoc();
+        if (!doc.m_pTableSupervisor)
+            return NEED_DEAL_TO_PROCEED;
+        doc.mRunCommand(true);
+        return doc.m_lastStatus;
+    }
+    bool mCreateTable() override { return m_frame.mDoc().mCreateTableSupervisor(); }
+
+    void mPostCommand(int command) override { m_frame.mPostCommand(command); }
+    void mRepaint() override
+    {
+        CTolvane15Doc& doc = m_frame.mDoc();
+        doc.m_pGuiSettings->m_repaintAll = true;
+        doc.SetModifiedFlag(true);
+    }
+    void mAddChatLine(const std::string& line, const std::string& writer) override
+    {
+        if (m_frame.m_pChatBar)
+            m_frame.m_pChatBar->mAddLine(line, writer);
+    }
+    void mShowChatBar() override
+    {
+        if (m_frame.m_pChatBar)
+            m_frame.m_pChatBar->mShowWindow(true);
+    }
+    void mShowMessage(const std::string& text) override { CUi::mMessageBox(text, {}, MB_OK | MB_ICONINFORMATION); }
+    bool mAsk(const std::string& question) override
+    {
+        return CUi::mMessageBox(question, {}, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    }
+    void mShowTimedMessage(const std::string& text) override
+    {
+        CTimedMessageDlg message(&m_frame);
+        message.m_seconds = kTimedMessageSeconds;
+        message.m_text = text;
+        message.mDoModal();
+    }
+
+    void mStartBidding() override { m_frame.mStartBidding(); }
+    void mAuctionResumed() override { m_frame.mResumeAuction(); }
+    void mLeaveDeal() override
+    {
+        m_frame.mDestroyBiddingBox();
+        if (m_frame.m_view != nullptr)
+            m_frame.m_view->mStopGameTimers();
+    }
+    int mChooseClaim() override
+    {
+        const CTableSupervisor* table = mTable();
+        const COnlineSession* session = m_frame.mDoc().m_pOnlineSession.get();
+        if (!table || !session)
+            return -1;
+        CClaimDlg claim(*table, session->m_mySeat, &m_frame);
+        claim.m_tricksClaimable = 13 - table->m_trickNumber;
+        if (claim.mDoModal() != IDOK)
+            return -1;
+        return claim.m_tricksClaimed;
+    }
+    int mComputeClaimTricks(int partnership) override
+    {
+        CTableSupervisor* table = mTable();
+        if (!table)
+            return 0;
+        CMessageDlg thinking(CUt::mLoadString(kThinkingId), &m_frame);
+        thinking.mCreate();
+        return table->mComputeClaimTricks(partnership);
+    }
+    bool mShowScore() override
+    {
+        const CTableSupervisor* table = mTable();
+        return table && m_frame.mShowScoreSheet(table->m_scoringMethod) == IDOK;
+    }
+    void mSessionEnded() override { m_frame.mCloseOnlineWindows(); }
+
+private:
+    CMainFrame& m_frame;
+};
+

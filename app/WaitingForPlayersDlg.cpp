@@ -1,0 +1,69 @@
+#include "app/WaitingForPlayersDlg.h"
+
+#include "platform/StringTable.h"
+#include "settings/GuiSettings.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kCancelId = 7987;     // "Cancel"
+constexpr int kDisconnectId = 7988; // "Disconnect"
+
+} // namespace
+
+CWaitingForPlayersDlg::CWaitingForPlayersDlg(const CGuiSettings& gui, CWindowBase* parent,
+                                             std::function<void()> onCancelRequest, std::function<void()> onDisconnect)
+    : CDialogBase(mMakeTemplate(), parent), m_gui(gui), m_onCancelRequest(std::move(onCancelRequest)),
+      m_onDisconnect(std::move(onDisconnect))
+{
+}
+
+CDialogTemplate CWaitingForPlayersDlg::mMakeTemplate()
+{
+    CDialogTemplate t(IDD, "", TSize{150, 44});
+    t.mStatic(IDC_TEXT, "Waiting for players to join the session...", NStyle::CenterText);
+    t.mButton(IDCANCEL, "&Disconnect");
+    return t;
+}
+
+bool CWaitingForPlayersDlg::mCreate()
+{
+    if (!mCreateModeless())
+        return false;
+    mShowWindow(false);
+    return true;
+}
+
+void CWaitingForPlayersDlg::mSetText(const std::string& text, bool cancelRole)
+{
+    mSetDlgItemText(IDC_TEXT, text);
+    m_cancelRole = cancelRole;
+    mSetDlgItemText(IDCANCEL, CUt::mLoadString(cancelRole ? kCancelId : kDisconnectId));
+    mPlaceOnTable();
+    mSetFocusControl(IDC_TEXT);
+    mShowWindow(true);
+}
+
+void CWaitingForPlayersDlg::mPlaceOnTable()
+{
+    const TRect r = mWindowRect();
+    mSetPosition(m_gui.m_WinPos_x + m_gui.m_WinSize_cx - r.mWidth() - 4,
+                 m_gui.m_WinPos_y + m_gui.m_WinSize_cy - r.mHeight() - 4);
+}
+
+void CWaitingForPlayersDlg::mHide()
+{
+    mSetFocusControl(IDC_TEXT);
+    mShowWindow(false);
+}
+
+void CWaitingForPlayersDlg::OnCancel()
+{
+    if (m_cancelRole) {
+        if (m_onCancelRequest)
+            m_onCancelRequest();
+    } else if (m_onDisconnect) {
+        m_onDisconnect();
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// What the online lobby panel shows of an online table before its game
+// begins: the seats with their players and ready lights, which buttons act
+// (drawn black) and the table's name. The program fills it from its online
+// session; the table display only draws it and finds the button clicked.
+
+#include "platform/Geometry.h"
+
+#include <array>
+#include <string>
+
+struct TOnlineLobby {
+    // The buttons: 0..3 the seats, 4 "Not Ready", 5 "Ready", 6 "Start
+    // Game", 7 "Leave Table".
+    static constexpr int kButtons = 8;
+
+    std::array<std::string, 4> m_seatNames;
+    std::array<int, 4> m_seatPlayerIds{};
+    std::array<bool, 4> m_seatReady{};
+    // By button: it acts now (black); a seat button that does not is taken
+    // (sunken).
+    std::array<bool, kButtons> m_enabled{};
+    std::string m_tableName;
+};
+
+namespace NOnlineLobby {
+
+// The buttons in the view's client coordinates; rectangle 8 is never drawn.
+inline constexpr std::array<TRect, 9> kButtonRects = {{
+    {220, 60, 380, 100},  // North
+    {410, 200, 570, 240}, // East
+    {220, 340, 380, 380}, // South
+    {30, 200, 190, 240},  // West
+    {634, 60, 734, 90},   // Not Ready
+    {634, 100, 734, 130}, // Ready
+    {634, 300, 754, 330}, // Start Game
+    {634, 340, 754, 370}, // Leave Table
+    {634, 380, 754, 410},
+}};
+// The bounding boxes of the seats' ready lights.
+inline constexpr std::array<TRect, 4> kReadyLights = {{
+    {390, 72, 405, 87},
+    {580, 212, 595, 227},
+    {390, 352, 405, 367},
+    {200, 212, 215, 227},
+}};
+
+} // namespace NOnlineLobby

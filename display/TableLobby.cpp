@@ -1,0 +1,102 @@
+// The online lobby panel: four seat buttons around an imaginary table, a
+// ready light beside each seat, "Not Ready" and "Ready" with a light each,
+// "Start Game", "Leave Table" and the table's name.
+
+#include "display/TableDisplay.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+constexpr int kSitId = 7830;       // "Sit %s"
+constexpr int kNotReadyId = 7831;  // "  Not Ready"
+constexpr int kReadyId = 7832;     // "  Ready"
+constexpr int kStartGameId = 7833; // "Start Game"
+constexpr int kLeaveTableId = 7834;
+constexpr int kTableNameId = 7836; // "Table Name:  "
+constexpr int kSeatNameId = 8037;  // "North" .. "West"
+
+constexpr TColor kButtonFace = mRGB(220, 220, 220);
+constexpr TColor kEnabledText = mRGB(0, 0, 0);
+constexpr TColor kDisabledText = mRGB(100, 100, 100);
+constexpr TColor kBlack = mRGB(0, 0, 0);
+constexpr TColor kWhite = mRGB(255, 255, 255);
+constexpr TColor kShadow = mRGB(128, 128, 128);
+
+// A button's edge, raised or sunken, two pixels wide.
+void DrawEdge(CCanvas& canvas, const TRect& r, bool sunken)
+{
+    const TColor light = sunken ? kShadow : kWhite;
+    const TColor dark = sunken ? kWhite : kShadow;
+    for (int i = 0; i < 2; ++i) {
+        const TRect e{r.left + i, r.top + i, r.right - 1 - i, r.bottom - 1 - i};
+        canvas.mLine({e.left, e.top}, {e.right, e.top}, light);
+        canvas.mLine({e.left, e.top}, {e.left, e.bottom}, light);
+        canvas.mLine({e.left, e.bottom}, {e.right + 1, e.bottom}, i == 0 ? kBlack : dark);
+        canvas.mLine({e.right, e.top}, {e.right, e.bottom}, i == 0 ? kBlack : dark);
+    }
+}
+
+// An elliptic light filling the box, with a thin black rim.
+void DrawLight(CCanvas& canvas, const TRect& box, TColor colour)
+{
+    const int w = box.mWidth();
+    const int h = box.mHeight();
+    CBitmap light(w, h);
+    const double rx = w / 2.0;
+    const double ry = h / 2.0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const double dx = (x + 0.5 - rx) / rx;
+            const double dy = (y + 0.5 - ry) / ry;
+            const double d = dx * dx + dy * dy;
+            if (d > 1.0)
+                light.mSetPixel(x, y, kBlack, 0);
+            else
+                light.mSetPixel(x, y, d > 0.7 ? kBlack : colour);
+        }
+    }
+    canvas.mDrawBitmap(light, box.mTopLeft());
+}
+
+} // namespace
+
+void CTableDisplay::mDrawOnlineLobby(CCanvas& canvas, const TOnlineLobby& lobby)
+{
+    canvas.mSetTextBackground(std::nullopt);
+    canvas.mSetFont({"", 15, 400});
+    auto button = [&](int code, const std::string& text, unsigned align) {
+        const TRect& r = NOnlineLobby::kButtonRects[static_cast<std::size_t>(code)];
+        const bool enabled = lobby.m_enabled[static_cast<std::size_t>(code)];
+        canvas.mFillRect(r, kButtonFace);
+        DrawEdge(canvas, r, !enabled);
+        canvas.mSetTextColor(enabled ? kEnabledText : kDisabledText);
+        canvas.mDrawText(r, text, align | NTextFormat::VCenter | NTextFormat::SingleLine);
+    };
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+        const auto i = static_cast<std::size_t>(seat);
+        const std::string text = lobby.m_seatPlayerIds[i] != 0
+                                     ? lobby.m_seatNames[i]
+                                     : CUt::mFormatText(CUt::mLoadString(kSitId), {CUt::mLoadString(kSeatNameId + seat)});
+        button(seat, text, NTextFormat::Center);
+    }
+    button(4, CUt::mLoadString(kNotReadyId), NTextFormat::Left);
+    button(5, CUt::mLoadString(kReadyId), NTextFormat::Left);
+    DrawLight(canvas, {612, 67, 627, 82}, kWhite);
+    DrawLight(canvas, {612, 107, 627, 122}, kBlack);
+    button(6, CUt::mLoadString(kStartGameId), NTextFormat::Center);
+    button(7, CUt::mLoadString(kLeaveTableId), NTextFormat::Center);
+    for (std::size_t seat = 0; seat < 4; ++seat)
+        DrawLight(canvas, NOnlineLobby::kReadyLights[seat], lobby.m_seatReady[seat] ? kBlack : kWhite);
+    canvas.mSetTextColor(kBlack);
+    canvas.mTextOut({240, 15}, CUt::mLoadString(kTableNameId) + lobby.m_tableName);
+}
+
+int CTableDisplay::mHitTestOnlineLobby(int x, int y)
+{
+    for (int code = 0; code < TOnlineLobby::kButtons; ++code) {
+        const TRect& r = NOnlineLobby::kButtonRects[static_cast<std::size_t>(code)];
+        if (r.left <= x && x < r.right && r.top <= y && y < r.bottom)
+            return code;
+    }
+    return -1;
+}

@@ -1,0 +1,254 @@
+// The windows of an online table: the chat bar, the waiting window and the
+// connect dialog.
+
+#include "app/ChatBar.h"
+#include "app/OnlineConnectDlg.h"
+#include "app/WaitingForPlayersDlg.h"
+#include "deals/OnlineSession.h"
+#include "platform/SettingsStore.h"
+#include "platform/ui/Frame.h"
+#include "settings/GameSettings.h"
+#include "settings/GuiSettings.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/UiFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+class OnlineWindowsTest : public test::CUiTest {
+protected:
+    OnlineWindowsTest()
+    {
+        m_game.m_SaveOptionsOnExit = false;
+        m_gui.m_SaveOptionsOnExit = false;
+        m_main.mCreateFrame("Dravell", TRect{100, 50, 900, 850});
+        m_gui.m_WinPos_x = 100;
+        m_gui.m_WinPos_y = 50;
+        m_gui.m_WinSize_cx = 800;
+        m_gui.m_WinSize_cy = 800;
+    }
+
+    std::vector<std::string> mLines(const CChatBar& bar) const
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < bar.mItemCount(CChatBar::IDC_LINES); ++i)
+            lines.push_back(bar.mItemText(CChatBar::IDC_LINES, i));
+        return lines;
+    }
+
+    test::CTempDir m_dir;
+    CSettingsStore m_store{m_dir / "DRAV.ini"};
+    CGameSettings m_game{m_store, 1};
+    CGuiSettings m_gui{m_store, {1280, 1024, 1280, 1000}, m_dir.mPath()};
+    COnlineSession m_session{m_game, m_gui};
+    CFrameBase m_main;
+};
+
+// ---- The chat bar ----
+
+TEST_F(OnlineWindowsTest, ALongLineGoesOnInLinesLedByItsWritersName)
+{
+    CChatBar bar(m_session, m_gui, &m_main);
+    ASSERT_TRUE(bar.mCreate());
+    EXPECT_FALSE(bar.mIsVisible());
+    std::string text = "Ann: ";
+    for (int word = 0; text.size() < 200; ++word)
+        text += "word" + std::to_string(word % 10) + " ";
+    text.resize(200);
+    bar.mAddLine(text, "Ann");
+    const auto lines = mLines(bar);
+    ASSERT_EQ(lines.size(), 3u);
+    for (const std::string& line : lines) {
+        EXPECT_LE(line.size(), 96u);
+        EXPECT_EQ(line.rfind("Ann: ", 0), 0u) << line;
+    }
+    EXPECT_TRUE(bar.mIsVisible());
+}
+
+// A text without a blank to cut at breaks inside its word, where it used to
+// loop for ever; nothing of it is lost.
+TEST_F(OnlineWindowsTest, ALineWithoutBlanksBreaksInsideTheWord)
+{
+    const std::string word(150, 'x');
+    for (const auto& [text, writer] : {std::pair{word, std::string()}, std::pair{"Bob: " + word, std::string("Bob")}}) {
+        const auto lines = CChatBar::mSplitLine(text, writer);
+        ASSERT_EQ(lines.size(), 2u) << writer;
+        EXPECT_EQ(lines[0].size(), 96u);
+        const std::string lead = writer.empty() ? "" : writer + ": ";
+        EXPECT_EQ(lines[0] + lines[1].substr(lead.size()), text);
+    }
+    // Characters, not bytes: an accented name is never cut in two.
+    const auto lines = CChatBar::mSplitLine(std::string(95, 'a') + "\xC3\xA9\xC3\xA9", "");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "\xC3\xA9");
+}
+
+TEST_F(OnlineWindowsTest, TheFifthLineBringsItselfIntoView)
+{
+    CChatBar bar(m_session, m_gui, &m_main);
+    ASSERT_TRUE(bar.mCreate());
+    for (int i = 1; i <= 4; ++i)
+        bar.mAddLine("line " + std::to_string(i));
+    EXPECT_EQ(bar.mGetCurSel(CChatBar::IDC_LINES), -1);
+    bar.mAddLine("line 5");
+    EXPECT_EQ(bar.mGetCurSel(CChatBar::IDC_LINES), 4);
+}
+
+TEST_F(OnlineWindowsTest, SendingWhileNotConnectedAddsAndSendsNothing)
+{
+    CChatBar bar(m_session, m_gui, &m_main);
+    ASSERT_TRUE(bar.mCreate());
+    int sent = 0;
+    m_session.mSetSendObserver([&](std::span<const std::uint8_t>) { ++sent; });
+    bar.mUserType(CChatBar::IDC_TEXT, "Hello");
+    bar.mUserClick(CChatBar::IDC_SEND);
+    EXPECT_EQ(bar.mItemCount(CChatBar::IDC_LINES), 0);
+    EXPECT_EQ(sent, 0);
+
+    m_session.m_connected = true;
+    m_session.m_myName = "Ann";
+    bar.mUserClick(CChatBar::IDC_SEND);
+    EXPECT_EQ(mLines(bar), std::vector<std::string>{"Ann: Hello"});
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(bar.mGetDlgItemText(CChatBar::IDC_TEXT), "");
+}
+
+TEST_F(OnlineWindowsTest, TheChatBarFollowsTheMainWindow)
+{
+    CChatBar bar(m_session, m_gui, &m_main);
+    ASSERT_TRUE(bar.mCreate());
+    m_gui.m_WinPos_x = 300;
+    m_gui.m_WinPos_y = 20;
+    m_gui.m_WinSize_cy = 700;
+    bar.mPlaceUnderTable();
+    EXPECT_EQ(bar.mWindowRect(), TRect::mFromSize(301, 20 + 700 - 86, 592, 85));
+}
+
+// ---- The waiting window ----
+
+TEST_F(OnlineWindowsTest, TheWaitingWindowsButtonCancelsOnlyARequestAwaitingApproval)
+{
+    int cancelled = 0;
+    int disconnected = 0;
+    CWaitingForPlayersDlg waiting(m_gui, &m_main, [&] { ++cancelled; }, [&] { ++disconnected; });
+    ASSERT_TRUE(waiting.mCreate());
+    waiting.mSetText("Waiting for Request Approval", true);
+    EXPECT_EQ(waiting.mGetDlgItemText(IDCANCEL), "Cancel");
+    EXPECT_TRUE(waiting.mIsVisible());
+    const TRect r = waiting.mWindowRect();
+    EXPECT_EQ(r.right, 100 + 800 - 4);
+    EXPECT_EQ(r.bottom, 50 + 800 - 4);
+    waiting.mUserClick(IDCANCEL);
+    EXPECT_EQ(cancelled, 1);
+    waiting.mSetText("Waiting for Deal Number", false);
+    EXPECT_EQ(waiting.mGetDlgItemText(IDCANCEL), "Disconnect");
+    waiting.mUserClick(IDCANCEL);
+    EXPECT_EQ(disconnected, 1);
+    waiting.mHide();
+    EXPECT_FALSE(waiting.mIsVisible());
+}
+
+// ---- The connect dialog ----
+
+struct TFieldCase {
+    const char* m_name;
+    const char* m_address;
+    const char* m_port;
+    const char* m_message;
+};
+
+TEST_F(OnlineWindowsTest, OKNamesTheFieldThatIsWrong)
+{
+    const std::vector<TFieldCase> cases = {
+        {"", "127.0.0.1", "2302", "Please enter a Player Name of 1 to 63 characters."},
+        {"Ann", "", "2302", "Please enter the IP Address of the computer that hosts the table."},
+        {"Ann", "127.0.0.1", "0", "Please enter a Port between 1 and 65535."},
+        {"Ann", "127.0.0.1", "70000", "Please enter a Port between 1 and 65535."},
+        {"Ann", "127.0.0.1", "23o2", "Please enter a Port between 1 and 65535."},
+    };
+    for (const TFieldCase& c : cases) {
+        m_ui.mClearMessageBoxes();
+        COnlineConnectDlg dlg(m_session, m_store, &m_main);
+        m_ui.mScriptDialog(COnlineConnectDlg::IDD, [&](CDialogBase& d) {
+            d.mUserType(COnlineConnectDlg::IDC_NAME, c.m_name);
+            d.mUserType(COnlineConnectDlg::IDC_ADDRESS, c.m_address);
+            d.mUserType(COnlineConnectDlg::IDC_PORT, c.m_port);
+            d.mUserClick(IDOK);
+            EXPECT_FALSE(d.mIsEnded()) << c.m_message;
+            d.mUserClick(IDCANCEL);
+        });
+        EXPECT_EQ(dlg.mDoModal(), IDCANCEL);
+        EXPECT_EQ(mMessages(), std::vector<std::string>{c.m_message});
+        EXPECT_FALSE(m_session.m_connected);
+    }
+}
+
+TEST_F(OnlineWindowsTest, HostingNeedsNoAddressAndOffersPracticeMode)
+{
+    // A port free on this computer.
+    int port = 0;
+    {
+        COnlineSession probe(m_game, m_gui);
+        ASSERT_TRUE(probe.mHost("127.0.0.1", 0, "Probe", ""));
+        port = probe.mPort();
+    }
+    COnlineConnectDlg dlg(m_session, m_store, &m_main);
+    m_ui.mScriptDialog(COnlineConnectDlg::IDD, [&](CDialogBase& d) {
+        EXPECT_EQ(d.mWindowText(), "Online Tolvane Connect");
+        EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_PORT), "2302");
+        EXPECT_EQ(d.mItemText(COnlineConnectDlg::IDC_ADAPTER, 0), "All network interfaces");
+        EXPECT_FALSE(d.mIsControlEnabled(COnlineConnectDlg::IDC_PRACTICE));
+        d.mUserType(COnlineConnectDlg::IDC_ADDRESS, "10.0.0.7");
+        d.mUserClick(COnlineConnectDlg::IDC_HOST);
+        EXPECT_TRUE(d.mIsControlEnabled(COnlineConnectDlg::IDC_PRACTICE));
+        EXPECT_FALSE(d.mIsControlEnabled(COnlineConnectDlg::IDC_ADDRESS));
+        EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_ADDRESS), "");
+        EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_ADDRESS_LABEL), "");
+        d.mUserClick(COnlineConnectDlg::IDC_PRACTICE);
+        d.mUserClick(COnlineConnectDlg::IDC_HOST);
+        EXPECT_EQ(d.mIsDlgButtonChecked(COnlineConnectDlg::IDC_PRACTICE), 0);
+        EXPECT_FALSE(d.mIsControlEnabled(COnlineConnectDlg::IDC_PRACTICE));
+        EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_ADDRESS_LABEL), "IP Address:");
+        d.mUserClick(COnlineConnectDlg::IDC_HOST);
+        d.mUserType(COnlineConnectDlg::IDC_NAME, "Hal");
+        d.mUserType(COnlineConnectDlg::IDC_TABLE, "Friday club");
+        d.mUserType(COnlineConnectDlg::IDC_PORT, std::to_string(port));
+        d.mUserClick(IDOK);
+    });
+    ASSERT_EQ(dlg.mDoModal(), IDOK) << (mMessages().empty() ? "" : mMessages().back());
+    EXPECT_TRUE(m_session.m_connected);
+    EXPECT_TRUE(m_session.m_isHost);
+    EXPECT_EQ(m_session.m_tableName, "Friday club");
+
+    // A guest joins by address and port, waiting on the dialog's timer.
+    COnlineSession guest(m_game, m_gui);
+    COnlineConnectDlg join(guest, m_store, &m_main);
+    m_ui.mScriptDialog(COnlineConnectDlg::IDD, [&](CDialogBase& d) {
+        // The last name, table and port come back.
+        EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_NAME), "Hal");
+        EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_TABLE), "Friday club");
+        EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_PORT), std::to_string(port));
+        d.mUserType(COnlineConnectDlg::IDC_NAME, "Ann");
+        d.mUserType(COnlineConnectDlg::IDC_ADDRESS, "127.0.0.1");
+        d.mUserClick(IDOK);
+        for (int i = 0; i < 5000 && !d.mIsEnded(); ++i) {
+            m_session.mPump();
+            m_ui.mLoop().mAdvance(100);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    ASSERT_EQ(join.mDoModal(), IDOK) << (mMessages().empty() ? "" : mMessages().back());
+    EXPECT_TRUE(guest.m_connected);
+    EXPECT_EQ(guest.m_tableName, "Friday club");
+
+    EXPECT_TRUE(COnlineConnectDlg::mIsPrivateAddress("192.168.1.20"));
+    EXPECT_TRUE(COnlineConnectDlg::mIsPrivateAddress("172.20.0.1"));
+    EXPECT_FALSE(COnlineConnectDlg::mIsPrivateAddress("172.32.0.1"));
+    EXPECT_FALSE(COnlineConnectDlg::mIsPrivateAddress("8.8.8.8"));
+}
+
+} // namespace

@@ -104,9 +104,10 @@ void CChatBar::mPlaceUnderTable()
 {
     mMoveWindow(TRect::mFromSize(m_gui.m_WinPos_x + 1, m_gui.m_WinPos_y + m_gui.m_WinSize_cy - 86, kBarWidth,
                                  kBarHeight));
-    const TRect client = mClientRect();
-    const int width = client.mWidth() > 0 ? client.mWidth() : kBarWidth;
-    const int height = client.mHeight() > 0 ? client.mHeight() : kBarHeight;
+    // Laid out for the bar's own size (the window system may report the
+    // new size later).
+    const int width = kBarWidth;
+    const int height = kBarHeight;
     mMoveControl(IDC_LINES, TRect::mFromSize(1, 1, width - 4, kListHeight));
     mMoveControl(IDC_TEXT, TRect::mFromSize(1, kListHeight + 2, kEditWidth, height - kListHeight - 5));
     mMoveControl(IDC_SEND,

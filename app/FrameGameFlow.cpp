@@ -423,7 +423,9 @@ void CMainFrame::OnShowCurrentPlayer()
 void CMainFrame::mUpdateShowHands(CCmdUI& ui, bool north, bool east)
 {
     const CTolvane15Doc& doc = mDoc();
-    const bool enabled = InShowPhases(doc.m_phase);
+    // An online table shows the hands only where its host allows analysis.
+    const bool forbidden = doc.mIsOnlineConnected() && doc.m_pGuiSettings->m_analysisDisabled;
+    const bool enabled = !forbidden && InShowPhases(doc.m_phase);
     ui.mEnable(enabled);
     const auto& shown = doc.m_pGuiSettings->m_handShown;
     ui.mSetCheck(enabled && shown[NORTH] == north && shown[SOUTH] == north && shown[EAST] == east

@@ -337,7 +337,8 @@ void CMainFrame::OnUpdateReview(CCmdUI& ui)
 {
     const CTolvane15Doc& doc = mDoc();
     const int phase = doc.m_phase;
-    ui.mEnable(phase >= START_OF_CARDPLAY && phase <= END_OF_CARDPLAY && !doc.mAllSeatsComputer());
+    const bool forbidden = doc.mIsOnlineConnected() && doc.m_pGuiSettings->m_analysisDisabled;
+    ui.mEnable(!forbidden && phase >= START_OF_CARDPLAY && phase <= END_OF_CARDPLAY && !doc.mAllSeatsComputer());
 }
 
 void CMainFrame::OnCommentary()

@@ -6,6 +6,7 @@
 #include "app/AuctionDlg.h"
 #include "app/ChatBar.h"
 #include "app/CommandIds.h"
+#include "app/DealNumberDlg.h"
 #include "app/OnlineConnectDlg.h"
 #include "app/WaitingForPlayersDlg.h"
 #include "display/TableDisplay.h"
@@ -46,6 +47,14 @@ protected:
         ASSERT_TRUE(mDoc().mIsOnlineConnected());
     }
 
+    // The host deals by old-style numbers: its Deal Number dialog keeps
+    // the next one.
+    void mKeepDealNumbers()
+    {
+        for (int deal = 0; deal < 2; ++deal)
+            m_ui.mScriptDialog(CDealNumberDlg::IDD, [](CDialogBase& d) { d.mUserClick(IDOK); });
+    }
+
     // A click in the middle of a lobby button.
     void mClickLobby(int code)
     {
@@ -79,6 +88,7 @@ TEST_F(OnlineFrameTest, AHostAloneTakesASeatStartsTheGameAndPlaysTheFirstDeal)
     EXPECT_EQ(mFrame().m_pChatBar->mItemText(CChatBar::IDC_LINES, 0), "Hal is now sitting South.");
     mClickLobby(5);
     EXPECT_TRUE(session.m_seatReady[SOUTH]);
+    mKeepDealNumbers();
     mClickLobby(6);
     EXPECT_EQ(session.m_phase, ONLINE_PLAYING);
     ASSERT_TRUE(mAdvanceUntil([&] { return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow(); }));
@@ -103,6 +113,39 @@ TEST_F(OnlineFrameTest, AHostAloneTakesASeatStartsTheGameAndPlaysTheFirstDeal)
     EXPECT_EQ(game.m_gameKind, 0);
     EXPECT_EQ(gui.m_rotation, 1);
     EXPECT_EQ(gui.m_CardFaces, 2);
+}
+
+// With a person declaring North, South is dummy: the commands that ask the
+// others wait for the declarer, and the host's room settings decide the
+// showing of hands and the reviews.
+TEST_F(OnlineFrameTest, TheUserAsDummyAndTheHostsAnalysisChoiceDisableCommands)
+{
+    mHost();
+    COnlineSession& session = *mDoc().m_pOnlineSession;
+    mClickLobby(SOUTH);
+    mClickLobby(5);
+    session.m_playerNames[2] = "Ann";
+    ASSERT_TRUE(session.mTakeSeat(2, "Ann", "none,", NORTH));
+    session.m_seatReady[NORTH] = true;
+    mKeepDealNumbers();
+    mClickLobby(6);
+    ASSERT_TRUE(mAdvanceUntil([&] { return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow(); }));
+    CTolvane15Doc& doc = mDoc();
+    mFrame().mDestroyBiddingBox();
+    doc.m_command.m_contract = TContract{NORTH, test::CallFromText("4S"), 0};
+    doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
+    doc.mRunCommand(true);
+    ASSERT_EQ(doc.m_phase, START_OF_CARDPLAY);
+    EXPECT_TRUE(session.mIsHumanDummy(SOUTH));
+    for (int id : {NCmd::TakeBack, NCmd::Hint, NCmd::Claim, NCmd::NextDeal})
+        EXPECT_FALSE(mFrame().mIsCommandEnabled(id)) << id;
+    EXPECT_TRUE(mFrame().mIsCommandEnabled(NCmd::ShowAll));
+    EXPECT_TRUE(mFrame().mIsCommandEnabled(NCmd::ReviewBidding));
+    doc.m_pGuiSettings->m_analysisDisabled = true;
+    for (int id : {NCmd::ShowAll, NCmd::ShowEastWest, NCmd::ShowNorthSouth, NCmd::ReviewBidding, NCmd::ReviewPlay})
+        EXPECT_FALSE(mFrame().mIsCommandEnabled(id)) << id;
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    EXPECT_FALSE(doc.m_pGuiSettings->m_analysisDisabled);
 }
 
 } // namespace

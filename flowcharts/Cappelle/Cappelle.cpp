@@ -33,8 +33,8 @@ void CCappelleSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
     if (m_callCodeBack2 != MC_CAPPELLETTI || IsBid(m_callBack1))
         return;
     // Partner's major and a minor is passed at any strength without three
-    // cards in the major; of his majors the cheapest is chosen with two
-    // cards at most in each.
+    // cards in the major; of his majors one is chosen at any strength below
+    // 13 HCP with two cards at most in each.
     const TCall partner = m_callBack2;
     CMeaningBuilder shortSupport;
     if (call == PASS && (partner == TWO_HEARTS || partner == TWO_SPADES)) {

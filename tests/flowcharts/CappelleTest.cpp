@@ -94,8 +94,8 @@ TEST_P(CappelleReading, ShowsWhatTheCallHolds)
 
 // clang-format off
 const TReadingCase kResponses[] = {
-    // Weak, or short in partner's major (his major and a minor); the
-    // cheaper major also on two doubletons.
+    // Weak, or short in partner's major (his major and a minor); a major
+    // also on two doubletons.
     {"PassIsWeak", "1NT 2H:35 P", "P", 36, 0, {"TP 0-9", "H 0-2"}},
     {"PassOverTheirBidStatesNothing", "1NT 2D:35 2H", "P", 36, 0},
     {"PuppetAfterTwoClubs", "1NT 2C:35 P", "2D", 36, 9},

@@ -161,8 +161,8 @@ const TAgreementCase kInvertedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Inverted, ChartAgreement, testing::ValuesIn(kInvertedCases), test::AgreementCaseName);
 
 // After partner's Cappelletti overcall: his major and a minor passed at any
-// strength without three cards in the major; of his majors the cheaper
-// with two cards at most in each.
+// strength without three cards in the major; of his majors one with two
+// cards at most in each.
 const TSlots kCappelletti = test::With(kSayc, {{"DEFENSE_TO_1NT", "CAPPELLETTI"}});
 
 // clang-format off

@@ -8,7 +8,6 @@
 #include "practice/PracticeDatabase.h"
 #include "settings/NextRandom.h"
 
-#include <climits>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -161,12 +160,8 @@ void CConventionsPracticeDlg::OnGenerate()
                    IDC_AS_SEQUENCES, IDC_BID_TO_COMPLETION})
         mEnableControl(id, false);
 
-    int seed = m_startingSeed;
-    if (seed < 0)
-        seed = seed == INT_MIN ? INT_MAX : -seed;
-    if (seed == 0)
-        seed = 1;
-    m_generator = std::make_unique<CDealGenerator>(m_database->mGetDealSpecs(), seed,
+    m_generator = std::make_unique<CDealGenerator>(m_database->mGetDealSpecs(),
+                                                   CDealGenerator::mNormaliseSeed(m_startingSeed),
                                                    static_cast<short>(m_dealsPerConvention), game.m_profiles,
                                                    m_database->mGetHardDealSpecs());
 

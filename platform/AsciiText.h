@@ -17,4 +17,9 @@ bool mEqualIgnoringAsciiCase(std::string_view a, std::string_view b);
 // int.
 std::optional<int> mParseDecimalInt(std::string_view text);
 
+// The same number at the start of a text, whatever follows it (blanks
+// before it allowed); none when the text does not start with one or it lies
+// outside int.
+std::optional<int> mParseLeadingDecimalInt(std::string_view text);
+
 } // namespace CUt

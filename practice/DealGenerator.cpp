@@ -172,6 +172,13 @@ void CDealGenerator::mTestCandidate()
     m_seed = m_seed == INT_MAX ? 1 : m_seed + 1;
 }
 
+int CDealGenerator::mNormaliseSeed(int seed)
+{
+    if (seed < 0)
+        seed = seed == INT_MIN ? INT_MAX : -seed;
+    return seed == 0 ? 1 : seed;
+}
+
 void CDealGenerator::mDealSeed(CTableSupervisor& table)
 {
     Send(table, CV_SKIP_TO_NEXT_DEAL);

@@ -63,6 +63,9 @@ public:
     // The private table every generator bids its candidates on: deals given
     // by number, no scoring, computer seats only, never rotated.
     static CTableSupervisor& mGetTable();
+    // The seed a user's number starts from: its absolute value (2147483647
+    // for -2147483648, which has none), and 1 for 0.
+    static int mNormaliseSeed(int seed);
     // Keys in order of type, then near miss, then hard deal (false first).
     static bool mKeyLess(const TDealKey& a, const TDealKey& b);
 

@@ -282,13 +282,15 @@ void CMainFrame::OnAdvanceToNextDeal()
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
     if (!game.mIsConventionPractice() || !doc.m_pTableSupervisor) {
-        // Ordinary play deals from the deal source; the other kinds of game
-        // deal through dialogs, files and sessions not part of this program
-        // yet.
+        // Ordinary play deals from the deal source, generated deals from the
+        // practice-deal list; the other kinds of game deal through dialogs,
+        // files and sessions not part of this program yet.
         const bool ordinary = doc.m_pTableSupervisor && (game.mIsNormalGame() || game.mIsOnlineGame()) &&
                               game.m_dealSourceType != CGameSettings::kListedDeals;
         if (ordinary)
             mAdvanceOrdinaryGame();
+        else if (mPlaysGeneratedDeals())
+            mAdvanceGeneratedDeal();
         else
             mOtherGameDealStandIn();
         return;
@@ -338,7 +340,7 @@ void CMainFrame::OnAdvanceToNextDeal()
 
 void CMainFrame::mOtherGameDealStandIn()
 {
-    // STAND-IN for dealing generated and saved deals, matches, tournaments
+    // STAND-IN for dealing saved deals, matches, tournaments
     // and online play until their dialogs, files and sessions are built:
     // back to the opening screen.
     mPostCommand(NCmd::EndGame);

@@ -136,6 +136,7 @@ void CMainFrame::mRegisterCommands()
     mCommand(NCmd::StartConventionPractice, [this] { OnStartConventionPractice(); },
              [this](CCmdUI& ui) { OnUpdateGameStart(ui); });
     mCommand(NCmd::PlayVizozu, [this] { OnPlayVizozu(); }, [this](CCmdUI& ui) { OnUpdateGameStart(ui); });
+    mCommand(NCmd::GeneratedDeals, [this] { OnGeneratedDeals(); }, [this](CCmdUI& ui) { OnUpdateGameStart(ui); });
     mCommand(NCmd::ReplayDeal, [this] { OnReplayDeal(); }, nullptr);
     mCommand(NCmd::Autoplay, [this] { OnAutoplay(); }, [this](CCmdUI& ui) { OnUpdateAutoplay(ui); });
     mCommand(NCmd::DealComplete, [this] { OnDealComplete(); }, nullptr);

@@ -252,9 +252,24 @@ private:
     // user cancelled.
     bool mDealEnteredHands(bool fourDealGame);
     // STAND-IN for the next deal of the games whose deal dialogs, files and
-    // sessions are not built (generated and saved deals, matches,
-    // tournaments, online play): back to the opening screen.
+    // sessions are not built (saved deals, matches, tournaments, online
+    // play): back to the opening screen.
     void mOtherGameDealStandIn();
+    // 32827 "Deal &Generator...": the deal generator, then the table plays
+    // its deals (game kind 2); Exit goes back to the opening screen.
+    void OnGeneratedDeals();
+    // The practice-deal list emptied and filled from a generated-deal file
+    // the user chooses; false when none was chosen, it could not be opened
+    // ("Error opening file!") or it gave no deal.
+    bool mReadGeneratedDeals();
+    // The table plays the practice-deal list as generated deals: the deal
+    // generator's game (kind 2), or ordinary play (kind 3) from a
+    // generated-deal file.
+    bool mPlaysGeneratedDeals() const;
+    // The next deal of the list, from its end; at its end "No more generated
+    // deals!" and the opening screen. Ordinary play first fills an empty
+    // list from a file.
+    void mAdvanceGeneratedDeal();
     // 32771 "Play Vizozu": an ordinary game at the table, and its first deal.
     void OnPlayVizozu();
     // 32771, 32830: only before a game is set up.

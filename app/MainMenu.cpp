@@ -35,6 +35,7 @@ std::vector<TMenuItem> CMainMenu::mMenu()
     return {
         TMenuItem::mPopup("&File", {Item("&Play Vizozu", PlayVizozu),
                                     Item("&Convention Practice...", StartConventionPractice),
+                                    Item("Deal &Generator...", GeneratedDeals),
                                     Item("Pla&y Online...", PlayOnline), Separator(),
                                     Item("P&rint...", FilePrint), Item("Print D&irect", FilePrintDirect),
                                     Item("Print Pr&eview", FilePrintPreview), Item("Print Setup...", PrintSetup),

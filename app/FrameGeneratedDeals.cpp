@@ -1,0 +1,127 @@
+// The main frame's generated deals: the deal generator (32827) and the play
+// of its deals, and of the deals of a generated-deal file, through the
+// next-deal command (32783).
+
+#include "app/CommandIds.h"
+#include "app/DealGeneratorDlg.h"
+#include "app/MainFrame.h"
+#include "app/TolvaneDoc.h"
+#include "app/TolvaneFileDialog.h"
+#include "deals/GeneratedDealsFile.h"
+#include "platform/StringTable.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+constexpr int kNoMoreGeneratedDealsId = 7011; // "No more generated deals!"
+constexpr const char* kCannotOpen = "Error opening file!";
+constexpr const char* kFilter = "Generated Deals (*.dgf)|*.dgf|All Files (*.*)|*.*||";
+constexpr int kGeneratedDealsKind = 2;
+constexpr int kRawScoring = 4;
+
+} // namespace
+
+void CMainFrame::OnGeneratedDeals()
+{
+    CTolvane15Doc& doc = mDoc();
+    CGameSettings& game = *doc.m_pGameSettings;
+    CGuiSettings& gui = *doc.m_pGuiSettings;
+    game.m_gameKind = CGameSettings::kGeneratedDeals;
+    CDealGeneratorDlg dialog(doc, this, *m_practiceClock);
+    if (dialog.mDoModal() != IDOK) {
+        mPostCommand(NCmd::EndGame);
+        return;
+    }
+    // The end of the game puts these settings back.
+    game.mSaveToRegistry();
+    gui.mSaveToRegistry();
+    game.m_dealSourceType = CGameSettings::kListedDeals;
+    game.m_dealSource.m_kind = 1;
+    game.m_newStyleDealNumbers = false;
+    game.m_scoringKind = kRawScoring;
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        gui.m_handShown[seat] = game.m_PlayerType[seat];
+    game.m_PreferredDealer = 0;
+    game.m_PreferredBestHand = 0;
+    game.m_onlineSimulation = false;
+    if (!doc.mCreateTableSupervisor()) {
+        mPostCommand(NCmd::EndGame);
+        return;
+    }
+    game.m_mode = 2;
+    gui.m_repaintAll = true;
+    doc.SetModifiedFlag(true);
+    mPostCommand(NCmd::AdvanceToNextDeal);
+}
+
+bool CMainFrame::mReadGeneratedDeals()
+{
+    std::vector<CPracticeDeal>& deals = mDoc().m_practiceDeals;
+    deals.clear();
+    CTolvaneFileDialog dialog(kGeneratedDealsKind, true, "dgf", "", NFileDialog::FileMustExist, kFilter, this);
+    if (dialog.mDoModal() != IDOK)
+        return false;
+    if (NGeneratedDeals::mRead(dialog.mGetPathName(), deals) != 0) {
+        CUi::mAppMessageBox(kCannotOpen, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    return !deals.empty();
+}
+
+bool CMainFrame::mPlaysGeneratedDeals() const
+{
+    const CGameSettings& game = *mDoc().m_pGameSettings;
+    return mDoc().m_pTableSupervisor && game.m_dealSourceType == CGameSettings::kListedDeals &&
+           (game.m_gameKind == CGameSettings::kGeneratedDeals || game.m_gameKind == CGameSettings::kNormalGame);
+}
+
+void CMainFrame::mAdvanceGeneratedDeal()
+{
+    CTolvane15Doc& doc = mDoc();
+    const CGameSettings& game = *doc.m_pGameSettings;
+    doc.m_pGuiSettings->mOnNewDeal();
+    if (doc.m_phase != READY_FOR_ANY_DEAL && doc.m_phase != READY_FOR_SPECIFIED_DEAL) {
+        doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
+        doc.mRunCommand(true);
+    }
+    if (doc.m_phase == READY_FOR_ANY_DEAL) {
+        doc.m_command.m_verb = CV_NEXT_DEAL_NORMAL;
+        doc.mRunCommand(true);
+    }
+
+    std::vector<CPracticeDeal>& set = doc.m_practiceDeals;
+    auto endOfSet = [this] {
+        m_newSetPending = true;
+        CUi::mMessageBox(CUt::mLoadString(kNoMoreGeneratedDealsId));
+        mPostCommand(NCmd::EndGame);
+    };
+    if (set.empty() && game.m_gameKind == CGameSettings::kGeneratedDeals) {
+        endOfSet();
+        return;
+    }
+    // Ordinary play from generated deals reads a file at the start of each
+    // set.
+    if (set.empty() && m_newSetPending) {
+        m_newSetPending = false;
+        if (!mReadGeneratedDeals()) {
+            m_newSetPending = true;
+            mPostCommand(NCmd::EndGame);
+            return;
+        }
+    }
+    if (set.empty()) {
+        endOfSet();
+        return;
+    }
+
+    // The list is played from its end.
+    const int number = set.back().m_dealNumber;
+    set.pop_back();
+    doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
+    doc.mRunCommand(false);
+    doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+    doc.m_command.m_oldDealNumber = number;
+    doc.m_command.m_newDealNumber = CVectorOfDigits(0);
+    doc.mRunCommand(true);
+    mStartBidding();
+}

@@ -1,0 +1,350 @@
+// The deal generator dialog and the play of its deals, headless with a fake
+// clock: what a run is asked for, the refusals before a run, Stop, the
+// counters, the profile buttons over the open dialog, and the table playing
+// the deals found (or those of a generated-deal file) in order.
+
+#include "app/CommandIds.h"
+#include "app/DealGeneratorDlg.h"
+#include "app/MainMenu.h"
+#include "display/StartBiddingDlg.h"
+#include "deals/GeneratedDealsFile.h"
+#include "settings/editors/ConventionCardDlg.h"
+#include "tests/app/DravFixture.h"
+#include "tests/support/FakeClock.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+
+namespace {
+
+using Dlg = CDealGeneratorDlg;
+
+constexpr const char* kEmptySpecs = "The deal specifications are empty! Try again!";
+constexpr const char* kNoMoreDeals = "No more generated deals!";
+
+int MinLength(TPlayer seat, TSuit suit) { return Dlg::IDC_MIN_LENGTH + suit + 4 * seat; }
+
+class DealGeneratorDlgTest : public test::CDravTest {
+protected:
+    void SetUp() override
+    {
+        mNotFirstRun();
+        mStart();
+        ASSERT_TRUE(m_started);
+        mFrame().mSetPracticeClock(m_fakeClock);
+    }
+
+    // Opens the generator with 32827 and runs the script in it; the dialog
+    // is left with Exit unless the script ended it.
+    void mWithGenerator(std::function<void(Dlg&)> script)
+    {
+        m_ui.mScriptDialog(Dlg::IDD, [script](CDialogBase& dialog) {
+            script(dynamic_cast<Dlg&>(dialog));
+            if (!dialog.mIsEnded())
+                dialog.mUserClick(IDCANCEL);
+        });
+        ASSERT_TRUE(mFrame().mUserCommand(NCmd::GeneratedDeals));
+        m_ui.mLoop().mPump();
+    }
+
+    // Run pressed and every slice run until the run ends by itself.
+    void mRun(Dlg& dialog)
+    {
+        dialog.mUserClick(Dlg::IDC_RUN);
+        m_ui.mLoop().mPump();
+    }
+    // Run pressed, one slice of the run, then Stop.
+    void mRunOneSliceAndStop(Dlg& dialog)
+    {
+        dialog.mUserClick(Dlg::IDC_RUN);
+        m_ui.mLoop().mPost([&dialog] { dialog.mUserClick(Dlg::IDC_RUN); });
+        m_ui.mLoop().mPump();
+    }
+
+    std::vector<int> mListedNumbers(const Dlg& dialog) const
+    {
+        std::vector<int> numbers;
+        for (int i = 0; i < dialog.mItemCount(Dlg::IDC_DEAL_LIST); ++i)
+            numbers.push_back(std::stoi(dialog.mItemText(Dlg::IDC_DEAL_LIST, i)));
+        return numbers;
+    }
+    std::vector<int> mDocumentNumbers()
+    {
+        std::vector<int> numbers;
+        for (const CPracticeDeal& deal : mDoc().m_practiceDeals)
+            numbers.push_back(deal.m_dealNumber);
+        return numbers;
+    }
+
+    // The Start Bidding dialog of every deal: bid for the contract.
+    void mBidEachDeal(int deals)
+    {
+        for (int i = 0; i < deals; ++i)
+            m_ui.mScriptDialog(CStartBiddingDlg::IDD,
+                               [](CDialogBase& dialog) { dialog.mUserClick(CStartBiddingDlg::IDC_BID); });
+    }
+
+    // Each clock reading moves the time on, so that every slice ends.
+    test::CFakeClock m_fakeClock{0, 30};
+};
+
+} // namespace
+
+TEST_F(DealGeneratorDlgTest, TheMenuOffersTheGeneratorOnlyBeforeAGame)
+{
+    const std::vector<int> shown = CMainMenu::mCommandsShown();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), NCmd::GeneratedDeals), shown.end());
+    EXPECT_TRUE(mFrame().mIsCommandEnabled(NCmd::GeneratedDeals));
+    mDoc().m_pGameSettings->m_mode = 2;
+    EXPECT_FALSE(mFrame().mIsCommandEnabled(NCmd::GeneratedDeals));
+}
+
+TEST_F(DealGeneratorDlgTest, TheSeedOfARunIsItsAbsoluteValueAndNeverZero)
+{
+    const struct {
+        const char* m_typed;
+        int m_seed;
+    } cases[] = {{"0", 1}, {"-5", 5}, {"-2147483648", INT_MAX}, {"17", 17}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_typed);
+        mWithGenerator([&](Dlg& dialog) {
+            dialog.mUserType(MinLength(NORTH, SPADES), "1");
+            dialog.mUserType(Dlg::IDC_DEALS_TO_FIND, "1");
+            dialog.mUserType(Dlg::IDC_SEED, c.m_typed);
+            mRun(dialog);
+            EXPECT_EQ(dialog.mRunSeed(), c.m_seed);
+            EXPECT_EQ(dialog.mItemCount(Dlg::IDC_DEAL_LIST), 1);
+        });
+    }
+}
+
+TEST_F(DealGeneratorDlgTest, TheFieldsGiveTheDealPatternsOfARun)
+{
+    mWithGenerator([&](Dlg& dialog) {
+        // Opening: nothing to save or play; all defaults ask nothing.
+        EXPECT_FALSE(dialog.mIsControlEnabled(Dlg::IDC_SAVE));
+        EXPECT_FALSE(dialog.mIsControlEnabled(Dlg::IDC_PLAY));
+        EXPECT_EQ(dialog.mGetDlgItemText(Dlg::IDC_DEALS_TO_FIND), "10");
+        mRun(dialog);
+        EXPECT_EQ(mMessageCount(kEmptySpecs), 1);
+        EXPECT_FALSE(dialog.mIsRunning());
+        EXPECT_TRUE(dialog.m_runState);
+        EXPECT_EQ(dialog.mItemCount(Dlg::IDC_DEAL_LIST), 0);
+
+        // North's spades 5-13, dealer North: one pattern, one constraint.
+        dialog.mUserType(MinLength(NORTH, SPADES), "5");
+        dialog.mUserSelect(Dlg::IDC_DEALER, NORTH);
+        dialog.mUserType(Dlg::IDC_DEALS_TO_FIND, "2");
+        mRun(dialog);
+        ASSERT_EQ(dialog.mSpecs().size(), 1u);
+        EXPECT_EQ(dialog.mSpecs().front().m_sequence.m_firstSeat, NORTH);
+        EXPECT_EQ(dialog.mSpecs().front().m_constraints.size(), 1u);
+        EXPECT_EQ(dialog.mItemCount(Dlg::IDC_DEAL_LIST), 2);
+        for (int number : mListedNumbers(dialog)) {
+            const CDeal deal(number);
+            EXPECT_GE(deal.mGetHand(NORTH).m_lengths[SPADES], 5);
+            EXPECT_EQ((number - 1) % 4, NORTH);
+        }
+        EXPECT_TRUE(dialog.mIsControlEnabled(Dlg::IDC_SAVE));
+        EXPECT_TRUE(dialog.mIsControlEnabled(Dlg::IDC_PLAY));
+
+        // Any dealer: four patterns, North to West, without calls.
+        dialog.mUserSelect(Dlg::IDC_DEALER, 4);
+        mRun(dialog);
+        ASSERT_EQ(dialog.mSpecs().size(), 4u);
+        for (TPlayer dealer = NORTH; dealer <= WEST; ++dealer) {
+            EXPECT_EQ(dialog.mSpecs()[static_cast<std::size_t>(dealer)].m_sequence.m_firstSeat, dealer);
+            EXPECT_TRUE(dialog.mSpecs()[static_cast<std::size_t>(dealer)].m_sequence.m_calls.empty());
+        }
+    });
+}
+
+TEST_F(DealGeneratorDlgTest, AuctionsNeedADealerAndAskBeforeSlowProfiles)
+{
+    mDoc().m_pGameSettings->m_profiles[EAST_WEST].m_levels.m_biddingLevel = 2;
+    mWithGenerator([&](Dlg& dialog) {
+        dialog.mUserClick(Dlg::IDC_SET_AUCTION);
+        EXPECT_EQ(mMessageCount("Please select a dealer before entering an auction sequence!"), 1);
+
+        // A change of dealer empties the auction.
+        dialog.mUserSelect(Dlg::IDC_DEALER, NORTH);
+        dialog.m_fields.m_auction = test::AuctionFromText("1NT P P P");
+        dialog.mUserSelect(Dlg::IDC_DEALER, EAST);
+        EXPECT_TRUE(dialog.mAuction().empty());
+
+        // Yes (change the profiles) generates nothing; No runs.
+        dialog.m_fields.m_auction = test::AuctionFromText("P P P P");
+        m_ui.mAnswerMessageBox(IDYES);
+        mRun(dialog);
+        ASSERT_FALSE(m_ui.mMessageBoxes().empty());
+        EXPECT_EQ(m_ui.mMessageBoxes().back().m_request.m_text.rfind("Warning: At least in one of N/S", 0), 0u);
+        EXPECT_EQ(m_ui.mMessageBoxes().back().m_request.m_flags, unsigned(MB_YESNO | MB_ICONQUESTION));
+        EXPECT_EQ(dialog.mItemCount(Dlg::IDC_DEAL_LIST), 0);
+        EXPECT_TRUE(dialog.m_runState);
+        dialog.mUserType(Dlg::IDC_DEALS_TO_FIND, "1");
+        m_ui.mAnswerMessageBox(IDNO);
+        mRun(dialog);
+        EXPECT_EQ(dialog.mItemCount(Dlg::IDC_DEAL_LIST), 1);
+    });
+}
+
+TEST_F(DealGeneratorDlgTest, DealsToFindOutsideOneToFiveHundredAreRefused)
+{
+    for (const char* typed : {"0", "501"}) {
+        SCOPED_TRACE(typed);
+        m_ui.mClearMessageBoxes();
+        mWithGenerator([&](Dlg& dialog) {
+            dialog.mUserType(MinLength(SOUTH, HEARTS), "2");
+            dialog.mUserType(Dlg::IDC_DEALS_TO_FIND, typed);
+            mRun(dialog);
+            EXPECT_EQ(mMessageCount("Please enter an integer between 1 and 500."), 1);
+            EXPECT_FALSE(dialog.mIsRunning());
+            EXPECT_TRUE(dialog.m_runState);
+            EXPECT_EQ(dialog.mGetDlgItemText(Dlg::IDC_RUN), "&Run");
+        });
+    }
+}
+
+TEST_F(DealGeneratorDlgTest, StopKeepsTheDealsFoundLastFoundFirst)
+{
+    mWithGenerator([&](Dlg& dialog) {
+        // Nearly every deal: North holds at most twelve spades.
+        dialog.mUserType(Dlg::IDC_MAX_LENGTH + SPADES, "12");
+        dialog.mUserType(Dlg::IDC_DEALS_TO_FIND, "500");
+        mRunOneSliceAndStop(dialog);
+        EXPECT_FALSE(dialog.mIsRunning());
+        EXPECT_EQ(dialog.mGetDlgItemText(Dlg::IDC_RUN), "Run");
+        const std::vector<int> listed = mListedNumbers(dialog);
+        ASSERT_GE(listed.size(), 1u);
+        ASSERT_LT(listed.size(), 500u);
+        EXPECT_EQ(mDocumentNumbers(), std::vector<int>(listed.rbegin(), listed.rend()));
+        EXPECT_TRUE(dialog.mIsControlEnabled(IDCANCEL));
+        EXPECT_TRUE(dialog.mIsControlEnabled(Dlg::IDC_SAVE));
+
+        // Clear All empties the list of the document and of the dialog.
+        dialog.mUserClick(Dlg::IDC_CLEAR_ALL);
+        EXPECT_TRUE(mDoc().m_practiceDeals.empty());
+        EXPECT_EQ(dialog.mItemCount(Dlg::IDC_DEAL_LIST), 0);
+        EXPECT_EQ(dialog.mGetDlgItemText(Dlg::IDC_MAX_LENGTH + SPADES), "13");
+        EXPECT_FALSE(dialog.mIsControlEnabled(Dlg::IDC_PLAY));
+    });
+}
+
+TEST_F(DealGeneratorDlgTest, TheCountersAreWrittenOnlyWhenTheSecondsOrTheDealsChange)
+{
+    mWithGenerator([&](Dlg& dialog) {
+        // North never holds all 37 points.
+        dialog.mUserType(Dlg::IDC_MIN_HIGH_CARD + NORTH, "37");
+        mRunOneSliceAndStop(dialog);
+        EXPECT_EQ(dialog.mGetDlgItemText(Dlg::IDC_TESTED), "0");
+        EXPECT_EQ(dialog.mGetDlgItemText(Dlg::IDC_TIMER), "00:00:00");
+    });
+    // A slice that passes a whole second writes them.
+    m_fakeClock = test::CFakeClock(0, 700);
+    mWithGenerator([&](Dlg& dialog) {
+        dialog.mUserType(Dlg::IDC_MIN_HIGH_CARD + NORTH, "37");
+        mRunOneSliceAndStop(dialog);
+        EXPECT_NE(dialog.mGetDlgItemText(Dlg::IDC_TESTED), "0");
+        EXPECT_NE(dialog.mGetDlgItemText(Dlg::IDC_TIMER), "00:00:00");
+        EXPECT_EQ(dialog.mGetDlgItemText(Dlg::IDC_VALID), "0");
+    });
+}
+
+TEST_F(DealGeneratorDlgTest, TheProfileButtonsOpenTheEditorsOverTheOpenGenerator)
+{
+    // The card is changed while the generator stays open; the next run
+    // bids with the new profile.
+    Dlg* generator = nullptr;
+    bool openOverGenerator = false;
+    m_ui.mScriptDialog(CConventionCardDlg::IDD, [&](CDialogBase& card) {
+        openOverGenerator = generator != nullptr && generator->mHasWindow() && !generator->mIsEnded();
+        card.mUserClick(IDCANCEL);
+    });
+    mWithGenerator([&](Dlg& dialog) {
+        generator = &dialog;
+        dialog.mUserClick(Dlg::IDC_NS_PROFILE);
+        m_ui.mLoop().mPump();
+        EXPECT_TRUE(openOverGenerator);
+        EXPECT_FALSE(dialog.mIsEnded());
+    });
+}
+
+TEST_F(DealGeneratorDlgTest, ExitGoesBackToTheOpeningScreen)
+{
+    mWithGenerator([](Dlg&) {});
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+    EXPECT_EQ(mDoc().m_pTableSupervisor, nullptr);
+}
+
+TEST_F(DealGeneratorDlgTest, PlayDealsTheDealsInTheOrderFoundThenGoesBack)
+{
+    CGameSettings& game = *mDoc().m_pGameSettings;
+    const int storedSource = game.m_dealSourceType;
+    const int storedScoring = game.m_scoringKind;
+    std::vector<int> found;
+    mBidEachDeal(2);
+    mWithGenerator([&](Dlg& dialog) {
+        dialog.mUserType(MinLength(SOUTH, CLUBS), "4");
+        dialog.mUserType(Dlg::IDC_DEALS_TO_FIND, "2");
+        mRun(dialog);
+        found = mListedNumbers(dialog);
+        dialog.mUserClick(Dlg::IDC_PLAY);
+    });
+    ASSERT_EQ(found.size(), 2u);
+    ASSERT_NE(mDoc().m_pTableSupervisor, nullptr);
+    EXPECT_EQ(game.m_gameKind, CGameSettings::kGeneratedDeals);
+    EXPECT_EQ(game.m_dealSourceType, CGameSettings::kListedDeals);
+    EXPECT_EQ(game.m_scoringKind, 4);
+    EXPECT_EQ(mTable().m_oldDealNumber, found[0]);
+    EXPECT_EQ(mDoc().m_practiceDeals.size(), 1u);
+
+    for (int next : {found[1], 0}) {
+        mDoc().m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
+        mDoc().mRunCommand(true);
+        mFrame().mPostCommand(NCmd::AdvanceToNextDeal);
+        m_ui.mLoop().mPump();
+        if (next != 0)
+            EXPECT_EQ(mTable().m_oldDealNumber, next);
+    }
+    EXPECT_EQ(mMessageCount(kNoMoreDeals), 1);
+    EXPECT_EQ(game.m_mode, 0);
+    EXPECT_EQ(game.m_dealSourceType, storedSource);
+    EXPECT_EQ(game.m_scoringKind, storedScoring);
+}
+
+TEST_F(DealGeneratorDlgTest, OrdinaryPlayFromGeneratedDealsReadsAFileForEachSet)
+{
+    const std::filesystem::path folder = mProgramDirectory() / "Generated Deals";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(NGeneratedDeals::mWrite(folder / "two.dgf", {NGeneratedDeals::mDeal(11), NGeneratedDeals::mDeal(22)}), 0);
+    std::ofstream(folder / "none.dgf", std::ios::binary) << "0\nabc\n";
+
+    CGameSettings& game = *mDoc().m_pGameSettings;
+    auto start = [&] {
+        game.m_gameKind = CGameSettings::kNormalGame;
+        game.m_dealSourceType = CGameSettings::kListedDeals;
+        game.m_mode = 2;
+        ASSERT_TRUE(mDoc().mCreateTableSupervisor());
+        mFrame().mPostCommand(NCmd::AdvanceToNextDeal);
+        m_ui.mLoop().mPump();
+    };
+    // No file chosen, or one without deals: the opening screen.
+    for (std::optional<std::string> answer : {std::optional<std::string>{}, std::optional<std::string>{(folder / "none.dgf").string()}}) {
+        m_ui.mAnswerFileDialog(answer);
+        start();
+        EXPECT_EQ(game.m_mode, 0);
+        EXPECT_EQ(mDoc().m_pTableSupervisor, nullptr);
+    }
+    ASSERT_GE(m_ui.mFileDialogs().size(), 1u);
+    EXPECT_EQ(std::filesystem::path(m_ui.mFileDialogs().back().m_initialFolder).filename(), "Generated Deals");
+
+    // A file of two deals, played from its last line.
+    m_ui.mAnswerFileDialog((folder / "two.dgf").string());
+    mBidEachDeal(1);
+    start();
+    ASSERT_NE(mDoc().m_pTableSupervisor, nullptr);
+    EXPECT_EQ(mTable().m_oldDealNumber, 22);
+}

@@ -112,7 +112,8 @@ TEST_F(FrameTest, TheBarsAreThoseOfTheMainWindow)
     for (int id : CMainMenu::mCommandsShown()) {
         const bool built = help.count(id) != 0 || id == NCmd::AppAbout || id == NCmd::AppExit || id == NCmd::Set1NTRange
                            || id == NCmd::LearnConventions || id == NCmd::PlayVizozu
-                           || id == NCmd::StartConventionPractice || id == NCmd::PlayOnline || id == NCmd::AnnounceHints
+                           || id == NCmd::StartConventionPractice || id == NCmd::PlayOnline || id == NCmd::GeneratedDeals
+                           || id == NCmd::AnnounceHints
                            || id == NCmd::AnnounceBids || id == NCmd::ResetToDefaults || id == NCmd::LoadOptions
                            || id == NCmd::SaveOptions || id == NCmd::AutosaveOptions
                            || (id >= NCmd::ColorOfCardBacks && id <= NCmd::ColorOfHighlights)

@@ -5,6 +5,7 @@
 #include "app/CommandIds.h"
 #include "app/Globals.h"
 #include "app/MainFrame.h"
+#include "app/SpecifiedAuctionDlg.h"
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneFileDialog.h"
 #include "deals/GeneratedDealsFile.h"
@@ -119,7 +120,7 @@ CDialogTemplate CDealGeneratorDlg::mBuildTemplate()
 
     const int dealerTop = kRowTop + kRowStep * 6 + 6;
     t.mStatic(IDC_STATIC, "Dealer").m_rect = Box(4, dealerTop + 2, 30, 9);
-    t.mComboBox(IDC_DEALER, {"North", "East", "South", "West", "Any"}).m_rect = Box(36, dealerTop, 60, 70);
+    t.mComboBox(IDC_DEALER, {"North", "East", "South", "West", "Any"}).m_rect = Box(36, dealerTop, 60, 13);
     t.mButton(IDC_SET_AUCTION, "Set &Auction", 0).m_rect = Box(104, dealerTop - 1, 60, kButtonHeight);
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
         t.mStatic(IDC_FIRST_SEAT_HEAD + seat, CUt::mLoadString(kSeatNameId + seat)).m_rect =
@@ -209,6 +210,11 @@ void CDealGeneratorDlg::OnPaint(CCanvas& canvas)
         if (label && symbol != nullptr)
             canvas.mDrawBitmap(*symbol, TPoint{label->left - 20, label->top + 3});
     }
+    // Any dealer has no auction.
+    if (m_fields.m_dealer != TDealGeneratorFields::kAnyDealer)
+        CAuctionDlg::mPaintAuctionGrid(*this, canvas, m_fields.m_auction, m_fields.m_dealer);
+    else
+        CAuctionDlg::mPaintAuctionGrid(*this, canvas, {}, NORTH);
 }
 
 void CDealGeneratorDlg::mPostToSelf(void (CDealGeneratorDlg::*handler)())
@@ -393,6 +399,11 @@ void CDealGeneratorDlg::OnSetAuction()
         CUi::mAppMessageBox(CUt::mLoadString(kDealerFirstId), MB_OK | MB_ICONEXCLAMATION, this);
         return;
     }
+    CSpecifiedAuctionDlg dialog(m_fields.m_dealer, this);
+    if (dialog.mDoModal() != IDOK)
+        return;
+    m_fields.m_auction = dialog.mCalls();
+    CAuctionDlg::mInvalidateAuctionGrid(*this);
 }
 
 void CDealGeneratorDlg::OnSave()

@@ -7,6 +7,7 @@
 //   1  North opens 1NT, East passes, South bids 2C with a four-card major
 //      and invitational values (8-9)
 
+#include "deals/DealGeneratorFields.h"
 #include "practice/DealGenerator.h"
 #include "tests/support/Notation.h"
 
@@ -70,6 +71,59 @@ void BM_PracticeDealSearch(benchmark::State& state)
     state.counters["deals/s"] = benchmark::Counter(found, benchmark::Counter::kIsRate);
 }
 
+
+// The deal generator dialog's searches: the time to 10 deals of a pattern
+// built from the dialog's fields, with the candidates and deals per second.
+//
+//   0  South 15-17 HCP (any dealer)
+//   1  North 5+ spades and 11-15 HCP, South 3+ spades and 6-10 HCP
+//   2  North 22+ HCP
+//   3  dealer North, "1NT P 2C P", North 15-17 HCP
+TDealGeneratorFields DialogFields(int which)
+{
+    TDealGeneratorFields fields;
+    fields.m_dealsToFind = 10;
+    switch (which) {
+    case 0: fields.m_seats[SOUTH].m_highCardPoints = {15, 17}; break;
+    case 1:
+        fields.m_seats[NORTH].m_suitLength[SPADES] = {5, 13};
+        fields.m_seats[NORTH].m_highCardPoints = {11, 15};
+        fields.m_seats[SOUTH].m_suitLength[SPADES] = {3, 13};
+        fields.m_seats[SOUTH].m_highCardPoints = {6, 10};
+        break;
+    case 2: fields.m_seats[NORTH].m_highCardPoints = {22, 37}; break;
+    default:
+        fields.m_dealer = NORTH;
+        fields.m_auction = test::AuctionFromText("1NT P 2C P");
+        fields.m_seats[NORTH].m_highCardPoints = {15, 17};
+        break;
+    }
+    return fields;
+}
+
+void BM_DialogDealSearch(benchmark::State& state)
+{
+    const TDealGeneratorFields fields = DialogFields(static_cast<int>(state.range(0)));
+    CFixedLenVecPlayer4<CHandConstraintSet> sets;
+    const std::vector<CDealSpec> specs = mBuildDealSpecs(fields, sets);
+    TPairProfiles profiles;
+    profiles[NORTH_SOUTH].m_conventions.mSetSlot(ONE_NT_OPENING_RANGE, ONE_NT_15_17, false);
+    int seed = 1;
+    double tested = 0;
+    double found = 0;
+    for (auto _ : state) {
+        CDealGenerator generator(specs, seed, static_cast<short>(fields.m_dealsToFind), profiles, {});
+        while (!generator.mIsDone() && generator.mGetTestedCount() < kCandidateLimit)
+            generator.mGenerate(100);
+        tested += generator.mGetTestedCount();
+        found += generator.mGetValidCount();
+        seed += generator.mGetTestedCount();
+    }
+    state.counters["candidates/s"] = benchmark::Counter(tested, benchmark::Counter::kIsRate);
+    state.counters["deals/s"] = benchmark::Counter(found, benchmark::Counter::kIsRate);
+}
+
 } // namespace
 
 BENCHMARK(BM_PracticeDealSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DialogDealSearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,9 @@
 
 #include "app/CommandIds.h"
 #include "app/DealGeneratorDlg.h"
+#include "app/AuctionDlg.h"
 #include "app/MainMenu.h"
+#include "app/SpecifiedAuctionDlg.h"
 #include "display/StartBiddingDlg.h"
 #include "deals/GeneratedDealsFile.h"
 #include "settings/editors/ConventionCardDlg.h"
@@ -169,9 +171,26 @@ TEST_F(DealGeneratorDlgTest, AuctionsNeedADealerAndAskBeforeSlowProfiles)
         dialog.mUserClick(Dlg::IDC_SET_AUCTION);
         EXPECT_EQ(mMessageCount("Please select a dealer before entering an auction sequence!"), 1);
 
-        // A change of dealer empties the auction.
+        // The auction entered after OK; Escape keeps it; a change of dealer
+        // empties it.
         dialog.mUserSelect(Dlg::IDC_DEALER, NORTH);
-        dialog.m_fields.m_auction = test::AuctionFromText("1NT P P P");
+        TPlayer dealerShown = NOBODY;
+        m_ui.mScriptDialog(CSpecifiedAuctionDlg::kTemplateId, [&](CDialogBase& entry) {
+            dealerShown = dynamic_cast<CSpecifiedAuctionDlg&>(entry).mDealer();
+            for (int id : {CAuctionDlg::mBidButtonId(1, 4), CAuctionDlg::kPassId, CAuctionDlg::kPassId,
+                           CAuctionDlg::kPassId})
+                EXPECT_TRUE(entry.mUserClick(id)) << id;
+            entry.mEndDialog(IDOK);
+        });
+        dialog.mUserClick(Dlg::IDC_SET_AUCTION);
+        EXPECT_EQ(dealerShown, NORTH);
+        EXPECT_EQ(dialog.mAuction(), test::AuctionFromText("1NT P P P"));
+        m_ui.mScriptDialog(CSpecifiedAuctionDlg::kTemplateId, [](CDialogBase& entry) {
+            entry.mUserClick(CAuctionDlg::kPassId);
+            entry.mUserEscape();
+        });
+        dialog.mUserClick(Dlg::IDC_SET_AUCTION);
+        EXPECT_EQ(dialog.mAuction(), test::AuctionFromText("1NT P P P"));
         dialog.mUserSelect(Dlg::IDC_DEALER, EAST);
         EXPECT_TRUE(dialog.mAuction().empty());
 

@@ -1,0 +1,200 @@
+// The deal generator of DRAV on the desktop back-end, as a player uses it:
+//
+//   wx_generator_smoke <pictures folder> <program folder>
+//
+// File > Deal Generator...: North 15-17 high-card points, dealer North, the
+// auction 1NT P P P entered in the specified-auction dialog, the North-South
+// convention card opened over the generator and closed, three deals to
+// find, Run; the generator with its deals (generator.png). Play puts the
+// first deal found at the table (generator_table.png). Exits with 1 when a
+// step did not come or a picture was not saved.
+
+#include "app/CommandIds.h"
+#include "app/DealGeneratorDlg.h"
+#include "app/SpecifiedAuctionDlg.h"
+#include "display/StartBiddingDlg.h"
+#include "platform/ui/Ids.h"
+#include "settings/editors/ConventionCardDlg.h"
+#include "tests/wx/DravAtTable.h"
+
+#include <vector>
+
+namespace {
+
+constexpr const char* kSmoke = "wx generator smoke";
+constexpr int kSettleMs = 700;
+constexpr int kDeals = 3;
+
+void Fail(const std::string& what)
+{
+    smoke::Fail(kSmoke, what);
+}
+
+using smoke::OpenWindow;
+using Dlg = CDealGeneratorDlg;
+
+class CGeneratorSmoke {
+public:
+    CGeneratorSmoke(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
+        : m_app(app), m_backend(backend), m_folder(std::move(folder))
+    {
+    }
+
+    void mStart()
+    {
+        CConventionSettings& system = m_app.mDoc()->m_pGameSettings->m_profiles[NORTH_SOUTH].m_conventions;
+        system.mSetSlot(ONE_NT_OPENING_RANGE, ONE_NT_15_17, false);
+        smoke::WhenReady([this] { return mGenerator() != nullptr; }, [this](bool shown) {
+            if (!shown) {
+                Fail("no Deal Generator");
+                mStop();
+                return;
+            }
+            CWx::mRunLater(kSettleMs, [this] { mDescribe(); });
+        });
+        if (!mFrame().mUserCommand(NCmd::GeneratedDeals))
+            Fail("File > Deal Generator... is not enabled");
+    }
+
+private:
+    CMainFrame& mFrame() { return *m_app.mFrame(); }
+    Dlg* mGenerator() { return OpenWindow<Dlg>(mFrame()); }
+    void mStop() { m_backend.mQuit(smoke::g_failures == 0 ? 0 : 1); }
+    void mShoot(CWindowBase& window, const char* name)
+    {
+        std::fprintf(stderr, "%s: %s\n", kSmoke, name);
+        if (!CWx::mSaveWindowImage(window, (m_folder / name).string()))
+            Fail(std::string("no picture ") + name);
+    }
+    // Ends the run: the generator closes, the program goes back to its
+    // opening screen and stops.
+    void mGiveUp(const std::string& what)
+    {
+        Fail(what);
+        if (Dlg* generator = mGenerator())
+            generator->mUserEscape();
+        mStop();
+    }
+
+    // North 15-17, dealer North, and the auction.
+    void mDescribe()
+    {
+        Dlg& generator = *mGenerator();
+        generator.mUserType(Dlg::IDC_MIN_HIGH_CARD + NORTH, "15");
+        generator.mUserType(Dlg::IDC_MAX_HIGH_CARD + NORTH, "17");
+        generator.mUserSelect(Dlg::IDC_DEALER, NORTH);
+        generator.mUserType(Dlg::IDC_DEALS_TO_FIND, std::to_string(kDeals));
+        smoke::WhenReady([this] { return OpenWindow<CSpecifiedAuctionDlg>(mFrame()) != nullptr; }, [this](bool shown) {
+            if (!shown) {
+                mGiveUp("Set Auction opened nothing");
+                return;
+            }
+            CWx::mRunLater(kSettleMs, [this] { mEnterAuction(); });
+        });
+        generator.mUserClick(Dlg::IDC_SET_AUCTION);
+    }
+
+    void mEnterAuction()
+    {
+        CSpecifiedAuctionDlg& auction = *OpenWindow<CSpecifiedAuctionDlg>(mFrame());
+        const int oneNotrump = CAuctionDlg::mBidButtonId(1, 4);
+        for (int id : {oneNotrump, CAuctionDlg::kPassId, CAuctionDlg::kPassId, CAuctionDlg::kPassId})
+            if (!auction.mUserClick(id))
+                Fail("call button " + std::to_string(id) + " is not enabled");
+        auction.mEndDialog(IDOK);
+        CWx::mRunLater(kSettleMs, [this] { mOpenCard(); });
+    }
+
+    // The card opens over the open generator, which stays.
+    void mOpenCard()
+    {
+        Dlg* generator = mGenerator();
+        if (generator == nullptr || generator->mAuction().size() != 4) {
+            mGiveUp("the auction did not reach the generator");
+            return;
+        }
+        smoke::WhenReady([this] { return OpenWindow<CConventionCardDlg>(mFrame()) != nullptr; }, [this](bool shown) {
+            if (!shown) {
+                mGiveUp("NS Pair Profile opened no convention card");
+                return;
+            }
+            CWx::mRunLater(kSettleMs, [this] {
+                OpenWindow<CConventionCardDlg>(mFrame())->mUserEscape();
+                CWx::mRunLater(kSettleMs, [this] { mRun(); });
+            });
+        });
+        generator->mUserClick(Dlg::IDC_NS_PROFILE);
+    }
+
+    void mRun()
+    {
+        Dlg* generator = mGenerator();
+        if (generator == nullptr) {
+            mGiveUp("the generator closed with the card");
+            return;
+        }
+        generator->mUserClick(Dlg::IDC_RUN);
+        smoke::WhenReady(
+            [this] {
+                Dlg* open = mGenerator();
+                return open != nullptr && !open->mIsRunning() && open->mItemCount(Dlg::IDC_DEAL_LIST) == kDeals;
+            },
+            [this](bool found) {
+                if (!found) {
+                    mGiveUp("the run found no " + std::to_string(kDeals) + " deals");
+                    return;
+                }
+                CWx::mRunLater(kSettleMs, [this] { mSaveAndPlay(); });
+            });
+    }
+
+    void mSaveAndPlay()
+    {
+        Dlg& generator = *mGenerator();
+        mShoot(generator, "generator.png");
+        m_first = std::stoi(generator.mItemText(Dlg::IDC_DEAL_LIST, 0));
+        smoke::WhenReady(
+            [this] { return OpenWindow<CStartBiddingDlg>(mFrame()) != nullptr || mFrame().m_pAuctionDlg; },
+            [this](bool atTable) {
+                if (!atTable) {
+                    mGiveUp("Play put no deal at the table");
+                    return;
+                }
+                CWx::mRunLater(kSettleMs, [this] { mAtTable(); });
+            });
+        generator.mUserClick(Dlg::IDC_PLAY);
+    }
+
+    void mAtTable()
+    {
+        const CTolvane15Doc& doc = *m_app.mDoc();
+        if (!doc.m_pTableSupervisor || doc.m_pTableSupervisor->m_oldDealNumber != m_first)
+            Fail("the first deal found is not at the table");
+        if (doc.m_practiceDeals.size() != kDeals - 1)
+            Fail("the other deals are not waiting");
+        mShoot(mFrame(), "generator_table.png");
+        if (CStartBiddingDlg* start = OpenWindow<CStartBiddingDlg>(mFrame()))
+            start->mEndDialog(IDCANCEL);
+        CWx::mRunLater(kSettleMs, [this] { mStop(); });
+    }
+
+    CTolvane15App& m_app;
+    CWxBackend& m_backend;
+    std::filesystem::path m_folder;
+    int m_first = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::unique_ptr<CGeneratorSmoke> smokeRun;
+    return smoke::RunDravSmoke(
+        argc, argv, "wx_generator_smoke",
+        [&](CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder) {
+            smokeRun = std::make_unique<CGeneratorSmoke>(app, backend, folder);
+            CWx::mRunLater(kSettleMs, [&] { smokeRun->mStart(); });
+            return true;
+        },
+        [&] { smokeRun.reset(); });
+}

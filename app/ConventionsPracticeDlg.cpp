@@ -1,5 +1,6 @@
 #include "app/ConventionsPracticeDlg.h"
 
+#include "app/GeneratorSlices.h"
 #include "app/TolvaneDoc.h"
 #include "platform/StringTable.h"
 #include "platform/ui/Backend.h"
@@ -31,7 +32,7 @@ CConventionsPracticeDlg::CConventionsPracticeDlg(CTolvane15Doc& doc, CWindowBase
 
 CConventionsPracticeDlg::~CConventionsPracticeDlg()
 {
-    m_generator.reset();
+    m_run.reset();
     m_database.reset();
 }
 
@@ -109,7 +110,7 @@ void CConventionsPracticeDlg::OnCancel()
 {
     // The close box ends a running generation with the dialog.
     m_generating = false;
-    m_generator.reset();
+    m_run.reset();
     m_database.reset();
     CDialogBase::OnCancel();
 }
@@ -160,45 +161,33 @@ void CConventionsPracticeDlg::OnGenerate()
                    IDC_AS_SEQUENCES, IDC_BID_TO_COMPLETION})
         mEnableControl(id, false);
 
-    m_generator = std::make_unique<CDealGenerator>(m_database->mGetDealSpecs(),
-                                                   CDealGenerator::mNormaliseSeed(m_startingSeed),
-                                                   static_cast<short>(m_dealsPerConvention), game.m_profiles,
-                                                   m_database->mGetHardDealSpecs());
-
+    m_run = std::make_unique<CGeneratorSlices>(
+        std::make_unique<CDealGenerator>(m_database->mGetDealSpecs(), CDealGenerator::mNormaliseSeed(m_startingSeed),
+                                         static_cast<short>(m_dealsPerConvention), game.m_profiles,
+                                         m_database->mGetHardDealSpecs()),
+        m_clock);
     mSetDlgItemText(IDOK, CUt::mLoadString(kStopTextId));
-    m_lastValid = m_generator->mGetValidCount();
-    m_startMs = m_clock.mNowMs();
-    m_lastSecond = 0;
     m_generating = true;
     mPostToSelf(&CConventionsPracticeDlg::mRunSlice);
 }
 
 void CConventionsPracticeDlg::mWriteCounters()
 {
-    mSetDlgItemInt(IDC_TESTED, m_generator->mGetTestedCount());
-    mSetDlgItemInt(IDC_VALID_DEALS, m_generator->mGetValidCount());
+    mSetDlgItemInt(IDC_TESTED, m_run->mGenerator().mGetTestedCount());
+    mSetDlgItemInt(IDC_VALID_DEALS, m_run->mGenerator().mGetValidCount());
 }
 
 void CConventionsPracticeDlg::mRunSlice()
 {
-    if (!m_generator)
+    if (!m_run)
         return;
-    if (!m_generator->mIsDone() && m_generating) {
-        m_generator->mGenerate(kSliceMs);
-        const std::int64_t second = (m_clock.mNowMs() - m_startMs) / 1000;
-        if (second > m_lastSecond) {
-            m_lastSecond = second;
+    if (!m_run->mIsDone() && m_generating) {
+        const CGeneratorSlices::TChange change = m_run->mRunSlice(kSliceMs);
+        if (change.m_seconds || change.m_deals)
             mWriteCounters();
-        }
-        const int valid = m_generator->mGetValidCount();
-        if (valid > m_lastValid) {
-            m_lastValid = valid;
-            mWriteCounters();
-            mResetContent(IDC_DEAL_LIST);
-            for (int i = 0; i < valid; ++i)
-                mAddString(IDC_DEAL_LIST, std::to_string(m_generator->mGetDeal(i).m_dealNumber));
-        }
-        if (!m_generator->mIsDone() && m_generating) {
+        if (change.m_deals)
+            m_run->mListDeals(*this, IDC_DEAL_LIST);
+        if (!m_run->mIsDone() && m_generating) {
             mPostToSelf(&CConventionsPracticeDlg::mRunSlice);
             return;
         }
@@ -218,8 +207,8 @@ void CConventionsPracticeDlg::mFinishGeneration()
     mEnableControl(IDC_PRACTICE, true);
 
     CGameSettings& game = *m_doc.m_pGameSettings;
-    m_doc.m_practiceDeals = m_generator->mGetDeals();
+    m_doc.m_practiceDeals = m_run->mGenerator().mGetDeals();
     CPracticeDeal::mShuffle(m_doc.m_practiceDeals, CUt::mNextRandom(game.m_randomState));
-    m_generator.reset();
+    m_run.reset();
     m_database.reset();
 }

@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-class CDealGenerator;
+class CGeneratorSlices;
 class CPracticeDatabase;
 class CTolvane15Doc;
 
@@ -82,8 +82,5 @@ private:
     const CClock& m_clock;
     std::unique_ptr<CPracticeDatabase> m_database;
     // Borrows the database's constraints: goes first.
-    std::unique_ptr<CDealGenerator> m_generator;
-    int m_lastValid = 0;
-    std::int64_t m_startMs = 0;
-    std::int64_t m_lastSecond = 0;
+    std::unique_ptr<CGeneratorSlices> m_run;
 };

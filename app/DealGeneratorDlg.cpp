@@ -3,6 +3,7 @@
 #include "app/AuctionDlg.h"
 #include "app/BidImages.h"
 #include "app/CommandIds.h"
+#include "app/GeneratorSlices.h"
 #include "app/Globals.h"
 #include "app/MainFrame.h"
 #include "app/SpecifiedAuctionDlg.h"
@@ -83,7 +84,7 @@ CDealGeneratorDlg::CDealGeneratorDlg(CTolvane15Doc& doc, CWindowBase* parent, co
 
 CDealGeneratorDlg::~CDealGeneratorDlg()
 {
-    m_generator.reset();
+    m_run.reset();
 }
 
 CDialogTemplate CDealGeneratorDlg::mBuildTemplate()
@@ -296,11 +297,10 @@ void CDealGeneratorDlg::OnRun()
     mEnableIdleControls(false);
 
     m_runSeed = CDealGenerator::mNormaliseSeed(m_fields.m_seed);
-    m_generator = std::make_unique<CDealGenerator>(m_specs, m_runSeed, static_cast<short>(m_fields.m_dealsToFind),
-                                                   game.m_profiles, std::vector<CDealSpec>{}, m_clock);
-    m_lastValid = m_generator->mGetValidCount();
-    m_startMs = m_clock.mNowMs();
-    m_lastSecond = 0;
+    m_run = std::make_unique<CGeneratorSlices>(
+        std::make_unique<CDealGenerator>(m_specs, m_runSeed, static_cast<short>(m_fields.m_dealsToFind),
+                                         game.m_profiles, std::vector<CDealSpec>{}, m_clock),
+        m_clock);
     m_running = true;
     mPostToSelf(&CDealGeneratorDlg::mRunSlice);
 }
@@ -314,33 +314,24 @@ void CDealGeneratorDlg::OnStop()
 
 void CDealGeneratorDlg::mWriteCounters()
 {
-    mSetDlgItemInt(IDC_TIMER, static_cast<int>(m_lastSecond));
-    mSetDlgItemInt(IDC_TESTED, m_generator->mGetTestedCount());
-    mSetDlgItemInt(IDC_VALID, m_generator->mGetValidCount());
-    mUpdateWindow();
+    mSetDlgItemInt(IDC_TIMER, static_cast<int>(m_run->mSeconds()));
+    mSetDlgItemInt(IDC_TESTED, m_run->mGenerator().mGetTestedCount());
+    mSetDlgItemInt(IDC_VALID, m_run->mGenerator().mGetValidCount());
 }
 
 void CDealGeneratorDlg::mRunSlice()
 {
-    if (!m_generator)
+    if (!m_run)
         return;
-    if (!m_generator->mIsDone() && m_running) {
-        m_generator->mGenerate(kSliceMs);
-        const std::int64_t second = (m_clock.mNowMs() - m_startMs) / 1000;
-        if (second > m_lastSecond) {
-            m_lastSecond = second;
+    if (!m_run->mIsDone() && m_running) {
+        const CGeneratorSlices::TChange change = m_run->mRunSlice(kSliceMs);
+        if (change.m_seconds || change.m_deals)
             mWriteCounters();
-        }
-        const int valid = m_generator->mGetValidCount();
-        if (valid > m_lastValid) {
-            m_lastValid = valid;
-            mWriteCounters();
-            mResetContent(IDC_DEAL_LIST);
-            for (int i = 0; i < valid; ++i)
-                mAddString(IDC_DEAL_LIST, std::to_string(m_generator->mGetDeal(i).m_dealNumber));
+        if (change.m_deals)
+            m_run->mListDeals(*this, IDC_DEAL_LIST);
+        if (change.m_seconds || change.m_deals)
             mUpdateWindow();
-        }
-        if (!m_generator->mIsDone() && m_running) {
+        if (!m_run->mIsDone() && m_running) {
             mPostToSelf(&CDealGeneratorDlg::mRunSlice);
             return;
         }
@@ -350,7 +341,7 @@ void CDealGeneratorDlg::mRunSlice()
 
 void CDealGeneratorDlg::mFinishRun()
 {
-    if (!m_generator)
+    if (!m_run)
         return;
     if (m_running) {
         // The generator found every deal asked for.
@@ -360,11 +351,12 @@ void CDealGeneratorDlg::mFinishRun()
         mEnableIdleControls(true);
     }
     // Last found first: the table plays the list from its end.
+    const std::vector<CPracticeDeal> found = m_run->mGenerator().mGetDeals();
     std::vector<CPracticeDeal>& deals = m_doc.m_practiceDeals;
     deals.clear();
-    for (int i = m_generator->mGetValidCount() - 1; i >= 0; --i)
-        deals.push_back(NGeneratedDeals::mDeal(m_generator->mGetDeal(i).m_dealNumber));
-    m_generator.reset();
+    for (auto it = found.rbegin(); it != found.rend(); ++it)
+        deals.push_back(NGeneratedDeals::mDeal(it->m_dealNumber));
+    m_run.reset();
     mEnableDealControls();
 }
 

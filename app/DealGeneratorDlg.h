@@ -20,11 +20,10 @@
 #include "platform/Clock.h"
 #include "platform/ui/DialogBase.h"
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
-class CDealGenerator;
+class CGeneratorSlices;
 class CTolvane15Doc;
 
 class CDealGeneratorDlg final : public CDialogBase {
@@ -110,9 +109,6 @@ private:
     std::vector<CDealSpec> m_specs;
     // The deal patterns point into the sets: they go after the generator.
     CFixedLenVecPlayer4<CHandConstraintSet> m_constraintSets;
-    std::unique_ptr<CDealGenerator> m_generator;
+    std::unique_ptr<CGeneratorSlices> m_run;
     int m_runSeed = 0;
-    int m_lastValid = 0;
-    std::int64_t m_startMs = 0;
-    std::int64_t m_lastSecond = 0;
 };

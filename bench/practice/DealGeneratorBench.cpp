@@ -51,16 +51,18 @@ TBenchSpec MakeSpec(int which)
     return bench;
 }
 
-void BM_PracticeDealSearch(benchmark::State& state)
+// Each iteration searches from where the last one stopped until it has
+// the deals asked for; the candidates and deals per second go to the
+// counters.
+void Search(benchmark::State& state, const std::vector<CDealSpec>& specs, short deals)
 {
-    const TBenchSpec bench = MakeSpec(static_cast<int>(state.range(0)));
     TPairProfiles profiles;
     profiles[NORTH_SOUTH].m_conventions.mSetSlot(ONE_NT_OPENING_RANGE, ONE_NT_15_17, false);
     int seed = 1;
     double tested = 0;
     double found = 0;
     for (auto _ : state) {
-        CDealGenerator generator({bench.m_spec}, seed, kDealsPerRun, profiles, {});
+        CDealGenerator generator(specs, seed, deals, profiles, {});
         while (!generator.mIsDone() && generator.mGetTestedCount() < kCandidateLimit)
             generator.mGenerate(100);
         tested += generator.mGetTestedCount();
@@ -71,6 +73,11 @@ void BM_PracticeDealSearch(benchmark::State& state)
     state.counters["deals/s"] = benchmark::Counter(found, benchmark::Counter::kIsRate);
 }
 
+void BM_PracticeDealSearch(benchmark::State& state)
+{
+    const TBenchSpec bench = MakeSpec(static_cast<int>(state.range(0)));
+    Search(state, {bench.m_spec}, kDealsPerRun);
+}
 
 // The deal generator dialog's searches: the time to 10 deals of a pattern
 // built from the dialog's fields, with the candidates and deals per second.
@@ -105,22 +112,7 @@ void BM_DialogDealSearch(benchmark::State& state)
 {
     const TDealGeneratorFields fields = DialogFields(static_cast<int>(state.range(0)));
     CFixedLenVecPlayer4<CHandConstraintSet> sets;
-    const std::vector<CDealSpec> specs = mBuildDealSpecs(fields, sets);
-    TPairProfiles profiles;
-    profiles[NORTH_SOUTH].m_conventions.mSetSlot(ONE_NT_OPENING_RANGE, ONE_NT_15_17, false);
-    int seed = 1;
-    double tested = 0;
-    double found = 0;
-    for (auto _ : state) {
-        CDealGenerator generator(specs, seed, static_cast<short>(fields.m_dealsToFind), profiles, {});
-        while (!generator.mIsDone() && generator.mGetTestedCount() < kCandidateLimit)
-            generator.mGenerate(100);
-        tested += generator.mGetTestedCount();
-        found += generator.mGetValidCount();
-        seed += generator.mGetTestedCount();
-    }
-    state.counters["candidates/s"] = benchmark::Counter(tested, benchmark::Counter::kIsRate);
-    state.counters["deals/s"] = benchmark::Counter(found, benchmark::Counter::kIsRate);
+    Search(state, mBuildDealSpecs(fields, sets), static_cast<short>(fields.m_dealsToFind));
 }
 
 } // namespace

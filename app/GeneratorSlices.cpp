@@ -1,0 +1,43 @@
+#include "app/GeneratorSlices.h"
+
+#include "platform/ui/DialogBase.h"
+#include "practice/DealGenerator.h"
+
+#include <string>
+
+CGeneratorSlices::CGeneratorSlices(std::unique_ptr<CDealGenerator> generator, const CClock& clock)
+    : m_generator(std::move(generator)), m_clock(clock), m_lastValid(m_generator->mGetValidCount()),
+      m_startMs(clock.mNowMs())
+{
+}
+
+CGeneratorSlices::~CGeneratorSlices() = default;
+
+bool CGeneratorSlices::mIsDone() const
+{
+    return m_generator->mIsDone();
+}
+
+CGeneratorSlices::TChange CGeneratorSlices::mRunSlice(int budgetMs)
+{
+    TChange change;
+    m_generator->mGenerate(budgetMs);
+    const std::int64_t second = (m_clock.mNowMs() - m_startMs) / 1000;
+    if (second > m_lastSecond) {
+        m_lastSecond = second;
+        change.m_seconds = true;
+    }
+    const int valid = m_generator->mGetValidCount();
+    if (valid > m_lastValid) {
+        m_lastValid = valid;
+        change.m_deals = true;
+    }
+    return change;
+}
+
+void CGeneratorSlices::mListDeals(CDialogBase& dialog, int listId) const
+{
+    dialog.mResetContent(listId);
+    for (int i = 0; i < m_generator->mGetValidCount(); ++i)
+        dialog.mAddString(listId, std::to_string(m_generator->mGetDeal(i).m_dealNumber));
+}

@@ -334,6 +334,21 @@ TEST_F(DealGeneratorDlgTest, PlayDealsTheDealsInTheOrderFoundThenGoesBack)
     EXPECT_EQ(game.m_scoringKind, storedScoring);
 }
 
+TEST_F(DealGeneratorDlgTest, PlayWithoutATableGoesBackToTheOpeningScreen)
+{
+    mWithGenerator([&](Dlg& dialog) {
+        dialog.mUserType(MinLength(SOUTH, CLUBS), "4");
+        dialog.mUserType(Dlg::IDC_DEALS_TO_FIND, "1");
+        mRun(dialog);
+        // A profile no table takes.
+        mDoc().m_pGameSettings->m_profiles[EAST_WEST].m_levels.m_openingLeadLevel = -1;
+        dialog.mUserClick(Dlg::IDC_PLAY);
+    });
+    EXPECT_EQ(mMessageCount("Could not construct TS!"), 1);
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+    EXPECT_EQ(mDoc().m_pTableSupervisor, nullptr);
+}
+
 TEST_F(DealGeneratorDlgTest, OrdinaryPlayFromGeneratedDealsReadsAFileForEachSet)
 {
     const std::filesystem::path folder = mProgramDirectory() / "Generated Deals";

@@ -365,13 +365,17 @@ TEST_F(DealGeneratorDlgTest, OrdinaryPlayFromGeneratedDealsReadsAFileForEachSet)
         mFrame().mPostCommand(NCmd::AdvanceToNextDeal);
         m_ui.mLoop().mPump();
     };
-    // No file chosen, or one without deals: the opening screen.
-    for (std::optional<std::string> answer : {std::optional<std::string>{}, std::optional<std::string>{(folder / "none.dgf").string()}}) {
+    // No file chosen, one without deals, or one that cannot be read: the
+    // opening screen.
+    const std::vector<std::optional<std::string>> answers{std::nullopt, (folder / "none.dgf").string(),
+                                                          folder.string()};
+    for (const std::optional<std::string>& answer : answers) {
         m_ui.mAnswerFileDialog(answer);
         start();
         EXPECT_EQ(game.m_mode, 0);
         EXPECT_EQ(mDoc().m_pTableSupervisor, nullptr);
     }
+    EXPECT_EQ(mMessageCount("Error opening file!"), 1);
     ASSERT_GE(m_ui.mFileDialogs().size(), 1u);
     EXPECT_EQ(std::filesystem::path(m_ui.mFileDialogs().back().m_initialFolder).filename(), "Generated Deals");
 

@@ -325,8 +325,9 @@ TEST_F(DealGeneratorDlgTest, PlayDealsTheDealsInTheOrderFoundThenGoesBack)
         mDoc().mRunCommand(true);
         mFrame().mPostCommand(NCmd::AdvanceToNextDeal);
         m_ui.mLoop().mPump();
-        if (next != 0)
+        if (next != 0) {
             EXPECT_EQ(mTable().m_oldDealNumber, next);
+        }
     }
     EXPECT_EQ(mMessageCount(kNoMoreDeals), 1);
     EXPECT_EQ(game.m_mode, 0);

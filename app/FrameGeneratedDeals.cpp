@@ -79,15 +79,7 @@ void CMainFrame::mAdvanceGeneratedDeal()
 {
     CTolvane15Doc& doc = mDoc();
     const CGameSettings& game = *doc.m_pGameSettings;
-    doc.m_pGuiSettings->mOnNewDeal();
-    if (doc.m_phase != READY_FOR_ANY_DEAL && doc.m_phase != READY_FOR_SPECIFIED_DEAL) {
-        doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
-        doc.mRunCommand(true);
-    }
-    if (doc.m_phase == READY_FOR_ANY_DEAL) {
-        doc.m_command.m_verb = CV_NEXT_DEAL_NORMAL;
-        doc.mRunCommand(true);
-    }
+    mLeaveDealForNext();
 
     std::vector<CPracticeDeal>& set = doc.m_practiceDeals;
     auto endOfSet = [this] {

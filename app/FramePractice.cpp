@@ -306,15 +306,7 @@ void CMainFrame::OnAdvanceToNextDeal()
         }
         return;
     }
-    doc.m_pGuiSettings->mOnNewDeal();
-    if (doc.m_phase != READY_FOR_ANY_DEAL && doc.m_phase != READY_FOR_SPECIFIED_DEAL) {
-        doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
-        doc.mRunCommand(true);
-    }
-    if (doc.m_phase == READY_FOR_ANY_DEAL) {
-        doc.m_command.m_verb = CV_NEXT_DEAL_NORMAL;
-        doc.mRunCommand(true);
-    }
+    mLeaveDealForNext();
 
     if (!m_newSetPending && !set.empty())
         set.pop_back();
@@ -336,6 +328,20 @@ void CMainFrame::OnAdvanceToNextDeal()
                             + CUt::mLoadString(kFirstDealTypeNameId + set.back().m_dealType) + ".",
                         this);
     mStartBidding();
+}
+
+void CMainFrame::mLeaveDealForNext()
+{
+    CTolvane15Doc& doc = mDoc();
+    doc.m_pGuiSettings->mOnNewDeal();
+    if (doc.m_phase != READY_FOR_ANY_DEAL && doc.m_phase != READY_FOR_SPECIFIED_DEAL) {
+        doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
+        doc.mRunCommand(true);
+    }
+    if (doc.m_phase == READY_FOR_ANY_DEAL) {
+        doc.m_command.m_verb = CV_NEXT_DEAL_NORMAL;
+        doc.mRunCommand(true);
+    }
 }
 
 void CMainFrame::mOtherGameDealStandIn()

@@ -255,6 +255,9 @@ private:
     // sessions are not built (saved deals, matches, tournaments, online
     // play): back to the opening screen.
     void mOtherGameDealStandIn();
+    // A new deal's settings, and the table past the last deal and ready for
+    // the next: the deals of a set follow.
+    void mLeaveDealForNext();
     // 32827 "Deal &Generator...": the deal generator, then the table plays
     // its deals (game kind 2); Exit goes back to the opening screen.
     void OnGeneratedDeals();

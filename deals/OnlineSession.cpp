@@ -528,66 +528,51 @@ void COnlineSession::mClearReceivedPlays()
 
 // ---- The game: its settings ----
 
+namespace {
+
+// Every setting a session changes, beside its saved copy: saving copies
+// each live setting into the copy, restoring copies it back.
+template <class Copy>
+void ForEachSavedSetting(TOnlineSavedSettings& saved, CGameSettings& game, CGuiSettings& gui, Copy copy)
+{
+    copy(saved.m_mode, game.m_mode);
+    copy(saved.m_gameKind, game.m_gameKind);
+    copy(saved.m_dealSourceType, game.m_dealSourceType);
+    copy(saved.m_dealSource, game.m_dealSource);
+    copy(saved.m_preferredDealer, game.m_PreferredDealer);
+    copy(saved.m_preferredBestHand, game.m_PreferredBestHand);
+    copy(saved.m_scoringMethod, game.m_ScoringMethod);
+    copy(saved.m_scoringKind, game.m_scoringKind);
+    copy(saved.m_tournamentPlay, game.m_tournamentPlay);
+    copy(saved.m_playerType, game.m_PlayerType);
+    copy(saved.m_nsProfileName, game.m_nsProfileName);
+    copy(saved.m_ewProfileName, game.m_ewProfileName);
+    copy(saved.m_profiles, game.m_profiles);
+    copy(saved.m_newStyleDealNumbers, game.m_newStyleDealNumbers);
+    copy(saved.m_autoPlayQuick, gui.m_AAutoPlayQuick);
+    copy(saved.m_bidForContract, gui.m_ABidForContract);
+    copy(saved.m_doNotRotateHands, gui.m_ADoNotRotateHands);
+    copy(saved.m_autoPlaySingletons, gui.m_AAutoPlaySingletons);
+    copy(saved.m_hintDisplay, gui.m_HintDisplay);
+    copy(saved.m_delay, gui.m_Delay);
+    copy(saved.m_pauseAfterTrick, gui.m_PauseAfterTrick);
+    copy(saved.m_drInvisible, gui.m_DRInvisible);
+    copy(saved.m_drImmediate, gui.m_DRImmediate);
+    copy(saved.m_cardFaces, gui.m_CardFaces);
+    copy(saved.m_analysisDisabled, gui.m_analysisDisabled);
+    copy(saved.m_rotation, gui.m_rotation);
+}
+
+} // namespace
+
 void COnlineSession::mSaveSettings()
 {
-    TOnlineSavedSettings& s = m_saved;
-    s.m_mode = m_game.m_mode;
-    s.m_gameKind = m_game.m_gameKind;
-    s.m_dealSourceType = m_game.m_dealSourceType;
-    s.m_dealSource = m_game.m_dealSource;
-    s.m_preferredDealer = m_game.m_PreferredDealer;
-    s.m_preferredBestHand = m_game.m_PreferredBestHand;
-    s.m_scoringMethod = m_game.m_ScoringMethod;
-    s.m_scoringKind = m_game.m_scoringKind;
-    s.m_tournamentPlay = m_game.m_tournamentPlay;
-    s.m_playerType = m_game.m_PlayerType;
-    s.m_nsProfileName = m_game.m_nsProfileName;
-    s.m_ewProfileName = m_game.m_ewProfileName;
-    s.m_profiles = m_game.m_profiles;
-    s.m_newStyleDealNumbers = m_game.m_newStyleDealNumbers;
-    s.m_autoPlayQuick = m_gui.m_AAutoPlayQuick;
-    s.m_bidForContract = m_gui.m_ABidForContract;
-    s.m_doNotRotateHands = m_gui.m_ADoNotRotateHands;
-    s.m_autoPlaySingletons = m_gui.m_AAutoPlaySingletons;
-    s.m_hintDisplay = m_gui.m_HintDisplay;
-    s.m_delay = m_gui.m_Delay;
-    s.m_pauseAfterTrick = m_gui.m_PauseAfterTrick;
-    s.m_drInvisible = m_gui.m_DRInvisible;
-    s.m_drImmediate = m_gui.m_DRImmediate;
-    s.m_cardFaces = m_gui.m_CardFaces;
-    s.m_analysisDisabled = m_gui.m_analysisDisabled;
-    s.m_rotation = m_gui.m_rotation;
+    ForEachSavedSetting(m_saved, m_game, m_gui, [](auto& kept, const auto& live) { kept = live; });
 }
 
 void COnlineSession::mRestoreSettings()
 {
-    const TOnlineSavedSettings& s = m_saved;
-    m_game.m_mode = s.m_mode;
-    m_game.m_gameKind = s.m_gameKind;
-    m_game.m_dealSourceType = s.m_dealSourceType;
-    m_game.m_dealSource = s.m_dealSource;
-    m_game.m_PreferredDealer = s.m_preferredDealer;
-    m_game.m_PreferredBestHand = s.m_preferredBestHand;
-    m_game.m_ScoringMethod = s.m_scoringMethod;
-    m_game.m_scoringKind = s.m_scoringKind;
-    m_game.m_tournamentPlay = s.m_tournamentPlay;
-    m_game.m_PlayerType = s.m_playerType;
-    m_game.m_nsProfileName = s.m_nsProfileName;
-    m_game.m_ewProfileName = s.m_ewProfileName;
-    m_game.m_profiles = s.m_profiles;
-    m_game.m_newStyleDealNumbers = s.m_newStyleDealNumbers;
-    m_gui.m_AAutoPlayQuick = s.m_autoPlayQuick;
-    m_gui.m_ABidForContract = s.m_bidForContract;
-    m_gui.m_ADoNotRotateHands = s.m_doNotRotateHands;
-    m_gui.m_AAutoPlaySingletons = s.m_autoPlaySingletons;
-    m_gui.m_HintDisplay = s.m_hintDisplay;
-    m_gui.m_Delay = s.m_delay;
-    m_gui.m_PauseAfterTrick = s.m_pauseAfterTrick;
-    m_gui.m_DRInvisible = s.m_drInvisible;
-    m_gui.m_DRImmediate = s.m_drImmediate;
-    m_gui.m_CardFaces = s.m_cardFaces;
-    m_gui.m_analysisDisabled = s.m_analysisDisabled;
-    m_gui.m_rotation = s.m_rotation;
+    ForEachSavedSetting(m_saved, m_game, m_gui, [](const auto& kept, auto& live) { live = kept; });
 }
 
 void COnlineSession::mBeginGame()

@@ -22,7 +22,7 @@ constexpr auto kReopenNodes = MakeTree<F>({
              "Pass for penalty: five cards in the opener's suit, or four with 21 points between the two hands?"),
     CallLeaf("Pass", "Pass"),
     Leaf("NoInterferenceNoFit2", &F::mNoInterferenceNoFit2,
-         "The cheapest playable suit: a four-card major, a suit partner has shown, or pass"),
+         "The cheapest playable suit: a four-card major, a suit partner has shown, else the suit the two hands hold most of"),
 });
 
 constexpr TCall TWO_SPADES = 35;
@@ -56,14 +56,22 @@ void CReopenSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
             if (mLowest(s) <= THREE_SPADES)
                 meaning.m_lengthRanges[s].m_max = 7 - mPartnerLength(s);
     } else if (call == PASS) {
-        // Converting the double: trumps in the opener's suit, and the points
-        // for a penalty between the two hands.
+        // Converting the double: five trumps in the opener's suit whatever
+        // the strength, or four and the points for a penalty between the two
+        // hands.
         for (TSuit s = CLUBS; s <= SPADES; ++s)
             meaning.m_lengthRanges[s].m_max = 7 - mPartnerLength(s);
         const TStrain opened = BID_STRAIN(m_callBack5);
-        if (opened != NOTRUMP)
-            meaning.m_lengthRanges[opened].m_min = 4;
         result.m_secondCode = EXPLAIN_FOR_PENALTY;
+        if (opened != NOTRUMP) {
+            CMeaning fiveTrumps = meaning;
+            fiveTrumps.m_lengthRanges[opened].m_min = 5;
+            meaning.m_lengthRanges[opened].m_min = 4;
+            meaning.m_tpRange.m_min = 21 - partnerPoints;
+            result.mSetMeaning(meaning);
+            result.mAddMeaning(fiveTrumps);
+            return;
+        }
         meaning.m_tpRange.m_min = 21 - partnerPoints;
     } else if (call == DOUBLE) {
         result.m_meaningCode = MC_PENALTY_DOUBLE;
@@ -73,15 +81,20 @@ void CReopenSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
         result.m_meaningCode = MC_REOPENING_DOUBLE_ANSWER;
         const TStrain strain = BID_STRAIN(call);
         meaning.m_shownStrains[strain] = true;
-        // Without a seven-card fit the tree settles for three cards opposite
-        // partner's three, or two in a suit already bid at the two level.
-        const bool doubleton = strain != NOTRUMP && !m_unbidSuits[strain] && call <= TWO_SPADES;
         if (strain != NOTRUMP && interference)
             meaning.m_lengthRanges[strain].m_min = 8 - mPartnerLength(strain);
         else if (strain != NOTRUMP)
-            meaning.m_lengthRanges[strain].m_min = std::max(2, (doubleton ? 5 : 6) - mPartnerLength(strain));
+            meaning.m_lengthRanges[strain].m_min = mShownLength(strain, call);
     }
     result.mSetMeaning(meaning);
+}
+
+// Without a seven-card fit the tree settles for three cards opposite
+// partner's three, or two in a suit already bid at the two level.
+int CReopenSnapshot::mShownLength(const TSuit& suit, const TCall& bid) const
+{
+    const bool doubleton = !m_unbidSuits[suit] && bid <= TWO_SPADES;
+    return std::max(2, (doubleton ? 5 : 6) - mPartnerLength(suit));
 }
 
 bool CReopenFlowchart::mRootNodeTest(const CChartContext&)
@@ -132,8 +145,44 @@ TCall CReopenFlowchart::mNoInterferenceFit(const CChartContext&)
 }
 
 // No fit and no penalty pass: a four-card major partner has promised three
-// of, then a suit already bid in which partner holds three or more.
+// of, then a suit already bid in which partner holds three or more. Without
+// such a suit a pass would leave the double in without the trumps to defend
+// it: the answer is then the suit the two hands hold most of.
 TCall CReopenFlowchart::mNoInterferenceNoFit2(const CChartContext&)
+{
+    const TCall call = mPlayableSuit();
+    return call != PASS ? call : mLongestTogether();
+}
+
+// Outside the opener's suit, the suit with the most cards between the two
+// hands (of two, the longer here, then the cheaper bid), when its bid shows
+// what this hand holds:
+// partner's three cards and three here, or two in a suit already bid at the
+// two level.
+TCall CReopenFlowchart::mLongestTogether() const
+{
+    const TStrain opened = BID_STRAIN(m_callBack5);
+    TSuit best = -1;
+    for (TSuit s = CLUBS; s <= SPADES; ++s) {
+        if (s == opened || mLowest(s) == 0)
+            continue;
+        if (best < 0) {
+            best = s;
+            continue;
+        }
+        const int together = m_suitLengths[s] + mPartnerLength(s);
+        const int bestTogether = m_suitLengths[best] + mPartnerLength(best);
+        if (together != bestTogether ? together > bestTogether
+            : m_suitLengths[s] != m_suitLengths[best] ? m_suitLengths[s] > m_suitLengths[best]
+                                                      : mLowest(s) < mLowest(best))
+            best = s;
+    }
+    if (best < 0 || m_suitLengths[best] < mShownLength(best, mLowest(best)))
+        return PASS;
+    return mLowest(best);
+}
+
+TCall CReopenFlowchart::mPlayableSuit() const
 {
     auto threeFromPartner = [this](const TSuit& s, int length) {
         return m_suitLengths[s] == length && mPartnerLength(s) == 3;

@@ -24,6 +24,9 @@ protected:
     TCall mLowest(const TStrain& strain) const { return m_lowestLegalBids[strain]; }
     // The fewest cards partner has shown in the suit.
     int mPartnerLength(const TSuit& suit) const { return m_partnerShownLengths[suit].m_min; }
+    // The fewest cards a bid in the suit shows after the opponents passed
+    // the double.
+    int mShownLength(const TSuit& suit, const TCall& bid) const;
 };
 
 class CReopenFlowchart : public CFlowchartOf<CReopenFlowchart, CReopenSnapshot> {
@@ -41,6 +44,9 @@ public:
     TCall mNoInterferenceNoFit2(const CChartContext& context);
 
 private:
+    // The answer without a fit: the cheapest playable suit, else Pass.
+    TCall mPlayableSuit() const;
+    TCall mLongestTogether() const;
     // The fewest cards the partnership holds in the suit.
     int mFit(const TSuit& suit) const { return m_partnershipLengths[suit].m_min; }
 };

@@ -514,10 +514,15 @@ const TAgreementCase kP2DCases[] = {
 INSTANTIATE_TEST_SUITE_P(P2D, ChartAgreement, testing::ValuesIn(kP2DCases), test::AgreementCaseName);
 
 // The answer to partner's reopening double without a seven-card fit: three
-// cards opposite partner's three.
+// cards opposite partner's three; five trumps pass for penalty whatever the
+// strength; without trumps or a playable suit the suit the two hands hold
+// most of (the pass left the double in on three small trumps).
 // clang-format off
 const TAgreementCase kReopenCases[] = {
     {"ThreeCardSuitOppositeThree", kSayc, "1D P P X P 2C P P X P", "854.T87.Q76.J643", "2H", "Reopen"},
+    {"FiveTrumpsPassOnTwoPoints", kSayc, "1S P P X P 2D P P X P", "6.T73.97653.Q743", "P", "Reopen"},
+    {"LongestSuitTogetherNotAPass", kSayc, "P P 1NT P P 2D P 2H P P X P", "T42.QT86.T94.964", "2S", "Reopen"},
+    {"PartnersOpeningSuitNotAPass", kPrecision, "P 1D 2C P P X P", "652.K74.QJ85.J93", "2D", "Reopen", false, false, 0, kPrecision},
 };
 // clang-format on
 

@@ -38,8 +38,8 @@ TEST_P(ReopenReading, ShowsWhatTheAnswerHolds)
 
 // clang-format off
 const TReopenCase kReadings[] = {
-    {.m_label = "PenaltyPass", .m_auction = "1H P P X*119 P", .m_call = "P", .m_explanation = 8,
-     .m_alternatives = {"TP 10-37 C 0-4 D 0-4 H 4-7 S 0-4"}},
+    {.m_label = "PenaltyPassOnFourTrumpsAndPointsOrOnFive", .m_auction = "1H P P X*119 P", .m_call = "P",
+     .m_explanation = 8, .m_alternatives = {"TP 10-37 C 0-4 D 0-4 H 4-7 S 0-4", "C 0-4 D 0-4 H 5-7 S 0-4"}},
     {.m_label = "PenaltyPassOfNotrumpShowsNoSuit", .m_auction = "1NT P P X*119 P", .m_call = "P",
      .m_explanation = 8, .m_alternatives = {"TP 10-37 C 0-4 D 0-4 H 0-4 S 0-4"}, .m_short = -1},
     {.m_label = "PassAfterABid", .m_auction = "1H P P X*119 2C", .m_call = "P",
@@ -78,6 +78,10 @@ const TReopenCase kTreeCases[] = {
      .m_call = "P", .m_path = "nny"},
     {.m_label = "FourTrumpsTooWeakBidsTheFourCardMajor", .m_auction = "1H P P X*119 P",
      .m_hand = "Q432.AJ98.432.32", .m_call = "1S", .m_path = "nnn"},
+    // Four weak trumps and no playable suit: not a pass, the suit the two
+    // hands hold most of (three and three), the cheapest of equals.
+    {.m_label = "FourWeakTrumpsBidTheLongestSuitTogether", .m_auction = "1H P P X*119 P",
+     .m_hand = "Q32.J432.J32.432", .m_call = "1S", .m_path = "nnn"},
     {.m_label = "NotrumpPenaltyPassNeedsTheStrength", .m_auction = "1NT P P X*119 P", .m_hand = "K32.AQ9.J432.Q32",
      .m_call = "P", .m_path = "nny", .m_short = -1},
     {.m_label = "FitsInBothMajorsHeartsFirst", .m_auction = "1C P P X*119 P", .m_hand = "AQ982.KJ982.2.32",

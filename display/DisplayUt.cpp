@@ -1,5 +1,6 @@
 #include "display/DisplayUt.h"
 
+#include "model/Call.h"
 #include "model/FixedLenVec.h"
 #include "platform/StringTable.h"
 
@@ -14,6 +15,7 @@ constexpr int kStrainLetterId = 8058; // "C", "D", "H", "S", "NT"
 constexpr int kPassedOutId = 7245;  // "Passed Out"
 constexpr int kById = 7231;         // " by "
 constexpr int kHonourId = 8152;     // "A", "K", "Q", "J"
+constexpr int kPairNameId = 8043;   // "North/South", then 8042 "East/West"
 
 constexpr TCall kNoCall = 133;
 
@@ -21,6 +23,20 @@ void CheckBid(TCall call)
 {
     if (call < 0 || call >= kNoCall || call % 16 > 4)
         throw std::out_of_range("BID_LEVEL");
+}
+
+// The start of a contract's text, "  4S*", or the whole text "Passed Out"
+// (true) for a contract below one club.
+bool mContractHead(TCall call, int doubling, std::string& text)
+{
+    CheckBid(call);
+    if (call < 16) {
+        text = CUt::mLoadString(kPassedOutId);
+        return true;
+    }
+    text = "  " + std::to_string(call / 16) + CUt::mLoadString(kStrainLetterId + call % 16);
+    text += doubling == 1 ? "*" : doubling == 2 ? "**" : "";
+    return false;
 }
 
 } // namespace
@@ -48,15 +64,34 @@ std::string CUt::mCallText(TCall call)
 
 std::string CUt::mContractText(TCall call, TPlayer declarer, int doubling)
 {
-    CheckBid(call);
-    if (call < 16)
-        return mLoadString(kPassedOutId);
-    std::string text = "  " + std::to_string(call / 16) + mLoadString(kStrainLetterId + call % 16);
-    text += doubling == 1 ? "*" : doubling == 2 ? "**" : "";
+    std::string text;
+    if (mContractHead(call, doubling, text))
+        return text;
     CFixedLenVecPlayer4<std::string> seatNames;
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
         seatNames[seat] = mLoadString(kSeatNameId + seat);
     return text + mLoadString(kById) + seatNames[declarer];
+}
+
+std::string CUt::mContractTextByPair(TCall call, int partnership, int doubling)
+{
+    std::string text;
+    if (mContractHead(call, doubling, text))
+        return text;
+    return text + mLoadString(kById) + mLoadString(partnership == 0 ? kPairNameId : kPairNameId - 1);
+}
+
+std::string CUt::mResultText(TCall call, int tricks)
+{
+    if (call == kNoCall)
+        return " ";
+    const int level = BID_LEVEL(call);
+    if (level == 0)
+        return "   =";
+    const int over = tricks - (level + 6);
+    if (over > 0)
+        return "  +" + std::to_string(over);
+    return over == 0 ? "   =" : "  -" + std::to_string(-over);
 }
 
 std::string CUt::mContractShown(TCall call, TPlayer declarer, int doubling)

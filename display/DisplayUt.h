@@ -29,6 +29,15 @@ std::string mCallText(TCall call);
 // std::out_of_range "BID_LEVEL" for a code below 0, from 133, or with a
 // strain above notrump.
 std::string mContractText(TCall call, TPlayer declarer, int doubling);
+// "  4H* by East/West": a contract as the side that played it (0
+// North-South, 1 East-West); "Passed Out" below one club. Throws as
+// mContractText.
+std::string mContractTextByPair(TCall call, int partnership, int doubling);
+// The result of a contract with the tricks its side took: "  +1", "   =",
+// "  -2"; "   =" for a deal passed out and " " for 133 (no contract known).
+// Throws std::out_of_range "BID_LEVEL" for a code below 0, above 133, or
+// with a strain above notrump.
+std::string mResultText(TCall call, int tricks);
 // The contract as a panel shows it: "4S* by South", "Passed Out"; empty for
 // a code that is no contract.
 std::string mContractShown(TCall call, TPlayer declarer, int doubling);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 // The rules that pick the outcome behind a score and complete it into a
@@ -28,6 +29,22 @@ struct TSideHands {
     int m_tp = 0;
     std::array<int, 4> m_length{};  // combined, by suit
     std::array<int, 4> m_longest{}; // the longer hand's, by suit
+
+    // A fit of the side: the combined length in the strain reaches
+    // m_combined, or one hand's length reaches m_single.
+    struct TFit {
+        TStrain m_strain;
+        int m_combined;
+        int m_single = 14;
+    };
+    // The strain of the first fit the side has, in the order given.
+    TStrain mFirstFit(std::initializer_list<TFit> fits, TStrain otherwise) const
+    {
+        for (const TFit& fit : fits)
+            if (m_length[fit.m_strain] >= fit.m_combined || m_longest[fit.m_strain] >= fit.m_single)
+                return fit.m_strain;
+        return otherwise;
+    }
 
     TSideHands(const CDeal& deal, int side) : m_side(side)
     {
@@ -79,6 +96,17 @@ TPlayer mFirstBidderOf(const std::vector<TCall>& auction, TPlayer dealer, int si
             return (dealer + i) % 4;
     }
     return NOBODY;
+}
+
+// A slam that asked for one trick more, as many, or one fewer than the
+// side's tricks and undertricks make (11 to 13): the six-level contract with
+// the tricks that fit the score.
+std::optional<TGuessedContract> mSlamByTricks(TPlayer n, TCall six, int x, int t, int u)
+{
+    const int w = t + u;
+    if (w < 11 || w > 13)
+        return std::nullopt;
+    return TGuessedContract{n, six, x, t + 12 - w};
 }
 
 class CGuess {
@@ -416,24 +444,9 @@ TGuessedContract CGuess::mDefeated()
         if (p != 0) {
             n = mFirstBidderOf(m_auction, m_dealer, ds, BID_STRAIN(p));
         } else {
-            const auto& len = minus.m_length;
-            TStrain o = NOTRUMP;
-            if (len[SPADES] >= 8)
-                o = SPADES;
-            else if (len[HEARTS] >= 8)
-                o = HEARTS;
-            else if (len[DIAMONDS] >= 9)
-                o = DIAMONDS;
-            else if (len[CLUBS] >= 9)
-                o = CLUBS;
-            else if (len[SPADES] >= 7)
-                o = SPADES;
-            else if (len[HEARTS] >= 7)
-                o = HEARTS;
-            else if (len[DIAMONDS] >= 8)
-                o = DIAMONDS;
-            else if (len[CLUBS] >= 8)
-                o = CLUBS;
+            const TStrain o = minus.mFirstFit({{SPADES, 8}, {HEARTS, 8}, {DIAMONDS, 9}, {CLUBS, 9}, {SPADES, 7},
+                                               {HEARTS, 7}, {DIAMONDS, 8}, {CLUBS, 8}},
+                                              NOTRUMP);
             p = BID(2, o);
             n = mLeadingHand(m_deal, ds, o);
         }
@@ -496,30 +509,12 @@ std::optional<TGuessedContract> CGuess::mDefeatedNotrump(TPlayer n, int t, int u
     const int w = t + u;
     const TCall sixNT = BID(6, NOTRUMP);
     if (controls == 4 && aces >= 3) {
-        if (w == 12)
-            return TGuessedContract{n, sixNT, x, t};
-        if (w == 13)
-            return TGuessedContract{n, sixNT, x, t - 1};
-        if (w == 11)
-            return TGuessedContract{n, sixNT, x, t + 1};
+        if (const auto slam = mSlamByTricks(n, sixNT, x, t, u))
+            return slam;
     }
-    const auto& len = minus.m_length;
-    const auto& longest = minus.m_longest;
-    TStrain o2 = CLUBS;
-    if (len[SPADES] >= 8)
-        o2 = SPADES;
-    else if (len[HEARTS] >= 8)
-        o2 = HEARTS;
-    else if (len[DIAMONDS] >= 8)
-        o2 = DIAMONDS;
-    else if (len[CLUBS] >= 8)
-        o2 = CLUBS;
-    else if (len[SPADES] >= 7 || longest[SPADES] >= 6)
-        o2 = SPADES;
-    else if (len[HEARTS] >= 7 || longest[HEARTS] >= 6)
-        o2 = HEARTS;
-    else if (len[DIAMONDS] >= 7)
-        o2 = DIAMONDS;
+    const TStrain o2 = minus.mFirstFit({{SPADES, 8}, {HEARTS, 8}, {DIAMONDS, 8}, {CLUBS, 8}, {SPADES, 7, 6},
+                                        {HEARTS, 7, 6}, {DIAMONDS, 7}},
+                                       CLUBS);
     const TPlayer n2 = mLeadingHand(m_deal, ds, o2, n);
     int t2 = 0;
     if (!mReplay(mSuitGame(o2), n2, ds, t2)) {
@@ -575,12 +570,8 @@ std::optional<TGuessedContract> CGuess::mDefeatedSuit(TPlayer n, TStrain o, int 
     const int w = t + u;
     const TCall six = BID(6, o);
     if ((controls == 4 && firstControls >= 3) || minus.m_length[o] >= 11) {
-        if (w == 12)
-            return TGuessedContract{n, six, x, t};
-        if (w == 13)
-            return TGuessedContract{n, six, x, t - 1};
-        if (w == 11)
-            return TGuessedContract{n, six, x, t + 1};
+        if (const auto slam = mSlamByTricks(n, six, x, t, u))
+            return slam;
     }
     int t3 = 0;
     const TCall threeNT = BID(3, NOTRUMP);

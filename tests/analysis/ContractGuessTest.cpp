@@ -247,6 +247,27 @@ TEST(GuessContract, NotrumpThatNoLevelExplainsTriesASuitGame)
     EXPECT_EQ(Guess(100, true, false, kStrongNorthSouth, table), (TGuessedContract{EAST, BID(4, SPADES), 1, 9}));
 }
 
+TEST(GuessContract, ASuitContractThatNoLevelExplainsTriesThreeNotrump)
+{
+    // Two spades by East with 3 tricks, two down: no level fits, East-West
+    // have no slam controls, so three notrump by East is replayed; its tricks
+    // decide between three notrump and a low spade contract.
+    const struct {
+        int notrumpTricks;
+        TGuessedContract expected;
+    } cases[] = {
+        {8, {EAST, BID(3, NOTRUMP), 1, 8}}, // two down undoubled: game doubled, one down
+        {5, {EAST, BID(1, SPADES), 0, 5}},  // nothing near: one spade, two down
+    };
+    for (const auto& c : cases) {
+        CScriptedTable table;
+        table.m_auction = test::AuctionFromText("P 1S P 2S P P P");
+        table.m_first = {BID(2, SPADES), 0, EAST, 3};
+        table.m_replayTricks[{BID(3, NOTRUMP), EAST}] = c.notrumpTricks;
+        EXPECT_EQ(Guess(100, true, false, kStrongNorthSouth, table), c.expected) << c.notrumpTricks;
+    }
+}
+
 TEST(GuessContract, TheGuessingProfileIsAValidProfile)
 {
     EXPECT_EQ(NContractGuess::mGuessingProfile().mFault(), std::nullopt);

@@ -10,7 +10,9 @@
 // Gerber, the grand slam force, control showing, the control ask, the
 // Mathe and Bergen shortness asks, the keycard queen ask and the specific
 // king follow-ups. O is the low end of the seat's own shown points: where a
-// call stands for one of two counts, the seat's strength picks the count.
+// keycard answer stands for one of two counts, the seat's strength picks the
+// count. The first step of a plain count shows none or all four, read both
+// ways: the asker tells them apart by its own aces or kings.
 
 using namespace convresp;
 
@@ -29,6 +31,16 @@ void Aces(CMeaning& w, int count)
 void Kings(CMeaning& w, int count)
 {
     w.m_kingCount = TRange(count, count);
+}
+
+// None or all four aces (kings): two alternatives.
+void NoneOrAll(CEngineCallInfo& result, CMeaning& w, TRange CMeaning::*count)
+{
+    CMeaning all = w;
+    w.*count = TRange(0, 0);
+    all.*count = TRange(4, 4);
+    result.mSetMeaning(w);
+    result.mAddMeaning(all);
 }
 
 // Neither the first- nor the second-round control of the suit.
@@ -60,11 +72,14 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadAskAnswer(CEngineCallInfo& r
     if (m_callBack2 == FixedCall("5NT") && mReadKingAnswer(result, v, w, reading))
         return reading;
     // Plain Blackwood: 5C shows none or all four.
-    const int o = m_ownShownPoints.m_min;
     if (v >= FixedCall("5C") && v <= FixedCall("5S")) {
         result.m_secondCode = EXPLAIN_BLACKWOOD_ACE_SHOWING_RESPONSE;
         const int steps = v - FixedCall("5C");
-        Aces(w, steps == 0 ? (o < 16 ? 0 : 4) : steps);
+        if (steps == 0) {
+            NoneOrAll(result, w, &CMeaning::m_aceCount);
+            return EReading::kFinished;
+        }
+        Aces(w, steps);
     }
     return EReading::kWorkingMeaning;
 }
@@ -193,7 +208,12 @@ bool CConvrespSnapshot::mReadKingAnswer(CEngineCallInfo& result, const TCall& v,
         reading = EReading::kFinished;
         return true;
     }
-    Kings(w, steps == 0 ? (m_ownShownPoints.m_min < 12 ? 0 : 4) : steps);
+    if (steps == 0) {
+        NoneOrAll(result, w, &CMeaning::m_kingCount);
+        reading = EReading::kFinished;
+        return true;
+    }
+    Kings(w, steps);
     return true;
 }
 
@@ -204,16 +224,18 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadGerberAnswer(CEngineCallInfo
 {
     result.m_meaningCode = MC_GERBER_ANSWER;
     const TCall v = call == DOUBLE ? m_callBack1 : call;
-    const bool noneOrAll = m_ownShownPoints.m_min < 16;
-    if (v >= FixedCall("4D") && v <= FixedCall("4NT")) {
-        result.m_secondCode = EXPLAIN_GERBER_ACE_SHOWING_RESPONSE;
-        const int steps = v - FixedCall("4D");
-        Aces(w, steps == 0 ? (noneOrAll ? 0 : 4) : steps);
-    } else if (v >= FixedCall("5D") && v <= FixedCall("5NT")) {
-        result.m_secondCode = EXPLAIN_GERBER_KING_SHOWING_RESPONSE;
-        const int steps = v - FixedCall("5D");
-        Kings(w, steps == 0 ? (noneOrAll ? 0 : 4) : steps);
+    const bool aces = v >= FixedCall("4D") && v <= FixedCall("4NT");
+    const bool kings = v >= FixedCall("5D") && v <= FixedCall("5NT");
+    if (!aces && !kings)
+        return EReading::kWorkingMeaning;
+    result.m_secondCode = aces ? EXPLAIN_GERBER_ACE_SHOWING_RESPONSE : EXPLAIN_GERBER_KING_SHOWING_RESPONSE;
+    TRange CMeaning::*count = aces ? &CMeaning::m_aceCount : &CMeaning::m_kingCount;
+    const int steps = v - (aces ? FixedCall("4D") : FixedCall("5D"));
+    if (steps == 0) {
+        NoneOrAll(result, w, count);
+        return EReading::kFinished;
     }
+    w.*count = TRange(steps, steps);
     return EReading::kWorkingMeaning;
 }
 

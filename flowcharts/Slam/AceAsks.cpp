@@ -35,7 +35,7 @@ bool CSlamFlowchart::mGerberYetTest(const CChartContext&)
 
 bool CSlamFlowchart::mAllAcesKnown() const
 {
-    const TRange& partner = mPartnerMeaning().m_aceCount;
+    const TRange partner = mPartnerAces();
     const bool known = !(partner.m_min == 0 && partner.m_max == 4);
     return mAces() == 4 || (known && mAces() + partner.m_min == 4);
 }
@@ -47,7 +47,7 @@ bool CSlamFlowchart::mGerberUsedTest(const CChartContext&)
 
 bool CSlamFlowchart::mGerberAllAcesTest(const CChartContext&)
 {
-    return m_playingTricksX2 + 2 * mPartnerMeaning().m_aceCount.m_min >= 26 || mPartnershipPoints() > 36;
+    return m_playingTricksX2 + 2 * mPartnerAces().m_min >= 26 || mPartnershipPoints() > 36;
 }
 
 bool CSlamFlowchart::mGerberForKingsTest(const CChartContext&)
@@ -57,14 +57,13 @@ bool CSlamFlowchart::mGerberForKingsTest(const CChartContext&)
 
 bool CSlamFlowchart::mKingsKnownTest(const CChartContext&)
 {
-    const CMeaning& partner = mPartnerMeaning();
-    const int kings = mKings() + partner.m_kingCount.m_min;
-    return m_playingTricksX2 + 2 * partner.m_aceCount.m_min >= 26 || kings == 4 || kings == 8;
+    const int kings = mKings() + mPartnerKings().m_min;
+    return m_playingTricksX2 + 2 * mPartnerAces().m_min >= 26 || kings == 4 || kings == 8;
 }
 
 bool CSlamFlowchart::mAceMissingTest(const CChartContext&)
 {
-    return mAces() == 3 || mAces() + mPartnerMeaning().m_aceCount.m_min == 3;
+    return mAces() == 3 || mAces() + mPartnerAces().m_min == 3;
 }
 
 bool CSlamFlowchart::mGerberUnusedTest(const CChartContext&)
@@ -162,7 +161,7 @@ bool CSlamFlowchart::mAllKeycardsTest(const CChartContext& context)
 
 bool CSlamFlowchart::mAllAcesTest(const CChartContext& context)
 {
-    if (mEnoughForGrand(mPartnerMeaning().m_aceCount.m_min))
+    if (mEnoughForGrand(mPartnerAces().m_min))
         return true;
     const int strain = m_fitSuit == NO_SUIT ? NOTRUMP : m_fitSuit;
     const TPlayer declarer = mDeclarer(strain);
@@ -179,9 +178,8 @@ bool CSlamFlowchart::mRKCBlackwoodForKingsTest(const CChartContext&)
 
 bool CSlamFlowchart::mRKCKingsKnownTest(const CChartContext&)
 {
-    const CMeaning& partner = mPartnerMeaning();
-    const int kings = mKings() + partner.m_kingCount.m_min;
-    return m_playingTricksX2 + 2 * partner.m_keycardCount.m_min >= 26 || kings == 4 || kings == 8;
+    const int kings = mKings() + mPartnerKings().m_min;
+    return m_playingTricksX2 + 2 * mPartnerMeaning().m_keycardCount.m_min >= 26 || kings == 4 || kings == 8;
 }
 
 bool CSlamFlowchart::m5NTBiddableTest(const CChartContext&)

@@ -269,7 +269,7 @@ TCall CSlamFlowchart::mCheckGrandAgainstAces(TCall judged) const
         shortness += m_partnerShownLengths[s].m_max <= 1 ? 1 : 0;
     TCall call = judged;
     if (!mIsKeycardBlackwood() || mTrump() == NO_SUIT) {
-        const TRange& range = mIsKeycardBlackwood() ? partner.m_keycardCount : partner.m_aceCount;
+        const TRange range = mIsKeycardBlackwood() ? partner.m_keycardCount : mPartnerAces();
         if (range.m_min != range.m_max)
             return call;
         int aces = mAces() + range.m_min;

@@ -171,6 +171,12 @@ private:
     int mLength(int suit) const { return m_suitLengths[suit]; }
     int mAces() const;
     int mKings() const;
+    // Partner's aces and kings as his answers showed them. An answer of
+    // none or all four counts by the own hand: none opposite an ace (a
+    // king) of the seat's own, all four when it holds none.
+    TRange mPartnerAces() const;
+    TRange mPartnerKings() const;
+    TRange mPartnerCount(TRange CMeaning::*count, int own) const;
     // The partnership's least length in the suit (PL) and the least the
     // bidding has shown (SPL).
     int mFitLength(int suit) const { return m_partnershipLengths[suit].m_min; }

@@ -172,6 +172,30 @@ int CSlamFlowchart::mKings() const
     return kings;
 }
 
+TRange CSlamFlowchart::mPartnerCount(TRange CMeaning::*count, int own) const
+{
+    const TRange& shown = mPartnerMeaning().*count;
+    const CMeaningList& alternatives = m_shownAlternatives[m_partner];
+    if (shown.m_min != 0 || shown.m_max != 4 || alternatives.mSize() < 2)
+        return shown;
+    for (int i = 0; i < alternatives.mSize(); ++i) {
+        const TRange& one = alternatives[i].*count;
+        if (one.m_min != one.m_max || (one.m_min != 0 && one.m_min != 4))
+            return shown;
+    }
+    return own > 0 ? TRange(0, 0) : TRange(4, 4);
+}
+
+TRange CSlamFlowchart::mPartnerAces() const
+{
+    return mPartnerCount(&CMeaning::m_aceCount, mAces());
+}
+
+TRange CSlamFlowchart::mPartnerKings() const
+{
+    return mPartnerCount(&CMeaning::m_kingCount, mKings());
+}
+
 int CSlamFlowchart::mOwnKeycards() const
 {
     return mAces() + (mTrump() != NO_SUIT && mHasKing(mTrump()) ? 1 : 0);

@@ -90,6 +90,12 @@ const TAgreementCase kConvrespCases[] = {
     {"TransferPassedOnThreeHcpOpposite2NT", kSayc, "P P 2NT P 3H P 3S P", "QJ432.86.963.765", "P", "Convresp"},
     {"TransferPassedOnSixHcpOppositeA2NTOvercall", kSayc, "P 2S 2NT P 3D P 3H P", "KT.Q9852.J43.952", "P",
      "Convresp", false, false, 0, kSayc},
+    // The first step of an ace or king count shows none or all four,
+    // whatever the answerer's strength.
+    {"NoAcesOnAStrongHand", kSayc, "1C P 1S P 2NT P 4NT P", "Q9.KQ2.KQT.KQJT3", "5C", "Convresp"},
+    {"NoKingsOnAStrongHand", kTwoOverOne, "P P P 2C P 2D P 2S P 4NT P 5C P 5NT P", "AQ643.AT742.A.AQ", "6C",
+     "Convresp"},
+    {"FourAcesAnswerGerber", kSayc, "P 1NT P 2C 2D 2S 3D 4C P", "AT763.A8.A92.A97", "4D", "Convresp"},
 };
 // clang-format on
 
@@ -275,13 +281,19 @@ INSTANTIATE_TEST_SUITE_P(Constr1, ChartAgreement, testing::ValuesIn(kConstr1Case
 INSTANTIATE_TEST_SUITE_P(Stayman, ChartAgreement, testing::ValuesIn(kStaymanCases), test::AgreementCaseName);
 
 // The ace ask on a long minor fit: points and trumps together 40; the king
-// ask says nothing of the majors.
+// ask says nothing of the majors; partner's none or all four counted by the
+// asker's own aces.
 // clang-format off
 const TAgreementCase kSlamCases[] = {
     BothSayc("KingAskWithFourCardsInAMajor", "P 1C P 2S P 3H P 4NT P 5D P", "AQJT9.KJ53.AQ.A3", "5NT", "Slam"),
     BothSayc("KingAskWithFourHearts", "P 1H P 1S 3C 3S P 4NT P 5D P", "AQJ8.K742.A7.AK3", "5NT", "Slam"),
     BothSayc("AceAskOnTenTrumpsWithThirteenPoints", "1D P 2C P 4C P", "Q9.5.KT32.AT8742", "4NT", "Constr1"),
     BothSayc("AceAskOnNineTrumpsWithFourteenPoints", "1H P 2D P 4D P", "QT.T4.QJT75.AK64", "4NT", "Constr1"),
+    // Partner's none or all four: all four opposite an aceless asker, who
+    // goes on to slam.
+    BothSayc("FourAcesOppositeNoneAskForKings", "1NT P 2H P 2S P 3H P 4H P 4NT P 5C P", "KQJ74.KQ965.K.QJ", "5NT",
+             "Slam"),
+    BothSayc("FourAcesAfterGerberBidSlam", "P 1NT P 2C 2D 2S 3D 4C P 4D P", "KQJ9842.KT63.J.J", "6S", "Slam"),
 };
 // clang-format on
 

@@ -214,8 +214,8 @@ const TReadingCase kReadingCases[] = {
      .m_call = "5S", .m_code = 15, .m_secondCode = 20, .m_alternatives = {"keycards 2-2 TQ 1"}},
     {.m_label = "KeycardDoubleOfTheirBidIsThePass", .m_slots = kRkc, .m_auction = "1NT:1 P 4NT:14^S 5D",
      .m_call = "X", .m_code = 15, .m_secondCode = 20, .m_alternatives = {"keycards 4-4"}},
-    {.m_label = "BlackwoodFiveClubsNone", .m_auction = "1NT:1 P 4NT:14 P", .m_call = "5C", .m_code = 15,
-     .m_secondCode = 21, .m_alternatives = {"aces 0-0"}},
+    {.m_label = "BlackwoodFiveClubsNoneOrAll", .m_auction = "1NT:1 P 4NT:14 P", .m_call = "5C", .m_code = 15,
+     .m_secondCode = 21, .m_alternatives = {"aces 0-0", "aces 4-4"}},
     {.m_label = "GerberFourHeartsOne", .m_auction = "1NT:1 P 4C:16 P", .m_call = "4H", .m_code = 17,
      .m_secondCode = 23, .m_alternatives = {"aces 1-1"}},
     // After keycards, 5NT's 6D is one king without the agreed king or two

@@ -42,7 +42,7 @@ int CSoloFlowchart::mTargetLevel(const TSuit& shown, const TSuit& suit) const
 bool CSoloFlowchart::mAlreadyBid0Test(const CChartContext&)
 {
     return m_numberOfCalls >= 4 && m_callBack4 == BID(2, CLUBS) && mSystem().mIsWeakTwos() &&
-           m_callCodeBack4 == MC_OPENING_BID;
+           !mSystem().mIsPrecision() && m_callCodeBack4 == MC_OPENING_BID;
 }
 
 bool CSoloFlowchart::mAlreadyBid0OldTest(const CChartContext&)

@@ -16,6 +16,8 @@ using test::kTwoOverOne;
 using test::TAgreementCase;
 using test::TSlots;
 
+const TSlots kPrecision = {{"BIDDING_SYSTEM", "PRECISION"}};
+
 class ChartAgreement : public testing::TestWithParam<TAgreementCase> {};
 
 TEST_P(ChartAgreement, TheCallAgreesWithItsReading)
@@ -309,6 +311,12 @@ const TAgreementCase kOpenRbdCases[] = {
     {"NewSuitOverOneNotrumpOnNineteen", kSayc, "P 1H P 1NT P", "A82.KQT75.AKT4.J", "2D", "OpenRbd"},
     // Acol's four-card major with a four-card minor beside it.
     {"AcolMinorRebidBesideFourHearts", kAcol, "P P 1H P 1S P", "6.Q753.A875.AQ76", "2C", "OpenRbd"},
+    // Precision's 2C is no strong opening: its later calls are those of any
+    // opening partner has passed.
+    {"PrecisionTwoClubsPassesTheirNotrump", kPrecision, "2C 2NT P P", "87.AQJ5.64.KQ954", "P", "OpenRbd", false,
+     false, 0, kSayc},
+    {"PrecisionTwoClubsRebidsSixClubs", kPrecision, "2C 2S P P", "AJ4.4.KT8.AK9532", "3C", "OpenRbd", false, false, 0,
+     kSayc},
 };
 // clang-format on
 
@@ -430,7 +438,6 @@ INSTANTIATE_TEST_SUITE_P(DblResp, ChartAgreement, testing::ValuesIn(kDblRespCase
 // Precision's opener after 1D and partner's answer: the opening's own
 // floor, the strong hand by its HCP or its points, notrump with a singleton
 // in partner's major, the rebids in competition.
-const TSlots kPrecision = {{"BIDDING_SYSTEM", "PRECISION"}};
 // clang-format off
 const TAgreementCase kP1DRebidCases[] = {
     {"NewSuitOnTheOpeningsFloor", kPrecision, "1D P 1H P", "Q74.4.AJ84.KQ752", "2C", "P1DRebid", false, false, 0, kPrecision},

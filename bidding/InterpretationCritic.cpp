@@ -44,6 +44,14 @@ public:
         m_hull.mRestrict(restriction);
     }
     void mRestrictAlternativesOnly(const CMeaning& restriction) { m_reading.mRestrictMeanings(restriction); }
+    // Narrows to either of the restrictions.
+    void mRestrictToEither(const CMeaning& one, const CMeaning& other)
+    {
+        CMeaningList either;
+        either.mAdd(one).mAdd(other);
+        m_reading.mRestrictMeaningsByList(either);
+        m_hull = m_reading.m_alternatives.mGetHull();
+    }
 
     // The seat's minimum length in a suit after this call, kept within what
     // it had shown before, plus partner's shown minimum.
@@ -140,15 +148,23 @@ void mDenyMajorFit(CAuctionSituation& situation, TCall call, CReading& reading, 
         return;
     // Opposite four cards the bidder holds at most three (seven together);
     // opposite five, at most three as well (eight would be a fit).
+    // Game in the other major may be a six-card suit, preferred to the
+    // four-four fit.
     for (TSuit major : {HEARTS, SPADES}) {
         if (major == single)
             continue;
         const int partnerMinimum = situation.mGetPartnerShownLengthIn(major).m_min;
         const bool noFitShown = situation.mGetShownPartnershipLengthIn(major).m_min < 8;
-        if (noFitShown && partnerMinimum == 4)
+        const TSuit otherMajor = major == HEARTS ? SPADES : HEARTS;
+        if (noFitShown && partnerMinimum == 4 && call == BID(4, otherMajor)) {
+            CMeaning sixCards;
+            sixCards.m_lengthRanges[otherMajor].m_min = 6;
+            reading.mRestrictToEither(mLengthAtMost(major, 7 - 4), sixCards);
+        } else if (noFitShown && partnerMinimum == 4) {
             reading.mRestrict(mLengthAtMost(major, 7 - 4));
-        else if (noFitShown && partnerMinimum == 5)
+        } else if (noFitShown && partnerMinimum == 5) {
             reading.mRestrict(mLengthAtMost(major, 8 - 5));
+        }
     }
 }
 

@@ -276,6 +276,11 @@ const TAgreementCase kStaymanCases[] = {
     BothSayc("SpadeGameAfter3NTPassed", "1NT P 2C P 2H P 3NT P 4S P", "AJ75.AJ3.T3.Q874", "P", "Constr1"),
     // The invitational raise of the answer: a maximum accepts.
     BothSayc("InvitationAcceptedWithAMaximum", "1NT P 2C P 2S P 3S P", "AK43.Q2.JT9.AK84", "4S", "Constr1"),
+    // Game in a six-card major may hold four of the major partner answered.
+    {"GameInSixHeartsBesideFourSpades", kAcol, "P 1NT P 2C P 2S P", "K952.AKJ865.3.K7", "4H", "Stayman", false, false,
+     0, kAcol},
+    {"GameInSevenSpadesBesideFourHearts", kAcol, "P P 1NT P 2C P 2H P", "AQT8763.J954.T.K", "4S", "Stayman", false,
+     false, 0, kAcol},
 };
 // clang-format on
 

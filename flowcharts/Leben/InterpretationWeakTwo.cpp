@@ -181,12 +181,16 @@ CLebenReading::EEnd CLebenReading::mAdvancersRebid()
             return mSet(MC_NOTRUMP);
         }
         if (IsSuitBid(c) && c >= THREE_DIAMONDS) {
-            m_meaning.mShows(m_strain).mLengthMin(m_strain, 4);
+            m_meaning.mShows(m_strain);
             if (m_strain > w) {
+                m_meaning.mLengthMin(m_strain, 4);
                 for (TStrain x = w + 1; x < m_strain; ++x)
                     m_meaning.mLengthMax(x, 3);
                 m_meaning.mTp(6, 9);
             } else {
+                // The sign-off in the longest suit below theirs: three
+                // cards will do opposite the double.
+                m_meaning.mLengthMin(m_strain, 3);
                 m_meaning.mTpMax(7);
             }
             return mSet(MC_NEW_SUIT);

@@ -182,6 +182,19 @@ const TAgreementCase kCappelleCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cappelle, ChartAgreement, testing::ValuesIn(kCappelleCases), test::AgreementCaseName);
 
+// Lebensohl over partner's double of a weak two: after the relay and the
+// forced 3C the sign-off below their suit may be three cards.
+const TSlots kLebensohl = test::With(kSayc, {{"LEBENSOHL_RESPONSES_TO_WEAK_TWO_DOUBLED", "IS_ON"}});
+
+// clang-format off
+const TAgreementCase kLebenCases[] = {
+    {"SignOffInAThreeCardSuit", kLebensohl, "P 2S X P 2NT P 3C P", "T7542.JT7.A87.T3", "3H", "Leben", false, false, 0,
+     kLebensohl},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Leben, ChartAgreement, testing::ValuesIn(kLebenCases), test::AgreementCaseName);
+
 // Without transfers a jump to three of a major over 1NT is the game force
 // with five cards; opposite a balancing 1NT overcall 2NT invites from 10
 // HCP; the notrump raises by the HCP together: game to 30, 4NT to 32.

@@ -172,7 +172,7 @@ const TReadingCase kWeakTwoCalls[] = {
     {"DoublerShowsClubsWithoutAMajor", "2D X P 3D:56 P", "4C", 57, 0, false, false, {"C 4-13 H 0-3 S 0-3 shown C"}},
     // The advancer after the doubler's answer.
     {"AdvancerPassesThreeClubs", "2H X P 2NT:56 P 3C:57 P", "P", 0, 0},
-    {"AdvancerSignsOffBelowTheirSuit", "2H X P 2NT:56 P 3C:57 P", "3D", 2, 0, false, false, {"TP 0-7 D 4-13 shown D"}},
+    {"AdvancerSignsOffBelowTheirSuit", "2H X P 2NT:56 P 3C:57 P", "3D", 2, 0, false, false, {"TP 0-7 D 3-13 shown D"}},
     {"AdvancerBidsSpadesAboveTheirSuit", "2H X P 2NT:56 P 3C:57 P", "3S", 2, 0, false, false, {"TP 6-9 S 4-13 shown S"}},
     {"AdvancerCueBidsGame", "2H X P 2NT:56 P 3C:57 P", "3H", 9, 6, true, true, {"TP 16-37"}},
     {"AdvancerCueBidsOverTheirBid", "2D X P 2NT:56 P 3C:57 3H", "4D", 0, 0, false, false, {"TP 16-37"}},

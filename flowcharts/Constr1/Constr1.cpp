@@ -112,9 +112,13 @@ void CConstr1Snapshot::mPrepareSuitRules()
         if (level < 1 || level > 7)
             continue;
         // The cheapest return to partner's first suit after he has shown a
-        // second one is a preference, not a raise.
+        // second one is a preference, not a raise: also after his jump in a
+        // new suit over the own forcing 1NT.
+        const bool jumpOverForcingNotrump =
+            m_callCodeBack4 == MC_FORCING_1NT && IsBid(m_callBack2) && BID_LEVEL(m_callBack2) >= 3;
         if (suit == partnerSuits.m_first && partnerLastSuit != 5 && partnerLastSuit != suit &&
-            (m_callCodeBack2 == MC_NEW_SUIT || m_callCodeBack2 == MC_OWN_SUIT_REBID) && !IsBid(m_callBack1)) {
+            (m_callCodeBack2 == MC_NEW_SUIT || m_callCodeBack2 == MC_OWN_SUIT_REBID || jumpOverForcingNotrump) &&
+            !IsBid(m_callBack1)) {
             m_callValues[BID(level, suit)] = MC_PREFERENCE;
             ++level;
         }

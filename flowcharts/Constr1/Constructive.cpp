@@ -85,6 +85,16 @@ bool PartnerRebidTwoLevelNewSuit(const CChartSnapshot& snapshot)
            snapshot.m_callBack6 + 16 < snapshot.m_callBack2;
 }
 
+bool OwnJumpShiftOverPartnersNotrump(const CChartSnapshot& snapshot)
+{
+    const CChartSnapshot& s = snapshot;
+    // The suit bid two rounds ago is the seat's first call.
+    return s.m_numberOfCalls >= 8 && s.m_numberOfCalls < 12 && s.m_callBack1 == PASS && s.m_callBack3 == PASS && s.m_callBack5 == PASS &&
+           s.m_callBack7 == PASS && s.m_callBack6 == BID(1, NOTRUMP) && IsSuitBid(s.m_callBack8) &&
+           IsSuitBid(s.m_callBack4) && BID_LEVEL(s.m_callBack4) == 3 &&
+           BID_STRAIN(s.m_callBack4) != BID_STRAIN(s.m_callBack8);
+}
+
 bool PartnerHasBidNotrump(const CChartSnapshot& snapshot)
 {
     for (int i : PartnerCalls(snapshot)) {

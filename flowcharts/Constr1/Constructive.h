@@ -77,6 +77,11 @@ bool PartnerRebidOneNotrumpLoosely(const CChartSnapshot& snapshot, TCall highest
 // level above his opening suit, at most 2S.
 bool PartnerRebidTwoLevelNewSuit(const CChartSnapshot& snapshot);
 
+// The seat's first call was a suit, partner answered 1NT and the seat jumped
+// to three of another suit, the opponents silent: the side is forced to
+// game.
+bool OwnJumpShiftOverPartnersNotrump(const CChartSnapshot& snapshot);
+
 // One of partner's calls that was neither an unusual notrump nor a forcing
 // 1NT response is a notrump bid or was read as a natural notrump call.
 bool PartnerHasBidNotrump(const CChartSnapshot& snapshot);

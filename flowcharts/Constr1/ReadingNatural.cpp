@@ -68,6 +68,10 @@ bool CConstr1Reading::mNotrump()
         m_meaning.m_hcpRange = TRange(23 - p, 24 - partnerHcp);
         return mFinish();
     case 3: {
+        // After the own jump shift over partner's 1NT the game is forced:
+        // 3NT names the strain.
+        if (OwnJumpShiftOverPartnersNotrump(s))
+            return mFinish();
         // Game by high cards, or, where the tree is forced to game by the
         // partnership's points (26 together), by points.
         m_meaning.m_hcpRange.m_min = 25 - p;

@@ -352,6 +352,9 @@ bool CConstr2Flowchart::mC9Test(const CChartContext&)
     if (m_numberOfCalls >= 6 && m_lowestLegalBid <= THREE_NOTRUMP && m_callCodeBack4 == MC_STAYMAN &&
         m_callBack6 == TWO_NOTRUMP)
         return true;
+    // The own jump in a new suit over partner's 1NT has forced to game.
+    if (OwnJumpShiftOverPartnersNotrump(*this) && m_lowestLegalBid <= THREE_NOTRUMP)
+        return true;
     if (mPoints() < 26)
         return false;
     return m_callBack2 < FOUR_HEARTS && m_callBack2 != THREE_NOTRUMP;

@@ -148,6 +148,13 @@ const TAgreementCase kForc1NTCases[] = {
     {"GameRaiseOfTheSecondMajor", kTwoOverOne, "1S P 1NT P 2H P", "Q2.J432.AK875.J4", "4H", "Forc1NT"},
     // A jump in a good five-card suit.
     {"JumpInAGoodFiveCardSuit", kTwoOverOne, "1S P 1NT P 2C P", "7.AKQ43.85.JT762", "3H", "Forc1NT"},
+    // After opener's jump shift the preference may be a doubleton, and
+    // opener, forced to game, bids it.
+    {"PreferenceOnADoubletonAfterAJumpShift", kTwoOverOne, "P P 1S P 1NT P 3D P", "93.KT52.K87.J432", "3S",
+     "Forc1NT"},
+    {"GamePreferenceOnADoubleton", kTwoOverOne, "P 1S P 1NT P 4H P", "75.75.AQ65432.83", "4S", "Forc1NT"},
+    {"GameForcedAfterTheJumpShift", kTwoOverOne, "P P P 1S P 1NT P 3D P 3S P", "KJ964.A.KQT6.A64", "3NT",
+     "Constr1"},
 };
 // clang-format on
 

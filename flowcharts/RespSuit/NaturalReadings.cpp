@@ -116,8 +116,10 @@ void CRespSuitSnapshot::mInterpretTwoNotrump(CEngineCallInfo& result, CMeaning& 
         w.m_hcpRange = TRange(13, 15);
         result.m_gameForcing = true;
     }
+    // No four-card major beside: the opponents' major apart, which the
+    // notrump holds whatever its length.
     for (TSuit t = CLUBS; t <= SPADES; ++t)
-        w.m_lengthRanges[t] = t >= HEARTS && t > o ? TRange(2, 3) : TRange(2, 4);
+        w.m_lengthRanges[t] = t >= HEARTS && t > o && !m_opponentBidSuits[t] ? TRange(2, 3) : TRange(2, 4);
     if (major)
         w.m_lengthRanges[o].m_max = 2;
     else
@@ -386,8 +388,14 @@ void CRespSuitSnapshot::mInterpretNewSuit(CEngineCallInfo& result, const TCall& 
     }
     if (level >= 2 && m_callBack1 == PASS) {
         if (mIsTwoOverOne(call, true)) {
-            w.m_hcpRange.m_min = 10;
+            // As the tree forces to game: 13 points, or 12 HCP; an unpassed
+            // hand holds 9 HCP at least.
+            CMeaning highCards = w;
+            highCards.m_hcpRange.m_min = 12;
+            highCards.m_tpRange.m_min = 10;
+            w.m_hcpRange.m_min = mIsPassedHand() ? 0 : 9;
             w.m_tpRange.m_min = 13;
+            more.mAdd(highCards);
         } else {
             w.m_tpRange.m_min = 10;
             if (system.mIsLaMajeure())

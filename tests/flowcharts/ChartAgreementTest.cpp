@@ -55,6 +55,9 @@ const TAgreementCase kRespSuitCases[] = {
     {"AcolGameRaiseOnSixteen", kAcol, "1H 2D", "J32.AQJ3.K63.AJ3", "4H", "RespSuit"},
     {"NotrumpOverAWeakJumpOvercallWithFiveClubs", kSayc, "P P 1D 2S", "Q64.T84.Q6.AKJ76", "2NT", "RespSuit", false,
      false, 0, kSayc},
+    {"NotrumpWithFourOfTheirMajor", kTwoOverOne, "P 1D 1H", "K8.A976.AJ7.T986", "2NT", "RespSuit"},
+    // The two-over-one game force on 13 points with fewer HCP.
+    {"TwoOverOneOnThirteenPointsByAPassedHand", kTwoOverOne, "P P P 1S P", "JT92.J98753.-.AK8", "2H", "RespSuit"},
     // Weak twos and strong openings.
     {"GameOverAWeakTwoOnADoubleton", kSayc, "2S P", "K2.AJ32.76.AKQ32", "4S", "RespSuit"},
     {"FeatureAskOnFourteenWithSupport", kSayc, "2S P", "QT7.43.AKJ.QJT64", "2NT", "RespSuit"},

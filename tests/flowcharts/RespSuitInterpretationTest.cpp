@@ -51,10 +51,12 @@ const TReadingCase kOneLevelCases[] = {
     // A minor over a major may be three cards long, or two in a hand worth a
     // jump shift.
     {.m_label = "TwoOverOneWithDrury", .m_slots = kDrury, .m_auction = "1H P", .m_call = "2C", .m_code = 2,
-     .m_forcing = true, .m_alternatives = {"TP 13-37 HCP 10-37 C 3-13 shown C", "TP 19-37 C 2-13 shown C"}},
+     .m_forcing = true, .m_alternatives = {"TP 13-37 HCP 9-37 C 3-13 shown C", "TP 19-37 C 2-13 shown C",
+                                           "TP 10-37 HCP 12-37 C 3-13 shown C"}},
     {.m_label = "TwoOverOne", .m_slots = kTwoOverOne, .m_auction = "1H P", .m_call = "2C", .m_code = 2,
      .m_secondCode = 51, .m_forcing = true, .m_gameForcing = true,
-     .m_alternatives = {"TP 13-37 HCP 10-37 C 3-13 shown C", "TP 19-37 C 2-13 shown C"}},
+     .m_alternatives = {"TP 13-37 HCP 9-37 C 3-13 shown C", "TP 19-37 C 2-13 shown C",
+                        "TP 10-37 HCP 12-37 C 3-13 shown C"}},
     {.m_label = "DruryByAPassedHand", .m_slots = kDrury, .m_auction = "P P 1S P", .m_call = "2C", .m_code = 44,
      .m_secondCode = 56, .m_alternatives = {"TP 10-37"}},
     {.m_label = "StandardTwoLevelSuit", .m_slots = kStandardAmerican, .m_auction = "1S P", .m_call = "2H", .m_code = 2,

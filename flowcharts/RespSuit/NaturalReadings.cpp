@@ -362,6 +362,14 @@ void CRespSuitSnapshot::mInterpretNewSuit(CEngineCallInfo& result, const TCall& 
             w.m_tpRange.m_min = 13;
             length.m_min = s >= HEARTS ? 5 : 6;
         } else {
+            // Over an overcall the constructive chart also jumps in a
+            // five-card suit with game values together.
+            if (IsBid(m_callBack1)) {
+                CMeaning together = w;
+                together.m_tpRange.m_min = 26 - m_partnerShownPoints.m_min;
+                together.m_lengthRanges[s].m_min = 5;
+                more.mAdd(together);
+            }
             w.m_tpRange.m_min = 19;
             length.m_min = system.mIsForumD() ? 6 : 4;
         }

@@ -53,6 +53,9 @@ const TAgreementCase kRespSuitCases[] = {
     {"InvitationOnThirteenOverAThirdSeatOpening", kSayc, "P P 1S 2H", "KQ6.4.J987.AJ985", "3S", "RespSuit"},
     {"CheapestRaiseOverACueBidInvites", kSayc, "1S 2S", "AJT942.K.43.T973", "3S", "RespSuit"},
     {"AcolGameRaiseOnSixteen", kAcol, "1H 2D", "J32.AQJ3.K63.AJ3", "4H", "RespSuit"},
+    // Over an overcall the jump in a five-card suit shows game values
+    // together.
+    {"JumpShiftOverAnOvercallOnGameValues", kAcol, "P 1S 2D", "Q93.KQ853.9.AJ83", "3H", "RespSuit"},
     {"NotrumpOverAWeakJumpOvercallWithFiveClubs", kSayc, "P P 1D 2S", "Q64.T84.Q6.AKJ76", "2NT", "RespSuit", false,
      false, 0, kSayc},
     {"NotrumpWithFourOfTheirMajor", kTwoOverOne, "P 1D 1H", "K8.A976.AJ7.T986", "2NT", "RespSuit"},

@@ -296,6 +296,8 @@ bool CConstr1Reading::mOwnSuitRebid()
             mLength(suit).m_min = 6;
         else if (!s.m_weMadeLastBid)
             mLength(suit).m_min = std::max(5, ownLength);  // competing: the length shown
+        else if (IsMinor(suit))
+            mLength(suit).m_min = 5;  // the tree rebids a minor of five
         else
             mLength(suit).m_min = ownLength <= 4 ? 5 : ownLength + 1;
         m_meaning.m_tpRange.m_max = 24 - p;

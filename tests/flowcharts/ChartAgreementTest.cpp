@@ -279,6 +279,8 @@ const TAgreementCase kConstr1Cases[] = {
     // Game in the major partner has shown four of is the fit of eight:
     // no preference above it.
     BothSayc("GameRaiseOfTheFourCardMajorPassed", "1C P 1H P 1S P 4S P", "AQJT.AT2.T.K9542", "P", "Constr1"),
+    // The minor overcall rebid on the five cards it showed.
+    BothSayc("MinorRebidOnFiveCards", "P P 1C 1D P 1NT P", "KJT.QT3.KQ863.QT", "2D", "Constr1"),
 };
 
 const TAgreementCase kStaymanCases[] = {

@@ -15,6 +15,11 @@ bool TakesFocus(const CControlState& c)
         && c.m_kind != EControl::GroupBox && c.m_kind != EControl::Frame;
 }
 
+int ItemCount(const CControlState& c)
+{
+    return static_cast<int>(c.m_kind == EControl::ListView ? c.m_rows.size() : c.m_items.size());
+}
+
 // The largest id range a handler may be given; no dialog comes near it.
 constexpr int MaxCommandRange = 4096;
 
@@ -358,7 +363,7 @@ std::string CDialogBase::mItemText(int id, int index) const
 void CDialogBase::mSetCurSel(int id, int index)
 {
     auto& c = mMutableControl(id);
-    c.m_selection = index >= 0 && index < static_cast<int>(c.m_items.size()) ? index : -1;
+    c.m_selection = index >= 0 && index < ItemCount(c) ? index : -1;
     mChanged(id);
 }
 
@@ -376,6 +381,65 @@ void CDialogBase::mSetTopIndex(int id, int index)
         return;
     c.m_topIndex = index;
     mChanged(id);
+}
+
+void CDialogBase::mInsertColumn(int id, int column, const TListColumn& head)
+{
+    auto& c = mMutableControl(id);
+    const auto at = static_cast<std::size_t>(std::clamp(column, 0, static_cast<int>(c.m_columns.size())));
+    c.m_columns.insert(c.m_columns.begin() + static_cast<std::ptrdiff_t>(at), head);
+    for (auto& row : c.m_rows)
+        if (row.size() > at)
+            row.insert(row.begin() + static_cast<std::ptrdiff_t>(at), std::string());
+    mChanged(id);
+}
+
+int CDialogBase::mInsertItem(int id, int index, const std::string& text)
+{
+    auto& c = mMutableControl(id);
+    const int rows = static_cast<int>(c.m_rows.size());
+    const int at = index < 0 || index > rows ? rows : index;
+    c.m_rows.insert(c.m_rows.begin() + at, std::vector<std::string>{text});
+    if (c.m_selection >= at)
+        ++c.m_selection;
+    mChanged(id);
+    return at;
+}
+
+bool CDialogBase::mSetItemText(int id, int item, int column, const std::string& text)
+{
+    auto& c = mMutableControl(id);
+    if (item < 0 || item >= static_cast<int>(c.m_rows.size()) || column < 0 ||
+        column >= std::max(static_cast<int>(c.m_columns.size()), 1))
+        return false;
+    auto& row = c.m_rows[static_cast<std::size_t>(item)];
+    if (row.size() <= static_cast<std::size_t>(column))
+        row.resize(static_cast<std::size_t>(column) + 1);
+    row[static_cast<std::size_t>(column)] = text;
+    mChanged(id);
+    return true;
+}
+
+std::string CDialogBase::mGetItemText(int id, int item, int column) const
+{
+    const auto& c = mControl(id);
+    if (item < 0 || item >= static_cast<int>(c.m_rows.size()) || column < 0)
+        return {};
+    const auto& row = c.m_rows[static_cast<std::size_t>(item)];
+    return static_cast<std::size_t>(column) < row.size() ? row[static_cast<std::size_t>(column)] : std::string();
+}
+
+void CDialogBase::mDeleteAllItems(int id)
+{
+    auto& c = mMutableControl(id);
+    c.m_rows.clear();
+    c.m_selection = -1;
+    mChanged(id);
+}
+
+int CDialogBase::mRowCount(int id) const
+{
+    return ItemCount(mControl(id));
 }
 
 void CDialogBase::mSetControlFont(int id, const TFont& font)
@@ -532,8 +596,8 @@ bool CDialogBase::mUserSelect(int id, int index)
     if (at < 0)
         return false;
     auto& c = m_controls[static_cast<std::size_t>(at)];
-    if ((c.m_kind != EControl::ComboBox && c.m_kind != EControl::ListBox) || !c.m_enabled || !c.m_visible
-        || index < 0 || index >= static_cast<int>(c.m_items.size()))
+    if ((c.m_kind != EControl::ComboBox && c.m_kind != EControl::ListBox && c.m_kind != EControl::ListView) ||
+        !c.m_enabled || !c.m_visible || index < 0 || index >= ItemCount(c))
         return false;
     c.m_selection = index;
     mChanged(id);
@@ -542,9 +606,90 @@ bool CDialogBase::mUserSelect(int id, int index)
     return true;
 }
 
+CControlState* CDialogBase::mReachableList(int id)
+{
+    const int at = mIndexOf(id);
+    if (at < 0)
+        return nullptr;
+    auto& c = m_controls[static_cast<std::size_t>(at)];
+    return c.m_kind == EControl::ListView && c.m_enabled && c.m_visible ? &c : nullptr;
+}
+
+void CDialogBase::mNotifyList(int id, int notification, TListEvent event)
+{
+    if (m_focus != id)
+        mSetFocusControl(id);
+    m_listEvent = event;
+    mRouteCommand(id, notification);
+}
+
+bool CDialogBase::mUserClickItem(int id, int index)
+{
+    CControlState* list = mReachableList(id);
+    if (list == nullptr)
+        return false;
+    const bool onRow = index >= 0 && index < ItemCount(*list);
+    if (onRow && list->m_selection != index) {
+        list->m_selection = index;
+        mChanged(id);
+    }
+    mNotifyList(id, NNotify::ItemClick, {onRow ? index : -1, 0});
+    return true;
+}
+
+bool CDialogBase::mUserDragItem(int id, int index)
+{
+    CControlState* list = mReachableList(id);
+    if (list == nullptr || index < 0 || index >= ItemCount(*list))
+        return false;
+    if (list->m_selection != index) {
+        list->m_selection = index;
+        mChanged(id);
+    }
+    mNotifyList(id, NNotify::BeginDrag, {index, 0});
+    return true;
+}
+
+bool CDialogBase::mUserListKey(int id, int key)
+{
+    CControlState* list = mReachableList(id);
+    if (list == nullptr)
+        return false;
+    if (m_focus != id)
+        mSetFocusControl(id);
+    m_listEvent = {list->m_selection, key};
+    if (mRouteCommand(id, NNotify::KeyDown))
+        return true;
+    // Not handled: the list moves its selection itself.
+    const int rows = ItemCount(*list);
+    int to = list->m_selection;
+    if (key == NKey::Up)
+        to = std::max(to - 1, 0);
+    else if (key == NKey::Down)
+        to = std::min(to + 1, rows - 1);
+    if (rows > 0 && to != list->m_selection) {
+        list->m_selection = to;
+        mChanged(id);
+        mRouteCommand(id, NNotify::SelChange);
+    }
+    return true;
+}
+
 bool CDialogBase::mUserDoubleClick(int id, int index)
 {
     const int at = mIndexOf(id);
+    if (at >= 0 && m_controls[static_cast<std::size_t>(at)].m_kind == EControl::ListView) {
+        CControlState* list = mReachableList(id);
+        if (list == nullptr)
+            return false;
+        const bool onRow = index >= 0 && index < ItemCount(*list);
+        if (onRow && list->m_selection != index) {
+            list->m_selection = index;
+            mChanged(id);
+        }
+        mNotifyList(id, NNotify::DblClk, {onRow ? index : -1, 0});
+        return true;
+    }
     if (at < 0 || m_controls[static_cast<std::size_t>(at)].m_kind != EControl::ListBox)
         return false;
     if (mControl(id).m_selection != index && !mUserSelect(id, index))

@@ -13,6 +13,22 @@
 #include <utility>
 #include <vector>
 
+// A column of a report list: its head, its width in pixels (0 hides it) and
+// whether its texts stand at the right.
+struct TListColumn {
+    std::string m_title;
+    int m_width = 0;
+    bool m_rightAligned = false;
+    friend bool operator==(const TListColumn&, const TListColumn&) = default;
+};
+
+// What the last notification of a report list was about: the row the
+// mouse hit (-1 none) and the key pressed.
+struct TListEvent {
+    int m_item = -1;
+    int m_key = 0;
+};
+
 // The state of one control of a dialog. The dialog keeps it; the back-end's
 // widgets show it.
 struct CControlState {
@@ -27,7 +43,9 @@ struct CControlState {
     int m_selStart = 0; // edits: the selected characters
     int m_selEnd = 0;
     std::vector<std::string> m_items; // combo and list boxes
-    int m_selection = -1;
+    int m_selection = -1;             // report lists too
+    std::vector<TListColumn> m_columns;           // report lists
+    std::vector<std::vector<std::string>> m_rows; // report lists: a text per column
     int m_topIndex = 0; // list boxes: the item shown at the top
     std::optional<TFont> m_font; // none: the dialog's font
     int m_min = 0; // sliders
@@ -108,7 +126,8 @@ public:
     int mAddString(int id, const std::string& text);
     void mInsertString(int id, int index, const std::string& text);
     void mDeleteString(int id, int index);
-    int mItemCount(int id) const { return static_cast<int>(mControl(id).m_items.size()); }
+    // The items of a list or combo box, the rows of a report list.
+    int mItemCount(int id) const { return mRowCount(id); }
     std::string mItemText(int id, int index) const;
     // -1 clears the selection; an index outside the list clears it too.
     void mSetCurSel(int id, int index);
@@ -120,6 +139,19 @@ public:
     int mGetTopIndex(int id) const { return mControl(id).m_topIndex; }
     // The control's text in its own font.
     void mSetControlFont(int id, const TFont& font);
+    // Report lists. mSetCurSel and mGetCurSel serve them too: the selected
+    // row is also the one the keyboard works from.
+    void mInsertColumn(int id, int column, const TListColumn& head);
+    // A row at the index (at the end when outside), with the text of its
+    // first column; the index it got.
+    int mInsertItem(int id, int index, const std::string& text);
+    // A row's text in a column; false when the row or column is not there.
+    bool mSetItemText(int id, int item, int column, const std::string& text);
+    std::string mGetItemText(int id, int item, int column) const;
+    void mDeleteAllItems(int id);
+    int mRowCount(int id) const;
+    // What the list's last notification was about.
+    const TListEvent& mListEvent() const { return m_listEvent; }
     // Sliders.
     void mSetSliderRange(int id, int min, int max);
     void mSetSliderSteps(int id, int lineSize, int pageSize, int tickFrequency);
@@ -154,6 +186,15 @@ public:
     // dialog (NNotify::DblClk).
     bool mUserDoubleClick(int id, int index);
     bool mUserScroll(int id, int pos);
+    // Report lists: a click on the row (an index outside the rows: below
+    // the last one, which selects nothing), a drag of a row, a key pressed
+    // while the list has the keyboard. The row clicked or dragged is
+    // selected first; a double click (mUserDoubleClick) below the rows
+    // tells the dialog with row -1. Up and down move the selection by one
+    // row unless the dialog handles the key itself.
+    bool mUserClickItem(int id, int index);
+    bool mUserDragItem(int id, int index);
+    bool mUserListKey(int id, int key);
     // Enter presses the default button, Escape is Cancel, the close box too.
     void mUserEnter();
     void mUserEscape();
@@ -193,11 +234,15 @@ private:
     bool mUserEnterText(int id, std::string_view text, bool typed);
     // The radio buttons of the group the id belongs to.
     std::vector<int> mRadioGroup(int id) const;
+    // The report list with the id when the user can reach it, else null.
+    CControlState* mReachableList(int id);
+    void mNotifyList(int id, int notification, TListEvent event);
 
     CDialogTemplate m_template;
     std::vector<CControlState> m_controls;
     std::multimap<int, std::pair<int, std::function<void()>>> m_handlers; // id -> notification, handler
     int m_focus = 0;
+    TListEvent m_listEvent;
     bool m_modal = false;
     bool m_ended = false;
     int m_endCode = 0;

@@ -102,6 +102,11 @@ CControlTemplate& CDialogTemplate::mListBox(int id, unsigned style)
     return mAdd(EControl::ListBox, id, "", style);
 }
 
+CControlTemplate& CDialogTemplate::mListView(int id, unsigned style)
+{
+    return mAdd(EControl::ListView, id, "", style);
+}
+
 CControlTemplate& CDialogTemplate::mSlider(int id, unsigned style)
 {
     return mAdd(EControl::Slider, id, "", style);

@@ -24,6 +24,7 @@ enum class EControl {
     ListBox,
     Slider,
     Frame,      // an empty framed area the dialog paints itself
+    ListView,   // a list of rows under column heads, one row selected
 };
 
 namespace NStyle {
@@ -100,6 +101,9 @@ public:
     CControlTemplate& mEdit(int id, unsigned style = 0, int maxChars = 0);
     CControlTemplate& mComboBox(int id, std::vector<std::string> items = {}, unsigned style = 0);
     CControlTemplate& mListBox(int id, unsigned style = 0);
+    // A report list: rows of texts under column heads (the dialog inserts
+    // the columns), with grid lines and the whole row selected.
+    CControlTemplate& mListView(int id, unsigned style = 0);
     CControlTemplate& mSlider(int id, unsigned style = 0);
     CControlTemplate& mFrame(int id, unsigned style = 0);
     // Opens a group box; the controls added until mEndGroup are inside it.

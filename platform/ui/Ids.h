@@ -23,6 +23,10 @@ constexpr int Change = 0x0300;   // an edit's text changed
 constexpr int SelChange = 1;     // a list or combo box selection changed
 constexpr int DblClk = 2;        // an item of a list box was double-clicked
 constexpr int Scroll = 0x0400;   // a slider moved
+// Report lists (the row and key concerned: CDialogBase::mListEvent).
+constexpr int ItemClick = 0x0500; // a click in the list, on a row or below the last
+constexpr int BeginDrag = 0x0501; // a row was dragged
+constexpr int KeyDown = 0x0502;   // a key went down while the list had the keyboard
 } // namespace NNotify
 
 // Key codes: the letters and digits as their upper-case characters, the

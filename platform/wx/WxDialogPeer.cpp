@@ -6,6 +6,7 @@
 #include <wx/bmpbuttn.h>
 #include <dlfcn.h>
 
+#include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/simplebook.h>
 #include <wx/slider.h>
@@ -17,6 +18,7 @@ namespace {
 const wxSize EditSize(200, -1);
 const wxSize MultiLineSize(320, 160);
 const wxSize ListSize(180, 120);
+const wxSize ListViewSize(400, 200);
 const wxSize SliderSize(160, -1);
 const wxSize FrameSize(160, 100);
 constexpr int Gap = 4;
@@ -34,9 +36,27 @@ void ShowEveryTab(wxBookCtrlBase* book)
         setScrollable(book->GetHandle(), 0);
 }
 
+// A report list whose rows' window (the one the mouse clicks in) can be
+// found among its children.
+class CWxReportList final : public wxListCtrl {
+public:
+    CWxReportList(wxWindow* parent, const wxPoint& position, const wxSize& size)
+        : wxListCtrl(parent, wxID_ANY, position, size, wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES)
+    {
+    }
+    wxWindow* mRowsWindow()
+    {
+        for (wxWindow* child : GetChildren())
+            if (static_cast<void*>(child) == static_cast<void*>(m_mainWin))
+                return child;
+        return this;
+    }
+};
+
 bool Expands(EControl kind)
 {
-    return kind == EControl::Edit || kind == EControl::ComboBox || kind == EControl::ListBox
+    return kind == EControl::Edit || kind == EControl::ComboBox || kind == EControl::ListBox ||
+           kind == EControl::ListView
         || kind == EControl::Slider || kind == EControl::GroupBox;
 }
 
@@ -222,6 +242,9 @@ wxWindow* CWxControls::mCreate(std::size_t index, wxWindow* parent, const wxPoin
         entry.m_widget = new wxListBox(parent, wxID_ANY, position, size == wxDefaultSize ? ListSize : size, 0,
                                        nullptr, wxLB_SINGLE);
         break;
+    case EControl::ListView:
+        entry.m_widget = new CWxReportList(parent, position, size == wxDefaultSize ? ListViewSize : size);
+        break;
     case EControl::Slider:
         entry.m_widget = new wxSlider(parent, wxID_ANY, 0, 0, 100, position, size == wxDefaultSize ? SliderSize : size,
                                       wxSL_HORIZONTAL | wxSL_AUTOTICKS);
@@ -264,6 +287,61 @@ void CWxControls::mBindWidget(wxWindow* widget, std::size_t index)
     case EControl::Slider:
         widget->Bind(wxEVT_SLIDER, &CWxControls::mOnSlider, this);
         break;
+    case EControl::ListView: {
+        auto* list = static_cast<CWxReportList*>(widget);
+        const int id = c.m_id;
+        // The mouse works in the rows' window: the native list takes the
+        // click first (it selects the row), then the dialog hears of it.
+        wxWindow* rows = list->mRowsWindow();
+        auto onMouse = [this, list, id](wxMouseEvent& event, bool twice) {
+            event.Skip();
+            if (m_syncing)
+                return;
+            int flags = 0;
+            const long hit = list->HitTest(event.GetPosition(), flags);
+            const int item = (flags & wxLIST_HITTEST_ONITEM) != 0 ? static_cast<int>(hit) : -1;
+            std::weak_ptr<void> life = m_dialog.mLifeToken();
+            CDialogBase* dialog = &m_dialog;
+            wxTheApp->CallAfter([life, dialog, id, item, twice] {
+                if (life.expired())
+                    return;
+                if (twice)
+                    dialog->mUserDoubleClick(id, item);
+                else
+                    dialog->mUserClickItem(id, item);
+            });
+        };
+        rows->Bind(wxEVT_LEFT_DOWN, [onMouse](wxMouseEvent& event) { onMouse(event, false); });
+        rows->Bind(wxEVT_LEFT_DCLICK, [onMouse](wxMouseEvent& event) { onMouse(event, true); });
+        if (rows != widget)
+            rows->Bind(wxEVT_SET_FOCUS, [this, id](wxFocusEvent& event) {
+                event.Skip();
+                m_dialog.mNativeFocus(id);
+            });
+        // The arrows go to the dialog, which moves the selection; the
+        // native list does not move it as well.
+        widget->Bind(wxEVT_LIST_KEY_DOWN, [this, id](wxListEvent& event) {
+            const int key = NWx::KeyFromWx(event.GetKeyCode());
+            if (m_syncing || (key != NKey::Up && key != NKey::Down)) {
+                event.Skip();
+                return;
+            }
+            m_dialog.mUserListKey(id, key);
+        });
+        widget->Bind(wxEVT_LIST_BEGIN_DRAG, [this, id](wxListEvent& event) {
+            if (!m_syncing)
+                m_dialog.mUserDragItem(id, static_cast<int>(event.GetIndex()));
+        });
+        // Other keys (Home, End, the page keys) move the native selection:
+        // the dialog's follows.
+        widget->Bind(wxEVT_LIST_ITEM_SELECTED, [this, id](wxListEvent& event) {
+            event.Skip();
+            const int item = static_cast<int>(event.GetIndex());
+            if (!m_syncing && m_dialog.mGetCurSel(id) != item)
+                m_dialog.mUserSelect(id, item);
+        });
+        break;
+    }
     default:
         break;
     }
@@ -371,6 +449,8 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
                 edit->ShowPosition(state.m_selEnd);
             edit->SetSelection(state.m_selStart, state.m_selEnd);
         }
+    } else if (auto* report = dynamic_cast<wxListCtrl*>(widget)) {
+        mSyncReportList(*report, state);
     } else if (auto* items = dynamic_cast<wxItemContainer*>(widget)) {
         wxArrayString wanted;
         for (const auto& item : state.m_items)
@@ -394,6 +474,50 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
         if (slider->GetValue() != state.m_pos)
             slider->SetValue(state.m_pos);
     }
+}
+
+void CWxControls::mSyncReportList(wxListCtrl& list, const CControlState& state)
+{
+    bool sameColumns = list.GetColumnCount() == static_cast<int>(state.m_columns.size());
+    for (int i = 0; sameColumns && i < list.GetColumnCount(); ++i) {
+        wxListItem head;
+        head.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH);
+        list.GetColumn(i, head);
+        const TListColumn& wanted = state.m_columns[static_cast<std::size_t>(i)];
+        sameColumns = head.GetText() == NWx::ToWx(wanted.m_title) && head.GetWidth() == wanted.m_width;
+    }
+    if (!sameColumns) {
+        list.DeleteAllItems();
+        list.DeleteAllColumns();
+        for (std::size_t i = 0; i < state.m_columns.size(); ++i) {
+            const TListColumn& head = state.m_columns[i];
+            list.InsertColumn(static_cast<long>(i), NWx::ToWx(head.m_title),
+                              head.m_rightAligned ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT, head.m_width);
+        }
+    }
+    const int columns = std::max(list.GetColumnCount(), 1);
+    const long rows = static_cast<long>(state.m_rows.size());
+    while (list.GetItemCount() > rows)
+        list.DeleteItem(list.GetItemCount() - 1);
+    for (long row = 0; row < rows; ++row) {
+        const auto& texts = state.m_rows[static_cast<std::size_t>(row)];
+        if (row >= list.GetItemCount())
+            list.InsertItem(row, wxString());
+        for (int column = 0; column < columns; ++column) {
+            const wxString text =
+                static_cast<std::size_t>(column) < texts.size() ? NWx::ToWx(texts[static_cast<std::size_t>(column)]) : wxString();
+            if (list.GetItemText(row, column) != text)
+                list.SetItem(row, column, text);
+        }
+    }
+    for (long row = 0; row < rows; ++row) {
+        const bool selected = row == state.m_selection;
+        const long mask = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
+        if ((list.GetItemState(row, mask) != 0) != selected)
+            list.SetItemState(row, selected ? mask : 0, mask);
+    }
+    if (state.m_selection >= 0 && state.m_selection < rows)
+        list.EnsureVisible(state.m_selection);
 }
 
 void CWxControls::mFocus(int id)

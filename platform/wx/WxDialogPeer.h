@@ -10,6 +10,8 @@
 
 #include <wx/bookctrl.h>
 
+class wxListCtrl;
+
 #include <map>
 #include <vector>
 
@@ -42,6 +44,7 @@ private:
     void mBindWidget(wxWindow* widget, std::size_t index);
     int mIdOf(const wxEvent& event) const;
     void mSyncEntry(TEntry& entry, const CControlState& state);
+    void mSyncReportList(wxListCtrl& list, const CControlState& state);
 
     void mOnButton(wxCommandEvent& event);
     void mOnCheckBox(wxCommandEvent& event);

@@ -191,6 +191,121 @@ TEST_F(DialogBaseTest, ListsAndUnknownControls)
     dlg.mDoModal();
 }
 
+// A report list of three rows under two heads that logs what it hears and
+// answers every key by selecting the first row.
+class CReportDlg final : public CDialogBase {
+public:
+    static constexpr int IDD = 601;
+    static constexpr int IDC_LIST = 95;
+
+    CReportDlg() : CDialogBase(mMakeTemplate(), nullptr)
+    {
+        for (int n : {NNotify::ItemClick, NNotify::DblClk, NNotify::BeginDrag, NNotify::SelChange})
+            mOnCommand(
+                IDC_LIST, [this, n] { m_heard.push_back({n, mListEvent().m_item, mGetCurSel(IDC_LIST)}); }, n);
+        mOnCommand(
+            IDC_LIST,
+            [this] {
+                m_heard.push_back({NNotify::KeyDown, mListEvent().m_key, mGetCurSel(IDC_LIST)});
+                mSetCurSel(IDC_LIST, 0);
+            },
+            NNotify::KeyDown);
+    }
+    static CDialogTemplate mMakeTemplate()
+    {
+        CDialogTemplate t(IDD, "Report");
+        t.mListView(IDC_LIST);
+        t.mButton(IDOK, "OK", NStyle::DefaultButton | NStyle::ButtonRow);
+        return t;
+    }
+    struct THeard {
+        int m_notification, m_itemOrKey, m_selection;
+        friend bool operator==(const THeard&, const THeard&) = default;
+    };
+    std::vector<THeard> m_heard;
+
+protected:
+    bool OnInitDialog() override
+    {
+        mInsertColumn(IDC_LIST, 0, {"Deal", 38, true});
+        mInsertColumn(IDC_LIST, 1, {"Name", 70, false});
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(mInsertItem(IDC_LIST, i, std::to_string(i + 1)), i);
+            EXPECT_TRUE(mSetItemText(IDC_LIST, i, 1, "deal " + std::to_string(i + 1)));
+        }
+        return true;
+    }
+};
+
+TEST_F(DialogBaseTest, AReportListKeepsRowsUnderItsColumnsAndTellsOfClicksDragsAndKeys)
+{
+    CReportDlg dlg;
+    m_ui.mScriptDialog(CReportDlg::IDD, [](CDialogBase& base) {
+        using N = CReportDlg::THeard;
+        constexpr int L = CReportDlg::IDC_LIST;
+        auto& d = static_cast<CReportDlg&>(base);
+        EXPECT_EQ(d.mItemCount(L), 3);
+        EXPECT_EQ(d.mControl(L).m_columns.size(), 2u);
+        EXPECT_EQ(d.mGetItemText(L, 2, 0), "3");
+        EXPECT_EQ(d.mGetItemText(L, 2, 1), "deal 3");
+        EXPECT_EQ(d.mGetItemText(L, 3, 0), "") << "no such row";
+        EXPECT_FALSE(d.mSetItemText(L, 0, 2, "x")) << "no such column";
+        EXPECT_EQ(d.mGetCurSel(L), -1);
+
+        // A click on a row selects it; below the rows it selects nothing
+        // and says so with row -1.
+        EXPECT_TRUE(d.mUserClickItem(L, 1));
+        EXPECT_TRUE(d.mUserClickItem(L, 7));
+        EXPECT_TRUE(d.mUserDragItem(L, 2));
+        EXPECT_FALSE(d.mUserDragItem(L, 3));
+        EXPECT_TRUE(d.mUserDoubleClick(L, -1));
+        EXPECT_TRUE(d.mUserDoubleClick(L, 0));
+        EXPECT_EQ(d.mFocusControl(), L);
+        EXPECT_EQ(d.m_heard, (std::vector<N>{{NNotify::ItemClick, 1, 1},
+                                             {NNotify::ItemClick, -1, 1},
+                                             {NNotify::BeginDrag, 2, 2},
+                                             {NNotify::DblClk, -1, 2},
+                                             {NNotify::DblClk, 0, 0}}));
+
+        // A key the dialog handles moves nothing by itself.
+        d.m_heard.clear();
+        d.mSetCurSel(L, 2);
+        EXPECT_TRUE(d.mUserListKey(L, NKey::Up));
+        EXPECT_EQ(d.m_heard, (std::vector<N>{{NNotify::KeyDown, NKey::Up, 2}}));
+        EXPECT_EQ(d.mGetCurSel(L), 0);
+        d.mDeleteAllItems(L);
+        EXPECT_EQ(d.mItemCount(L), 0);
+        EXPECT_EQ(d.mGetCurSel(L), -1);
+        d.mEnableControl(L, false);
+        EXPECT_FALSE(d.mUserClickItem(L, 0)) << "a disabled list hears nothing";
+    });
+    dlg.mDoModal();
+}
+
+TEST_F(DialogBaseTest, AReportListNobodyAnswersMovesItsSelectionOnTheArrows)
+{
+    // The key notification goes unanswered when no handler takes it: the
+    // list's own arrows then move the selection within the rows.
+    class CPlainDlg final : public CDialogBase {
+    public:
+        CPlainDlg() : CDialogBase(CReportDlg::mMakeTemplate(), nullptr) {}
+    };
+    CPlainDlg dlg;
+    m_ui.mScriptDialog(CReportDlg::IDD, [](CDialogBase& d) {
+        constexpr int L = CReportDlg::IDC_LIST;
+        for (int i = 0; i < 2; ++i)
+            d.mInsertItem(L, -1, "row");
+        d.mSetCurSel(L, 0);
+        for (int key : {NKey::Down, NKey::Down, NKey::Down})
+            d.mUserListKey(L, key);
+        EXPECT_EQ(d.mGetCurSel(L), 1);
+        d.mUserListKey(L, NKey::Up);
+        d.mUserListKey(L, NKey::Up);
+        EXPECT_EQ(d.mGetCurSel(L), 0);
+    });
+    dlg.mDoModal();
+}
+
 TEST_F(DialogBaseTest, AModelessDialogStaysUntilDestroyed)
 {
     CTableFrame frame;

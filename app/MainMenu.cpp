@@ -36,6 +36,7 @@ std::vector<TMenuItem> CMainMenu::mMenu()
         TMenuItem::mPopup("&File", {Item("&Play Vizozu", PlayVizozu),
                                     Item("&Convention Practice...", StartConventionPractice),
                                     Item("Deal &Generator...", GeneratedDeals),
+                                    Item("Open Deal &File...", OpenPplOrPbn),
                                     Item("Pla&y Online...", PlayOnline), Separator(),
                                     Item("P&rint...", FilePrint), Item("Print D&irect", FilePrintDirect),
                                     Item("Print Pr&eview", FilePrintPreview), Item("Print Setup...", PrintSetup),

@@ -75,17 +75,23 @@ std::string CAuctionRecordDlg::mCellText(TCall call)
 
 void CAuctionRecordDlg::OnPaint(CCanvas& canvas)
 {
-    const int h = NRecordCells::mBegin(canvas, *this, IDC_GRID).m_height;
-    const int n = m_record.m_callCount;
-    const TPlayer dealer = m_record.m_dealer;
+    mPaintAuction(*this, canvas, m_record, IDC_GRID, NRecordCells::kFirstHeadId);
+}
+
+void CAuctionRecordDlg::mPaintAuction(const CDialogBase& window, CCanvas& canvas, const TAuctionRecord& record,
+                                      int frameId, int firstHeadId)
+{
+    const int h = NRecordCells::mBegin(canvas, window, frameId).m_height;
+    const int n = record.m_callCount;
+    const TPlayer dealer = record.m_dealer;
     const int first = mFirstPaintedCall(n, dealer);
     for (int i = first; i < n; ++i) {
-        const TCall call = m_record.m_calls[i];
+        const TCall call = record.m_calls[i];
         // Rows begin with West; the dealer's first call is in row 0.
         const int row = (ColumnOfSeat(dealer) + i) / 4 - (ColumnOfSeat(dealer) + first) / 4;
         const TPlayer seat = (dealer + i) % 4;
         const bool suitBid = call >= 16 && call % 16 < NOTRUMP;
-        NRecordCells::mDraw(canvas, NRecordCells::mCell(*this, seat, row, h), mCellText(call),
+        NRecordCells::mDraw(canvas, NRecordCells::mCell(window, seat, row, h, firstHeadId), mCellText(call),
                             suitBid ? call % 16 : -1);
     }
 }

@@ -43,6 +43,10 @@ public:
     static std::string mCellText(TCall call);
 
     const TAuctionRecord& mRecord() const { return m_record; }
+    // Paints an auction into a window's frame under its seat headings
+    // (controls firstHeadId + seat), as this window paints its own.
+    static void mPaintAuction(const CDialogBase& window, CCanvas& canvas, const TAuctionRecord& record, int frameId,
+                              int firstHeadId);
 
 protected:
     void OnPaint(CCanvas& canvas) override;

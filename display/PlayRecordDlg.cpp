@@ -106,15 +106,19 @@ bool CPlayRecordDlg::OnInitDialog()
     return true;
 }
 
-void CPlayRecordDlg::mDrawTrick(CCanvas& canvas, int row, int cards, TPlayer winner, bool inProgress, int h)
+namespace {
+
+// Draws one row: the cards of a trick from its leader on.
+void DrawTrick(const CDialogBase& window, CCanvas& canvas, const TPlayRecord& record, int firstHeadId, int row,
+               int cards, TPlayer winner, bool inProgress, int h)
 {
-    TPlayer seat = m_record.m_leaders[row];
+    TPlayer seat = record.m_leaders[row];
     if (!IsSeat(seat))
         return;
     for (int position = 0; position < cards; ++position) {
-        const TRect cell = NRecordCells::mCell(*this, seat, row, h);
-        const TCard card = m_record.m_play(row, position);
-        const std::string text = mCardText(card.rank, seat == winner, inProgress);
+        const TRect cell = NRecordCells::mCell(window, seat, row, h, firstHeadId);
+        const TCard card = record.m_play(row, position);
+        const std::string text = CPlayRecordDlg::mCardText(card.rank, seat == winner, inProgress);
         if (seat == WEST) {
             // Left of West's card, and clear of it whatever the font.
             const int cardLeft = cell.left + (cell.mWidth() - canvas.mTextExtent(text).cx) / 2;
@@ -127,17 +131,27 @@ void CPlayRecordDlg::mDrawTrick(CCanvas& canvas, int row, int cards, TPlayer win
     }
 }
 
+} // namespace
+
 void CPlayRecordDlg::OnPaint(CCanvas& canvas)
 {
-    const TTextMetrics metrics = NRecordCells::mBegin(canvas, *this, IDC_FRAME);
+    const TTextMetrics metrics = mPaintPlay(*this, canvas, m_record, IDC_FRAME, NRecordCells::kFirstHeadId);
     m_lineHeight = metrics.m_height;
     m_charWidth = metrics.m_averageCharWidth;
-    const int tricks = m_record.m_completeTricks;
+}
+
+TTextMetrics CPlayRecordDlg::mPaintPlay(const CDialogBase& window, CCanvas& canvas, const TPlayRecord& record,
+                                        int frameId, int firstHeadId)
+{
+    const TTextMetrics metrics = NRecordCells::mBegin(canvas, window, frameId);
+    const int tricks = record.m_completeTricks;
     // The winner of a trick leads the next one.
     for (int trick = 0; trick < tricks; ++trick)
-        mDrawTrick(canvas, trick, 4, m_record.m_leaders[trick + 1], false, m_lineHeight);
+        DrawTrick(window, canvas, record, firstHeadId, trick, 4, record.m_leaders[trick + 1], false, metrics.m_height);
     if (tricks < 13)
-        mDrawTrick(canvas, tricks, m_record.m_cardsInTrick, m_record.m_winning, true, m_lineHeight);
+        DrawTrick(window, canvas, record, firstHeadId, tricks, record.m_cardsInTrick, record.m_winning, true,
+                  metrics.m_height);
+    return metrics;
 }
 
 int CPlayRecordDlg::mStepsBackForClick(const TPlayRecord& record, TPoint point, int w, int h)

@@ -64,6 +64,11 @@ public:
     static int mStepsBackForClick(const TPlayRecord& record, TPoint point, int w, int h);
 
     const TPlayRecord& mRecord() const { return m_record; }
+    // Paints a play into a window's frame under its seat headings
+    // (controls firstHeadId + seat), as this window paints its own; the
+    // font's metrics.
+    static TTextMetrics mPaintPlay(const CDialogBase& window, CCanvas& canvas, const TPlayRecord& record, int frameId,
+                                   int firstHeadId);
     void OnLButtonDown(TPoint point, unsigned modifiers) override;
 
 protected:
@@ -71,8 +76,6 @@ protected:
     void OnPaint(CCanvas& canvas) override;
 
 private:
-    // Draws one row: the cards of a trick from its leader on.
-    void mDrawTrick(CCanvas& canvas, int row, int cards, TPlayer winner, bool inProgress, int h);
 
     TPlayRecord m_record;
     CDealHost* m_host = nullptr; // the choice form's

@@ -11,11 +11,11 @@ constexpr int kDefaultCharWidth = 6;
 
 } // namespace
 
-TRect NRecordCells::mCell(const CDialogBase& window, int seat, int row, int h)
+TRect NRecordCells::mCell(const CDialogBase& window, int seat, int row, int h, int firstHeadId)
 {
     if (seat < 0 || seat > 3)
         return {};
-    const auto head = window.mControlRect(kFirstHeadId + seat);
+    const auto head = window.mControlRect(firstHeadId + seat);
     if (!head)
         return {};
     const int top = head->top + static_cast<int>(1.5 * h) + static_cast<int>(1.25 * h) * row;

@@ -19,8 +19,8 @@ inline constexpr int kFirstHeadId = 1002;
 
 // The cell of the seat in the row (0 the first) under its heading, for a
 // font whose lines are h pixels high; empty when the window has no heading
-// for the seat.
-TRect mCell(const CDialogBase& window, int seat, int row, int h);
+// for the seat. The headings are controls firstHeadId + seat.
+TRect mCell(const CDialogBase& window, int seat, int row, int h, int firstHeadId = kFirstHeadId);
 // The text centred on one line in the cell, then the suit's symbol
 // (pictures 143 to 146) at the cell's centre when the suit is 0 to 3.
 void mDraw(CCanvas& canvas, const TRect& cell, const std::string& text, int suit);

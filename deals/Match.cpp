@@ -1,0 +1,268 @@
+#include "deals/Match.h"
+
+#include "deals/PPLDealPlay.h"
+#include "platform/AsciiText.h"
+#include "platform/TextEncoding.h"
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+namespace {
+
+// The digits of the text in order, any other character skipped; 0 when it
+// has none.
+CVectorOfDigits DigitsOf(std::string_view text)
+{
+    std::string digits;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            digits += c;
+    }
+    return digits.empty() ? CVectorOfDigits() : CVectorOfDigits(digits);
+}
+
+// The first characters of a text as one line of UTF-8: each line break (CR
+// LF, CR or LF) a blank, "?" for a byte that begins no character.
+std::string LineBytes(std::string_view text, std::size_t characters)
+{
+    std::string bytes;
+    std::size_t at = 0;
+    for (std::size_t count = 0; at < text.size() && count < characters; ++count) {
+        if (text[at] == '\r' || text[at] == '\n') {
+            at += text.substr(at, 2) == "\r\n" ? 2 : 1;
+            bytes += ' ';
+            continue;
+        }
+        const std::size_t length = CUt::mUtf8SequenceLength(text, at);
+        bytes += length == 0 ? std::string("?") : std::string(text.substr(at, length));
+        at += length == 0 ? 1 : length;
+    }
+    return bytes;
+}
+
+int LeadingInt(std::string_view line) { return CUt::mParseLeadingDecimalInt(line).value_or(0); }
+
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+// The lines of a text, each ended by a line feed (a CR before it dropped).
+class CLines {
+public:
+    explicit CLines(std::string_view text) : m_text(text) {}
+
+    // The next whole line; false at the end of the text or before a last
+    // line without its line feed.
+    bool mNext(std::string& line)
+    {
+        const std::size_t end = m_text.find('\n', m_at);
+        if (end == std::string_view::npos)
+            return false;
+        line.assign(m_text.substr(m_at, end - m_at));
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        m_at = end + 1;
+        return true;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_at = 0;
+};
+
+} // namespace
+
+CMatch::CMatch(int boards, int oldStyleStart, const std::string& newStyleStart, bool batchReplay, int scoringMethod,
+               const std::string& firstPlayer)
+    : m_boards(boards), m_oldStyleStart(oldStyleStart), m_newStyleStart(DigitsOf(newStyleStart)),
+      m_batchReplay(batchReplay), m_scoringMethod(scoringMethod)
+{
+    mAddPlayer(firstPlayer);
+}
+
+void CMatch::mAddPlayer(const std::string& name)
+{
+    CMatchPlayer player;
+    player.m_name = name;
+    m_players.push_back(std::move(player));
+}
+
+bool CMatch::mAddPlayedDeal(const CTableSupervisor& table, int score)
+{
+    if (m_players.empty())
+        return false;
+    CPPLDeal deal;
+    if (deal.mCaptureFromTable(table) != CPPLDeal::kDone)
+        return false;
+    deal.m_PartScore = CFixedLenVecPartnership2<int>();
+    deal.m_LastCriticalTrick = 0;
+    deal.m_Name = kDealName;
+    deal.m_Description = kDealName;
+    CMatchPlayer& player = m_players.back();
+    player.m_scores.push_back(score);
+    player.m_deals.push_back(std::move(deal));
+    ++player.m_boardsPlayed;
+    return true;
+}
+
+std::string CMatch::mGetPlayerName(int player) const { return m_players.at(static_cast<std::size_t>(player)).m_name; }
+
+CPPLDeal CMatch::mGetPlayedDeal(int player, int board) const
+{
+    return m_players.at(static_cast<std::size_t>(player)).m_deals.at(static_cast<std::size_t>(board));
+}
+
+int CMatch::mCurrentBoardValue() const { return m_players.empty() ? 0 : m_players.back().m_boardsPlayed; }
+
+std::filesystem::path CMatch::mDealFile(const std::filesystem::path& matchFile)
+{
+    std::string path = matchFile.string();
+    std::string ending = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
+    for (char& c : ending)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ending == ".mtc")
+        path.resize(path.size() - 4);
+    return path + ".mpl";
+}
+
+std::string CMatch::mMatchText() const
+{
+    std::string text;
+    const auto line = [&text](const std::string& value) { text += value + "\n"; };
+    line(std::to_string(kVersion));
+    line(std::to_string(m_boards));
+    line(std::to_string(m_players.size()));
+    line(std::to_string(m_oldStyleStart));
+    line(m_newStyleStart.mToString().empty() ? "0" : m_newStyleStart.mToString());
+    line(m_batchReplay ? "1" : "0");
+    line(std::to_string(m_scoringMethod));
+    for (const CMatchPlayer& player : m_players) {
+        line(LineBytes(player.m_name, kNameLength));
+        line(std::to_string(player.m_boardsPlayed));
+        for (const int score : player.m_scores)
+            line(std::to_string(score));
+    }
+    line(LineBytes(m_commentary, kCommentaryLength));
+    return text;
+}
+
+std::string CMatch::mDealFileBytes() const
+{
+    std::string bytes(CPPLDeal::kHeaderSize, '\0');
+    CPPLDeal::mWriteU16(CPPLDeal::kHeaderValue, reinterpret_cast<unsigned char*>(bytes.data()));
+    for (const CMatchPlayer& player : m_players) {
+        for (const CPPLDeal& deal : player.m_deals)
+            bytes += deal.mPPLRecordBytes();
+    }
+    return bytes;
+}
+
+int CMatch::mSave(const std::filesystem::path& matchFile) const
+{
+    const std::filesystem::path dealFile = mDealFile(matchFile);
+    std::filesystem::path dealTemporary = dealFile;
+    dealTemporary += ".part";
+    std::filesystem::path matchTemporary = matchFile;
+    matchTemporary += ".part";
+    std::error_code error;
+    const auto fail = [&] {
+        std::filesystem::remove(dealTemporary, error);
+        std::filesystem::remove(matchTemporary, error);
+        return kCannotWrite;
+    };
+    if (!WriteFile(dealTemporary, mDealFileBytes()) || !WriteFile(matchTemporary, mMatchText()))
+        return fail();
+
+    // The deal file first; should the match file then fail, the old deal
+    // file goes back.
+    std::string oldDeals;
+    const bool hadDeals = NPPLDeal::mReadFile(dealFile, oldDeals);
+    std::filesystem::rename(dealTemporary, dealFile, error);
+    if (error)
+        return fail();
+    std::filesystem::rename(matchTemporary, matchFile, error);
+    if (error) {
+        if (hadDeals)
+            WriteFile(dealFile, oldDeals);
+        else
+            std::filesystem::remove(dealFile, error);
+        return fail();
+    }
+    return kDone;
+}
+
+int CMatch::mLoadFrom(std::string_view matchText, std::string_view dealFile)
+{
+    CLines lines(matchText);
+    std::string line;
+    if (!lines.mNext(line))
+        return matchText.empty() || LeadingInt(matchText) != kVersion ? kNotAMatch : kCutShort;
+    if (LeadingInt(line) != kVersion)
+        return kNotAMatch;
+
+    CMatch match;
+    int values[6] = {};
+    std::string newStyle;
+    for (int i = 0; i < 6; ++i) {
+        if (!lines.mNext(line))
+            return kCutShort;
+        values[i] = LeadingInt(line);
+        if (i == 3)
+            newStyle = line;
+    }
+    match.m_boards = values[0];
+    const int players = values[1];
+    match.m_oldStyleStart = values[2];
+    match.m_newStyleStart = DigitsOf(newStyle);
+    match.m_batchReplay = values[4] != 0;
+    match.m_scoringMethod = values[5];
+    const int boards = match.m_boards;
+    if ((boards != 1 && boards != 2 && boards != 4 && boards != 8 && boards != 16) || players < 1)
+        return kBadCounts;
+
+    for (int i = 0; i < players; ++i) {
+        CMatchPlayer player;
+        if (!lines.mNext(line))
+            return kCutShort;
+        player.m_name = CUt::mUtf8OrWindows1252(line);
+        if (!lines.mNext(line))
+            return kCutShort;
+        player.m_boardsPlayed = LeadingInt(line);
+        // Only finished runs are saved.
+        if (player.m_boardsPlayed != boards)
+            return kBadCounts;
+        for (int j = 0; j < boards; ++j) {
+            if (!lines.mNext(line))
+                return kCutShort;
+            CPPLDeal deal;
+            if (deal.mReadPPLFrom(dealFile, i * boards + j) != CPPLDeal::kDone)
+                return kBadDeal;
+            player.m_scores.push_back(LeadingInt(line));
+            player.m_deals.push_back(std::move(deal));
+        }
+        match.m_players.push_back(std::move(player));
+    }
+    if (!lines.mNext(line))
+        return kCutShort;
+    match.m_commentary = CUt::mUtf8OrWindows1252(line);
+    *this = std::move(match);
+    return kDone;
+}
+
+int CMatch::mLoad(const std::filesystem::path& matchFile)
+{
+    std::string text;
+    if (!NPPLDeal::mReadFile(matchFile, text))
+        return kCannotOpen;
+    std::string deals;
+    NPPLDeal::mReadFile(mDealFile(matchFile), deals);
+    return mLoadFrom(text, deals);
+}

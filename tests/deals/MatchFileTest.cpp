@@ -1,0 +1,321 @@
+// Match files: the match text and its deal file line by line and byte by
+// byte, what a load gives back, saving again after a player joined, the
+// files a load refuses (leaving the match as it was), and a save that fails.
+
+#include "deals/Match.h"
+#include "tests/deals/PPLDealTestSupport.h"
+#include "tests/support/TempDir.h"
+#include "tests/table/TableDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+using namespace test;
+
+namespace {
+
+std::string Contents(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Write(const std::filesystem::path& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+const char* const kLongAuction =
+    "1C X XX 1D X XX 1H X XX 1S X XX 1NT X XX 2C X XX 2D X XX 2H X XX 2S X XX 2NT X XX 3C X P P P";
+
+// A board finished at a table: the deal, its auction or contract, some cards.
+struct TBoard {
+    std::string_view deal;
+    const char* auction;
+    TPlayer declarer;
+    const char* contract;
+    std::string cards;
+};
+
+const TBoard kFourSpades{kRecordDeal, "1S P 2D P 2S P 4S P P P", NOBODY, "", "AD 3D 5D 9D KD 4D 6D TD"};
+const TBoard kGrandSlam{kOneSuitEach, "", NORTH, "7S", AllCardsOfOneSuitEach()};
+const TBoard kThreeNotrumpRedoubled{kRecordDeal, "P P 1D P 1S P 3NT X XX P P P", NOBODY, "", "7H"};
+const TBoard kLongAuctionBoard{kRecordDeal, kLongAuction, NOBODY, "", "3H"};
+
+// Plays the board at a fresh table (part scores given) and records it.
+void Play(CMatch& match, const TBoard& board, int score)
+{
+    CTableDriver table;
+    table.m_command.m_partScoreNS = 60;
+    ASSERT_EQ(table.mDeal(board.deal, NORTH), 0);
+    if (*board.contract)
+        ASSERT_EQ(table.mSpecifyContract(board.declarer, board.contract), 0);
+    else
+        ASSERT_EQ(table.mForceCalls(board.auction), 0);
+    ASSERT_EQ(table.mPlay(board.cards), 0);
+    ASSERT_TRUE(match.mAddPlayedDeal(*table, score));
+}
+
+// Two players who played two boards each.
+CMatch TwoPlayers()
+{
+    CMatch match(2, 17, "0", false, 0, "Ann");
+    Play(match, kFourSpades, 420);
+    Play(match, kGrandSlam, 2210);
+    match.mAddPlayer("Vizozu Tolvane");
+    Play(match, kThreeNotrumpRedoubled, -450);
+    Play(match, kLongAuctionBoard, -800);
+    match.mSetCommentary("Tuesday's match");
+    return match;
+}
+
+} // namespace
+
+TEST(MatchFileTest, TwoPlayersOfTwoBoardsMakeSixteenLinesAndFourRecords)
+{
+    CTempDir folder;
+    const auto path = folder / "club.mtc";
+    const CMatch match = TwoPlayers();
+    ASSERT_EQ(match.mSave(path), 0);
+    EXPECT_EQ(Lines(Contents(path)),
+              (std::vector<std::string>{"150001", "2", "2", "17", "0", "0", "0", "Ann", "2", "420", "2210",
+                                        "Vizozu Tolvane", "2", "-450", "-800", "Tuesday's match"}));
+    const std::string deals = Contents(folder / "club.mpl");
+    ASSERT_EQ(deals.size(), 2u + 4 * 772);
+    EXPECT_EQ(deals.substr(0, 2), "\x01\x04");
+    EXPECT_EQ(deals.substr(2 + 2 * 772, 772), match.mGetPlayedDeal(1, 0).mPPLRecordBytes());
+
+    CMatch loaded;
+    ASSERT_EQ(loaded.mLoad(path), 0);
+    EXPECT_EQ(loaded.m_boards, 2);
+    EXPECT_EQ(loaded.m_oldStyleStart, 17);
+    EXPECT_FALSE(loaded.mUsesNewStyleNumbers());
+    EXPECT_EQ(loaded.mPlayerCount(), 2);
+    EXPECT_EQ(loaded.mGetPlayerName(0), "Ann");
+    EXPECT_EQ(loaded.mGetPlayerName(1), "Vizozu Tolvane");
+    EXPECT_EQ(loaded.m_players[0].m_scores, (std::vector<int>{420, 2210}));
+    EXPECT_EQ(loaded.m_players[1].m_scores, (std::vector<int>{-450, -800}));
+    EXPECT_EQ(loaded.mCurrentBoardValue(), 2);
+    EXPECT_EQ(loaded.mGetDealText(), "Tuesday's match");
+    for (int player = 0; player < 2; ++player) {
+        for (int board = 0; board < 2; ++board) {
+            SCOPED_TRACE(testing::Message() << "player " << player << " board " << board);
+            const CPPLDeal saved = match.mGetPlayedDeal(player, board);
+            const CPPLDeal back = loaded.mGetPlayedDeal(player, board);
+            EXPECT_EQ(back.m_Contract, saved.m_Contract);
+            EXPECT_EQ(back.m_Declarer, saved.m_Declarer);
+            EXPECT_EQ(back.m_Doubling, saved.m_Doubling);
+            EXPECT_EQ(back.m_TricksWon, saved.m_TricksWon);
+            EXPECT_EQ(back.m_Trick * 4 + back.m_CardInTrick, saved.m_Trick * 4 + saved.m_CardInTrick);
+            EXPECT_EQ(back.m_Name, "TolvaneMat");
+            EXPECT_EQ(back.m_PartScore, CFixedLenVecPartnership2<int>());
+        }
+    }
+    EXPECT_EQ(loaded.mGetPlayedDeal(1, 0).m_Doubling, 2);
+    EXPECT_EQ(loaded.mGetPlayedDeal(0, 1).m_TricksWon[NORTH_SOUTH], 13);
+    // Thirty-five calls: the contract and the play, no auction.
+    const CPPLDeal longAuction = loaded.mGetPlayedDeal(1, 1);
+    EXPECT_EQ(match.mGetPlayedDeal(1, 1).m_NumCalls, 35);
+    EXPECT_EQ(longAuction.m_NumCalls, 0);
+    EXPECT_EQ(longAuction.m_Contract, CallFromText("3C"));
+    EXPECT_EQ(longAuction.m_Doubling, 1);
+    EXPECT_EQ(longAuction.m_CardInTrick, 1);
+    EXPECT_THROW(loaded.mGetPlayedDeal(2, 0), std::out_of_range);
+}
+
+TEST(MatchFileTest, RecordedDealsAreNamedAndHaveNoPartScores)
+{
+    CMatch match(1, 5, "", false, 2, "Ann");
+    EXPECT_EQ(match.mCurrentBoardValue(), 0);
+    Play(match, kFourSpades, 0);
+    const CPPLDeal deal = match.mGetPlayedDeal(0, 0);
+    EXPECT_EQ(deal.m_Name, "TolvaneMatchDeal");
+    EXPECT_EQ(deal.m_Description, "TolvaneMatchDeal");
+    EXPECT_EQ(deal.m_PartScore, CFixedLenVecPartnership2<int>());
+    EXPECT_EQ(deal.m_LastCriticalTrick, 0);
+    EXPECT_EQ(match.mCurrentBoardValue(), 1);
+
+    // A table without a deal records nothing.
+    CTableDriver empty;
+    EXPECT_FALSE(match.mAddPlayedDeal(*empty, 100));
+    EXPECT_EQ(match.mCurrentBoardValue(), 1);
+    EXPECT_EQ(match.m_players[0].m_scores.size(), 1u);
+}
+
+TEST(MatchFileTest, SavedAgainAfterAThirdPlayerEachPlayerHasItsOwnDeals)
+{
+    CTempDir folder;
+    const auto path = folder / "club.MTC";
+    CMatch match = TwoPlayers();
+    ASSERT_EQ(match.mSave(path), 0);
+    match.mAddPlayer("Bo");
+    Play(match, kGrandSlam, 2210);
+    Play(match, kFourSpades, 450);
+    ASSERT_EQ(match.mSave(path), 0);
+    EXPECT_EQ(Contents(folder / "club.mpl").size(), 2u + 6 * 772);
+
+    CMatch loaded;
+    ASSERT_EQ(loaded.mLoad(path), 0);
+    ASSERT_EQ(loaded.mPlayerCount(), 3);
+    for (int player = 0; player < 3; ++player) {
+        for (int board = 0; board < 2; ++board) {
+            // As the deal file keeps it (the long auction left out).
+            CPPLDeal kept;
+            ASSERT_EQ(kept.mReadPPLRecord(match.mGetPlayedDeal(player, board).mPPLRecordBytes()), 0);
+            EXPECT_EQ(loaded.mGetPlayedDeal(player, board).mPPLRecordBytes(), kept.mPPLRecordBytes());
+        }
+    }
+}
+
+TEST(MatchFileTest, NamesAndCommentaryAreOneLineEach)
+{
+    CTempDir folder;
+    const auto path = folder / "long.mtc";
+    CMatch match(1, 3, "", true, 1, "Sixteen letters!");
+    Play(match, kFourSpades, 420);
+    match.mSetCommentary("First line\r\nsecond line\nthird " + std::string(600, 'x'));
+    ASSERT_EQ(match.mSave(path), 0);
+    CMatch loaded;
+    ASSERT_EQ(loaded.mLoad(path), 0);
+    EXPECT_EQ(loaded.mGetPlayerName(0), "Sixteen letters");
+    EXPECT_TRUE(loaded.m_batchReplay);
+    EXPECT_EQ(loaded.m_scoringMethod, 1);
+    const std::string commentary = loaded.mGetDealText();
+    EXPECT_EQ(commentary.size(), 539u);
+    EXPECT_EQ(commentary.substr(0, 30), "First line second line third x");
+}
+
+TEST(MatchFileTest, NewStyleStartingNumbers)
+{
+    const struct {
+        const char* text;
+        const char* number;
+    } cases[] = {{"000123", "123"}, {"1-2-3", "123"}, {"", "0"}, {"--", "0"},
+                 {"12345678901234567890123456789", "12345678901234567890123456789"}};
+    CTempDir folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CMatch match(1, 0, c.text, false, 0, "Ann");
+        EXPECT_EQ(match.mGetDealNumber().mToString(), c.number);
+        Play(match, kFourSpades, 420);
+        ASSERT_EQ(match.mSave(folder / "n.mtc"), 0);
+        CMatch loaded;
+        ASSERT_EQ(loaded.mLoad(folder / "n.mtc"), 0);
+        EXPECT_EQ(loaded.mGetDealNumber().mToString(), c.number);
+    }
+    EXPECT_TRUE(CMatch(1, 0, "7", false, 0, "Ann").mUsesNewStyleNumbers());
+}
+
+TEST(MatchFileTest, FilesALoadRefuses)
+{
+    CTempDir folder;
+    const auto path = folder / "club.mtc";
+    CMatch saved = TwoPlayers();
+    ASSERT_EQ(saved.mSave(path), 0);
+    const std::string text = Contents(path);
+    const std::string deals = Contents(folder / "club.mpl");
+    std::vector<std::string> lines = Lines(text);
+    const auto joined = [](std::vector<std::string> lines, std::size_t at, const std::string& value) {
+        lines[at] = value;
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\n";
+        return text;
+    };
+
+    const struct {
+        const char* what;
+        std::string text;
+        std::string deals;
+        int result;
+    } cases[] = {
+        {"as saved", text, deals, 0},
+        {"CR LF lines", [&] {
+             std::string crlf;
+             for (const std::string& line : lines)
+                 crlf += line + "\r\n";
+             return crlf;
+         }(),
+         deals, 0},
+        {"no final line feed", text.substr(0, text.size() - 1), deals, 3},
+        {"cut after the scores", text.substr(0, text.size() - 16), deals, 3},
+        {"first line 150002", joined(lines, 0, "150002"), deals, 2},
+        {"an empty file", "", deals, 2},
+        {"a deal file of three records", text, deals.substr(0, 2 + 3 * 772), 5},
+        {"no deal file", text, "", 5},
+        {"a damaged deal", text, deals.substr(0, 2 + 78) + "\x09" + deals.substr(2 + 79), 5},
+        {"boards 3", joined(lines, 1, "3"), deals, 6},
+        {"boards 0", joined(lines, 1, "0"), deals, 6},
+        {"no player", joined(lines, 2, "0"), deals, 6},
+        {"a player short of a board", joined(lines, 8, "1"), deals, 6},
+        {"scoring method 7", joined(lines, 6, "7"), deals, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(path, c.text);
+        if (c.deals.empty())
+            std::filesystem::remove(folder / "club.mpl");
+        else
+            Write(folder / "club.mpl", c.deals);
+        CMatch match(4, 9, "", false, 0, "Kept");
+        EXPECT_EQ(match.mLoad(path), c.result);
+        if (c.result != 0) {
+            EXPECT_EQ(match.m_boards, 4);
+            EXPECT_EQ(match.mGetPlayerName(0), "Kept");
+        }
+    }
+    CMatch match;
+    EXPECT_EQ(match.mLoad(folder / "missing.mtc"), 1);
+}
+
+TEST(MatchFileTest, TheDealFileBesideTheMatchFile)
+{
+    EXPECT_EQ(CMatch::mDealFile("/m/club.mtc"), "/m/club.mpl");
+    EXPECT_EQ(CMatch::mDealFile("/m/club.MtC"), "/m/club.mpl");
+    EXPECT_EQ(CMatch::mDealFile("/m/club"), "/m/club.mpl");
+    EXPECT_EQ(CMatch::mDealFile("/m/club.txt"), "/m/club.txt.mpl");
+}
+
+TEST(MatchFileTest, AFailedSaveKeepsTheOldPair)
+{
+    CTempDir folder;
+    const auto path = folder / "club.mtc";
+    CMatch match = TwoPlayers();
+    ASSERT_EQ(match.mSave(path), 0);
+    const std::string text = Contents(path);
+    const std::string deals = Contents(folder / "club.mpl");
+    match.mAddPlayer("Bo");
+    Play(match, kGrandSlam, 2210);
+    Play(match, kFourSpades, 450);
+
+    // A place where the match file's temporary cannot be written.
+    std::filesystem::create_directory(folder / "club.mtc.part");
+    std::filesystem::create_directory(folder / "club.mtc.part" / "x");
+    EXPECT_EQ(match.mSave(path), 4);
+    EXPECT_EQ(Contents(path), text);
+    EXPECT_EQ(Contents(folder / "club.mpl"), deals);
+    EXPECT_FALSE(std::filesystem::exists(folder / "club.mpl.part"));
+    std::filesystem::remove_all(folder / "club.mtc.part");
+
+    if (::geteuid() != 0) {
+        std::filesystem::permissions(folder.mPath(),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_EQ(match.mSave(path), 4);
+        std::filesystem::permissions(folder.mPath(), std::filesystem::perms::owner_all);
+        EXPECT_EQ(Contents(path), text);
+        EXPECT_EQ(Contents(folder / "club.mpl"), deals);
+    }
+}

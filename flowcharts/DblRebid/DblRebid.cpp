@@ -72,6 +72,12 @@ void CDblRebidSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
         result.m_meaningCode = MC_ACE_ASK;
         result.m_secondCode = EXPLAIN_BLACKWOOD;
         result.mSetMeaning(CMeaningBuilder().mTpMin(30 - m_partnerShownPoints.m_min));
+        // Over partner's game in a major on 8 points or more the big hand
+        // (18 points or 17 HCP) asks.
+        if (IsBid(m_callBack2) && m_callBack2 >= FOUR_HEARTS && m_partnerShownPoints.m_min >= 8) {
+            result.mAddMeaning(CMeaningBuilder().mTpMin(kBigHandPoints));
+            result.mAddMeaning(CMeaningBuilder().mHcpMin(kBigHandHcp));
+        }
         return;
     }
     // The opponents contest at game level: the constructive reading.
@@ -291,16 +297,25 @@ void CDblRebidSnapshot::mInterpretFree(CEngineCallInfo& result, const TCall& cal
                 meaning.mLengthMin(s, 4);
         meaning.mHcpMin(m_callBack2 != PASS || m_callBack1 != PASS ? 13 : 11);
     } else if (call == DOUBLE) {
+        // Four trumps; their suit doubled by the big hand (18 points or 17
+        // HCP) that has no better call, over their game too, says no more.
         PenaltyDouble(result);
         if (IsSuitBid(m_lastBid))
             meaning.mLengthMin(StrainOf(m_lastBid), 4);
         else if (IsNotrumpBid(m_lastBid) && m_partnerShownPoints.m_min < 6)
-            meaning.mHcpMin(17);
+            meaning.mHcpMin(kBigHandHcp);
+        result.mSetMeaning(meaning);
+        if (IsSuitBid(m_lastBid)) {
+            result.mAddMeaning(CMeaningBuilder().mTpMin(kBigHandPoints));
+            result.mAddMeaning(CMeaningBuilder().mHcpMin(kBigHandHcp));
+        }
+        return;
     } else if (call == REDOUBLE) {
         meaning.mHcpMin(18);
     } else if (call == m_lowestLegalBids[doubled]) {
+        // The big hand without a suit to bid cue-bids from 20 points.
         GameForcingCueBid(result);
-        meaning.mTpMin(22);
+        meaning.mTpMin(20);
     } else if (IsBidIn(call, doubled)) {
         result.m_gameForcing = true;
         return;
@@ -323,36 +338,40 @@ void CDblRebidSnapshot::mInterpretFree(CEngineCallInfo& result, const TCall& cal
                 meaning.mLength(s, shortest, IsMinor(s) ? 5 : 4);
         }
         const TCall cheapest = mLowestNotrump();
-        if (IsNotrumpBid(m_callBack2) && call == THREE_NOTRUMP)
+        if (IsNotrumpBid(m_callBack2) && call == THREE_NOTRUMP) {
             meaning.mHcpMin(25 - m_partnerShownHcp.m_min);
-        else if (call == cheapest && call == THREE_NOTRUMP)
+        } else if (call == cheapest && call == THREE_NOTRUMP) {
             meaning.mHcpMin(21);
-        else if (call == cheapest)
-            meaning.mHcp(16, 20);
-        else if (call == cheapest + 16 && call == THREE_NOTRUMP)
+        } else if (call == cheapest) {
+            // The big hand rebids notrump on 18 points with fewer HCP.
+            result.mSetMeaning(CMeaningBuilder(meaning).mHcp(16, 20));
+            result.mAddMeaning(CMeaningBuilder(meaning).mHcpMax(20).mTpMin(kBigHandPoints));
+            return;
+        } else if (call == cheapest + 16 && call == THREE_NOTRUMP) {
             meaning.mHcpMin(21);
-        else if (call == cheapest + 16)
-            meaning.mHcp(21, 22);
-        else
+        } else if (call == cheapest + 16) {
+            meaning.mHcp(21, 23);
+        } else {
             meaning.mHcpMin(23);
+        }
     } else if (partnerBid && IsBidIn(call, StrainOf(m_callBack2))) {
         // A raise of partner's suit.
         const TSuit s = StrainOf(call);
         const TCall cheapest = m_lowestLegalBids[s];
         const int partnerLow = m_partnerShownPoints.m_min;
         result.m_meaningCode = MC_RAISE;
-        meaning.mShows(s).mLengthMin(s, (IsMinor(s) ? 9 : 8) - m_partnerShownLengths[s].m_min);
+        meaning.mShows(s).mLengthMin(s, 8 - m_partnerShownLengths[s].m_min);
         const bool game = call >= FOUR_HEARTS && call <= FIVE_SPADES;
         // The big hand (18 points or 17 HCP) raises partner's major by a jump
         // or to game.
         const auto bigHand = [&] {
-            result.mSetMeaning(CMeaningBuilder(meaning).mTpMin(18));
-            result.mAddMeaning(CMeaningBuilder(meaning).mHcpMin(17));
+            result.mSetMeaning(CMeaningBuilder(meaning).mTpMin(kBigHandPoints));
+            result.mAddMeaning(CMeaningBuilder(meaning).mHcpMin(kBigHandHcp));
         };
         if (rightBid) {
             if (call == cheapest) {
                 if (call < FOUR_HEARTS)
-                    meaning.mHcpMax(15).mTpMax(17);
+                    meaning.mHcpMax(kBigHandHcp - 1).mTpMax(kBigHandPoints - 1);
             } else if (game || (call == cheapest + 16 && call < FOUR_HEARTS)) {
                 bigHand();
                 return;
@@ -371,7 +390,7 @@ void CDblRebidSnapshot::mInterpretFree(CEngineCallInfo& result, const TCall& cal
             meaning.mTpMin(16);
         } else if (call == cheapest + 16) {
             result.m_meaningCode = MC_DOUBLER_JUMP_RAISE;
-            meaning.mTpMin(22);
+            meaning.mTpMin(20);
             result.m_gameForcing = call < FOUR_HEARTS;
         } else {
             slamPoints();
@@ -381,8 +400,11 @@ void CDblRebidSnapshot::mInterpretFree(CEngineCallInfo& result, const TCall& cal
         const TSuit s = StrainOf(call);
         result.m_meaningCode = MC_NEW_SUIT;
         meaning.mShows(s).mLengthMin(s, 5);
-        if (rightBid && IsSuitBid(m_callBack2) && IsMajor(StrainOf(m_callBack2)))
-            meaning.mLengthMax(StrainOf(m_callBack2), 3);
+        // No eight-card fit in partner's major.
+        if (rightBid && IsSuitBid(m_callBack2) && IsMajor(StrainOf(m_callBack2))) {
+            const TSuit major = StrainOf(m_callBack2);
+            meaning.mLengthMax(major, std::max(3, 7 - m_partnerShownLengths[major].m_min));
+        }
         const bool jump = call == m_lowestLegalBids[s] + 16;
         if ((rightBid || !partnerBid) && !jump) {
             // Partner passed and so did the right-hand opponent: a five-card
@@ -431,7 +453,24 @@ void CDblRebidSnapshot::mInterpretAfterNothing(CEngineCallInfo& result, const TC
             meaning.mShows(s).mLengthMin(s, 4);
         const int a = mWeakTwoAllowance();
         const int level = LevelOf(call);
-        if (!rightBid) {
+        if (!rightBid && s <= SPADES && call != REDOUBLE) {
+            // Two points a trump past the fourth.
+            for (int length = 4; length <= 7; ++length) {
+                const int b = a + (length > 4 ? 2 * length - 8 : 0);
+                CMeaningBuilder raise = CMeaningBuilder(meaning).mLengthMin(s, length);
+                if (level == 2)
+                    raise.mTp(16 - b, 18 - b);
+                else if (level == 3)
+                    raise.mTp(19 - b, 21 - b);
+                else if (level == 4)
+                    raise.mTpMin(22 - b);
+                if (length == 4)
+                    result.mSetMeaning(raise);
+                else
+                    result.mAddMeaning(raise);
+            }
+            return;
+        } else if (!rightBid) {
             if (level == 2)
                 meaning.mTp(16 - a, 18 - a);
             else if (level == 3)

@@ -24,6 +24,10 @@ public:
     // The opponents showed at most one suit before the double.
     bool m_opponentsOneSuit = true;
 
+    // The big hand of the free rebids after a direct double.
+    static constexpr int kBigHandPoints = 18;
+    static constexpr int kBigHandHcp = 17;
+
     // The seat's own last call was a take-out double.
     bool mApplies(const CChartContext& context);
     void mPrepare(const CChartContext& context);

@@ -258,7 +258,7 @@ bool CDblRebidFlowchart::mOrvik2Test(const CChartContext&)
 
 bool CDblRebidFlowchart::mOrvik3Test(const CChartContext&)
 {
-    return m_totalPoints >= 18 || m_hcp >= 17;
+    return m_totalPoints >= kBigHandPoints || m_hcp >= kBigHandHcp;
 }
 
 bool CDblRebidFlowchart::mOrvikBigHandTest(const CChartContext&)

@@ -185,8 +185,17 @@ bool CDblRespSnapshot::mInterpretAfterPass(CEngineCallInfo& result, const TCall&
         meaning.mTpMin(13);
     } else if (IsBid(call) && call < m_openingBid + 16) {
         // The weak hand's best suit, three cards when nothing longer is
-        // unbid.
-        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 3).mTpMax(9);
+        // unbid; without a five-card suit outside the opener's the hand
+        // that has no jump, no notrump and no cue bid bids it up to 11
+        // points.
+        const TSuit s = StrainOf(call);
+        meaning.mShows(s).mLengthMin(s, 3);
+        result.mSetMeaning(CMeaningBuilder(meaning).mTpMax(9));
+        for (TSuit other = CLUBS; other <= SPADES; ++other)
+            if (other != opening)
+                meaning.mLengthMax(other, 4);
+        result.mAddMeaning(meaning.mTpMax(11));
+        return true;
     } else {
         return false;
     }
@@ -230,7 +239,9 @@ bool CDblRespSnapshot::mInterpretAfterThreeLevelOpening(CEngineCallInfo& result,
         result.m_gameForcing = true;
         meaning.mTpMin(13);
     } else if (IsBid(call) && call > m_openingBid) {
-        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 4).mTpMax(8);
+        // Below the 10 HCP, or 10 points with a four-card major or a
+        // five-card minor, that bid game.
+        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 4).mTpMax(9);
     } else {
         return false;
     }
@@ -282,9 +293,13 @@ bool CDblRespSnapshot::mInterpretAfterBid(CEngineCallInfo& result, const TCall& 
             meaning.mHcpMin(7);
         }
     } else if (call == ONE_NOTRUMP) {
-        notrump(6, 9);
+        // Up to 10 HCP with their suit stopped, from 6 HCP or 7 points.
+        notrump(6, 10);
+        result.mSetMeaning(meaning);
+        result.mAddMeaning(CMeaningBuilder(meaning).mHcp(0, 10).mTpMin(7));
+        return true;
     } else if (call == TWO_NOTRUMP) {
-        notrump(9, 12);
+        notrump(9, 13);
     } else if (call == THREE_NOTRUMP) {
         notrump(12, 37);
     } else if (call == FOUR_NOTRUMP) {

@@ -118,20 +118,21 @@ const test::TReadingCase kReadings[] = {
     {"FourNotrumpOverTheirFourSpades", {}, "1H X:24 P 2C 4S", "4NT", 14, 27, false, false, {"TP 30-37"}},
     // Partner's simple answer, a pass on the right.
     {"SimpleRaise", {}, "1H X:24 P 1S P", "2S", 3, 0, false, false, {"TP 16-37 S 4-13 shown S"}},
-    {"JumpRaiseForcesToGame", {}, "1H X:24 P 1S P", "3S", 162, 0, false, true, {"TP 22-37 S 4-13 shown S"}},
+    {"JumpRaiseForcesToGame", {}, "1H X:24 P 1S P", "3S", 162, 0, false, true, {"TP 20-37 S 4-13 shown S"}},
     {"GameRaise", {}, "1H X:24 P 1S P", "4S", 3, 0, false, false, {"TP 18-37 S 4-13 shown S", "HCP 17-37 S 4-13 shown S"}},
-    {"CheapestCueBid", {}, "1H X:24 P 1S P", "2H", 9, 6, false, true, {"TP 22-37"}},
+    {"CheapestCueBid", {}, "1H X:24 P 1S P", "2H", 9, 6, false, true, {"TP 20-37"}},
     {"JumpInANewSuit", {}, "1H X:24 P 1S P", "3D", 2, 0, false, false, {"TP 18-37 HCP 16-37 D 5-13 shown D"}},
     {"CheapestNotrump", {}, "1H X:24 P 1S P", "1NT", 8, 0, false, false,
-        {"HCP 16-20 C 2-5 D 2-5 H 1-13 Hstop 2-3 S 0-4 shown NT"}},
+        {"HCP 16-20 C 2-5 D 2-5 H 1-13 Hstop 2-3 S 0-4 shown NT",
+         "TP 18-37 HCP 0-20 C 2-5 D 2-5 H 1-13 Hstop 2-3 S 0-4 shown NT"}},
     {"PassWithAMinimum", {}, "1H X:24 P 1S P", "P", 0, 0, false, false, {"TP 0-19 HCP 0-19"}},
     // The raise over their bid above the cheapest: the big hand.
     {"RaiseOverTheirBidOneLevelUp", {}, "1H X:24 P 1S 2H", "3S", 3, 0, false, false,
         {"TP 18-37 S 4-13 shown S", "HCP 17-37 S 4-13 shown S"}},
-    {"CheapestRaiseOverTheirBid", {}, "1H X:24 P 1S 2H", "2S", 3, 0, false, false, {"TP 0-17 HCP 0-15 S 4-13 shown S"}},
+    {"CheapestRaiseOverTheirBid", {}, "1H X:24 P 1S 2H", "2S", 3, 0, false, false, {"TP 0-17 HCP 0-16 S 4-13 shown S"}},
     // Their rebid in their suit.
     {"SecondTakeOutDouble", {}, "1D X:24 1S P 2D", "X", 24, 5, false, false, {"TP 0-17 HCP 13-37 C 4-13 D 0-2 H 4-13"}},
-    {"PenaltyDoubleOfTheirThreeHearts", {}, "1H X:24 P 2C 3H", "X", 25, 8, false, false, {"H 4-13"}},
+    {"PenaltyDoubleOfTheirThreeHearts", {}, "1H X:24 P 2C 3H", "X", 25, 8, false, false, {"H 4-13", "TP 18-37", "HCP 17-37"}},
     {"DoubleOfTheirNotrumpOppositeNothing", {}, "1H X:24 P 1S 1NT", "X", 25, 8, false, false, {"HCP 17-37"}},
     {"RedoubleAfterADirectDouble", {}, "1C X:24 P 1H X", "XX", 0, 0, false, false, {"HCP 18-37"}},
     // Redoubled and passed round: the rescue in a four-card suit.
@@ -151,7 +152,9 @@ const test::TReadingCase kReadings[] = {
         {"TP 17-21 HCP 17-21"}},
     {"TwoSuitsDoubleAgain", {}, "1H P 1S X:24 P 2C P", "X", 24, 5, true, false, {""}},
     {"PassOutSeatSupportRedouble", {}, "1C P P X:24 P 1H X", "XX", 3, 0, false, false, {"H 4-13 shown H"}},
-    {"PassOutSeatRaiseToTwo", {}, "1C P P X:24 P 1H P", "2H", 3, 0, false, false, {"TP 16-18 H 4-13 shown H"}},
+    // Two points a trump past the fourth.
+    {"PassOutSeatRaiseToTwo", {}, "1C P P X:24 P 1H P", "2H", 3, 0, false, false,
+        {"TP 16-18 H 4-13 shown H", "TP 14-16 H 5-13 shown H", "TP 12-14 H 6-13 shown H", "TP 10-12 H 7-13 shown H"}},
     {"PassOutSeatNewSuit", {}, "1C P P X:24 P 1H P", "1S", 2, 0, false, false, {"TP 15-37 S 5-13 shown S"}},
 };
 // clang-format on

@@ -97,7 +97,7 @@ const TReadingCase kReadings[] = {
     {"CueBidForcesToGame", "1C X:24 P", {}, "2C", {9, 6, false, true, {"TP 13-37"}}},
     {"DoubleRaiseOfTheOpeningStatesNothing", "1C X:24 P", {}, "3C", {0, 0, false, false, {}}},
     {"MajorGameIsWeakOrGood", "1D X:24 P", {}, "4S", {0, 0, false, false, {"TP 0-9 S 6-13 shown S", "TP 13-17 S 5-13 shown S"}}},
-    {"SimpleMajorIsWeak", "1D X:24 P", {}, "1H", {0, 0, false, false, {"TP 0-9 H 3-13 shown H"}}},
+    {"SimpleMajorIsWeak", "1D X:24 P", {}, "1H", {0, 0, false, false, {"TP 0-9 H 3-13 shown H", "TP 0-11 C 0-4 H 3-4 S 0-4 shown H"}}},
     {"JumpInvites", "1D X:24 P", {}, "2S", {161, 0, false, false, {"TP 10-12 S 4-13 shown S"}}},
     {"DoubleJumpPreempts", "1D X:24 P", {}, "3S", {164, 0, false, false, {"TP 0-9 S 6-13 shown S"}}},
     {"OneNotrump", "1H X:24 P", {}, "1NT", {8, 0, false, false, {"HCP 6-10 C 2-4 D 2-4 H 2-13 Hstop 1-3 S 2-3 shown NT"}}},
@@ -105,7 +105,7 @@ const TReadingCase kReadings[] = {
     // A bid on the right.
     {"ResponsiveDouble", "1H X:24 2H", kResponsive, "X", {67, 72, true, false, {"TP 10-37 C 4-13 D 4-13 S 0-3"}}},
     {"PenaltyDoubleWithoutResponsive", "1H X:24 2H", kNoResponsive, "X", {25, 8, false, false, {"HCP 7-37 H 3-13"}}},
-    {"TwoNotrumpOverTheirBid", "1C X:24 1H", {}, "2NT", {8, 0, false, false, {"HCP 9-12 Cstop 2-3 D 0-4 S 0-3 shown NT"}}},
+    {"TwoNotrumpOverTheirBid", "1C X:24 1H", {}, "2NT", {8, 0, false, false, {"HCP 9-13 Cstop 2-3 D 0-4 S 0-3 shown NT"}}},
     {"CheapestCueBidOverTheirBid", "1C X:24 1H", {}, "2C", {9, 0, true, false, {"TP 10-37"}}},
     {"CheapestSuitAtFourHeartsIsInvitational", "1C X:24 3S", {}, "4H", {0, 0, false, false, {"TP 8-13 H 4-13 shown H"}}},
     // The general rules.

@@ -236,7 +236,8 @@ bool mPassHasItsOwnLimit(const CMeaning& alternative)
 }
 
 // A pass early in the auction denies an opening hand, unless partner or the
-// right-hand opponent opened at 1NT or higher. Where the chart reads the
+// right-hand opponent made a strong opening: 1NT or higher, or one that
+// shows 16 HCP (a strong club) that a strong hand may pass over. Where the chart reads the
 // pass by a rule of its own that rule's range stands, even where it is
 // higher than the opening hand it would otherwise deny.
 void mLimitEarlyPass(CAuctionSituation& situation, TCall call, CReading& reading)
@@ -246,9 +247,12 @@ void mLimitEarlyPass(CAuctionSituation& situation, TCall call, CReading& reading
         situation.mGetLowestLegalBid() >= BID(3, CLUBS))
         return;
     const TCall opening = situation.mGetOpeningBid();
+    const bool strongOpening =
+        mIsBid(opening) && (opening >= BID(1, NOTRUMP) ||
+                            situation.mGetPlayerMeaning(situation.mGetOpener()).m_hcpRange.m_min >= 16);
     const bool strongOpeningBefore =
-        opening >= BID(1, NOTRUMP) && ((calls >= 2 && situation.mGetCallBack2() == opening) ||
-                                       (calls >= 1 && situation.mGetCallBack1() == opening));
+        strongOpening && ((calls >= 2 && situation.mGetCallBack2() == opening) ||
+                          (calls >= 1 && situation.mGetCallBack1() == opening));
     if (strongOpeningBefore)
         return;
     CMeaning limit;

@@ -153,7 +153,8 @@ void CP1C1DSnapshot::mInterpretAfterPass(CEngineCallInfo& result, const TCall& c
     const TStrain strain = StrainOf(call);
     const int level = LevelOf(call);
     if (strain == NOTRUMP) {
-        precision::EverySuit(meaning, 2, 4).mShows(NOTRUMP);
+        // A five-card suit the opponents have bid may be held.
+        BalancedFive(meaning).mShows(NOTRUMP);
         if (call == ONE_NOTRUMP) {
             result.m_meaningCode = MC_NOTRUMP;
             // Up to the 21 HCP below the strong rebids, as the tree bids it.
@@ -173,11 +174,17 @@ void CP1C1DSnapshot::mInterpretAfterPass(CEngineCallInfo& result, const TCall& c
         } else {
             NotStrong(meaning.mLengthMin(strain, 6));
         }
-    } else if (cheapest <= ONE_NOTRUMP) {
-        // A one-level suit is read so too, as forcing, although the tree
-        // also bids a five-card suit there on fewer points.
+    } else if (cheapest <= ONE_NOTRUMP && call != cheapest) {
         result.m_forcing = true;
         StrongByPoints(meaning.mLengthMin(strain, 5));
+    } else if (cheapest <= ONE_NOTRUMP) {
+        // A one-level suit is read so too, as forcing; the tree also bids
+        // a five-card suit there below the strong rebids.
+        result.m_forcing = true;
+        meaning.mLengthMin(strain, 5);
+        result.mSetMeaning(CMeaningBuilder(meaning).mTpMin(22));
+        result.mAddMeaning(NotStrong(meaning));
+        return;
     } else {
         NotStrong(meaning.mLengthMin(strain, 5));
     }

@@ -131,7 +131,8 @@ void CP2CSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, co
 void CP2CSnapshot::mInterpretOverPass(CEngineCallInfo& result, const TCall& call) const
 {
     CMeaningBuilder meaning;
-    // The responder counts HCP: below 8 weak, 10 to relay.
+    // The responder counts HCP: below 8 weak, 10 to relay; the notrump
+    // bids and the club raises are limited by HCP alone.
     if (call == PASS) {
         meaning.mHcp(0, 9);
     } else if (call == DOUBLE || call == TWO_DIAMONDS) {
@@ -147,7 +148,7 @@ void CP2CSnapshot::mInterpretOverPass(CEngineCallInfo& result, const TCall& call
         // Limited by HCP: the shape adds points.
         meaning.mShows(s).mLengthMin(s, 5).mHcp(8, 12);
     } else if (call == TWO_NOTRUMP) {
-        meaning.mShows(NOTRUMP).mHcp(9, 12).mTp(9, 12);
+        meaning.mShows(NOTRUMP).mHcp(9, 12);
         meaning.mLength(CLUBS, 2, 5).mLength(DIAMONDS, 2, 5).mLength(HEARTS, 2, 4).mLength(SPADES, 2, 4);
     } else if (call == THREE_CLUBS) {
         meaning.mShows(CLUBS).mLengthMin(CLUBS, 3).mHcp(3, 8);
@@ -156,16 +157,16 @@ void CP2CSnapshot::mInterpretOverPass(CEngineCallInfo& result, const TCall& call
         result.m_gameForcing = true;
         meaning.mShows(s).mLengthMin(s, 6).mHcpMin(13).mTpMin(13);
     } else if (call == THREE_NOTRUMP) {
-        meaning.mShows(NOTRUMP).mHcp(12, 15).mTp(12, 15);
+        meaning.mShows(NOTRUMP).mHcp(12, 15);
         meaning.mLength(CLUBS, 2, 5).mLength(DIAMONDS, 2, 5).mLength(HEARTS, 2, 3).mLength(SPADES, 2, 3);
     } else if (call == FOUR_CLUBS) {
-        meaning.mShows(CLUBS).mLengthMin(CLUBS, 5).mHcp(0, 5).mTp(0, 6);
+        meaning.mShows(CLUBS).mLengthMin(CLUBS, 5).mHcp(0, 5);
     } else if (call >= FOUR_DIAMONDS && call <= FOUR_SPADES) {
         // A splinter raise of clubs: the bid suit is short.
         result.m_gameForcing = true;
         meaning.mLength(StrainOf(call), 0, 1).mLengthMin(CLUBS, 4).mHcpMin(10).mTpMin(13);
     } else if (call == FIVE_CLUBS) {
-        meaning.mShows(CLUBS).mLengthMin(CLUBS, 5).mHcp(0, 7).mTp(0, 7);
+        meaning.mShows(CLUBS).mLengthMin(CLUBS, 5).mHcp(0, 7);
     } else if (call == FOUR_NOTRUMP) {
         result.m_meaningCode = MC_ACE_ASK;
         result.m_secondCode = EXPLAIN_BLACKWOOD;

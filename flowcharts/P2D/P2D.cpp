@@ -3,6 +3,7 @@
 #include "bidding/ExplanationCodes.h"
 #include "bidding/MeaningCodes.h"
 #include "flowcharts/POpen/PrecisionAuction.h"
+#include "flowcharts/frame/CallKinds.h"
 #include "model/Call.h"
 
 namespace {
@@ -83,9 +84,16 @@ void CP2DSnapshot::mInterpretResponse(CEngineCallInfo& result, const TCall& call
     // apart): below 7 of them a sign-off, from 7 an invitation, from 12 HCP
     // the relay; so the sign-off may hold 11 HCP, a major of three cards
     // when there is no four-card one.
-    if (call == TWO_HEARTS || call == TWO_SPADES || call == THREE_CLUBS) {
+    if (call == THREE_CLUBS) {
+        // Four clubs, or three without a three-card major when the
+        // diamonds are not long enough to pass.
+        meaning.mShows(CLUBS).mHcp(0, 11);
+        result.mSetMeaning(CMeaningBuilder(meaning).mLengthMin(CLUBS, 4));
+        result.mAddMeaning(meaning.mLength(CLUBS, 3, 3).mLength(HEARTS, 0, 2).mLength(SPADES, 0, 2));
+        return;
+    } else if (call == TWO_HEARTS || call == TWO_SPADES) {
         const TSuit s = StrainOf(call);
-        meaning.mShows(s).mLengthMin(s, s == CLUBS ? 4 : 3).mHcp(0, 11);
+        meaning.mShows(s).mLengthMin(s, 3).mHcp(0, 11);
     } else if (call == TWO_NOTRUMP) {
         result.m_meaningCode = MC_PRECISION_2NT_SHAPE_RELAY;
         result.m_secondCode = EXPLAIN_PRECISION_2NT_SHAPE_RELAY;
@@ -115,6 +123,13 @@ void CP2DSnapshot::mInterpretResponse(CEngineCallInfo& result, const TCall& call
 // response: the shapes read the same whatever partner bid.
 void CP2DSnapshot::mInterpretOpenersRebid(CEngineCallInfo& result, const TCall& call) const
 {
+    // Over a response other than the relay the raise of partner's suit: a
+    // diamond void, or a maximum.
+    if (m_callCodeBack2 != MC_PRECISION_2NT_SHAPE_RELAY && IsBid(m_callBack2) && call == m_callBack2 + 16) {
+        result.mSetMeaning(CMeaningBuilder().mLength(DIAMONDS, 0, 0));
+        result.mAddMeaning(CMeaningBuilder().mHcpMin(13));
+        return;
+    }
     // Spades, hearts, diamonds, clubs, and the HCP: 13 or more is a maximum.
     auto shape = [&](int s, int h, int d, int c) -> CMeaningBuilder {
         CMeaningBuilder meaning;

@@ -148,7 +148,7 @@ void CPDefenseSnapshot::mInterpretOverClub(CEngineCallInfo& result, const TCall&
             meaning.mHcp(3, 9);
         } else {
             result.m_secondCode = EXPLAIN_STRONG_JUMP_OVERCALL;
-            meaning.mTpMin(18).mTricksX2Min(14);
+            meaning.mTpMin(18);
         }
     } else if (call >= THREE_DIAMONDS && call <= THREE_SPADES) {
         meaning.mShows(s).mLengthMin(s, 7).mHcp(2, 8);
@@ -252,15 +252,22 @@ void CPDefenseSnapshot::mInterpretOverTwoClubs(CEngineCallInfo& result, const TC
     const TStrain s = StrainOf(call);
     CMeaningBuilder meaning;
     if (call == DOUBLE) {
+        // Three-suited from 10 HCP, short in clubs with 13 points; four
+        // cards in each other suit from 10 HCP; any shape from 16 HCP.
         result.m_meaningCode = MC_TAKEOUT_DOUBLE;
         result.m_secondCode = EXPLAIN_FOR_TAKEOUT;
-        meaning.mLength(DIAMONDS, 3, 5).mLength(HEARTS, 3, 5).mLength(SPADES, 3, 5).mHcpMin(10).mTpMin(13);
+        meaning.mLength(DIAMONDS, 3, 5).mLength(HEARTS, 3, 5).mLength(SPADES, 3, 5).mHcpMin(10);
+        result.mSetMeaning(CMeaningBuilder(meaning).mTpMin(13));
+        result.mAddMeaning(meaning.mLengthMin(DIAMONDS, 4).mLengthMin(HEARTS, 4).mLengthMin(SPADES, 4));
+        result.mAddMeaning(CMeaningBuilder().mHcpMin(16));
+        return;
     } else if (call >= TWO_DIAMONDS && call <= TWO_SPADES) {
         result.m_meaningCode = MC_SIMPLE_OVERCALL;
         meaning.mShows(s).mLengthMin(s, 5).mHcpMin(10);
     } else if (call == TWO_NOTRUMP) {
+        // 16-18 counting a club honour that guards the suit as a point more.
         result.m_meaningCode = MC_NOTRUMP;
-        meaning.mShows(NOTRUMP).mHcp(16, 18);
+        meaning.mShows(NOTRUMP).mHcp(15, 18);
         meaning.mLength(CLUBS, 2, 5).mLength(DIAMONDS, 2, 5).mLength(HEARTS, 2, 4).mLength(SPADES, 2, 5);
     } else if (call == THREE_CLUBS && m_ourProfile->m_conventions.mIsMichaelsOn()) {
         result.m_meaningCode = MC_OPPONENTS_SUIT_CUEBID;

@@ -110,6 +110,9 @@ void CPGFSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, co
     }
     const TStrain s = StrainOf(call);
     CMeaningBuilder meaning;
+    // Below 3NT every bid of the game-forcing auction is forcing: a new
+    // suit does not deny support for partner's major.
+    result.m_forcing = call < THREE_NOTRUMP;
     if (fit != 5 && call == FOUR_NOTRUMP) {
         result.m_meaningCode = MC_ACE_ASK;
         meaning.mShows(NOTRUMP).mTpMin(m_ownShownPoints.m_min + 3);

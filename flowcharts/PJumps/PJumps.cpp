@@ -110,7 +110,9 @@ void CPJumpsSnapshot::mInterpretAfterTwoLevelJump(CEngineCallInfo& result, const
     const TStrain s = call == PASS ? 5 : StrainOf(call);
     CMeaningBuilder meaning;
     if (call == PASS) {
-        meaning.mShows(CLUBS).mLengthMin(CLUBS, 6);
+        // No game opposite the weak jump: below the 20 HCP that bid on
+        // without support, below the 19 that raise with it.
+        meaning.mHcpMax(19);
     } else if (!IsBid(call)) {
         return;
     } else if (suitP && s == p) {
@@ -125,8 +127,9 @@ void CPJumpsSnapshot::mInterpretAfterTwoLevelJump(CEngineCallInfo& result, const
         meaning.mShows(NOTRUMP);
         if (suitP)
             meaning.mLength(p, 0, 2);
+        // The tree counts HCP only: a long suit adds points, not HCP.
         if (call == TWO_NOTRUMP)
-            meaning.mHcp(20, 21).mTp(20, 22);
+            meaning.mHcp(20, 21).mTpMin(20);
         else if (call == THREE_NOTRUMP)
             meaning.mHcp(22, 28).mTp(22, 28);
     } else {
@@ -141,11 +144,9 @@ void CPJumpsSnapshot::mInterpretAfterThreeLevelJump(CEngineCallInfo& result, con
     const TSuit p = m_PartnerStrain;
     CMeaningBuilder meaning;
     if (call == PASS) {
-        meaning.mShows(CLUBS);
-        if (p == CLUBS)
-            meaning.mLengthMin(CLUBS, 2);
-        else
-            meaning.mLengthMin(CLUBS, 7).mLength(p, 0, 1);
+        // No game opposite the weak jump: below the 22 HCP of 3NT, the 21
+        // of game in a long suit of one's own.
+        meaning.mHcpMax(21);
         result.mSetMeaning(meaning);
         return;
     }

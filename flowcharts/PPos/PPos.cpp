@@ -110,8 +110,13 @@ void CPPosSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, c
 void CPPosSnapshot::mInterpretInCompetition(CEngineCallInfo& result, const TCall& call,
                                             CMeaningBuilder& meaning) const
 {
+    // A pass, double or redouble over the opponents' call shows no suit.
+    if (!IsBid(call)) {
+        result.mSetMeaning(meaning);
+        return;
+    }
     const TSuit p = m_PartnerStrain;
-    const TStrain s = precision::CallStrain(call);
+    const TStrain s = StrainOf(call);
     if (s == p)
         meaning.mShows(p).mLengthMin(p, 3);
     else if (s == NOTRUMP)

@@ -17,7 +17,7 @@ constexpr auto kReopenNodes = MakeTree<F>({
          "An eight-card fit up to 3S, otherwise double or pass by the partnership's strength and the trumps held"),
     Decision("NoInterference", &F::mNoInterferenceTest, "NoInterferenceFit", "NoInterferenceNoFit1",
              "An eight-card fit in some suit?"),
-    Leaf("NoInterferenceFit", &F::mNoInterferenceFit, "The cheapest bid in the fit, hearts before spades"),
+    Leaf("NoInterferenceFit", &F::mNoInterferenceFit, "The cheapest bid in the fit, the longer major, hearts of equals"),
     Decision("NoInterferenceNoFit1", &F::mNoInterferenceNoFit1Test, "Pass", "NoInterferenceNoFit2",
              "Pass for penalty: five cards in the opener's suit, or four with 21 points between the two hands?"),
     CallLeaf("Pass", "Pass"),
@@ -135,9 +135,11 @@ TCall CReopenFlowchart::mInterference(const CChartContext&)
     return m_suitLengths[strain] >= 4 ? DOUBLE : PASS;
 }
 
+// The longer major fit, hearts of two equal ones: a call in the shorter
+// one would deny the other.
 TCall CReopenFlowchart::mNoInterferenceFit(const CChartContext&)
 {
-    if (mFit(HEARTS) >= 8)
+    if (mFit(HEARTS) >= 8 && mFit(HEARTS) >= mFit(SPADES))
         return mLowest(HEARTS);
     if (mFit(SPADES) >= 8)
         return mLowest(SPADES);

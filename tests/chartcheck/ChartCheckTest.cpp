@@ -34,6 +34,10 @@ const std::vector<std::string> kCleanCharts = {
     "AOpening",
     "Support",
     "POpen",
+    "Reopen",
+    "PJumps",
+    "P2D",
+    "P1C1D",
 };
 
 // The partnerships the deals are bid with: each side's system, the

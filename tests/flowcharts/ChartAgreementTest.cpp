@@ -11,6 +11,7 @@
 namespace {
 
 using test::kAcol;
+using test::kLaMajeure;
 using test::kSayc;
 using test::kTwoOverOne;
 using test::TAgreementCase;
@@ -463,6 +464,12 @@ const TAgreementCase kDblRespCases[] = {
     // out by the HCP.
     {"PassOfTheirNotrumpOnCombinedHcp", kAcol, "1NT P P X P", "Q876.642.KQ932.4", "P", "DblResp", false, false, 0, kAcol},
     {"TakeOutOfTheirNotrumpOnTenHcp", kAcol, "P 1NT P 2H P P X P", "KJ53.T975.AQ.932", "2S", "DblResp", false, false, 0, kAcol},
+    // Without a five-card suit and with nowhere to go the cheapest bid up
+    // to 11 points; over a three-level opening up to 9; notrump over their
+    // bid from 7 points.
+    {"CheapestSuitOnTenPointsFlat", kSayc, "P 1S X P", "9742.4.AK42.J982", "2C", "DblResp"},
+    {"WeakAnswerToAThreeLevelOpeningOnNine", kSayc, "3C X P", "AJ4.J5.J8753.JT9", "3D", "DblResp"},
+    {"NotrumpOverTheirBidOnSevenPoints", kSayc, "P 1H X 1S", "2.K982.T875.QT74", "1NT", "DblResp"},
 };
 // clang-format on
 
@@ -502,13 +509,27 @@ const TAgreementCase kDblRebidCases[] = {
     {"NotrumpWithTheirSuitLong", kSayc, "P 1D X 1H P 1S", "KQ9.AK.KJ7653.63", "1NT", "DblRebid"},
     {"FiveCardSuitAfterPartnersPass", kSayc, "P P 1D X 3D P P", "KJ865.AQJ2.-.T932", "3S", "DblRebid"},
     {"LongSuitOutOfPartnersAnswer", kSayc, "P 1NT X P 2D P", "AKQT872.A2.7.984", "2S", "DblRebid"},
+    // The big hand (18 points or 17 HCP): the cue bid and the jump raise
+    // from 20 points, notrump on 18 points, the ace ask over partner's game,
+    // a double of their suit; the raise of 16 HCP over their bid; the minor
+    // raised on eight cards together; the raise in the pass-out seat two
+    // points a trump past the fourth.
+    {"CueBidOnTwentyPoints", kSayc, "P 1D X P 1H P", "A64.AK42.A8764.A", "2D", "DblRebid"},
+    {"JumpRaiseOnTwentyPoints", kSayc, "P P 1C X P 1S P", "AKJT7.AQ4.K865.7", "3S", "DblRebid"},
+    {"NotrumpOnEighteenPoints", kSayc, "P P 1C X 1H P 2H", "AJ85.K7.T.AK8765", "2NT", "DblRebid"},
+    {"AceAskOverPartnersGame", kSayc, "P P 1S X 3S 4H P", "8.AQ75.AT95.KQ62", "4NT", "DblRebid"},
+    {"BigHandDoublesTheirSuit", kSayc, "P P 2S X 3S P P", "9.AKQ6.AQ95.KT54", "X", "DblRebid"},
+    {"RaiseOverTheirBidOnSixteenHcp", kSayc, "1H X 1NT 2S 3H", "AK86.QJ.A762.Q63", "3S", "DblRebid"},
+    {"MinorRaiseOnEightTogether", kSayc, "P P 1H X 2H 3C P", "AJ93.3.AK854.QJT", "4C", "DblRebid"},
+    {"PassOutSeatRaiseWithFiveTrumps", kSayc, "1D P P X P 1H P", "AK32.KT754.J.JT5", "2H", "DblRebid"},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(DblRebid, ChartAgreement, testing::ValuesIn(kDblRebidCases), test::AgreementCaseName);
 
 // Precision's 2C: the responder counts HCP (8-12 with a five-card major,
-// below 10 passes, 10 relays), the opener counts points after the major.
+// below 10 passes, 10 relays, the notrump answers by HCP alone), the opener
+// counts points after the major.
 // clang-format off
 const TAgreementCase kP2CCases[] = {
     {"MajorOnTwelveHcpWithShape", kPrecision, "P 2C P", "73.KQ942.K87.KJ4", "2H", "P2C", false, false, 0, kPrecision},
@@ -519,6 +540,8 @@ const TAgreementCase kP2CCases[] = {
     {"RaiseOfTheMajorOnFourteenPoints", kPrecision, "2C P 2S P", "AQ65.Q.2.KJ86432", "3S", "P2C", false, false, 0, kPrecision},
     {"SpadesBesideASingletonHeart", kPrecision, "P P 2C P 2H P", "K952.-.K972.KQ973", "2S", "P2C", false, false, 0, kPrecision},
     {"NotrumpWithTheirSuitLong", kPrecision, "2C 2H", "AKJ.KT932.75.854", "2NT", "P2C", false, false, 0, kPrecision},
+    {"TwoNotrumpOnTwelveHcp", kPrecision, "2C P", "75.A97.KQJ94.Q74", "2NT", "P2C", false, false, 0, kPrecision},
+    {"ThreeNotrumpOnFifteenHcp", kPrecision, "2C P", "864.A75.Q8.AKQ72", "3NT", "P2C", false, false, 0, kPrecision},
 };
 // clang-format on
 
@@ -540,26 +563,32 @@ INSTANTIATE_TEST_SUITE_P(POpen, ChartAgreement, testing::ValuesIn(kPOpenCases), 
 // Precision's game-forcing auctions: the strong hand's control cue bids by
 // its extra HCP or the points for slam, of the first or the second round
 // after the side's first cue bid; a pass shows no suit; the longest suit
-// again no more cards than shown.
+// again no more cards than shown; below 3NT a new suit is forcing and says
+// nothing of partner's major.
 // clang-format off
 const TAgreementCase kPGFCases[] = {
     {"ControlCueBidOnExtraHcp", kPrecision, "P 1C P 1S P 2H P 3D P 3S P", "Q9763.4.AJ64.A83", "4C", "PGF", false, false, 0, kPrecision},
     {"PassShowsNoClubs", kPrecision, "P 1C P 1H X 2H 3C 4H", "J532.-.76532.AK97", "P", "PGF", false, false, 0, kPrecision},
     {"LongestSuitAgainOnFiveCards", kPrecision, "P 1C 2C 2D P 2H 3C 3S P", "AK.AKQ63.J6.J954", "4H", "PGF", false, false, 0, kPrecision},
     {"SecondCueBidOfAnAce", kPrecision, "P 1C P 1S P 2H P 3D P 3S P 4C P", "A84.AQT95.K.KQ74", "4H", "PCuebid", false, false, 0, kPrecision},
+    {"FiveCardMinorBesideFourOfPartnersMajor", kPrecision, "1C 1S 2H 2S", "32.AJ65.AKQJ64.J", "3D", "PGF", false, false, 0, kPrecision},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(PGF, ChartAgreement, testing::ValuesIn(kPGFCases), test::AgreementCaseName);
 
-// Precision's 2D: the responder counts the HCP outside diamonds, the
-// opener's answer to the relay its HCP.
+// Precision's 2D: the responder counts the HCP outside diamonds (3C on
+// three clubs without a three-card major), the opener's answer to the relay
+// its HCP; over another answer the opener raises with a diamond void or a
+// maximum.
 // clang-format off
 const TAgreementCase kP2DCases[] = {
     {"SignOffInAThreeCardMajor", kPrecision, "2D P", "82.842.QJ843.AT7", "2H", "P2D", false, false, 0, kPrecision},
     {"SignOffWithTheValuesInDiamonds", kPrecision, "P P 2D P", "JT54.52.KQ962.J7", "2S", "P2D", false, false, 0, kPrecision},
     {"InvitationalTwoNotrump", kPrecision, "P 2D P", "T8.K764.A643.976", "2NT", "P2D", false, false, 0, kPrecision},
     {"MinimumRelayAnswerOnThirteenPoints", kPrecision, "P 2D P 2NT P", "QJ53.Q743.J.AJ74", "3H", "P2D", false, false, 0, kPrecision},
+    {"ThreeClubsOnThreeCards", kPrecision, "2D P", "43.63.QT9543.QJT", "3C", "P2D", false, false, 0, kPrecision},
+    {"RaiseOfTheAnswerOnAMaximum", kPrecision, "P 2D X 3D P", "8532.A94.A.AQ842", "4D", "P2D", false, false, 0, kPrecision},
 };
 // clang-format on
 
@@ -575,7 +604,61 @@ const TAgreementCase kReopenCases[] = {
     {"FiveTrumpsPassOnTwoPoints", kSayc, "1S P P X P 2D P P X P", "6.T73.97653.Q743", "P", "Reopen"},
     {"LongestSuitTogetherNotAPass", kSayc, "P P 1NT P P 2D P 2H P P X P", "T42.QT86.T94.964", "2S", "Reopen"},
     {"PartnersOpeningSuitNotAPass", kPrecision, "P 1D 2C P P X P", "652.K74.QJ85.J93", "2D", "Reopen", false, false, 0, kPrecision},
+    // Fits in both majors: the longer one (three hearts denied the four
+    // spades).
+    {"LongerMajorFitFirst", kLaMajeure, "1D 2D 3D P P X P", "Q962.973.87.K982", "3S", "Reopen", false, false, 0, kLaMajeure},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Reopen, ChartAgreement, testing::ValuesIn(kReopenCases), test::AgreementCaseName);
+
+// Precision's 1C opener after partner's weak jump: the pass shows no game,
+// no clubs; 2NT is counted in HCP.
+// clang-format off
+const TAgreementCase kPJumpsCases[] = {
+    {"PassOfTheWeakTwoWithoutGame", kPrecision, "1C P 2S P", "-.A8762.AKQ.KQ962", "P", "PJumps", false, false, 0, kPrecision},
+    {"PassOfTheWeakThreeWithoutGame", kPrecision, "1C P 3D P", "AK97.QJ94.AK5.T2", "P", "PJumps", false, false, 0, kPrecision},
+    {"TwoNotrumpOnTwentyHcpWithALongSuit", kPrecision, "P P 1C P 2H P", "AKQ985.A.Q7.KQ62", "2NT", "PJumps", false, false, 0, kPrecision},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(PJumps, ChartAgreement, testing::ValuesIn(kPJumpsCases), test::AgreementCaseName);
+
+// The defence to Precision: the pass over the strong 1C is no early pass
+// limited to 14 points; the strong jump by its points; 2NT over 2C
+// counting a club honour; the double of 2C four-four-four or strong.
+// clang-format off
+const TAgreementCase kPDefenseCases[] = {
+    {"PassOverTheirStrongClub", kPrecision, "1C", "2.AQ87.KJ54.KJT2", "P", "PDefense", false, false, 0, kPrecision},
+    {"StrongJumpOnEighteenPoints", kPrecision, "1C", "AJ4.KT8653.J.AKQ", "2H", "PDefense", false, false, 0, kPrecision},
+    {"TwoNotrumpWithAClubHonour", kPrecision, "P P 2C", "43.AK93.A8643.AT", "2NT", "PDefense", false, false, 0, kPrecision},
+    {"DoubleOfTwoClubsFourFourFour", kPrecision, "2C", "8764.QT86.A862.A", "X", "PDefense", false, false, 0, kPrecision},
+    {"StrongDoubleOfTwoClubs", kPrecision, "P P 2C", "A4.KQJ5.AQ76.A82", "X", "PDefense", false, false, 0, kPrecision},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(PDefense, ChartAgreement, testing::ValuesIn(kPDefenseCases), test::AgreementCaseName);
+
+
+
+// Precision's opener after a positive answer, in competition: a pass or a
+// double shows no suit.
+// clang-format off
+const TAgreementCase kPPosCases[] = {
+    {"PassInCompetitionShowsNoClubs", kPrecision, "P P P 1C 1S 2C 2S", "9843.AK3.AQT3.A8", "P", "PPos", false, false, 0, kPrecision},
+    {"DoubleInCompetitionShowsNoDiamonds", kPrecision, "P 1C P 1S 3H", "4.K73.KQ93.AKQ85", "X", "PPos", false, false, 0, kPrecision},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(PPos, ChartAgreement, testing::ValuesIn(kPPosCases), test::AgreementCaseName);
+
+// Precision's 1C opener after their 1D and partner's pass: a five-card
+// suit the tree bids below the strong rebids, notrump beside their suit.
+// clang-format off
+const TAgreementCase kP1C1DCases[] = {
+    {"OneLevelSuitBelowTheStrongRebids", kPrecision, "1C 1D P P", "A63.AK982.K83.K7", "1H", "P1C1D", false, false, 0, kPrecision},
+    {"NotrumpWithFiveOfTheirSuit", kPrecision, "P P 1C 1D P 1S", "A4.AJ3.AJT85.A32", "1NT", "P1C1D", false, false, 0, kPrecision},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(P1C1D, ChartAgreement, testing::ValuesIn(kP1C1DCases), test::AgreementCaseName);

@@ -152,8 +152,8 @@ const TPrecisionCase kRebidReadings[] = {
     // After partner's pass or double.
     {.m_label = "NegativeDoubleAfterPartnersPass", .m_auction = "1C 1H P P", .m_call = "X", .m_code = 26,
      .m_forcing = true, .m_alternatives = {"C 3-13 D 3-13 S 3-13"}},
-    {.m_label = "OneLevelSuitAfterPassIsStrong", .m_auction = "1C 1D P P", .m_call = "1H", .m_forcing = true,
-     .m_alternatives = {"TP 22-37 H 5-13 shown H"}},
+    {.m_label = "OneLevelSuitAfterPassIsStrongOrLong", .m_auction = "1C 1D P P", .m_call = "1H", .m_forcing = true,
+     .m_alternatives = {"TP 22-37 H 5-13 shown H", "TP 0-22 HCP 0-22 H 5-13 shown H"}},
     {.m_label = "JumpAfterPassIsStrong", .m_auction = "1C 1D P P", .m_call = "2H", .m_forcing = true,
      .m_alternatives = {"TP 22-37 H 5-13 shown H"}},
     {.m_label = "NegativeDoubleAfterPartnersDouble", .m_auction = "1C 1D X 1H", .m_call = "X", .m_code = 26,
@@ -167,7 +167,7 @@ const TPrecisionCase kRebidReadings[] = {
     {.m_label = "TwoLevelSuitAfterPassIsLimited", .m_auction = "1C 2D P P", .m_call = "2H",
      .m_alternatives = {"TP 0-22 HCP 0-22 H 5-13 shown H"}},
     {.m_label = "OneNotrumpAfterPassFromTableA", .m_auction = "1C 1D P P", .m_call = "1NT", .m_ours = k13To15,
-     .m_code = 8, .m_alternatives = {"TP 17-22 HCP 17-21 C 2-4 D 2-4 H 2-4 S 2-4 shown NT"}},
+     .m_code = 8, .m_alternatives = {"TP 17-22 HCP 17-21 C 2-5 D 2-5 H 2-5 S 2-5 shown NT"}},
     {.m_label = "CheapestNotrumpAfterPartnersDouble", .m_auction = "1C 1S X P", .m_call = "1NT", .m_ours = k13To15,
      .m_code = 8, .m_alternatives = {"TP 16-22 HCP 16-21 shown NT"}},
 };

@@ -210,8 +210,11 @@ void CConstr1Snapshot::mPrepareFourthSuit()
                 m_callValues[bid] = MC_NEW_SUIT;
             bid += 16;
         }
-        const int code = mPartnerShown(suit) >= 4 ? MC_RAISE : MC_NEW_SUIT_JUMP;
-        for (; bid < ceiling && bid <= SEVEN_SPADES; bid += 16)
+        // A suit partner has shown four of (with a double) is raised to any
+        // level; a jump in another goes two levels up.
+        const bool raise = mPartnerShown(suit) >= 4;
+        const int code = raise ? MC_RAISE : MC_NEW_SUIT_JUMP;
+        for (; (raise || bid < ceiling) && bid <= SEVEN_SPADES; bid += 16)
             if (m_callValues[bid] == MC_UNCLASSIFIED)
                 m_callValues[bid] = code;
     }

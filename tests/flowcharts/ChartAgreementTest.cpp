@@ -282,6 +282,10 @@ const TAgreementCase kConstr1Cases[] = {
     BothSayc("GameRaiseOfTheFourCardMajorPassed", "1C P 1H P 1S P 4S P", "AQJT.AT2.T.K9542", "P", "Constr1"),
     // The minor overcall rebid on the five cards it showed.
     BothSayc("MinorRebidOnFiveCards", "P P 1C 1D P 1NT P", "KJT.QT3.KQ863.QT", "2D", "Constr1"),
+    // A suit partner has shown four of with a double is raised at any
+    // level, game too.
+    BothSayc("GameInTheMajorOfTheNegativeDouble", "P 1C 1H X 2H", "KQ62.7.KQ2.AQ965", "4S", "OpenRbd"),
+    BothSayc("GameAfterTheJumpRaiseOfTheDoublersMajor", "P P 1C 1D X 1H 3S P", "K972.KQT5.Q72.97", "4S", "Constr1"),
 };
 
 const TAgreementCase kStaymanCases[] = {

@@ -120,13 +120,13 @@ TEST_F(TournamentResultsTest, ImpsAgainstTheDatumAndCrossImps)
 
 TEST_F(TournamentResultsTest, ResultLinesAndTheirFields)
 {
-    mWrite({{Line(12, "PASS"), Line(3, "", "200"), Line(4, "", "PASS"), Line(5, "-50"), "  6 420   ",
+    mWrite({{Line(12, "PASS"), Line(3, "", "200"), Line(4, "", "PASS"), Line(5, "-50"), Line(6, "420").substr(0, 11),
              Line(0, "100"), Line(13, "100"), "  x  100    ", Line(7, "abc"), "Pairs here  "}},
            12);
     CTournamentResults session = mOpen(0);
     ASSERT_TRUE(session.m_IsValid);
     session.mScoreNextBoard(0);
-    // Pair 0 and pair 13 are outside the field; "  6 420   " is 10
+    // Pair 0 and pair 13 are outside the field; pair 6's line is 11
     // characters long; the others hold no pair or no score.
     EXPECT_EQ(session.mGetBoardResults(), (std::vector<TPairScore>{{12, 0}, {4, 0}, {13, 0}, {5, -50}, {3, -200}}));
 }

@@ -1,0 +1,48 @@
+// A PBN file of any bytes: counted, listed and every board read. A board
+// that reads is a valid deal whose play a table accepts card by card, and it
+// keeps its deal, auction, contract and play through a saved-deal record.
+
+#include "deals/PPLDeal.h"
+#include "fuzz/DealRecordFuzz.h"
+#include "fuzz/FuzzSupport.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using fuzz::Require;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string file(reinterpret_cast<const char*>(data), size);
+    const int count = CPPLDeal::mCountPBNBoardsIn(file);
+    Require(count >= 0);
+    std::vector<std::string> names, descriptions;
+    Require(CPPLDeal::mListPBNBoardsIn(file, names, descriptions) == 0);
+    Require(static_cast<int>(names.size()) == count && descriptions.size() == names.size());
+
+    for (int i = -1; i <= count; ++i) {
+        CPPLDeal record;
+        record.m_Name = "untouched";
+        const int result = record.mReadPBNFrom(file, i);
+        Require(result == 0 || result == CPPLDeal::kNoSuchRecord || result == CPPLDeal::kBadRecord);
+        Require((result == CPPLDeal::kNoSuchRecord) == (i < 0 || i >= count));
+        if (result != 0) {
+            Require(record.m_Name == "untouched");
+            continue;
+        }
+        Require(record.m_NumCalls >= 0 && record.m_NumCalls <= MAX_CALLS);
+        fuzz::RequirePlayable(record);
+        CPPLDeal back;
+        Require(back.mReadPPLRecord(record.mPPLRecordBytes()) == 0);
+        Require(back.m_Deal == record.m_Deal && back.m_Contract == record.m_Contract &&
+                back.m_Declarer == record.m_Declarer &&
+                back.m_Trick * 4 + back.m_CardInTrick == record.m_Trick * 4 + record.m_CardInTrick);
+        if (record.mAuctionFitsPPL()) {
+            Require(back.m_NumCalls == record.m_NumCalls);
+            for (int c = 0; c < record.m_NumCalls; ++c)
+                Require(back.m_Calls[c] == record.m_Calls[c]);
+        }
+    }
+    return 0;
+}

@@ -17,18 +17,6 @@ using namespace test;
 
 namespace {
 
-std::string Contents(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Write(const std::filesystem::path& path, std::string_view bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -196,6 +184,18 @@ TEST(MatchFileTest, NamesAndCommentaryAreOneLineEach)
     const std::string commentary = loaded.mGetDealText();
     EXPECT_EQ(commentary.size(), 539u);
     EXPECT_EQ(commentary.substr(0, 30), "First line second line third x");
+
+    // Names are written in UTF-8; a Windows-1252 name reads too.
+    CMatch accented(1, 3, "", false, 0, "Zoë Brontë");
+    Play(accented, kFourSpades, 420);
+    ASSERT_EQ(accented.mSave(path), 0);
+    ASSERT_EQ(loaded.mLoad(path), 0);
+    EXPECT_EQ(loaded.mGetPlayerName(0), "Zoë Brontë");
+    std::string text = Contents(path);
+    text.replace(text.find("Zoë Brontë"), std::string("Zoë Brontë").size(), "Zo\xEB Bront\xEB");
+    Write(path, text);
+    ASSERT_EQ(loaded.mLoad(path), 0);
+    EXPECT_EQ(loaded.mGetPlayerName(0), "Zoë Brontë");
 }
 
 TEST(MatchFileTest, NewStyleStartingNumbers)

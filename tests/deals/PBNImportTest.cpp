@@ -51,12 +51,6 @@ CPPLDeal Read(const std::string& text, int expected, int index = 0)
     return record;
 }
 
-std::string Contents(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 const char* const kAuction = "[Auction \"N\"]\n";
 
 } // namespace

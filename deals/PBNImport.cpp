@@ -585,12 +585,7 @@ int CPPLDeal::mCountPBNBoards(const std::filesystem::path& path)
 int CPPLDeal::mListPBNBoards(const std::filesystem::path& path, std::vector<std::string>& names,
                              std::vector<std::string>& descriptions)
 {
-    names.clear();
-    descriptions.clear();
-    std::string file;
-    if (!NPPLDeal::mReadFile(path, file))
-        return kCannotOpen;
-    return mListPBNBoardsIn(file, names, descriptions);
+    return NPPLDeal::mListFile(path, names, descriptions, &CPPLDeal::mListPBNBoardsIn);
 }
 
 int CPPLDeal::mReadPBN(const std::filesystem::path& path, int index)

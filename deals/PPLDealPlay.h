@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace NPPLDeal {
 
@@ -32,5 +33,11 @@ bool mIsBid(int call);
 
 // The whole file; false when it cannot be opened or read (or is a folder).
 bool mReadFile(const std::filesystem::path& path, std::string& bytes);
+
+// The names and descriptions that `listIn` finds in the file's bytes; 1,
+// both lists empty, when the file cannot be read.
+using TListIn = int (*)(std::string_view, std::vector<std::string>&, std::vector<std::string>&);
+int mListFile(const std::filesystem::path& path, std::vector<std::string>& names,
+              std::vector<std::string>& descriptions, TListIn listIn);
 
 } // namespace NPPLDeal

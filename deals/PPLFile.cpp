@@ -352,15 +352,21 @@ int CPPLDeal::mReadPPL(const std::filesystem::path& path, int index)
     return mReadPPLFrom(file, index);
 }
 
-int CPPLDeal::mListPPLRecords(const std::filesystem::path& path, std::vector<std::string>& names,
-                              std::vector<std::string>& descriptions)
+int NPPLDeal::mListFile(const std::filesystem::path& path, std::vector<std::string>& names,
+                        std::vector<std::string>& descriptions, TListIn listIn)
 {
     names.clear();
     descriptions.clear();
     std::string file;
-    if (!NPPLDeal::mReadFile(path, file))
-        return kCannotOpen;
-    return mListPPLRecordsIn(file, names, descriptions);
+    if (!mReadFile(path, file))
+        return CPPLDeal::kCannotOpen;
+    return listIn(file, names, descriptions);
+}
+
+int CPPLDeal::mListPPLRecords(const std::filesystem::path& path, std::vector<std::string>& names,
+                              std::vector<std::string>& descriptions)
+{
+    return NPPLDeal::mListFile(path, names, descriptions, &CPPLDeal::mListPPLRecordsIn);
 }
 
 int CPPLDeal::mAppendToPPL(const std::filesystem::path& path) const

@@ -31,7 +31,10 @@ CDialogTemplate CChatBar::mMakeTemplate()
 
 bool CChatBar::mCreate()
 {
-    if (!mCreateModeless())
+    // A strip inside the parent's client area: no caption or border of
+    // its own, so a window manager leaves its size alone.
+    CWindowBase* parent = mParent();
+    if (parent == nullptr || !mCreateForm(*parent, mPlace()))
         return false;
     mShowWindow(false);
     return true;
@@ -100,10 +103,16 @@ void CChatBar::mAddLine(const std::string& text, const std::string& writer)
     mShowWindow(true);
 }
 
+TRect CChatBar::mPlace() const
+{
+    const CWindowBase* parent = mParent();
+    const int bottom = parent != nullptr ? parent->mClientRect().bottom : 0;
+    return TRect::mFromSize(1, bottom - kRoom, kBarWidth, kBarHeight);
+}
+
 void CChatBar::mPlaceUnderTable()
 {
-    mMoveWindow(TRect::mFromSize(m_gui.m_WinPos_x + 1, m_gui.m_WinPos_y + m_gui.m_WinSize_cy - 86, kBarWidth,
-                                 kBarHeight));
+    mMoveWindow(mPlace());
     // Laid out for the bar's own size (the window system may report the
     // new size later).
     const int width = kBarWidth;

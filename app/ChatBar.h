@@ -22,6 +22,8 @@ public:
     static constexpr int IDC_SEND = 1623;
     // A line longer than this goes on in further lines.
     static constexpr int kLineLength = 96;
+    // The strip at the bottom of the table window that the bar takes.
+    static constexpr int kRoom = 86;
 
     CChatBar(COnlineSession& session, const CGuiSettings& gui, CWindowBase* parent);
     static CDialogTemplate mMakeTemplate();
@@ -35,8 +37,8 @@ public:
     void mAddLine(const std::string& text, const std::string& writer = {});
     // The lines the text makes, as mAddLine cuts it.
     static std::vector<std::string> mSplitLine(std::string text, const std::string& writer);
-    // At the bottom of the main window, over the strip the table leaves
-    // free: (x + 1, y + height - 86), 592 x 85 pixels.
+    // At the bottom of the table window (its parent), over the strip the
+    // table leaves free: (1, height - 86), 592 x 85 pixels.
     void mPlaceUnderTable();
     int mLineCount() const { return m_lineCount; }
 
@@ -50,6 +52,7 @@ protected:
 
 private:
     void OnSend();
+    TRect mPlace() const;
 
     COnlineSession& m_session;
     const CGuiSettings& m_gui;

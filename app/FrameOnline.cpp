@@ -57,7 +57,9 @@ void CMainFrame::OnPlayOnline()
     COnlineSession& s = *doc.m_pOnlineSession;
     s.mBeginGame();
     mShowBars(false);
-    m_pChatBar = std::make_unique<CChatBar>(s, *doc.m_pGuiSettings, this);
+    // The chat bar is a strip at the bottom of the table's window.
+    m_pChatBar = std::make_unique<CChatBar>(s, *doc.m_pGuiSettings,
+                                            m_view != nullptr ? static_cast<CWindowBase*>(m_view) : this);
     m_pChatBar->mCreate();
     m_pWaitingDlg = std::make_unique<CWaitingForPlayersDlg>(
         *doc.m_pGuiSettings, this, [this] {

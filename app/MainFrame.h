@@ -127,6 +127,9 @@ public:
     void mFollowOnlinePhase();
     // What the lobby panel shows of the session.
     TOnlineLobby mOnlineLobby() const;
+    // The chat bar at the bottom of the table's window, the waiting window
+    // in the main window's corner.
+    void mPlaceOnlineWindows();
 
     // The bidding of a dealt deal starts. In ordinary play the Start Bidding
     // dialog asks how: bid for the contract with the bidding box, specify
@@ -393,7 +396,6 @@ private:
     bool mUserIsOnlineDummy() const;
     void OnPlayOnline();
     void mWatchOnlineInput();
-    void mPlaceOnlineWindows();
     void mCloseOnlineWindows();
     // The session ends (32779 and the window's close): its windows go and
     // the settings it changed come back.

@@ -105,6 +105,9 @@ void CTolvaneView::OnSize(int, int)
     m_paintSuppressed = true;
     mRelayout();
     m_paintSuppressed = false;
+    // The online chat bar stays at the bottom of the window.
+    if (g_pMainFrame != nullptr)
+        g_pMainFrame->mPlaceOnlineWindows();
 }
 
 // ---- Painting ----

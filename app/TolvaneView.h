@@ -18,6 +18,7 @@
 // tick; the busy cursor shows and, after two seconds, a progress bar. A
 // computer's call or card takes at least m_Delay milliseconds.
 
+#include "app/ChatBar.h"
 #include "display/TableDisplay.h"
 #include "display/TableSnapshot.h"
 #include "model/Card.h"
@@ -133,7 +134,7 @@ public:
 private:
     // The strip at the bottom of an online game's window that the chat
     // bar covers.
-    static constexpr int kChatBarRoom = 80;
+    static constexpr int kChatBarRoom = CChatBar::kRoom;
     // The table in the order of painting (the opening screen and the lobby
     // aside).
     void mPaintTable(CCanvas& canvas);

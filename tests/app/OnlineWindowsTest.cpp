@@ -117,15 +117,19 @@ TEST_F(OnlineWindowsTest, SendingWhileNotConnectedAddsAndSendsNothing)
     EXPECT_EQ(bar.mGetDlgItemText(CChatBar::IDC_TEXT), "");
 }
 
-TEST_F(OnlineWindowsTest, TheChatBarFollowsTheMainWindow)
+// The bar is a strip inside the table's window, 592 x 85 at its bottom
+// left, whatever the window's size.
+TEST_F(OnlineWindowsTest, TheChatBarStaysAtTheBottomOfTheTablesWindow)
 {
-    CChatBar bar(m_session, m_gui, &m_main);
+    CWindowBase table;
+    ASSERT_TRUE(table.mCreateChild(m_main, TRect{0, 0, 800, 700}));
+    CChatBar bar(m_session, m_gui, &table);
     ASSERT_TRUE(bar.mCreate());
-    m_gui.m_WinPos_x = 300;
-    m_gui.m_WinPos_y = 20;
-    m_gui.m_WinSize_cy = 700;
+    EXPECT_EQ(bar.mWindowRect(), TRect::mFromSize(1, 700 - 86, 592, 85));
+    EXPECT_EQ(bar.mKind(), EWindowKind::Form);
+    table.mMoveWindow(TRect{0, 0, 1000, 900});
     bar.mPlaceUnderTable();
-    EXPECT_EQ(bar.mWindowRect(), TRect::mFromSize(301, 20 + 700 - 86, 592, 85));
+    EXPECT_EQ(bar.mWindowRect(), TRect::mFromSize(1, 900 - 86, 592, 85));
 }
 
 // ---- The waiting window ----

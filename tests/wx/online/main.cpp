@@ -1,0 +1,201 @@
+// An online table of DRAV on the desktop back-end, as its host uses it:
+//
+//   wx_online_smoke <pictures folder> <program folder>
+//
+// File > Play Online...: the connect dialog (online_connect.png) hosts the
+// table "Friday club" as Hal on a free port of this computer; the lobby
+// (online_lobby.png); Hal sits South, is ready and starts the game; a chat
+// line sent under the dealt table (online_table.png). The chat bar must be
+// 592 x 85 and clear of South's hand. The pictures are the table window's
+// own (with a window manager the screen under the main window can lag
+// behind, and windows of their own, like the bidding box, show black in
+// them). Exits with 1 when a step did not come or a picture was not saved.
+
+#include "app/ChatBar.h"
+#include "app/CommandIds.h"
+#include "app/DealNumberDlg.h"
+#include "app/OnlineConnectDlg.h"
+#include "deals/OnlineSession.h"
+#include "display/OnlineLobby.h"
+#include "platform/ui/Ids.h"
+#include "tests/wx/DravAtTable.h"
+
+namespace {
+
+constexpr const char* kSmoke = "wx online smoke";
+constexpr int kSettleMs = 700;
+
+void Fail(const std::string& what)
+{
+    smoke::Fail(kSmoke, what);
+}
+
+using smoke::OpenWindow;
+
+class COnlineSmoke {
+public:
+    COnlineSmoke(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
+        : m_app(app), m_backend(backend), m_folder(std::move(folder))
+    {
+    }
+
+    void mStart()
+    {
+        // A port free on this computer for the table.
+        COnlineSession probe(*m_app.mDoc()->m_pGameSettings, *m_app.mDoc()->m_pGuiSettings);
+        if (!probe.mHost("127.0.0.1", 0, "Probe", "")) {
+            Fail("no free port");
+            mStop();
+            return;
+        }
+        m_port = probe.mPort();
+        probe.mClose();
+        smoke::WhenReady([this] { return OpenWindow<COnlineConnectDlg>(mFrame()) != nullptr; }, [this](bool shown) {
+            if (!shown) {
+                Fail("File > Play Online... opened no connect dialog");
+                mStop();
+                return;
+            }
+            CWx::mRunLater(kSettleMs, [this] { mConnect(); });
+        });
+        if (!mFrame().mUserCommand(NCmd::PlayOnline))
+            Fail("File > Play Online... is not enabled");
+    }
+
+private:
+    CMainFrame& mFrame() { return *m_app.mFrame(); }
+    CTolvane15Doc& mDoc() { return *m_app.mDoc(); }
+    void mStop() { m_backend.mQuit(smoke::g_failures == 0 ? 0 : 1); }
+    void mShoot(CWindowBase& window, const char* name)
+    {
+        std::fprintf(stderr, "%s: %s\n", kSmoke, name);
+        if (!CWx::mSaveWindowImage(window, (m_folder / name).string()))
+            Fail(std::string("no picture ") + name);
+    }
+    void mGiveUp(const std::string& what)
+    {
+        Fail(what);
+        mFrame().mPostCommand(NCmd::EndGame);
+        CWx::mRunLater(kSettleMs, [this] { mStop(); });
+    }
+    // A click in the middle of a lobby button.
+    void mClickLobby(int code)
+    {
+        const TRect& r = NOnlineLobby::kButtonRects[static_cast<std::size_t>(code)];
+        m_app.mView()->OnLButtonDown({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
+    }
+
+    void mConnect()
+    {
+        COnlineConnectDlg& connect = *OpenWindow<COnlineConnectDlg>(mFrame());
+        connect.mUserType(COnlineConnectDlg::IDC_NAME, "Hal");
+        connect.mUserType(COnlineConnectDlg::IDC_TABLE, "Friday club");
+        connect.mUserClick(COnlineConnectDlg::IDC_HOST);
+        connect.mUserType(COnlineConnectDlg::IDC_PORT, std::to_string(m_port));
+        CWx::mRunLater(kSettleMs, [this] {
+            COnlineConnectDlg* open = OpenWindow<COnlineConnectDlg>(mFrame());
+            if (open == nullptr) {
+                mGiveUp("the connect dialog closed by itself");
+                return;
+            }
+            mShoot(*open, "online_connect.png");
+            smoke::WhenReady(
+                [this] { return mDoc().m_pOnlineSession && mDoc().m_pOnlineSession->m_phase == ONLINE_LOBBY; },
+                [this](bool inLobby) {
+                    if (!inLobby) {
+                        mGiveUp("hosting the table did not open the lobby");
+                        return;
+                    }
+                    CWx::mRunLater(kSettleMs, [this] { mLobby(); });
+                });
+            open->mUserClick(IDOK);
+        });
+    }
+
+    void mLobby()
+    {
+        mClickLobby(SOUTH);
+        mClickLobby(5);
+        CWx::mRunLater(kSettleMs, [this] {
+            mShoot(*m_app.mView(), "online_lobby.png");
+            if (mDoc().m_pOnlineSession->m_mySeat != SOUTH)
+                Fail("Sit South did not seat Hal");
+            smoke::WhenReady([this] { return OpenWindow<CDealNumberDlg>(mFrame()) != nullptr; }, [this](bool shown) {
+                if (!shown) {
+                    mGiveUp("Start Game asked for no deal number");
+                    return;
+                }
+                mDealt();
+            });
+            mClickLobby(6);
+        });
+    }
+
+    void mDealt()
+    {
+        smoke::WhenReady([this] { return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow(); },
+                         [this](bool atTable) {
+                             if (!atTable) {
+                                 mGiveUp("the deal came to no bidding box");
+                                 return;
+                             }
+                             CWx::mRunLater(kSettleMs, [this] { mChat(); });
+                         });
+        OpenWindow<CDealNumberDlg>(mFrame())->mUserClick(IDOK);
+    }
+
+    void mChat()
+    {
+        CChatBar& bar = *mFrame().m_pChatBar;
+        bar.mUserType(CChatBar::IDC_TEXT, "Good luck, partner!");
+        bar.mUserClick(CChatBar::IDC_SEND);
+        CWx::mRunLater(kSettleMs, [this] { mAtTable(); });
+    }
+
+    void mAtTable()
+    {
+        CChatBar& bar = *mFrame().m_pChatBar;
+        const TRect r = bar.mWindowRect();
+        if (!bar.mIsVisible() || r.mWidth() != 592 || r.mHeight() != 85)
+            Fail("the chat bar is not a 592 x 85 strip: " + std::to_string(r.mWidth()) + " x " +
+                 std::to_string(r.mHeight()));
+        // South's hand as the table draws it above the bar.
+        CTolvaneView& view = *m_app.mView();
+        CGuiSettings& gui = *mDoc().m_pGuiSettings;
+        const TRect client = gui.m_ClientRect;
+        gui.m_ClientRect.bottom -= CChatBar::kRoom;
+        const TRect south = view.m_tableDisplay.mGetHandRect(SOUTH, gui);
+        gui.m_ClientRect = client;
+        if (south.bottom > r.top)
+            Fail("the chat bar covers South's hand");
+        if (r.bottom > view.mClientRect().bottom)
+            Fail("the chat bar goes past the bottom of the table");
+        mShoot(view, "online_table.png");
+        mFrame().mPostCommand(NCmd::EndGame);
+        CWx::mRunLater(kSettleMs, [this] {
+            if (mDoc().m_pOnlineSession || mFrame().m_pChatBar)
+                Fail("the end of the game left the table open");
+            mStop();
+        });
+    }
+
+    CTolvane15App& m_app;
+    CWxBackend& m_backend;
+    std::filesystem::path m_folder;
+    int m_port = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::unique_ptr<COnlineSmoke> smokeRun;
+    return smoke::RunDravSmoke(
+        argc, argv, "wx_online_smoke",
+        [&](CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder) {
+            smokeRun = std::make_unique<COnlineSmoke>(app, backend, folder);
+            CWx::mRunLater(kSettleMs, [&] { smokeRun->mStart(); });
+            return true;
+        },
+        [&] { smokeRun.reset(); });
+}

@@ -3,6 +3,7 @@
 #include "platform/ui/WindowBase.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 void CHeadlessEventLoop::mPost(std::function<void()> work)
@@ -117,6 +118,37 @@ int CHeadlessEventLoop::mRun(std::int64_t maxTicks)
             return m_quitCode;
     }
     return -1;
+}
+
+int CHeadlessEventLoop::mRunRealTime(const std::function<void(int)>& waitForInput, std::int64_t maxMs)
+{
+    // The longest wait for input, so that work posted from other threads
+    // runs soon.
+    constexpr std::int64_t kLongestWaitMs = 10;
+    using TSteady = std::chrono::steady_clock;
+    m_quit = false;
+    const TSteady::time_point start = TSteady::now();
+    const std::int64_t base = m_now;
+    for (;;) {
+        mPump();
+        if (m_quit)
+            return m_quitCode;
+        const std::int64_t passed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(TSteady::now() - start).count();
+        if (passed >= maxMs)
+            return -1;
+        m_now = std::max(m_now, base + passed);
+        TKey key;
+        std::int64_t due = 0;
+        const bool timer = mNextTimer(key, due);
+        if (timer && due <= m_now) {
+            m_timers[key].m_due = m_now;
+            mFire(key);
+            continue;
+        }
+        const std::int64_t wait = timer ? std::min(kLongestWaitMs, due - m_now) : kLongestWaitMs;
+        waitForInput(static_cast<int>(wait));
+    }
 }
 
 void CHeadlessEventLoop::mQuit(int code)

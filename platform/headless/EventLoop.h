@@ -43,6 +43,12 @@ public:
     // timer. Ends by itself, with -1, when nothing is left to do or after the
     // given number of timer ticks.
     int mRun(std::int64_t maxTicks = 1000000);
+    // Runs until mQuit on the real clock, for programs that talk to other
+    // processes: the loop's clock follows the time passed, each timer fires
+    // when it falls due (a late one once, then a period later), posted work
+    // runs as it comes, and between them waitForInput is given the
+    // milliseconds it may wait for input. Ends with -1 after maxMs.
+    int mRunRealTime(const std::function<void(int)>& waitForInput, std::int64_t maxMs);
     void mQuit(int code);
 
 private:

@@ -3,6 +3,11 @@
 #include "platform/ui/DialogBase.h"
 #include "platform/ui/PropertySheet.h"
 
+#include <poll.h>
+
+#include <chrono>
+#include <thread>
+
 namespace {
 
 // The size of a dialog whose template gives none.
@@ -306,6 +311,27 @@ std::optional<CBitmap> CHeadlessBackend::mCaptureWindow(CWindowBase& window)
 void CHeadlessBackend::mWatchInput(int descriptor, std::function<void()> onInput)
 {
     m_inputWatches[descriptor] = std::move(onInput);
+}
+
+int CHeadlessBackend::mRunRealTime(std::int64_t maxMs)
+{
+    return m_loop.mRunRealTime(
+        [this](int waitMs) {
+            std::vector<pollfd> watched;
+            for (const auto& entry : m_inputWatches)
+                watched.push_back({entry.first, POLLIN, 0});
+            if (watched.empty()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+                return;
+            }
+            if (::poll(watched.data(), watched.size(), waitMs) <= 0)
+                return;
+            // A handler may stop another watch: each is looked up again.
+            for (const pollfd& p : watched)
+                if (p.revents != 0)
+                    mInputArrived(p.fd);
+        },
+        maxMs);
 }
 
 bool CHeadlessBackend::mInputArrived(int descriptor)

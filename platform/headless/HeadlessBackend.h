@@ -136,6 +136,10 @@ public:
     // Input has arrived on a watched descriptor: its handler runs; false
     // when nothing watches it.
     bool mInputArrived(int descriptor);
+    // Runs the event loop on the real clock until mQuit (-1 after maxMs),
+    // handing the input of watched descriptors to their handlers as it
+    // comes: a headless program talking to others.
+    int mRunRealTime(std::int64_t maxMs);
     int mRunEventLoop() override { return m_loop.mRun(); }
     void mQuit(int code) override { m_loop.mQuit(code); }
 

@@ -4,7 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -193,6 +201,14 @@ namespace {
 
 class InputWatchTest : public test::CUiTest {};
 
+class CTickWindow final : public CWindowBase {
+public:
+    std::function<void()> m_onTick;
+
+protected:
+    void OnTimer(int) override { m_onTick(); }
+};
+
 TEST_F(InputWatchTest, AWatchedDescriptorCallsItsHandlerUntilUnwatched)
 {
     int calls = 0;
@@ -202,6 +218,56 @@ TEST_F(InputWatchTest, AWatchedDescriptorCallsItsHandlerUntilUnwatched)
     CUi::mBackend().mUnwatchInput(7);
     EXPECT_FALSE(m_ui.mInputArrived(7));
     EXPECT_EQ(calls, 1);
+}
+
+// The real-time run: a timer ticks on the real clock, work posted from
+// another thread runs, and input on a watched pipe reaches its handler,
+// which ends the run; with nothing to end it, the run ends at its limit.
+TEST_F(InputWatchTest, TheRealTimeRunHandsOnInputTimerTicksAndPostedWork)
+{
+    CTickWindow window;
+    ASSERT_TRUE(window.mCreatePopup(nullptr, TRect{0, 0, 100, 100}, "Ticks"));
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    std::vector<std::string> events;
+    CUi::mBackend().mWatchInput(pipeEnds[0], [&] {
+        char byte = 0;
+        EXPECT_EQ(::read(pipeEnds[0], &byte, 1), 1);
+        events.push_back(std::string("input ") + byte);
+        CUi::mBackend().mUnwatchInput(pipeEnds[0]);
+        CUi::mBackend().mQuit(5);
+    });
+    // The writer waits for the posted work, which waits for a tick.
+    std::promise<void> posted;
+    std::thread writer([&] {
+        CUi::mBackend().mPost([&] {
+            events.push_back("posted");
+            posted.set_value();
+        });
+    });
+    window.mSetTimer(1, 20);
+    window.m_onTick = [&] {
+        if (events.empty() || events.back() != "tick")
+            events.push_back("tick");
+    };
+    std::thread input([&] {
+        posted.get_future().wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        EXPECT_EQ(::write(pipeEnds[1], "x", 1), 1);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(m_ui.mRunRealTime(10000), 5);
+    writer.join();
+    input.join();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(60));
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "input x");
+    EXPECT_NE(std::find(events.begin(), events.end(), "posted"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "tick"), events.end());
+    EXPECT_GE(m_ui.mLoop().mNowMs(), 60);
+    EXPECT_EQ(m_ui.mRunRealTime(30), -1);
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
 }
 
 } // namespace

@@ -1,0 +1,372 @@
+// One of two DRAVs at an online table over TCP, on the headless back-end
+// with the event loop on the real clock:
+//
+//   two_drav_driver host <program folder> <work folder>
+//   two_drav_driver join <program folder> <work folder> <port>
+//
+// The host ("Hal") opens the table on 127.0.0.1 at a free port, which it
+// writes to <work folder>/port, sits South and starts the game once the
+// guest sits West and is ready. The guest ("Gus") joins, asks for West and
+// is ready. Each plays its own hands as the engine's hint says, by the
+// bidding box's buttons and by clicks on the cards; the guest takes back
+// its first call, which the host approves. The host deals deal 916335178. When the deal's play is over
+// each writes <work folder>/result: the deal number, the auction, the cards
+// in order, the contract, the tricks, the score, and how many calls and
+// cards its own engine made; the guest then says "done" in the chat and
+// the host ends the game once it reads it. Exit code 0 when the deal was
+// played to its end, 1 when it was not, 2 for a wrong command line.
+
+#include "app/AuctionDlg.h"
+#include "app/ChatBar.h"
+#include "app/CommandIds.h"
+#include "app/DealNumberDlg.h"
+#include "app/MainFrame.h"
+#include "app/OnlineConnectDlg.h"
+#include "app/PracticeFeedbackDlg.h"
+#include "app/TolvaneApp.h"
+#include "app/TolvaneDoc.h"
+#include "app/TolvaneView.h"
+#include "deals/OnlineSession.h"
+#include "display/OnlineLobby.h"
+#include "platform/SettingsStore.h"
+#include "platform/SingleInstance.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/ui/Ids.h"
+#include "table/ClaimScore.h"
+#include "table/TableStatus.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+constexpr int kStepMs = 20;
+constexpr std::int64_t kPatienceMs = 240000;
+constexpr int kDone = 0;
+// The deal: 2H by North at the time of writing; any contract, or none,
+// will do.
+constexpr int kDealNumber = 916335178;
+
+bool IsSeat(TPlayer seat)
+{
+    return seat >= NORTH && seat <= WEST;
+}
+
+// The window whose timer moves the player along.
+class CPlayer final : public CWindowBase {
+public:
+    CPlayer(CHeadlessBackend& ui, CTolvane15App& app, bool host, std::filesystem::path work, int port)
+        : m_ui(ui), m_app(app), m_host(host), m_work(std::move(work)), m_port(port),
+          m_mySeat(host ? SOUTH : WEST)
+    {
+    }
+
+    bool mBegin()
+    {
+        if (!mCreatePopup(nullptr, TRect{0, 0, 10, 10}, "Player"))
+            return false;
+        const int port = m_host ? mFreePort() : m_port;
+        if (port <= 0)
+            return false;
+        const bool host = m_host;
+        m_ui.mScriptDialog(COnlineConnectDlg::IDD, [host, port](CDialogBase& d) {
+            d.mUserType(COnlineConnectDlg::IDC_NAME, host ? "Hal" : "Gus");
+            d.mUserType(COnlineConnectDlg::IDC_TABLE, "Loopback");
+            if (host) {
+                d.mUserClick(COnlineConnectDlg::IDC_HOST);
+            } else {
+                d.mUserType(COnlineConnectDlg::IDC_ADDRESS, "127.0.0.1");
+            }
+            d.mUserType(COnlineConnectDlg::IDC_PORT, std::to_string(port));
+            d.mUserClick(IDOK);
+            // A guest's dialog waits on its timer for the host's answer.
+            for (int waited = 0; !d.mIsEnded() && waited < 10000; waited += 10) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                d.mNativeTimer(COnlineConnectDlg::kConnectTimer);
+            }
+        });
+        // The window at the end of the auction: on to the play.
+        m_ui.mScriptDialog(CPracticeFeedbackDlg::kOneCallTemplate, [](CDialogBase& d) { d.mEndDialog(IDOK); });
+        if (!mFrame().mUserCommand(NCmd::PlayOnline) || !mDoc().mIsOnlineConnected()) {
+            std::fprintf(stderr, "%s: could not reach the table\n", mWho());
+            return false;
+        }
+        if (m_host)
+            std::ofstream(m_work / "port") << mSession().mPort() << "\n";
+        return mSetTimer(1, kStepMs);
+    }
+
+protected:
+    void OnTimer(int) override
+    {
+        mTraceState();
+        if (!mDoc().m_pOnlineSession) {
+            // The game is over: the session has ended.
+            m_ui.mQuit(m_result ? kDone : 1);
+            return;
+        }
+        if (mSession().m_phase == ONLINE_LOBBY)
+            mLobby();
+        else
+            mPlay();
+    }
+
+private:
+    const char* mWho() const { return m_host ? "host" : "guest"; }
+    // Each change of the table's state, on standard error.
+    void mTraceState()
+    {
+        std::string state = "no session";
+        if (mDoc().m_pOnlineSession) {
+            const COnlineSession& s = mSession();
+            state = "session phase " + std::to_string(s.m_phase) + " waiting " + std::to_string(s.m_waitingFor) +
+                    " seat " + std::to_string(s.m_mySeat) + " table phase " + std::to_string(mDoc().m_phase);
+            if (const CTableSupervisor* table = mDoc().m_pTableSupervisor.get())
+                state += " to act " + std::to_string(table->m_seatToAct) + " calls " +
+                         std::to_string(table->m_callCount) + " trick " + std::to_string(table->m_trickNumber);
+        }
+        if (state != m_state) {
+            m_state = state;
+            std::fprintf(stderr, "%s: %s\n", mWho(), state.c_str());
+        }
+        const auto& boxes = m_ui.mMessageBoxes();
+        for (; m_boxesSeen < boxes.size(); ++m_boxesSeen)
+            std::fprintf(stderr, "%s: message \"%s\"\n", mWho(), boxes[m_boxesSeen].m_request.m_text.c_str());
+        const auto& runs = m_ui.mModalRuns();
+        for (; m_runsSeen < runs.size(); ++m_runsSeen)
+            std::fprintf(stderr, "%s: dialog %d \"%s\" ended with %d\n", mWho(), runs[m_runsSeen].m_templateId,
+                         runs[m_runsSeen].m_caption.c_str(), runs[m_runsSeen].m_result);
+    }
+    CTolvane15Doc& mDoc() { return *m_app.mDoc(); }
+    CMainFrame& mFrame() { return *m_app.mFrame(); }
+    CTolvaneView& mView() { return *m_app.mView(); }
+    COnlineSession& mSession() { return *mDoc().m_pOnlineSession; }
+
+    int mFreePort()
+    {
+        COnlineSession probe(*mDoc().m_pGameSettings, *mDoc().m_pGuiSettings);
+        if (!probe.mHost("127.0.0.1", 0, "Probe", ""))
+            return 0;
+        const int port = probe.mPort();
+        probe.mClose();
+        return port;
+    }
+
+    void mClickLobby(int code)
+    {
+        const TRect& r = NOnlineLobby::kButtonRects[static_cast<std::size_t>(code)];
+        mView().OnLButtonDown({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
+    }
+
+    void mLobby()
+    {
+        COnlineSession& s = mSession();
+        if (s.m_mySeat == NOBODY) {
+            if (s.mTestSeat(m_mySeat) && s.m_seatPlayerIds[m_mySeat] == 0 && !m_askedSeat) {
+                m_askedSeat = true;
+                mClickLobby(m_mySeat);
+            }
+            return;
+        }
+        if (!s.m_seatReady[m_mySeat]) {
+            mClickLobby(5);
+            return;
+        }
+        // The host starts once the guest sits West, ready; it deals by the
+        // numbers its Deal Number dialog offers.
+        if (m_host && s.m_seatPlayerIds[WEST] != 0 && s.m_seatReady[WEST] && s.mTestSeat(6)) {
+            m_ui.mScriptDialog(CDealNumberDlg::IDD, [](CDialogBase& d) {
+                d.mUserType(CDealNumberDlg::IDC_NUMBER, std::to_string(kDealNumber));
+                d.mUserClick(IDOK);
+            });
+            mClickLobby(6);
+        }
+    }
+
+    void mPlay()
+    {
+        CTolvane15Doc& doc = mDoc();
+        if (!doc.m_pTableSupervisor || mView().mIsBusy() || mSession().m_phase != ONLINE_PLAYING)
+            return;
+        CTableSupervisor& table = *doc.m_pTableSupervisor;
+        if (doc.m_phase >= END_OF_CARDPLAY &&
+            (table.m_trickNumber >= 1 || table.m_contractBid < CTableSupervisor::kOneClub)) {
+            mFinish(table);
+            return;
+        }
+        // A finished trick stays on the table until a click.
+        if (mView().m_trickPause) {
+            mView().OnLButtonDown({5, 5}, 0);
+            return;
+        }
+        const TPlayer seat = table.m_seatToAct;
+        if (!IsSeat(seat))
+            return;
+        const int me = mSession().m_myPlayerId;
+        if (doc.m_phase >= START_OF_AUCTION && doc.m_phase < START_OF_CARDPLAY)
+            mCall(table, seat, me);
+        else if ((doc.m_phase == START_OF_CARDPLAY || doc.m_phase == DURING_CARDPLAY) &&
+                 mIsMyHand(table, seat) && mSession().mPlayerOfHand(seat, true) == me)
+            mPlayCard(table);
+    }
+
+    // The user's own hand, or partner's while their side declares (the
+    // side's person plays both).
+    bool mIsMyHand(const CTableSupervisor& table, TPlayer seat) const
+    {
+        const TPlayer partner = static_cast<TPlayer>((m_mySeat + 2) % 4);
+        return seat == m_mySeat || (seat == partner && (table.m_declarer == m_mySeat || table.m_declarer == partner));
+    }
+
+    void mCall(CTableSupervisor& table, TPlayer seat, int me)
+    {
+        CAuctionDlg* box = mFrame().m_pAuctionDlg.get();
+        if (box == nullptr || !box->mHasWindow())
+            return;
+        // The guest asks to take its first call back once the host's
+        // North has answered it.
+        if (!m_host && !m_tookBack && m_calls == 1 && table.m_callCount >= 2 && seat != m_mySeat) {
+            m_tookBack = true;
+            m_callsBeforeTakeBack = table.m_callCount;
+            if (!mFrame().mUserCommand(NCmd::TakeBack))
+                std::fprintf(stderr, "%s: Take Back is not enabled\n", mWho());
+            return;
+        }
+        if (m_tookBack && table.m_callCount < m_callsBeforeTakeBack)
+            m_takenBack = true;
+        if (mDoc().m_nextVerb != CV_CALL || mSession().mPlayerOfHand(seat, false) != me)
+            return;
+        CTolvane15Doc& doc = mDoc();
+        doc.m_command.m_verb = CV_HINT_CALL;
+        doc.mRunCommand(false);
+        const TCall call = table.m_engineCall;
+        if (!box->mUserClick(CAuctionDlg::mButtonOfCall(call)))
+            std::fprintf(stderr, "%s: the button of call %d is not enabled\n", mWho(), call);
+        ++m_calls;
+    }
+
+    void mPlayCard(CTableSupervisor& table)
+    {
+        CTolvane15Doc& doc = mDoc();
+        doc.m_command.m_verb = CV_HINT_PLAY;
+        doc.mRunCommand(false);
+        const TCard card = table.m_enginePlay;
+        // The card is clicked where the table draws it.
+        m_ui.mPaint(mView());
+        const TRect client = mView().mClientRect();
+        const CGuiSettings& gui = *doc.m_pGuiSettings;
+        for (int y = client.top; y < client.bottom; y += 3) {
+            for (int x = client.left; x < client.right; x += 3) {
+                TCard at;
+                if (mView().m_tableDisplay.mHitTestCard(x, y, gui, at) && at.suit == card.suit &&
+                    at.rank == card.rank) {
+                    mView().OnLButtonDown({x, y}, 0);
+                    return;
+                }
+            }
+        }
+        std::fprintf(stderr, "%s: card %s%s not found on the table\n", mWho(), card.mSuitText().c_str(),
+                     card.mRankText().c_str());
+    }
+
+    void mFinish(const CTableSupervisor& table)
+    {
+        if (!m_result) {
+            m_result = true;
+            std::ofstream out(m_work / "result");
+            out << "deal " << table.m_oldDealNumber << "\nauction";
+            for (int i = 0; i < table.m_callCount; ++i)
+                out << " " << table.mGetCallArray(i);
+            out << "\ncards";
+            // The calls and cards of the hands this computer's user does
+            // not play that its own engine chose.
+            int engineCards = 0;
+            for (int trick = 0; trick < 13; ++trick)
+                for (int place = 0; place < 4; ++place) {
+                    const TCard card = table.mGetPlayArray(trick, place);
+                    out << " " << card.mSuitText() << card.mRankText();
+                    const auto seat = static_cast<TPlayer>((table.m_trickLeaders[trick] + place) % 4);
+                    engineCards += !mIsMyHand(table, seat) && table.m_cardWasEngines(trick, place) ? 1 : 0;
+                }
+            int engineCalls = 0;
+            for (int i = 0; i < table.m_callCount; ++i)
+                engineCalls += (table.m_dealer + i) % 4 != m_mySeat && table.m_callWasEngines[i] ? 1 : 0;
+            out << "\ncontract " << table.m_contractBid << " by " << table.m_declarer << " doubled "
+                << table.m_doubled << "\ntricks " << table.m_tricksWon[NORTH_SOUTH] << " "
+                << table.m_tricksWon[EAST_WEST] << "\nscore " << CUt::mClaimScore(table, NORTH, 0) << "\n";
+            out << "engine " << engineCalls << " calls " << engineCards << " cards\n";
+            out << "takeback " << (m_takenBack ? "approved" : "none") << "\n";
+            if (!m_host && mFrame().m_pChatBar) {
+                CChatBar& bar = *mFrame().m_pChatBar;
+                bar.mUserType(CChatBar::IDC_TEXT, "done");
+                bar.mUserClick(CChatBar::IDC_SEND);
+            }
+        }
+        // The host ends the game once the guest has its result.
+        if (m_host && mFrame().m_pChatBar) {
+            CChatBar& bar = *mFrame().m_pChatBar;
+            for (int i = 0; i < bar.mItemCount(CChatBar::IDC_LINES); ++i)
+                if (bar.mItemText(CChatBar::IDC_LINES, i) == "Gus: done") {
+                    mFrame().mUserCommand(NCmd::EndGame);
+                    return;
+                }
+        }
+    }
+
+    CHeadlessBackend& m_ui;
+    CTolvane15App& m_app;
+    bool m_host;
+    std::filesystem::path m_work;
+    int m_port;
+    TPlayer m_mySeat;
+    bool m_askedSeat = false;
+    int m_calls = 0;
+    bool m_tookBack = false;
+    int m_callsBeforeTakeBack = 0;
+    bool m_takenBack = false;
+    bool m_result = false;
+    std::string m_state;
+    std::size_t m_boxesSeen = 0;
+    std::size_t m_runsSeen = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string role = argc >= 2 ? argv[1] : "";
+    if (!((role == "host" && argc == 4) || (role == "join" && argc == 5))) {
+        std::fprintf(stderr, "usage: %s host <program folder> <work folder>\n"
+                             "       %s join <program folder> <work folder> <port>\n",
+                     argv[0], argv[0]);
+        return 2;
+    }
+    const std::filesystem::path program = argv[2];
+    const std::filesystem::path work = argv[3];
+    std::filesystem::create_directories(work / "instances");
+    std::filesystem::permissions(work / "instances", std::filesystem::perms::owner_all);
+    CHeadlessBackend ui;
+    CUiBackendScope scope(ui);
+    ui.mSetScreenSize({1280, 1024});
+    CSettingsStore store(work / "DRAV.ini");
+    store.mWriteInt("Settings", "IsInitialRun", 0);
+    CSingleInstance instance(CTolvane15App::kProgramName, work / "instances");
+    int code = 1;
+    {
+        CTolvane15App app(store, instance, program);
+        if (!app.InitInstance({}))
+            return 1;
+        CPlayer player(ui, app, role == "host", work, role == "join" ? std::stoi(argv[4]) : 0);
+        if (player.mBegin())
+            code = ui.mRunRealTime(kPatienceMs);
+        std::fprintf(stderr, "%s: run ended with %d\n", role.c_str(), code);
+        if (code != kDone)
+            std::fprintf(stderr, "%s: the deal was not played to its end (%d)\n", role.c_str(), code);
+        player.mDestroyWindow();
+    }
+    return code == kDone ? 0 : 1;
+}

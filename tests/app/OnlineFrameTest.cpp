@@ -11,8 +11,12 @@
 #include "app/WaitingForPlayersDlg.h"
 #include "display/TableDisplay.h"
 #include "tests/app/DravFixture.h"
+#include "tests/support/FakeOnlineTableHost.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -137,15 +141,146 @@ TEST_F(OnlineFrameTest, TheUserAsDummyAndTheHostsAnalysisChoiceDisableCommands)
     doc.mRunCommand(true);
     ASSERT_EQ(doc.m_phase, START_OF_CARDPLAY);
     EXPECT_TRUE(session.mIsHumanDummy(SOUTH));
-    for (int id : {NCmd::TakeBack, NCmd::Hint, NCmd::Claim, NCmd::NextDeal})
+    for (int id : {NCmd::TakeBack, NCmd::Hint, NCmd::Claim, NCmd::NextDeal, NCmd::ForceBid, NCmd::ForcePlay})
         EXPECT_FALSE(mFrame().mIsCommandEnabled(id)) << id;
-    EXPECT_TRUE(mFrame().mIsCommandEnabled(NCmd::ShowAll));
-    EXPECT_TRUE(mFrame().mIsCommandEnabled(NCmd::ReviewBidding));
+    for (int id : {NCmd::ShowAll, NCmd::ReviewBidding, NCmd::DoubleDummySearch, NCmd::ParContract})
+        EXPECT_TRUE(mFrame().mIsCommandEnabled(id)) << id;
     doc.m_pGuiSettings->m_analysisDisabled = true;
-    for (int id : {NCmd::ShowAll, NCmd::ShowEastWest, NCmd::ShowNorthSouth, NCmd::ReviewBidding, NCmd::ReviewPlay})
+    for (int id : {NCmd::ShowAll, NCmd::ShowEastWest, NCmd::ShowNorthSouth, NCmd::ReviewBidding, NCmd::ReviewPlay,
+                   NCmd::DoubleDummySearch, NCmd::ParContract})
         EXPECT_FALSE(mFrame().mIsCommandEnabled(id)) << id;
     mFrame().mExecuteCommand(NCmd::EndGame);
     EXPECT_FALSE(doc.m_pGuiSettings->m_analysisDisabled);
+}
+
+// A second computer joins over TCP on this computer and sits West; its
+// session runs on a fake of the program around it, which answers Yes to
+// every question. The host's take back, next deal and claim go to the
+// session as requests that the guest is asked to approve, and the host
+// waits meanwhile.
+class OnlineTwoTablesTest : public OnlineFrameTest {
+protected:
+    OnlineTwoTablesTest()
+    {
+        m_guestGame.m_SaveOptionsOnExit = false;
+        m_guestGui.m_SaveOptionsOnExit = false;
+        m_guestHost.m_build = [this] {
+            return std::make_unique<CTableSupervisor>(m_guestGame.m_dealSource, m_guestGame.m_scoringKind,
+                                                      m_guestGame.m_PlayerType, m_guestGame.m_profiles, 0, 0, false,
+                                                      CFixedLenVecPlayer4<bool>(false), false);
+        };
+        m_guest.mSetTableHost(&m_guestHost);
+        m_guest.mSetLog([](const std::string&) {});
+    }
+
+    // The event loop moves on, the guest's session with it (the network
+    // given a moment of real time at each step): the guest passes whenever
+    // West is to call at the host's table.
+    void mStep(int milliseconds = 100)
+    {
+        for (int done = 0; done < milliseconds; done += 10) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            m_guest.mPump();
+            while (m_guest.mProcessMessages()) {
+            }
+            mAdvance(10);
+            const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
+            if (m_guest.m_phase == ONLINE_PLAYING && table != nullptr && table->m_seatToAct == WEST &&
+                mDoc().m_phase >= START_OF_AUCTION && mDoc().m_phase < START_OF_CARDPLAY &&
+                m_westPassedAt != table->m_callCount) {
+                m_westPassedAt = table->m_callCount;
+                m_guest.mSendCall(PASS, table->m_callCount, WEST);
+            }
+        }
+    }
+    template <class TCondition>
+    bool mStepUntil(TCondition condition, int maxMilliseconds = 20000)
+    {
+        for (int done = 0; done < maxMilliseconds && !condition(); done += 100)
+            mStep();
+        return condition();
+    }
+
+    // Hal hosts and sits South; Gus joins and sits West; both are ready
+    // and Hal starts the game.
+    void mSeatBoth()
+    {
+        mHost();
+        ASSERT_TRUE(m_guest.mJoin("127.0.0.1", mDoc().m_pOnlineSession->mPort(), "Gus"));
+        ASSERT_TRUE(mStepUntil([&] { return m_guest.m_connected && m_guest.m_seatPlayerIds[SOUTH] == 0; }));
+        mClickLobby(SOUTH);
+        mClickLobby(5);
+        ASSERT_TRUE(mStepUntil([&] { return m_guest.m_seatPlayerIds[SOUTH] != 0; }));
+        ASSERT_TRUE(m_guest.mLobbyClick(WEST));
+        ASSERT_TRUE(mStepUntil([&] { return m_guest.m_mySeat == WEST; }));
+        ASSERT_TRUE(m_guest.mLobbyClick(5));
+        COnlineSession& host = *mDoc().m_pOnlineSession;
+        ASSERT_TRUE(mStepUntil([&] { return host.m_seatReady[WEST]; }));
+        mKeepDealNumbers();
+        mClickLobby(6);
+        ASSERT_TRUE(mStepUntil([&] {
+            return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow() && m_guest.m_phase == ONLINE_PLAYING;
+        }));
+    }
+
+    // Hal's turn in the auction comes.
+    bool mSouthToCall()
+    {
+        return mStepUntil([&] {
+            const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
+            return table != nullptr && table->m_seatToAct == SOUTH && mDoc().m_nextVerb == CV_CALL &&
+                   !mView().mIsBusy();
+        });
+    }
+
+    // The questions the guest was asked.
+    std::vector<std::string> mGuestAsked() const { return m_guestHost.mEvents("ask"); }
+
+    test::CTempDir m_guestDir;
+    CSettingsStore m_guestStore{m_guestDir / "DRAV.ini"};
+    CGameSettings m_guestGame{m_guestStore, 1};
+    CGuiSettings m_guestGui{m_guestStore, {1280, 1024, 1280, 1000}, m_guestDir.mPath()};
+    test::TFakeOnlineTableHost m_guestHost;
+    COnlineSession m_guest{m_guestGame, m_guestGui};
+    int m_westPassedAt = -1;
+};
+
+TEST_F(OnlineTwoTablesTest, TheHostsTakeBackAndNextDealAwaitTheGuestsApproval)
+{
+    mSeatBoth();
+    COnlineSession& host = *mDoc().m_pOnlineSession;
+    EXPECT_EQ(m_guestGui.m_rotation, 3); // West at the bottom of the guest's table
+    EXPECT_EQ(mDoc().m_pGuiSettings->m_rotation, 0);
+
+    // Hal passes, then takes it back: the request waits for Gus.
+    ASSERT_TRUE(mSouthToCall());
+    const int callsBefore = mTable().m_callCount;
+    ASSERT_TRUE(mFrame().m_pAuctionDlg->mUserClick(CAuctionDlg::kPassId));
+    ASSERT_TRUE(mStepUntil([&] { return mTable().m_callCount > callsBefore && !mView().mIsBusy(); }));
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::TakeBack));
+    EXPECT_EQ(host.m_phase, ONLINE_WAITING);
+    EXPECT_EQ(host.m_waitingFor, WAIT_APPROVAL);
+    m_ui.mPaint(mView());
+    EXPECT_TRUE(mFrame().m_pWaitingDlg->mIsVisible());
+    EXPECT_EQ(mFrame().m_pWaitingDlg->mGetDlgItemText(IDCANCEL), "Cancel");
+    ASSERT_TRUE(mStepUntil([&] { return host.m_phase == ONLINE_PLAYING; }));
+    ASSERT_EQ(mGuestAsked().size(), 1u);
+    EXPECT_EQ(mGuestAsked()[0], "Hal has requested an undo.\nDo you approve?");
+    EXPECT_EQ(mTable().m_callCount, callsBefore);
+    EXPECT_EQ(mTable().m_seatToAct, SOUTH);
+
+    // Go to Next Deal asks Hal first, then Gus.
+    const int deal = mTable().m_oldDealNumber;
+    m_ui.mAnswerMessageBox(IDYES);
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::NextDeal));
+    EXPECT_EQ(mMessageCount("Are you sure you want to skip to the next deal?"), 1);
+    ASSERT_TRUE(mStepUntil([&] { return mGuestAsked().size() == 2u; }));
+    EXPECT_EQ(mGuestAsked()[1], "Hal has requested to skip the current deal.\n Do you approve?");
+    ASSERT_TRUE(mStepUntil([&] { return mTable().m_oldDealNumber != deal && host.m_phase == ONLINE_PLAYING; }));
+    EXPECT_EQ(mDoc().m_pGuiSettings->m_rotation, 0);
+    EXPECT_EQ(m_guestGui.m_rotation, 3);
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    m_guest.mClose();
 }
 
 } // namespace

@@ -9,12 +9,15 @@
 #include "app/DealNumberDlg.h"
 #include "app/OnlineConnectDlg.h"
 #include "app/WaitingForPlayersDlg.h"
+#include "display/ClaimDlg.h"
+#include "display/DealCompleteDlg.h"
 #include "display/TableDisplay.h"
 #include "tests/app/DravFixture.h"
 #include "tests/support/FakeOnlineTableHost.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -52,11 +55,15 @@ protected:
     }
 
     // The host deals by old-style numbers: its Deal Number dialog keeps
-    // the next one.
-    void mKeepDealNumbers()
+    // the next one, or takes the number given and the one after it.
+    void mKeepDealNumbers(int first = 0)
     {
         for (int deal = 0; deal < 2; ++deal)
-            m_ui.mScriptDialog(CDealNumberDlg::IDD, [](CDialogBase& d) { d.mUserClick(IDOK); });
+            m_ui.mScriptDialog(CDealNumberDlg::IDD, [first, deal](CDialogBase& d) {
+                if (first > 0)
+                    d.mUserType(CDealNumberDlg::IDC_NUMBER, std::to_string(first + deal));
+                d.mUserClick(IDOK);
+            });
     }
 
     // A click in the middle of a lobby button.
@@ -160,6 +167,8 @@ TEST_F(OnlineFrameTest, TheUserAsDummyAndTheHostsAnalysisChoiceDisableCommands)
 // waits meanwhile.
 class OnlineTwoTablesTest : public OnlineFrameTest {
 protected:
+    static constexpr int kFirstDeal = 916335178;
+
     OnlineTwoTablesTest()
     {
         m_guestGame.m_SaveOptionsOnExit = false;
@@ -216,7 +225,7 @@ protected:
         ASSERT_TRUE(m_guest.mLobbyClick(5));
         COnlineSession& host = *mDoc().m_pOnlineSession;
         ASSERT_TRUE(mStepUntil([&] { return host.m_seatReady[WEST]; }));
-        mKeepDealNumbers();
+        mKeepDealNumbers(kFirstDeal);
         mClickLobby(6);
         ASSERT_TRUE(mStepUntil([&] {
             return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow() && m_guest.m_phase == ONLINE_PLAYING;
@@ -279,6 +288,61 @@ TEST_F(OnlineTwoTablesTest, TheHostsTakeBackAndNextDealAwaitTheGuestsApproval)
     ASSERT_TRUE(mStepUntil([&] { return mTable().m_oldDealNumber != deal && host.m_phase == ONLINE_PLAYING; }));
     EXPECT_EQ(mDoc().m_pGuiSettings->m_rotation, 0);
     EXPECT_EQ(m_guestGui.m_rotation, 3);
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    m_guest.mClose();
+}
+
+// Hal declares 4S; once Gus has led, Hal claims for dummy's turn: Gus, on
+// the other side, sees every hand, then is asked; approved, the deal is
+// complete with the tricks claimed.
+TEST_F(OnlineTwoTablesTest, TheHostsClaimAwaitsTheGuestsApproval)
+{
+    mSeatBoth();
+    COnlineSession& host = *mDoc().m_pOnlineSession;
+    ASSERT_TRUE(mSouthToCall());
+    mFrame().mDestroyBiddingBox();
+    CTolvane15Doc& doc = mDoc();
+    doc.m_command.m_contract = TContract{SOUTH, test::CallFromText("4S"), 0};
+    doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
+    doc.mRunCommand(true);
+    ASSERT_EQ(doc.m_phase, START_OF_CARDPLAY);
+    mView().mStartGameTimers();
+    // Gus leads West's first card.
+    const CHand west = mTable().mGetCurrentDeal().mGetHand(WEST);
+    TCard lead{0, 0};
+    for (int suit = 0; suit < 4 && lead.rank == 0; ++suit)
+        for (int rank = 1; rank <= 4096 && lead.rank == 0; rank <<= 1)
+            if ((west.m_holdings[suit] & rank) != 0)
+                lead = TCard{suit, rank};
+    m_guest.mSendCard(lead.suit, lead.rank, 0, 0, WEST);
+    ASSERT_TRUE(mStepUntil([&] { return mTable().m_seatToAct == NORTH && !mView().mIsBusy(); }))
+        << mTable().m_seatToAct << " " << mTable().m_cardsInTrick << " " << mDoc().m_phase << " lead " << lead.suit
+        << "/" << lead.rank << " " << ::testing::PrintToString(mMessages()) << " dealer " << mTable().m_dealer
+        << " calls " << mTable().m_callCount;
+
+    const int tricks = mTable().mComputeClaimTricks(NORTH_SOUTH);
+    m_ui.mScriptDialog(CClaimDlg::IDD, [tricks](CDialogBase& d) {
+        d.mUserSelect(CClaimDlg::IDC_TRICKS, 13 - tricks); // the list runs from 13 down
+        d.mUserClick(IDOK);
+    });
+    // Deal Complete comes with the tricks claimed.
+    int claimed = -1;
+    m_ui.mScriptDialog(CDealCompleteDlg::IDD, [&](CDialogBase&) { claimed = mTable().m_tricksWon[NORTH_SOUTH]; });
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::Claim));
+    EXPECT_EQ(host.m_waitingFor, WAIT_APPROVAL);
+    EXPECT_EQ(mTable().m_trickNumber, 0); // nothing claimed yet
+    ASSERT_TRUE(mStepUntil([&] { return !mGuestAsked().empty(); }));
+    EXPECT_EQ(mGuestAsked()[0].rfind("Hal is claiming " + std::to_string(tricks) + " tricks. For a score of: ", 0), 0u)
+        << mGuestAsked()[0];
+    const auto& events = m_guestHost.m_events;
+    const auto showAll = std::find(events.begin(), events.end(), "post 32775");
+    const auto asked = std::find_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("ask ", 0) == 0; });
+    EXPECT_LT(showAll, asked);
+    ASSERT_TRUE(mStepUntil([&] { return claimed >= 0; }));
+    EXPECT_EQ(claimed, tricks);
+    EXPECT_EQ(mMessageCount("All players have approved Hal's claim of " + std::to_string(tricks) +
+                            " tricks.\nClaiming the tricks and continuing with the next deal."),
+              1);
     mFrame().mExecuteCommand(NCmd::EndGame);
     m_guest.mClose();
 }

@@ -630,8 +630,10 @@ bool CReading::mStrongTwoClubs()
     } else if (call == BID(3, NOTRUMP) || call == cheapestNotrump) {
         mCode(MC_NOTRUMP);
         mShows(NOTRUMP);
+        // Over partner's notrump from the 2NT opening's floor: the 2C
+        // opening by its playing tricks may hold no more.
         if (partnerNotrump)
-            mHcpMin(m_sys.mGet2NTRangeLow() + 1);
+            mHcpMin(m_sys.mGet2NTRangeLow());
         else if (call != cheapestNotrump)
             mHcpMin(25);
     } else if (call == BID(4, NOTRUMP) && partnerNotrump) {

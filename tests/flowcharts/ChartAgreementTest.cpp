@@ -349,6 +349,9 @@ const TAgreementCase kOpenRbdCases[] = {
     {"NewSuitOverOneNotrumpOnNineteen", kSayc, "P 1H P 1NT P", "A82.KQT75.AKT4.J", "2D", "OpenRbd"},
     // Acol's four-card major with a four-card minor beside it.
     {"AcolMinorRebidBesideFourHearts", kAcol, "P P 1H P 1S P", "6.Q753.A875.AQ76", "2C", "OpenRbd"},
+    // Acol's 2C opened on its playing tricks rebids 3NT over 2NT on the 2NT
+    // opening's floor.
+    {"AcolNotrumpAfterTwoClubsByTheTricks", kAcol, "2C P 2NT P", "AQ62.K8.AKQT9.Q4", "3NT", "OpenRbd"},
     // Precision's 2C is no strong opening: its later calls are those of any
     // opening partner has passed.
     {"PrecisionTwoClubsPassesTheirNotrump", kPrecision, "2C 2NT P P", "87.AQJ5.64.KQ954", "P", "OpenRbd", false,

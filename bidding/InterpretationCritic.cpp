@@ -243,6 +243,10 @@ bool mPassHasItsOwnLimit(const CMeaning& alternative)
 void mLimitEarlyPass(CAuctionSituation& situation, TCall call, CReading& reading)
 {
     const int calls = situation.mGetNumberOfCalls();
+    // Leaving partner's double in for penalties is no pass of a hand too
+    // weak to open.
+    if (reading.mInfo().m_meaningCode == MC_PENALTY_PASS)
+        return;
     if (call != PASS || calls > 3 || reading.mHull().m_tpRange.m_min >= kEarlyPassPoints ||
         situation.mGetLowestLegalBid() >= BID(3, CLUBS))
         return;

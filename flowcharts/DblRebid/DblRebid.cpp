@@ -88,6 +88,11 @@ void CDblRebidSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
     const bool responsive = mOurs().mIsResponsiveDoublesOn() && m_callBack2 == DOUBLE;
     if (m_opponentsOneSuit && m_callBack5 != PASS && !responsive && mInterpretDirect(result, call))
         return;
+    // Partner's cue bid of their suit after any other double: the doubler
+    // shows his four-card suits and his stoppers as after a direct double.
+    if (m_callCodeBack2 == MC_OPPONENTS_SUIT_CUEBID && m_callBack1 == PASS && m_doubledStrain <= SPADES &&
+        mInterpretAfterCueBid(result, call))
+        return;
     // Partner has shown values, or the auction has become a constructive
     // one.
     if (m_partnerShownPoints.m_min > 0 ||
@@ -102,9 +107,13 @@ void CDblRebidSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
 // the free rebids when the doubled strain is a suit.
 bool CDblRebidSnapshot::mInterpretDirect(CEngineCallInfo& result, const TCall& call)
 {
-    if (m_callCodeBack2 == MC_INVITATIONAL_ADVANCE && IsNotrumpBid(m_callBack2))
+    // A jump of partner's below game with the left-hand opponent passing is
+    // the invitational answer, as the tree takes it.
+    const bool invitational = m_callCodeBack2 == MC_INVITATIONAL_ADVANCE ||
+                              (m_callBack3 == PASS && mPartnerJumped() && m_callBack2 < FOUR_HEARTS);
+    if (invitational && IsNotrumpBid(m_callBack2))
         return mInterpretAfterInvitationalNotrump(result, call);
-    if (m_callCodeBack2 == MC_INVITATIONAL_ADVANCE)
+    if (invitational)
         return mInterpretAfterInvitationalSuit(result, call);
     if (m_callCodeBack2 == MC_PENALTY_PASS)
         return mInterpretAfterPenaltyPass(result, call);
@@ -248,10 +257,12 @@ bool CDblRebidSnapshot::mInterpretAfterCueBid(CEngineCallInfo& result, const TCa
         PenaltyDouble(result);
         return true;
     } else if (IsNotrumpBid(call)) {
+        // Notrump below game holds their suits; 3NT is also the call of the
+        // hand with nothing else to say.
         result.m_meaningCode = MC_NOTRUMP;
         meaning.mShows(NOTRUMP);
         for (TSuit s = CLUBS; s <= SPADES; ++s)
-            if (m_opponentBidSuits[s])
+            if (m_opponentBidSuits[s] && call < THREE_NOTRUMP)
                 meaning.mStopperMin(s, 2);
         result.m_gameForcing = call < FOUR_HEARTS;
     } else if (IsSuitBid(call)) {
@@ -305,10 +316,10 @@ void CDblRebidSnapshot::mInterpretFree(CEngineCallInfo& result, const TCall& cal
         else if (IsNotrumpBid(m_lastBid) && m_partnerShownPoints.m_min < 6)
             meaning.mHcpMin(kBigHandHcp);
         result.mSetMeaning(meaning);
-        if (IsSuitBid(m_lastBid)) {
-            result.mAddMeaning(CMeaningBuilder().mTpMin(kBigHandPoints));
+        if (IsSuitBid(m_lastBid))
             result.mAddMeaning(CMeaningBuilder().mHcpMin(kBigHandHcp));
-        }
+        if (IsSuitBid(m_lastBid) || m_partnerShownPoints.m_min < 6)
+            result.mAddMeaning(CMeaningBuilder().mTpMin(kBigHandPoints));
         return;
     } else if (call == REDOUBLE) {
         meaning.mHcpMin(18);
@@ -383,6 +394,9 @@ void CDblRebidSnapshot::mInterpretFree(CEngineCallInfo& result, const TCall& cal
                 meaning.mTpMin(std::min(24 - partnerLow, 18));
             } else {
                 bigHand();
+                // Game as the cheapest raise: from 16 points.
+                if (call == cheapest)
+                    result.mAddMeaning(CMeaningBuilder(meaning).mTpMin(16));
                 return;
             }
         } else if (call == cheapest) {
@@ -484,6 +498,14 @@ void CDblRebidSnapshot::mInterpretAfterNothing(CEngineCallInfo& result, const TC
                 meaning.mTp(18, 21 - a);
             else if (level == 4)
                 meaning.mTpMin(22);
+            // Above the two level the tree counts the trumps past the
+            // fourth as over a pass.
+            if (level == 4 && s <= SPADES) {
+                result.mSetMeaning(meaning);
+                for (int length = 5; length <= 7; ++length)
+                    result.mAddMeaning(CMeaningBuilder(meaning).mLengthMin(s, length).mTpMin(22 - a - (2 * length - 8)));
+                return;
+            }
         }
     } else if (IsNotrumpBid(call)) {
         result.m_meaningCode = MC_NOTRUMP;
@@ -496,14 +518,16 @@ void CDblRebidSnapshot::mInterpretAfterNothing(CEngineCallInfo& result, const TC
             else if (level == 3)
                 meaning.mHcpMin(partnerNotrumpOrHigher ? 23 : 25);
         } else {
+            // By the HCP, as the tree counts: 3NT over partner's notrump or
+            // higher from 22.
             if (level == 1)
-                meaning.mHcp(16, 18).mTp(16, 18);
+                meaning.mHcp(16, 18);
             else if (level == 2 && partnerNotrumpOrHigher)
-                meaning.mHcp(17, 21).mTp(17, 21);
+                meaning.mHcp(17, 21);
             else if (level == 2)
-                meaning.mHcp(19, 21).mTp(19, 21);
+                meaning.mHcp(19, 21);
             else if (level == 3)
-                meaning.mHcpMin(23);
+                meaning.mHcpMin(partnerNotrumpOrHigher ? 22 : 23);
         }
     } else if (IsSuitBid(call) && !m_unbidSuits[StrainOf(call)]) {
         result.m_gameForcing = true;
@@ -528,6 +552,14 @@ void CDblRebidSnapshot::mInterpretAfterNothing(CEngineCallInfo& result, const TC
             meaning.mTpMin(19);
             result.m_forcing = true;
         }
+        // Without a five-card suit the longest unbid suit of four.
+        CMeaningBuilder four = CMeaningBuilder(meaning).mLength(s, 4, 4);
+        for (TSuit other = CLUBS; other <= SPADES; ++other)
+            if (other != s && m_unbidSuits[other])
+                four.mLengthMax(other, 4);
+        result.mSetMeaning(meaning);
+        result.mAddMeaning(four);
+        return;
     }
     result.mSetMeaning(meaning);
 }

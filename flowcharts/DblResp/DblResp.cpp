@@ -42,6 +42,10 @@ void PenaltyPass(CEngineCallInfo& result, TCall opening)
             noMajor.mLengthMax(s, 3);
     result.mSetMeaning(noMajor);
     result.mAddMeaning(CMeaningBuilder().mLengthMin(suit, LevelOf(opening) >= 3 ? 5 : 6));
+    // Over a two-level opening five trumps with two honours and 6 HCP pass
+    // whatever the majors.
+    if (LevelOf(opening) == 2)
+        result.mAddMeaning(CMeaningBuilder().mLengthMin(suit, 5).mHcpMin(6));
 }
 
 } // namespace
@@ -216,10 +220,11 @@ bool CDblRespSnapshot::mInterpretAfterThreeLevelOpening(CEngineCallInfo& result,
         return true;
     } else if (call == THREE_NOTRUMP) {
         result.m_meaningCode = MC_NOTRUMP;
+        // Their suit well held, no five-card major.
         meaning.mShows(NOTRUMP).mHcpMin(8).mStopperMin(opening, 2).mLengthMin(opening, 2);
-        for (TSuit s = CLUBS; s <= SPADES; ++s)
+        for (TSuit s : {HEARTS, SPADES})
             if (s != opening)
-                meaning.mLength(s, 2, IsMajor(s) ? 3 : 13);
+                meaning.mLengthMax(s, 4);
     } else if (call == FOUR_NOTRUMP) {
         result.m_meaningCode = MC_ACE_ASK;
         result.m_secondCode = EXPLAIN_BLACKWOOD;
@@ -229,7 +234,7 @@ bool CDblRespSnapshot::mInterpretAfterThreeLevelOpening(CEngineCallInfo& result,
         const TSuit s = StrainOf(call);
         const int major = IsMajor(s) ? 1 : 0;
         result.mSetMeaning(CMeaningBuilder().mShows(s).mLengthMin(s, 6 - major).mTpMax(8));
-        result.mAddMeaning(CMeaningBuilder().mShows(s).mLengthMin(s, 5 - major).mTp(11, 16));
+        result.mAddMeaning(CMeaningBuilder().mShows(s).mLengthMin(s, 5 - major).mTp(10, 16));
         return true;
     } else if (IsBid(call) && call > m_openingBid + 16) {
         meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 5).mTp(9, 11);
@@ -257,7 +262,13 @@ void CDblRespSnapshot::mInterpretAfterRedouble(CEngineCallInfo& result, const TC
         result.m_meaningCode = MC_NOTRUMP;
         meaning.mShows(NOTRUMP);
     } else if (IsSuitBid(call)) {
-        meaning.mShows(StrainOf(call)).mLengthMin(StrainOf(call), 4).mTpMin(6);
+        // Four cards from 6 points, or the longest unbid suit of five at
+        // any strength.
+        const TSuit s = StrainOf(call);
+        meaning.mShows(s);
+        result.mSetMeaning(CMeaningBuilder(meaning).mLengthMin(s, 4).mTpMin(6));
+        result.mAddMeaning(meaning.mLengthMin(s, 5));
+        return;
     } else {
         for (TSuit s = CLUBS; s <= SPADES; ++s)
             if (s != m_openingStrain)
@@ -394,10 +405,17 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
                 for (TSuit s = CLUBS; s <= SPADES; ++s)
                     if (m_unbidSuits[s])
                         meaning.mLengthMax(s, 4);
-            } else if (m_lastBid < FOUR_CLUBS && m_openingStrain != NOTRUMP) {
+            } else if (m_lastBid < FOUR_CLUBS && m_openingStrain != NOTRUMP && IsSuitBid(m_lastBid)) {
+                // Five trumps at the one level deny a four-card major; six,
+                // or five higher up, say nothing of the majors.
+                CMeaningBuilder longTrumps = CMeaningBuilder(meaning).mLengthMin(
+                    StrainOf(m_lastBid), LevelOf(m_lastBid) == 1 ? 6 : 5);
                 for (TSuit s : {HEARTS, SPADES})
                     if (m_unbidSuits[s])
                         meaning.mLengthMax(s, 3);
+                result.mSetMeaning(meaning);
+                result.mAddMeaning(longTrumps);
+                return;
             }
         }
     } else if (call == DOUBLE) {
@@ -496,10 +514,16 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
                     // minor the auction has already raised to the three
                     // level.
                     CMeaning invitation = CMeaningBuilder(meaning).mLengthMin(s, 3).mTp(10, 12).mMeaning();
+                    CMeaning game = CMeaningBuilder(meaning).mLengthMin(s, 4).mTpMin(10).mMeaning();
                     meaning.mLengthMin(s, 3).mTpMax(9);
                     result.mSetMeaning(meaning);
-                    if (!IsMajor(s) && LevelOf(call) >= 3)
+                    // The invitational minor where the auction leaves no
+                    // jump; at game level the major or minor of 10 points
+                    // or more.
+                    if (!IsMajor(s))
                         result.mAddMeaning(invitation);
+                    if (call >= FOUR_HEARTS)
+                        result.mAddMeaning(game);
                     return;
                 }
             }

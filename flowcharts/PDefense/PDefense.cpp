@@ -143,19 +143,23 @@ void CPDefenseSnapshot::mInterpretOverClub(CEngineCallInfo& result, const TCall&
     } else if ((call >= TWO_DIAMONDS && call <= TWO_SPADES) || call == THREE_CLUBS) {
         result.m_meaningCode = MC_JUMP_OVERCALL;
         meaning.mShows(s).mLengthMin(s, 6);
+        // Over their strong club the weak jump and the preempt go by the
+        // suit, whatever the few HCP.
         if (m_ourProfile->m_conventions.mIsWeakJumpOvercallsOn()) {
             result.m_secondCode = EXPLAIN_WEAK_JUMP_OVERCALL;
-            meaning.mHcp(3, 9);
+            meaning.mHcpMax(9);
         } else {
             result.m_secondCode = EXPLAIN_STRONG_JUMP_OVERCALL;
             meaning.mTpMin(18);
         }
     } else if (call >= THREE_DIAMONDS && call <= THREE_SPADES) {
-        meaning.mShows(s).mLengthMin(s, 7).mHcp(2, 8);
+        meaning.mShows(s).mLengthMin(s, 7).mHcpMax(8);
     } else if (IsBid(call)) {
+        // Up to game in a major and five of a minor the seven-card suit at
+        // the level of its playing tricks.
         meaning.mShows(s);
         if (s != NOTRUMP)
-            meaning.mLengthMin(s, 8);
+            meaning.mLengthMin(s, call <= FIVE_DIAMONDS ? 7 : 8);
     }
     result.mSetMeaning(meaning);
 }

@@ -477,6 +477,16 @@ const TAgreementCase kDblRespCases[] = {
     {"CheapestSuitOnTenPointsFlat", kSayc, "P 1S X P", "9742.4.AK42.J982", "2C", "DblResp"},
     {"WeakAnswerToAThreeLevelOpeningOnNine", kSayc, "3C X P", "AJ4.J5.J8753.JT9", "3D", "DblResp"},
     {"NotrumpOverTheirBidOnSevenPoints", kSayc, "P 1H X 1S", "2.K982.T875.QT74", "1NT", "DblResp"},
+    // The rescue from the redouble into a five-card suit at any strength;
+    // over a three-level opening 3NT beside a four-card major and game in a
+    // major from 10 points; the pass of a two-level opening with five trumps
+    // whatever the majors; game in a major as the cheapest answer.
+    {"RescueIntoAFiveCardSuit", kSayc, "1D X XX", "98732.86.732.K63", "1S", "DblResp"},
+    {"ThreeNotrumpBesideAFourCardMajor", kSayc, "3D X P", "K876.J954.KJ.853", "3NT", "DblResp"},
+    {"MajorGameOnTenPoints", kSayc, "3C X P", "A954.K643.Q94.94", "4S", "DblResp"},
+    {"PenaltyPassOfTwoDiamondsBesideAMajor", kSayc, "2D P P X P", "-.A542.AKT93.Q952", "P", "DblResp"},
+    {"MajorGameAsTheCheapestAnswer", kSayc, "3S P P X P", "-.J96542.Q42.Q985", "4H", "DblResp"},
+    {"InvitationalMinorWithoutAJump", kSayc, "P 1C P 1H P 1NT X P", "2.T92.KQ985.KQ92", "2D", "DblResp"},
 };
 // clang-format on
 
@@ -529,6 +539,18 @@ const TAgreementCase kDblRebidCases[] = {
     {"RaiseOverTheirBidOnSixteenHcp", kSayc, "1H X 1NT 2S 3H", "AK86.QJ.A762.Q63", "3S", "DblRebid"},
     {"MinorRaiseOnEightTogether", kSayc, "P P 1H X 2H 3C P", "AJ93.3.AK854.QJT", "4C", "DblRebid"},
     {"PassOutSeatRaiseWithFiveTrumps", kSayc, "1D P P X P 1H P", "AK32.KT754.J.JT5", "2H", "DblRebid"},
+    {"GameOverTheirBidWithFiveTrumps", kSayc, "1S P P X P 2H 2S", "-.AQT42.J75.AKJT3", "4H", "DblRebid"},
+    {"GameAsTheCheapestRaise", kSayc, "P 3D X P 3H P", "872.AK84.A5.KQ94", "4H", "DblRebid"},
+    {"BigHandDoublesTheirNotrump", kSayc, "P P 1D X 1S P 1NT", "AJ.K95.Q86532.AQ", "X", "DblRebid"},
+    // After a double in the pass-out seat: notrump by the HCP; the longest
+    // unbid suit of four; opposite partner's cue bid four-card suits up the
+    // line and 3NT with nothing else to say.
+    {"PassOutSeatNotrumpByHcp", kSayc, "1D P P X P 1H P", "A864.KJT.AQ62.A3", "1NT", "DblRebid"},
+    {"PassOutSeatFourCardSuit", kSayc, "1S P P X P 2D P", "AKJ86.J964.9.AK6", "2H", "DblRebid"},
+    {"FourCardSuitOverPartnersCueBid", kSayc, "P P 1S P P X P 2S P", "2.8752.AQT3.A653", "3C", "DblRebid"},
+    {"NotrumpGameOverPartnersCueBid", kSayc, "P P 1H P 1S P 2H P P X P 3H P", "85.KJ2.QT5.Q9852", "3NT", "DblRebid"},
+    // Partner's jump below game reads as the invitational answer.
+    {"GameOppositePartnersJump", kSayc, "P P 2D X P 3S P", "984.AKQ7.AKT96.4", "4S", "DblRebid"},
 };
 // clang-format on
 
@@ -641,6 +663,9 @@ const TAgreementCase kPDefenseCases[] = {
     {"TwoNotrumpWithAClubHonour", kPrecision, "P P 2C", "43.AK93.A8643.AT", "2NT", "PDefense", false, false, 0, kPrecision},
     {"DoubleOfTwoClubsFourFourFour", kPrecision, "2C", "8764.QT86.A862.A", "X", "PDefense", false, false, 0, kPrecision},
     {"StrongDoubleOfTwoClubs", kPrecision, "P P 2C", "A4.KQJ5.AQ76.A82", "X", "PDefense", false, false, 0, kPrecision},
+    // Over their strong club the weak jump and the preempt go by the suit.
+    {"WeakJumpOnOneHcp", kSayc, "1C", "92.953.64.JT9854", "3C", "PDefense", false, false, 0, kPrecision},
+    {"SevenCardPreemptAtGame", kSayc, "1C", "8.KJT9763.6.AT64", "4H", "PDefense", false, false, 0, kPrecision},
 };
 // clang-format on
 

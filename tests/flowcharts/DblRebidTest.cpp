@@ -132,8 +132,8 @@ const test::TReadingCase kReadings[] = {
     {"CheapestRaiseOverTheirBid", {}, "1H X:24 P 1S 2H", "2S", 3, 0, false, false, {"TP 0-17 HCP 0-16 S 4-13 shown S"}},
     // Their rebid in their suit.
     {"SecondTakeOutDouble", {}, "1D X:24 1S P 2D", "X", 24, 5, false, false, {"TP 0-17 HCP 13-37 C 4-13 D 0-2 H 4-13"}},
-    {"PenaltyDoubleOfTheirThreeHearts", {}, "1H X:24 P 2C 3H", "X", 25, 8, false, false, {"H 4-13", "TP 18-37", "HCP 17-37"}},
-    {"DoubleOfTheirNotrumpOppositeNothing", {}, "1H X:24 P 1S 1NT", "X", 25, 8, false, false, {"HCP 17-37"}},
+    {"PenaltyDoubleOfTheirThreeHearts", {}, "1H X:24 P 2C 3H", "X", 25, 8, false, false, {"H 4-13", "HCP 17-37", "TP 18-37"}},
+    {"DoubleOfTheirNotrumpOppositeNothing", {}, "1H X:24 P 1S 1NT", "X", 25, 8, false, false, {"HCP 17-37", "TP 18-37"}},
     {"RedoubleAfterADirectDouble", {}, "1C X:24 P 1H X", "XX", 0, 0, false, false, {"HCP 18-37"}},
     // Redoubled and passed round: the rescue in a four-card suit.
     {"RescueFromTheRedouble", {}, "1C X:24 XX P P", "1D", 0, 0, false, false, {"D 4-13 shown D"}},
@@ -149,13 +149,14 @@ const test::TReadingCase kReadings[] = {
     // Opponents who showed two suits, partner showing nothing: the rebids
     // of the balancing double.
     {"TwoSuitsNotrumpOverPartnersClubs", {}, "1H P 1S X:24 P 2C P", "2NT", 8, 0, false, false,
-        {"TP 17-21 HCP 17-21"}},
+        {"HCP 17-21"}},
     {"TwoSuitsDoubleAgain", {}, "1H P 1S X:24 P 2C P", "X", 24, 5, true, false, {""}},
     {"PassOutSeatSupportRedouble", {}, "1C P P X:24 P 1H X", "XX", 3, 0, false, false, {"H 4-13 shown H"}},
     // Two points a trump past the fourth.
     {"PassOutSeatRaiseToTwo", {}, "1C P P X:24 P 1H P", "2H", 3, 0, false, false,
         {"TP 16-18 H 4-13 shown H", "TP 14-16 H 5-13 shown H", "TP 12-14 H 6-13 shown H", "TP 10-12 H 7-13 shown H"}},
-    {"PassOutSeatNewSuit", {}, "1C P P X:24 P 1H P", "1S", 2, 0, false, false, {"TP 15-37 S 5-13 shown S"}},
+    {"PassOutSeatNewSuit", {}, "1C P P X:24 P 1H P", "1S", 2, 0, false, false,
+        {"TP 15-37 S 5-13 shown S", "TP 15-37 D 0-4 S 4-4 shown S"}},
 };
 // clang-format on
 

@@ -134,10 +134,10 @@ bool CDblRespSnapshot::mInterpretAfterPass(CEngineCallInfo& result, const TCall&
 {
     const TSuit opening = m_openingStrain;
     CMeaningBuilder meaning;
-    auto otherSuits = [&](int minorMax, int majorMax) {
+    auto otherSuits = [&](int minorMax, int majorMax, int shortest = 2) {
         for (TSuit s = CLUBS; s <= SPADES; ++s)
             if (s != opening)
-                meaning.mLength(s, 2, IsMajor(s) ? majorMax : minorMax);
+                meaning.mLength(s, shortest, IsMajor(s) ? majorMax : minorMax);
     };
     if (call == PASS) {
         PenaltyPass(result, m_openingBid);
@@ -146,8 +146,10 @@ bool CDblRespSnapshot::mInterpretAfterPass(CEngineCallInfo& result, const TCall&
         return true;
     } else if (call == ONE_NOTRUMP) {
         result.m_meaningCode = MC_NOTRUMP;
+        // The weak hand prefers 1NT to a minor it would have to bid at the
+        // two level, however long, and counts no shortness.
         meaning.mShows(NOTRUMP).mHcp(6, 10);
-        otherSuits(4, 3);
+        otherSuits(13, 3, 1);
         meaning.mLengthMin(opening, 2).mStopperMin(opening, 1);
     } else if (call == TWO_NOTRUMP) {
         result.m_meaningCode = MC_INVITATIONAL_ADVANCE;
@@ -319,9 +321,11 @@ bool CDblRespSnapshot::mInterpretAfterBid(CEngineCallInfo& result, const TCall& 
         return true;
     } else if (IsNotrumpBid(call)) {
     } else if (IsSuitBid(call) && call == m_lowestLegalBids[m_openingStrain]) {
+        // The tree invites on 10 in HCP and shape, which a shapely hand
+        // reaches on two points fewer.
         result.m_meaningCode = MC_OPPONENTS_SUIT_CUEBID;
         result.m_forcing = true;
-        meaning.mTpMin(10);
+        meaning.mTpMin(8);
     } else if (IsSuitBid(call)) {
         const TSuit s = StrainOf(call);
         const int cheapest = m_lowestLegalBids[s];
@@ -343,7 +347,7 @@ bool CDblRespSnapshot::mInterpretAfterBid(CEngineCallInfo& result, const TCall& 
             result.m_meaningCode = MC_INVITATIONAL_ADVANCE;
             meaning.mTp(8, 13);
         } else if (call >= FOUR_HEARTS) {
-            meaning.mTpMin(10);
+            meaning.mTpMin(8);
         } else {
             return false;
         }
@@ -423,7 +427,9 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
         result.m_secondCode = EXPLAIN_FOR_PENALTY;
     } else if (!IsBid(call)) {
         return;
-    } else if (StrainOf(call) == m_openingStrain) {
+    } else if (StrainOf(call) == m_openingStrain && m_shownMeanings[m_opener].m_shownStrains[m_openingStrain]) {
+        // A cue bid of their suit; an artificial opening (a strong club)
+        // names none.
         result.m_meaningCode = MC_OPPONENTS_SUIT_CUEBID;
         if (mForumD()) {
             result.m_forcing = true;
@@ -433,9 +439,10 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
             else
                 meaning.mTpMin(9).mHcpMin(8);
         } else {
+            // Over their bid the tree cue-bids from 10 in HCP and shape too.
             result.m_secondCode = EXPLAIN_GAME_FORCING_CUEBID;
             result.m_gameForcing = true;
-            meaning.mTpMin(13);
+            meaning.mTpMin(IsBid(m_callBack1) ? 8 : 13);
         }
     } else {
         // Opposite a double with a pass on the right the hand of 13 points
@@ -453,7 +460,10 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
             result.mSetMeaning(meaning);
             return;
         }
-        if (passOnRight && !strongAnswer)
+        // 3NT as the cheapest notrump: from 10 HCP with their suit held.
+        const bool notrumpGameCheapest =
+            !mForumD() && call == THREE_NOTRUMP && m_lowestLegalBids[NOTRUMP] == THREE_NOTRUMP;
+        if (passOnRight && !strongAnswer && !notrumpGameCheapest)
             meaning.mTpMax(12);
         if (call == ONE_NOTRUMP) {
             result.m_meaningCode = MC_NOTRUMP;
@@ -465,6 +475,8 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
             result.m_meaningCode = MC_NOTRUMP;
             if (mForumD())
                 meaning.mHcp(13, 14);
+            else if (notrumpGameCheapest && IsSuitBid(m_lastBid))
+                meaning.mHcpMin(10).mStopperMin(StrainOf(m_lastBid), 2);
             else
                 meaning.mHcpMin(14);
         } else if (call == FOUR_NOTRUMP) {
@@ -513,13 +525,14 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
                     // longer is unbid; with 10-12 points and no major the
                     // minor the auction has already raised to the three
                     // level.
-                    CMeaning invitation = CMeaningBuilder(meaning).mLengthMin(s, 3).mTp(10, 12).mMeaning();
-                    CMeaning game = CMeaningBuilder(meaning).mLengthMin(s, 4).mTpMin(10).mMeaning();
+                    CMeaning invitation = CMeaningBuilder(meaning).mLengthMin(s, 3).mTp(10, 37).mMeaning();
+                    CMeaning game = CMeaningBuilder(meaning).mLengthMin(s, 4).mTp(10, 37).mMeaning();
                     meaning.mLengthMin(s, 3).mTpMax(9);
                     result.mSetMeaning(meaning);
-                    // The invitational minor where the auction leaves no
-                    // jump; at game level the major or minor of 10 points
-                    // or more.
+                    // The minor of 10 points or more where the auction
+                    // leaves no jump (the hand without a cheap cue bid or
+                    // a four-card major); at game level the major or minor
+                    // of 10 points or more.
                     if (!IsMajor(s))
                         result.mAddMeaning(invitation);
                     if (call >= FOUR_HEARTS)

@@ -302,10 +302,6 @@ TCall CDblRespFlowchart::m1XDblPass5(const CChartContext&)
         bid = THREE_CLUBS;
     else if (m_suitLengths[DIAMONDS] > m_suitLengths[CLUBS])
         bid = THREE_DIAMONDS;
-    // No jump in a minor of one or two cards (their auction may have left
-    // the other minor the only one): the weak hand's best suit instead.
-    if (m_suitLengths[StrainOf(bid)] < 3)
-        return mCheapestInLongestUnbid(true);
     while (bid < m_lowestLegalBid && LevelOf(bid) <= 6)
         bid += 16;
     if (m_suitLengths[StrainOf(bid)] >= 6) {

@@ -487,6 +487,16 @@ const TAgreementCase kDblRespCases[] = {
     {"PenaltyPassOfTwoDiamondsBesideAMajor", kSayc, "2D P P X P", "-.A542.AKT93.Q952", "P", "DblResp"},
     {"MajorGameAsTheCheapestAnswer", kSayc, "3S P P X P", "-.J96542.Q42.Q985", "4H", "DblResp"},
     {"InvitationalMinorWithoutAJump", kSayc, "P 1C P 1H P 1NT X P", "2.T92.KQ985.KQ92", "2D", "DblResp"},
+    // The minor without a jump from 10 points up; 3NT as the cheapest
+    // notrump from 10 HCP with their suit held; 1NT rather than a long minor
+    // at the two level; over their bid the cue bid and game from 10 in HCP
+    // and shape; a strong club names no suit to cue-bid.
+    {"MinorWithoutAJumpOnThirteen", kSayc, "P P 1H P 2H P P X P", "743.97.AJ82.AQJ5", "3C", "DblResp"},
+    {"CheapestThreeNotrumpOnTenHcp", kSayc, "3C P P X P", "A8.J84.Q843.K632", "3NT", "DblResp"},
+    {"NotrumpRatherThanALongMinor", kSayc, "P 1D X P", "632.Q5.K74.KT982", "1NT", "DblResp"},
+    {"CueBidOnShape", kSayc, "P P 1S X 2S", "2.J97642.KJ642.8", "3S", "DblResp"},
+    {"GameOnShape", kSayc, "1C X 3C", "T63.T9762.AJ5.QJ", "4H", "DblResp"},
+    {"ClubsAfterTheirStrongClub", kPrecision, "1C P 1D P 1NT P P X P", "2.765.Q96.Q76543", "2C", "DblResp", false, false, 0, kPrecision},
 };
 // clang-format on
 
@@ -597,7 +607,7 @@ INSTANTIATE_TEST_SUITE_P(POpen, ChartAgreement, testing::ValuesIn(kPOpenCases), 
 // clang-format off
 const TAgreementCase kPGFCases[] = {
     {"ControlCueBidOnExtraHcp", kPrecision, "P 1C P 1S P 2H P 3D P 3S P", "Q9763.4.AJ64.A83", "4C", "PGF", false, false, 0, kPrecision},
-    {"PassShowsNoClubs", kPrecision, "P 1C P 1H X 2H 3C 4H", "J532.-.76532.AK97", "P", "PGF", false, false, 0, kPrecision},
+    {"PassShowsNoClubs", kPrecision, "P 1C P 1S 2D 3C 3D", "KT872.J3.T5.AQ85", "P", "PGF", false, false, 0, kPrecision},
     {"LongestSuitAgainOnFiveCards", kPrecision, "P 1C 2C 2D P 2H 3C 3S P", "AK.AKQ63.J6.J954", "4H", "PGF", false, false, 0, kPrecision},
     {"SecondCueBidOfAnAce", kPrecision, "P 1C P 1S P 2H P 3D P 3S P 4C P", "A84.AQT95.K.KQ74", "4H", "PCuebid", false, false, 0, kPrecision},
     {"FiveCardMinorBesideFourOfPartnersMajor", kPrecision, "1C 1S 2H 2S", "32.AJ65.AKQJ64.J", "3D", "PGF", false, false, 0, kPrecision},

@@ -100,13 +100,13 @@ const TReadingCase kReadings[] = {
     {"SimpleMajorIsWeak", "1D X:24 P", {}, "1H", {0, 0, false, false, {"TP 0-9 H 3-13 shown H", "TP 0-11 C 0-4 H 3-4 S 0-4 shown H"}}},
     {"JumpInvites", "1D X:24 P", {}, "2S", {161, 0, false, false, {"TP 10-12 S 4-13 shown S"}}},
     {"DoubleJumpPreempts", "1D X:24 P", {}, "3S", {164, 0, false, false, {"TP 0-9 S 6-13 shown S"}}},
-    {"OneNotrump", "1H X:24 P", {}, "1NT", {8, 0, false, false, {"HCP 6-10 C 2-4 D 2-4 H 2-13 Hstop 1-3 S 2-3 shown NT"}}},
+    {"OneNotrump", "1H X:24 P", {}, "1NT", {8, 0, false, false, {"HCP 6-10 C 1-13 D 1-13 H 2-13 Hstop 1-3 S 1-3 shown NT"}}},
     {"ThreeLevelOpeningMajorGame", "3C X:24 P", {}, "4H", {0, 0, false, false, {"TP 0-8 H 5-13 shown H", "TP 10-16 H 4-13 shown H"}}},
     // A bid on the right.
     {"ResponsiveDouble", "1H X:24 2H", kResponsive, "X", {67, 72, true, false, {"TP 10-37 C 4-13 D 4-13 S 0-3"}}},
     {"PenaltyDoubleWithoutResponsive", "1H X:24 2H", kNoResponsive, "X", {25, 8, false, false, {"HCP 7-37 H 3-13"}}},
     {"TwoNotrumpOverTheirBid", "1C X:24 1H", {}, "2NT", {8, 0, false, false, {"HCP 9-13 Cstop 2-3 D 0-4 S 0-3 shown NT"}}},
-    {"CheapestCueBidOverTheirBid", "1C X:24 1H", {}, "2C", {9, 0, true, false, {"TP 10-37"}}},
+    {"CheapestCueBidOverTheirBid", "1C X:24 1H", {}, "2C", {9, 0, true, false, {"TP 8-37"}}},
     {"CheapestSuitAtFourHeartsIsInvitational", "1C X:24 3S", {}, "4H", {0, 0, false, false, {"TP 8-13 H 4-13 shown H"}}},
     // The general rules.
     {"ForumDRedoubledCheapestMajor", "1C P 1H X:24 XX", kForumD, "1S", {2, 0, false, false, {"S 4-4 shown S"}}},

@@ -88,6 +88,14 @@ void CRespSuitSnapshot::mInterpretAfterPreempt(CEngineCallInfo& result, const TC
         w.m_shownStrains[o] = true;
     }
     result.mSetMeaning(w);
+    // Game in partner's suit is also raised on the tricks alone, however
+    // short the hand is in it.
+    const bool game = s == o && (BID_LEVEL(call) == 5 || (BID_LEVEL(call) == 4 && o >= HEARTS));
+    if (game) {
+        CMeaning onTricks = w;
+        onTricks.m_lengthRanges[o].m_min = 0;
+        result.mAddMeaning(onTricks);
+    }
 }
 
 void CRespSuitSnapshot::mInterpretAfterBenjamin(CEngineCallInfo& result, const TCall& call, CMeaning& w)

@@ -71,6 +71,9 @@ const TAgreementCase kRespSuitCases[] = {
     {"WeakTwoPassedOnSixteenWithASingleton", kSayc, "P 2D P", "KT7.A764.K.AQT32", "P", "RespSuit"},
     {"AcolNegativeWithTrumps", kAcol, "2H P", "Q84.T74.Q52.T952", "2NT", "RespSuit"},
     {"AcolNegativeWithAWeakSuit", kAcol, "2D P", "T97653.87.62.AJ5", "2NT", "RespSuit"},
+    // Game over partner's preempt on the tricks, short in his suit.
+    {"GameOverAPreemptOnTricksWithASingleton", kAcol, "3H P", "AKQT52.Q.73.KJ97", "4H", "RespSuit"},
+    {"MinorGameOverAPreemptOnTricksWithADoubleton", kAcol, "3C P", "AKQJ42.A953.3.Q5", "5C", "RespSuit"},
 };
 // clang-format on
 

@@ -145,7 +145,7 @@ const TReadingCase kHigherOpeningCases[] = {
     {.m_label = "RedoubleOverAPreempt", .m_slots = kTwoOverOne, .m_auction = "3H X", .m_call = "XX",
      .m_alternatives = {}},
     {.m_label = "GameRaiseOfAPreemptedMajor", .m_slots = kTwoOverOne, .m_auction = "3H 4C", .m_call = "4H",
-     .m_code = 3, .m_alternatives = {"H 2-13 shown H"}},
+     .m_code = 3, .m_alternatives = {"H 2-13 shown H", "shown H"}},
     {.m_label = "ThreeNotrumpOverAPreempt", .m_slots = kTwoOverOne, .m_auction = "3H P", .m_call = "3NT", .m_code = 8,
      .m_alternatives = {"HCP 16-37 Cstop 1-3 Dstop 1-3 H 0-2 Sstop 1-3 shown NT"}},
     {.m_label = "FourNotrumpOverAPreempt", .m_slots = kTwoOverOne, .m_auction = "3C P", .m_call = "4NT", .m_code = 14,

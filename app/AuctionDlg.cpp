@@ -27,6 +27,8 @@ constexpr int kComputingBidId = 7708;      // "Computing bid ..."
 constexpr int kWouldBidDifferentlyId = 8136;
 constexpr int kWouldMakeFlashingBidId = 8137;
 constexpr const char* kPracticeCaption = "Dravell";
+constexpr int kNotRequiredBidId = 7002; // "That is not the required bid.\nTry again or ask for a hint!"
+constexpr int kFootnoteId = 7049;       // "Bidding footnote on bid #%d:\n%s"
 
 bool IsSeat(TPlayer seat)
 {
@@ -217,6 +219,21 @@ void CAuctionDlg::mEnterCall(TCall call)
         madeHuman = seat;
     }
 
+    // A saved deal bid as recorded: the recorded call or none.
+    CGuiSettings& replay = mGui();
+    if (replay.m_dealFileMode == CGuiSettings::kReplayingSavedDeal) {
+        if (table.m_callCount < table.m_recordedCallCount) {
+            if (call != table.mGetCallArray(table.m_callCount)) {
+                mStopAuctionTimer();
+                CUi::mMessageBox(CUt::mLoadString(kNotRequiredBidId));
+                mStartAuctionTimer();
+                return;
+            }
+        } else {
+            replay.m_dealFileMode = CGuiSettings::kSavedDealReplayed;
+        }
+    }
+
     // At an online table the call goes to the others and is made, with
     // no judgement.
     if (doc.mIsOnlineConnected()) {
@@ -280,6 +297,7 @@ void CAuctionDlg::mMakeCall(TCall call, TPlayer madeHuman)
     mUpdateButtons();
     if (mGui().m_SoundBidsAndPlays && !m_forceBidActive)
         mDoc().m_sounds.mPlayCallSound(call);
+    mShowFootnotes();
     if (m_forceBidActive) {
         m_forceBidActive = false;
         if (madeHuman != kNoSeat) {
@@ -450,10 +468,24 @@ void CAuctionDlg::mComputerCall()
     doc.m_command.m_verb = CV_STEP_FORWARD;
     doc.mBeforeCommand();
     const TPlayer seat = doc.m_pTableSupervisor->m_seatToAct;
+    // A saved deal bid as recorded: the computer makes the recorded call
+    // while there is one.
+    int verb = CV_STEP_FORWARD;
+    TCall recorded = PASS;
+    if (mGui().m_dealFileMode == CGuiSettings::kReplayingSavedDeal) {
+        const CTableSupervisor& table = *doc.m_pTableSupervisor;
+        if (table.m_callCount < table.m_recordedCallCount) {
+            verb = CV_FORCE_CALL;
+            recorded = table.mGetCallArray(table.m_callCount);
+        } else {
+            mGui().m_dealFileMode = CGuiSettings::kSavedDealReplayed;
+        }
+    }
     std::weak_ptr<void> life = mLifeToken();
     const bool started = g_pView->mRunWorker(
-        [] {
-            g_pDoc->m_command.m_verb = CV_STEP_FORWARD;
+        [verb, recorded] {
+            g_pDoc->m_command.m_verb = verb;
+            g_pDoc->m_command.m_call = recorded;
             g_pDoc->mRunCommand(false);
         },
         mGui().m_Delay, [this, life, seat] {
@@ -469,15 +501,53 @@ void CAuctionDlg::mComputerCall()
             if (mDoc().mIsOnlineConnected() && mDoc().m_pOnlineSession->m_isHost && table.m_callCount > 0)
                 mDoc().m_pOnlineSession->mSendCall(table.mGetCallArray(table.m_callCount - 1),
                                                    (table.m_callCount - 1) & 0xFFFF, seat);
+            mShowFootnotes();
             mStartAuctionTimer();
         });
     if (!started)
         mStartAuctionTimer();
 }
 
+void CAuctionDlg::mShowFootnotes()
+{
+    const CTolvane15Doc& doc = mDoc();
+    const int phase = doc.m_phase;
+    if (mGui().m_dealFileMode != CGuiSettings::kReplayingSavedDeal || !doc.m_pTableSupervisor ||
+        (phase != DURING_AUCTION && phase != START_OF_CARDPLAY))
+        return;
+    const int made = doc.m_pTableSupervisor->m_callCount;
+    // A copy: the record is captured anew while a box is open.
+    const std::vector<CBiddingFootnote> footnotes = doc.m_dealRecord.m_Footnotes;
+    for (const CBiddingFootnote& footnote : footnotes) {
+        if (footnote.m_BidNumber != made)
+            continue;
+        mStopAuctionTimer();
+        CUi::mMessageBox(
+            CUt::mFormatText(CUt::mLoadString(kFootnoteId), {std::to_string(footnote.m_BidNumber), footnote.m_Text}));
+        mStartAuctionTimer();
+    }
+}
+
+TCall CAuctionDlg::mRecordedCallToCome() const
+{
+    const CTolvane15Doc& doc = mDoc();
+    if (mGui().m_dealFileMode != CGuiSettings::kReplayingSavedDeal || !doc.m_pTableSupervisor)
+        return NO_CALL;
+    const CTableSupervisor& table = *doc.m_pTableSupervisor;
+    return table.m_callCount < table.m_recordedCallCount ? table.mGetCallArray(table.m_callCount) : NO_CALL;
+}
+
 void CAuctionDlg::mRunHintThread(std::function<void()> done)
 {
     std::weak_ptr<void> life = mLifeToken();
+    // The recorded call is the hint while a saved deal is bid as recorded.
+    if (mRecordedCallToCome() != NO_CALL) {
+        CUi::mBackend().mPost([life, done = std::move(done)] {
+            if (!life.expired())
+                done();
+        });
+        return;
+    }
     const bool started = g_pView->mRunWorker(
         [] {
             g_pDoc->m_command.m_verb = CV_HINT_CALL;
@@ -503,7 +573,8 @@ void CAuctionDlg::mShowHint(bool compute)
         mDoc().mBeforeCommand();
         mRunHintThread([this] {
             mDoc().mAfterCommand(CV_STEP_FORWARD);
-            m_hintCall = mDoc().m_pTableSupervisor->m_engineCall;
+            const TCall recorded = mRecordedCallToCome();
+            m_hintCall = recorded != NO_CALL ? recorded : mDoc().m_pTableSupervisor->m_engineCall;
             if (mGui().m_SoundHints && IsCall(m_hintCall)) {
                 mDoc().m_sounds.mPlayHintSound();
                 mDoc().m_sounds.mPlayCallSound(m_hintCall);

@@ -143,6 +143,11 @@ private:
     bool mTakeOnlineCall();
     void mPracticeTurn();
     void mRunHintThread(std::function<void()> done);
+    // While a saved deal is bid as recorded: the footnotes on the call just
+    // made, each in a message box; and the recorded call of the turn to
+    // come (133 when none is recorded).
+    void mShowFootnotes();
+    TCall mRecordedCallToCome() const;
     void mRefreshAuction();
     void mClearSelection();
     void mSelect(TCall call);

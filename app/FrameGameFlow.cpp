@@ -91,6 +91,7 @@ void CMainFrame::OnEndGame()
         gui.m_pplDealIndex = -1;
         gui.m_pplFilePath.clear();
         doc.mRestoreSettings();
+        mClosePplEnterWindow();
     }
     if (game.m_gameKind == CGameSettings::kGeneratedDeals)
         doc.mRestoreSettings();

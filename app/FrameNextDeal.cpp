@@ -62,10 +62,13 @@ void CMainFrame::mAdvanceOrdinaryGame()
         doc.mRunCommand(true);
     }
     const bool fourDealGame = game.m_ScoringMethod == kChicagoDuplicate || game.m_ScoringMethod == kChicagoRubber;
+    // A saved deal's hands are entered whatever the deal source.
+    const bool enterHands = (game.m_dealSourceType == CGameSettings::kEnteredDeals && !doc.mIsPlayerSupervisor()) ||
+                            gui.m_dealFileMode == CGuiSettings::kEnteringHands;
     if (fourDealGame) {
         if (!mDealFourDealBoard())
             return;
-    } else if (doc.m_phase == READY_FOR_ANY_DEAL) {
+    } else if (doc.m_phase == READY_FOR_ANY_DEAL && !enterHands) {
         doc.m_command.m_verb = CV_NEXT_DEAL_NORMAL;
         doc.mRunCommand(true);
     }
@@ -74,7 +77,7 @@ void CMainFrame::mAdvanceOrdinaryGame()
             mPostCommand(NCmd::EndGame);
             return;
         }
-    } else if (game.m_dealSourceType == CGameSettings::kEnteredDeals && !doc.mIsPlayerSupervisor()) {
+    } else if (enterHands) {
         if (!mDealEnteredHands(fourDealGame))
             return;
     } else {
@@ -186,7 +189,7 @@ bool CMainFrame::mDealEnteredHands(bool fourDealGame)
     CGuiSettings& gui = *doc.m_pGuiSettings;
     const bool savedDeal = gui.mEnteringSavedDeal();
     if (!doc.m_pEnteredDeal)
-        doc.m_pEnteredDeal = std::make_unique<CDeal>(savedDeal ? doc.m_dealRecord.m_deal : CDeal());
+        doc.m_pEnteredDeal = std::make_unique<CDeal>(savedDeal ? doc.m_dealRecord.m_Deal : CDeal());
     // The table shows the hands as they are entered.
     gui.m_ShowEnteredDeal = true;
     CEnterHandDlg enter(doc, *doc.m_pEnteredDeal, this);
@@ -213,10 +216,10 @@ bool CMainFrame::mDealEnteredHands(bool fourDealGame)
     const bool vulnerableEW = vulnerability == 2 || vulnerability == 3;
     const TPlayer dealer = fourDealGame ? NORTH : conditions.m_dealer;
     if (savedDeal) {
-        doc.m_dealRecord.m_deal = *doc.m_pEnteredDeal;
-        doc.m_dealRecord.m_dealer = dealer;
-        doc.m_dealRecord.m_vulnerable[NORTH_SOUTH] = vulnerableNS;
-        doc.m_dealRecord.m_vulnerable[EAST_WEST] = vulnerableEW;
+        doc.m_dealRecord.m_Deal = *doc.m_pEnteredDeal;
+        doc.m_dealRecord.m_Dealer = dealer;
+        doc.m_dealRecord.m_Vulnerable[NORTH_SOUTH] = vulnerableNS;
+        doc.m_dealRecord.m_Vulnerable[EAST_WEST] = vulnerableEW;
     }
     doc.m_command.m_deal = *doc.m_pEnteredDeal;
     doc.m_command.m_seat = dealer;

@@ -344,7 +344,7 @@ void CMainFrame::OnUpdateReview(CCmdUI& ui)
 void CMainFrame::OnCommentary()
 {
     CCommentaryDlg dialog(this, true);
-    dialog.m_text = mDoc().m_dealRecord.m_commentary;
+    dialog.m_text = mDoc().m_dealRecord.m_Commentary;
     dialog.mDoModal();
 }
 

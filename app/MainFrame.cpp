@@ -14,6 +14,7 @@
 #include "app/CommandIds.h"
 #include "app/Globals.h"
 #include "app/MainMenu.h"
+#include "app/PPLMainDlg.h"
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
 #include "platform/ui/Backend.h"
@@ -137,6 +138,9 @@ void CMainFrame::mRegisterCommands()
              [this](CCmdUI& ui) { OnUpdateGameStart(ui); });
     mCommand(NCmd::PlayVizozu, [this] { OnPlayVizozu(); }, [this](CCmdUI& ui) { OnUpdateGameStart(ui); });
     mCommand(NCmd::GeneratedDeals, [this] { OnGeneratedDeals(); }, [this](CCmdUI& ui) { OnUpdateGameStart(ui); });
+    mCommand(NCmd::OpenPplOrPbn, [this] { OnOpenPplOrPbn(); }, [this](CCmdUI& ui) { OnUpdateGameStart(ui); });
+    mCommand(NCmd::PplMain, [this] { OnPplMain(); }, nullptr);
+    mCommand(NCmd::SavePpl, [this] { OnNextDealFromFile(); }, nullptr);
     mCommand(NCmd::ReplayDeal, [this] { OnReplayDeal(); }, nullptr);
     mCommand(NCmd::Autoplay, [this] { OnAutoplay(); }, [this](CCmdUI& ui) { OnUpdateAutoplay(ui); });
     mCommand(NCmd::DealComplete, [this] { OnDealComplete(); }, nullptr);

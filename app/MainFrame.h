@@ -26,6 +26,7 @@
 #include <vector>
 
 class CAuctionDlg;
+class CPPLEnterDlg;
 class CChatBar;
 class COnlineSession;
 class CWaitingForPlayersDlg;
@@ -147,6 +148,10 @@ public:
     void mShowBiddingBox();
     // The bidding box and the auction interpretation window go.
     void mDestroyBiddingBox();
+    // The end of entering a saved deal's bidding or play (the PPL Enter
+    // window's button): the bidding box closes or the play stops, and PPL
+    // Main opens again; outside the auction and the play nothing happens.
+    void mStopGameForPpl();
     // The choices of the Start Bidding dialog.
     void mRotateHands();
     void mSpecifyContract();
@@ -276,6 +281,28 @@ private:
     // deals!" and the opening screen. Ordinary play first fills an empty
     // list from a file.
     void mAdvanceGeneratedDeal();
+    // The personal play library (app/FramePPL.cpp). 32820: PPL Main over
+    // the deal record put on the table again, and what its buttons ask:
+    // saving, entering the hands, the bidding or the play, the footnotes
+    // and the last critical trick; each step comes back to PPL Main.
+    void OnPplMain();
+    void mSavePplDeal();
+    void mEnterPplBidding();
+    void mEnterPplPlay();
+    void mEditPplFootnotes();
+    void mEditPplLastCriticalTrick();
+    // The PPL Enter window beside the table while a bidding or a play is
+    // entered, made when there is none; closed and deleted.
+    void mShowPplEnterWindow();
+    void mClosePplEnterWindow();
+    // 32821: a saved-deal or PBN file chosen, a deal of it picked in the
+    // Deals List and played; 32822: another deal of the same file.
+    void OnOpenPplOrPbn();
+    void OnNextDealFromFile();
+    // The deal the Deals List left in the record, played as recorded or
+    // afresh; opened: by 32821 (the recorded cards are taken back),
+    // else by 32822 (the contract is given again).
+    void mPlayDealFromFile(bool opened);
     // 32771 "Play Vizozu": an ordinary game at the table, and its first deal.
     void OnPlayVizozu();
     // 32771, 32830: only before a game is set up.
@@ -431,6 +458,7 @@ private:
     std::vector<int> m_deferred;
     bool m_closePending = false;
     // "Duplicate replay in progress ..." while the replay runs out of sight.
+    std::unique_ptr<CPPLEnterDlg> m_pPplEnterWnd;
     std::unique_ptr<CMessageDlg> m_pReplayMessage;
     // "The Tolvane is thinking..." while a claim is worked out.
     std::unique_ptr<CMessageDlg> m_pClaimMessage;

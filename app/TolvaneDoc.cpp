@@ -284,7 +284,7 @@ void CTolvane15Doc::mAfterCommand(int verb)
     if (IsCardPlayPhase(phase))
         gui.m_repaintArea2 = true;
     if (gui.m_dealFileMode == 5 && phase == DURING_CARDPLAY && trickJustDone &&
-        table->m_trickNumber == m_dealRecord.m_recordedTricks && !mAllSeatsComputer() && !mIsDuplicateReplay()) {
+        table->m_trickNumber == m_dealRecord.m_LastCriticalTrick && !mAllSeatsComputer() && !mIsDuplicateReplay()) {
         if (CUi::mHasBackend())
             CUi::mMessageBox(CUt::mLoadString(kAllCriticalPlaysMadeId));
         gui.m_dealFileMode = 6;
@@ -296,6 +296,22 @@ void CTolvane15Doc::mAfterCommand(int verb)
 void CTolvane15Doc::mResetDealRecord()
 {
     m_dealRecord.mReset();
+}
+
+TPPLReplay CTolvane15Doc::mReplayDealRecord()
+{
+    TPPLReplay replay;
+    {
+        CEngineLock lock;
+        replay = m_dealRecord.mReplayOnTable(*m_pTableSupervisor);
+    }
+    m_phase = m_pTableSupervisor->m_state;
+    m_nextVerb = m_pTableSupervisor->m_nextVerb;
+    m_command.m_verb = m_nextVerb;
+    m_pGuiSettings->mUpdateHandVisibility();
+    m_pGuiSettings->m_repaintAll = true;
+    SetModifiedFlag(true);
+    return replay;
 }
 
 bool CTolvane15Doc::mIsDuplicateReplay() const

@@ -16,8 +16,8 @@
 // lock while the table works on it. A refused command's status is always
 // shown on the interface thread.
 
-#include "app/DealRecordStandIn.h"
 #include "deals/OnlineSession.h"
+#include "deals/PPLDeal.h"
 #include "display/DealHost.h"
 #include "display/Sounds.h"
 #include "model/Card.h"
@@ -74,6 +74,9 @@ public:
     void mBeforeCommand();
     void mAfterCommand(int verb);
     void mResetDealRecord();
+    // Puts the deal record on the table (the table must exist) and follows
+    // the table's state; how far the table took it.
+    TPPLReplay mReplayDealRecord();
     // The settings from the store again, then both pair profiles.
     void mRestoreSettings();
 
@@ -147,7 +150,9 @@ public:
     int m_endedDeals = 0;
     std::unique_ptr<CGameSettings> m_pGameSettings;
     std::unique_ptr<CGuiSettings> m_pGuiSettings;
-    CDealRecordStandIn m_dealRecord;
+    // The current deal with its history: refreshed from the table after
+    // every command run with the bookkeeping during a deal.
+    CPPLDeal m_dealRecord;
     // The deal the user types in with Enter Hand, while the dialog is open.
     std::unique_ptr<CDeal> m_pEnteredDeal;
     std::vector<CPracticeDeal> m_practiceDeals;

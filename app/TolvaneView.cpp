@@ -85,8 +85,8 @@ void CTolvaneView::mUpdateScene()
     scene.m_blinkCard = m_hintCard;
     scene.m_biddingBoxOpen =
         g_pMainFrame != nullptr && g_pMainFrame->m_pAuctionDlg && g_pMainFrame->m_pAuctionDlg->mHasWindow();
-    scene.m_recordDealer = doc.m_dealRecord.m_dealer;
-    scene.m_recordVulnerable = doc.m_dealRecord.m_vulnerable;
+    scene.m_recordDealer = doc.m_dealRecord.m_Dealer;
+    scene.m_recordVulnerable = doc.m_dealRecord.m_Vulnerable;
     scene.m_dealHeader = doc.m_headerTexts;
     if (doc.m_pEnteredDeal)
         scene.m_enteredDeal = *doc.m_pEnteredDeal;

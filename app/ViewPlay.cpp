@@ -54,7 +54,7 @@ bool CTolvaneView::mWithinRecordedPlay() const
     const CTableSupervisor& table = *mDoc().m_pTableSupervisor;
     const int position = table.m_trickNumber * 4 + table.m_cardsInTrick;
     const int furthest = table.m_furthestTrick * 4 + table.m_furthestCard;
-    const int recordedTricks = mDoc().m_dealRecord.m_recordedTricks;
+    const int recordedTricks = mDoc().m_dealRecord.m_LastCriticalTrick;
     return position < furthest && (recordedTricks == 0 || table.m_trickNumber < recordedTricks);
 }
 

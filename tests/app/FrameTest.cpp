@@ -113,6 +113,7 @@ TEST_F(FrameTest, TheBarsAreThoseOfTheMainWindow)
         const bool built = help.count(id) != 0 || id == NCmd::AppAbout || id == NCmd::AppExit || id == NCmd::Set1NTRange
                            || id == NCmd::LearnConventions || id == NCmd::PlayVizozu
                            || id == NCmd::StartConventionPractice || id == NCmd::PlayOnline || id == NCmd::GeneratedDeals
+                           || id == NCmd::OpenPplOrPbn
                            || id == NCmd::AnnounceHints
                            || id == NCmd::AnnounceBids || id == NCmd::ResetToDefaults || id == NCmd::LoadOptions
                            || id == NCmd::SaveOptions || id == NCmd::AutosaveOptions

@@ -1,0 +1,244 @@
+#include "app/DealsListDlg.h"
+
+#include "app/TolvaneDoc.h"
+#include "deals/PPLDeal.h"
+#include "platform/StringTable.h"
+#include "platform/ui/MessageBox.h"
+#include "table/TableStatus.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr int kSelectToPlayId = 2588;   // "Select Deal To Play"
+constexpr int kSelectToEditId = 2589;   // "Select Deal To Edit"
+constexpr int kSelectToDeleteId = 2590; // "Select Deal To Delete"
+constexpr int kSelectFromListId = 2591; // "Please Select From The List"
+constexpr int kFirstColumnTitleId = 2592; // "Deal", "Name", "Description"
+// The hidden first column holds a placeholder in every row.
+constexpr const char* kPlaceholder = "0123456789012";
+constexpr int kDealWidth = 38;
+constexpr int kNameWidth = 70;
+constexpr int kDescriptionWidth = 270;
+
+} // namespace
+
+CDealsListDlg::CDealsListDlg(CTolvane15Doc& doc, std::string path, CWindowBase* parent)
+    : CDialogBase(mMakeTemplate(), parent), m_doc(doc), m_path(std::move(path)), m_pbn(mIsPbnPath(m_path))
+{
+    mOnCommand(IDC_LIST, [this] { OnClickList(); }, NNotify::ItemClick);
+    mOnCommand(IDC_LIST, [this] { OnClickList(); }, NNotify::BeginDrag);
+    mOnCommand(IDC_LIST, [this] { OnDblclkList(); }, NNotify::DblClk);
+    mOnCommand(IDC_LIST, [this] { OnKeydownList(); }, NNotify::KeyDown);
+}
+
+CDealsListDlg::~CDealsListDlg()
+{
+    mCloseRecordWindows();
+}
+
+CDialogTemplate CDealsListDlg::mMakeTemplate()
+{
+    CDialogTemplate t(IDD, "Deals List");
+    t.mListView(IDC_LIST).m_rect = TRect{0, 0, 270, 150};
+    t.mStatic(IDC_DEALS_FOUND, "Deals Found:");
+    t.mStatic(IDC_COUNT, "0", NStyle::SameRow).m_rect = TRect{0, 0, 30, 8};
+    t.mButton(IDOK, "OK", NStyle::ButtonRow | NStyle::DefaultButton);
+    t.mButton(IDCANCEL, "Cancel");
+    return t;
+}
+
+bool CDealsListDlg::mIsPbnPath(const std::string& path)
+{
+    if (path.size() <= 4)
+        return false;
+    std::string extension = path.substr(path.size() - 4);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".pbn";
+}
+
+std::string CDealsListDlg::mReplayReport(const std::string& deal, const TPPLReplay& replay)
+{
+    return deal + " is on the table only as far as its first " +
+           std::to_string(replay.m_calls) + " calls and " + std::to_string(replay.m_cards) +
+           " cards: the table refused the next step (" + mTableStatusName(replay.m_status) + ").";
+}
+
+bool CDealsListDlg::OnInitDialog()
+{
+    CDialogBase::OnInitDialog();
+    mPlaceOverTable();
+    const int mode = m_doc.m_pGuiSettings->m_dealFileMode;
+    const int caption = mode == 4 ? kSelectToPlayId
+                        : mode == 3 ? kSelectToEditId
+                        : mode == 1 ? kSelectToDeleteId
+                                    : kSelectFromListId;
+    mSetWindowText(CUt::mLoadString(caption));
+
+    mInsertColumn(IDC_LIST, 0, {"Icon", 0, false});
+    mInsertColumn(IDC_LIST, kDealColumn, {CUt::mLoadString(kFirstColumnTitleId), kDealWidth, true});
+    mInsertColumn(IDC_LIST, kNameColumn, {CUt::mLoadString(kFirstColumnTitleId + 1), kNameWidth, false});
+    mInsertColumn(IDC_LIST, kDescriptionColumn, {CUt::mLoadString(kFirstColumnTitleId + 2), kDescriptionWidth, false});
+
+    // A file that cannot be listed shows no deal.
+    std::vector<std::string> names;
+    std::vector<std::string> descriptions;
+    if (m_pbn)
+        CPPLDeal::mListPBNBoards(m_path, names, descriptions);
+    else
+        CPPLDeal::mListPPLRecords(m_path, names, descriptions);
+    m_count = static_cast<int>(names.size());
+    mSetDlgItemInt(IDC_COUNT, m_count);
+    for (int i = 0; i < m_count; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        mInsertItem(IDC_LIST, i, kPlaceholder);
+        mSetItemText(IDC_LIST, i, kDealColumn, std::to_string(i + 1));
+        mSetItemText(IDC_LIST, i, kNameColumn, names[at]);
+        mSetItemText(IDC_LIST, i, kDescriptionColumn, at < descriptions.size() ? descriptions[at] : std::string());
+    }
+    if (m_count > 0) {
+        mSelect(0);
+        mLoadSelectedDeal();
+    }
+    mSetFocusControl(IDOK);
+    return false;
+}
+
+void CDealsListDlg::mSelect(int index)
+{
+    m_selected = index;
+    mSetCurSel(IDC_LIST, index);
+}
+
+bool CDealsListDlg::mLoadSelectedDeal()
+{
+    if (m_selected < 0 || m_selected >= m_count)
+        return false;
+    CPPLDeal& record = m_doc.m_dealRecord;
+    const int result = m_pbn ? record.mReadPBN(m_path, m_selected) : record.mReadPPL(m_path, m_selected);
+    if (result != CPPLDeal::kDone) {
+        // The record and the table keep the deal they had.
+        m_unreadable = m_selected;
+        std::string deal = "Deal " + std::to_string(m_selected + 1);
+        const std::string name = mGetItemText(IDC_LIST, m_selected, kNameColumn);
+        if (!name.empty())
+            deal += " (" + name + ")";
+        CUi::mMessageBox(deal + " cannot be read: " + CPPLDeal::mResultText(result), {}, MB_OK | MB_ICONEXCLAMATION);
+        mSetFocusControl(IDC_LIST);
+        return false;
+    }
+    m_unreadable = -1;
+    const TPPLReplay replay = m_doc.mReplayDealRecord();
+    if (!replay.mComplete())
+        CUi::mMessageBox(mReplayReport("Deal " + std::to_string(m_selected + 1), replay), {}, MB_OK | MB_ICONEXCLAMATION);
+    if (!m_pbn && !m_doc.m_pGameSettings->mIsPplGame()) {
+        if (m_doc.m_pGuiSettings->m_PplDisplayAuction)
+            mShowAuctionRecord();
+        if (m_doc.m_pGuiSettings->m_PplDisplayPlay)
+            mShowPlayRecord();
+    }
+    mSetFocusControl(IDC_LIST);
+    return true;
+}
+
+void CDealsListDlg::OnClickList()
+{
+    if (mListEvent().m_item != -1)
+        mSelect(mListEvent().m_item);
+    mLoadSelectedDeal();
+}
+
+void CDealsListDlg::OnDblclkList()
+{
+    if (mListEvent().m_item == -1)
+        return;
+    mSelect(mListEvent().m_item);
+    if (mLoadSelectedDeal()) {
+        mCloseRecordWindows();
+        mEndDialog(IDOK);
+    }
+}
+
+void CDealsListDlg::OnKeydownList()
+{
+    const int key = mListEvent().m_key;
+    if (key == NKey::Up && m_selected >= 1 && m_count >= 2) {
+        mSelect(m_selected - 1);
+        mLoadSelectedDeal();
+    } else if (key == NKey::Down && m_count >= 2 && m_selected < m_count - 1) {
+        mSelect(m_selected + 1);
+        mLoadSelectedDeal();
+    }
+}
+
+bool CDealsListDlg::OnKeyDown(int key, unsigned /*modifiers*/)
+{
+    return (key == NKey::Up || key == NKey::Down) && mFocusControl() != IDC_LIST;
+}
+
+void CDealsListDlg::OnOK()
+{
+    m_selected = mGetCurSel(IDC_LIST);
+    if (m_selected == -1 || m_count < 1) {
+        OnCancel();
+        return;
+    }
+    if (m_selected == m_unreadable) {
+        // Not a deal to play: the user picks another or cancels.
+        mLoadSelectedDeal();
+        return;
+    }
+    mCloseRecordWindows();
+    mEndDialog(IDOK);
+}
+
+void CDealsListDlg::OnCancel()
+{
+    mCloseRecordWindows();
+    mEndDialog(IDCANCEL);
+}
+
+void CDealsListDlg::mShowAuctionRecord()
+{
+    const CPPLDeal& record = m_doc.m_dealRecord;
+    TAuctionRecord auction;
+    auction.m_callCount = record.m_NumCalls;
+    auction.m_dealer = record.m_Dealer;
+    auction.m_calls = record.m_Calls;
+    m_auctionRecord.reset();
+    m_auctionRecord = std::make_unique<CAuctionRecordDlg>(auction, this);
+    mPlaceRecordWindows();
+}
+
+void CDealsListDlg::mShowPlayRecord()
+{
+    const CPPLDeal& record = m_doc.m_dealRecord;
+    TPlayRecord play;
+    play.m_completeTricks = record.m_Trick;
+    play.m_leaders = record.m_TrickLeaders;
+    play.m_play = record.m_Play;
+    play.m_cardsInTrick = record.m_CardInTrick;
+    play.m_winning = record.m_TrickWinner;
+    play.m_declarer = record.m_Declarer;
+    play.m_toAct = record.m_NextToPlay;
+    m_playRecord.reset();
+    m_playRecord = std::make_unique<CPlayRecordDlg>(play, this);
+    mPlaceRecordWindows();
+}
+
+void CDealsListDlg::mPlaceRecordWindows()
+{
+    const TRect here = mWindowRect();
+    if (m_auctionRecord)
+        m_auctionRecord->mSetPosition(here.left - m_auctionRecord->mWindowRect().mWidth(), here.top);
+    if (m_playRecord)
+        m_playRecord->mSetPosition(here.right, here.top);
+}
+
+void CDealsListDlg::mCloseRecordWindows()
+{
+    m_playRecord.reset();
+    m_auctionRecord.reset();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+// "Deals List": the deals of one saved-deal file (".ppl") or PBN file
+// (".pbn"), numbered, with their names and descriptions. The deal the user
+// points at (a click, a drag, the arrow keys) is read into the document's
+// deal record and put on the table at once, so the user sees each deal
+// while browsing; a double click or OK keeps it and ends the dialog with
+// IDOK. Beside a saved deal the auction and play record windows can show
+// (the display settings' choice).
+//
+// A deal that cannot be read is named with the reason, and the table keeps
+// the deal it had; OK on such a deal keeps the dialog open. A deal the table
+// refuses part of is put on the table as far as it goes, and the user is
+// told how far that is.
+
+#include "display/AuctionRecordDlg.h"
+#include "display/PlayRecordDlg.h"
+#include "platform/ui/DialogBase.h"
+
+#include <memory>
+#include <string>
+
+class CTolvane15Doc;
+struct TPPLReplay;
+
+class CDealsListDlg final : public CDialogBase {
+public:
+    static constexpr int IDD = 196;
+    static constexpr int IDC_LIST = 2307;
+    static constexpr int IDC_DEALS_FOUND = 1358;
+    static constexpr int IDC_COUNT = 1342;
+    // The columns of the list: the hidden first, the deal's number, its
+    // name and its description.
+    static constexpr int kDealColumn = 1;
+    static constexpr int kNameColumn = 2;
+    static constexpr int kDescriptionColumn = 3;
+
+    CDealsListDlg(CTolvane15Doc& doc, std::string path, CWindowBase* parent = nullptr);
+    ~CDealsListDlg() override;
+
+    // A PBN file: a name longer than its extension ending in ".pbn" in any
+    // case; every other name is a saved-deal file.
+    static bool mIsPbnPath(const std::string& path);
+    // What the user is told when the table refused part of the deal (named
+    // "Deal 2", "The deal").
+    static std::string mReplayReport(const std::string& deal, const TPPLReplay& replay);
+
+    bool mIsPbn() const { return m_pbn; }
+    int mSelectedIndex() const { return m_selected; }
+    int mDealCount() const { return m_count; }
+    const CAuctionRecordDlg* mAuctionRecord() const { return m_auctionRecord.get(); }
+    const CPlayRecordDlg* mPlayRecord() const { return m_playRecord.get(); }
+
+    static CDialogTemplate mMakeTemplate();
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    // The arrows reach only the list: anywhere else in the dialog they do
+    // nothing.
+    bool OnKeyDown(int key, unsigned modifiers) override;
+
+private:
+    void OnClickList();
+    void OnDblclkList();
+    void OnKeydownList();
+    // Reads the selected deal into the document's record and puts it on
+    // the table; false when it could not be read.
+    bool mLoadSelectedDeal();
+    void mSelect(int index);
+    void mShowAuctionRecord();
+    void mShowPlayRecord();
+    void mPlaceRecordWindows();
+    void mCloseRecordWindows();
+
+    CTolvane15Doc& m_doc;
+    std::string m_path;
+    bool m_pbn;
+    int m_selected = -1;
+    int m_count = 0;
+    // The deal whose last reading failed, -1 none.
+    int m_unreadable = -1;
+    std::unique_ptr<CAuctionRecordDlg> m_auctionRecord;
+    std::unique_ptr<CPlayRecordDlg> m_playRecord;
+};

@@ -1,0 +1,471 @@
+// Saved deals at the table, headless: the deal record following the table,
+// the Deals List over saved-deal and PBN files, playing a saved deal as it
+// was recorded (its calls, footnotes, cards and last critical trick), and
+// the library's editor around PPL Main with its footnote and critical-trick
+// dialogs, saving and the PPL Enter window.
+
+#include "app/AuctionDlg.h"
+#include "app/BiddingFootnoteDlg.h"
+#include "app/CommandIds.h"
+#include "app/DealsListDlg.h"
+#include "app/MainMenu.h"
+#include "app/PPLMainDlg.h"
+#include "deals/PPLDeal.h"
+#include "display/DealCompleteDlg.h"
+#include "display/StartBiddingDlg.h"
+#include "tests/app/DravFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using test::AuctionFromText;
+using test::CallFromText;
+using test::CardFromText;
+using test::DealFromPbn;
+using List = CDealsListDlg;
+using Main = CPPLMainDlg;
+
+constexpr const char* kFirstDeal = "N:KQ4.AJ3.KQ52.Q87 J965.T75.T98.JT9 87.KQ986.J73.K32 AT32.42.A64.A654";
+constexpr const char* kSecondDeal = "N:AK32.KQ4.A65.K32 QJ9.T98.QJ9.QJT9 T87.AJ32.K32.A54 654.765.T874.876";
+constexpr const char* kThirdDeal = "N:T987.654.32.AKQJ AKQJ.32.654.T987 32.AKQJ.T987.654 654.T987.AKQJ.32";
+constexpr const char* kNotRequiredBid = "That is not the required bid.\nTry again or ask for a hint!";
+constexpr const char* kNotRequiredPlay = "That is not the required play.\nTry again or ask for a hint!";
+constexpr const char* kAllCriticalPlays = "You have now made all critical plays.";
+
+class SavedDealsTest : public test::CDravTest {
+protected:
+    void SetUp() override
+    {
+        mNotFirstRun();
+        mStart();
+        ASSERT_TRUE(m_started);
+        mGui().m_Delay = 0;
+        std::filesystem::create_directories(mSavedDeals());
+    }
+
+    CGuiSettings& mGui() { return *mDoc().m_pGuiSettings; }
+    std::filesystem::path mSavedDeals() const { return mProgramDirectory() / "Saved Deals"; }
+
+    // Each call made for its seat (a person's or forced on the computer's),
+    // through the document.
+    void mCalls(std::string_view auction)
+    {
+        for (TCall call : AuctionFromText(auction)) {
+            mDoc().m_command.m_verb = mTable().m_humanNow[mTable().m_seatToAct] ? CV_CALL : CV_FORCE_CALL;
+            mDoc().m_command.m_call = call;
+            mDoc().mRunCommand(true);
+            ASSERT_EQ(mDoc().m_lastStatus, TS_NO_ERROR);
+        }
+    }
+    void mCards(std::initializer_list<const char*> cards)
+    {
+        for (const char* card : cards) {
+            mDoc().m_command.m_verb = mTable().m_humanNow[mTable().m_seatToAct] ? CV_PLAY : CV_FORCE_PLAY;
+            mDoc().m_command.m_card = CardFromText(card);
+            mDoc().mRunCommand(true);
+            ASSERT_EQ(mDoc().m_lastStatus, TS_NO_ERROR) << card;
+        }
+    }
+    // The deal at the table with the calls made: the document's record of
+    // it, named.
+    CPPLDeal mRecorded(const char* deal, std::string_view auction, const std::string& name)
+    {
+        mDoc().mDestroyTableSupervisor();
+        mDealAtTable(deal, 3, CGameSettings::kNormalGame);
+        mCalls(auction);
+        CPPLDeal record = mDoc().m_dealRecord;
+        record.m_Name = name;
+        record.m_Description = "The deal " + name;
+        return record;
+    }
+    std::filesystem::path mFile(const std::string& name, const std::vector<CPPLDeal>& deals)
+    {
+        const auto path = mSavedDeals() / name;
+        for (const CPPLDeal& deal : deals)
+            EXPECT_EQ(deal.mAppendToPPL(path), CPPLDeal::kDone);
+        return path;
+    }
+    std::string mTableDeal() { return mTable().m_originalDeal == DealFromPbn(kFirstDeal)    ? "first"
+                                      : mTable().m_originalDeal == DealFromPbn(kSecondDeal) ? "second"
+                                      : mTable().m_originalDeal == DealFromPbn(kThirdDeal)  ? "third"
+                                                                                            : "other"; }
+    // File > Open Deal File... on the file, the Deals List running the
+    // script (left with Cancel unless it ended).
+    void mOpen(const std::filesystem::path& path, std::function<void(List&)> script)
+    {
+        mDoc().m_pGameSettings->m_mode = 1; // back at the opening screen
+        m_ui.mAnswerFileDialog(path.string());
+        m_ui.mScriptDialog(List::IDD, [script](CDialogBase& dialog) {
+            script(dynamic_cast<List&>(dialog));
+            if (!dialog.mIsEnded())
+                dialog.mUserClick(IDCANCEL);
+        });
+        ASSERT_TRUE(mFrame().mUserCommand(NCmd::OpenPplOrPbn));
+        m_ui.mLoop().mPump();
+    }
+    bool mShown(const std::string& text) const { return mMessageCount(text) > 0; }
+};
+
+TEST_F(SavedDealsTest, AFileNameIsPbnWhenItsLastFourCharactersAreThePbnExtensionInAnyCase)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"x.PBN", true}, {"x.pbn", true}, {"deals.PbN", true}, {".pbn", false}, {"x.ppl", false}, {"pbn", false}};
+    for (const auto& [path, pbn] : cases)
+        EXPECT_EQ(List::mIsPbnPath(path), pbn) << path;
+}
+
+TEST_F(SavedDealsTest, TheMenuOpensADealFileOnlyFromTheOpeningScreen)
+{
+    EXPECT_TRUE(mFrame().mIsCommandEnabled(NCmd::OpenPplOrPbn));
+    mDealAtTable(kFirstDeal, 3, CGameSettings::kNormalGame);
+    EXPECT_FALSE(mFrame().mIsCommandEnabled(NCmd::OpenPplOrPbn));
+}
+
+TEST_F(SavedDealsTest, TheRecordFollowsTheTableAndACaptureAfterATakeBackKeepsOnlyTheCallsMade)
+{
+    mDealAtTable(kFirstDeal, 3, CGameSettings::kNormalGame);
+    mCalls("1NT P 2C P");
+    EXPECT_EQ(mDoc().m_dealRecord.m_NumCalls, 4);
+    EXPECT_TRUE(mDoc().m_dealRecord.m_Deal == DealFromPbn(kFirstDeal));
+    mDoc().m_command.m_verb = CV_STEP_BACK;
+    mDoc().mRunCommand(true);
+    EXPECT_EQ(mDoc().m_dealRecord.m_NumCalls, mTable().m_callCount);
+    EXPECT_LT(mDoc().m_dealRecord.m_NumCalls, 4);
+}
+
+TEST_F(SavedDealsTest, TheDealsListShowsTheFileAndPutsEveryDealPointedAtOnTheTable)
+{
+    const auto path = mFile("three.ppl", {mRecorded(kFirstDeal, "1NT P 3NT P P P", "One"),
+                                          mRecorded(kSecondDeal, "1C P 1H P", "Two"),
+                                          mRecorded(kThirdDeal, "", "Three")});
+    m_ui.mAnswerMessageBox(IDNO);
+    m_ui.mScriptDialog(CStartBiddingDlg::IDD, [](CDialogBase& start) { start.mUserClick(CStartBiddingDlg::IDC_BID); });
+    mOpen(path, [this](List& list) {
+        EXPECT_EQ(list.mWindowText(), "Select Deal To Play");
+        EXPECT_EQ(list.mGetDlgItemText(List::IDC_COUNT), "3");
+        ASSERT_EQ(list.mItemCount(List::IDC_LIST), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(list.mGetItemText(List::IDC_LIST, i, List::kDealColumn), std::to_string(i + 1));
+        EXPECT_EQ(list.mGetItemText(List::IDC_LIST, 1, List::kNameColumn), "Two");
+        EXPECT_EQ(list.mGetItemText(List::IDC_LIST, 1, List::kDescriptionColumn), "The deal Two");
+        EXPECT_EQ(list.mControl(List::IDC_LIST).m_columns[0].m_width, 0) << "the first column is hidden";
+        EXPECT_EQ(mTableDeal(), "first");
+
+        list.mUserListKey(List::IDC_LIST, NKey::Up);
+        EXPECT_EQ(list.mSelectedIndex(), 0) << "up on the first deal";
+        list.mUserListKey(List::IDC_LIST, NKey::Down);
+        EXPECT_EQ(mTableDeal(), "second");
+        EXPECT_EQ(mDoc().m_dealRecord.m_Name, "Two");
+        list.mUserClickItem(List::IDC_LIST, 2);
+        EXPECT_EQ(mTableDeal(), "third");
+        list.mUserListKey(List::IDC_LIST, NKey::Down);
+        EXPECT_EQ(list.mSelectedIndex(), 2) << "down on the last deal";
+        list.mUserClickItem(List::IDC_LIST, 5);
+        EXPECT_EQ(list.mSelectedIndex(), 2) << "a click below the deals reloads the current one";
+        list.mUserDoubleClick(List::IDC_LIST, -1);
+        EXPECT_FALSE(list.mIsEnded()) << "a double click below the deals does nothing";
+        list.mUserDoubleClick(List::IDC_LIST, 0);
+        EXPECT_TRUE(list.mIsEnded());
+    });
+    const auto& request = m_ui.mFileDialogs().back();
+    EXPECT_EQ(std::filesystem::path(request.m_initialFolder).filename(), "Saved Deals");
+    EXPECT_NE(request.m_filter.find("PBN Files (*.pbn)|*.pbn"), std::string::npos);
+    EXPECT_EQ(mGui().m_pplFilePath, path.string());
+    // The first deal has its auction: the question, answered No, plays it
+    // afresh.
+    EXPECT_TRUE(mShown("Do you wish to bid and play the hands as entered?"));
+    EXPECT_EQ(mGui().m_dealFileMode, CGuiSettings::kSavedDealReplayed);
+    EXPECT_EQ(mDoc().m_dealRecord.m_Name, "");
+    EXPECT_EQ(mTable().m_callCount, 0);
+    EXPECT_EQ(mTableDeal(), "first");
+}
+
+TEST_F(SavedDealsTest, ADealThatCannotBeReadIsNamedWithTheReasonAndTheTableKeepsItsDeal)
+{
+    const auto path = mFile("broken.ppl", {mRecorded(kFirstDeal, "1NT P 3NT P P P", "One"),
+                                           mRecorded(kSecondDeal, "1C P 1H P", "Two")});
+    {
+        // The second record's dealer is no seat.
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(2 + CPPLDeal::kRecordSize + 78);
+        file.put(9);
+    }
+    mOpen(path, [this](List& list) {
+        EXPECT_EQ(mTableDeal(), "first");
+        list.mUserClickItem(List::IDC_LIST, 1);
+        ASSERT_FALSE(mMessages().empty());
+        EXPECT_EQ(mMessages().back().rfind("Deal 2 (Two) cannot be read: ", 0), 0u) << mMessages().back();
+        EXPECT_EQ(mTableDeal(), "first");
+        EXPECT_EQ(mDoc().m_dealRecord.m_Name, "One");
+        list.mUserClick(IDOK);
+        EXPECT_FALSE(list.mIsEnded()) << "OK on an unreadable deal keeps the list open";
+        list.mUserClickItem(List::IDC_LIST, 0);
+        list.mUserClick(IDOK);
+        EXPECT_EQ(list.mEndCode(), IDOK);
+    });
+}
+
+TEST_F(SavedDealsTest, AnEmptyOrMissingListCancelsOnOK)
+{
+    const auto path = mSavedDeals() / "empty.ppl";
+    std::ofstream(path, std::ios::binary) << std::string("\x01\x04", 2);
+    mOpen(path, [](List& list) {
+        EXPECT_EQ(list.mGetDlgItemText(List::IDC_COUNT), "0");
+        list.mUserClick(IDOK);
+        EXPECT_EQ(list.mEndCode(), IDCANCEL);
+    });
+    EXPECT_EQ(mGui().m_dealFileMode, 0) << "back at the opening screen";
+    m_ui.mAnswerFileDialog((mSavedDeals() / "gone.ppl").string());
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::OpenPplOrPbn));
+    m_ui.mLoop().mPump();
+    EXPECT_TRUE(mShown("Error reading from file!"));
+}
+
+TEST_F(SavedDealsTest, AReplayThatTheTableRefusesStopsThereAndSaysHowFarItGot)
+{
+    mDealAtTable(kFirstDeal, 3, CGameSettings::kNormalGame);
+    mCalls("1S P");
+    CPPLDeal& record = mDoc().m_dealRecord;
+    record.m_Calls[2] = CallFromText("1C"); // below the last bid
+    record.m_NumCalls = 3;
+    m_ui.mScriptDialog(Main::IDD, [this](CDialogBase& main) {
+        EXPECT_EQ(mTable().m_callCount, 2);
+        main.mUserClick(IDCANCEL);
+    });
+    mGui().m_dealFileMode = CGuiSettings::kEnteringAuction;
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::PplMain));
+    m_ui.mLoop().mPump();
+    ASSERT_FALSE(mMessages().empty());
+    EXPECT_EQ(mMessages()[0].rfind("The deal is on the table only as far as its first 2 calls and 0 cards", 0), 0u)
+        << mMessages()[0];
+}
+
+TEST_F(SavedDealsTest, ARecordedAuctionIsBidAsRecordedWithItsFootnotes)
+{
+    CPPLDeal record = mRecorded(kFirstDeal, "1NT P 2C P 2D P 3NT P P P", "Stayman");
+    record.m_Footnotes = {{2, "East passes"}, {3, "Stayman"}};
+    const auto path = mFile("stayman.ppl", {record});
+    mDoc().mDestroyTableSupervisor();
+    m_ui.mAnswerMessageBox(IDYES);
+    mOpen(path, [](List& list) { list.mUserClick(IDOK); });
+    EXPECT_EQ(mGui().m_dealFileMode, CGuiSettings::kReplayingSavedDeal);
+    ASSERT_TRUE(mFrame().m_pAuctionDlg);
+    ASSERT_TRUE(mAdvanceUntil([&] { return mTable().m_seatToAct == SOUTH && !mView().mIsBusy(); }));
+    EXPECT_EQ(mMessageCount("Bidding footnote on bid #2:\nEast passes"), 1);
+    CAuctionDlg& box = *mFrame().m_pAuctionDlg;
+    box.mUserClick(CAuctionDlg::mBidButtonId(2, DIAMONDS));
+    EXPECT_EQ(mMessageCount(kNotRequiredBid), 1);
+    EXPECT_EQ(mTable().m_callCount, 2);
+    box.mUserClick(CAuctionDlg::mBidButtonId(2, CLUBS));
+    EXPECT_EQ(mTable().m_callCount, 3);
+    EXPECT_EQ(mMessageCount("Bidding footnote on bid #3:\nStayman"), 1);
+    ASSERT_TRUE(mAdvanceUntil([&] { return mTable().m_callCount >= 6 && !mView().mIsBusy(); }));
+    box.mUserClick(CAuctionDlg::mBidButtonId(3, NOTRUMP));
+    ASSERT_TRUE(mAdvanceUntil([&] { return mDoc().m_phase >= START_OF_CARDPLAY; }));
+    EXPECT_EQ(mTable().m_contractBid, CallFromText("3NT"));
+    EXPECT_EQ(mMessageCount("Bidding footnote on bid #2:\nEast passes"), 1) << "each footnote once";
+}
+
+TEST_F(SavedDealsTest, AContractWithoutCallsIsPlayedCardByCardToTheLastCriticalTrick)
+{
+    mDealWithContract(kFirstDeal, SOUTH, "4S");
+    mCards({"2S", "4S", "JS", "7S", "JC", "2C", "AC", "7C"});
+    CPPLDeal record = mDoc().m_dealRecord;
+    record.m_Doubling = 1;
+    record.m_LastCriticalTrick = 1;
+    record.m_Name = "Spades";
+    const auto path = mFile("spades.ppl", {record});
+    mView().mStopGameTimers();
+    mDoc().mDestroyTableSupervisor();
+    m_ui.mAnswerMessageBox(IDYES);
+    mOpen(path, [](List& list) { list.mUserClick(IDOK); });
+    EXPECT_TRUE(mShown("We have a specified contract:   4S* by South"));
+    EXPECT_EQ(mGui().m_dealFileMode, CGuiSettings::kReplayingSavedDeal);
+    ASSERT_GE(mDoc().m_phase, START_OF_CARDPLAY);
+    // West leads the recorded card; South plays dummy's.
+    ASSERT_TRUE(mAdvanceUntil([&] { return mTable().m_seatToAct == NORTH && !mView().mIsBusy(); }));
+    mView().mPlayCard(CardFromText("KS"));
+    EXPECT_EQ(mMessageCount(kNotRequiredPlay), 1);
+    mView().mPlayCard(CardFromText("4S"));
+    ASSERT_TRUE(mAdvanceUntil([&] { return mTable().m_seatToAct == SOUTH && !mView().mIsBusy(); }));
+    mView().mPlayCard(CardFromText("7S"));
+    ASSERT_TRUE(mAdvanceUntil([&] { return mShown(kAllCriticalPlays); }, 5000));
+    EXPECT_EQ(mGui().m_dealFileMode, CGuiSettings::kSavedDealReplayed);
+}
+
+TEST_F(SavedDealsTest, PplMainAfterAGameOffersOnlySavingTheTextsAndTheNotes)
+{
+    mDealWithContract(kFirstDeal, SOUTH, "4S");
+    mCards({"2S", "4S", "JS", "7S"});
+    const auto path = mSavedDeals() / "mine.ppl";
+    m_ui.mScriptDialog(Main::IDD, [](CDialogBase& main) {
+        for (int id : {Main::IDC_SAVE, Main::IDC_LAST_CRITICAL_TRICK, IDCANCEL})
+            EXPECT_TRUE(main.mIsControlEnabled(id)) << id;
+        for (int id : {Main::IDC_EDIT_HANDS, Main::IDC_ENTER_BIDDING, Main::IDC_ENTER_PLAY, Main::IDC_BIDDING_FOOTNOTE})
+            EXPECT_FALSE(main.mIsControlEnabled(id)) << id;
+        EXPECT_EQ(main.mGetDlgItemText(Main::IDC_ENTER_BIDDING), "Edit Bidding");
+        EXPECT_EQ(main.mGetDlgItemText(Main::IDC_ENTER_PLAY), "Edit Play");
+        main.mUserType(Main::IDC_NAME, "A long deal name");
+        main.mUserType(Main::IDC_DESCRIPTION, std::string(40, 'd'));
+        EXPECT_EQ(main.mGetDlgItemText(Main::IDC_NAME), "A long dea");
+        EXPECT_EQ(main.mGetDlgItemText(Main::IDC_DESCRIPTION).size(), 35u);
+        main.mUserClick(Main::IDC_SAVE);
+    });
+    m_ui.mAnswerFileDialog(path.string());
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::PplMain));
+    m_ui.mLoop().mPump();
+    std::vector<std::string> names, descriptions;
+    ASSERT_EQ(CPPLDeal::mListPPLRecords(path, names, descriptions), CPPLDeal::kDone);
+    EXPECT_EQ(names, std::vector<std::string>{"A long dea"});
+    EXPECT_EQ(mGui().m_dealFileMode, 0) << "back at the opening screen";
+
+    // Saved again: the file lists both.
+    mDealWithContract(kSecondDeal, SOUTH, "3NT");
+    m_ui.mScriptDialog(Main::IDD, [](CDialogBase& main) {
+        main.mUserType(Main::IDC_NAME, "Second");
+        main.mUserClick(Main::IDC_SAVE);
+    });
+    m_ui.mAnswerFileDialog(path.string());
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::PplMain));
+    m_ui.mLoop().mPump();
+    mOpen(path, [](List& list) {
+        ASSERT_EQ(list.mItemCount(List::IDC_LIST), 2);
+        EXPECT_EQ(list.mGetItemText(List::IDC_LIST, 1, List::kNameColumn), "Second");
+    });
+}
+
+TEST_F(SavedDealsTest, AFailedSaveSaysWhyAndOpensPplMainAgain)
+{
+    mDealWithContract(kFirstDeal, SOUTH, "4S");
+    const auto path = mSavedDeals() / "short.ppl";
+    std::ofstream(path, std::ios::binary) << "abc";
+    int runs = 0;
+    for (int i = 0; i < 2; ++i)
+        m_ui.mScriptDialog(Main::IDD, [&runs](CDialogBase& main) {
+            main.mUserClick(++runs == 1 ? Main::IDC_SAVE : IDCANCEL);
+        });
+    m_ui.mAnswerFileDialog(path.string());
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::PplMain));
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(runs, 2);
+    ASSERT_FALSE(mMessages().empty());
+    EXPECT_EQ(mMessages()[0].rfind("The deal could not be saved in short.ppl: ", 0), 0u) << mMessages()[0];
+    EXPECT_EQ(std::filesystem::file_size(path), 3u);
+}
+
+TEST_F(SavedDealsTest, BiddingFootnoteCancelKeepsTheFootnotesAndOKReplacesThem)
+{
+    mDealAtTable(kFirstDeal, 3, CGameSettings::kNormalGame);
+    mCalls("1NT P 2C P");
+    mDoc().m_dealRecord.m_Footnotes = {{3, "Stayman"}};
+    mGui().m_dealFileMode = CGuiSettings::kEnteringAuction;
+    // PPL Main runs three times: twice Bidding Footnote, then Cancel (the
+    // end of the game empties the record: it is read before).
+    int mainRuns = 0;
+    std::vector<std::vector<CBiddingFootnote>> seen;
+    for (int i = 0; i < 3; ++i)
+        m_ui.mScriptDialog(Main::IDD, [this, &mainRuns, &seen](CDialogBase& main) {
+            seen.push_back(mDoc().m_dealRecord.m_Footnotes);
+            main.mUserClick(++mainRuns < 3 ? Main::IDC_BIDDING_FOOTNOTE : IDCANCEL);
+        });
+    m_ui.mScriptDialog(CBiddingFootnoteDlg::IDD, [](CDialogBase& notes) {
+        EXPECT_EQ(notes.mGetDlgItemText(CBiddingFootnoteDlg::IDC_BID_NUMBER), "3");
+        EXPECT_EQ(notes.mGetDlgItemText(CBiddingFootnoteDlg::IDC_FOOTNOTE), "Stayman");
+        EXPECT_EQ(notes.mGetDlgItemText(CBiddingFootnoteDlg::IDC_BID_NUMBER + 1), "0");
+        notes.mUserClick(IDCANCEL);
+    });
+    m_ui.mScriptDialog(CBiddingFootnoteDlg::IDD, [](CDialogBase& notes) {
+        notes.mUserType(CBiddingFootnoteDlg::IDC_BID_NUMBER + 1, "5");
+        notes.mUserClick(IDOK);
+        EXPECT_FALSE(notes.mIsEnded()) << "call 5 of four";
+        notes.mUserType(CBiddingFootnoteDlg::IDC_BID_NUMBER + 1, "1");
+        notes.mUserType(CBiddingFootnoteDlg::IDC_FOOTNOTE + 1, std::string(19, 'x'));
+        EXPECT_EQ(notes.mGetDlgItemText(CBiddingFootnoteDlg::IDC_FOOTNOTE + 1).size(), 18u);
+        notes.mUserClick(IDOK);
+    });
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::PplMain));
+    m_ui.mLoop().mPump();
+    ASSERT_EQ(mainRuns, 3);
+    const std::vector<CBiddingFootnote> before{{3, "Stayman"}};
+    const std::vector<CBiddingFootnote> after{{3, "Stayman"}, {1, std::string(18, 'x')}};
+    EXPECT_EQ(seen[1], before) << "Cancel keeps the footnotes";
+    EXPECT_EQ(seen[2], after);
+}
+
+TEST_F(SavedDealsTest, TheLastCriticalTrickCannotLieBeyondTheTricksPlayed)
+{
+    mDealWithContract(kFirstDeal, SOUTH, "4S");
+    mCards({"2S", "4S", "JS", "7S", "JC"});
+    mGui().m_dealFileMode = CGuiSettings::kEnteringAuction;
+    int mainRuns = 0;
+    int lastCritical = -1;
+    for (int i = 0; i < 2; ++i)
+        m_ui.mScriptDialog(Main::IDD, [this, &mainRuns, &lastCritical](CDialogBase& main) {
+            lastCritical = mDoc().m_dealRecord.m_LastCriticalTrick;
+            main.mUserClick(++mainRuns == 1 ? Main::IDC_LAST_CRITICAL_TRICK : IDCANCEL);
+        });
+    m_ui.mScriptDialog(CLastCriticalTrickDlg::IDD, [](CDialogBase& dialog) {
+        dialog.mUserType(CLastCriticalTrickDlg::IDC_LAST_CRITICAL_TRICK, "2");
+        dialog.mUserClick(IDOK);
+        EXPECT_FALSE(dialog.mIsEnded());
+        dialog.mUserType(CLastCriticalTrickDlg::IDC_LAST_CRITICAL_TRICK, "1");
+        dialog.mUserClick(IDOK);
+    });
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::PplMain));
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(lastCritical, 1);
+    EXPECT_TRUE(mShown("Please enter an integer between 0 and 1."));
+}
+
+TEST_F(SavedDealsTest, EnterBiddingShowsPplEnterWhichLeadsBackAndTheEndOfTheGameClosesIt)
+{
+    mDealAtTable(kFirstDeal, 3, CGameSettings::kNormalGame);
+    mGui().m_dealFileMode = CGuiSettings::kEnteringAuction;
+    m_ui.mScriptDialog(Main::IDD, [](CDialogBase& main) {
+        EXPECT_EQ(main.mGetDlgItemText(Main::IDC_ENTER_BIDDING), "Enter &Bidding");
+        EXPECT_FALSE(main.mIsControlEnabled(Main::IDC_ENTER_PLAY)) << "still in the auction";
+        main.mUserClick(Main::IDC_ENTER_BIDDING);
+    });
+    m_ui.mScriptDialog(CStartBiddingDlg::IDD, [](CDialogBase& start) { start.mUserClick(CStartBiddingDlg::IDC_BID); });
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::PplMain));
+    m_ui.mLoop().mPump();
+    ASSERT_NE(mGui().m_pplFrameWindow, nullptr);
+    EXPECT_TRUE(mGui().m_pplFrameWindow->mIsVisible());
+    ASSERT_TRUE(mFrame().m_pAuctionDlg);
+    EXPECT_EQ(mDoc().m_dealRecord.m_Contract, mTable().m_contractBid);
+
+    // Stop entering: back to PPL Main, which closes the window.
+    int mainRuns = 0;
+    m_ui.mScriptDialog(Main::IDD, [&mainRuns](CDialogBase& main) {
+        ++mainRuns;
+        main.mUserClick(Main::IDC_ENTER_BIDDING);
+    });
+    m_ui.mScriptDialog(CStartBiddingDlg::IDD, [](CDialogBase& start) { start.mUserClick(CStartBiddingDlg::IDC_BID); });
+    auto& enter = dynamic_cast<CDialogBase&>(*mGui().m_pplFrameWindow);
+    enter.mUserClick(IDCANCEL);
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(mainRuns, 1);
+    ASSERT_NE(mGui().m_pplFrameWindow, nullptr) << "entering the bidding again";
+
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::EndGame));
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(mGui().m_pplFrameWindow, nullptr);
+    EXPECT_EQ(mGui().m_dealFileMode, 0);
+    EXPECT_EQ(mGui().m_pplDealIndex, -1);
+    EXPECT_TRUE(mGui().m_pplFilePath.empty());
+}
+
+TEST_F(SavedDealsTest, TheLibraryMenuEndsWithTheButtonPressed)
+{
+    for (int id : {CPersonalPlayLibraryDlg::IDC_RETRIEVE_DEAL, CPersonalPlayLibraryDlg::IDC_EDIT_DEAL, IDCANCEL}) {
+        CPersonalPlayLibraryDlg dialog(&mFrame());
+        m_ui.mScriptDialog(CPersonalPlayLibraryDlg::IDD, [id](CDialogBase& d) { d.mUserClick(id); });
+        EXPECT_EQ(dialog.mDoModal(), id);
+    }
+}
+
+} // namespace

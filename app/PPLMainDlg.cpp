@@ -27,10 +27,10 @@ CDialogTemplate CPPLMainDlg::mMakeTemplate()
     t.mStatic(IDC_STATIC, "Deal name:");
     t.mEdit(IDC_NAME, 0, CPPLDeal::kNameLength).m_rect = TRect{0, 0, 60, 12};
     t.mStatic(IDC_STATIC, "Deal Description:");
-    t.mEdit(IDC_DESCRIPTION, 0, CPPLDeal::kDescriptionLength).m_rect = TRect{0, 0, 180, 12};
+    t.mEdit(IDC_DESCRIPTION, 0, CPPLDeal::kDescriptionLength).m_rect = TRect{0, 0, 150, 12};
     t.mStatic(IDC_STATIC, "Commentary:");
     t.mEdit(IDC_COMMENTARY, NStyle::MultiLine | NStyle::VScroll | NStyle::WantReturn, CPPLDeal::kCommentaryLength)
-        .m_rect = TRect{0, 0, 220, 110};
+        .m_rect = TRect{0, 0, 160, 100};
     t.mButton(IDC_SAVE, "&Save", NStyle::DefaultButton | NStyle::NewColumn);
     t.mButton(IDC_EDIT_HANDS, "&Edit Hands", 0);
     t.mButton(IDC_ENTER_BIDDING, "Enter &Bidding", 0);

@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 
 #include <wx/listctrl.h>
+#include <wx/settings.h>
 #include <wx/notebook.h>
 #include <wx/simplebook.h>
 #include <wx/slider.h>
@@ -478,13 +479,20 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
 
 void CWxControls::mSyncReportList(wxListCtrl& list, const CControlState& state)
 {
+    // Widths are given for a font six pixels a character on average; a
+    // larger font widens the columns alike, so that their texts still fit.
+    const int charWidth = std::max(list.GetCharWidth(), 6);
+    auto width = [charWidth](int given) { return given * charWidth / 6; };
     bool sameColumns = list.GetColumnCount() == static_cast<int>(state.m_columns.size());
     for (int i = 0; sameColumns && i < list.GetColumnCount(); ++i) {
         wxListItem head;
         head.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH);
         list.GetColumn(i, head);
         const TListColumn& wanted = state.m_columns[static_cast<std::size_t>(i)];
-        sameColumns = head.GetText() == NWx::ToWx(wanted.m_title) && head.GetWidth() == wanted.m_width;
+        // The last column is widened to the list's edge (below).
+        const bool last = i + 1 == list.GetColumnCount();
+        sameColumns = head.GetText() == NWx::ToWx(wanted.m_title) &&
+                      (last || head.GetWidth() == width(wanted.m_width));
     }
     if (!sameColumns) {
         list.DeleteAllItems();
@@ -492,7 +500,19 @@ void CWxControls::mSyncReportList(wxListCtrl& list, const CControlState& state)
         for (std::size_t i = 0; i < state.m_columns.size(); ++i) {
             const TListColumn& head = state.m_columns[i];
             list.InsertColumn(static_cast<long>(i), NWx::ToWx(head.m_title),
-                              head.m_rightAligned ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT, head.m_width);
+                              head.m_rightAligned ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT, width(head.m_width));
+        }
+        // The last column takes the rest of the list's width when that is
+        // more than its own.
+        if (!state.m_columns.empty() && state.m_columns.back().m_width > 0) {
+            int others = 0;
+            for (std::size_t i = 0; i + 1 < state.m_columns.size(); ++i)
+                others += width(state.m_columns[i].m_width);
+            // Room for a vertical scroll bar is kept.
+            const int rest = list.GetClientSize().x - others - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
+            const int last = static_cast<int>(state.m_columns.size()) - 1;
+            if (rest > list.GetColumnWidth(last))
+                list.SetColumnWidth(last, rest);
         }
     }
     const int columns = std::max(list.GetColumnCount(), 1);

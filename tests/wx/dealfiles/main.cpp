@@ -41,9 +41,9 @@ struct TSavedDeal {
 };
 constexpr TSavedDeal kDeals[] = {
     {"N:KQ4.AJ3.KQ52.Q87 J965.T75.T98.JT9 87.KQ986.J73.K32 AT32.42.A64.A654", "1NT P 2D P 2H P 4H P P P", "Transfer",
-     "A transfer to hearts, raised to game"},
+     "A transfer to hearts raised to game"},
     {"N:AK32.KQ4.A65.K32 QJ9.T98.QJ9.QJT9 T87.AJ32.K32.A54 654.765.T874.876", "2NT P 3C P 3H P 4H P P P", "Stayman",
-     "Stayman over 2NT finds the heart fit"},
+     "Stayman over 2NT finds the 4-4 fit"},
     {"N:T987.654.32.AKQJ AKQJ.32.654.T987 32.AKQJ.T987.654 654.T987.AKQJ.32", "P 1S P 2S P P P", "Part score",
      "A quiet raise"},
 };
@@ -109,7 +109,8 @@ private:
             doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
             doc.mRunCommand(true);
             for (TCall call : AuctionFromText(saved.m_auction)) {
-                doc.m_command.m_verb = CV_FORCE_CALL;
+                const CTableSupervisor& table = *doc.m_pTableSupervisor;
+                doc.m_command.m_verb = table.m_humanNow[table.m_seatToAct] ? CV_CALL : CV_FORCE_CALL;
                 doc.m_command.m_call = call;
                 doc.mRunCommand(true);
             }

@@ -21,6 +21,28 @@ void AddSeatLabels(CDialogTemplate& t, int firstId, int x, int y, int w)
 
 } // namespace
 
+TAuctionRecord AuctionRecordOf(const CPPLDeal& deal)
+{
+    TAuctionRecord auction;
+    auction.m_callCount = deal.m_NumCalls;
+    auction.m_dealer = deal.m_Dealer;
+    auction.m_calls = deal.m_Calls;
+    return auction;
+}
+
+TPlayRecord PlayRecordOf(const CPPLDeal& deal)
+{
+    TPlayRecord play;
+    play.m_completeTricks = deal.m_Trick;
+    play.m_leaders = deal.m_TrickLeaders;
+    play.m_play = deal.m_Play;
+    play.m_cardsInTrick = deal.m_CardInTrick;
+    play.m_winning = deal.m_TrickWinner;
+    play.m_declarer = deal.m_Declarer;
+    play.m_toAct = deal.m_NextToPlay;
+    return play;
+}
+
 CBiddingFootnoteDlg::CBiddingFootnoteDlg(int numCalls, TPlayer dealer, const CFixedLenVec<TCall, MAX_CALLS>& calls,
                                          CWindowBase* parent)
     : CDialogBase(mMakeTemplate(), parent)
@@ -70,19 +92,10 @@ void CBiddingFootnoteDlg::OnPaint(CCanvas& canvas)
     CAuctionRecordDlg::mPaintAuction(*this, canvas, m_auction, IDC_FRAME, IDC_FIRST_SEAT);
 }
 
-CLastCriticalTrickDlg::CLastCriticalTrickDlg(int completedTricks, const CFixedLenVec14<int>& leaders,
-                                             const CFixedLenVec13By4<TCard>& play, int cardsInTrick, TPlayer winning,
-                                             TPlayer declarer, TPlayer toAct, CWindowBase* parent)
-    : CDialogBase(mMakeTemplate(), parent)
+CLastCriticalTrickDlg::CLastCriticalTrickDlg(const TPlayRecord& play, CWindowBase* parent)
+    : CDialogBase(mMakeTemplate(), parent), m_play(play)
 {
     CBidImages::mRegister();
-    m_play.m_completeTricks = completedTricks;
-    m_play.m_leaders = leaders;
-    m_play.m_play = play;
-    m_play.m_cardsInTrick = cardsInTrick;
-    m_play.m_winning = winning;
-    m_play.m_declarer = declarer;
-    m_play.m_toAct = toAct;
 }
 
 CDialogTemplate CLastCriticalTrickDlg::mMakeTemplate()

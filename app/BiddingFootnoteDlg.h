@@ -18,6 +18,12 @@
 #include <array>
 #include <string>
 
+class CPPLDeal;
+
+// A saved deal's auction and play as the record windows draw them.
+TAuctionRecord AuctionRecordOf(const CPPLDeal& deal);
+TPlayRecord PlayRecordOf(const CPPLDeal& deal);
+
 class CBiddingFootnoteDlg final : public CDialogBase {
 public:
     static constexpr int IDD = 197;
@@ -56,9 +62,7 @@ public:
     // The play: the completed tricks, their leaders and cards, the cards of
     // the trick in progress, the seat winning it, the declarer and the seat
     // to act.
-    CLastCriticalTrickDlg(int completedTricks, const CFixedLenVec14<int>& leaders,
-                          const CFixedLenVec13By4<TCard>& play, int cardsInTrick, TPlayer winning, TPlayer declarer,
-                          TPlayer toAct, CWindowBase* parent = nullptr);
+    explicit CLastCriticalTrickDlg(const TPlayRecord& play, CWindowBase* parent = nullptr);
 
     int m_lastCriticalTrick = 0;
 

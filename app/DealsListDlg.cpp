@@ -1,5 +1,6 @@
 #include "app/DealsListDlg.h"
 
+#include "app/BiddingFootnoteDlg.h"
 #include "app/TolvaneDoc.h"
 #include "deals/PPLDeal.h"
 #include "platform/StringTable.h"
@@ -202,29 +203,15 @@ void CDealsListDlg::OnCancel()
 
 void CDealsListDlg::mShowAuctionRecord()
 {
-    const CPPLDeal& record = m_doc.m_dealRecord;
-    TAuctionRecord auction;
-    auction.m_callCount = record.m_NumCalls;
-    auction.m_dealer = record.m_Dealer;
-    auction.m_calls = record.m_Calls;
     m_auctionRecord.reset();
-    m_auctionRecord = std::make_unique<CAuctionRecordDlg>(auction, this);
+    m_auctionRecord = std::make_unique<CAuctionRecordDlg>(AuctionRecordOf(m_doc.m_dealRecord), this);
     mPlaceRecordWindows();
 }
 
 void CDealsListDlg::mShowPlayRecord()
 {
-    const CPPLDeal& record = m_doc.m_dealRecord;
-    TPlayRecord play;
-    play.m_completeTricks = record.m_Trick;
-    play.m_leaders = record.m_TrickLeaders;
-    play.m_play = record.m_Play;
-    play.m_cardsInTrick = record.m_CardInTrick;
-    play.m_winning = record.m_TrickWinner;
-    play.m_declarer = record.m_Declarer;
-    play.m_toAct = record.m_NextToPlay;
     m_playRecord.reset();
-    m_playRecord = std::make_unique<CPlayRecordDlg>(play, this);
+    m_playRecord = std::make_unique<CPlayRecordDlg>(PlayRecordOf(m_doc.m_dealRecord), this);
     mPlaceRecordWindows();
 }
 

@@ -221,8 +221,7 @@ void CMainFrame::mEditPplLastCriticalTrick()
     CTolvane15Doc& doc = mDoc();
     CPPLDeal& record = doc.m_dealRecord;
     doc.m_pGuiSettings->m_dealFileMode = kEditorOpen;
-    CLastCriticalTrickDlg dialog(record.m_Trick, record.m_TrickLeaders, record.m_Play, record.m_CardInTrick,
-                                 record.m_TrickWinner, record.m_Declarer, record.m_NextToPlay, this);
+    CLastCriticalTrickDlg dialog(PlayRecordOf(record), this);
     dialog.m_lastCriticalTrick = record.m_LastCriticalTrick;
     if (dialog.mDoModal() == IDOK)
         record.m_LastCriticalTrick = dialog.m_lastCriticalTrick;

@@ -468,4 +468,40 @@ TEST_F(SavedDealsTest, TheLibraryMenuEndsWithTheButtonPressed)
     }
 }
 
+TEST_F(SavedDealsTest, BiddingFootnoteDrawsTheAuctionUnderItsOwnSeatLabelsFromTheDealer)
+{
+    CFixedLenVec<TCall, MAX_CALLS> calls;
+    calls[0] = CallFromText("1NT");
+    calls[1] = PASS;
+    calls[2] = CallFromText("3NT");
+    for (TPlayer dealer : {WEST, SOUTH}) {
+        CBiddingFootnoteDlg notes(3, dealer, calls, &mFrame());
+        m_ui.mScriptDialog(CBiddingFootnoteDlg::IDD, [this, dealer](CDialogBase& d) {
+            std::vector<TRect> cells;
+            for (const TCanvasOp& op : m_ui.mPaint(d).mOps())
+                if (op.m_kind == TCanvasOp::EKind::Text)
+                    cells.push_back(op.m_rect);
+            ASSERT_EQ(cells.size(), 3u);
+            // Texts stand centred under their seat's label.
+            auto centre = [](const TRect& r) { return (r.left + r.right) / 2; };
+            auto under = [&](const TRect& cell, TPlayer seat) {
+                const TRect label = *d.mControlRect(CBiddingFootnoteDlg::IDC_FIRST_SEAT + seat);
+                return std::abs(centre(cell) - centre(label)) <= 1;
+            };
+            if (dealer == WEST) {
+                // One row of three calls from West's column.
+                EXPECT_TRUE(under(cells[0], WEST));
+                EXPECT_TRUE(under(cells[2], EAST));
+                EXPECT_EQ(cells[2].top, cells[0].top);
+            } else {
+                // South's call, then the next row from West.
+                EXPECT_TRUE(under(cells[0], SOUTH));
+                EXPECT_TRUE(under(cells[1], WEST));
+                EXPECT_GT(cells[1].top, cells[0].top);
+            }
+        });
+        notes.mDoModal();
+    }
+}
+
 } // namespace

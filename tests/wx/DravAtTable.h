@@ -231,4 +231,30 @@ inline int RunDravSmoke(int argc, char** argv, const char* smoke,
     return g_failures == 0 ? 0 : 1;
 }
 
+// Saves the window's picture in the folder, told on standard error; a
+// failure of the smoke when there is none.
+inline void Shoot(const char* smoke, CWindowBase& window, const std::filesystem::path& folder, const char* name)
+{
+    std::fprintf(stderr, "%s: %s\n", smoke, name);
+    if (!CWx::mSaveWindowImage(window, (folder / name).string()))
+        Fail(smoke, std::string("no picture ") + name);
+}
+
+// RunDravSmoke for a smoke whose steps are an object's: TSmoke(app,
+// back-end, pictures folder) is made once DRAV has started, its mStart()
+// runs after settleMs, and it goes before DRAV ends.
+template <class TSmoke>
+int RunDravSmokeSteps(int argc, char** argv, const char* smoke, int settleMs)
+{
+    std::unique_ptr<TSmoke> steps;
+    return RunDravSmoke(
+        argc, argv, smoke,
+        [&](CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder) {
+            steps = std::make_unique<TSmoke>(app, backend, folder);
+            CWx::mRunLater(settleMs, [&] { steps->mStart(); });
+            return true;
+        },
+        [&] { steps.reset(); });
+}
+
 } // namespace smoke

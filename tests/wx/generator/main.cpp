@@ -60,12 +60,7 @@ private:
     CMainFrame& mFrame() { return *m_app.mFrame(); }
     Dlg* mGenerator() { return OpenWindow<Dlg>(mFrame()); }
     void mStop() { m_backend.mQuit(smoke::g_failures == 0 ? 0 : 1); }
-    void mShoot(CWindowBase& window, const char* name)
-    {
-        std::fprintf(stderr, "%s: %s\n", kSmoke, name);
-        if (!CWx::mSaveWindowImage(window, (m_folder / name).string()))
-            Fail(std::string("no picture ") + name);
-    }
+    void mShoot(CWindowBase& window, const char* name) { smoke::Shoot(kSmoke, window, m_folder, name); }
     // Ends the run: the generator closes, the program goes back to its
     // opening screen and stops.
     void mGiveUp(const std::string& what)
@@ -188,13 +183,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    std::unique_ptr<CGeneratorSmoke> smokeRun;
-    return smoke::RunDravSmoke(
-        argc, argv, "wx_generator_smoke",
-        [&](CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder) {
-            smokeRun = std::make_unique<CGeneratorSmoke>(app, backend, folder);
-            CWx::mRunLater(kSettleMs, [&] { smokeRun->mStart(); });
-            return true;
-        },
-        [&] { smokeRun.reset(); });
+    return smoke::RunDravSmokeSteps<CGeneratorSmoke>(argc, argv, "wx_generator_smoke", kSettleMs);
 }

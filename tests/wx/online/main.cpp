@@ -66,12 +66,7 @@ private:
     CMainFrame& mFrame() { return *m_app.mFrame(); }
     CTolvane15Doc& mDoc() { return *m_app.mDoc(); }
     void mStop() { m_backend.mQuit(smoke::g_failures == 0 ? 0 : 1); }
-    void mShoot(CWindowBase& window, const char* name)
-    {
-        std::fprintf(stderr, "%s: %s\n", kSmoke, name);
-        if (!CWx::mSaveWindowImage(window, (m_folder / name).string()))
-            Fail(std::string("no picture ") + name);
-    }
+    void mShoot(CWindowBase& window, const char* name) { smoke::Shoot(kSmoke, window, m_folder, name); }
     void mGiveUp(const std::string& what)
     {
         Fail(what);
@@ -189,13 +184,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    std::unique_ptr<COnlineSmoke> smokeRun;
-    return smoke::RunDravSmoke(
-        argc, argv, "wx_online_smoke",
-        [&](CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder) {
-            smokeRun = std::make_unique<COnlineSmoke>(app, backend, folder);
-            CWx::mRunLater(kSettleMs, [&] { smokeRun->mStart(); });
-            return true;
-        },
-        [&] { smokeRun.reset(); });
+    return smoke::RunDravSmokeSteps<COnlineSmoke>(argc, argv, "wx_online_smoke", kSettleMs);
 }

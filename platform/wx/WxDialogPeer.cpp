@@ -721,6 +721,24 @@ bool CWxDialogPeer::mOnKey(int key, unsigned modifiers)
     return false;
 }
 
+void CWxDialogPeer::mOnFormCharHook(wxKeyEvent& event)
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    if (dynamic_cast<wxTextCtrl*>(focus) == nullptr || !m_window->IsDescendant(focus)) {
+        event.Skip();
+        return;
+    }
+    const int key = NWx::KeyFromWx(event.GetKeyCode());
+    const unsigned modifiers = NWx::ModifiersOf(event);
+    if (key == NKey::Return && mOnKey(key, modifiers))
+        return;
+    if (key == NKey::Escape || (key >= NKey::F1 && key <= NKey::F1 + 11)) {
+        event.Skip();
+        return;
+    }
+    event.DoAllowNextEvent();
+}
+
 bool CWxSheetPeer::mOnKey(int key, unsigned modifiers)
 {
     if (CWxPeer::mOnKey(key, modifiers))
@@ -954,6 +972,7 @@ std::unique_ptr<IWindowPeer> CreateWxDialogPeer(CWindowBase& window, const TWind
         auto* panel = new wxPanel(parent, wxID_ANY);
         panel->SetBackgroundColour(*wxWHITE);
         auto peer = std::make_unique<CWxDialogPeer>(*dialog, panel, false);
+        panel->Bind(wxEVT_CHAR_HOOK, &CWxDialogPeer::mOnFormCharHook, peer.get());
         panel->SetSize(NWx::ToWxRect(window.mWindowRect()));
         panel->Show(window.mIsVisible());
         peer->mReportGeometry();

@@ -79,6 +79,11 @@ public:
     // mShowFocus as soon as the toolkit is done showing the dialog (while the
     // dialog still exists).
     void mShowFocusLater();
+    // A key in a form inside a main window, before the main window sees it:
+    // typed into one of the form's edit boxes it is the form's (Enter acts
+    // on the form, other keys but Escape and the function keys reach the
+    // edit alone); any other goes on to the main window.
+    void mOnFormCharHook(wxKeyEvent& event);
 
 protected:
     bool mOnKey(int key, unsigned modifiers) override;

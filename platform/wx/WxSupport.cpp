@@ -5,6 +5,7 @@
 #include "platform/ui/WindowBase.h"
 #include "platform/wx/WxPeer.h"
 
+#include <dlfcn.h>
 #include <map>
 #include <wx/weakref.h>
 
@@ -174,6 +175,29 @@ wxWindow* NWx::NativeOf(const CWindowBase* window)
     return peer != nullptr ? peer->mWindow() : nullptr;
 }
 
+namespace {
+
+// Puts the top-level window above the others without making it the active
+// one, so that the keys stay where the user clicked (the chat bar's edit
+// under the bidding box); the desktop library's own calls, looked up where
+// it is loaded, else the toolkit's raise, which also activates.
+void RaiseWithoutActivating(wxWindow* window)
+{
+    using TGetWindow = void* (*)(void*);
+    using TRaise = void (*)(void*);
+    static const auto getWindow = reinterpret_cast<TGetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto raise = reinterpret_cast<TRaise>(dlsym(RTLD_DEFAULT, "gdk_window_raise"));
+    void* native = getWindow != nullptr && raise != nullptr && window->GetHandle() != nullptr
+                       ? getWindow(window->GetHandle())
+                       : nullptr;
+    if (native != nullptr)
+        raise(native);
+    else
+        window->Raise();
+}
+
+} // namespace
+
 void NWx::RaiseOwnedWindows(wxWindow* owner)
 {
     if (owner == nullptr)
@@ -181,7 +205,7 @@ void NWx::RaiseOwnedWindows(wxWindow* owner)
     for (wxWindow* child : owner->GetChildren()) {
         if (!child->IsTopLevel() || !child->IsShown() || child->IsBeingDeleted())
             continue;
-        child->Raise();
+        RaiseWithoutActivating(child);
         RaiseOwnedWindows(child);
     }
 }

@@ -4,8 +4,9 @@
 //
 // File > Play Online...: the connect dialog (online_connect.png) hosts the
 // table "Friday club" as Hal on a free port of this computer; the lobby
-// (online_lobby.png); Hal sits South, is ready and starts the game; a chat
-// line sent under the dealt table (online_table.png). The chat bar must be
+// (online_lobby.png); Hal sits South, is ready and starts the game; a click
+// into the chat bar's edit keeps the keys there, and a chat line is sent
+// under the dealt table (online_table.png). The chat bar must be
 // 592 x 85 and clear of South's hand. The pictures are the table window's
 // own (with a window manager the screen under the main window can lag
 // behind, and windows of their own, like the bidding box, show black in
@@ -20,10 +21,18 @@
 #include "platform/ui/Ids.h"
 #include "tests/wx/DravAtTable.h"
 
+#include "platform/wx/WxSupport.h"
+
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <optional>
+
 namespace {
 
 constexpr const char* kSmoke = "wx online smoke";
 constexpr int kSettleMs = 700;
+constexpr const char* kChatLine = "Good luck, partner! Spades 2";
 
 void Fail(const std::string& what)
 {
@@ -139,12 +148,33 @@ private:
         OpenWindow<CDealNumberDlg>(mFrame())->mUserClick(IDOK);
     }
 
+    // A click into the chat bar's edit keeps the keys there (the bidding
+    // box, raised with the main window, does not take them); a line typed
+    // there and sent.
     void mChat()
     {
         CChatBar& bar = *mFrame().m_pChatBar;
-        bar.mUserType(CChatBar::IDC_TEXT, "Good luck, partner!");
-        bar.mUserClick(CChatBar::IDC_SEND);
-        CWx::mRunLater(kSettleMs, [this] { mAtTable(); });
+        const std::optional<TRect> edit = bar.mControlRect(CChatBar::IDC_TEXT);
+        wxWindow* native = NWx::NativeOf(&bar);
+        if (!edit || native == nullptr) {
+            mGiveUp("the chat bar has no edit on the screen");
+            return;
+        }
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(native->ClientToScreen(wxPoint((edit->left + edit->right) / 2, (edit->top + edit->bottom) / 2)));
+        mouse.MouseClick();
+        CWx::mRunLater(kSettleMs, [this] {
+            wxWindow* focus = wxWindow::FindFocus();
+            if (dynamic_cast<wxTextCtrl*>(focus) == nullptr || wxGetTopLevelParent(focus) != NWx::NativeOf(&mFrame()))
+                Fail("a click into the chat bar's edit left the keys elsewhere");
+            CChatBar& bar = *mFrame().m_pChatBar;
+            bar.mUserType(CChatBar::IDC_TEXT, kChatLine);
+            bar.mUserClick(CChatBar::IDC_SEND);
+            const int lines = bar.mItemCount(CChatBar::IDC_LINES);
+            if (lines == 0 || bar.mItemText(CChatBar::IDC_LINES, lines - 1) != std::string("Hal: ") + kChatLine)
+                Fail("the chat line was not sent");
+            CWx::mRunLater(kSettleMs, [this] { mAtTable(); });
+        });
     }
 
     void mAtTable()

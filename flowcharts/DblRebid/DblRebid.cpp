@@ -209,7 +209,8 @@ bool CDblRebidSnapshot::mInterpretAfterInvitationalSuit(CEngineCallInfo& result,
                 meaning.mStopperMin(s, 2);
         if (partners <= SPADES)
             meaning.mLengthMax(partners, IsMinor(partners) ? 4 : 3);
-        result.m_gameForcing = call < FOUR_HEARTS;
+        // 3NT is game: partner may pass it.
+        result.m_gameForcing = call < THREE_NOTRUMP;
     } else if (IsSuitBid(call)) {
         mCueBidOrNewSuit(result, meaning.mTpMin(14), call, 4);
         return true;
@@ -264,7 +265,7 @@ bool CDblRebidSnapshot::mInterpretAfterCueBid(CEngineCallInfo& result, const TCa
         for (TSuit s = CLUBS; s <= SPADES; ++s)
             if (m_opponentBidSuits[s] && call < THREE_NOTRUMP)
                 meaning.mStopperMin(s, 2);
-        result.m_gameForcing = call < FOUR_HEARTS;
+        result.m_gameForcing = call < THREE_NOTRUMP;
     } else if (IsSuitBid(call)) {
         mCueBidOrNewSuit(result, meaning, call, 4);
         return true;
@@ -467,17 +468,20 @@ void CDblRebidSnapshot::mInterpretAfterNothing(CEngineCallInfo& result, const TC
             meaning.mShows(s).mLengthMin(s, 4);
         const int a = mWeakTwoAllowance();
         const int level = LevelOf(call);
+        // The points by the level over a pass, fewer by the allowance.
+        const auto byLevel = [level](CMeaningBuilder& raise, int allowance) {
+            if (level == 2)
+                raise.mTp(16 - allowance, 18 - allowance);
+            else if (level == 3)
+                raise.mTp(19 - allowance, 21 - allowance);
+            else if (level == 4)
+                raise.mTpMin(22 - allowance);
+        };
         if (!rightBid && s <= SPADES && call != REDOUBLE) {
             // Two points a trump past the fourth.
             for (int length = 4; length <= 7; ++length) {
-                const int b = a + (length > 4 ? 2 * length - 8 : 0);
                 CMeaningBuilder raise = CMeaningBuilder(meaning).mLengthMin(s, length);
-                if (level == 2)
-                    raise.mTp(16 - b, 18 - b);
-                else if (level == 3)
-                    raise.mTp(19 - b, 21 - b);
-                else if (level == 4)
-                    raise.mTpMin(22 - b);
+                byLevel(raise, a + (length > 4 ? 2 * length - 8 : 0));
                 if (length == 4)
                     result.mSetMeaning(raise);
                 else
@@ -485,12 +489,7 @@ void CDblRebidSnapshot::mInterpretAfterNothing(CEngineCallInfo& result, const TC
             }
             return;
         } else if (!rightBid) {
-            if (level == 2)
-                meaning.mTp(16 - a, 18 - a);
-            else if (level == 3)
-                meaning.mTp(19 - a, 21 - a);
-            else if (level == 4)
-                meaning.mTpMin(22 - a);
+            byLevel(meaning, a);
         } else {
             if (level == 2)
                 meaning.mTpMax(17);

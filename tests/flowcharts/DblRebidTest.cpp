@@ -142,6 +142,10 @@ const test::TReadingCase kReadings[] = {
     {"CueBidAfterTheInvitationalNotrump", {}, "1H X:24 P 2NT:161 P", "3H", 9, 6, false, true, {}},
     {"NotrumpAfterTheInvitationalSuit", {}, "1H X:24 P 2S:161 P", "2NT", 8, 0, false, true,
         {"TP 14-37 Hstop 2-3 S 0-3 shown NT"}},
+    // 3NT is game: no longer forcing.
+    {"ThreeNotrumpAfterTheInvitationalSuit", {}, "1H X:24 P 2S:161 P", "3NT", 8, 0, false, false,
+        {"TP 14-37 Hstop 2-3 S 0-3 shown NT"}},
+    {"ThreeNotrumpAfterTheCueBid", {}, "1H X:24 P 2H:9 P", "3NT", 8, 0, false, false, {"shown NT"}},
     {"PassOfTheInvitationalSuit", {}, "1H X:24 P 2S:161 P", "P", 0, 0, false, false, {"TP 0-13"}},
     {"DoubleOfTheirRescue", {}, "1H X:24 P P:163 2C", "X", 25, 8, false, false, {"C 4-13"}},
     {"JumpAfterThePenaltyPass", {}, "1H X:24 P P:163 2C", "3S", 2, 0, false, false, {"TP 18-37 S 5-13 shown S"}},

@@ -504,4 +504,32 @@ TEST_F(SavedDealsTest, BiddingFootnoteDrawsTheAuctionUnderItsOwnSeatLabelsFromTh
     }
 }
 
+TEST_F(SavedDealsTest, ThePbnFixtureListsEveryBoardEachPickIsOnTheTableAndItIsPlayedAfresh)
+{
+    const auto path = std::filesystem::path(KELVARY_SOURCE_DIR) / "tests" / "deals" / "data" / "club-night.pbn";
+    const int boards = CPPLDeal::mCountPBNBoards(path);
+    ASSERT_GE(boards, 2);
+    CPPLDeal last;
+    ASSERT_EQ(last.mReadPBN(path, boards - 1), CPPLDeal::kDone);
+    m_ui.mScriptDialog(CStartBiddingDlg::IDD, [](CDialogBase& start) { start.mUserClick(CStartBiddingDlg::IDC_BID); });
+    mOpen(path, [&](List& list) {
+        EXPECT_TRUE(list.mIsPbn());
+        ASSERT_EQ(list.mItemCount(List::IDC_LIST), boards);
+        for (int i = 0; i < boards; ++i) {
+            list.mUserClickItem(List::IDC_LIST, i);
+            CPPLDeal board;
+            ASSERT_EQ(board.mReadPBN(path, i), CPPLDeal::kDone);
+            EXPECT_TRUE(mTable().m_originalDeal == board.m_Deal) << "board " << i + 1;
+            EXPECT_EQ(mTable().m_callCount, board.m_NumCalls) << "board " << i + 1;
+        }
+        list.mUserClick(IDOK);
+    });
+    // Never the question: played afresh, the commentary kept.
+    EXPECT_FALSE(mShown("Do you wish to bid and play the hands as entered?"));
+    EXPECT_EQ(mGui().m_dealFileMode, CGuiSettings::kSavedDealReplayed);
+    EXPECT_EQ(mDoc().m_dealRecord.m_Commentary, last.m_Commentary);
+    EXPECT_EQ(mDoc().m_dealRecord.m_NumCalls, 0);
+    EXPECT_TRUE(mTable().m_originalDeal == last.m_Deal);
+}
+
 } // namespace

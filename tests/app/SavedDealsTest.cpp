@@ -532,4 +532,25 @@ TEST_F(SavedDealsTest, ThePbnFixtureListsEveryBoardEachPickIsOnTheTableAndItIsPl
     EXPECT_TRUE(mTable().m_originalDeal == last.m_Deal);
 }
 
+TEST_F(SavedDealsTest, NextDealDuringADealFromAFileOpensTheListOnTheSameFile)
+{
+    const auto path = mFile("two.ppl", {mRecorded(kFirstDeal, "", "One"), mRecorded(kSecondDeal, "", "Two")});
+    m_ui.mScriptDialog(CStartBiddingDlg::IDD, [](CDialogBase& start) { start.mUserClick(CStartBiddingDlg::IDC_BID); });
+    mOpen(path, [](List& list) { list.mUserClick(IDOK); });
+    EXPECT_TRUE(mShown("There is no auction saved!"));
+    ASSERT_EQ(mGui().m_dealFileMode, CGuiSettings::kSavedDealReplayed);
+    m_ui.mAnswerMessageBox(IDYES);
+    m_ui.mScriptDialog(List::IDD, [this](CDialogBase& dialog) {
+        EXPECT_EQ(mGui().m_dealFileMode, 4);
+        EXPECT_EQ(dialog.mItemCount(List::IDC_LIST), 2);
+        dialog.mUserClick(IDCANCEL);
+    });
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::NextDeal));
+    m_ui.mLoop().mPump();
+    int lists = 0;
+    for (const auto& run : m_ui.mModalRuns())
+        lists += run.m_templateId == List::IDD ? 1 : 0;
+    EXPECT_EQ(lists, 2);
+}
+
 } // namespace

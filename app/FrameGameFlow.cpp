@@ -99,6 +99,7 @@ void CMainFrame::OnEndGame()
     mEndOnlineSession();
     if (game.mIsMatchGame())
         doc.mRestoreSettings();
+    doc.m_pMatch.reset();
     if (game.mIsConventionPractice()) {
         doc.m_pPracticeStrings.reset();
         gui.m_announceConvention = false;

@@ -371,7 +371,11 @@ void CMainFrame::OnScoreThisDeal()
     doc.mRunCommand(true);
     if (doc.m_lastStatus != TS_NO_ERROR)
         return;
-    if (game.mIsMatchGame() || game.mIsTournamentGame()) {
+    if (game.mIsMatchGame()) {
+        mRecordMatchBoard();
+        return;
+    }
+    if (game.mIsTournamentGame()) {
         mOtherGameDealStandIn();
         return;
     }

@@ -289,6 +289,8 @@ void CMainFrame::OnAdvanceToNextDeal()
                               game.m_dealSourceType != CGameSettings::kListedDeals;
         if (ordinary)
             mAdvanceOrdinaryGame();
+        else if (game.mIsMatchGame())
+            mShowMatchBoard();
         else if (mPlaysGeneratedDeals())
             mAdvanceGeneratedDeal();
         else
@@ -346,7 +348,7 @@ void CMainFrame::mLeaveDealForNext()
 
 void CMainFrame::mOtherGameDealStandIn()
 {
-    // STAND-IN for dealing saved deals, matches, tournaments
+    // STAND-IN for dealing saved deals, tournaments
     // and online play until their dialogs, files and sessions are built:
     // back to the opening screen.
     mPostCommand(NCmd::EndGame);

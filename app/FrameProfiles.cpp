@@ -32,8 +32,15 @@ void WriteLevels(const CGameSettings& game, int partnership, const std::string& 
 void CMainFrame::mRegisterProfileCommands()
 {
     auto update = [this](CCmdUI& ui) { OnUpdatePairProfile(ui); };
-    mCommand(NCmd::ConventionCard, [this] { mRunConventionCard(NORTH_SOUTH); }, update);
-    mCommand(NCmd::EastWestPairProfile, [this] { mRunConventionCard(EAST_WEST); }, update);
+    // Between the runs of a match the table takes the profile at once.
+    mCommand(NCmd::ConventionCard, [this] {
+        mRunConventionCard(NORTH_SOUTH);
+        mInstallMatchProfile(NORTH_SOUTH);
+    }, update);
+    mCommand(NCmd::EastWestPairProfile, [this] {
+        mRunConventionCard(EAST_WEST);
+        mInstallMatchProfile(EAST_WEST);
+    }, update);
 }
 
 void CMainFrame::OnUpdatePairProfile(CCmdUI& ui)

@@ -260,9 +260,36 @@ private:
     // user cancelled.
     bool mDealEnteredHands(bool fourDealGame);
     // STAND-IN for the next deal of the games whose deal dialogs, files and
-    // sessions are not built (saved deals, matches, tournaments, online
+    // sessions are not built (saved deals, tournaments, online
     // play): back to the opening screen.
     void mOtherGameDealStandIn();
+    // 32813 "Vizozu Match": a new match (Match Options) or a saved one
+    // (its file, then the next player's name) on a table where only South
+    // is a person; its first board follows.
+    void OnVizozuMatch();
+    // The table of a match from the game settings (saved first, put back by
+    // the end of the game); false when it cannot be built.
+    bool mSetUpMatchTable();
+    // The match's first deal number into the command, by the game settings'
+    // numbering style.
+    void mPutMatchStartInCommand();
+    // Header lines 0, 1 and 3: the title, the current player, the scoring.
+    void mSetMatchHeader();
+    // 32783 in a match: the board's header line; the deal is on the table.
+    void mShowMatchBoard();
+    // 32784 in a match: the scored board recorded, then the sheet and what
+    // follows it.
+    void mRecordMatchBoard();
+    // After a board: the score sheet, then the next board or, once the
+    // player has played them all, the Vizozu Match dialog.
+    void mContinueMatchAfterBoard();
+    // The computer replays every board at once, thinking at no level, while
+    // the interface is busy; a refused command or 400 runs without a board
+    // recorded stop it ("The computer's replay stopped.").
+    void mMatchBatchReplay();
+    // After the convention card in a match between runs: the partnership's
+    // profile goes to the table at once.
+    void mInstallMatchProfile(int partnership);
     // A new deal's settings, and the table past the last deal and ready for
     // the next: the deals of a set follow.
     void mLeaveDealForNext();

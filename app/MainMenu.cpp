@@ -37,6 +37,7 @@ std::vector<TMenuItem> CMainMenu::mMenu()
                                     Item("&Convention Practice...", StartConventionPractice),
                                     Item("Deal &Generator...", GeneratedDeals),
                                     Item("Open Deal &File...", OpenPplOrPbn),
+                                    Item("Vizozu &Match...", VizozuMatch),
                                     Item("Pla&y Online...", PlayOnline), Separator(),
                                     Item("P&rint...", FilePrint), Item("Print D&irect", FilePrintDirect),
                                     Item("Print Pr&eview", FilePrintPreview), Item("Print Setup...", PrintSetup),

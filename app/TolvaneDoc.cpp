@@ -492,3 +492,15 @@ void CTolvane15Doc::mRelayoutView()
     if (g_pView != nullptr)
         g_pView->mRelayout();
 }
+
+bool CTolvane15Doc::mIsMatchSouthComputer() const
+{
+    return m_pMatch && m_pMatch->m_boards > 1 && m_pTableSupervisor &&
+           !m_pTableSupervisor->m_humanPermanently[SOUTH];
+}
+
+void CTolvane15Doc::mTakeMatchDealText()
+{
+    if (m_pMatch)
+        m_pMatch->mSetCommentary(m_dealRecord.m_Commentary);
+}

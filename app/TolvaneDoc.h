@@ -16,6 +16,7 @@
 // lock while the table works on it. A refused command's status is always
 // shown on the interface thread.
 
+#include "deals/Match.h"
 #include "deals/OnlineSession.h"
 #include "deals/PPLDeal.h"
 #include "display/DealHost.h"
@@ -82,7 +83,9 @@ public:
 
     // Queries of the table (none changes anything).
     bool mIsDuplicateReplay() const override;
-    bool mIsMatchSouthComputer() const override { return false; } // no match is built
+    // A match past its first board (of more than one), a table, and South
+    // not among the table's permanently human seats.
+    bool mIsMatchSouthComputer() const override;
     bool mAllSeatsComputer() const;
     // Suit 5 before the first card of the deal and without a table.
     TCard mLastPlayedCard() const;
@@ -112,7 +115,7 @@ public:
     bool mIsPplGame() const override { return m_pGameSettings->mIsPplGame(); }
     bool mIsMatchGame() const override { return m_pGameSettings->mIsMatchGame(); }
     bool mIsConventionPractice() const override { return m_pGameSettings->mIsConventionPractice(); }
-    bool mHasMatch() const override { return false; }
+    bool mHasMatch() const override { return m_pMatch != nullptr; }
     bool mIsOnlineConnected() const override { return m_pOnlineSession && m_pOnlineSession->m_connected; }
 
     // "Play for South": the user takes over the declaring side for the
@@ -123,7 +126,8 @@ public:
 
     // CDisplayActions (and CDealHost)
     void mGiveBackSeats() override;
-    void mTakeMatchDealText() override {}
+    // The deal record's commentary becomes the match's deal text.
+    void mTakeMatchDealText() override;
     void mCloseDealPopups() override;
     void mSetDefaultSuitOrder() override;
     void mRelayoutView() override;
@@ -146,6 +150,9 @@ public:
     // The online table this computer hosts or has joined, none offline;
     // the main frame creates it and ends it.
     std::unique_ptr<COnlineSession> m_pOnlineSession;
+    // The match being played, from its start (or load) to the end of the
+    // game.
+    std::unique_ptr<CMatch> m_pMatch;
     // Commands run while the phase was END_OF_DEAL.
     int m_endedDeals = 0;
     std::unique_ptr<CGameSettings> m_pGameSettings;

@@ -114,6 +114,7 @@ TEST_F(FrameTest, TheBarsAreThoseOfTheMainWindow)
                            || id == NCmd::LearnConventions || id == NCmd::PlayVizozu
                            || id == NCmd::StartConventionPractice || id == NCmd::PlayOnline || id == NCmd::GeneratedDeals
                            || id == NCmd::OpenPplOrPbn
+                           || id == NCmd::VizozuMatch
                            || id == NCmd::AnnounceHints
                            || id == NCmd::AnnounceBids || id == NCmd::ResetToDefaults || id == NCmd::LoadOptions
                            || id == NCmd::SaveOptions || id == NCmd::AutosaveOptions

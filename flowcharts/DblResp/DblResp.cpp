@@ -285,10 +285,12 @@ bool CDblRespSnapshot::mInterpretAfterBid(CEngineCallInfo& result, const TCall& 
     CMeaningBuilder meaning;
     auto notrump = [&](int hcpMin, int hcpMax) {
         result.m_meaningCode = MC_NOTRUMP;
+        // Their suit held; a four-card major or five-card minor may be
+        // too weak or too short to jump in.
         meaning.mShows(NOTRUMP).mHcp(hcpMin, hcpMax).mStopperMin(m_openingStrain, 2);
         for (TSuit s = CLUBS; s <= SPADES; ++s)
             if (m_unbidSuits[s])
-                meaning.mLengthMax(s, IsMajor(s) ? 3 : 4);
+                meaning.mLengthMax(s, IsMajor(s) ? 4 : 5);
     };
     if (call == PASS) {
     } else if (call == DOUBLE) {
@@ -518,8 +520,10 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
                     else
                         meaning.mLengthMin(s, partnerLow < 4 ? 5 : 8 - partnerLow);
                 }
+                // Over their bid the tree jumps from 10 in HCP and shape,
+                // which a shapely hand reaches on two points fewer.
                 if (jump) {
-                    meaning.mTpMin(10);
+                    meaning.mTpMin(IsBid(m_callBack1) ? 8 : 10);
                 } else if (passOnRight) {
                     // The weak hand's best suit, three cards when nothing
                     // longer is unbid; with 10-12 points and no major the

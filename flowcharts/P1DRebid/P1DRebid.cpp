@@ -201,9 +201,17 @@ bool CP1DRebidSnapshot::mAfterTwoClubs(CEngineCallInfo& result, CMeaningBuilder&
     if (call == TWO_NOTRUMP) {
         meaning.mShows(NOTRUMP).mLength(CLUBS, 0, 3);
         // Over a call on the right 2NT shows a stopper in its suit, whatever
-        // the strength.
-        if (m_callBack1 == PASS)
-            mNotrumpRange(meaning);
+        // the strength. Over a pass the balanced hand in the notrump range,
+        // or the opening with a singleton and no three clubs, or a balanced
+        // one the notrump opening left to 1D: any of the opening's HCP.
+        if (m_callBack1 == PASS) {
+            CMeaningBuilder balanced = meaning;
+            mNotrumpRange(balanced);
+            result.mSetMeaning(balanced);
+            const int low = precision::System(*this).mGet1NTRangeLow();
+            result.mAddMeaning(meaning.mHcp(precision::OpeningHcpMin(true), precision::OneDiamondHcpMax(low)));
+            return true;
+        }
     } else if (call == TWO_DIAMONDS) {
         meaning.mShows(DIAMONDS).mLengthMin(DIAMONDS, 5).mLength(CLUBS, 0, 3);
     } else if (call == THREE_CLUBS) {

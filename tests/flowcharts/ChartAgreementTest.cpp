@@ -500,6 +500,8 @@ const TAgreementCase kDblRespCases[] = {
     {"CueBidOnShape", kSayc, "P P 1S X 2S", "2.J97642.KJ642.8", "3S", "DblResp"},
     {"GameOnShape", kSayc, "1C X 3C", "T63.T9762.AJ5.QJ", "4H", "DblResp"},
     {"ClubsAfterTheirStrongClub", kPrecision, "1C P 1D P 1NT P P X P", "2.765.Q96.Q76543", "2C", "DblResp", false, false, 0, kPrecision},
+    {"NotrumpOverTheirBidBesideFourHearts", kSayc, "P P 1S X 2S", "AKT3.7542.2.K873", "2NT", "DblResp"},
+    {"JumpOverTheirRaiseOnShape", kSayc, "2D X 3D", "954.KQ543.T73.K4", "4H", "DblResp"},
 };
 // clang-format on
 
@@ -521,6 +523,9 @@ const TAgreementCase kP1DRebidCases[] = {
     {"NotrumpOverTheirBidAfterTwoClubs", kPrecision, "1D P 2C 2S", "KQT3.K854.875.K4", "2NT", "P1DRebid", false, false, 0, kPrecision},
     {"ClubsBesideFourDiamonds", kPrecision, "P P 1D 1S 2H P", "T98.A.K972.AK943", "3C", "P1DRebid", false, false, 0, kPrecision},
     {"LongDiamondsAboveSeventeenPoints", kPrecision, "P P 1D P P 1S", "4.AQ.KQJ9732.KT8", "5D", "P1DRebid", false, false, 0, kPrecision},
+    // 2NT after 2C: the opening with a singleton and no three clubs, any
+    // of the opening's HCP.
+    {"TwoNotrumpAfterTwoClubsWithASingleton", kPrecision, "1D P 2C P", "AK65.KJ54.J532.Q", "2NT", "P1DRebid", false, false, 0, kPrecision},
 };
 // clang-format on
 

@@ -105,7 +105,7 @@ const TReadingCase kReadings[] = {
     // A bid on the right.
     {"ResponsiveDouble", "1H X:24 2H", kResponsive, "X", {67, 72, true, false, {"TP 10-37 C 4-13 D 4-13 S 0-3"}}},
     {"PenaltyDoubleWithoutResponsive", "1H X:24 2H", kNoResponsive, "X", {25, 8, false, false, {"HCP 7-37 H 3-13"}}},
-    {"TwoNotrumpOverTheirBid", "1C X:24 1H", {}, "2NT", {8, 0, false, false, {"HCP 9-13 Cstop 2-3 D 0-4 S 0-3 shown NT"}}},
+    {"TwoNotrumpOverTheirBid", "1C X:24 1H", {}, "2NT", {8, 0, false, false, {"HCP 9-13 Cstop 2-3 D 0-5 S 0-4 shown NT"}}},
     {"CheapestCueBidOverTheirBid", "1C X:24 1H", {}, "2C", {9, 0, true, false, {"TP 8-37"}}},
     {"CheapestSuitAtFourHeartsIsInvitational", "1C X:24 3S", {}, "4H", {0, 0, false, false, {"TP 8-13 H 4-13 shown H"}}},
     // The general rules.

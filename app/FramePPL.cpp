@@ -240,6 +240,11 @@ void CMainFrame::mShowPplEnterWindow()
             m_pPplEnterWnd.reset();
             return;
         }
+        // At the right of the table under the information panel, clear of
+        // the bidding box and the hands.
+        const TRect frame = mWindowRect();
+        const TRect enter = m_pPplEnterWnd->mWindowRect();
+        m_pPplEnterWnd->mSetPosition(frame.right - enter.mWidth() - 16, frame.top + frame.mHeight() / 4);
     }
     gui.m_pplFrameWindow = m_pPplEnterWnd.get();
     m_pPplEnterWnd->mShowWindow(true);

@@ -437,6 +437,13 @@ TEST_F(SavedDealsTest, EnterBiddingShowsPplEnterWhichLeadsBackAndTheEndOfTheGame
     EXPECT_TRUE(mGui().m_pplFrameWindow->mIsVisible());
     ASSERT_TRUE(mFrame().m_pAuctionDlg);
     EXPECT_EQ(mDoc().m_dealRecord.m_Contract, mTable().m_contractBid);
+    // The window stands clear of the bidding box.
+    const TRect enterRect = mGui().m_pplFrameWindow->mWindowRect();
+    const TRect boxRect = mFrame().m_pAuctionDlg->mWindowRect();
+    EXPECT_FALSE(enterRect.mIsEmpty());
+    EXPECT_TRUE(enterRect.mIntersect(boxRect).mIsEmpty()) << "PPL Enter over the bidding box " << enterRect.left << ","
+                                                          << enterRect.top << " " << boxRect.left << "," << boxRect.top
+                                                          << "," << boxRect.right << "," << boxRect.bottom;
 
     // Stop entering: back to PPL Main, which closes the window.
     int mainRuns = 0;

@@ -6,7 +6,10 @@
 // table first), and the Deals List opens on the file with the table behind
 // it: the down arrow in the list puts the second deal on the table
 // (deals_list.png), and OK keeps it. PPL Main then opens over the table
-// with a description typed in (ppl_main.png) and is cancelled. Exits with 1 when a
+// with a description typed in (ppl_main.png); Enter Bidding puts the PPL
+// Enter window beside the table with the bidding box (ppl_enter.png and
+// the table as ppl_enter_table.png), and
+// its button leads back to PPL Main, which is cancelled. Exits with 1 when a
 // step did not come or a picture was not saved.
 
 #include "app/CommandIds.h"
@@ -152,11 +155,47 @@ private:
             CWx::mRunLater(kSettleMs, [this] {
                 CPPLMainDlg& settled = *OpenWindow<CPPLMainDlg>(mFrame());
                 mShoot(settled, "ppl_main.png");
-                settled.mUserClick(IDCANCEL);
-                CWx::mRunLater(kSettleMs, [this] { mStop(); });
+                mEnterBidding();
+                settled.mUserClick(CPPLMainDlg::IDC_ENTER_BIDDING);
             });
         });
         mFrame().mPostCommand(NCmd::PplMain);
+    }
+
+    // Enter Bidding, Start Bidding's "Bid for the Contract": the PPL Enter
+    // window beside the table and the bidding box (ppl_enter.png,
+    // ppl_enter_table.png); its
+    // button leads back to PPL Main, which is cancelled.
+    void mEnterBidding()
+    {
+        smoke::WhenReady([this] { return OpenWindow<CStartBiddingDlg>(mFrame()) != nullptr; }, [this](bool shown) {
+            if (!shown) {
+                Fail("Enter Bidding opened no Start Bidding");
+                mStop();
+                return;
+            }
+            smoke::WhenReady([this] { return OpenWindow<CPPLEnterDlg>(mFrame()) != nullptr; }, [this](bool entering) {
+                if (!entering) {
+                    Fail("no PPL Enter window");
+                    mStop();
+                    return;
+                }
+                CWx::mRunLater(kSettleMs, [this] {
+                    mShoot(mFrame(), "ppl_enter_table.png");
+                    mShoot(*OpenWindow<CPPLEnterDlg>(mFrame()), "ppl_enter.png");
+                    smoke::WhenReady([this] { return OpenWindow<CPPLMainDlg>(mFrame()) != nullptr; },
+                                     [this](bool back) {
+                                         if (!back)
+                                             Fail("PPL Enter did not lead back to PPL Main");
+                                         else
+                                             OpenWindow<CPPLMainDlg>(mFrame())->mUserClick(IDCANCEL);
+                                         CWx::mRunLater(kSettleMs, [this] { mStop(); });
+                                     });
+                    OpenWindow<CPPLEnterDlg>(mFrame())->mUserClick(IDCANCEL);
+                });
+            });
+            OpenWindow<CStartBiddingDlg>(mFrame())->mUserClick(CStartBiddingDlg::IDC_BID);
+        });
     }
 
     CTolvane15App& m_app;

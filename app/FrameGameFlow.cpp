@@ -100,6 +100,10 @@ void CMainFrame::OnEndGame()
     if (game.mIsMatchGame())
         doc.mRestoreSettings();
     doc.m_pMatch.reset();
+    if (game.mIsTournamentGame()) {
+        doc.m_pTournamentResults.reset();
+        doc.m_tournamentGuesses = TTournamentGuesses{};
+    }
     if (game.mIsConventionPractice()) {
         doc.m_pPracticeStrings.reset();
         gui.m_announceConvention = false;

@@ -376,7 +376,7 @@ void CMainFrame::OnScoreThisDeal()
         return;
     }
     if (game.mIsTournamentGame()) {
-        mOtherGameDealStandIn();
+        mScoreTournamentBoard();
         return;
     }
     const CTableSupervisor& table = *doc.m_pTableSupervisor;

@@ -293,6 +293,8 @@ void CMainFrame::OnAdvanceToNextDeal()
             mShowMatchBoard();
         else if (mPlaysGeneratedDeals())
             mAdvanceGeneratedDeal();
+        else if (doc.m_pTableSupervisor && game.mIsTournamentGame())
+            mAdvanceTournamentBoard();
         else
             mOtherGameDealStandIn();
         return;
@@ -348,7 +350,7 @@ void CMainFrame::mLeaveDealForNext()
 
 void CMainFrame::mOtherGameDealStandIn()
 {
-    // STAND-IN for dealing saved deals, tournaments
+    // STAND-IN for dealing saved deals
     // and online play until their dialogs, files and sessions are built:
     // back to the opening screen.
     mPostCommand(NCmd::EndGame);

@@ -142,6 +142,8 @@ void CMainFrame::mRegisterCommands()
     mCommand(NCmd::PplMain, [this] { OnPplMain(); }, nullptr);
     mCommand(NCmd::SavePpl, [this] { OnNextDealFromFile(); }, nullptr);
     mCommand(NCmd::VizozuMatch, [this] { OnVizozuMatch(); }, [this](CCmdUI& ui) { OnUpdateGameStart(ui); });
+    mCommand(NCmd::VizozuTournaments, [this] { OnVizozuTournaments(); },
+             [this](CCmdUI& ui) { OnUpdateGameStart(ui); });
     mCommand(NCmd::ReplayDeal, [this] { OnReplayDeal(); }, nullptr);
     mCommand(NCmd::Autoplay, [this] { OnAutoplay(); }, [this](CCmdUI& ui) { OnUpdateAutoplay(ui); });
     mCommand(NCmd::DealComplete, [this] { OnDealComplete(); }, nullptr);

@@ -260,8 +260,8 @@ private:
     // user cancelled.
     bool mDealEnteredHands(bool fourDealGame);
     // STAND-IN for the next deal of the games whose deal dialogs, files and
-    // sessions are not built (saved deals, tournaments, online
-    // play): back to the opening screen.
+    // sessions are not built (saved deals, online play): back to the
+    // opening screen.
     void mOtherGameDealStandIn();
     // 32813 "Vizozu Match": a new match (Match Options) or a saved one
     // (its file, then the next player's name) on a table where only South
@@ -290,6 +290,14 @@ private:
     // After the convention card in a match between runs: the partnership's
     // profile goes to the table at once.
     void mInstallMatchProfile(int partnership);
+    // 32831 "Vizozu Tournaments...": a tournament and one of its sessions
+    // chosen, the session's results and progress read, and its next board.
+    void OnVizozuTournaments();
+    // The next board of the tournament session from its deal file.
+    void mAdvanceTournamentBoard();
+    // The board just played scored against the other tables and shown;
+    // OK goes on to the next board.
+    void mScoreTournamentBoard();
     // A new deal's settings, and the table past the last deal and ready for
     // the next: the deals of a set follow.
     void mLeaveDealForNext();

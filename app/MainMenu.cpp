@@ -38,6 +38,7 @@ std::vector<TMenuItem> CMainMenu::mMenu()
                                     Item("Deal &Generator...", GeneratedDeals),
                                     Item("Open Deal &File...", OpenPplOrPbn),
                                     Item("Vizozu &Match...", VizozuMatch),
+                                    Item("Vizozu &Tournaments...", VizozuTournaments),
                                     Item("Pla&y Online...", PlayOnline), Separator(),
                                     Item("P&rint...", FilePrint), Item("Print D&irect", FilePrintDirect),
                                     Item("Print Pr&eview", FilePrintPreview), Item("Print Setup...", PrintSetup),

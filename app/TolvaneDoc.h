@@ -16,6 +16,8 @@
 // lock while the table works on it. A refused command's status is always
 // shown on the interface thread.
 
+#include "analysis/TournamentResults.h"
+#include "app/TournamentBoardScoreDlg.h"
 #include "deals/Match.h"
 #include "deals/OnlineSession.h"
 #include "deals/PPLDeal.h"
@@ -168,6 +170,10 @@ public:
     TCall m_engineCallForUser = 133;
     CSounds m_sounds;
     std::array<std::string, 4> m_headerTexts;
+    // The results of the tournament session being played, none outside one.
+    std::unique_ptr<CTournamentResults> m_pTournamentResults;
+    // The contracts guessed for the other tables of the board shown.
+    TTournamentGuesses m_tournamentGuesses;
     int m_nextVerb = CV_NEXT_DEAL_NORMAL;
     int m_lastStatus = TS_NO_ERROR;
     CTableCommand m_command;

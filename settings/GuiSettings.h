@@ -193,6 +193,7 @@ public:
     int m_pplDealIndex = -1; // the saved-deal record shown, -1 none
     CWindowBase* m_pplFrameWindow = nullptr; // the saved-deal window while open; not owned
     std::string m_pplFilePath; // the deal file opened last
+    std::string m_tournamentDealFile; // the boards of the tournament session being played
     std::string m_secondText;
     bool m_analysisDisabled = false;
     int m_frameValue = 0x10000; // kept for the frame; starts at 0x10000

@@ -95,6 +95,8 @@ public:
     bool mBusyCursor() const { return m_busyCursor; }
     int mBusyCursorShows() const { return m_busyCursorShows; }
 
+    // The balloon tips shown, in order.
+    const std::vector<TBalloonRequest>& mBalloons() const { return m_balloons; }
     void mSetScreenSize(TSize size);
     void mSetWorkArea(const TRect& area) { m_workArea = area; }
 
@@ -126,6 +128,7 @@ public:
         m_busyCursorShows += busy && !m_busyCursor ? 1 : 0;
         m_busyCursor = busy;
     }
+    void mShowBalloon(const TBalloonRequest& request, CWindowBase*) override { m_balloons.push_back(request); }
     std::optional<CBitmap> mCaptureWindow(CWindowBase& window) override;
     TSize mScreenSize() const override { return m_screen; }
     TRect mWorkArea() const override { return m_workArea; }
@@ -154,6 +157,7 @@ private:
     std::map<int, std::deque<TDialogScript>> m_dialogScripts;
     std::map<std::string, std::deque<TSheetScript>> m_sheetScripts;
     std::vector<TModalRun> m_runs;
+    std::vector<TBalloonRequest> m_balloons;
     std::deque<TMessageBoxAnswer> m_answers;
     std::vector<TLoggedMessageBox> m_messageBoxes;
     std::deque<std::function<void()>> m_whileOpen;

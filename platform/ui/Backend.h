@@ -47,6 +47,16 @@ struct TFileDialogRequest {
     unsigned m_flags = NFileDialog::OverwritePrompt;
 };
 
+// A balloon tip: a small window with a title and lines of text pointing at
+// a place on the screen, closed by its close button or after a time.
+struct TBalloonRequest {
+    std::string m_title;
+    std::string m_text;
+    TPoint m_anchor;           // screen pixels
+    int m_timeoutMs = 10000;
+    bool m_closeButton = true;
+};
+
 // One entry of a file dialog's filter: its description and its patterns.
 struct TFileFilter {
     std::string m_description;
@@ -105,6 +115,8 @@ public:
     // The busy (wait) cursor over every window of the program, or the usual
     // one again.
     virtual void mSetBusyCursor(bool busy) = 0;
+    // Shows a balloon tip over the owner; it closes by itself.
+    virtual void mShowBalloon(const TBalloonRequest& request, CWindowBase* owner) = 0;
 
     // The window as it shows on the screen, frame and caption included.
     virtual std::optional<CBitmap> mCaptureWindow(CWindowBase& window) = 0;

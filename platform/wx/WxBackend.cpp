@@ -24,6 +24,7 @@
 #include <wx/printdlg.h>
 #include <wx/prntbase.h>
 #include <wx/richmsgdlg.h>
+#include <wx/richtooltip.h>
 #include <wx/textwrapper.h>
 #include <wx/utils.h>
 
@@ -569,6 +570,22 @@ void CWxBackend::mSetBusyCursor(bool busy)
         wxBeginBusyCursor();
     else if (wxIsBusy())
         wxEndBusyCursor();
+}
+
+void CWxBackend::mShowBalloon(const TBalloonRequest& request, CWindowBase* owner)
+{
+    wxWindow* native = NWx::OwnerOf(owner);
+    if (native == nullptr)
+        return;
+    // A rich tool tip points at a rectangle of its window: a one-pixel one
+    // at the anchor, which the request gives in screen pixels.
+    wxRichToolTip tip(NWx::ToWx(request.m_title), NWx::ToWx(request.m_text));
+    tip.SetIcon(wxICON_NONE);
+    tip.SetTimeout(request.m_timeoutMs);
+    tip.SetTipKind(wxTipKind_TopLeft);
+    const wxPoint inWindow = native->ScreenToClient(wxPoint(request.m_anchor.x, request.m_anchor.y));
+    const wxRect anchor(inWindow, wxSize(1, 1));
+    tip.ShowFor(native, &anchor);
 }
 
 std::optional<CBitmap> CWxBackend::mCaptureWindow(CWindowBase& window)

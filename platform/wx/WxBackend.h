@@ -42,6 +42,7 @@ public:
     bool mOpenWithDesktop(const std::string& path) override;
     bool mShowHelp(const THelpRequest& request, CWindowBase* owner) override;
     void mSetBusyCursor(bool busy) override;
+    void mShowBalloon(const TBalloonRequest& request, CWindowBase* owner) override;
     std::optional<CBitmap> mCaptureWindow(CWindowBase& window) override;
     TSize mScreenSize() const override;
     TRect mWorkArea() const override;

@@ -116,6 +116,7 @@ TEST_F(FrameTest, TheBarsAreThoseOfTheMainWindow)
                            || id == NCmd::OpenPplOrPbn
                            || id == NCmd::VizozuMatch
                            || id == NCmd::AnnounceHints
+                           || id == NCmd::VizozuTournaments
                            || id == NCmd::AnnounceBids || id == NCmd::ResetToDefaults || id == NCmd::LoadOptions
                            || id == NCmd::SaveOptions || id == NCmd::AutosaveOptions
                            || (id >= NCmd::ColorOfCardBacks && id <= NCmd::ColorOfHighlights)

@@ -146,6 +146,10 @@ void mDenyMajorFit(CAuctionSituation& situation, TCall call, CReading& reading, 
     const TStrain single = reading.mHull().mGetSingleShownStrain();
     if ((single == HEARTS || single == SPADES) && totals[single] >= 8)
         return;
+    // Partner's take-out double asked for the unbid suits: the answer names
+    // one of them and denies none of the others.
+    if (situation.mGetCallCodeBack2() == MC_TAKEOUT_DOUBLE)
+        return;
     // Opposite four cards the bidder holds at most three (seven together);
     // opposite five, at most three as well (eight would be a fit).
     // Game in the other major may be a six-card suit, preferred to the

@@ -502,6 +502,11 @@ const TAgreementCase kDblRespCases[] = {
     {"ClubsAfterTheirStrongClub", kPrecision, "1C P 1D P 1NT P P X P", "2.765.Q96.Q76543", "2C", "DblResp", false, false, 0, kPrecision},
     {"NotrumpOverTheirBidBesideFourHearts", kSayc, "P P 1S X 2S", "AKT3.7542.2.K873", "2NT", "DblResp"},
     {"JumpOverTheirRaiseOnShape", kSayc, "2D X 3D", "954.KQ543.T73.K4", "4H", "DblResp"},
+    // The answer names one of the suits partner's double asked for and
+    // denies none of the others.
+    {"HeartsBesideFourSpades", kSayc, "P 1C P 1D P 2C X P", "QJT6.QJ54.Q2.863", "2H", "DblResp"},
+    {"NotrumpWithFourOfTheirSpades", kSayc, "P P 1C P 1H X 1S", "Q743.T97.T86.AK2", "1NT", "DblResp"},
+    {"ClubsBesideFourSpades", kSayc, "P 1D P 1H X 1S", "8732.98.A74.J632", "2C", "DblResp"},
 };
 // clang-format on
 

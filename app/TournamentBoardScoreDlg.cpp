@@ -103,8 +103,8 @@ CDialogTemplate CTournamentBoardScoreDlg::mBuildTemplate(int rows)
     const int shown = std::max(rows, kRowLabels);
     const int boxTop = kRowTop + kRowStep * shown + 4;
     CDialogTemplate t(IDD, "ACBL Score", TSize{272, boxTop + 34});
-    t.mStatic(IDC_HEADING, kCumulativeTemplateText).m_rect = Box(8, 6, 120, 9);
-    t.mStatic(IDC_BOARD, "20").m_rect = Box(130, 6, 24, 9);
+    t.mStatic(IDC_HEADING, kCumulativeTemplateText).m_rect = Box(8, 6, 112, 9);
+    t.mStatic(IDC_BOARD, "20").m_rect = Box(122, 6, 24, 9);
     t.mStatic(IDC_NAME, "Name12345678901").m_rect = Box(8, 18, 70, 9);
     t.mStatic(IDC_RED_TEXT, "'s scores are displayed in red.").m_rect = Box(80, 18, 180, 9);
     t.mStatic(IDC_COLUMN_A, "A").m_rect = Box(22, 32, 24, 9);
@@ -311,7 +311,7 @@ std::vector<std::string> CTournamentBoardScoreDlg::mRowTexts(int row) const
                 const TCall contract = table->mGetContractBid();
                 cells[2] = Trimmed(CUt::mContractText(contract, table->mGetDeclarer(), table->mGetDoubling()));
                 if (contract > 0 && contract < 133 && table->mGetDeclarer() != NOBODY)
-                    cells[2] += Trimmed(CUt::mResultText(contract, table->mTricksWon(table->mGetDeclarer() % 2)));
+                    cells[2] += CUt::mResultText(contract, table->mTricksWon(table->mGetDeclarer() % 2));
             }
         } else if (mIsDlgButtonChecked(IDC_GUESS)) {
             const TTournamentGuesses& guesses = m_doc.m_tournamentGuesses;
@@ -322,7 +322,7 @@ std::vector<std::string> CTournamentBoardScoreDlg::mRowTexts(int row) const
                 const TGuessedContract& guess = found->second;
                 cells[2] = Trimmed(CUt::mContractText(guess.m_Bid, guess.m_Declarer, guess.m_Doubling));
                 if (guess.m_Bid > 0)
-                    cells[2] += Trimmed(CUt::mResultText(guess.m_Bid, guess.m_Tricks));
+                    cells[2] += CUt::mResultText(guess.m_Bid, guess.m_Tricks);
             }
         }
         cells[3] = std::to_string(board[row].m_Score);

@@ -581,6 +581,11 @@ void CWxBackend::mShowBalloon(const TBalloonRequest& request, CWindowBase* owner
     // at the anchor, which the request gives in screen pixels.
     wxRichToolTip tip(NWx::ToWx(request.m_title), NWx::ToWx(request.m_text));
     tip.SetIcon(wxICON_NONE);
+    // Dark text on a light ground, whatever the desktop's theme.
+    tip.SetBackgroundColour(wxColour(255, 255, 225), wxColour(255, 255, 225));
+    // The title in the normal weight: a bold one is cut off at the width
+    // the tip takes for it.
+    tip.SetTitleFont(*wxNORMAL_FONT);
     tip.SetTimeout(request.m_timeoutMs);
     tip.SetTipKind(wxTipKind_TopLeft);
     const wxPoint inWindow = native->ScreenToClient(wxPoint(request.m_anchor.x, request.m_anchor.y));

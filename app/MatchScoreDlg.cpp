@@ -48,7 +48,7 @@ CMatchScoreDlg::CMatchScoreDlg(const CMatch& match, int scoringMethod, bool newS
 
 CDialogTemplate CMatchScoreDlg::mMakeTemplate()
 {
-    CDialogTemplate t(IDD, "Vizozu Match - Score");
+    CDialogTemplate t(IDD, "Vizozu Match - Score", TSize{308, 258});
     t.mStatic(IDC_STATIC, "Board").m_rect = TRect{4, 18, 26, 27};
     for (int board = 0; board < kBoards; ++board) {
         const int y = 32 + board * 10;

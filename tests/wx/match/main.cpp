@@ -1,0 +1,149 @@
+// A match of DRAV on the desktop back-end, as a player starts one:
+//
+//   wx_match_smoke <pictures folder> <program folder>
+//
+// File > Vizozu Match...: Match Menu (match_menu.png), Start a New Match,
+// Match Options (match_options.png), OK: the first board at the table under
+// the match's header lines (match_table.png). Then the score sheet of a
+// match of two boards that two players have played (match_sheet.png), and
+// back to the opening screen. Exits with 1 when a step did not come or a
+// picture was not saved.
+
+#include "app/CommandIds.h"
+#include "app/MatchDlgs.h"
+#include "app/MatchScoreDlg.h"
+#include "deals/Match.h"
+#include "platform/ui/Ids.h"
+#include "tests/wx/DravAtTable.h"
+
+namespace {
+
+constexpr const char* kSmoke = "wx match smoke";
+constexpr int kSettleMs = 700;
+
+void Fail(const std::string& what)
+{
+    smoke::Fail(kSmoke, what);
+}
+
+using smoke::OpenWindow;
+
+// A player's boards: 4S by North, then 3NT by South, with these scores.
+CMatchPlayer Player(const std::string& name, int first, int second, int firstTricks)
+{
+    CMatchPlayer player;
+    player.m_name = name;
+    player.m_boardsPlayed = 2;
+    for (int board = 0; board < 2; ++board) {
+        CPPLDeal deal;
+        deal.m_Contract = board == 0 ? 16 * 4 + SPADES : 16 * 3 + 4;
+        deal.m_Declarer = board == 0 ? NORTH : SOUTH;
+        deal.m_TricksWon[NORTH_SOUTH] = board == 0 ? firstTricks : 9;
+        deal.m_TricksWon[EAST_WEST] = 13 - deal.m_TricksWon[NORTH_SOUTH];
+        deal.m_Trick = 13;
+        player.m_deals.push_back(deal);
+        player.m_scores.push_back(board == 0 ? first : second);
+    }
+    return player;
+}
+
+class CMatchSmoke {
+public:
+    CMatchSmoke(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
+        : m_app(app), m_backend(backend), m_folder(std::move(folder))
+    {
+    }
+
+    void mStart()
+    {
+        smoke::WhenReady([this] { return OpenWindow<CMatchMenuDlg>(mFrame()) != nullptr; }, [this](bool shown) {
+            if (!shown) {
+                Fail("no Match Menu");
+                mStop();
+                return;
+            }
+            CWx::mRunLater(kSettleMs, [this] { mNewMatch(); });
+        });
+        if (!mFrame().mUserCommand(NCmd::VizozuMatch))
+            Fail("File > Vizozu Match... is not enabled");
+    }
+
+private:
+    CMainFrame& mFrame() { return *m_app.mFrame(); }
+    void mStop() { m_backend.mQuit(smoke::g_failures == 0 ? 0 : 1); }
+    void mShoot(CWindowBase& window, const char* name) { smoke::Shoot(kSmoke, window, m_folder, name); }
+    void mGiveUp(const std::string& what)
+    {
+        Fail(what);
+        mFrame().mPostCommand(NCmd::EndGame);
+        CWx::mRunLater(kSettleMs, [this] { mStop(); });
+    }
+
+    void mNewMatch()
+    {
+        CMatchMenuDlg& menu = *OpenWindow<CMatchMenuDlg>(mFrame());
+        mShoot(menu, "match_menu.png");
+        smoke::WhenReady([this] { return OpenWindow<CMatchOptionsDlg>(mFrame()) != nullptr; }, [this](bool shown) {
+            if (!shown) {
+                mGiveUp("Start a New Match opened no Match Options");
+                return;
+            }
+            CWx::mRunLater(kSettleMs, [this] { mOptions(); });
+        });
+        menu.mUserClick(CMatchMenuDlg::IDC_NEW_MATCH);
+    }
+
+    void mOptions()
+    {
+        CMatchOptionsDlg& options = *OpenWindow<CMatchOptionsDlg>(mFrame());
+        mShoot(options, "match_options.png");
+        smoke::WhenReady([this] { return m_app.mDoc()->m_pMatch && mFrame().m_pAuctionDlg; }, [this](bool atTable) {
+            if (!atTable) {
+                mGiveUp("OK put no board at the table");
+                return;
+            }
+            CWx::mRunLater(kSettleMs, [this] { mAtTable(); });
+        });
+        options.mUserClick(IDOK);
+    }
+
+    void mAtTable()
+    {
+        const CTolvane15Doc& doc = *m_app.mDoc();
+        if (doc.m_headerTexts[0] != "Tolvane Match" || doc.m_headerTexts[2] != "Board 1 of 2")
+            Fail("the match's header lines are not set");
+        mShoot(mFrame(), "match_table.png");
+        // Two players who have played both boards.
+        m_match = std::make_unique<CMatch>(2, doc.m_pMatch->m_oldStyleStart, "0", false, 0, "unused");
+        m_match->m_players = {Player("Human Player", 620, 400, 10), Player("Vizozu Tolvane", -100, 430, 9)};
+        smoke::WhenReady([this] { return OpenWindow<CMatchScoreDlg>(mFrame()) != nullptr; }, [this](bool shown) {
+            if (!shown) {
+                mGiveUp("no score sheet");
+                return;
+            }
+            CWx::mRunLater(kSettleMs, [this] {
+                CMatchScoreDlg& sheet = *OpenWindow<CMatchScoreDlg>(mFrame());
+                mShoot(sheet, "match_sheet.png");
+                sheet.mEndDialog(IDOK);
+            });
+        });
+        CWx::mRunLater(0, [this] {
+            CMatchScoreDlg sheet(*m_match, 0, false, &mFrame());
+            sheet.mDoModal();
+            mFrame().mPostCommand(NCmd::EndGame);
+            CWx::mRunLater(kSettleMs, [this] { mStop(); });
+        });
+    }
+
+    CTolvane15App& m_app;
+    CWxBackend& m_backend;
+    std::filesystem::path m_folder;
+    std::unique_ptr<CMatch> m_match;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return smoke::RunDravSmokeSteps<CMatchSmoke>(argc, argv, "wx_match_smoke", kSettleMs);
+}

@@ -32,7 +32,6 @@ constexpr int kBoardAMatchId = 7326;      // "Board-a-Match"
 constexpr int kTotalPointsId = 3002;      // "Total Points"
 constexpr int kBoardOfId = 7327;          // "Board %d of %d"
 constexpr int kMatchFilesKind = 0;
-constexpr const char* kMatchFilter = "Tolvane Match (*.mtc)|*.mtc|All Files (*.*)|*.*||";
 constexpr const char* kRotateName = "m_ADoNotRotateHands";
 constexpr const char* kReplayStopped = "The computer's replay stopped.";
 // Runs of the computer's replay without a board recorded before it stops.
@@ -58,7 +57,7 @@ void CMainFrame::OnVizozuMatch()
     CUt::mWriteTempInt(doc.mStore(), kRotateName, gui.m_ADoNotRotateHands ? 1 : 0);
 
     if (choice == CMatchMenuDlg::IDC_LOAD_MATCH) {
-        CTolvaneFileDialog file(kMatchFilesKind, true, "mtc", "", 0, kMatchFilter, this);
+        CTolvaneFileDialog file(kMatchFilesKind, true, "mtc", "", 0, kMatchFileFilter, this);
         if (file.mDoModal() != IDOK) {
             mPostCommand(NCmd::EndGame);
             return;

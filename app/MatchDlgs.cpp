@@ -1,5 +1,6 @@
 #include "app/MatchDlgs.h"
 
+#include "app/BiddingFootnoteDlg.h"
 #include "app/TolvaneFileDialog.h"
 #include "deals/Match.h"
 #include "display/AuctionRecordDlg.h"
@@ -15,20 +16,6 @@
 namespace {
 constexpr int IDS_HUMAN_PLAYER = 2612;
 constexpr int IDS_ADD_COMMENTARY = 7017;
-constexpr const char* kMatchFilter = "Tolvane Match (*.mtc)|*.mtc|All Files (*.*)|*.*||";
-
-// The play of a recorded board as the play record window shows it.
-TPlayRecord PlayOf(const CPPLDeal& deal)
-{
-    TPlayRecord record;
-    record.m_completeTricks = std::clamp(deal.m_Trick, 0, 13);
-    for (int trick = 0; trick < 14; ++trick)
-        record.m_leaders[trick] = deal.m_TrickLeaders[trick];
-    record.m_play = deal.m_Play;
-    record.m_cardsInTrick = record.m_completeTricks < 13 ? std::clamp(deal.m_CardInTrick, 0, 3) : 0;
-    record.m_declarer = deal.m_Declarer;
-    return record;
-}
 } // namespace
 
 // ---- Match Menu ----
@@ -201,13 +188,8 @@ void CVizozuMatchDlg::OnReviewMatchBidding()
     if (review.mDoModal() != IDOK || review.m_board < 0 || review.m_player < 0)
         return;
     m_pAuctionRecord.reset();
-    const CPPLDeal deal = m_match.mGetPlayedDeal(review.m_player, review.m_board);
-    TAuctionRecord record;
-    record.m_callCount = std::clamp(deal.m_NumCalls, 0, MAX_CALLS);
-    record.m_dealer = deal.m_Dealer;
-    for (int call = 0; call < record.m_callCount; ++call)
-        record.m_calls[call] = deal.m_Calls[call];
-    m_pAuctionRecord = std::make_unique<CAuctionRecordDlg>(record, this);
+    m_pAuctionRecord = std::make_unique<CAuctionRecordDlg>(
+        AuctionRecordOf(m_match.mGetPlayedDeal(review.m_player, review.m_board)), this);
     if (!m_pAuctionRecord->mHasWindow())
         return;
     const TRect own = mWindowRect();
@@ -221,8 +203,8 @@ void CVizozuMatchDlg::OnReviewMatchPlay()
     CMatchReviewDlg review(m_match, this);
     if (review.mDoModal() != IDOK || review.m_board < 0 || review.m_player < 0)
         return;
-    m_pPlayRecord = std::make_unique<CPlayRecordDlg>(PlayOf(m_match.mGetPlayedDeal(review.m_player, review.m_board)),
-                                                     this);
+    m_pPlayRecord = std::make_unique<CPlayRecordDlg>(
+        PlayRecordOf(m_match.mGetPlayedDeal(review.m_player, review.m_board)), this);
     if (!m_pPlayRecord->mHasWindow())
         return;
     const TRect own = mWindowRect();
@@ -238,7 +220,7 @@ void CVizozuMatchDlg::OnSaveMatch()
         commentary.mDoModal();
         m_match.mSetCommentary(commentary.m_text);
     }
-    CTolvaneFileDialog file(0, false, "mtc", "", NFileDialog::OverwritePrompt, kMatchFilter, this);
+    CTolvaneFileDialog file(0, false, "mtc", "", NFileDialog::OverwritePrompt, kMatchFileFilter, this);
     if (file.mDoModal() != IDOK)
         return;
     // A failed save keeps the dialog open, the match still to be saved.

@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 
+// The file dialogs' filter of match files.
+inline constexpr const char* kMatchFileFilter = "Tolvane Match (*.mtc)|*.mtc|All Files (*.*)|*.*||";
+
 class CAuctionRecordDlg;
 class CMatch;
 class CPlayRecordDlg;

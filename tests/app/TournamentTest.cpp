@@ -545,3 +545,29 @@ TEST_F(TournamentCommandTest, AfterABoardTheBoardViewShowsItAndOkGoesOnToTheNext
     EXPECT_EQ(mDoc().m_pTournamentResults->m_BoardsPlayed, 1);
     EXPECT_EQ(mDoc().m_headerTexts[3], "Board 2 of 2");
 }
+
+#ifdef KELVARY_DIST_DIR
+// The demonstration tournament as a user first meets it: one tournament,
+// whose scores list both sessions with nothing played.
+TEST_F(TournamentTest, TheDemonstrationTournamentListsBothSessionsWithNothingPlayed)
+{
+    const std::filesystem::path dist = KELVARY_DIST_DIR;
+    for (const char* name : {"acbl.lis", "kelvary.trn", "session1.ses", "session1.ppl", "session1.dat",
+                             "session1.typ", "session2.ses", "session2.ppl", "session2.dat", "session2.typ"})
+        std::filesystem::copy_file(dist / name, mDir() / name, std::filesystem::copy_options::overwrite_existing);
+    CTournamentsDlg list(mDoc(), mDir() / "acbl.lis", CTournamentsDlg::kTournamentList);
+    m_ui.mScriptDialog(CTournamentScoresDlg::IDD, [](CDialogBase& scores) {
+        using S = CTournamentScoresDlg;
+        ASSERT_EQ(scores.mItemCount(S::IDC_SESSIONS), 2);
+        for (int row = 0; row < 2; ++row)
+            EXPECT_EQ(scores.mItemText(S::IDC_SESSIONS, row).substr(S::kLineWidth - 5), "00/12") << row;
+    });
+    m_ui.mScriptDialog(CTournamentsDlg::IDD, [](CDialogBase& dialog) {
+        EXPECT_EQ(dialog.mItemText(CTournamentsDlg::IDC_LIST, 0), "Kelvary Club Championship");
+        dialog.mUserClick(CTournamentsDlg::IDC_TOURN_SCORES);
+    });
+    list.mDoModal();
+    ASSERT_FALSE(m_ui.mModalRuns().empty());
+    EXPECT_EQ(m_ui.mModalRuns().front().m_templateId, CTournamentScoresDlg::IDD);
+}
+#endif

@@ -13,6 +13,7 @@
 #include "display/AuctionRecordDlg.h"
 #include "display/PlayerNameDlg.h"
 #include "display/StartBiddingDlg.h"
+#include "settings/editors/ConventionCardDlg.h"
 #include "app/PracticeFeedbackDlg.h"
 #include "tests/app/DealFlowFixture.h"
 
@@ -492,4 +493,29 @@ TEST_F(MatchFlowTest, LoadRefusals)
     // Return to Main Menu.
     mStartMatch(IDCANCEL);
     EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+}
+
+TEST_F(MatchFlowTest, AProfileChangedBetweenRunsIsAtTheTableAtOnce)
+{
+    mScriptOptions([](CDialogBase& dialog) { dialog.mUserClick(CMatchOptionsDlg::IDC_BOARDS_1); });
+    mStartMatch(CMatchMenuDlg::IDC_NEW_MATCH);
+    ASSERT_NE(mMatch(), nullptr);
+    mScriptSheetOk();
+    // East-West's card from the Vizozu Match dialog, which stays open.
+    bool stayed = false;
+    m_ui.mScriptDialog(CVizozuMatchDlg::IDD, [&](CDialogBase& dialog) {
+        dialog.mUserClick(CVizozuMatchDlg::IDC_EW_PROFILE);
+        stayed = !dialog.mIsEnded();
+        dialog.mEndDialog(0);
+    });
+    m_ui.mScriptDialog(CConventionCardDlg::IDD, [](CDialogBase& dialog) {
+        dialog.mUserScroll(CConventionCardDlg::IDC_LEVEL, 11);
+        dialog.mUserClick(IDOK);
+    });
+    ASSERT_TRUE(mPlayBoard());
+    mAdvance(100);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(mRunsOf(CConventionCardDlg::IDD), 1);
+    EXPECT_EQ(mDoc().m_pGameSettings->m_profiles[EAST_WEST].m_levels.m_biddingLevel, 10);
+    EXPECT_EQ(mTable().m_pairProfiles[EAST_WEST].m_levels.m_biddingLevel, 10);
 }

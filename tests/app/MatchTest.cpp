@@ -412,9 +412,26 @@ TEST_F(MatchFlowTest, TheComputersBatchReplaySavedAndLoaded)
     // replay runs at level 0 behind its message window, then one sheet.
     mScriptSheetOk();
     bool replaying = false;
+    // While the replay works, both sides' levels are 0.
+    bool sawReplay = false;
+    bool levelsZero = true;
+    const auto watchReplay = [&] {
+        if (!replaying || !mView().mIsBusy())
+            return;
+        sawReplay = true;
+        for (const int side : {NORTH_SOUTH, EAST_WEST}) {
+            const CLevelSettings& levels = game.m_profiles[side].m_levels;
+            CLevelSettings zero = levels;
+            zero.mSetAllLevels(0);
+            levelsZero = levelsZero && levels.m_playLevels == zero.m_playLevels && levels.m_biddingLevel == 0 &&
+                         levels.m_openingLeadLevel == 0;
+        }
+    };
     m_ui.mScriptDialog(CVizozuMatchDlg::IDD, [&](CDialogBase& dialog) {
         replaying = true;
         dialog.mUserClick(CVizozuMatchDlg::IDC_TOLVANE_REPLAY);
+        // Looked at once the replay has started, before its worker is let in.
+        m_ui.mPost(watchReplay);
     });
     const std::filesystem::path saved = m_dir / "Ours.mtc";
     m_ui.mScriptDialog(Sheet::IDD, [&](CDialogBase& dialog) {
@@ -442,6 +459,8 @@ TEST_F(MatchFlowTest, TheComputersBatchReplaySavedAndLoaded)
     ASSERT_TRUE(mPlayBoard());
     ASSERT_TRUE(mAdvanceUntil([&] { return mRunsOf(Sheet::IDD) == 2 && mRunsOf(CVizozuMatchDlg::IDD) == 2; }));
     EXPECT_TRUE(replaying);
+    EXPECT_TRUE(sawReplay);
+    EXPECT_TRUE(levelsZero);
     mAdvance(100);
     EXPECT_EQ(mMatch(), nullptr);
     ASSERT_TRUE(std::filesystem::exists(saved));

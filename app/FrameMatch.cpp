@@ -87,15 +87,8 @@ void CMainFrame::OnVizozuMatch()
             }
         }
         doc.m_dealRecord.m_Commentary = match.mGetDealText();
-        CPlayerNameDlg name(this);
-        if (name.mDoModal() != IDOK) {
-            mPostCommand(NCmd::EndGame);
+        if (!mAddNamedMatchPlayer())
             return;
-        }
-        match.mAddPlayer(name.m_name);
-        mPutMatchStartInCommand();
-        doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-        doc.mRunCommand(true);
     } else {
         CMatchOptionsDlg options(this);
         if (options.mDoModal() != IDOK) {
@@ -139,7 +132,7 @@ bool CMainFrame::mSetUpMatchTable()
     return doc.mCreateTableSupervisor();
 }
 
-void CMainFrame::mPutMatchStartInCommand()
+void CMainFrame::mDealMatchStart()
 {
     CTolvane15Doc& doc = mDoc();
     const CMatch& match = *doc.m_pMatch;
@@ -150,6 +143,20 @@ void CMainFrame::mPutMatchStartInCommand()
         doc.m_command.m_oldDealNumber = match.m_oldStyleStart;
         doc.m_command.m_newDealNumber = CVectorOfDigits(0);
     }
+    doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+    doc.mRunCommand(true);
+}
+
+bool CMainFrame::mAddNamedMatchPlayer()
+{
+    CPlayerNameDlg name(this);
+    if (name.mDoModal() != IDOK) {
+        mPostCommand(NCmd::EndGame);
+        return false;
+    }
+    mDoc().m_pMatch->mAddPlayer(name.m_name);
+    mDealMatchStart();
+    return true;
 }
 
 void CMainFrame::mSetMatchHeader()
@@ -238,15 +245,8 @@ void CMainFrame::mContinueMatchAfterBoard()
     }
     switch (choice) {
     case CVizozuMatchDlg::IDC_HUMAN_REPLAY: {
-        CPlayerNameDlg name(this);
-        if (name.mDoModal() != IDOK) {
-            mPostCommand(NCmd::EndGame);
+        if (!mAddNamedMatchPlayer())
             return;
-        }
-        match.mAddPlayer(name.m_name);
-        mPutMatchStartInCommand();
-        doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-        doc.mRunCommand(true);
         mSetMatchHeader();
         mPostCommand(NCmd::AdvanceToNextDeal);
         return;
@@ -256,9 +256,7 @@ void CMainFrame::mContinueMatchAfterBoard()
         doc.m_command.m_seat = SOUTH;
         doc.m_command.m_verb = CV_PERMANENTLY_COMPUTER;
         doc.mRunCommand(true);
-        mPutMatchStartInCommand();
-        doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-        doc.mRunCommand(true);
+        mDealMatchStart();
         if (match.m_batchReplay) {
             mMatchBatchReplay();
             return;

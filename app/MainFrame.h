@@ -270,9 +270,11 @@ private:
     // The table of a match from the game settings (saved first, put back by
     // the end of the game); false when it cannot be built.
     bool mSetUpMatchTable();
-    // The match's first deal number into the command, by the game settings'
-    // numbering style.
-    void mPutMatchStartInCommand();
+    // Deals the match's first deal, numbered by the game settings' style.
+    void mDealMatchStart();
+    // Asks the next player's name and deals that player the match's first
+    // deal; false (and back to the opening screen) when the name is cancelled.
+    bool mAddNamedMatchPlayer();
     // Header lines 0, 1 and 3: the title, the current player, the scoring.
     void mSetMatchHeader();
     // 32783 in a match: the board's header line; the deal is on the table.

@@ -623,17 +623,24 @@ void CDialogBase::mNotifyList(int id, int notification, TListEvent event)
     mRouteCommand(id, notification);
 }
 
+// A click, drag or double click on a report list: a row selects it (a
+// change when it was not selected); below the rows the event names no row.
+void CDialogBase::mSelectRowAndNotify(int id, CControlState& list, int index, int notification)
+{
+    const bool onRow = index >= 0 && index < ItemCount(list);
+    if (onRow && list.m_selection != index) {
+        list.m_selection = index;
+        mChanged(id);
+    }
+    mNotifyList(id, notification, {onRow ? index : -1, 0});
+}
+
 bool CDialogBase::mUserClickItem(int id, int index)
 {
     CControlState* list = mReachableList(id);
     if (list == nullptr)
         return false;
-    const bool onRow = index >= 0 && index < ItemCount(*list);
-    if (onRow && list->m_selection != index) {
-        list->m_selection = index;
-        mChanged(id);
-    }
-    mNotifyList(id, NNotify::ItemClick, {onRow ? index : -1, 0});
+    mSelectRowAndNotify(id, *list, index, NNotify::ItemClick);
     return true;
 }
 
@@ -642,11 +649,7 @@ bool CDialogBase::mUserDragItem(int id, int index)
     CControlState* list = mReachableList(id);
     if (list == nullptr || index < 0 || index >= ItemCount(*list))
         return false;
-    if (list->m_selection != index) {
-        list->m_selection = index;
-        mChanged(id);
-    }
-    mNotifyList(id, NNotify::BeginDrag, {index, 0});
+    mSelectRowAndNotify(id, *list, index, NNotify::BeginDrag);
     return true;
 }
 
@@ -682,12 +685,7 @@ bool CDialogBase::mUserDoubleClick(int id, int index)
         CControlState* list = mReachableList(id);
         if (list == nullptr)
             return false;
-        const bool onRow = index >= 0 && index < ItemCount(*list);
-        if (onRow && list->m_selection != index) {
-            list->m_selection = index;
-            mChanged(id);
-        }
-        mNotifyList(id, NNotify::DblClk, {onRow ? index : -1, 0});
+        mSelectRowAndNotify(id, *list, index, NNotify::DblClk);
         return true;
     }
     if (at < 0 || m_controls[static_cast<std::size_t>(at)].m_kind != EControl::ListBox)

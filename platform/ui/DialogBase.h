@@ -237,6 +237,7 @@ private:
     // The report list with the id when the user can reach it, else null.
     CControlState* mReachableList(int id);
     void mNotifyList(int id, int notification, TListEvent event);
+    void mSelectRowAndNotify(int id, CControlState& list, int index, int notification);
 
     CDialogTemplate m_template;
     std::vector<CControlState> m_controls;

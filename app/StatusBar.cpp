@@ -42,8 +42,8 @@ std::vector<TStatusPane> CMainFrame::mStatusBarPanes()
         // The longest contract: seven notrump redoubled.
         panes[4].m_texts.push_back(CUt::mContractShown(7 * 16 + NOTRUMP, seat, 2));
     }
-    // Deal numbers run to seven digits.
-    panes[1].m_texts = {Filled(kDealId, "8888888"), CUt::mLoadString(kPplDealId)};
+    // Deal numbers run to ten digits (a table deals any positive int).
+    panes[1].m_texts = {Filled(kDealId, "8888888888"), CUt::mLoadString(kPplDealId)};
     for (int index = 0; index < 4; ++index)
         panes[3].m_texts.push_back(Filled(kVulnerableId, CUt::mLoadString(kVulnerabilityNameId + index)));
     panes[5].m_texts = {Filled(kTricksNSId, "13")};

@@ -240,6 +240,43 @@ inline void Shoot(const char* smoke, CWindowBase& window, const std::filesystem:
         Fail(smoke, std::string("no picture ") + name);
 }
 
+// What the smokes whose steps are an object's share: the program, its
+// back-end, the pictures' folder, the end of the run, and a command that
+// opens a window before the next step.
+class CDravSteps {
+public:
+    CDravSteps(const char* smoke, CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
+        : m_smoke(smoke), m_app(app), m_backend(backend), m_folder(std::move(folder))
+    {
+    }
+
+protected:
+    CMainFrame& mFrame() { return *m_app.mFrame(); }
+    void mStop() { m_backend.mQuit(g_failures == 0 ? 0 : 1); }
+    void mShoot(CWindowBase& window, const char* name) { Shoot(m_smoke, window, m_folder, name); }
+    // Runs the menu command; once its window is open, the next step runs
+    // after settleMs, else the smoke fails with the text and stops.
+    void mOpenByCommand(int command, const std::string& disabled, std::function<bool()> open,
+                        const std::string& missing, int settleMs, std::function<void()> next)
+    {
+        WhenReady(std::move(open), [this, missing, settleMs, next](bool shown) {
+            if (!shown) {
+                Fail(m_smoke, missing);
+                mStop();
+                return;
+            }
+            CWx::mRunLater(settleMs, next);
+        });
+        if (!mFrame().mUserCommand(command))
+            Fail(m_smoke, disabled + " is not enabled");
+    }
+
+    const char* m_smoke;
+    CTolvane15App& m_app;
+    CWxBackend& m_backend;
+    std::filesystem::path m_folder;
+};
+
 // RunDravSmoke for a smoke whose steps are an object's: TSmoke(app,
 // back-end, pictures folder) is made once DRAV has started, its mStart()
 // runs after settleMs, and it goes before DRAV ends.

@@ -33,10 +33,10 @@ void Fail(const std::string& what)
 using smoke::OpenWindow;
 using Dlg = CDealGeneratorDlg;
 
-class CGeneratorSmoke {
+class CGeneratorSmoke : public smoke::CDravSteps {
 public:
     CGeneratorSmoke(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
-        : m_app(app), m_backend(backend), m_folder(std::move(folder))
+        : CDravSteps(kSmoke, app, backend, std::move(folder))
     {
     }
 
@@ -44,23 +44,13 @@ public:
     {
         CConventionSettings& system = m_app.mDoc()->m_pGameSettings->m_profiles[NORTH_SOUTH].m_conventions;
         system.mSetSlot(ONE_NT_OPENING_RANGE, ONE_NT_15_17, false);
-        smoke::WhenReady([this] { return mGenerator() != nullptr; }, [this](bool shown) {
-            if (!shown) {
-                Fail("no Deal Generator");
-                mStop();
-                return;
-            }
-            CWx::mRunLater(kSettleMs, [this] { mDescribe(); });
-        });
-        if (!mFrame().mUserCommand(NCmd::GeneratedDeals))
-            Fail("File > Deal Generator... is not enabled");
+        mOpenByCommand(
+            NCmd::GeneratedDeals, "File > Deal Generator...", [this] { return mGenerator() != nullptr; },
+            "no Deal Generator", kSettleMs, [this] { mDescribe(); });
     }
 
 private:
-    CMainFrame& mFrame() { return *m_app.mFrame(); }
     Dlg* mGenerator() { return OpenWindow<Dlg>(mFrame()); }
-    void mStop() { m_backend.mQuit(smoke::g_failures == 0 ? 0 : 1); }
-    void mShoot(CWindowBase& window, const char* name) { smoke::Shoot(kSmoke, window, m_folder, name); }
     // Ends the run: the generator closes, the program goes back to its
     // opening screen and stops.
     void mGiveUp(const std::string& what)
@@ -173,9 +163,6 @@ private:
         CWx::mRunLater(kSettleMs, [this] { mStop(); });
     }
 
-    CTolvane15App& m_app;
-    CWxBackend& m_backend;
-    std::filesystem::path m_folder;
     int m_first = 0;
 };
 

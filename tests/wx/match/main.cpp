@@ -47,31 +47,22 @@ CMatchPlayer Player(const std::string& name, int first, int second, int firstTri
     return player;
 }
 
-class CMatchSmoke {
+class CMatchSmoke : public smoke::CDravSteps {
 public:
     CMatchSmoke(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
-        : m_app(app), m_backend(backend), m_folder(std::move(folder))
+        : CDravSteps(kSmoke, app, backend, std::move(folder))
     {
     }
 
     void mStart()
     {
-        smoke::WhenReady([this] { return OpenWindow<CMatchMenuDlg>(mFrame()) != nullptr; }, [this](bool shown) {
-            if (!shown) {
-                Fail("no Match Menu");
-                mStop();
-                return;
-            }
-            CWx::mRunLater(kSettleMs, [this] { mNewMatch(); });
-        });
-        if (!mFrame().mUserCommand(NCmd::VizozuMatch))
-            Fail("File > Vizozu Match... is not enabled");
+        mOpenByCommand(
+            NCmd::VizozuMatch, "File > Vizozu Match...",
+            [this] { return OpenWindow<CMatchMenuDlg>(mFrame()) != nullptr; }, "no Match Menu", kSettleMs,
+            [this] { mNewMatch(); });
     }
 
 private:
-    CMainFrame& mFrame() { return *m_app.mFrame(); }
-    void mStop() { m_backend.mQuit(smoke::g_failures == 0 ? 0 : 1); }
-    void mShoot(CWindowBase& window, const char* name) { smoke::Shoot(kSmoke, window, m_folder, name); }
     void mGiveUp(const std::string& what)
     {
         Fail(what);
@@ -135,9 +126,6 @@ private:
         });
     }
 
-    CTolvane15App& m_app;
-    CWxBackend& m_backend;
-    std::filesystem::path m_folder;
     std::unique_ptr<CMatch> m_match;
 };
 

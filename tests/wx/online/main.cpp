@@ -41,10 +41,10 @@ void Fail(const std::string& what)
 
 using smoke::OpenWindow;
 
-class COnlineSmoke {
+class COnlineSmoke : public smoke::CDravSteps {
 public:
     COnlineSmoke(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
-        : m_app(app), m_backend(backend), m_folder(std::move(folder))
+        : CDravSteps(kSmoke, app, backend, std::move(folder))
     {
     }
 
@@ -59,23 +59,14 @@ public:
         }
         m_port = probe.mPort();
         probe.mClose();
-        smoke::WhenReady([this] { return OpenWindow<COnlineConnectDlg>(mFrame()) != nullptr; }, [this](bool shown) {
-            if (!shown) {
-                Fail("File > Play Online... opened no connect dialog");
-                mStop();
-                return;
-            }
-            CWx::mRunLater(kSettleMs, [this] { mConnect(); });
-        });
-        if (!mFrame().mUserCommand(NCmd::PlayOnline))
-            Fail("File > Play Online... is not enabled");
+        mOpenByCommand(
+            NCmd::PlayOnline, "File > Play Online...",
+            [this] { return OpenWindow<COnlineConnectDlg>(mFrame()) != nullptr; },
+            "File > Play Online... opened no connect dialog", kSettleMs, [this] { mConnect(); });
     }
 
 private:
-    CMainFrame& mFrame() { return *m_app.mFrame(); }
     CTolvane15Doc& mDoc() { return *m_app.mDoc(); }
-    void mStop() { m_backend.mQuit(smoke::g_failures == 0 ? 0 : 1); }
-    void mShoot(CWindowBase& window, const char* name) { smoke::Shoot(kSmoke, window, m_folder, name); }
     void mGiveUp(const std::string& what)
     {
         Fail(what);
@@ -204,9 +195,6 @@ private:
         });
     }
 
-    CTolvane15App& m_app;
-    CWxBackend& m_backend;
-    std::filesystem::path m_folder;
     int m_port = 0;
 };
 

@@ -29,10 +29,8 @@ CDialogTemplate CWaitingForPlayersDlg::mMakeTemplate()
 
 bool CWaitingForPlayersDlg::mCreate()
 {
-    if (!mCreateModeless())
-        return false;
-    mShowWindow(false);
-    return true;
+    // Made hidden: it shows only while the table waits for something.
+    return mCreateModeless(false);
 }
 
 void CWaitingForPlayersDlg::mSetText(const std::string& text, bool cancelRole)

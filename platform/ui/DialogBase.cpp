@@ -85,14 +85,15 @@ int CDialogBase::mDoModal()
     return code;
 }
 
-bool CDialogBase::mCreateModeless()
+bool CDialogBase::mCreateModeless(bool visible)
 {
     if (mHasWindow())
         return false;
     mPrepareControls();
     if (!mOpenWindow(EWindowKind::ModelessDialog))
         return false;
-    mShowWindow(true);
+    if (visible)
+        mShowWindow(true);
     return true;
 }
 

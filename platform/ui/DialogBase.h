@@ -76,8 +76,10 @@ public:
 
     // Runs the dialog modally and returns the code it ended with.
     int mDoModal();
-    // Opens the dialog beside the others; false when it could not be made.
-    bool mCreateModeless();
+    // Opens the dialog beside the others, shown unless `visible` is false
+    // (a window that appears only when it has something to say);
+    // false when it could not be made.
+    bool mCreateModeless(bool visible = true);
     // Opens the dialog's controls as a pane in the rectangle of the parent's
     // client area, as a view: no caption, no buttons of its own beyond
     // those of its template, a white background. False when it could not

@@ -98,6 +98,17 @@ TCall CConstr1Flowchart::mMajorGamePoss2(const CChartContext&)
 
 bool CConstr1Flowchart::mMajorGamePoss3Test(const CChartContext&)
 {
+    const TSuit fit = m_fitSuit;
+    // The own bid of the fit major that partner has passed and the
+    // opponents have only doubled: the hand has been described, partner
+    // has declined, and nothing is left to invite.
+    if (m_numberOfCalls >= 4 && m_callBack2 == PASS && m_callBack1 == DOUBLE && m_callBack4 == m_lastBid &&
+        StrainOf(m_lastBid) == fit)
+        return false;
+    // Three of a suit neither hand has bid, as a jump, is a forcing new
+    // suit: it needs the game values the test above has denied.
+    if (mOwnShown(fit) == 0 && mPartnerShown(fit) == 0 && BID(3, fit) > mCheapest(fit))
+        return false;
     return mPoints() >= 22;
 }
 

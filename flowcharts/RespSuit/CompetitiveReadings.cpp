@@ -279,8 +279,7 @@ void CRespSuitSnapshot::mInterpretUnusualOverUnusual(CEngineCallInfo& result, co
 void CRespSuitSnapshot::mInterpretDouble(CEngineCallInfo& result, CMeaning& w)
 {
     const CConventionSettings& system = mSystem();
-    const bool negative = system.mIsNegativeDoublesOn() && mOvercallIsBid() &&
-                          m_callBack1 <= system.mGetNegativeDoubleLimitCall() && mOvercallStrain() != NOTRUMP;
+    const bool negative = mNegativeDoubleApplies();
     auto negativeDouble = [&result] {
         result.m_meaningCode = MC_NEGATIVE_DOUBLE;
         result.m_secondCode = EXPLAIN_NEGATIVE;

@@ -117,9 +117,13 @@ void CRespSuitSnapshot::mInterpretTwoNotrump(CEngineCallInfo& result, CMeaning& 
         result.m_gameForcing = true;
     }
     // No four-card major beside: the opponents' major apart, which the
-    // notrump holds whatever its length.
-    for (TSuit t = CLUBS; t <= SPADES; ++t)
-        w.m_lengthRanges[t] = t >= HEARTS && t > o && !m_opponentBidSuits[t] ? TRange(2, 3) : TRange(2, 4);
+    // notrump holds whatever its length, and a major their overcall has
+    // kept from the one level when no negative double can show it.
+    for (TSuit t = CLUBS; t <= SPADES; ++t) {
+        const bool noWayToShow = mOvercallIsBid() && !mNegativeDoubleApplies() && m_lowestLegalBids[t] > BID(1, t);
+        w.m_lengthRanges[t] =
+            t >= HEARTS && t > o && !m_opponentBidSuits[t] && !noWayToShow ? TRange(2, 3) : TRange(2, 4);
+    }
     if (major)
         w.m_lengthRanges[o].m_max = 2;
     else

@@ -57,6 +57,12 @@ protected:
     bool mOvercallIsBid() const { return IsBid(m_callBack1); }
     // The strain of the right-hand opponent's bid.
     TStrain mOvercallStrain() const { return BID_STRAIN(m_callBack1); }
+    // The right-hand opponent's suit bid is one a negative double answers.
+    bool mNegativeDoubleApplies() const
+    {
+        return mSystem().mIsNegativeDoublesOn() && mOvercallIsBid() &&
+               m_callBack1 <= mSystem().mGetNegativeDoubleLimitCall() && mOvercallStrain() != NOTRUMP;
+    }
     // The overcall is a suit bid below two of partner's suit, and its
     // meaning shows exactly the suit bid: a natural overcall that a cue bid
     // can raise through.

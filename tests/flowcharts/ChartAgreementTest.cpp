@@ -60,6 +60,12 @@ const TAgreementCase kRespSuitCases[] = {
     {"NotrumpOverAWeakJumpOvercallWithFiveClubs", kSayc, "P P 1D 2S", "Q64.T84.Q6.AKJ76", "2NT", "RespSuit", false,
      false, 0, kSayc},
     {"NotrumpWithFourOfTheirMajor", kTwoOverOne, "P 1D 1H", "K8.A976.AJ7.T986", "2NT", "RespSuit"},
+    // Without negative doubles the notrump may hold four hearts the 1S
+    // overcall kept from the one level.
+    {"NotrumpWithFourHeartsWithoutNegativeDoubles", kTwoOverOne, "1D 1S", "K32.AQJT.J752.T5", "2NT", "RespSuit"},
+    // The jump in a new suit over an overcall needs game values: below
+    // them the suit is bid at its cheapest level.
+    {"LongSuitOverAnOvercallBelowGameValues", kAcol, "P P 1H 2C", "AK987432.92.7.76", "2S", "RespSuit"},
     // The two-over-one game force on 13 points with fewer HCP.
     {"TwoOverOneOnThirteenPointsByAPassedHand", kTwoOverOne, "P P P 1S P", "JT92.J98753.-.AK8", "2H", "RespSuit"},
     // Weak twos and strong openings.
@@ -289,6 +295,13 @@ const TAgreementCase kConstr1Cases[] = {
     // level, game too.
     BothSayc("GameInTheMajorOfTheNegativeDouble", "P 1C 1H X 2H", "KQ62.7.KQ2.AQ965", "4S", "OpenRbd"),
     BothSayc("GameAfterTheJumpRaiseOfTheDoublersMajor", "P P 1C 1D X 1H 3S P", "K972.KQT5.Q72.97", "4S", "Constr1"),
+    // No three-level try once partner has passed the own sign-off and the
+    // opponents have only doubled it.
+    {"NoTryAfterTheSignOffIsPassedAndDoubled", kAcol, "P 1NT P 2H P P X", "Q7.Q85432.43.AJ7", "P", "Constr1", false,
+     false, 0, kAcol},
+    // A jump to three of a suit nobody has bid needs game values: below
+    // them the suit is bid at its cheapest level.
+    BothSayc("LongSuitBelowGameValuesNotJumped", "1D 1S 1NT", "5.KQJ7543.2.KT62", "2H", "Constr1"),
 };
 
 const TAgreementCase kStaymanCases[] = {

@@ -153,8 +153,10 @@ bool CDblRespSnapshot::mInterpretAfterPass(CEngineCallInfo& result, const TCall&
         meaning.mLengthMin(opening, 2).mStopperMin(opening, 1);
     } else if (call == TWO_NOTRUMP) {
         result.m_meaningCode = MC_INVITATIONAL_ADVANCE;
+        // The invitation holds their suit; like 1NT it counts no shortness
+        // in the other suits.
         meaning.mShows(NOTRUMP).mHcp(10, 12);
-        otherSuits(5, 3);
+        otherSuits(5, 3, 1);
         meaning.mLengthMin(opening, 2).mStopperMin(opening, 2);
     } else if (call == THREE_NOTRUMP) {
         result.m_meaningCode = MC_NOTRUMP;
@@ -465,11 +467,19 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
         // 3NT as the cheapest notrump: from 10 HCP with their suit held.
         const bool notrumpGameCheapest =
             !mForumD() && call == THREE_NOTRUMP && m_lowestLegalBids[NOTRUMP] == THREE_NOTRUMP;
-        if (passOnRight && !strongAnswer && !notrumpGameCheapest)
+        // 1NT is counted in HCP alone: shortness adds nothing to it.
+        if (passOnRight && !strongAnswer && !notrumpGameCheapest && call != ONE_NOTRUMP)
             meaning.mTpMax(12);
         if (call == ONE_NOTRUMP) {
             result.m_meaningCode = MC_NOTRUMP;
             meaning.mHcp(7, 10);
+            // Over their bid, as over a bid straight after the opening, the
+            // tree bids 1NT with their suit held from 7 points.
+            if (IsBid(m_callBack1) && !mForumD()) {
+                result.mSetMeaning(meaning);
+                result.mAddMeaning(CMeaningBuilder(meaning).mHcp(0, 10).mTpMin(7));
+                return;
+            }
         } else if (call == TWO_NOTRUMP) {
             result.m_meaningCode = MC_NOTRUMP;
             meaning.mHcp(11, mForumD() ? 12 : passOnRight ? 37 : 13);
@@ -531,6 +541,13 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
                     // level.
                     CMeaning invitation = CMeaningBuilder(meaning).mLengthMin(s, 3).mTp(10, 37).mMeaning();
                     CMeaning game = CMeaningBuilder(meaning).mLengthMin(s, 4).mTp(10, 37).mMeaning();
+                    // Or, when they have bid two suits, the unbid major of
+                    // three cards on 10-12 points without three cards in an
+                    // unbid minor.
+                    CMeaningBuilder majorPreference = CMeaningBuilder(meaning).mLengthMin(s, 3).mTp(10, 12);
+                    for (TSuit minor : {CLUBS, DIAMONDS})
+                        if (m_unbidSuits[minor])
+                            majorPreference.mLengthMax(minor, 2);
                     meaning.mLengthMin(s, 3).mTpMax(9);
                     result.mSetMeaning(meaning);
                     // The minor of 10 points or more where the auction
@@ -539,6 +556,8 @@ void CDblRespSnapshot::mInterpretGeneral(CEngineCallInfo& result, const TCall& c
                     // of 10 points or more.
                     if (!IsMajor(s))
                         result.mAddMeaning(invitation);
+                    else if (call <= THREE_SPADES && mTheyBidTwoSuits())
+                        result.mAddMeaning(majorPreference);
                     if (call >= FOUR_HEARTS)
                         result.mAddMeaning(game);
                     return;

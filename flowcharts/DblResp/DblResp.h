@@ -37,6 +37,15 @@ protected:
     // Their weak two doubled, the answer Lebensohl: our setting with their
     // weak twos (2D apart when they play it as Flannery).
     bool mLebensohlAfterTheirWeakTwo() const;
+    // They have bid two suits or more: partner's double asks for the
+    // others.
+    bool mTheyBidTwoSuits() const
+    {
+        int suits = 0;
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            suits += m_opponentBidSuits[s] ? 1 : 0;
+        return suits >= 2;
+    }
 
 private:
     // The readings of the situations before the general rules; false when

@@ -302,6 +302,13 @@ TCall CDblRespFlowchart::m1XDblPass5(const CChartContext&)
         bid = THREE_CLUBS;
     else if (m_suitLengths[DIAMONDS] > m_suitLengths[CLUBS])
         bid = THREE_DIAMONDS;
+    // They have bid two suits: without three cards in an unbid minor the
+    // hand prefers the unbid major of three cards, at its cheapest level.
+    if (mTheyBidTwoSuits() && !mUnbidWith(CLUBS, 3) && !mUnbidWith(DIAMONDS, 3)) {
+        const TSuit major = mInterventionMajor();
+        if (mUnbidWith(major, 3) && m_lowestLegalBids[major] <= THREE_SPADES)
+            return m_lowestLegalBids[major];
+    }
     while (bid < m_lowestLegalBid && LevelOf(bid) <= 6)
         bid += 16;
     if (m_suitLengths[StrainOf(bid)] >= 6) {
@@ -309,6 +316,9 @@ TCall CDblRespFlowchart::m1XDblPass5(const CChartContext&)
             bid += 16;
         return bid;
     }
+    // Three cards do not jump: the minor at its cheapest level.
+    if (mAvailable(bid) && bid >= m_lowestLegalBid + 16 && m_suitLengths[StrainOf(bid)] == 3)
+        return m_lowestLegalBids[StrainOf(bid)];
     if (mAvailable(bid))
         return bid;
     return m_lowestLegalBids[StrainOf(bid)] <= SIX_SPADES ? m_lowestLegalBids[StrainOf(bid)] : PASS;

@@ -128,6 +128,10 @@ bool CDblRespFlowchart::mOrvik1X3suitedWeakTest(const CChartContext&)
 bool CDblRespFlowchart::mOrvik1X3SuitedWeak2Test(const CChartContext&)
 {
     const TSuit opening = m_openingStrain;
+    // Over a Precision 2C there is no 1NT to bid: the weak hand names its
+    // best suit instead of leaving the double in on four small trumps.
+    if (m_lowestLegalBid > ONE_NOTRUMP)
+        return false;
     if (m_hcp < 6 || m_stoppers[opening] < 2)
         return false;
     if (mOtherMajorWith(4) || mOtherMinorWith(5))

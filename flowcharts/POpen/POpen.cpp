@@ -35,6 +35,11 @@ void CPOpenSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, 
         const bool sound = m_myProfile->m_openingRiskiness == -2;
         result.mSetMeaning(CMeaningBuilder().mHcp(0, 9 - seat));
         result.mAddMeaning(meaning.mHcp(0, (sound ? 12 : 11) - seat).mTp(0, sound ? 14 : 13));
+        // The 2D shape passes when a singleton diamond king, queen or jack
+        // leaves fewer than 10 HCP outside: up to 12 HCP, and 13 points
+        // with the singleton's one.
+        result.mAddMeaning(CMeaningBuilder().mHcp(0, 12).mTp(0, 13).mLength(DIAMONDS, 1).mLengthMax(CLUBS, 5).mLengthMax(
+            HEARTS, 4).mLengthMax(SPADES, 4));
         return;
     }
     // A double or redouble cannot be made before an opening: no row.

@@ -520,6 +520,20 @@ const TAgreementCase kDblRespCases[] = {
     {"HeartsBesideFourSpades", kSayc, "P 1C P 1D P 2C X P", "QJT6.QJ54.Q2.863", "2H", "DblResp"},
     {"NotrumpWithFourOfTheirSpades", kSayc, "P P 1C P 1H X 1S", "Q743.T97.T86.AK2", "1NT", "DblResp"},
     {"ClubsBesideFourSpades", kSayc, "P 1D P 1H X 1S", "8732.98.A74.J632", "2C", "DblResp"},
+    // Over a Precision 2C there is no 1NT: the weak hand bids its suit
+    // rather than pass on four trumps; the notrump invitation may hold a
+    // singleton; 1NT is counted in HCP, and over their bid from 7 points.
+    {"SuitOverTheirPrecisionTwoClubs", kPrecision, "P 2C X P", "54.T72.KT76.A943", "2D", "DblResp", false, false, 0, kPrecision},
+    {"NotrumpInvitationWithASingleton", kSayc, "1H X P", "6.A843.KQ543.J42", "2NT", "DblResp"},
+    {"NotrumpOnTenHcpAndThirteenPoints", kSayc, "1S P P X P", "QJ853.43.9.AK865", "1NT", "DblResp"},
+    {"NotrumpOverTheirBidOnSixHcp", kSayc, "1D P 1H X 1S", "A7652.64.Q642.53", "1NT", "DblResp"},
+    // Ten points without a four-card major: three cards of the other minor
+    // do not jump; without three cards in an unbid minor after they bid two
+    // suits, the unbid major of three cards (it jumped in one club, or bid
+    // their diamonds).
+    {"ThreeCardMinorDoesNotJump", kSayc, "1D P 1S P 1NT X P", "KQT643.T8.T8.A96", "2C", "DblResp"},
+    {"ThreeCardMajorWithoutTheMinor", kSayc, "P P 1D P 1H P 2D P P X P", "JT3.AJT65.QT98.2", "2S", "DblResp"},
+    {"ThreeCardMajorRatherThanTheirMinor", kSayc, "1C P 1D P 2C X P", "942.43.AKT943.K6", "2S", "DblResp"},
 };
 // clang-format on
 
@@ -620,6 +634,10 @@ const TAgreementCase kPOpenCases[] = {
     {"PassOnElevenWithASingletonKing", kPrecision, "P", "A832.T76.K.A8762", "P", "POpen", false, false, 0, kPrecision},
     {"PassOnEightHcpWithSixteenPoints", kPrecision, "", "AJ986532.QJ85.-.7", "P", "POpen", false, false, 0, kPrecision},
     {"WeakTwoOnTenWithASingletonKing", kPrecision, "P", "K.AJT974.653.QT2", "2H", "POpen", false, false, 0, kPrecision},
+    // The 2D shape passes when the singleton diamond honour leaves fewer
+    // than 10 HCP outside.
+    {"TwoDiamondShapePassesWithASingletonKing", kPrecision, "", "8652.AKT8.K.Q852", "P", "POpen", false, false, 0, kPrecision},
+    {"TwoDiamondShapePassesWithASingletonQueenInThirdSeat", kPrecision, "P P", "KT43.KQJ2.Q.9654", "P", "POpen", false, false, 0, kPrecision},
 };
 // clang-format on
 

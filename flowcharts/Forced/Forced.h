@@ -57,6 +57,9 @@ protected:
     // Opener's 1H or 1S, the own game-forcing two-over-one response, and
     // the cheapest bid in the major still below 3NT.
     bool mTwoOverOneMajorRaiseAuction() const;
+    // The cheapest bid in partner's suit where the last resort's raise on a
+    // seven-card fit makes it too.
+    bool mMayBeLastResortRaise(const TCall& call) const;
 
 private:
     void mFillFrom(int level, TStrain strain, int code, bool onlyUnclassified = false);
@@ -143,4 +146,7 @@ private:
     // diamonds when unbid, else 5.
     TSuit mFourthSuit() const;
     TSuit mDelayedSupportMajor() const;
+    // The suit's cheapest bid is the fourth suit and the hand lacks the
+    // points that bid shows.
+    bool mFourthSuitWithoutValues(TSuit suit);
 };

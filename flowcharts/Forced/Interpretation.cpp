@@ -108,6 +108,23 @@ void CForcedSnapshot::mInterpretWeakTwoStructure(CEngineCallInfo& result, const 
     result.mSetMeaning(meaning);
 }
 
+// A hand that finds no suit, notrump or fit of its own raises partner's
+// suit at its cheapest level with seven cards together. Five of a minor is
+// also the game raise of an eight-card fit, and reads from seven. Below
+// game in a major the raise is the last resort's alone where the
+// partnership's shown points already reach game: an eight-card fit would
+// have bid game. Four of a major keeps its eight cards: partner judges slam,
+// or a minor game, by them.
+bool CForcedSnapshot::mMayBeLastResortRaise(const TCall& call) const
+{
+    const TStrain s = BID_STRAIN(call);
+    if (s > SPADES || call != mLowest(s))
+        return false;
+    if (!IsMajor(s))
+        return BID_LEVEL(call) >= 5;
+    return BID_LEVEL(call) < 4 && m_ownShownPoints.m_min + mPartnerMin() >= 26;
+}
+
 void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext& context)
 {
     CMeaningBuilder meaning;
@@ -177,8 +194,9 @@ void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
             result.mSetMeaning(meaning.mHcp(24 - pP, 25 - pP));
             return;
         }
+        // 3NT up to a partnership total of 32; 4NT asks for aces from 33.
         if (jump && level == 3) {
-            result.mSetMeaning(meaning.mHcp(26 - pP, 31 - pP));
+            result.mSetMeaning(meaning.mHcp(26 - pP, 32 - pP));
             return;
         }
     }
@@ -205,7 +223,8 @@ void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
             }
             break;
         }
-        meaning.mLengthMin(s, mNegativeDoubleOfMinor() ? 4 : 8 - mPartnerShown(s));
+        const int together = mMayBeLastResortRaise(call) ? 7 : 8;
+        meaning.mLengthMin(s, mNegativeDoubleOfMinor() ? 4 : together - mPartnerShown(s));
         if (jump && level == 3)
             meaning.mTp(23 - pP, 25 - pP);
         else if (jump && level == 4)
@@ -222,7 +241,10 @@ void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
             if (jump)
                 meaning.mTpMin(25 - pP);
         } else if (level == 4) {
-            meaning.mLengthMin(s, call == m_callBack4 + 16 ? 5 : call == mLowest(s) ? 6 : 7);
+            // A jump to game opposite partner's two cards is the eight-card
+            // fit of six.
+            const int jumpLength = mPartnerShown(s) >= 2 ? 6 : 7;
+            meaning.mLengthMin(s, call == m_callBack4 + 16 ? 5 : call == mLowest(s) ? 6 : jumpLength);
             if (jump)
                 meaning.mTpMin(26 - pP);
         }
@@ -250,8 +272,16 @@ void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
     case MC_PREFERENCE:
         result.m_secondCode = EXPLAIN_PREFERENCE;
         meaning.mLengthMin(s, 7 - mPartnerShown(s));
-        if (IsBid(m_callBack2) && BID_STRAIN(m_callBack2) <= SPADES)
-            meaning.mLengthMax(BID_STRAIN(m_callBack2), 3);
+        // A choice between partner's suits denies a fit in the last one. A
+        // return to a suit already agreed, game in his major, or a return
+        // after partner raised a suit of the own denies nothing.
+        if (IsBid(m_callBack2) && BID_STRAIN(m_callBack2) <= SPADES) {
+            const TSuit last = BID_STRAIN(m_callBack2);
+            const bool majorGame = IsMajor(s) && BID_LEVEL(call) >= 4;
+            if (!majorGame && m_ownShownLengths[last].m_min < 3 && m_shownPartnershipLengths[s].m_min < 8 &&
+                m_shownPartnershipLengths[last].m_min < 8)
+                meaning.mLengthMax(last, 3);
+        }
         break;
     default:
         break;

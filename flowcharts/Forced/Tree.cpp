@@ -354,10 +354,22 @@ TCall CForcedFlowchart::mVOXA2NT(const CChartContext&)
     return mLowest(NOTRUMP);
 }
 
+// The only unbid minor bid at its cheapest level is the fourth suit, which
+// forces (to game from the three level); a hand without the points for it
+// does not show its length there.
+bool CForcedFlowchart::mFourthSuitWithoutValues(TSuit suit)
+{
+    const TCall cheapest = mLowest(suit);
+    if (cheapest == 0 || m_callValues[cheapest] != MC_FOURTH_SUIT)
+        return false;
+    const int floor = BID_LEVEL(cheapest) == 2 ? 23 : 26;
+    return m_totalPoints < floor - m_partnerShownPoints.m_min;
+}
+
 bool CForcedFlowchart::mC1Test(const CChartContext&)
 {
     for (TSuit s = CLUBS; s <= SPADES; ++s)
-        if (m_unbidSuits[s] && m_suitLengths[s] >= 5 && mOpponentsShown(s) < 5)
+        if (m_unbidSuits[s] && !mFourthSuitWithoutValues(s) && m_suitLengths[s] >= 5 && mOpponentsShown(s) < 5)
             return true;
     return false;
 }
@@ -546,7 +558,7 @@ bool CForcedFlowchart::mC5Test(const CChartContext&)
 bool CForcedFlowchart::mCheckUnbidFourCardTest(const CChartContext&)
 {
     for (TSuit s = CLUBS; s <= SPADES; ++s)
-        if (m_unbidSuits[s] && m_suitLengths[s] >= 4 && mOpponentsShown(s) < 5)
+        if (m_unbidSuits[s] && !mFourthSuitWithoutValues(s) && m_suitLengths[s] >= 4 && mOpponentsShown(s) < 5)
             return true;
     return false;
 }

@@ -176,6 +176,26 @@ const TAgreementCase kForc1NTCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Forc1NT, ChartAgreement, testing::ValuesIn(kForc1NTCases), test::AgreementCaseName);
 
+// Bidding after partner's forcing bid.
+// clang-format off
+const TAgreementCase kForcedCases[] = {
+    // The last resort's raise on a seven-card fit: five of a minor, and a
+    // major below game once the partnership's shown points reach game.
+    {"MinorGameRaiseOnSevenCards", kSayc, "P 1D 2H 2S 3H P P 4C P", "A8.QT32.AQJ98.72", "5C", "Forced"},
+    {"MajorRaiseOnThreeAfterAReverse", kSayc, "1D P 2C P 2H P", "JT.T73.J42.AKJT6", "3H", "Forced"},
+    // Without the fourth suit's points a weak hand does not bid it.
+    {"NoFourthSuitOnAWeakHand", kSayc, "P 1D P 1H P 2S P", "Q5.T865.65.AT987", "2NT", "Forced"},
+    // Back to an agreed major over partner's second suit: no denial of it.
+    {"AgreedMajorOverPartnersSecondSuit", kSayc, "1S P 2NT P 4C P", "T762.AKJ.53.AT75", "4S", "Forced"},
+    // A jump to game in a six-card suit opposite partner's two.
+    {"JumpToGameInSixOppositeTwo", kAcol, "P 1S P 2H P 2NT P", "AT.AK8432.QT4.92", "4H", "Forced"},
+    // 3NT up to 32 together.
+    {"NotrumpGameOnThirtyTwoTogether", kSayc, "1D P 2C P 2S P", "K86.Q42.A6.AQJ43", "3NT", "Forced"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Forced, ChartAgreement, testing::ValuesIn(kForcedCases), test::AgreementCaseName);
+
 // Inverted minor raises: a new suit on the way to 3NT shows a stopper.
 const TSlots kInvertedRaises = test::With(kSayc, {{"ONE_MINOR_THREE_MINOR", "INVERTED_RAISES"}});
 

@@ -192,7 +192,9 @@ bool CConstr1Reading::mRaise()
         return mFinish();
     case 3:
         if (IsMajor(suit) && jump) {
-            m_meaning.m_tpRange = TRange(22 - p, 25 - p);
+            // Below the tree's game test: 26 points together, 27 in La
+            // Majeure.
+            m_meaning.m_tpRange = TRange(22 - p, (mIsLaMajeure() ? 26 : 25) - p);
             mLength(suit).m_min = 8 - partnerLength;
         } else if (IsMajor(suit)) {
             // Below the tree's game test of 24 points together; from 5

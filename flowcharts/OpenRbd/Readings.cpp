@@ -1016,10 +1016,11 @@ bool CReading::mInvertedRaise()
         } else if (call == BID(3, NOTRUMP)) {
             threeNotrump(15, 16);
         } else if (newSuitCheapest()) {
+            // The longest side suit: three cards where none has four.
             mCode(MC_NEW_SUIT);
             mShows(t);
             mLenMin(m_o, 4);
-            mLenMin(t, 4);
+            mLenMin(t, 3);
             mTpMin(ownMinimum + 2);
         } else if (bid) {
             mShows(t);

@@ -54,6 +54,19 @@ void CRespSuitSnapshot::mInterpretOneNotrump(CEngineCallInfo& result, CMeaning& 
     }
     if (mOvercallIsBid())
         w.m_stopperRanges[mOvercallStrain()].m_min = 1;
+    // With inverted minor raises the balanced ten points with four of
+    // partner's minor bid 1NT instead of the strong raise, four of the
+    // other minor beside.
+    const bool generalRanges = !(afterOneClubPass && (system.mIsLaMajeure() || system.mIsForumD()));
+    const bool noDouble = m_callBack1 == PASS || (mOvercallIsBid() && m_callBack1 <= BID(1, SPADES));
+    if (system.mIsInvertedRaises() && o <= DIAMONDS && noDouble && generalRanges) {
+        CMeaning balancedRaise = w;
+        balancedRaise.m_stopperRanges = CMeaning().m_stopperRanges;
+        balancedRaise.m_lengthRanges[o] = TRange(4, 4);
+        balancedRaise.m_lengthRanges[o == CLUBS ? DIAMONDS : CLUBS].m_max = 4;
+        balancedRaise.m_tpRange = TRange(10, 10);
+        more.mAdd(balancedRaise);
+    }
 }
 
 // A stopper in the opponent's suit for a notrump response over an overcall.
@@ -374,7 +387,9 @@ void CRespSuitSnapshot::mInterpretNewSuit(CEngineCallInfo& result, const TCall& 
                 together.m_lengthRanges[s].m_min = 5;
                 more.mAdd(together);
             }
-            w.m_tpRange.m_min = 19;
+            // Forum D jumps with six cards from 18 points, the others
+            // from 19.
+            w.m_tpRange.m_min = system.mIsForumD() ? 18 : 19;
             length.m_min = system.mIsForumD() ? 6 : 4;
         }
         return;

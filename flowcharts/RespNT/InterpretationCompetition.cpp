@@ -153,9 +153,11 @@ bool CRespNTSnapshot::mInterpretAfterDouble(CEngineCallInfo& result, const TCall
         return true;
     }
     if (natural && !system.mIsRedoubleMinorRunouts() && call >= BID(2, CLUBS) && call <= BID(2, SPADES)) {
+        // The tree runs to its suit below the 24 HCP together it
+        // redoubles with.
         const TSuit suit = BID_STRAIN(call);
         respnt::SetRecord(result, MC_NONE, 0);
-        result.mSetMeaning(CMeaningBuilder().mShows(suit).mLengthMin(suit, 5).mHcpMax(22 - h));
+        result.mSetMeaning(CMeaningBuilder().mShows(suit).mLengthMin(suit, 5).mHcpMax(23 - h));
         return true;
     }
     return false;

@@ -66,6 +66,8 @@ const TAgreementCase kRespSuitCases[] = {
     // The jump in a new suit over an overcall needs game values: below
     // them the suit is bid at its cheapest level.
     {"LongSuitOverAnOvercallBelowGameValues", kAcol, "P P 1H 2C", "AK987432.92.7.76", "2S", "RespSuit"},
+    // Forum D's jump shift: six cards and 18 points.
+    {"ForumDJumpShiftOnEighteen", test::kForumD, "1C P", "AKT643.AQJ6.J3.5", "2S", "RespSuit"},
     // The two-over-one game force on 13 points with fewer HCP.
     {"TwoOverOneOnThirteenPointsByAPassedHand", kTwoOverOne, "P P P 1S P", "JT92.J98753.-.AK8", "2H", "RespSuit"},
     // Weak twos and strong openings.
@@ -206,6 +208,12 @@ const TAgreementCase kInvertedCases[] = {
     {"StopperAfterTheMajors", kInvertedRaises, "1D P 2D P 2H P 2S P 3D P", "AK3.J5.KJ53.AQ73", "3S", "Inverted"},
     {"StopperInTheirSuit", kInvertedRaises, "1C 1D 2C 2D 2H P", "T8.KQ2.QJ5.KJ976", "3D", "Inverted"},
     {"TemporizingStopper", kInvertedRaises, "P 1C P 2C P 2D P 2S P 3C P", "K8.AJ.AT4.AKJ853", "3S", "Inverted"},
+    // The balanced ten points with four clubs and four diamonds bid 1NT
+    // for the strong raise; over the raise opener shows his longest side
+    // suit, three cards where he has no four.
+    {"NotrumpForTheStrongRaiseWithFourDiamonds", kInvertedRaises, "1C P", "JT5.T4.AQ65.Q975", "1NT", "RespSuit"},
+    {"LongestSideSuitOfThreeOverTheStrongRaise", kInvertedRaises, "P P 1D P 2D P", "AQ3.Q72.AQT64.54", "2H",
+     "OpenRbd"},
 };
 // clang-format on
 
@@ -249,6 +257,10 @@ const TAgreementCase kRespNTCases[] = {
     {"GameOnThirtyTogether", kAcol, "2NT P", "J82.52.AKJT5.J73", "3NT", "RespNT"},
     {"QuantitativeOnThirtyTwoTogether", kTwoOverOne, "P P 2NT P", "T87.AK3.A7.JT763", "4NT", "RespNT"},
     {"ThreeHeartsForcesToGame", test::kLaMajeure, "P 1NT P", "32.KJ953.K98.Q75", "3H", "RespNT"},
+    // Over the double the run to a six-card suit goes up to a point below
+    // the redouble's 24 HCP together.
+    {"RunoutOnEightOppositeFifteen", kSayc, "1NT X", "KT54.742.AJ5432.-", "2D", "RespNT"},
+    {"RunoutOnElevenOppositeTwelve", kAcol, "P 1NT X", "AT6.K632.KJT762.-", "2D", "RespNT"},
 };
 // clang-format on
 
@@ -322,6 +334,12 @@ const TAgreementCase kConstr1Cases[] = {
     // A jump to three of a suit nobody has bid needs game values: below
     // them the suit is bid at its cheapest level.
     BothSayc("LongSuitBelowGameValuesNotJumped", "1D 1S 1NT", "5.KQJ7543.2.KT62", "2H", "Constr1"),
+    // La Majeure: after partner's raise 2NT is the fit's trial bid, and
+    // the jump raise goes up to the tree's game test of 27 together.
+    {"LaMajeureTrialTwoNotrumpAfterTheRaise", kLaMajeure, "P P P 1C P 1H P 2H P", "QJ4.Q743.854.AQ7", "2NT",
+     "Constr1", false, false, 0, kLaMajeure},
+    {"LaMajeureJumpRaiseBelowTwentySevenTogether", kLaMajeure, "1C P 1H P 1S P", "6542.A432.AKJT.9", "3S",
+     "Constr1", false, false, 0, kLaMajeure},
 };
 
 const TAgreementCase kStaymanCases[] = {

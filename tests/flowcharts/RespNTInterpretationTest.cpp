@@ -182,7 +182,7 @@ const TReadingCase kRunoutCases[] = {
      {"H 0-4 S 0-4"}},
     {"StrengthRedoubleWithoutRunouts", {"1NT:1 X", TwoOverOne(), kNatural}, "XX", 27, 43, false, false, {"HCP 8-37"}},
     {"NaturalEscapeWithoutRunouts", {"1NT:1 X", TwoOverOne(), kNatural}, "2H", 0, 0, false, false,
-     {"HCP 0-7 H 5-13 shown H"}},
+     {"HCP 0-8 H 5-13 shown H"}},
     // Against an artificial double the runouts are off: 2D is Jacoby.
     {"JacobyOverTheirArtificialDouble",
      {"1NT:1 X", TwoOverOne({{"NOTRUMP_RUNOUTS", "EXIT_TRANSFERS"}}), TwoOverOne({{"DEFENSE_TO_1NT", "DONT"}})}, "2D",

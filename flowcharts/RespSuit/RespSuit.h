@@ -351,4 +351,5 @@ private:
     TCall mJudgeList(const CChartContext& context, const std::vector<TCandidate>& candidates);
     TCall m3X1Judged(const CChartContext& context);
     bool mNotrumpOverMinorPreempt() const;
+    int mPartnersPreemptTricksX2() const;
 };

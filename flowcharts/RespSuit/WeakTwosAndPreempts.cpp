@@ -302,18 +302,36 @@ TCall CRespSuitFlowchart::m3X1(const CChartContext& context)
     if (judged != NO_CALL)
         return judged;
     const int holding = m_holdings[mO()];
-    int tricks = (m_quickTricksX2 + 1) / 2 + m_shownMeanings[m_partner].m_tricksX2Range.m_min / 2 - 6;
+    int own = (m_quickTricksX2 + 1) / 2 - 6;
     if (mLengthInO() >= 2 && mHasTopHonour(holding))
-        ++tricks;
+        ++own;
     if (mLengthInO() <= 1 && !mHasTopHonour(holding))
-        --tricks;
-    if (tricks >= 6)
+        --own;
+    // A slam on partner's tricks as his preempt shows them; game also on the
+    // tricks it is opened on.
+    if (own + m_shownMeanings[m_partner].m_tricksX2Range.m_min / 2 >= 6)
         return BID(6, mO());
+    const int tricks = own + mPartnersPreemptTricksX2() / 2;
     if (mO() >= HEARTS)
         return mLengthInO() >= 3 || tricks >= 4 ? BID(4, mO()) : PASS;
-    if (mLengthInO() >= 4 || tricks >= 5)
+    if (mLengthInO() >= 4)
         return BID(5, mO());
-    return mNotrumpOverMinorPreempt() ? BID(3, NOTRUMP) : PASS;
+    // Nine tricks in notrump before eleven in the minor.
+    if (mNotrumpOverMinorPreempt())
+        return BID(3, NOTRUMP);
+    return tricks >= 5 ? BID(5, mO()) : PASS;
+}
+
+// The playing tricks partner's three-level preempt stands for, times two:
+// what its reading shows, but never fewer than the five the opening chart
+// preempts at three on (its level is the tricks less two; less three, so six
+// tricks, vulnerable against not). The natural systems read the preempt by
+// its length and points alone, which would leave partner's tricks out of the
+// count and the preempt passed opposite any hand short in its suit.
+int CRespSuitFlowchart::mPartnersPreemptTricksX2() const
+{
+    const int aboveTheLevel = m_weVulnerable && !m_theyVulnerable ? 3 : 2;
+    return std::max(m_shownMeanings[m_partner].m_tricksX2Range.m_min, 2 * (3 + aboveTheLevel));
 }
 
 // Without a judgement, 3NT over partner's minor preempt rather than a pass

@@ -164,9 +164,14 @@ private:
     // The exact count of the last solve, with the position it was of (the
     // side on lead's tricks): the first guess of a solve of the same cards.
     bool m_GuessValid = false;
-    // Per place of the search path, the last lead that did it when the lead
-    // ordering had put another card first.
-    std::uint32_t m_Killers[53] = {};
+    // The card that last did it where the ordering had put another card
+    // first, by the place of a ply: the suit lengths of every hand and the
+    // seat on lead at the start of the trick, and the cards already in the
+    // trick (TSearchPly::m_PlaceKey). Entries hold 16 bits of the place's
+    // key beside the card (0 for none); a card of another place that
+    // shares an entry is only a worse guess. Cards of a strain: emptied
+    // with the table.
+    std::unique_ptr<std::uint32_t[]> m_Refutations;
     int m_GuessHoldings[4][4] = {};
     int m_GuessPlayed[4] = {};
     int m_GuessTricksPlayed = 0;

@@ -87,7 +87,19 @@ struct TSearchPly {
     // 15, so that the highest number wins) and its seat (bits 0-1).
     std::uint64_t m_TrickKey;
     int m_TrickBest;
+    // A hash of the ply's place: the table's key of the position at the
+    // start of the trick and the cards already in the trick.
+    std::uint64_t m_PlaceKey;
 };
+
+// The context's refutations (CDoubleDummyContext::m_Refutations): 2^14
+// entries, each 16 bits of a place key and a card (a move's low 15 bits).
+inline constexpr int kRefutationBits = 14;
+inline std::size_t mRefutationIndex(std::uint64_t placeKey)
+{
+    return static_cast<std::size_t>(placeKey >> (64 - kRefutationBits));
+}
+inline std::uint32_t mRefutationCheck(std::uint64_t placeKey) { return static_cast<std::uint32_t>(placeKey) & 0xffff; }
 
 inline constexpr int kMaxTrickLevels = 14;
 inline constexpr int kMaxPlies = 53;

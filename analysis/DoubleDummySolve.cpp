@@ -170,6 +170,41 @@ constexpr TKeyUnits mMakeKeyUnits()
 constexpr TKeyUnits kKeyUnits = mMakeKeyUnits();
 constexpr int kLeaderShift = 56;
 
+// The place key of a ply: a mix of the table's key at the start of the
+// trick, changed by one number for each card in the trick (by its place in
+// the trick, suit and rank).
+constexpr std::uint64_t mMix(std::uint64_t x)
+{
+    x ^= x >> 31;
+    x *= 0x7fb5d329728ea185ull;
+    x ^= x >> 27;
+    x *= 0x81dadef4bc2dd44dull;
+    x ^= x >> 33;
+    return x;
+}
+
+struct TCardKeys {
+    std::uint64_t m_Key[4][4][13];
+
+    static constexpr TCardKeys mMake()
+    {
+        TCardKeys t{};
+        for (int k = 0; k < 4; ++k)
+            for (int s = 0; s < 4; ++s)
+                for (int r = 0; r < 13; ++r)
+                    t.m_Key[k][s][r] =
+                        mMix(static_cast<std::uint64_t>((k * 4 + s) * 13 + r + 1) * 0x9E3779B97F4A7C15ull);
+        return t;
+    }
+};
+
+constexpr TCardKeys kCardKeys = TCardKeys::mMake();
+
+inline std::uint64_t mCardKey(int cardsInTrick, TSuit s, int rank)
+{
+    return kCardKeys.m_Key[cardsInTrick][s][__builtin_ctz(static_cast<unsigned>(rank))];
+}
+
 } // namespace
 
 TDoubleDummyResult CDoubleDummyContext::mSearch(const int (&holdings)[4][4], const int (&played)[4],
@@ -257,6 +292,9 @@ TDoubleDummyResult CDoubleDummyContext::mSearch(const int (&holdings)[4][4], con
         ply->m_TrickKey = lead.m_TrickKey;
         ply->m_TrickBest = lead.m_TrickBest;
     }
+    ply->m_PlaceKey = mMix(root.m_TablePosition.m_Key);
+    for (int i = 0; i < cardsInTrick; ++i)
+        ply->m_PlaceKey ^= mCardKey(i, root.m_TrickSuit[i], root.m_TrickRank[i]);
     goto generate;
 
 open:
@@ -353,20 +391,23 @@ open:
         // Nothing decides: the winner leads to the next trick.
         ply->m_TrickKey = key;
         ply->m_TrickBest = 0;
+        ply->m_PlaceKey = mMix(next.m_TablePosition.m_Key);
         ++pos;
     }
 
 generate:
     dd::mGenerateMoves(*pos, *ply, m_ListHoldings[ply->m_Seat], trump);
     ply->m_Cur = 0;
-    if (ply->m_CardsInTrick == 0 && ply->m_NMoves > 1) {
-        // The lead that last won this place of the path against the lead
-        // ordering is tried first.
-        const TMove killer = m_Killers[ply - plies];
-        if (killer) {
+    if (ply->m_NMoves > 1) {
+        // The card that last did it at this place against the ordering is
+        // tried first.
+        const std::uint32_t entry = m_Refutations[mRefutationIndex(ply->m_PlaceKey)];
+        if ((entry >> 16) == mRefutationCheck(ply->m_PlaceKey)) {
+            const int suit = (entry >> 13) & 3;
+            const int rank = entry & 0x1fff;
             for (int i = 1; i < ply->m_NMoves; ++i) {
                 const TMove m = ply->m_Moves[i];
-                if (mMoveSuit(m) == mMoveSuit(killer) && (mMoveGroup(m) & mMoveRank(killer))) {
+                if (mMoveSuit(m) == suit && (mMoveGroup(m) & rank)) {
                     for (int j = i; j > 0; --j)
                         ply->m_Moves[j] = ply->m_Moves[j - 1];
                     ply->m_Moves[0] = m;
@@ -389,6 +430,7 @@ tryMove:
         child->m_Seat = (ply->m_Seat + 1) & 3;
         child->m_CardsInTrick = (k + 1) & 3;
         child->m_Masks = child->m_FailMasks = 0;
+        child->m_PlaceKey = ply->m_PlaceKey ^ mCardKey(k, mMoveSuit(move), mMoveRank(move));
         ply = child;
         goto open;
     }
@@ -418,8 +460,9 @@ returned:
             // This card does it.
             ply->m_Result = child.m_Result;
             ply->m_Best = move;
-            if (ply->m_Cur > 0 && ply->m_CardsInTrick == 0)
-                m_Killers[ply - plies] = move;
+            if (ply->m_Cur > 0)
+                m_Refutations[mRefutationIndex(ply->m_PlaceKey)] =
+                    mRefutationCheck(ply->m_PlaceKey) << 16 | (move & 0x7fff);
             ply->m_Masks |= child.m_Masks;
             if (ply->m_CardsInTrick == 0) {
                 mInsert(pos->m_TablePosition,

@@ -196,7 +196,8 @@ CDoubleDummyContext::CDoubleDummyContext(const CClock& clock)
       m_SlotStamps(std::make_unique<std::uint32_t[]>(kTableSlots)),
       m_Store(static_cast<TStoredResult*>(
           mAllocateHuge((sizeof(TStoredResult) + sizeof(std::uint32_t)) * std::size_t{kStoreSize}))),
-      m_Stamps(reinterpret_cast<std::uint32_t*>(m_Store.get() + kStoreSize))
+      m_Stamps(reinterpret_cast<std::uint32_t*>(m_Store.get() + kStoreSize)),
+      m_Refutations(std::make_unique<std::uint32_t[]>(std::size_t{1} << kRefutationBits))
 {
     m_UsedSlots.reserve(kTableSlots);
     for (int g = 0; g < kTableGroups; ++g) {
@@ -261,7 +262,7 @@ void CDoubleDummyContext::mClearTable()
     m_OperationCount = 0;
     m_TableTrump = kNoTrump;
     m_GuessValid = false;
-    std::fill(std::begin(m_Killers), std::end(m_Killers), 0u);
+    std::fill(m_Refutations.get(), m_Refutations.get() + (std::size_t{1} << kRefutationBits), 0u);
 }
 
 int CDoubleDummyContext::mTakeSlot(TTableGroup& group, std::uint64_t key)

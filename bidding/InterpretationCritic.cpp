@@ -150,6 +150,13 @@ void mDenyMajorFit(CAuctionSituation& situation, TCall call, CReading& reading, 
     // one of them and denies none of the others.
     if (situation.mGetCallCodeBack2() == MC_TAKEOUT_DOUBLE)
         return;
+    // Partner's two-suiter (the unusual notrump, Michaels): the answer in
+    // one of his suits is a preference, and its reading says how long the
+    // other may be.
+    const int twoSuiter = situation.mGetCallCodeBack2();
+    if ((twoSuiter == MC_UNUSUAL_NOTRUMP || twoSuiter == MC_MICHAELS) && single != CMeaning::NO_STRAIN &&
+        single != NOTRUMP && situation.mGetPartnerShownLengthIn(single).m_min >= 5)
+        return;
     // Opposite four cards the bidder holds at most three (seven together);
     // opposite five, at most three as well (eight would be a fit).
     // Game in the other major may be a six-card suit, preferred to the

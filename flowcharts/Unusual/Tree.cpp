@@ -101,6 +101,12 @@ TSuit CUnusualFlowchart::mOther(const TSuit& suit) const
     return suit == m_firstShownSuit ? m_secondShownSuit : m_firstShownSuit;
 }
 
+bool CUnusualFlowchart::mLegal(const TCall& bid) const
+{
+    const TCall lowest = mLowest(BID_STRAIN(bid));
+    return lowest != 0 && bid >= lowest;
+}
+
 bool CUnusualFlowchart::mHasFitWithPartner(const TSuit& from, const TSuit& to) const
 {
     for (TSuit s = from; s <= to; ++s)
@@ -164,7 +170,9 @@ bool CUnusualFlowchart::mUnusualResponseInterferenceTest(const CChartContext&)
     for (TSuit s = CLUBS; s <= SPADES; ++s) {
         if (mPartnerLength(s) >= 5 && m_suitLengths[s] >= 3 && mLowest(s) <= THREE_SPADES)
             return true;
-        if (m_partnershipLengths[s].m_min >= 9)
+        // A nine-card fit in one of partner's suits, not a long suit of
+        // the own.
+        if (mPartnerLength(s) >= 5 && m_partnershipLengths[s].m_min >= 9)
             return true;
     }
     return false;
@@ -197,7 +205,7 @@ TCall CUnusualFlowchart::mMichaelsRespIntMajorFit(const CChartContext&)
     const TSuit t = mPick();
     const TCall cheapest = mLowest(t);
     const int length = m_suitLengths[t];
-    if (m_hcp >= 15)
+    if (m_hcp >= 15 && mLegal(BID(4, t)))
         return BID(4, t);
     if (length == 3)
         return cheapest <= THREE_SPADES ? cheapest : PASS;
@@ -263,23 +271,26 @@ TCall CUnusualFlowchart::mMichaelsNoIntFit(const CChartContext&)
     if (m_hcpBySuit[t] >= 2 && length <= 3)
         points += 1;
 
-    if (points >= 16)
+    // A bid of the leaf that the auction has passed gives way to the next
+    // step.
+    const bool askLegal = mLowest(NOTRUMP) == TWO_NOTRUMP;
+    if (points >= 16 && mLegal(BID(4, t)))
         return BID(4, t);
     if (points >= 14) {
-        if (minorUnnamed)
+        if (minorUnnamed && askLegal)
             return TWO_NOTRUMP;
         if (mLowest(t) <= TWO_SPADES &&
             (m_suitLengths[mOther(t)] >= 3 || (length >= 4 && m_shortestLength <= 1)))
             return BID(4, t);
-    } else if (points >= 12 && minorUnnamed && (length >= 4 || m_honourCounts[t] >= 1)) {
+    } else if (points >= 12 && minorUnnamed && askLegal && (length >= 4 || m_honourCounts[t] >= 1)) {
         for (TSuit minor = CLUBS; minor <= DIAMONDS; ++minor)
             if (m_suitLengths[minor] >= 3 && m_hcpBySuit[minor] >= 4 && m_honourCounts[minor] >= 2)
                 return TWO_NOTRUMP;
     }
     if (length == 4)
-        return m_hcp <= 7 ? BID(3, t) : mLowest(t);
+        return m_hcp <= 7 && mLegal(BID(3, t)) ? BID(3, t) : mLowest(t);
     if (length >= 5)
-        return BID(4, t);
+        return mLegal(BID(4, t)) ? BID(4, t) : mLowest(t);
     return mLowest(t);
 }
 
@@ -292,8 +303,11 @@ TCall CUnusualFlowchart::mMichaelsNoIntNoFit(const CChartContext&)
         (m_honourCounts[longest] >= 3 || m_hcpBySuit[longest] >= 5))
         return mLowest(longest);
     if (b == UNNAMED_MINOR) {
+        // The ask for the minor: 2NT, or the cheapest notrump up to 4NT
+        // when partner's cue-bid was higher.
+        const TCall ask = mLowest(NOTRUMP) <= FOUR_NOTRUMP ? mLowest(NOTRUMP) : PASS;
         if (m_suitLengths[CLUBS] >= 3 && m_suitLengths[DIAMONDS] >= 3)
-            return TWO_NOTRUMP;
+            return ask;
         if (m_suitLengths[a] == 2 && mLowest(a) <= TWO_SPADES)
             return mLowest(a);
         if (m_unbidSuits[longest] && m_longestLength >= 6)
@@ -302,7 +316,7 @@ TCall CUnusualFlowchart::mMichaelsNoIntNoFit(const CChartContext&)
             return mLowest(HEARTS);
         if (m_openingStrain != NOTRUMP && m_suitLengths[m_openingStrain] >= 6)
             return PASS;
-        return TWO_NOTRUMP;
+        return ask;
     }
     if (longest == DIAMONDS && mLowest(DIAMONDS) == BID(2, DIAMONDS) && m_longestLength >= 6 &&
         m_honourCounts[DIAMONDS] >= 2)
@@ -328,7 +342,10 @@ TCall CUnusualFlowchart::mMichaelsRebidWeakInt(const CChartContext&)
         return mLowest(x);
     if (m_callCodeBack2 != MC_MICHAELS_MINOR_ASK)
         return PASS;
-    return m_suitLengths[CLUBS] >= 6 ? mLowest(CLUBS) : mLowest(DIAMONDS);
+    // The minor partner asked for: clubs with six or the longer, else
+    // diamonds.
+    const int clubs = m_suitLengths[CLUBS];
+    return clubs >= 6 || clubs > m_suitLengths[DIAMONDS] ? mLowest(CLUBS) : mLowest(DIAMONDS);
 }
 
 // After partner's pass over the opponents' bid: the long suit when its
@@ -437,9 +454,9 @@ TCall CUnusualFlowchart::mUnusualFit(const CChartContext&)
     const TCall cheapest = mLowest(t);
     const int length = m_suitLengths[t];
     if (m_hcp >= 15) {
-        if (IsMajor(t))
+        if (IsMajor(t) && mLegal(BID(4, t)))
             return BID(4, t);
-        if (length >= 4)
+        if (!IsMajor(t) && length >= 4 && mLegal(BID(5, t)))
             return BID(5, t);
     }
     if (length == 3)
@@ -541,7 +558,8 @@ TCall CUnusualFlowchart::mRebidStrongNoInterference(const CChartContext&)
                 return FOUR_NOTRUMP;
             return m_totalPoints >= 26 ? BID(6, v) : PASS;
         }
-        if (mLowest(v) <= FIVE_DIAMONDS)
+        // Game in partner's minor; his spades or notrump stand.
+        if (v <= DIAMONDS && mLowest(v) <= FIVE_DIAMONDS)
             return BID(5, v);
         return m_totalPoints >= 26 ? BID(6, v) : PASS;
     }

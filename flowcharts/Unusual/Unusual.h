@@ -9,6 +9,8 @@
 
 #include "flowcharts/frame/Frame.h"
 
+#include <vector>
+
 class CUnusualSnapshot : public CSnapshotOf<CUnusualSnapshot> {
 public:
     static constexpr TChartIdentity kChart{
@@ -36,11 +38,17 @@ protected:
 private:
     // The four families of calls: after partner's unusual notrump, after
     // the own, after partner's Michaels, after the own.
-    void mInterpretUnusualResponse(CMeaning& meaning, CEngineCallInfo& result, const TCall& call);
+    // These four add in `more` the further hand types the tree bids the
+    // same call with (the strong two-suiter where the reading is weak).
+    void mInterpretUnusualResponse(CMeaning& meaning, CEngineCallInfo& result, const TCall& call,
+                                   std::vector<CMeaning>& more);
     void mAddGameOnHighCards(CEngineCallInfo& result, const TCall& call) const;
-    void mInterpretUnusualRebid(CMeaning& meaning, CEngineCallInfo& result, const TCall& call);
-    void mInterpretMichaelsResponse(CMeaning& meaning, CEngineCallInfo& result, const TCall& call);
-    void mInterpretMichaelsRebid(CMeaning& meaning, CEngineCallInfo& result, const TCall& call);
+    void mInterpretUnusualRebid(CMeaning& meaning, CEngineCallInfo& result, const TCall& call,
+                                std::vector<CMeaning>& more);
+    void mInterpretMichaelsResponse(CMeaning& meaning, CEngineCallInfo& result, const TCall& call,
+                                    std::vector<CMeaning>& more);
+    void mInterpretMichaelsRebid(CMeaning& meaning, CEngineCallInfo& result, const TCall& call,
+                                 std::vector<CMeaning>& more);
 };
 
 class CUnusualFlowchart : public CFlowchartOf<CUnusualFlowchart, CUnusualSnapshot> {
@@ -86,6 +94,8 @@ private:
     TSuit mPick() const;
     // The other of the two shown suits.
     TSuit mOther(const TSuit& suit) const;
+    // The bid is still legal.
+    bool mLegal(const TCall& bid) const;
     // A suit where partner showed five and this hand holds three.
     bool mHasFitWithPartner(const TSuit& from, const TSuit& to) const;
     // Partner's shown minimum length in the suit.

@@ -33,6 +33,7 @@ const std::vector<std::string> kCleanCharts = {
     "PTrAsk",
     "AOpening",
     "Support",
+    "Unusual",
     "POpen",
     "Reopen",
     "PJumps",

@@ -482,6 +482,56 @@ INSTANTIATE_TEST_SUITE_P(Solo, ChartAgreement, testing::ValuesIn(kSoloCases), te
 const TAgreementCase kUnusualCases[] = {
     {"WeakRebidOnShape", kSayc, "1H 2NT 3H 5C P", "74.-.KT987.AQ6543", "P", "Unusual"},
     {"GameInPartnersMajorOnThreeCards", kSayc, "1C 2NT P", "AKQ93.AT7.9.AT62", "4H", "Unusual"},
+    // The answer to the unusual notrump over their bid: a pass with four of
+    // the minor beside three of a major too high to bid, the five level on
+    // four cards not vulnerable, a six-card suit of the own, a preference
+    // beside four cards of partner's major, and no fit found in a long suit
+    // of the own.
+    {"PassWithFourClubsAndThreeHearts", kSayc, "P 1D 2NT 3S", "J5.J74.Q743.J952", "P", "Unusual"},
+    {"FiveDiamondsOnFourOverTheirGame", kSayc, "1S 2NT 4S", "5.K743.AJ84.JT95", "5D", "Unusual", false, true},
+    {"OwnSixCardSuitShortInPartners", kSayc, "1D 2NT P", "AKJ763.K.J7542.7", "3S", "Unusual"},
+    {"MinorGameBesideFourHearts", kSayc, "1C 2NT X", "853.AK93.A7432.K", "5D", "Unusual"},
+    {"NineHeartsAreNoFit", kSayc, "P 1S 2NT X", "9.QJ8765432.JT.5", "P", "Unusual", true, false},
+    // The strong unusual notrump bidder: passes partner's game or their
+    // contract, asks for aces from 23 points, bids over their bid, runs
+    // from a double left in, and leaves partner's 3S alone.
+    {"StrongPassOfPartnersGame", kSayc, "1D 2NT P 4H P", "A75.AQ864.-.AQ952", "P", "Unusual"},
+    {"AceAskOnSeventeenHcp", kSayc, "1D 2NT P 4H P", "7.AQJ832.A.KQJ63", "4NT", "Unusual", true, true},
+    {"StrongPassOfTheirGame", kSayc, "P 1H 2NT 4H P P", "AQ.Q.A8653.KJT62", "P", "Unusual", true, true},
+    {"StrongGameInPartnersMinorOverTheirBid", kSayc, "1S 2NT X 3C 3S", "-.AQ3.KJ852.AKQ85", "5C", "Unusual"},
+    {"StrongRunsFromTheDouble", kSayc, "1D 2NT X P P", "AQ.AJT92.Q.K9842", "3H", "Unusual"},
+    {"StrongLeavesPartnersLongSpades", kSayc, "P 1C 2NT P 3S P", "AK.KQT964.AJ753.-", "P", "Unusual", false,
+     true},
+    // The answer to partner's Michaels: a pass over their raise with three
+    // cards too high to bid, two hearts at the cheapest level, the ask with
+    // a fit, game on three cards, the preemptive raise, a preference of
+    // four cards beside four, and partner's cue-bid over a preempt answered
+    // at the level left.
+    {"PassOverTheirRaiseWithThreeHearts", kSayc, "P P 1S 2S 3S", "T72.864.AJ765.86", "P", "Unusual", false, true},
+    {"ThreeHeartsOnADoubleton", kSayc, "P P 1S 2S P", "AQT7.54.76.Q9875", "3H", "Unusual", true, true},
+    {"MinorAskWithThreeSpades", kSayc, "1H 2H P", "A87.KJ9.J72.AQ96", "2NT", "Unusual", true, true},
+    {"TwoHeartsWithThreeOfEachMajor", kSayc, "1D 2D P", "754.K87.32.AJT52", "2H", "Unusual", false, true},
+    {"TwoSpadesWithFourOfEachMajor", kSayc, "1C 2C P", "JT32.T432.K5.AT7", "2S", "Unusual", true, false},
+    {"SpadeGameOnThreeCards", kSayc, "1H 2H P", "KQ3.95.A5.KJ7542", "4S", "Unusual", true, true},
+    {"PreemptiveRaiseOnFourHearts", kSayc, "1C 2C 2D", "4.6543.T964.T963", "4H", "Unusual"},
+    {"FiveHeartsOnFourOverTheirGame", kSayc, "1S 2S 4S", "763.KQT4.Q752.53", "5H", "Unusual", false, true},
+    {"TwoHeartsWithFourOfEachOverTheirBid", kSayc, "1C 2C 2D", "Q862.KT52.J987.9", "2H", "Unusual", true, true},
+    {"FiveHeartsOverAFourSpadeCueBid", kSayc, "P 3S 4S P", "72.KQ95.3.AT9873", "5H", "Unusual", false, true},
+    {"FiveHeartsOnThreeOverAFourSpadeCueBid", kSayc, "P 3S 4S P", "3.972.7542.AK987", "5H", "Unusual", false,
+     true},
+    {"AskForTheMinorAtFourNotrump", kSayc, "3S 4S P", "JT97.AT.QT865.96", "4NT", "Unusual"},
+    // The Michaels bidder's rebid: the strong hand bids over their bid and
+    // passes where nothing is cheap; the weak one names the longer minor
+    // when asked.
+    {"StrongRaisesPartnersSpadesOverTheirBid", kSayc, "1H 2H P 3S 4H", "AK532.K.AKJT8.32", "4S", "Unusual", true,
+     true},
+    {"StrongPassOverTheirRaise", kSayc, "1S 2S 3S P P", "-.AQ954.KQ7.AJT72", "P", "Unusual"},
+    {"WeakNamesTheLongerMinorWhenAsked", kSayc, "P P P 1H 2H P 2NT 3H", "K9764.Q.J8.K9864", "4C", "Unusual", false,
+     true},
+    {"WeakNamesFiveDiamondsWhenAsked", kSayc, "1H 2H P 2NT 3H", "QT963.3.AK985.J4", "4D", "Unusual", true, true},
+    {"WeakNamesTheMinorAtTheFiveLevel", kSayc, "P 1S 2S P 2NT 4S", "-.AT943.98.AJT763", "5C", "Unusual", true,
+     true},
+    {"StrongAnswersTheAskAtTheFiveLevel", kSayc, "3S 4S P 4NT P", "K.KQ532.32.AK732", "5C", "Unusual"},
 };
 // clang-format on
 

@@ -40,21 +40,37 @@ const TUnusualCase kResponseReadings[] = {
      .m_alternatives = {"C 3-13 shown C"}},
     {.m_label = "PreferenceAfterADoubleFourLevel", .m_auction = "1S 2NT X", .m_call = "4C", .m_ours = kUnusual,
      .m_alternatives = {"C 4-13 shown C"}},
+    // The five level over their bid: four cards not vulnerable, five
+    // vulnerable (or game on 15 HCP).
     {.m_label = "PreferenceAfterADoubleFiveLevel", .m_auction = "1S 2NT X", .m_call = "5C", .m_ours = kUnusual,
-     .m_alternatives = {"C 5-13 shown C", "HCP 15-37 C 4-13 shown C"}},
+     .m_alternatives = {"C 4-13 shown C", "HCP 15-37 C 4-13 shown C"}},
+    {.m_label = "PreferenceAfterADoubleFiveLevelVulnerable", .m_auction = "1S 2NT X", .m_call = "5C",
+     .m_ours = kUnusual, .m_weVulnerable = true, .m_alternatives = {"C 5-13 shown C", "HCP 15-37 C 4-13 shown C"}},
+    // Not vulnerable, over 3S, three hearts too high to bid beside four
+    // clubs.
+    {.m_label = "PassOverThreeSpades", .m_auction = "1D 2NT 3S", .m_call = "P", .m_ours = kUnusual,
+     .m_alternatives = {"C 0-4 H 0-3"}},
     {.m_label = "OwnLongSuit", .m_auction = "1S 2NT P", .m_call = "3H", .m_ours = kUnusual,
-     .m_alternatives = {"C 0-2 D 0-2 H 7-13 shown H"}},
+     .m_alternatives = {"C 0-2 D 0-2 H 7-13 shown H", "C 0-1 D 0-1 H 6-13 shown H"}},
     {.m_label = "AceAsk", .m_auction = "1S 2NT P", .m_call = "4NT", .m_ours = kUnusual, .m_code = 14,
      .m_explanation = 27, .m_forcing = true, .m_alternatives = {"TP 22-37 HCP 19-37"}},
     {.m_label = "NaturalNotrump", .m_auction = "1S 2NT P", .m_call = "3NT", .m_ours = kUnusual, .m_code = 8,
      .m_alternatives = {"shown NT"}},
     // Partner's Michaels cue-bid.
+    // A preference: the other major at most as long.
     {.m_label = "MichaelsCheapPreference", .m_auction = "1C 2C P", .m_call = "2H", .m_ours = kMichaels,
-     .m_alternatives = {"H 2-13 S 0-2 shown H"}},
+     .m_alternatives = {"H 2-13 S 0-2 shown H", "H 3-13 S 0-3 shown H", "H 4-13 S 0-4 shown H",
+                        "H 5-13 S 0-5 shown H"}},
     {.m_label = "MichaelsJumpPreference", .m_auction = "1C 2C P", .m_call = "3H", .m_ours = kMichaels,
-     .m_alternatives = {"H 4-13 S 0-4 shown H"}},
+     .m_alternatives = {"H 4-13 S 0-4 shown H", "H 5-13 S 0-5 shown H"}},
+    {.m_label = "MichaelsGameOnThreeCards", .m_auction = "1H 2H P", .m_call = "4S", .m_ours = kMichaels,
+     .m_alternatives = {"S 5-13 shown S", "TP 13-37 S 3-13 shown S"}},
+    {.m_label = "MichaelsPreemptiveGameOverTheirBid", .m_auction = "1H 2H 3H", .m_call = "4S", .m_ours = kMichaels,
+     .m_alternatives = {"S 4-13 shown S", "TP 13-37 S 3-13 shown S"}},
     {.m_label = "MichaelsMinorAsk", .m_auction = "1H 2H P", .m_call = "2NT", .m_ours = kMichaels, .m_code = 118,
-     .m_forcing = true, .m_alternatives = {"S 0-2"}},
+     .m_forcing = true, .m_alternatives = {"S 0-2", "TP 10-37 S 3-13"}},
+    {.m_label = "MichaelsMinorAskOverACueBidAtFour", .m_auction = "3S 4S P", .m_call = "4NT", .m_ours = kMichaels,
+     .m_code = 118, .m_forcing = true, .m_alternatives = {"H 0-2"}},
     {.m_label = "MichaelsMinorAskAtThree", .m_auction = "1H 2H P", .m_call = "3NT", .m_ours = kMichaels,
      .m_code = 118, .m_forcing = true, .m_alternatives = {"C 4-13 D 4-13 S 0-2"}},
     {.m_label = "MichaelsPassIsLongInTheirSuit", .m_auction = "1H 2H P", .m_call = "P", .m_ours = kMichaels,
@@ -75,21 +91,31 @@ const TUnusualCase kRebidReadings[] = {
      .m_alternatives = {"TP 18-37 HCP 16-37 shown C"}},
     {.m_label = "RedoubleAfterTheirDoubleIsWeak", .m_auction = "1C 2NT X P P", .m_call = "XX", .m_ours = kUnusual,
      .m_alternatives = {"HCP 0-15"}},
+    // The strong two-suiter bids over their bid too, and passes partner's
+    // game.
+    {.m_label = "PartnersChoiceOverTheirBid", .m_auction = "1S 2NT P 3D 3S", .m_call = "5D", .m_ours = kUnusual,
+     .m_alternatives = {"HCP 0-15 D 6-13 shown D", "HCP 16-37 D 5-13 shown D"}},
+    {.m_label = "PassOfPartnersGame", .m_auction = "1D 2NT P 4H P", .m_call = "P", .m_ours = kUnusual,
+     .m_alternatives = {"HCP 0-15", "HCP 16-37"}},
     {.m_label = "DoubleIsStrong", .m_auction = "1H 2NT 3H P P", .m_call = "X", .m_ours = kUnusual, .m_code = 25,
      .m_alternatives = {"TP 18-37 HCP 16-37"}},
     // North's rebid after his own Michaels and South's ask for the minor.
     {.m_label = "MinorAnswerWeak", .m_auction = "1H 2H P 2NT P", .m_call = "3C", .m_ours = kMichaels,
      .m_alternatives = {"HCP 0-14 C 5-13 shown C"}},
     {.m_label = "CueBidOfTheOpeningIsStrong", .m_auction = "1H 2H P 2NT P", .m_call = "3H", .m_ours = kMichaels,
-     .m_gameForcing = true, .m_alternatives = {"TP 18-37 HCP 16-37 shown H"}},
+     .m_gameForcing = true, .m_alternatives = {"TP 18-37 HCP 15-37 shown H"}},
     {.m_label = "JumpInTheMinorIsStrong", .m_auction = "1H 2H P 2NT P", .m_call = "4C", .m_ours = kMichaels,
-     .m_gameForcing = true, .m_alternatives = {"TP 18-37 HCP 16-37 C 5-13 shown C"}},
+     .m_gameForcing = true, .m_alternatives = {"TP 18-37 HCP 15-37 C 5-13 shown C"}},
     {.m_label = "ThreeSpadesIsStrong", .m_auction = "1H 2H P 2NT P", .m_call = "3S", .m_ours = kMichaels,
-     .m_gameForcing = true, .m_alternatives = {"TP 18-37 HCP 16-37 S 6-13 shown S"}},
+     .m_gameForcing = true, .m_alternatives = {"TP 18-37 HCP 15-37 S 6-13 shown S"}},
     {.m_label = "ThreeSpadesOverABidIsWeak", .m_auction = "1H 2H P 2NT 3H", .m_call = "3S", .m_ours = kMichaels,
      .m_alternatives = {"HCP 0-14 S 6-13 shown S"}},
     {.m_label = "MichaelsDoubleIsForPenalty", .m_auction = "1H 2H 3H P P", .m_call = "X", .m_ours = kMichaels,
-     .m_code = 25, .m_explanation = 8, .m_alternatives = {"HCP 16-37"}},
+     .m_code = 25, .m_explanation = 8, .m_alternatives = {"HCP 15-37"}},
+    // Over their bid the weak hand names the minor at the five level, the
+    // strong one bids it to game.
+    {.m_label = "MinorAnswerAtTheFiveLevel", .m_auction = "1H 2H P 2NT 4H", .m_call = "5D", .m_ours = kMichaels,
+     .m_alternatives = {"HCP 0-14 D 5-13 shown D", "HCP 15-37 D 5-13 shown D"}},
 };
 // clang-format on
 

@@ -32,6 +32,7 @@
 #include <vector>
 
 class CComputerPlayer;
+class CLayoutSolver;
 
 // The working members of a simulation run on a bidding situation.
 struct TSimulationState {
@@ -209,6 +210,12 @@ public:
     std::optional<int> mScoreLeadByDoubleDummy(const TCard& candidate, const int& layouts, CComputerPlayer& player,
                                                const int& candidates, const std::int64_t& startClock,
                                                const std::int64_t& budget);
+    // One solve of the lead on a layout (every seat's cards, the lead among
+    // the leader's) on the solver given within the limit; nothing when it
+    // ran out of time. Reads the situation only: the layouts of a block are
+    // solved side by side.
+    std::optional<int> mSolveLead(CLayoutSolver& solver, const CFixedLenVecPlayer4<CHand>& layout,
+                                  const TCard& candidate, std::int64_t limit);
 
 private:
     CHand& m_hand;

@@ -7,6 +7,66 @@
 #include "play/PlaySituation.h"
 #include "play/PlayUt.h"
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The least work, in microseconds of the calling thread, that is worth
+// starting the other threads for (each costs some tens of microseconds to
+// start and to join).
+constexpr double kSpreadWorthUs = 2000;
+
+// A solver of the threads that mSolveLayouts adds to the calling one: a
+// context of its own, emptied by the rule of the seat's solver (another
+// strain, or an earlier trick than its last solve: another deal).
+class CHelperSolver final : public CLayoutSolver {
+public:
+    explicit CHelperSolver(const CClock& clock) : m_Clock(&clock), m_Context(clock) {}
+
+    int mSolve(int timeLimitMs, const TSolverHands& hands, const TPlayedCards& playedCards, TPlayer seatToPlay,
+               TStrain trump, int tricks, int cardsInTrick, const TTrickCards& trickCards, bool& timedOut) override
+    {
+        if (tricks < m_LastTricks || trump != m_LastTrump)
+            m_Context.mClearTable();
+        m_LastTricks = tricks;
+        m_LastTrump = trump;
+        const TDoubleDummyResult result = m_Context.mSolve(timeLimitMs, hands, playedCards, seatToPlay, trump,
+                                                          tricks, cardsInTrick, trickCards, 0, 13 - tricks);
+        timedOut = result.m_TimedOut != 0;
+        return result.m_Tricks;
+    }
+
+    const CClock* m_Clock;
+
+private:
+    CDoubleDummyContext m_Context;
+    int m_LastTricks = 13;
+    TStrain m_LastTrump = CDoubleDummyContext::kNoTrump;
+};
+
+// The helpers, one for the whole program: decisions never overlap (the
+// refinements share their statics), and a call that finds them busy solves
+// on its own thread.
+struct THelperSolvers {
+    std::mutex m_Busy;
+    std::vector<std::unique_ptr<CHelperSolver>> m_Solvers;
+};
+
+THelperSolvers& HelperSolvers()
+{
+    static THelperSolvers helpers;
+    return helpers;
+}
+
+} // namespace
+
 CComputerPlayer::CComputerPlayer() : CComputerPlayer(CClock::mSteady()) {}
 
 CComputerPlayer::CComputerPlayer(const CClock& clock) : m_Clock(&clock) { mResetDeclarerMemory(); }
@@ -154,4 +214,81 @@ int CComputerPlayer::mSolveDoubleDummy(const int& timeLimitMs, const TSolverHand
     m_DoubleDummyFresh = false;
     timedOut = result.m_TimedOut != 0;
     return result.m_Tricks;
+}
+
+int CComputerPlayer::mLayoutThreads() const
+{
+    if (m_LayoutThreads > 0)
+        return m_LayoutThreads;
+    if (m_Clock != &CClock::mSteady())
+        return 1;
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+void CComputerPlayer::mSolveLayouts(int items, const std::function<void(int item, CLayoutSolver& solver)>& work)
+{
+    const int threads = std::min(items, mLayoutThreads());
+    THelperSolvers& helpers = HelperSolvers();
+    std::unique_lock<std::mutex> busy(helpers.m_Busy, std::defer_lock);
+    int item = 0;
+    if (threads > 1 && busy.try_lock()) {
+        // Unless the threads are set, the calling thread works alone while
+        // the items are quick: starting the others costs more than the
+        // little work that is left would take.
+        if (m_LayoutThreads <= 1) {
+            const auto begin = std::chrono::steady_clock::now();
+            for (; item < items; ++item) {
+                const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - begin;
+                if (item > 0 && spent.count() / item * (items - item) >= kSpreadWorthUs)
+                    break;
+                work(item, m_OwnSolver);
+            }
+        }
+    }
+    if (!busy.owns_lock()) {
+        for (; item < items; ++item)
+            work(item, m_OwnSolver);
+        return;
+    }
+    if (item == items)
+        return;
+
+    std::vector<std::unique_ptr<CHelperSolver>>& solvers = helpers.m_Solvers;
+    const int others = std::min(threads, items - item) - 1;
+    if (static_cast<int>(solvers.size()) < others)
+        solvers.resize(static_cast<std::size_t>(others));
+    for (int t = 0; t < others; ++t)
+        if (!solvers[t] || solvers[t]->m_Clock != m_Clock)
+            solvers[t] = std::make_unique<CHelperSolver>(*m_Clock);
+
+    std::atomic<int> next{item};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    auto run = [&](CLayoutSolver& solver) {
+        try {
+            for (int i = next++; i < items; i = next++)
+                work(i, solver);
+        } catch (...) {
+            // The first failure is reported; the others stop at their next
+            // item.
+            next = items;
+            const std::lock_guard<std::mutex> lock(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (int t = 0; t < others; ++t) {
+            try {
+                workers.emplace_back([&run, &solver = *solvers[t]] { run(solver); });
+            } catch (const std::system_error&) {
+                // No thread to be had: the others do the work.
+                break;
+            }
+        }
+        run(m_OwnSolver);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
 }

@@ -27,12 +27,24 @@
 #include "model/Types.h"
 #include "platform/Clock.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 class CBiddingSituation;
 class COpeningLeadSituation;
 class CPlaySituation;
+
+// One of the solvers among which CComputerPlayer::mSolveLayouts spreads the
+// layouts of a decision: the same solve as CComputerPlayer::mSolveDoubleDummy,
+// on a context that only the thread it is handed to uses while it works.
+class CLayoutSolver {
+public:
+    virtual ~CLayoutSolver() = default;
+    virtual int mSolve(int timeLimitMs, const TSolverHands& hands, const TPlayedCards& playedCards,
+                       TPlayer seatToPlay, TStrain trump, int tricks, int cardsInTrick,
+                       const TTrickCards& trickCards, bool& timedOut) = 0;
+};
 
 class CComputerPlayer {
 public:
@@ -96,6 +108,30 @@ public:
                           const TPlayer& seatToPlay, const TStrain& trump, const int& tricks,
                           const int& cardsInTrick, const TTrickCards& trickCards, bool& timedOut);
 
+    // The seat's own solver as one of them (mSolveDoubleDummy).
+    CLayoutSolver& mOwnSolver() { return m_OwnSolver; }
+
+    // Runs work(item, solver) once for each item 0 .. items - 1 (the layouts
+    // of one decision, which differ only in the unseen cards), spread over
+    // threads that each solve on a context of their own, the calling thread
+    // on the seat's solver. The contexts are kept from one call to the next
+    // (their tables carry over while the positions continue each other), so
+    // every thread's first layout finds the results of its last decision.
+    // Items are handed out one at a time as threads come free: an item's
+    // answers are exact whoever solves it, so only a solve cut by its time
+    // limit depends on the timing, as it does on one thread. The calling
+    // thread starts alone and calls the others in only once the items left
+    // look worth their start. The first exception of any item is rethrown
+    // here once every thread has stopped.
+    void mSolveLayouts(int items, const std::function<void(int item, CLayoutSolver& solver)>& work);
+    // Threads of mSolveLayouts: 0 (the default) is one a core when the clock
+    // is the steady clock, else one, so that a clock handed in is read from
+    // one thread in its order; n above 1 is n from the first item on,
+    // whatever the work and the clock (which must then be safe to read from
+    // several threads).
+    void mSetLayoutThreads(int threads) { m_LayoutThreads = threads; }
+    int mLayoutThreads() const;
+
     // ---- Declaring side's memory: from a lead of the declaring side to
     // its partner's third-hand card in the same trick ----
     // Per suit the lead code of the declarer play's plan, 0 for none.
@@ -135,7 +171,24 @@ public:
     bool m_DoubleDummyFresh = true;
 
 private:
+    class COwnSolver final : public CLayoutSolver {
+    public:
+        explicit COwnSolver(CComputerPlayer& player) : m_Player(player) {}
+        int mSolve(int timeLimitMs, const TSolverHands& hands, const TPlayedCards& playedCards, TPlayer seatToPlay,
+                   TStrain trump, int tricks, int cardsInTrick, const TTrickCards& trickCards,
+                   bool& timedOut) override
+        {
+            return m_Player.mSolveDoubleDummy(timeLimitMs, hands, playedCards, seatToPlay, trump, tricks,
+                                              cardsInTrick, trickCards, timedOut);
+        }
+
+    private:
+        CComputerPlayer& m_Player;
+    };
+
     const CClock* m_Clock;
+    COwnSolver m_OwnSolver{*this};
+    int m_LayoutThreads = 0;
     std::unique_ptr<CDoubleDummyContext> m_DoubleDummy;
 
     // The position continues the last solve: no earlier trick, same strain.

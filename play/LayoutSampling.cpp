@@ -275,7 +275,12 @@ void CPlaySituation::mDrawSample()
     if (chosen < 0)
         throw std::out_of_range("CPlaySituation::mDrawSample()");
 
-    m_CurrentSample = chosen;
-    m_Layout[m_HiddenSeatA] = samples[chosen].m_Hands[0];
-    m_Layout[m_HiddenSeatB] = samples[chosen].m_Hands[1];
+    mTakeSample(chosen);
+}
+
+void CPlaySituation::mTakeSample(int sample)
+{
+    m_CurrentSample = sample;
+    m_Layout[m_HiddenSeatA] = mLayoutSamples()[sample].m_Hands[0];
+    m_Layout[m_HiddenSeatB] = mLayoutSamples()[sample].m_Hands[1];
 }

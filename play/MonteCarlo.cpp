@@ -5,7 +5,9 @@
 // totals of score x layout weight decide; every 20 layouts the candidates
 // that another has never beaten (when time is short) or that are
 // significantly worse in IMPs are dropped. Too few layouts in time, and the
-// analysis mode, keep the rule card.
+// analysis mode, keep the rule card. The layouts between two elimination
+// passes are solved side by side on every core (the player's
+// mSolveLayouts), and counted in the order they were drawn.
 
 #include "play/PlaySituation.h"
 
@@ -14,7 +16,9 @@
 #include "play/ComputerPlayer.h"
 #include "play/PlayUt.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 
 namespace {
 
@@ -195,7 +199,8 @@ void CPlaySituation::mBuildScoreTable()
     }
 }
 
-int CPlaySituation::mSolveCandidate(CComputerPlayer& player, const TCard& candidate, int timeMs, bool& timedOut)
+int CPlaySituation::mSolveCandidate(CLayoutSolver& solver, const TSolverHands& layout,
+                                    const TCard& candidate, int timeMs, bool& timedOut)
 {
     const TPlayer seat = mGetSeat();
     if (m_CardsInTrick == 3) {
@@ -208,44 +213,53 @@ int CPlaySituation::mSolveCandidate(CComputerPlayer& player, const TCard& candid
         const bool wins = (candidate.suit == m_WinnerSuit && candidate.rank > m_WinnerRank) ||
                           (candidate.suit == m_Trump && m_WinnerSuit != m_Trump);
         const TPlayer leader = wins ? seat : m_Winner;
-        const int result = player.mSolveDoubleDummy(timeMs, m_Layout, played, leader, m_Trump, m_Tricks + 1, 0,
-                                                    TTrickCards(), timedOut);
+        const int result =
+            solver.mSolve(timeMs, layout, played, leader, m_Trump, m_Tricks + 1, 0, TTrickCards(), timedOut);
         if (wins || leader == mGetPartner())
             return result + 1;
         return 12 - m_Tricks - result;
     }
-    m_TrickCards[m_CardsInTrick] = candidate;
-    const int result = player.mSolveDoubleDummy(timeMs, m_Layout, m_PlayedInTricks, (seat + 1) % 4, m_Trump,
-                                                m_Tricks, m_CardsInTrick + 1, m_TrickCards, timedOut);
+    TTrickCards trickCards = m_TrickCards;
+    trickCards[m_CardsInTrick] = candidate;
+    const int result = solver.mSolve(timeMs, layout, m_PlayedInTricks, (seat + 1) % 4, m_Trump, m_Tricks,
+                                     m_CardsInTrick + 1, trickCards, timedOut);
     return 13 - m_Tricks - result;
 }
 
-void CPlaySituation::mEvaluateCandidates(CComputerPlayer& player)
+bool CPlaySituation::mSolveGroups(CLayoutSolver& solver, int sample, int timeMs,
+                                  TCandidateTricks& tricks)
 {
     const bool analysis = mGetPairProfile(mGetSeat() % 2).mOptionEquals(kAnalysisOption);
-    const int timeMs = analysis ? kAnalysisSolveMs : m_SolveTimeMs / m_GroupCount;
-    const float weight = mLayoutSamples()[m_CurrentSample].m_Weight;
-    CHand& own = m_Layout[mGetSeat()];
+    const int solveMs = analysis ? kAnalysisSolveMs : timeMs / m_GroupCount;
+    TSolverHands layout = m_Layout;
+    layout[m_HiddenSeatA] = mLayoutSamples()[sample].m_Hands[0];
+    layout[m_HiddenSeatB] = mLayoutSamples()[sample].m_Hands[1];
+    CHand& own = layout[mGetSeat()];
     for (int q = 0; q < m_CandidateCount; q = m_GroupEnd[q] + 1) {
         const TCard candidate = m_Candidates[q];
-        int tricks = 0;
+        int result = 0;
         if (!m_Eliminated[q]) {
             own.m_holdings[candidate.suit] &= ~candidate.rank;
             bool timedOut = false;
-            tricks = mSolveCandidate(player, candidate, timeMs, timedOut);
+            result = mSolveCandidate(solver, layout, candidate, solveMs, timedOut);
             own.m_holdings[candidate.suit] |= candidate.rank;
-            if (timedOut) {
-                m_SolveTimedOut = true;
-                return;
-            }
+            if (timedOut)
+                return false;
         }
-        for (int member = q; member <= m_GroupEnd[q]; ++member) {
-            m_CandidateTricks[member] = tricks;
-            m_SampleScores[member] = static_cast<float>(m_ScoreTable[tricks]) * weight;
-        }
+        for (int member = q; member <= m_GroupEnd[q]; ++member)
+            tricks[member] = result;
     }
-    for (int q = 0; q < m_CandidateCount; ++q)
+    return true;
+}
+
+void CPlaySituation::mEvaluateCandidates(const TCandidateTricks& tricks)
+{
+    const float weight = mLayoutSamples()[m_CurrentSample].m_Weight;
+    for (int q = 0; q < m_CandidateCount; ++q) {
+        m_CandidateTricks[q] = tricks[q];
+        m_SampleScores[q] = static_cast<float>(m_ScoreTable[tricks[q]]) * weight;
         m_CandidateTotals[q] += m_SampleScores[q];
+    }
 }
 
 void CPlaySituation::mSetDiscountFlags()
@@ -404,27 +418,90 @@ void CPlaySituation::mRefineByMonteCarlo(TCard& card, CComputerPlayer& player)
     for (int reads = 0; start == first && reads < kClockWaitReads; ++reads)
         start = clock.mNowMs();
 
+    // With more than one thread to solve on, the samples go in blocks up to
+    // the next elimination pass, each block drawn in order and solved over
+    // the cores; they count in the order they were drawn, up to the first
+    // that ran out of time, so the choice is the one a single thread makes
+    // with the same samples. One thread draws, solves and counts one sample
+    // at a time.
     TLayoutSamples& samples = mLayoutSamples();
+    struct TDrawn {
+        int sample = 0;
+        float usedWeightBefore = 0;
+        std::int64_t elapsed = 0;
+        int solveTimeMs = 0;
+        bool solved = false;
+        TCandidateTricks tricks;
+    };
+    std::array<TDrawn, kEliminateEvery> block;
+    const int threads = player.mLayoutThreads();
+    const int blockMost = threads > 1 ? kEliminateEvery : 1;
     for (;;) {
-        mDrawSample();
-        const std::int64_t elapsed = clock.mNowMs() - start;
-        const std::int64_t done = m_SamplesDone;
-        m_SolveTimeMs = static_cast<int>(done < least ? (budget + budget * done / least - elapsed) / (least - done)
-                                                      : budget - elapsed);
-        mEvaluateCandidates(player);
-        if (m_SolveTimedOut)
+        const int first = m_SamplesDone;
+        int size = std::min({blockMost, kEliminateEvery - first % kEliminateEvery, m_SampleCount - first});
+        if (analysis)
+            size = std::min(size, std::max(1, kAnalysisSamples - first));
+        // A sample drawn is out of the next draws: marked used and counted
+        // until its solve says otherwise.
+        for (int b = 0; b < size; ++b) {
+            mDrawSample();
+            block[b].sample = m_CurrentSample;
+            block[b].usedWeightBefore = m_UsedWeight;
+            m_UsedWeight += samples[m_CurrentSample].m_Weight;
+            samples[m_CurrentSample].m_Used = true;
+            ++m_SamplesDone;
+        }
+        // The samples after one out of time count for nothing: their solves
+        // would be wasted.
+        std::atomic<int> firstTimedOut{size};
+        player.mSolveLayouts(size, [&](int b, CLayoutSolver& solver) {
+            TDrawn& drawn = block[b];
+            drawn.solved = false;
+            if (b > firstTimedOut)
+                return;
+            // The samples still to come up to the least number are shared
+            // among the threads: a sample gets the time one thread would
+            // give it with that many fewer still to come.
+            drawn.elapsed = clock.mNowMs() - start;
+            const int done = first + b < least ? least - (least - first - b + threads - 1) / threads : first + b;
+            drawn.solveTimeMs = static_cast<int>(done < least ? (budget + budget * done / least - drawn.elapsed) /
+                                                                    (least - done)
+                                                              : budget - drawn.elapsed);
+            drawn.solved = mSolveGroups(solver, drawn.sample, drawn.solveTimeMs, drawn.tricks);
+            if (!drawn.solved)
+                for (int later = firstTimedOut; b < later;)
+                    firstTimedOut.compare_exchange_weak(later, b);
+        });
+
+        m_SamplesDone = first;
+        bool over = false;
+        for (int b = 0; b < size && !over; ++b) {
+            const TDrawn& drawn = block[b];
+            if (!drawn.solved) {
+                // This sample and the block's later ones count for nothing.
+                m_SolveTimedOut = true;
+                m_UsedWeight = drawn.usedWeightBefore;
+                for (int later = b; later < size; ++later)
+                    samples[block[later].sample].m_Used = false;
+                over = true;
+                break;
+            }
+            mTakeSample(drawn.sample);
+            m_SolveTimeMs = drawn.solveTimeMs;
+            mEvaluateCandidates(drawn.tricks);
+            if (++m_SamplesDone == m_SampleCount) {
+                over = true;
+            } else if (analysis && m_SamplesDone >= kAnalysisSamples) {
+                return;
+            } else {
+                mSetDiscountFlags();
+                mAddPairStatistics();
+            }
+        }
+        if (over)
             break;
-        TLayoutSample& sample = samples[m_CurrentSample];
-        m_UsedWeight += sample.m_Weight;
-        sample.m_Used = true;
-        if (++m_SamplesDone == m_SampleCount)
-            break;
-        if (analysis && m_SamplesDone >= kAnalysisSamples)
-            return;
-        mSetDiscountFlags();
-        mAddPairStatistics();
         if (m_SamplesDone % kEliminateEvery == 0) {
-            mEliminateCandidates(elapsed, budget);
+            mEliminateCandidates(block[size - 1].elapsed, budget);
             if ((m_SamplesDone >= kEnoughSamples && clock.mNowMs() - start >= kLongEnoughMs) ||
                 m_EliminatedCount >= m_CandidateCount - 1)
                 break;

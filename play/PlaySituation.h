@@ -25,6 +25,7 @@
 #include <cstdint>
 
 class CComputerPlayer;
+class CLayoutSolver;
 
 // One dealt layout of the cards the seat to play cannot see, with its
 // weight among the layouts of the same refinement.
@@ -107,10 +108,17 @@ public:
     // m_ScoreTable: the player's side's score for each number of tricks it
     // may still take.
     void mBuildScoreTable();
-    // Solves every group of candidates on the layout in m_Layout and adds
-    // the weighted scores to the totals; stops at a solve that runs out of
-    // time (m_SolveTimedOut), adding nothing.
-    void mEvaluateCandidates(CComputerPlayer& player);
+    // Per candidate the tricks of the player's side on one sample.
+    using TCandidateTricks = CFixedLenVec13<int>;
+    // Solves every group of candidates not eliminated on the sample of the
+    // store with the solver given, the solves sharing the time (tricks 0 for
+    // an eliminated group); false when a solve ran out of time. Reads the
+    // situation only, so the samples of a block are solved side by side.
+    bool mSolveGroups(CLayoutSolver& solver, int sample, int timeMs,
+                      TCandidateTricks& tricks);
+    // Adds the weighted scores of the sample in m_CurrentSample, its
+    // candidates' tricks given, to the totals.
+    void mEvaluateCandidates(const TCandidateTricks& tricks);
 
     // ---- Sampling the unseen cards ----
     static constexpr int kMaxSamples = 10000;
@@ -135,6 +143,9 @@ public:
     // hidden seats' rows of m_Layout (m_CurrentSample its index). The
     // caller marks it used and counts it; at least one must be left.
     void mDrawSample();
+    // The sample of the store at the index into m_CurrentSample and the
+    // hidden seats' rows of m_Layout.
+    void mTakeSample(int sample);
 
     const TTrickLeaders* mGetTrickLeaders() { return m_TrickLeaders; }
     const CFixedLenVecPartnership2<int>* mGetTricksWon() { return m_TricksWon; }
@@ -274,9 +285,11 @@ private:
     void mSetDiscountFlags();
     void mAddPairStatistics();
     void mEliminateCandidates(std::int64_t elapsed, std::int64_t budget);
-    // One solve of the layout in m_Layout with the candidate played;
-    // the tricks of the player's side from the current trick on.
-    int mSolveCandidate(CComputerPlayer& player, const TCard& candidate, int timeMs, bool& timedOut);
+    // One solve of the layout (the candidate out of the player's hand) with
+    // the candidate played; the tricks of the player's side from the
+    // current trick on.
+    int mSolveCandidate(CLayoutSolver& solver, const TSolverHands& layout, const TCard& candidate,
+                        int timeMs, bool& timedOut);
     // The cards the seat has played so far, in completed tricks and in the
     // current one.
     CHand mCardsPlayedBy(TPlayer seat) const;

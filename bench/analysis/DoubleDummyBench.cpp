@@ -18,6 +18,10 @@
 // number of cores (1 when the cores add up exactly), same is 1 when every
 // table of the cores equals the one thread's, and context_mb the peak
 // resident memory after the one thread's 1000 tables (run it alone).
+// cpu_ratio is the processor time of all threads on the cores over the one
+// thread's: near 1 when the threads do the same work as one without
+// slowing each other down (shared memory, the tables' memory traffic),
+// which a loaded machine shows where its wall times cannot.
 //
 // Every answer is checked against the published tables, so a fast wrong
 // solver shows. peak_mb is the process's peak resident memory so far (run
@@ -53,6 +57,14 @@ double ThreadCpuMs()
 {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return 1000.0 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The processor time of every thread of the process.
+double ProcessCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return 1000.0 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
@@ -190,20 +202,29 @@ void BM_TableBatch(benchmark::State& state)
     double allCores = 0;
     double contextMb = 0;
     bool same = true;
+    double oneThreadCpu = 0;
+    double allCoresCpu = 0;
     for (auto _ : state) {
         double w0 = WallMs();
+        double c0 = ProcessCpuMs();
         const std::vector<TTrickTable> alone = CDoubleDummyTables::mSolve(deals, 1);
         oneThread += (WallMs() - w0) / 1000;
+        oneThreadCpu += (ProcessCpuMs() - c0) / 1000;
         contextMb = PeakMb();
         w0 = WallMs();
+        c0 = ProcessCpuMs();
         const std::vector<TTrickTable> together = CDoubleDummyTables::mSolve(deals, cores);
         allCores += (WallMs() - w0) / 1000;
+        allCoresCpu += (ProcessCpuMs() - c0) / 1000;
         same = same && alone == together;
     }
     state.counters["one_thread_s"] = oneThread;
     state.counters["all_cores_s"] = allCores;
     state.counters["cores"] = cores;
     state.counters["speed_per_core"] = allCores > 0 ? oneThread / allCores / cores : 0;
+    state.counters["one_thread_cpu_s"] = oneThreadCpu;
+    state.counters["all_cores_cpu_s"] = allCoresCpu;
+    state.counters["cpu_ratio"] = oneThreadCpu > 0 ? allCoresCpu / oneThreadCpu : 0;
     state.counters["same"] = same ? 1 : 0;
     state.counters["context_mb"] = contextMb;
     if (!same)

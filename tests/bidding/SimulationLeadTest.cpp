@@ -219,6 +219,36 @@ TEST_F(SimulationLead, UnderTheTimelessOptionTheRuleCardComesBackAfter30Layouts)
     EXPECT_EQ(Lead().m_solveLimit, 120000);
 }
 
+TEST_F(SimulationLead, LayoutsSolvedOnSeveralThreadsGiveTheSumsOfOne)
+{
+    // Under the timeless option nothing depends on the clock: thirty
+    // layouts, pruned once at the twentieth, then the rule card back with
+    // the candidates' sums over them.
+    m_bench.mProfile(EAST_WEST).m_engineOption = 1000;
+    m_bench.mShown(SOUTH).m_hcpRange = TRange(15, 17);
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        m_bench.mShown(SOUTH).m_lengthRanges[s] = TRange(2, 5);
+    m_bench.mShown(NORTH).m_hcpRange = TRange(9, 15);
+    test::CScriptedPlayOut playOut([](const test::TPlayOut&) { return 9; });
+    std::vector<TLeadTables> after;
+    for (const int threads : {1, 4}) {
+        CComputerPlayer player;
+        player.mSetLayoutThreads(threads);
+        CBiddingSituation& west = mWest("QJ973.K84.T92.A3");
+        EXPECT_EQ(mLead(west, player), kRuleCard) << threads;
+        after.push_back(Lead());
+    }
+    EXPECT_TRUE(playOut.m_playOuts.empty());
+    ASSERT_GE(after[0].m_candidateCount, 3);
+    EXPECT_EQ(after[0].m_layouts, 30);
+    EXPECT_EQ(after[1].m_layouts, 30);
+    EXPECT_EQ(after[1].m_candidates, after[0].m_candidates);
+    EXPECT_EQ(after[1].m_pruned, after[0].m_pruned);
+    EXPECT_EQ(after[1].m_sum, after[0].m_sum);
+    EXPECT_EQ(after[1].m_sumOfSquares, after[0].m_sumOfSquares);
+    EXPECT_EQ(after[1].m_neverWorse, after[0].m_neverWorse);
+}
+
 TEST(SimulationLeadLimits, TheFirstTenLayoutsShareWhatIsLeftOfTheBudget)
 {
     struct TCase {

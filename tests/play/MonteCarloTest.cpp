@@ -6,10 +6,16 @@
 #include "play/PlaySituation.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/PlayBench.h"
+#include "tests/support/RandomPlay.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <vector>
 
 using test::CardFromText;
 
@@ -58,6 +64,24 @@ struct CPlayed {
     CRefinement refinement;
     test::CPlayBench bench;
 };
+
+// A clock that never moves, safe to read from any thread: no solve runs out
+// of time, and a refinement goes on until one candidate is left or every
+// layout is solved.
+class CStillClock final : public CClock {
+public:
+    std::int64_t mNowMs() const override { return 0; }
+};
+
+// The first card the seat to play may play.
+TCard FirstLegalCard(const test::CPlayBench& bench)
+{
+    for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
+        for (int rank = 1; rank <= ACE; rank <<= 1)
+            if (bench.mIsLegal(TCard{suit, rank}))
+                return TCard{suit, rank};
+    throw std::logic_error("no legal card");
+}
 
 } // namespace
 
@@ -158,4 +182,78 @@ TEST(MonteCarlo, AFirstLayoutOutOfTimeLeavesTheRuleCard)
     EXPECT_EQ(north.m_GroupCount, 2);
     EXPECT_TRUE(north.m_SolveTimedOut);
     EXPECT_EQ(north.m_SamplesDone, 0);
+}
+
+TEST(MonteCarlo, LayoutsSolvedOnSeveralThreadsGiveTheCardAndTotalsOfOne)
+{
+    // Shuffled deals played to the ninth trick; every seat to play in it
+    // refines its first legal card on one thread and on four.
+    const CStillClock clock;
+    int refined = 0;
+    for (const test::TRandomDeal& deal : test::RandomDeals(17, 8)) {
+        test::CPlayBench bench(deal.deal, deal.contract, deal.declarer);
+        GiveThinkingTime(bench, NORTH_SOUTH, 1);
+        GiveThinkingTime(bench, EAST_WEST, 1);
+        while (bench.m_trick < 8)
+            bench.mPlay(FirstLegalCard(bench));
+        for (int position = 0; position < 4; ++position) {
+            const TCard rule = FirstLegalCard(bench);
+            CPlaySituation one = bench.mPlaySituation();
+            CPlaySituation four = bench.mPlaySituation();
+            CComputerPlayer single(clock);
+            single.mSetLayoutThreads(1);
+            CComputerPlayer spread(clock);
+            spread.mSetLayoutThreads(4);
+            TCard oneCard = rule;
+            one.mRefineByMonteCarlo(oneCard, single);
+            TCard fourCard = rule;
+            four.mRefineByMonteCarlo(fourCard, spread);
+            const std::string where = deal.contract + " trick 9 card " + std::to_string(position + 1);
+            EXPECT_EQ(fourCard, oneCard) << where;
+            EXPECT_EQ(four.m_SamplesDone, one.m_SamplesDone) << where;
+            EXPECT_EQ(four.m_EliminatedCount, one.m_EliminatedCount) << where;
+            EXPECT_EQ(four.m_UsedWeight, one.m_UsedWeight) << where;
+            for (int q = 0; q < one.m_CandidateCount; ++q) {
+                EXPECT_EQ(four.m_CandidateTotals[q], one.m_CandidateTotals[q]) << where << " candidate " << q;
+                EXPECT_EQ(four.m_Eliminated[q], one.m_Eliminated[q]) << where << " candidate " << q;
+            }
+            refined += one.m_SamplesDone > 20 ? 1 : 0;
+            bench.mPlay(rule);
+        }
+    }
+    // Enough of them went past the first block of layouts.
+    EXPECT_GE(refined, 5);
+}
+
+TEST(MonteCarlo, EveryLayoutIsWorkedOnceAndAFailureReachesTheCaller)
+{
+    const CStillClock clock;
+    CComputerPlayer player(clock);
+    player.mSetLayoutThreads(4);
+    std::vector<std::atomic<int>> worked(200);
+    std::mutex lock;
+    std::set<const CLayoutSolver*> solvers;
+    player.mSolveLayouts(200, [&](int item, CLayoutSolver& solver) {
+        ++worked[item];
+        const std::lock_guard<std::mutex> guard(lock);
+        solvers.insert(&solver);
+    });
+    for (int item = 0; item < 200; ++item)
+        EXPECT_EQ(worked[item], 1) << item;
+    EXPECT_LE(solvers.size(), 4u);
+    EXPECT_TRUE(solvers.count(&player.mOwnSolver()));
+
+    std::atomic<int> after{0};
+    EXPECT_THROW(player.mSolveLayouts(50,
+                                      [&](int item, CLayoutSolver&) {
+                                          if (item == 7)
+                                              throw std::runtime_error("layout 7");
+                                          ++after;
+                                      }),
+                 std::runtime_error);
+    EXPECT_LT(after, 50);
+    // The threads are free again for the next decision.
+    std::atomic<int> again{0};
+    player.mSolveLayouts(30, [&](int, CLayoutSolver&) { ++again; });
+    EXPECT_EQ(again, 30);
 }

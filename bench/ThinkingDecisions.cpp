@@ -12,7 +12,12 @@
 // so that two runs can be compared card by card (the same position until a
 // deal's first different card).
 //
-//   thinking_decisions [--deals N] [--first N] [--seed S] [--threads N] [--cards FILE]
+//   thinking_decisions [--deals N] [--first N] [--seed S] [--threads N] [--cards FILE] [--compare FILE]
+//
+// --compare reads the cards file of another run and compares the decisions
+// of both made in the same position: those of a deal up to its first card
+// chosen differently, told apart by whether they solved as many layouts
+// (the same layouts: the draws do not depend on the timing) or not.
 //
 // --threads sets the players' threads for the layouts (1: one thread); by
 // default the program's own choice (one a core).
@@ -33,8 +38,10 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +53,8 @@ struct TOptions {
     long m_first = 1;
     long m_deals = 200;
     std::string m_cardsFile;
+    // The cards file of an earlier run to compare with.
+    std::string m_compareFile;
     // The computer players' threads for the layouts: 0 as the program sets
     // them (one a core), n to set them (1: one thread, as before the
     // layouts were spread).
@@ -272,6 +281,52 @@ void Report(const char* what, const std::vector<TDecision>& decisions, bool lead
               << lost << "\n";
 }
 
+// The decisions of another run's cards file, by deal and place in the play:
+// the card and the layouts solved.
+struct TEarlier {
+    std::string m_card;
+    int m_layouts = 0;
+};
+
+void Compare(const std::string& file, const std::vector<TDecision>& decisions)
+{
+    std::ifstream in(file);
+    std::map<std::pair<long, std::string>, TEarlier> earlier;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        long deal = 0;
+        std::string place, seat, card, wall, ms, cpu, cpuWord;
+        int layouts = 0;
+        if (words >> deal >> place >> seat >> card >> wall >> ms >> cpu >> cpuWord >> layouts)
+            earlier[{deal, place}] = {card, layouts};
+    }
+    int sameLayouts = 0, sameLayoutsSameCard = 0, otherLayouts = 0, otherLayoutsSameCard = 0;
+    long divergedDeal = -1;
+    for (const TDecision& d : decisions) {
+        if (d.m_deal == divergedDeal)
+            continue;
+        const auto found =
+            earlier.find({d.m_deal, std::to_string(d.m_trick) + "." + std::to_string(d.m_position)});
+        if (found == earlier.end())
+            continue;
+        const bool sameCard = found->second.m_card == CardText(d.m_card);
+        if (found->second.m_layouts == d.m_layouts) {
+            ++sameLayouts;
+            sameLayoutsSameCard += sameCard ? 1 : 0;
+        } else {
+            ++otherLayouts;
+            otherLayoutsSameCard += sameCard ? 1 : 0;
+        }
+        if (!sameCard)
+            divergedDeal = d.m_deal;
+    }
+    std::cout << "against " << file << ": " << sameLayouts + otherLayouts
+              << " decisions in the same position; with as many layouts " << sameLayouts << " ("
+              << sameLayoutsSameCard << " the same card), with other counts " << otherLayouts << " ("
+              << otherLayoutsSameCard << " the same card)\n";
+}
+
 template <class T>
 std::optional<T> Number(std::string_view text)
 {
@@ -290,8 +345,8 @@ int main(int argc, char** argv)
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
         const std::string_view value = argv[i + 1];
-        if (option == "--cards") {
-            options.m_cardsFile = value;
+        if (option == "--cards" || option == "--compare") {
+            (option == "--cards" ? options.m_cardsFile : options.m_compareFile) = value;
             continue;
         }
         const auto n = Number<long>(value);
@@ -308,7 +363,7 @@ int main(int argc, char** argv)
         else if (option == "--threads")
             options.m_threads = static_cast<int>(*n);
         else {
-            std::cerr << "usage: thinking_decisions [--deals N] [--first N] [--seed S] [--threads N] [--cards FILE]\n";
+            std::cerr << "usage: thinking_decisions [--deals N] [--first N] [--seed S] [--threads N] [--cards FILE] [--compare FILE]\n";
             return 2;
         }
     }
@@ -346,5 +401,7 @@ int main(int argc, char** argv)
     std::cout << std::setprecision(3) << "tricks lost per deal against the solver: "
               << (played ? static_cast<double>(lost) / static_cast<double>(played) : 0.0) << "\n";
     std::cout << "checksum of the chosen cards: " << std::hex << checksum << std::dec << "\n";
+    if (!options.m_compareFile.empty())
+        Compare(options.m_compareFile, decisions);
     return 0;
 }

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <system_error>
@@ -19,9 +21,8 @@
 namespace {
 
 // The least work, in microseconds of the calling thread, that is worth
-// starting the other threads for (each costs some tens of microseconds to
-// start and to join).
-constexpr double kSpreadWorthUs = 2000;
+// waking the other threads for (each takes some microseconds to wake).
+constexpr double kSpreadWorthUs = 500;
 
 // A solver of the threads that mSolveLayouts adds to the calling one: a
 // context of its own, emptied by the rule of the seat's solver (another
@@ -51,18 +52,113 @@ private:
     TStrain m_LastTrump = CDoubleDummyContext::kNoTrump;
 };
 
-// The helpers, one for the whole program: decisions never overlap (the
-// refinements share their statics), and a call that finds them busy solves
-// on its own thread.
-struct THelperSolvers {
+// The threads that mSolveLayouts adds to the calling one, one set for the
+// whole program, each with its solver: started at their first use, they
+// wait for work between decisions. Decisions never overlap (the refinements
+// share their statics); a call that finds the threads busy works alone.
+class CLayoutThreads {
+public:
+    CLayoutThreads() = default;
+    CLayoutThreads(const CLayoutThreads&) = delete;
+    CLayoutThreads& operator=(const CLayoutThreads&) = delete;
+    ~CLayoutThreads()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_Lock);
+            m_Stop = true;
+        }
+        m_Wake.notify_all();
+    }
+
+    // Held by the call that uses the threads.
     std::mutex m_Busy;
+
+    // Has up to `count` threads, their solvers on the clock, run job(their
+    // solver) beside the caller's own(), and returns when all have
+    // returned. Neither may throw.
+    void mRun(int count, const CClock& clock, const std::function<void(CLayoutSolver&)>& job,
+              const std::function<void()>& own)
+    {
+        count = mReady(count, clock);
+        {
+            const std::lock_guard<std::mutex> lock(m_Lock);
+            m_Job = &job;
+            m_Wanted = count;
+            m_Running = count;
+            ++m_Generation;
+        }
+        m_Wake.notify_all();
+        own();
+        std::unique_lock<std::mutex> lock(m_Lock);
+        m_Done.wait(lock, [this] { return m_Running == 0; });
+        m_Job = nullptr;
+    }
+
+private:
+    // Threads and solvers for count of them, as many as can be had.
+    int mReady(int count, const CClock& clock)
+    {
+        for (int t = 0; t < count; ++t) {
+            if (t < static_cast<int>(m_Solvers.size())) {
+                if (m_Solvers[t]->m_Clock != &clock)
+                    m_Solvers[t] = std::make_unique<CHelperSolver>(clock);
+                continue;
+            }
+            m_Solvers.push_back(std::make_unique<CHelperSolver>(clock));
+            try {
+                std::uint64_t generation = 0;
+                {
+                    const std::lock_guard<std::mutex> lock(m_Lock);
+                    generation = m_Generation;
+                }
+                m_Threads.emplace_back([this, t, generation] { mWork(t, generation); });
+            } catch (const std::system_error&) {
+                // No thread to be had: those there are do the work.
+                m_Solvers.pop_back();
+                return t;
+            }
+        }
+        return count;
+    }
+
+    void mWork(int index, std::uint64_t seen)
+    {
+        for (;;) {
+            const std::function<void(CLayoutSolver&)>* job = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(m_Lock);
+                m_Wake.wait(lock, [&] { return m_Stop || m_Generation != seen; });
+                if (m_Stop)
+                    return;
+                seen = m_Generation;
+                if (index >= m_Wanted)
+                    continue;
+                job = m_Job;
+            }
+            (*job)(*m_Solvers[index]);
+            const std::lock_guard<std::mutex> lock(m_Lock);
+            if (--m_Running == 0)
+                m_Done.notify_one();
+        }
+    }
+
+    std::mutex m_Lock;
+    std::condition_variable m_Wake;
+    std::condition_variable m_Done;
+    const std::function<void(CLayoutSolver&)>* m_Job = nullptr;
+    int m_Wanted = 0;
+    int m_Running = 0;
+    std::uint64_t m_Generation = 0;
+    bool m_Stop = false;
     std::vector<std::unique_ptr<CHelperSolver>> m_Solvers;
+    // Last, so that the threads are joined before the rest goes.
+    std::vector<std::jthread> m_Threads;
 };
 
-THelperSolvers& HelperSolvers()
+CLayoutThreads& LayoutThreads()
 {
-    static THelperSolvers helpers;
-    return helpers;
+    static CLayoutThreads threads;
+    return threads;
 }
 
 } // namespace
@@ -228,21 +324,19 @@ int CComputerPlayer::mLayoutThreads() const
 void CComputerPlayer::mSolveLayouts(int items, const std::function<void(int item, CLayoutSolver& solver)>& work)
 {
     const int threads = std::min(items, mLayoutThreads());
-    THelperSolvers& helpers = HelperSolvers();
+    CLayoutThreads& helpers = LayoutThreads();
     std::unique_lock<std::mutex> busy(helpers.m_Busy, std::defer_lock);
     int item = 0;
-    if (threads > 1 && busy.try_lock()) {
+    if (threads > 1 && busy.try_lock() && m_LayoutThreads <= 1) {
         // Unless the threads are set, the calling thread works alone while
-        // the items are quick: starting the others costs more than the
-        // little work that is left would take.
-        if (m_LayoutThreads <= 1) {
-            const auto begin = std::chrono::steady_clock::now();
-            for (; item < items; ++item) {
-                const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - begin;
-                if (item > 0 && spent.count() / item * (items - item) >= kSpreadWorthUs)
-                    break;
-                work(item, m_OwnSolver);
-            }
+        // the items are quick: waking the others costs more than the little
+        // work that is left would take.
+        const auto begin = std::chrono::steady_clock::now();
+        for (; item < items; ++item) {
+            const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - begin;
+            if (item > 0 && spent.count() / item * (items - item) >= kSpreadWorthUs)
+                break;
+            work(item, m_OwnSolver);
         }
     }
     if (!busy.owns_lock()) {
@@ -253,18 +347,10 @@ void CComputerPlayer::mSolveLayouts(int items, const std::function<void(int item
     if (item == items)
         return;
 
-    std::vector<std::unique_ptr<CHelperSolver>>& solvers = helpers.m_Solvers;
-    const int others = std::min(threads, items - item) - 1;
-    if (static_cast<int>(solvers.size()) < others)
-        solvers.resize(static_cast<std::size_t>(others));
-    for (int t = 0; t < others; ++t)
-        if (!solvers[t] || solvers[t]->m_Clock != m_Clock)
-            solvers[t] = std::make_unique<CHelperSolver>(*m_Clock);
-
     std::atomic<int> next{item};
     std::exception_ptr failure;
     std::mutex failureLock;
-    auto run = [&](CLayoutSolver& solver) {
+    const std::function<void(CLayoutSolver&)> run = [&](CLayoutSolver& solver) {
         try {
             for (int i = next++; i < items; i = next++)
                 work(i, solver);
@@ -277,18 +363,7 @@ void CComputerPlayer::mSolveLayouts(int items, const std::function<void(int item
                 failure = std::current_exception();
         }
     };
-    {
-        std::vector<std::jthread> workers;
-        for (int t = 0; t < others; ++t) {
-            try {
-                workers.emplace_back([&run, &solver = *solvers[t]] { run(solver); });
-            } catch (const std::system_error&) {
-                // No thread to be had: the others do the work.
-                break;
-            }
-        }
-        run(m_OwnSolver);
-    }
+    helpers.mRun(std::min(threads, items - item) - 1, *m_Clock, run, [&] { run(m_OwnSolver); });
     if (failure)
         std::rethrow_exception(failure);
 }

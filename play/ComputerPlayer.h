@@ -119,10 +119,11 @@ public:
     // every thread's first layout finds the results of its last decision.
     // Items are handed out one at a time as threads come free: an item's
     // answers are exact whoever solves it, so only a solve cut by its time
-    // limit depends on the timing, as it does on one thread. The calling
-    // thread starts alone and calls the others in only once the items left
-    // look worth their start. The first exception of any item is rethrown
-    // here once every thread has stopped.
+    // limit depends on the timing, as it does on one thread. The other
+    // threads are started at their first use and wait between decisions;
+    // the calling thread starts alone and wakes them only once the items
+    // left look worth it. The first exception of any item is rethrown here
+    // once every thread has stopped.
     void mSolveLayouts(int items, const std::function<void(int item, CLayoutSolver& solver)>& work);
     // Threads of mSolveLayouts: 0 (the default) is one a core when the clock
     // is the steady clock, else one, so that a clock handed in is read from

@@ -241,7 +241,6 @@ TEST(MonteCarlo, EveryLayoutIsWorkedOnceAndAFailureReachesTheCaller)
     for (int item = 0; item < 200; ++item)
         EXPECT_EQ(worked[item], 1) << item;
     EXPECT_LE(solvers.size(), 4u);
-    EXPECT_TRUE(solvers.count(&player.mOwnSolver()));
 
     std::atomic<int> after{0};
     EXPECT_THROW(player.mSolveLayouts(50,

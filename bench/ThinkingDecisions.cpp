@@ -29,9 +29,9 @@
 #include "table/EngineLock.h"
 #include "table/TableSupervisor.h"
 #include "tools/chartcheck/ChartCheck.h"
+#include "tools/NumberArgument.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -327,16 +327,6 @@ void Compare(const std::string& file, const std::vector<TDecision>& decisions)
               << otherLayoutsSameCard << " the same card)\n";
 }
 
-template <class T>
-std::optional<T> Number(std::string_view text)
-{
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -349,7 +339,7 @@ int main(int argc, char** argv)
             (option == "--cards" ? options.m_cardsFile : options.m_compareFile) = value;
             continue;
         }
-        const auto n = Number<long>(value);
+        const auto n = NumberArgument<long>(value);
         if (!n || *n < 0) {
             std::cerr << "thinking_decisions: " << option << " wants a number\n";
             return 2;

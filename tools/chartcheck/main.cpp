@@ -16,8 +16,8 @@
 #include "bidding/ComputeChart.h"
 #include "model/UtString.h"
 #include "tools/chartcheck/ChartCheck.h"
+#include "tools/NumberArgument.h"
 
-#include <charconv>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -50,16 +50,6 @@ constexpr const char* kUsage =
     "                        seed bid differently, and their count by leaf\n"
     "exit code: 0 clean, 1 calls outside their reading or exceptions, 2 wrong command line;\n"
     "with --compare: 0 the same calls, 1 calls changed, 2 a log unreadable\n";
-
-template <class T>
-std::optional<T> Number(std::string_view text)
-{
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 std::string Upper(std::string_view text)
 {
@@ -98,19 +88,19 @@ std::optional<std::string> ReadOptions(int argc, char** argv, TCommandLine& line
         }
         const std::string_view value = argv[++i];
         if (option == "--deals") {
-            const auto deals = Number<long>(value);
+            const auto deals = NumberArgument<long>(value);
             if (!deals || *deals < 0)
                 return "--deals wants a number of deals, not \"" + std::string(value) + "\"";
             options.m_deals = *deals;
         } else if (option == "--seed") {
-            const auto seed = Number<std::uint64_t>(value);
+            const auto seed = NumberArgument<std::uint64_t>(value);
             if (!seed)
                 return "--seed wants a whole number, not \"" + std::string(value) + "\"";
             options.m_seed = *seed;
         } else if (option == "--ns" || option == "--ew") {
             options.m_systems[option == "--ns" ? NORTH_SOUTH : EAST_WEST] = Upper(value);
         } else if (option == "--riskiness") {
-            const auto riskiness = Number<int>(value);
+            const auto riskiness = NumberArgument<int>(value);
             if (!riskiness || *riskiness < -2 || *riskiness > 2)
                 return "--riskiness wants -2 .. 2, not \"" + std::string(value) + "\"";
             options.m_riskiness = *riskiness;
@@ -139,7 +129,7 @@ std::optional<std::string> ReadOptions(int argc, char** argv, TCommandLine& line
         } else if (option == "--calls") {
             line.m_calls = value;
         } else if (option == "--examples") {
-            const auto examples = Number<int>(value);
+            const auto examples = NumberArgument<int>(value);
             if (!examples || *examples < 0)
                 return "--examples wants a number, not \"" + std::string(value) + "\"";
             options.m_examples = *examples;

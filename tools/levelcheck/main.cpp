@@ -9,8 +9,8 @@
 // wrong command line.
 
 #include "tools/levelcheck/LevelCheck.h"
+#include "tools/NumberArgument.h"
 
-#include <charconv>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -30,16 +30,6 @@ constexpr const char* kUsage =
     "  --level L         the opening lead and every card at level L, 0..40, the calls at 0,\n"
     "                    instead of the presets (repeatable)\n"
     "exit code: 0 every deal ended normally, 1 a deal did not, 2 wrong command line\n";
-
-template <class T>
-std::optional<T> Number(std::string_view text)
-{
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 } // namespace
 
@@ -61,17 +51,17 @@ int main(int argc, char** argv)
             return wrong("missing value after " + std::string(option));
         const std::string_view value = argv[++i];
         if (option == "--deals" || option == "--first") {
-            const auto n = Number<long>(value);
+            const auto n = NumberArgument<long>(value);
             if (!n || *n < (option == "--first" ? 1 : 0))
                 return wrong(std::string(option) + " wants a number, not \"" + std::string(value) + "\"");
             (option == "--deals" ? options.m_deals : options.m_firstDeal) = *n;
         } else if (option == "--seed") {
-            const auto seed = Number<std::uint64_t>(value);
+            const auto seed = NumberArgument<std::uint64_t>(value);
             if (!seed)
                 return wrong("--seed wants a whole number, not \"" + std::string(value) + "\"");
             options.m_seed = *seed;
         } else if (option == "--step") {
-            const auto step = Number<int>(value);
+            const auto step = NumberArgument<int>(value);
             if (!step || *step < 1)
                 return wrong("--step wants milliseconds, 1 or more, not \"" + std::string(value) + "\"");
             options.m_stepMs = *step;
@@ -85,7 +75,7 @@ int main(int argc, char** argv)
             if (!found)
                 return wrong("no preset \"" + std::string(value) + "\"");
         } else if (option == "--level") {
-            const auto level = Number<int>(value);
+            const auto level = NumberArgument<int>(value);
             if (!level || *level < 0 || *level > 40)
                 return wrong("--level wants 0 .. 40, not \"" + std::string(value) + "\"");
             presets.push_back({"level " + std::string(value), CardLevels(*level)});

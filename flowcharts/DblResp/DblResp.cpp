@@ -160,8 +160,10 @@ bool CDblRespSnapshot::mInterpretAfterPass(CEngineCallInfo& result, const TCall&
         meaning.mLengthMin(opening, 2).mStopperMin(opening, 2);
     } else if (call == THREE_NOTRUMP) {
         result.m_meaningCode = MC_NOTRUMP;
-        meaning.mShows(NOTRUMP).mHcpMin(13).mTpMax(17);
-        otherSuits(13, 3);
+        // Game in notrump from 12 HCP with their suit held, counting no
+        // shortness.
+        meaning.mShows(NOTRUMP).mHcpMin(12).mTpMax(17);
+        otherSuits(13, 3, 1);
         meaning.mLengthMin(opening, 2).mStopperMin(opening, 2);
     } else if (IsNotrumpBid(call)) {
         meaning.mShows(NOTRUMP);

@@ -622,6 +622,10 @@ const TAgreementCase kDblRespCases[] = {
     {"ThreeCardMinorDoesNotJump", kSayc, "1D P 1S P 1NT X P", "KQT643.T8.T8.A96", "2C", "DblResp"},
     {"ThreeCardMajorWithoutTheMinor", kSayc, "P P 1D P 1H P 2D P P X P", "JT3.AJT65.QT98.2", "2S", "DblResp"},
     {"ThreeCardMajorRatherThanTheirMinor", kSayc, "1C P 1D P 2C X P", "942.43.AKT943.K6", "2S", "DblResp"},
+    // Game in notrump over a one-level opening from 12 HCP, with a
+    // singleton in one of partner's suits.
+    {"NotrumpGameOnTwelveHcp", kSayc, "P P 1D X P", "62.AT4.Q32.AQT42", "3NT", "DblResp"},
+    {"NotrumpGameWithASingleton", kSayc, "1S X P", "AT82.943.AKQ74.7", "3NT", "DblResp"},
 };
 // clang-format on
 

@@ -122,16 +122,17 @@ void CRespSuitSnapshot::mInterpretAfterDouble(CEngineCallInfo& result, const TCa
     if (s > SPADES)
         return;  // a double of a double is never legal
     w.m_shownStrains[s] = true;
+    // The weak jumps by the HCP, as the tree makes them.
     if (call > z + 16 && call < z + 32) {
         result.m_secondCode = EXPLAIN_WEAK_JUMP_SHIFT;
         w.m_lengthRanges[s].m_min = 6;
-        w.m_tpRange = TRange(2, 7);
+        w.m_hcpRange = TRange(2, 7);
         return;
     }
     if (call > z + 32 && call < z + 48 && !major) {
         result.m_secondCode = EXPLAIN_WEAK_JUMP_SHIFT;
         w.m_lengthRanges[s].m_min = 7;
-        w.m_tpRange = TRange(2, 7);
+        w.m_hcpRange = TRange(2, 7);
         return;
     }
     if (call > z + 32 && call < z + 48 && system.mIsSplintersOn()) {

@@ -66,6 +66,9 @@ const TAgreementCase kRespSuitCases[] = {
     // The jump in a new suit over an overcall needs game values: below
     // them the suit is bid at its cheapest level.
     {"LongSuitOverAnOvercallBelowGameValues", kAcol, "P P 1H 2C", "AK987432.92.7.76", "2S", "RespSuit"},
+    // After their double the weak double jump goes by the HCP, as the tree
+    // makes it.
+    {"WeakDoubleJumpAfterADoubleByTheHcp", kSayc, "P 1D X", "J96.AJ98742.9.85", "3H", "RespSuit"},
     // Forum D's jump shift: six cards and 18 points.
     {"ForumDJumpShiftOnEighteen", test::kForumD, "1C P", "AKT643.AQJ6.J3.5", "2S", "RespSuit"},
     // The two-over-one game force on 13 points with fewer HCP.

@@ -165,9 +165,9 @@ private:
     // side on lead's tricks): the first guess of a solve of the same cards.
     bool m_GuessValid = false;
     // The card that last did it where the ordering had put another card
-    // first, by the place of a ply: the suit lengths of every hand and the
-    // seat on lead at the start of the trick, and the cards already in the
-    // trick (TSearchPly::m_PlaceKey). Entries hold 16 bits of the place's
+    // first, by the place of a ply: the suit lengths of every hand, the seat
+    // on lead and the tricks its side needs at the start of the trick, and
+    // the cards already in the trick (TSearchPly::m_PlaceKey). Entries hold 16 bits of the place's
     // key beside the card (0 for none); a card of another place that
     // shares an entry is only a worse guess. Cards of a strain: emptied
     // with the table.

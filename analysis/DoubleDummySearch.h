@@ -88,7 +88,8 @@ struct TSearchPly {
     std::uint64_t m_TrickKey;
     int m_TrickBest;
     // A hash of the ply's place: the table's key of the position at the
-    // start of the trick and the cards already in the trick.
+    // start of the trick, the tricks the side on lead needs then, and the
+    // cards already in the trick.
     std::uint64_t m_PlaceKey;
 };
 

@@ -171,8 +171,10 @@ constexpr TKeyUnits kKeyUnits = mMakeKeyUnits();
 constexpr int kLeaderShift = 56;
 
 // The place key of a ply: a mix of the table's key at the start of the
-// trick, changed by one number for each card in the trick (by its place in
-// the trick, suit and rank).
+// trick and the tricks the side on lead needs (at bits 58-61, which the key
+// leaves free), changed by one number for each card in the trick (by its
+// place in the trick, suit and rank).
+constexpr int kNeedShift = 58;
 constexpr std::uint64_t mMix(std::uint64_t x)
 {
     x ^= x >> 31;
@@ -344,11 +346,11 @@ open:
         // look-up costs less than the count.
         const int way = mLocate(next.m_TablePosition.m_Key);
         next.m_TablePosition.m_Way = way;
+        // The tricks the side on lead needs of the remaining ones.
+        const int rootTarget = target - next.m_Won[rootSide];
+        const bool rootLeads = (winnerSeat & 1) == rootSide;
+        const int leaderTarget = rootLeads ? rootTarget : 14 - next.m_TricksPlayed - rootTarget;
         if (way >= 0) {
-            const int remaining = 13 - next.m_TricksPlayed;
-            const int rootTarget = target - next.m_Won[rootSide];
-            const bool rootLeads = (winnerSeat & 1) == rootSide;
-            const int leaderTarget = rootLeads ? rootTarget : remaining + 1 - rootTarget;
             const TStoredResult* hit =
                 mFind(next.m_TablePosition, leaderTarget, mGroupOf(next.m_TablePosition.m_Key), way);
             if (hit) {
@@ -391,7 +393,8 @@ open:
         // Nothing decides: the winner leads to the next trick.
         ply->m_TrickKey = key;
         ply->m_TrickBest = 0;
-        ply->m_PlaceKey = mMix(next.m_TablePosition.m_Key);
+        ply->m_PlaceKey =
+            mMix(next.m_TablePosition.m_Key ^ static_cast<std::uint64_t>(leaderTarget) << kNeedShift);
         ++pos;
     }
 

@@ -680,15 +680,19 @@ TDoubleDummyResult CDoubleDummyContext::mSolve(int timeLimitMs, const TSolverHan
 
     // The count of the last solve of the same cards guesses this one's (the
     // tables of a deal solve one position for every seat on lead); without
-    // it the cards themselves give a rougher guess. The probes walk from
-    // the guess one trick at a time, so that most solves take two or three
-    // probes next to the answer: on an empty table the probes far from it
-    // that a bisection makes cost more than a guess one trick out.
+    // it the cards themselves give a rougher guess. When the lead has gone
+    // to the other side, the side now on lead is guessed a trick more: in
+    // the tables of the published deals it took at least what the last
+    // solve left it every time, and more in over a third of them. The
+    // probes walk from the guess one trick at a time, so that most solves
+    // take two or three probes next to the answer: on an empty table the
+    // probes far from it that a bisection makes cost more than a guess one
+    // trick out.
     int guess;
     if (m_GuessValid && m_GuessTricksPlayed == tricksPlayed && cardsInTrick == 0 && m_GuessCardsInTrick == 0 &&
         std::memcmp(m_GuessHoldings, m_ListHoldings, sizeof m_GuessHoldings) == 0 &&
         std::memcmp(m_GuessPlayed, played, sizeof m_GuessPlayed) == 0)
-        guess = (seatToPlay & 1) == m_GuessSide ? m_GuessTricks : inHand - m_GuessTricks;
+        guess = (seatToPlay & 1) == m_GuessSide ? m_GuessTricks : inHand - m_GuessTricks + 1;
     else
         guess = mEstimateTricks(m_ListHoldings, seatToPlay, trump, inHand);
     const int windowLow = lowTricks;

@@ -9,6 +9,9 @@
 
 class CBalanceSnapshot : public CSnapshotOf<CBalanceSnapshot> {
 public:
+    // The points of the jump overcall over one of a suit: an opening bid.
+    static constexpr int kJumpOvercallPoints = 12;
+
     static constexpr TChartIdentity kChart{"Balance", "Balancing After an Opening Bid and Two Passes", 32000, 10000};
 
     using CSnapshotOf::CSnapshotOf;
@@ -29,6 +32,10 @@ private:
     // to the natural readings.
     void mInterpretNotrumpDefence(CEngineCallInfo& result, const TCall& call);
     void mInterpretNatural(CEngineCallInfo& result, const TCall& call);
+    // Their 2D, 2H or 2S is a weak two.
+    bool mTheirWeakTwo() const;
+    void mReadPass(CEngineCallInfo& result) const;
+    void mReadDoubleOfAPreempt(CEngineCallInfo& result) const;
 };
 
 class CBalanceFlowchart : public CFlowchartOf<CBalanceFlowchart, CBalanceSnapshot> {

@@ -1,9 +1,11 @@
 #include "flowcharts/Balance/Balance.h"
 
 #include "bidding/ExplanationCodes.h"
+#include "bidding/HandEvaluation.h"
 #include "bidding/MeaningCodes.h"
 #include "flowcharts/frame/CallKinds.h"
 
+#include <algorithm>
 #include <vector>
 
 // The chart's registration, when it applies and what each call in the
@@ -44,13 +46,39 @@ void CBalanceSnapshot::mPrepare(const CChartContext&)
 void CBalanceSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext&)
 {
     if (call == PASS) {
-        result.mSetMeaning(CMeaning());
+        mReadPass(result);
         return;
     }
     if (m_openingBid == ONE_NOTRUMP && mOurs().mIsNTDefenseInBalancingSeatOn())
         mInterpretNotrumpDefence(result, call);
     else
         mInterpretNatural(result, call);
+}
+
+bool CBalanceSnapshot::mTheirWeakTwo() const
+{
+    return (m_openingBid == TWO_DIAMONDS || m_openingBid == TWO_HEARTS || m_openingBid == TWO_SPADES) &&
+           mTheirs().mIsWeakTwos();
+}
+
+// The pass ends the auction. Over one of a suit or a weak two the tree
+// passes below 13 HCP only: with 13 and nothing better it doubles. Over a
+// strong or natural two and 2NT it has no call to make and passes any hand,
+// a strong one too.
+void CBalanceSnapshot::mReadPass(CEngineCallInfo& result) const
+{
+    CMeaning meaning;
+    if ((m_openingBid >= ONE_CLUB && m_openingBid <= ONE_SPADE) || mTheirWeakTwo()) {
+        meaning.m_hcpRange.m_max = 12;
+        result.mSetMeaning(meaning);
+        return;
+    }
+    result.mSetMeaning(meaning);
+    if (m_openingBid > ONE_NOTRUMP && m_openingBid < THREE_CLUBS) {
+        CMeaning strong;
+        strong.m_tpRange.m_min = 15;
+        result.mAddMeaning(strong);
+    }
 }
 
 void CBalanceSnapshot::mInterpretNotrumpDefence(CEngineCallInfo& result, const TCall& call)
@@ -216,8 +244,7 @@ void CBalanceSnapshot::mInterpretNatural(CEngineCallInfo& result, const TCall& c
     const TCall opening = m_openingBid;
     const TStrain openingStrain = m_openingStrain;
     const bool oneOfASuit = opening >= ONE_CLUB && opening <= ONE_SPADE;
-    const bool theirWeakTwo =
-        (opening == TWO_DIAMONDS || opening == TWO_HEARTS || opening == TWO_SPADES) && mTheirs().mIsWeakTwos();
+    const bool theirWeakTwo = mTheirWeakTwo();
     const int level = IsBid(call) ? LevelOf(call) : 0;
     const TStrain s = IsBid(call) ? StrainOf(call) : NOTRUMP;
     CMeaningBuilder meaning;
@@ -225,7 +252,10 @@ void CBalanceSnapshot::mInterpretNatural(CEngineCallInfo& result, const TCall& c
         result.m_meaningCode = MC_TAKEOUT_DOUBLE;
         result.m_secondCode = EXPLAIN_FOR_TAKEOUT;
         if (oneOfASuit) {
-            meaning.mHcpMin(8).mTpMin(10);
+            // 8 HCP; 9 points where a doubleton counts one (not the
+            // queen-jack) and a singleton queen or king one.
+            const bool standardCount = CUt::mPointCount(mOurs()) == POINT_COUNT_STANDARD;
+            meaning.mHcpMin(8).mTpMin(standardCount ? 9 : 8);
         } else if (opening == ONE_NOTRUMP) {
             meaning.mHcpMin(12);
         } else if (theirWeakTwo) {
@@ -233,10 +263,8 @@ void CBalanceSnapshot::mInterpretNatural(CEngineCallInfo& result, const TCall& c
         } else if (opening <= TWO_NOTRUMP) {
             meaning.mHcpMin(9);
         } else if (IsThreeOfASuit(opening)) {
-            meaning.mTpMin(13).mHcpMin(11);
-            for (TSuit other = CLUBS; other <= SPADES; ++other)
-                if (other != openingStrain)
-                    meaning.mLength(other, 3, 5);
+            mReadDoubleOfAPreempt(result);
+            return;
         } else if (opening <= FOUR_HEARTS) {
             meaning.mHcpMin(14);
             for (TSuit major : {HEARTS, SPADES})
@@ -266,7 +294,9 @@ void CBalanceSnapshot::mInterpretNatural(CEngineCallInfo& result, const TCall& c
         if (call == ONE_NOTRUMP) {
             result.m_meaningCode = MC_NOTRUMP;
             result.m_secondCode = EXPLAIN_BALANCING;
-            meaning.mHcp(10, laMajeure ? 12 : 15).mTp(10, 15).mStopperMin(openingStrain, 1);
+            // The tree counts HCP: two doubletons may add two points.
+            const int hcpMax = laMajeure ? 12 : 15;
+            meaning.mHcp(10, hcpMax).mTp(10, std::max(15, hcpMax + 2)).mStopperMin(openingStrain, 1);
             for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
                 meaning.mLength(suit, 2, IsMajor(suit) && m_unbidSuits[suit] ? 4 : 5);
         } else if (call == TWO_NOTRUMP) {
@@ -278,7 +308,9 @@ void CBalanceSnapshot::mInterpretNatural(CEngineCallInfo& result, const TCall& c
                 meaning.mHcp(20, 22);
             for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
                 meaning.mLength(suit, 2, 5);
-            meaning.mStopperMin(openingStrain, 2);
+            // The tree's guard: king, queen or jack by length; four to the
+            // jack or five cards are a stopper of grade 1.
+            meaning.mStopperMin(openingStrain, 1);
         } else if (IsNotrumpBid(call)) {
         } else if (call < opening + 16) {
             result.m_meaningCode = MC_SIMPLE_OVERCALL;
@@ -314,15 +346,18 @@ void CBalanceSnapshot::mInterpretNatural(CEngineCallInfo& result, const TCall& c
                 result.mAddMeaning(ways[i]);
             return;
         } else if (call == opening + 16) {
+            // Eight playing tricks, as the tree counts the cue bid.
             result.m_meaningCode = MC_OPPONENTS_SUIT_CUEBID;
             result.m_secondCode = EXPLAIN_GAME_FORCING_CUEBID;
             result.m_gameForcing = true;
-            meaning.mTricksX2Min(16).mTpMin(18);
+            meaning.mTricksX2Min(16);
         } else if (s == openingStrain) {
         } else {
+            // Six to seven and a half playing tricks in a six-card suit and
+            // the points of an opening bid.
             result.m_meaningCode = MC_JUMP_OVERCALL;
             result.m_secondCode = EXPLAIN_STRONG_BALANCING_JUMP_OVERCALL;
-            CMeaning jump = meaning.mLengthMin(s, 6).mTpMin(15);
+            CMeaning jump = meaning.mLengthMin(s, 6).mTpMin(kJumpOvercallPoints);
             jump.m_tricksX2Range = TRange(12, 15);
             result.mSetMeaning(jump);
             return;
@@ -341,16 +376,17 @@ void CBalanceSnapshot::mInterpretNatural(CEngineCallInfo& result, const TCall& c
             if (call == TWO_NOTRUMP)
                 meaning.mHcp(15, 18);
             else
-                meaning.mHcp(19, 21);
+                meaning.mHcp(19, 22);
             lengths();
         } else if (call < opening + 16) {
             result.m_meaningCode = MC_SIMPLE_OVERCALL;
             meaning.mLengthMin(s, 5).mTpMin(level + 10).mHcpMin(level + 8);
         } else if (call == opening + 16) {
+            // Nine playing tricks, as the tree counts the cue bid.
             result.m_meaningCode = MC_OPPONENTS_SUIT_CUEBID;
             result.m_secondCode = EXPLAIN_GAME_FORCING_CUEBID;
             result.m_gameForcing = true;
-            meaning.mTricksX2Min(18).mTpMin(21);
+            meaning.mTricksX2Min(18);
         } else {
             result.m_meaningCode = MC_JUMP_OVERCALL;
             result.m_secondCode = EXPLAIN_STRONG_BALANCING_JUMP_OVERCALL;
@@ -378,16 +414,44 @@ void CBalanceSnapshot::mInterpretNatural(CEngineCallInfo& result, const TCall& c
             overcall.m_tricksX2Range =
                 TRange(call == m_lowestLegalBids[s] ? 0 : low, call >= FOUR_HEARTS ? 26 : low + 1);
             result.mSetMeaning(overcall);
+            // The tree prefers a five-card major with two honours to a longer
+            // minor.
+            if (level >= 4 && IsMajor(s)) {
+                CMeaning fiveCardMajor = overcall;
+                fiveCardMajor.m_lengthRanges[s].m_min = 5;
+                fiveCardMajor.m_honourRanges[s].m_min = 2;
+                result.mAddMeaning(fiveCardMajor);
+            }
             return;
         }
     } else if (IsSuitBid(call)) {
+        // The tree bids the cheapest level of a suit it has the tricks for,
+        // or the level of its playing tricks: no upper end.
         result.m_meaningCode = MC_SIMPLE_OVERCALL;
-        meaning.mLengthMin(s, 5);
-        const int low = 2 * level + (m_weVulnerable ? 6 : 4);
-        CMeaning overcall = meaning;
-        overcall.m_tricksX2Range = TRange(low, low + 1);
-        result.mSetMeaning(overcall);
-        return;
+        meaning.mLengthMin(s, 5).mTricksX2Min(2 * level + (m_weVulnerable ? 6 : 4));
     }
     result.mSetMeaning(meaning);
+}
+
+// A double of three of a suit: the classic take-out shape; or a strong hand
+// (16 HCP) of any shape; or, short in their suit, the other majors: four
+// cards, or three with 15 points. The tree doubles from 9 HCP and 13 points.
+void CBalanceSnapshot::mReadDoubleOfAPreempt(CEngineCallInfo& result) const
+{
+    CMeaningBuilder classic;
+    classic.mTpMin(13).mHcpMin(11);
+    for (TSuit other = CLUBS; other <= SPADES; ++other)
+        if (other != m_openingStrain)
+            classic.mLength(other, 3, 5);
+    CMeaningBuilder strong;
+    strong.mTpMin(13).mHcpMin(16);
+    result.mSetMeaning(classic).mAddMeaning(strong);
+    for (const int points : {13, 15}) {
+        CMeaningBuilder shortInTheirs;
+        shortInTheirs.mTpMin(points).mHcpMin(9).mLengthMax(m_openingStrain, 2);
+        for (TSuit major : {HEARTS, SPADES})
+            if (major != m_openingStrain)
+                shortInTheirs.mLengthMin(major, points == 13 ? 4 : 3);
+        result.mAddMeaning(shortInTheirs);
+    }
 }

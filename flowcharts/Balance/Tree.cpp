@@ -20,7 +20,8 @@ constexpr auto kBalanceNodes = MakeTree<F>({
     Leaf("Double", DOUBLE, "Double"),
     Decision("1X3", &F::m1X3Test, "1X4", "DoubleOrPass", "A five-card suit?"),
     Decision("1X4", &F::m1X4Test, "1X5", "Pass", "Enough to overcall?"),
-    Decision("1X5", &F::m1X5Test, "SimpleOvercall", "1X6", "Fewer than six playing tricks?"),
+    Decision("1X5", &F::m1X5Test, "SimpleOvercall", "1X6",
+             "Fewer than six playing tricks or 12 points?"),
     Leaf("SimpleOvercall", &F::mSimpleOvercall, "The cheapest bid in the long suit"),
     Decision("1X6", &F::m1X6Test, "1X7", "Dbl", "A six-card suit?"),
     Decision("1X7", &F::m1X7Test, "CueBid", "JumpOvercall", "Eight playing tricks with the shape for a cue bid?"),
@@ -70,7 +71,7 @@ constexpr auto kBalanceNodes = MakeTree<F>({
     Decision("WeakTwo2", &F::mWeakTwo2Test, "WeakTwoDbl", "WeakTwo3", "Three cards in every unbid suit?"),
     Decision("WeakTwoDbl", &F::mWeakTwoDblTest, "Double", "WeakTwo3", "Worth a take-out double?"),
     Decision("WeakTwo3", &F::mWeakTwo3Test, "WeakTwo4", "DoubleOrPass", "A five-card suit?"),
-    Decision("WeakTwo4", &F::mWeakTwo4Test, "WeakTwo5", "Pass", "Enough to bid it?"),
+    Decision("WeakTwo4", &F::mWeakTwo4Test, "WeakTwo5", "DoubleOrPass", "Enough to bid it?"),
     Decision("WeakTwo5", &F::mWeakTwo5Test, "SimpleOvercall", "WeakTwo6", "Fewer than seven playing tricks?"),
     Decision("WeakTwo6", &F::mWeakTwo6Test, "WeakTwo7", "Dbl", "A six-card suit?"),
     Decision("WeakTwo7", &F::mWeakTwo7Test, "CueBid", "JumpOvercall",
@@ -209,9 +210,11 @@ bool CBalanceFlowchart::m1X4Test(const CChartContext&)
     return m_totalPoints + a >= (LevelOf(m_lowestLegalBids[s]) == 1 ? 8 : 10);
 }
 
+// Below the jump overcall's tricks or points the suit is bid at its
+// cheapest level.
 bool CBalanceFlowchart::m1X5Test(const CChartContext&)
 {
-    return m_playingTricksX2 < 12;
+    return m_playingTricksX2 < 12 || m_totalPoints < kJumpOvercallPoints;
 }
 
 bool CBalanceFlowchart::m1X6Test(const CChartContext&)
@@ -341,10 +344,17 @@ bool CBalanceFlowchart::mWeakTwo3Test(const CChartContext& context)
     return m1X3Test(context);
 }
 
+// By the HCP or by the playing tricks, and always with the points of an
+// overcall at its level: HCP from the level + 8, total points from the
+// level + 10.
 bool CBalanceFlowchart::mWeakTwo4Test(const CChartContext&)
 {
     const TSuit s = m_longestOtherSuit;
-    if (s > m_openingStrain) {
+    const bool above = s > m_openingStrain;
+    const int level = above ? 2 : 3;
+    if (m_hcp < level + 8 || m_totalPoints < level + 10)
+        return false;
+    if (above) {
         if (m_hcp >= 11 || (m_hcp >= 10 && m_longestOtherLength >= 6))
             return true;
     } else if ((m_hcp >= 14 && m_hcpBySuit[s] >= 6) || (m_hcp >= 13 && m_longestOtherLength >= 6)) {

@@ -39,6 +39,7 @@ const std::vector<std::string> kCleanCharts = {
     "PJumps",
     "P2D",
     "P1C1D",
+    "Balance",
 };
 
 // The partnerships the deals are bid with: each side's system, the

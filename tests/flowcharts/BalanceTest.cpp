@@ -94,7 +94,11 @@ TEST_P(BalanceReading, ShowsWhatTheCallHolds)
 
 // clang-format off
 const TReadingCase kReadings[] = {
-    {"PassIsWidest", "1S P P", {}, {}, "P", {0, 0, false, false, {""}}},
+    // The pass states nothing but the 12 HCP below which the tree passes
+    // one of a suit; over their strong 2C any hand passes, a strong one too.
+    {"PassOfOneOfASuit", "1S P P", {}, {}, "P", {0, 0, false, false, {"HCP 0-12"}}},
+    {"PassOfAStrongTwoClubs", "2C P P", {}, {}, "P", {0, 0, false, false, {"", "TP 15-37"}}},
+    {"PassOfOneNotrumpIsWidest", "1NT P P", {}, {}, "P", {0, 0, false, false, {""}}},
     {"BrozelThreeNotrump", "1NT P P", Defence("BROZEL"), {}, "3NT", {92, 119, false, false, {""}}},
     {"DontTwoDiamonds", "1NT P P", Defence("DONT"), {}, "2D", {84, 110, false, false, {
         "TP 10-37 HCP 8-37 D 4-4 S 5-5 shown D S", "TP 10-37 HCP 8-37 D 4-4 H 5-5 shown D H",
@@ -104,21 +108,36 @@ const TReadingCase kReadings[] = {
     {"NaturalThreeHeartsAgainstFifteen", "1NT P P", Defence("LANDY"), kTheir15, "3H",
         {0, 0, false, false, {"PtX2 13-26 H 5-13 shown H"}}},
     {"DoubleOfNotrumpWithoutDefence", "1NT P P", {}, {}, "X", {24, 5, false, false, {"HCP 12-37"}}},
-    {"CueBidForcesToGame", "1H P P", {}, {}, "2H", {9, 6, false, true, {"TP 18-37 PtX2 16-26"}}},
+    {"CueBidForcesToGame", "1H P P", {}, {}, "2H", {9, 6, false, true, {"PtX2 16-26"}}},
     // Enough to balance: a point less for each card past five and for a
     // good suit.
     {"CheapestOvercall", "1H P P", {}, {}, "2C", {20, 4, false, false, {"TP 10-37 C 5-13 shown C",
         "TP 9-37 C 5-13 Chcp 4-10 Chon 2-5 shown C", "TP 9-37 C 6-13 shown C",
         "TP 8-37 C 6-13 Chcp 4-10 Chon 2-5 shown C", "TP 8-37 C 7-13 shown C",
         "TP 7-37 C 7-13 Chcp 4-10 Chon 2-5 shown C"}}},
-    {"JumpOvercall", "1H P P", {}, {}, "2S", {21, 7, false, false, {"TP 15-37 PtX2 12-15 S 6-13 shown S"}}},
+    {"JumpOvercall", "1H P P", {}, {}, "2S", {21, 7, false, false, {"TP 12-37 PtX2 12-15 S 6-13 shown S"}}},
+    {"NotrumpCountsTwoDoubletons", "1S P P", {}, {}, "1NT", {8, 4, false, false,
+        {"TP 10-17 HCP 10-15 C 2-5 D 2-5 H 2-4 S 2-5 Sstop 1-3 shown NT"}}},
     {"LaMajeureNotrump", "1S P P", {{"BIDDING_SYSTEM", "LA_MAJEURE"}}, {}, "1NT", {8, 4, false, false,
         {"TP 10-15 HCP 10-12 C 2-5 D 2-5 H 2-4 S 2-5 Sstop 1-3 shown NT"}}},
-    {"DoubleOfThreeDiamonds", "3D P P", {}, {}, "X", {24, 5, false, false, {"TP 13-37 HCP 11-37 C 3-5 H 3-5 S 3-5"}}},
+    // Classic, strong, or short in their suit with the majors.
+    {"DoubleOfThreeDiamonds", "3D P P", {}, {}, "X", {24, 5, false, false, {"TP 13-37 HCP 11-37 C 3-5 H 3-5 S 3-5",
+        "TP 13-37 HCP 16-37", "TP 13-37 HCP 9-37 D 0-2 H 4-13 S 4-13", "TP 15-37 HCP 9-37 D 0-2 H 3-13 S 3-13"}}},
+    {"DoubleOfThreeSpadesWantsHearts", "3S P P", {}, {}, "X", {24, 5, false, false, {"TP 13-37 HCP 11-37 C 3-5 D 3-5 H 3-5",
+        "TP 13-37 HCP 16-37", "TP 13-37 HCP 9-37 H 4-13 S 0-2", "TP 15-37 HCP 9-37 H 3-13 S 0-2"}}},
+    // Over a weak two: 3NT 19-22; the cue bid by its nine playing tricks.
+    {"ThreeNotrumpOverAWeakTwo", "2S P P", {}, kTheirWeakTwos, "3NT", {8, 4, false, false,
+        {"HCP 19-22 C 2-5 D 2-5 H 2-5 S 2-5 shown NT"}}},
+    {"CueBidOfAWeakTwo", "2S P P", {}, kTheirWeakTwos, "3S", {9, 6, false, true, {"PtX2 18-26"}}},
+    // Over four of a suit no upper end to the playing tricks.
+    {"CheapestHeartsOverFourDiamonds", "4D P P", {}, {}, "4H", {20, 0, false, false, {"PtX2 12-26 H 5-13 shown H"}}},
+    {"FiveClubsOverFourSpades", "4S P P", {}, {}, "5C", {20, 0, false, false, {"PtX2 14-26 C 5-13 shown C"}}},
     {"DoubleOfFourSpadesForPenalty", "4S P P", {}, {}, "X", {25, 8, false, false, {""}}},
-    {"FourHeartsOverAStrongTwoClubs", "2C P P", {}, {}, "4H", {20, 0, false, false, {"HCP 9-37 PtX2 12-26 H 6-13 shown H"}}},
+    {"FourHeartsOverAStrongTwoClubs", "2C P P", {}, {}, "4H", {20, 0, false, false, {"HCP 9-37 PtX2 12-26 H 6-13 shown H",
+        "HCP 9-37 PtX2 12-26 H 5-13 Hhon 2-5 shown H"}}},
     {"FourHeartsOverAStrongTwoClubsVulnerable", "2C P P", {}, {}, "4H",
-        {20, 0, false, false, {"HCP 9-37 PtX2 14-26 H 6-13 shown H"}}, true},
+        {20, 0, false, false, {"HCP 9-37 PtX2 14-26 H 6-13 shown H", "HCP 9-37 PtX2 14-26 H 5-13 Hhon 2-5 shown H"}},
+        true},
 };
 // clang-format on
 
@@ -176,6 +195,13 @@ const TTreeCase kTreeCases[] = {
     // does not guard it.
     {"WeakTwoThreeNotrumpWithAceKingDoubleton", "2H P P", {}, kTheirWeakTwos, "AQ32.AK.KQ32.K32", "3NT", "nnyny"},
     {"WeakTwoNoThreeNotrumpWithAceQueenDoubleton", "2H P P", {}, kTheirWeakTwos, "AQ32.AQ.KQ32.K32", "X", "nnynnyy"},
+    // A five-card suit too weak to bid over the weak two: double from 13
+    // HCP, else pass; its playing tricks bid it with the points of the level.
+    {"WeakTwoWeakFiveCardSuitDoubles", "2H P P", {}, kTheirWeakTwos, "J9.KQ5.KT4.KQT62", "X", "nnynnnyn"},
+    {"WeakTwoWeakFiveCardSuitPassesTwelve", "2S P P", {}, kTheirWeakTwos, "J98.Q9.AKJ.JT962", "P", "nnynnnyn"},
+    {"WeakTwoSixTricksWithoutThePointsPass", "2D P P", {}, kTheirWeakTwos, "65.AKJT73.T85.83", "P", "nnynnnyn"},
+    // The jump overcall needs an opening bid's points besides its tricks.
+    {"SixTricksBelowTwelvePointsOvercallsCheaply", "1S P P", {}, {}, "6.3.AQ876542.JT9", "2D", "ynnnyyy"},
 };
 // clang-format on
 

@@ -542,12 +542,51 @@ INSTANTIATE_TEST_SUITE_P(Unusual, ChartAgreement, testing::ValuesIn(kUnusualCase
 
 // The balancing seat: an overcall on 8 points at the one level (a point less
 // for each card past five and for a good suit), a takeout double from 8 HCP,
-// the cheapest bid in a long suit over a preempt.
+// the cheapest bid in a long suit over a preempt; the calls the tree makes by
+// its own counts read by them.
 // clang-format off
 const TAgreementCase kBalanceCases[] = {
     {"OneLevelOnNinePoints", kSayc, "P 1C P P", "J9652.A75.K92.63", "1S", "Balance"},
     {"TakeoutDoubleOnTenPoints", kSayc, "1S P P", "Q8.T743.A963.K76", "X", "Balance"},
     {"CheapestSuitOverAPreempt", kSayc, "P 3C P P", "KT65.K5.KQ432.T3", "3D", "Balance"},
+    // Notrump counts HCP: two doubletons add two points; the take-out
+    // double on 9 points with three queen-jacks.
+    {"NotrumpOnFifteenHcpWithTwoDoubletons", kSayc, "1H P P", "T6.KT74.AK.KQT84", "1NT", "Balance"},
+    {"TakeoutDoubleOnNinePoints", kSayc, "1D P P", "QJ53.QJ52.QJ.987", "X", "Balance"},
+    // The jump and the cue bid by their playing tricks.
+    {"JumpOvercallOnFourteenPoints", kSayc, "1D P P", "J.AKQJ73.J42.932", "2H", "Balance"},
+    {"EightDiamondsBelowTwelvePointsOvercallCheaply", kSayc, "1S P P", "6.3.AQ876542.JT9", "2D", "Balance"},
+    {"CueBidOnEightTricks", kSayc, "1D P P", "QJT97.AKJ874.-.62", "2D", "Balance"},
+    // The pass of 12 HCP without a five-card suit of ours, whatever its
+    // shape; over their natural 2C any hand passes.
+    {"PassOfTwelveHcpWithAVoid", kSayc, "1H P P", "-.J9643.KQ93.AQ96", "P", "Balance"},
+    {"PassOverTheirNaturalTwoClubs", kPrecision, "2C P P", "J65.AKQT63.A54.8", "P", "Balance", false, false, 0,
+     kPrecision},
+    // Over a weak two: a suit too weak to bid doubles from 13 HCP; playing
+    // tricks without the points of the level pass; 3NT on 22 HCP; the cue
+    // bid on nine tricks.
+    {"WeakFiveCardSuitDoublesAWeakTwo", kSayc, "2H P P", "J9.KQ5.KT4.KQT62", "X", "Balance", false, false, 0, kSayc},
+    {"NineteenHcpDoubleAWeakTwo", kSayc, "2S P P", "AK9.K86.A8.KQT85", "X", "Balance", true, false, 0, kSayc},
+    {"SixTricksWithoutThePointsPassAWeakTwo", kSayc, "2D P P", "65.AKJT73.T85.83", "P", "Balance", false, true, 0,
+     kSayc},
+    {"ThreeNotrumpOverAWeakTwoOnTwentyTwo", kSayc, "2D P P", "J84.AJ.AK72.AKQ5", "3NT", "Balance", true, false, 0,
+     kSayc},
+    {"CueBidOfAWeakTwoOnNineTricks", kSayc, "2D P P", "84.AKQ8432.54.AK", "3D", "Balance", true, false, 0,
+     kSayc},
+    // A three-level preempt doubled by a strong hand, or short in their
+    // suit with the other major.
+    {"StrongHandDoublesThreeSpades", kSayc, "3S P P", "K82.A95.AK753.AT", "X", "Balance"},
+    {"ShortInTheirHeartsDoubles", kSayc, "P 3H P P", "K9732.-.654.AK874", "X", "Balance", true, true},
+    // Over three of a suit game in a five-card major with two honours.
+    {"FiveCardMajorGameOverThreeClubs", kSayc, "3C P P", "64.AKQ74.J86.KQJ", "4H", "Balance"},
+    // La Majeure: 2NT with four to the jack in their suit; the double on 8
+    // points where a singleton queen counts nothing.
+    {"LaMajeureNotrumpWithFourToTheJack", kLaMajeure, "1D P P", "AJ.KQJ.J842.AJ94", "2NT", "Balance"},
+    {"LaMajeureDoubleOnEightPoints", kLaMajeure, "P P 1S P P", "Q.Q9852.Q53.Q862", "X", "Balance"},
+    // Over four of a suit the cheapest bid in a good suit with tricks to
+    // spare.
+    {"CheapestHeartsOverFourDiamondsOnSevenTricks", kPrecision, "4D P P", "QT.AQJT8632.K.KJ", "4H", "Balance",
+     false, true, 0, kPrecision},
 };
 // clang-format on
 

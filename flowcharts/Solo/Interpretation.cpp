@@ -582,7 +582,9 @@ bool CSoloSnapshot::mReadFirstCall(CEngineCallInfo& result, const TCall& call)
         const TSuit suit = BID_STRAIN(call);
         const int level = BID_LEVEL(call);
         meaning.m_shownStrains[suit] = true;
-        if (call < m_lastBid + 16) {
+        // The cheapest bid in a suit the opponents named only artificially
+        // (a strong club, a negative 1D) is no jump: 2D over 1C P 1D.
+        if (call < m_lastBid + 16 || (call == m_lowestLegalBids[suit] && mIsUnbid(suit))) {
             SetCodes(result, MC_SIMPLE_OVERCALL, EXPLAIN_NATURAL);
             mReadSimpleOvercall(result, meaning, suit, level);
             return true;

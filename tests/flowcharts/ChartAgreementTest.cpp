@@ -474,6 +474,10 @@ const TAgreementCase kSoloCases[] = {
     {"TakeoutDoubleWithThreeCardSupport", kSayc, "1S P 1NT", "QT.J73.KQ96.A732", "X", "Solo"},
     {"ThreeLevelOvercallOnTheSuitsTricks", kSayc, "1S P 2S", "43.T4.953.AKJ943", "3C", "Solo"},
     {"PassedHandSuitOnHighCardsAndLength", kSayc, "P 1S P 1NT P P", "953.4.A87643.QJ3", "2D", "Solo"},
+    // Their 1D was the negative answer to the strong club: 2D is the cheapest
+    // diamond bid, a simple overcall, not a jump.
+    {"CheapestDiamondsOverTheirNegativeOneDiamond", kPrecision, "1C P 1D", "42.KQ4.AKJ74.862", "2D", "Solo", true, true, 0,
+     kPrecision},
 };
 // clang-format on
 

@@ -208,11 +208,7 @@ bool PlayDeal(const TOptions& options, long number, CDoubleDummyContext& judge, 
         for (TPlayer seat = NORTH; seat <= WEST; ++seat)
             table->m_players[seat].mSetLayoutThreads(options.m_threads);
     CTableCommand command;
-    command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-    command.m_deal = dealt.m_deal;
-    command.m_seat = dealt.m_dealer;
-    command.m_vulnerableNS = dealt.m_vulnerable[NORTH_SOUTH];
-    command.m_vulnerableEW = dealt.m_vulnerable[EAST_WEST];
+    dealt.mPutOnTable(command);
     if (table->mProcessCommand(command).second != TS_NO_ERROR)
         return false;
     command.m_verb = CV_STEP_FORWARD;

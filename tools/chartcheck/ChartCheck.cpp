@@ -300,6 +300,15 @@ bool ApplyChartCheckProfile(TChartCheckOptions& options, const std::string& name
 
 CChartCheck::CChartCheck(const TChartCheckOptions& options) : m_options(options) {}
 
+void CChartCheck::TDealt::mPutOnTable(CTableCommand& command) const
+{
+    command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+    command.m_deal = m_deal;
+    command.m_seat = m_dealer;
+    command.m_vulnerableNS = m_vulnerable[NORTH_SOUTH];
+    command.m_vulnerableEW = m_vulnerable[EAST_WEST];
+}
+
 CChartCheck::TDealt CChartCheck::mDealNumber(std::uint64_t seed, long number)
 {
     std::uint64_t state = seed * 0xd1b54a32d192ed03ULL + static_cast<std::uint64_t>(number);
@@ -343,11 +352,7 @@ TChartCheckReport CChartCheck::mRun()
         const TDealt dealt = mDealNumber(m_options.m_seed, number);
         command.m_verb = CV_SKIP_TO_NEXT_DEAL;
         table->mProcessCommand(command);
-        command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-        command.m_deal = dealt.m_deal;
-        command.m_seat = dealt.m_dealer;
-        command.m_vulnerableNS = dealt.m_vulnerable[NORTH_SOUTH];
-        command.m_vulnerableEW = dealt.m_vulnerable[EAST_WEST];
+        dealt.mPutOnTable(command);
         ++report.m_deals;
         if (table->mProcessCommand(command).second != TS_NO_ERROR) {
             TCallExample refused;

@@ -29,6 +29,8 @@
 #include <utility>
 #include <vector>
 
+class CTableCommand;
+
 struct TChartCheckOptions {
     std::uint64_t m_seed = 1;
     long m_deals = 10000;
@@ -141,6 +143,9 @@ public:
         CDeal m_deal;
         TPlayer m_dealer = NORTH;
         CFixedLenVecPartnership2<bool> m_vulnerable;
+        // Makes `command` the one that puts this deal on the table (the
+        // caller keeps one command: it carries a whole pair profile).
+        void mPutOnTable(CTableCommand& command) const;
     };
     static TDealt mDealNumber(std::uint64_t seed, long number);
 

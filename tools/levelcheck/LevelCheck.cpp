@@ -82,11 +82,7 @@ TPlayedDeal CLevelCheck::mPlayDeal(long number, const CLevelSettings& levels) co
                                                     false);
     table->mSetClock(clock);
     CTableCommand command;
-    command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-    command.m_deal = dealt.m_deal;
-    command.m_seat = dealt.m_dealer;
-    command.m_vulnerableNS = dealt.m_vulnerable[NORTH_SOUTH];
-    command.m_vulnerableEW = dealt.m_vulnerable[EAST_WEST];
+    dealt.mPutOnTable(command);
     try {
         if (table->mProcessCommand(command).second != TS_NO_ERROR) {
             played.m_why = "the table refused the deal";

@@ -34,21 +34,14 @@ void CMainFrame::OnEvaluateHand()
 void CMainFrame::OnLearnConventions()
 {
     CTolvane15Doc& doc = mDoc();
-    CGameSettings& game = *doc.m_pGameSettings;
-    game.m_gameKind = CGameSettings::kNoGame;
-    game.m_mode = 2;
-    doc.m_pGuiSettings->m_repaintAll = true;
-    doc.SetModifiedFlag(true);
+    mEnterGame(CGameSettings::kNoGame);
 
     CSelectConventionDlg choice(this);
     if (choice.mDoModal() == IDOK) {
         CIntroToConventionsDlg reader(this, doc.m_pGuiSettings->m_programDirectory);
         reader.m_topic = choice.m_choice;
         reader.mDoModal();
-        game.m_gameKind = CGameSettings::kNoGame;
-        game.m_mode = 1;
-        doc.m_pGuiSettings->m_repaintAll = true;
-        doc.SetModifiedFlag(true);
+        mEnterGame(CGameSettings::kNoGame, 1);
     }
     mPostCommand(NCmd::EndGame);
 }

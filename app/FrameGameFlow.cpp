@@ -310,10 +310,7 @@ void CMainFrame::OnPlayVizozu()
     game.m_scoringKind = CGameSettings::mScoringKindFor(game.m_ScoringMethod);
     if (!doc.mCreateTableSupervisor())
         return;
-    game.m_gameKind = CGameSettings::kNormalGame;
-    game.m_mode = 2;
-    doc.m_pGuiSettings->m_repaintAll = true;
-    doc.SetModifiedFlag(true);
+    mEnterGame(CGameSettings::kNormalGame);
     mPostCommand(NCmd::AdvanceToNextDeal);
 }
 
@@ -441,4 +438,13 @@ void CMainFrame::mUpdateShowHands(CCmdUI& ui, bool north, bool east)
 void CMainFrame::OnUpdateShowCurrentPlayer(CCmdUI& ui)
 {
     ui.mEnable(InShowPhases(mDoc().m_phase) && mDoc().mHumanSeatCount() >= 2);
+}
+
+void CMainFrame::mEnterGame(int gameKind, int mode)
+{
+    CTolvane15Doc& doc = mDoc();
+    doc.m_pGameSettings->m_gameKind = gameKind;
+    doc.m_pGameSettings->m_mode = mode;
+    doc.m_pGuiSettings->m_repaintAll = true;
+    doc.SetModifiedFlag(true);
 }

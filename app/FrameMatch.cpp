@@ -43,10 +43,7 @@ void CMainFrame::OnVizozuMatch()
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = *doc.m_pGuiSettings;
-    game.m_gameKind = CGameSettings::kMatchGame;
-    game.m_mode = 2;
-    gui.m_repaintAll = true;
-    doc.SetModifiedFlag(true);
+    mEnterGame(CGameSettings::kMatchGame);
 
     CMatchMenuDlg menu(this);
     const int choice = menu.mDoModal();

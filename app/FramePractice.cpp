@@ -145,10 +145,7 @@ void CMainFrame::mRunPracticeStart()
         OnEndGame();
         m_practiceRequest = request;
     }
-    game.m_gameKind = CGameSettings::kConventionPractice;
-    game.m_mode = 2;
-    gui.m_repaintAll = true;
-    doc.SetModifiedFlag(true);
+    mEnterGame(CGameSettings::kConventionPractice);
     m_practiceMask = 0;
     for (int side : {NORTH_SOUTH, EAST_WEST})
         game.m_profiles[side].m_levels.mSetAllLevels(0);

@@ -35,10 +35,7 @@ void CMainFrame::OnVizozuTournaments()
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = *doc.m_pGuiSettings;
-    game.m_gameKind = CGameSettings::kTournamentGame;
-    game.m_mode = 2;
-    gui.m_repaintAll = true;
-    doc.SetModifiedFlag(true);
+    mEnterGame(CGameSettings::kTournamentGame);
     doc.mResetDealRecord();
     // The settings as they stand are what the end of the game puts back.
     game.mSaveToRegistry();

@@ -152,6 +152,9 @@ public:
     // window's button): the bidding box closes or the play stops, and PPL
     // Main opens again; outside the auction and the play nothing happens.
     void mStopGameForPpl();
+    // A game command's start: the game kind at the table in the given mode,
+    // the whole table repainted, the document changed.
+    void mEnterGame(int gameKind, int mode = 2);
     // The choices of the Start Bidding dialog.
     void mRotateHands();
     void mSpecifyContract();

@@ -441,7 +441,8 @@ TCall CConstr2Flowchart::mForced(const CChartContext& context)
     const TStrain last = StrainOf(m_lastBid) <= NOTRUMP ? StrainOf(m_lastBid) : NOTRUMP;
     if (mPoints() >= 27 && m_lastBid < FOUR_HEARTS && (target != 5 || last == NOTRUMP || mFit(last) >= 8))
         return target == 5 ? mCheapest(last) : mCheapest(target);
-    if (mPoints() >= 30)
+    // 6NT needs the high cards its reading shows: 32 with partner's.
+    if (mPoints() >= 30 && m_hcp + m_partnerShownPoints.m_min >= 32)
         return SIX_NOTRUMP;
     return PASS;
 }

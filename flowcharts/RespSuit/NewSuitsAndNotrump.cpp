@@ -371,5 +371,16 @@ TCall CRespSuitFlowchart::m1XPassNT9(const CChartContext&)
     if (minor == mO() && m_totalPoints > kMinorRaiseMaxPoints && m_suitLengths[other] >= 4 &&
         !(mOvercallIsBid() && mOvercallStrain() == other))
         minor = other;
+    // Over partner's major, unopposed, a new minor shows three cards at
+    // least. A hand with both minors shorter is one the raises above passed
+    // by: four trumps and game values that missed Jacoby's own test (below
+    // 12 HCP, or a singleton) bid the Jacoby 2NT; a long suit of its own
+    // with three trumps and the HCP of 1NT bids 1NT.
+    if (mO() >= HEARTS && m_callBack1 == PASS && m_suitLengths[minor] < 3) {
+        if (mLengthInO() >= 4 && mJacobyTakesTheRaise())
+            return BID(2, NOTRUMP);
+        if (mLengthInO() <= 3 && m_hcp >= 6 && m_hcp <= (system.mIsAcol() ? 9 : 10))
+            return BID(1, NOTRUMP);
+    }
     return mLowest(minor);
 }

@@ -32,21 +32,18 @@ bool CRespSuitFlowchart::mMajor1Test(const CChartContext&)
 }
 
 // Jacoby 2NT takes the game-forcing raises with a fit.
-namespace {
-
-bool JacobyTakesIt(const CConventionSettings& system, int tp, TSuit o, int fit, TCall overcall)
+bool CRespSuitFlowchart::mJacobyTakesTheRaise() const
 {
-    return system.mIsJacoby2NTOn() && tp >= 13 && o >= HEARTS && fit >= 8 && overcall < BID(1, CLUBS);
+    return mSystem().mIsJacoby2NTOn() && m_totalPoints >= 13 && mO() >= HEARTS &&
+           m_partnershipLengths[mO()].m_min >= 8 && m_callBack1 < BID(1, CLUBS);
 }
-
-} // namespace
 
 bool CRespSuitFlowchart::mOldMajor1Test(const CChartContext&)
 {
     const CConventionSettings& system = mSystem();
     const int tp = m_totalPoints;
     const int length = mLengthInO();
-    if (JacobyTakesIt(system, tp, mO(), m_partnershipLengths[mO()].m_min, m_callBack1))
+    if (mJacobyTakesTheRaise())
         return false;
     if (system.mIsLaMajeure())
         return length >= 4 && tp >= 13 && tp <= 15;
@@ -64,7 +61,7 @@ bool CRespSuitFlowchart::mMajor2Test(const CChartContext&)
     const int length = mLengthInO();
     if (mOvercallIsBid() && m_callBack1 < m_openingBid + 16 && system.mIsLimitRaisePlusCuebid())
         return false;
-    if (JacobyTakesIt(system, tp, mO(), m_partnershipLengths[mO()].m_min, m_callBack1))
+    if (mJacobyTakesTheRaise())
         return false;
     if (system.mIsLaMajeure() || system.mIsForumD())
         return length >= 4 && tp >= 11 && tp <= 12;

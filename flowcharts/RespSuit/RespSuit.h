@@ -332,6 +332,9 @@ private:
     bool mHasUnbidFourCardMajor() const;
     // The longer minor; on equal length diamonds when they hold more HCP.
     TSuit mBetterMinor() const;
+    // Jacoby 2NT is played and takes the game-forcing raise of partner's
+    // major: 13 points, an eight-card fit, no overcall.
+    bool mJacobyTakesTheRaise() const;
     // How many aces (kings) the hand holds.
     int mAces() const { return mCountOf(ACE); }
     int mKings() const { return mCountOf(KING); }

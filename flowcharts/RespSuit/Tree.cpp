@@ -167,7 +167,7 @@ constexpr auto kRespSuitNodes = MakeTree<F>({
     Decision("VOXAWeakTwo5", &F::mVOXAWeakTwo5Test, "VOXABidMajor", "Pass",
              "15+ points and a five-card major biddable at the two level?"),
     Decision("3X0", &F::m3X0Test, "3XLongSuit", "3X1",
-             "An eight-card suit of one's own, with partner's suit a singleton or void?"),
+             "An eight-card suit of one's own, with partner's suit a singleton or void (a doubleton beside nine)?"),
 
     // The leaves of the first responses.
     Leaf("SplinterBid", &F::mSplinterBid, "A double jump in the short suit"),

@@ -258,6 +258,8 @@ TCall CRespSuitFlowchart::mVOXABidMajor(const CChartContext&)
 
 // An eight-card suit of one's own over a preempt: eleven tricks for a
 // major (ten for four of it), twelve for clubs, diamonds unbounded.
+// Partner's suit a singleton or void; a doubleton beside nine cards of
+// one's own, whose suit is then the longer fit.
 bool CRespSuitFlowchart::m3X0Test(const CChartContext&)
 {
     const int level = (m_playingTricksX2 + 1) / 2 - 6;
@@ -267,7 +269,7 @@ bool CRespSuitFlowchart::m3X0Test(const CChartContext&)
         return false;
     if (m_longestSuit >= HEARTS && level < 4)
         return false;
-    return mLengthInO() <= 1;
+    return mLengthInO() <= 1 || (mLengthInO() == 2 && m_longestLength >= 9);
 }
 
 TCall CRespSuitFlowchart::m3XLongSuit(const CChartContext& context)

@@ -85,6 +85,17 @@ const TAgreementCase kRespSuitCases[] = {
     // Game over partner's preempt on the tricks, short in his suit.
     {"GameOverAPreemptOnTricksWithASingleton", kAcol, "3H P", "AKQT52.Q.73.KJ97", "4H", "RespSuit"},
     {"MinorGameOverAPreemptOnTricksWithADoubleton", kAcol, "3C P", "AKQJ42.A953.3.Q5", "5C", "RespSuit"},
+    // Nine solid cards of one's own beside a doubleton of partner's
+    // preempt: game in the own suit.
+    {"NineCardSuitOverAPreemptWithADoubleton", kSayc, "3H P", "AKQJT9876.A2.3.2", "4S", "RespSuit"},
+    // Over partner's major, unopposed, no minor of three cards: four trumps
+    // and game values below Jacoby's 12 HCP bid the Jacoby 2NT (a passed
+    // hand too); three trumps and a long suit of its own with the HCP of
+    // 1NT bid 1NT.
+    {"JacobyOnElevenHcpWithSixTrumps", kSayc, "1S P", "QT9532.AJ86.Q.Q8", "2NT", "RespSuit"},
+    {"PassedHandJacobyWithSixTrumps", kSayc, "P P P 1S P", "JT8432.KQ32.7.A6", "2NT", "RespSuit"},
+    {"LongHeartsBesideThreeSpadesBidNotrump", kSayc, "1S P", "T53.AQJ76542.9.8", "1NT", "RespSuit"},
+    {"AcolLongHeartsBesideThreeSpadesBidNotrump", kAcol, "1S P", "852.KQ65432.62.K", "1NT", "RespSuit"},
 };
 // clang-format on
 
@@ -343,6 +354,10 @@ const TAgreementCase kConstr1Cases[] = {
      "Constr1", false, false, 0, kLaMajeure},
     {"LaMajeureJumpRaiseBelowTwentySevenTogether", kLaMajeure, "1C P 1H P 1S P", "6542.A432.AKJT.9", "3S",
      "Constr1", false, false, 0, kLaMajeure},
+    // Forced to game with no suit to name: 6NT only with the 32 high-card
+    // points its reading shows together, else the last bid stands.
+    BothSayc("NoNotrumpSlamOnSevenOppositeAStrongTwo", "2C P 2D 4H P P", "Q953.Q87.KT94.T6", "P", "Constr1"),
+    BothSayc("NoNotrumpSlamOnTwentyNineTogether", "1D P 1S P 3D P 3H P 4D P", "KJ732.KJT7.6.AJT", "P", "Constr1"),
 };
 
 const TAgreementCase kStaymanCases[] = {

@@ -8,9 +8,11 @@
 // a major that can still be shown at the level of the ask; and Forum D's
 // answers when our notrump was an overcall.
 
+// Forum D's answers after our notrump overcall hold whether or not the
+// right-hand opponent called over the Stayman bid.
 bool CConvrespFlowchart::mStayman1Test(const CChartContext&)
 {
-    return m_callBack1 != PASS;
+    return m_callBack1 != PASS || mIsForumDOvercallStayman();
 }
 
 bool CConvrespFlowchart::mStayman2Test(const CChartContext&)

@@ -72,7 +72,7 @@ constexpr auto kConvrespNodes = MakeTree<F>({
     Link<CConvrespConvres2Flowchart>("Convresp41", "The second convention chart decides"),
 
     // The answers to Stayman.
-    Decision("Stayman1", &F::mStayman1Test, "Stayman2", "Stayman3", "Did the right-hand opponent call?"),
+    Decision("Stayman1", &F::mStayman1Test, "Stayman2", "Stayman3", "Did the right-hand opponent call, or is our notrump a Forum D overcall?"),
     Decision("Stayman2", &F::mStayman2Test, "StaymanForumDOvercall", "Stayman2a",
              "Forum D, our notrump an overcall whose opening keeps no systems on?"),
     Leaf("StaymanForumDOvercall", &F::mStaymanForumDOvercall,
@@ -206,7 +206,7 @@ constexpr auto kConvrespNodes = MakeTree<F>({
 
     // Drury and reverse Drury.
     Decision("DruryResponse", &F::mDruryResponseTest, "DruryResponseDisturbed", "PureDruryResponse",
-             "Did the right-hand opponent call?"),
+             "Did the right-hand opponent call, or is our notrump a Forum D overcall?"),
     Decision("DruryResponseDisturbed", &F::mDruryResponseDisturbedTest, "Pass", "SwitchToOpenersRebid",
              "Fewer than 14 points?"),
     Link<CConvrespOpenRbdFlowchart>("SwitchToOpenersRebid", "The opener's-rebid chart decides"),
@@ -215,7 +215,7 @@ constexpr auto kConvrespNodes = MakeTree<F>({
              "Opened 1S with four hearts?"),
     Leaf("SuitDruryRebidMajor", &F::mSuitDruryRebidMajor, "Two of the opened major"),
     Decision("ReverseDruryResponse", &F::mDruryResponseTest, "DruryResponseDisturbed", "PureReverseDruryResponse",
-             "Did the right-hand opponent call?"),
+             "Did the right-hand opponent call, or is our notrump a Forum D overcall?"),
     Decision("PureReverseDruryResponse", &F::mPureReverseDruryResponseTest, "2D", "SuitDruryResponse",
              "14 points or more?"),
     Decision("DruryRebid", &F::mDruryRebidTest, "DruryRebid2D", "DruryRebidMajor", "Did partner answer 2D?"),

@@ -559,8 +559,11 @@ bool CReading::mStrongTwoClubs()
     if (m_sys.mIsForumD()) {
         mShows(t);
         if (t == NOTRUMP) {
+            // No singleton and no five-card major: a long minor too.
             mTpMin(m_s.m_ownShownPoints.m_min + 2);
-            balanced();
+            mEverySuit(2, 13);
+            mLenMax(HEARTS, 4);
+            mLenMax(SPADES, 4);
             mCode(MC_NOTRUMP);
             m_r.m_forcing = call == cheapestNotrump;
         } else if (call < BID(4, HEARTS)) {

@@ -178,7 +178,16 @@ bool CRespNTSnapshot::mInterpretForumDAfterOvercall(CEngineCallInfo& result, con
         result.mSetMeaning(CMeaningBuilder().mHcpMin(23 - h).mLength(theirs == HEARTS ? SPADES : HEARTS, 4));
         return true;
     }
-    if (theirs == NOTRUMP || strain != theirs)
+    if (theirs == NOTRUMP)
+        return false;
+    // Without systems Stayman is their suit: 2C below it is the weak hand's
+    // long clubs.
+    if (call == BID(2, CLUBS) && theirs != CLUBS) {
+        respnt::SetRecord(result, MC_NOTRUMP, 0);
+        result.mSetMeaning(CMeaningBuilder().mShows(CLUBS).mLengthMin(CLUBS, 6).mHcpMax(22 - h));
+        return true;
+    }
+    if (strain != theirs)
         return false;
     respnt::SetRecord(result, MC_STAYMAN, EXPLAIN_STAYMAN, true);
     CMeaningBuilder meaning;
@@ -213,6 +222,11 @@ void CRespNTSnapshot::mInterpret1NTUndisturbed(CEngineCallInfo& result, const TC
             respnt::SetRecord(result, MC_STAYMAN, EXPLAIN_STAYMAN, true);
             if (system.mIsExtendedStayman() || system.mIsForumD())
                 meaning.mHcpMin(23 - h);
+            if (system.mIsForumD() && m_callBack1 == PASS) {
+                result.mSetMeaning(meaning);
+                mAddShapelyStayman(result);
+                return;
+            }
         } else {
             meaning.mShows(CLUBS).mLengthMin(CLUBS, 5).mHcpMax(22 - h);
         }
@@ -241,11 +255,28 @@ void CRespNTSnapshot::mInterpret1NTUndisturbed(CEngineCallInfo& result, const TC
         meaning.mHcp(25 - h, 30 - h);
     } else if (call == BID(4, HEARTS) || call == BID(4, SPADES)) {
         result.m_meaningCode = MC_NEW_SUIT;
-        meaning.mLengthMin(BID_STRAIN(call), 6).mTp(23 - h, 29 - h);
+        meaning.mLengthMin(BID_STRAIN(call), 6).mTpMin(23 - h);
+        // Forum D jumps to game in any six-card major, slam values
+        // included; elsewhere the slam hands go another way.
+        if (!system.mIsForumD())
+            meaning.mTpMax(29 - h);
     } else if (respnt::SetSlamRaise(meaning, call, 30 - h)) {
         result.m_forcing = call == BID(5, NOTRUMP);
     }
     result.mSetMeaning(meaning);
+}
+
+// Forum D's game values count the shape too: a weak hand with a four-card
+// major goes through Stayman with 26 points together, or with 24 when the
+// other major is six long.
+void CRespNTSnapshot::mAddShapelyStayman(CEngineCallInfo& result) const
+{
+    const int p = m_partnerShownPoints.m_min;
+    for (TSuit major : {HEARTS, SPADES}) {
+        const TSuit other = major == HEARTS ? SPADES : HEARTS;
+        result.mAddMeaning(CMeaningBuilder().mLengthMin(major, 4).mTpMin(26 - p));
+        result.mAddMeaning(CMeaningBuilder().mLengthMin(major, 4).mLengthMin(other, 6).mTpMin(24 - p));
+    }
 }
 
 void CRespNTSnapshot::mSetTexas(CEngineCallInfo& result, const TCall& call, int base)

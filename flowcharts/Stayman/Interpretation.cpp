@@ -203,14 +203,16 @@ void CStaymanSnapshot::mReadOtherBid(CEngineCallInfo& result, const TCall& call,
         return;
     }
     CMeaning meaning;
-    if (mSystem().mIsForumD() && IsMajorBid(call)) {
+    // Forum D's five-card major below game; a jump to game (a six-card
+    // major, or the fit partner's 2NT showed) is read as the game below.
+    if (mSystem().mIsForumD() && IsMajorBid(call) && call < BID(4, HEARTS)) {
         meaning.m_lengthRanges[strain] = TRange(5, 5);
         if (call == m_lowestLegalBids[strain]) {
             meaning.m_tpRange = TRange(23 - partner, 24 - partner);
             meaning.m_hcpRange.m_min = 23 - partner;
         } else {
+            // The tree jumps by the points together, the HCP short at times.
             meaning.m_tpRange.m_min = 25 - partner;
-            meaning.m_hcpRange.m_min = 25 - partner;
             meaning.m_lengthRanges[strain == HEARTS ? SPADES : HEARTS] = TRange(4, 4);
             result.m_gameForcing = true;
         }

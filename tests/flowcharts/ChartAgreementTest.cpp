@@ -901,3 +901,41 @@ const TAgreementCase kP1C1DCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(P1C1D, ChartAgreement, testing::ValuesIn(kP1C1DCases), test::AgreementCaseName);
+
+// Forum D on both sides: its own notrump responses, Stayman answers and
+// the rebids after them.
+TAgreementCase BothForumD(std::string label, std::string auction, std::string hand, std::string call,
+                          std::string chart)
+{
+    return {std::move(label), test::kForumD, std::move(auction), std::move(hand), std::move(call), std::move(chart),
+            false, false, 0, test::kForumD};
+}
+
+// clang-format off
+const TAgreementCase kForumDCases[] = {
+    // The jump to game in a six-card major over 1NT, slam values included.
+    BothForumD("SixCardMajorGameOnFourteen", "1NT P", "QJT874.T2.96.AQ8", "4S", "RespNT"),
+    BothForumD("SixCardMajorGameOnSlamValues", "1NT P", "K.AQ8764.K65.JT6", "4H", "RespNT"),
+    // Stayman on game values by shape, the HCP short.
+    BothForumD("StaymanOnShapeWithFewHcp", "P 1NT P", "KT7642.K976.-.965", "2C", "RespNT"),
+    // Without systems after our notrump overcall Stayman is their suit:
+    // 2C is the weak hand's long clubs.
+    BothForumD("NaturalClubsOverTheOvercallWithoutSystems", "P 1H 1NT P", "3.76.K642.QT8543", "2C", "RespNT"),
+    // Five-four in the majors jumps after the 2D denial by the points
+    // together.
+    BothForumD("FiveFourJumpByThePoints", "1NT P 2C P 2D P", "KQ92.K9873.T96.8", "3H", "Stayman"),
+    // Game in the major after the 2NT answer (both majors) or in a six-card
+    // major after 2D is the game the constructive chart reads.
+    BothForumD("GameInTheFitThe2NTAnswerShowed", "1NT P 2C P 2NT P", "JT65.T74.KJ86.A5", "4S", "Stayman"),
+    BothForumD("GameInASixCardMajorAfterTheDenial", "1NT P 2C P 2D P", "KQ9853.J986.6.42", "4S", "Stayman"),
+    // After our notrump overcall the answers to the cue-bid Stayman are
+    // Forum D's own, the right-hand opponent passing too.
+    BothForumD("NotrumpAnswerWithoutAMajorAfterTheOvercall", "P P 1D 1NT P 2D P", "A63.K54.QJ82.AQ9", "2NT",
+               "Convresp"),
+    // The strong 2C opener's notrump rebid: no singleton and no five-card
+    // major, a long minor too.
+    BothForumD("NotrumpRebidWithSixDiamondsAfterTheStrongTwoClubs", "2C P 2D P", "A7.K8.AKJT85.AQ8", "2NT", "OpenRbd"),
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(ForumD, ChartAgreement, testing::ValuesIn(kForumDCases), test::AgreementCaseName);

@@ -405,7 +405,7 @@ const TStaymanReading kReadingCases[] = {
     {.m_label = "ForumDCheapestMajor", .m_auction = kDenied, .m_call = "2H", .m_code = 0,
      .m_alternatives = {"TP 7-8 HCP 7-37 H 5-5"}, .m_slots = {{"BIDDING_SYSTEM", "FORUM_D"}}},
     {.m_label = "ForumDJumpInAMajor", .m_auction = kDenied, .m_call = "3S", .m_code = 0, .m_gameForcing = true,
-     .m_alternatives = {"TP 9-37 HCP 9-37 H 4-4 S 5-5"}, .m_slots = {{"BIDDING_SYSTEM", "FORUM_D"}}},
+     .m_alternatives = {"TP 9-37 H 4-4 S 5-5"}, .m_slots = {{"BIDDING_SYSTEM", "FORUM_D"}}},
     {.m_label = "TwoSpadesNatural", .m_auction = kDenied, .m_call = "2S", .m_code = 2,
      .m_alternatives = {"HCP 0-9 S 5-13 shown S"}},
     // La Majeure's jump in an unbid major is read by the constructive chart:

@@ -368,6 +368,15 @@ TCall CConstr2Flowchart::mPreference(const CChartContext& context)
         preference = PASS;
     if (m_partnerSecondSuit == 5 || StrainOf(m_lastBid) != m_partnerSecondSuit)
         return preference;
+    // Partner's bid in a suit the own hand named before him raises it: it
+    // is no second suit of his to choose from, and his raise stands.
+    for (int i : OurSideCalls(*this)) {
+        if (SingleSuitOf(*this, i) != m_partnerSecondSuit)
+            continue;
+        if ((m_numberOfCalls - i) % 4 == 0)
+            return PASS;
+        break;
+    }
     // Partner's second suit is the last bid: judge between it, his first
     // suit and 1NT.
     const TPartnership side = m_seat % 2;

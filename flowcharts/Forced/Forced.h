@@ -60,6 +60,11 @@ protected:
     // The cheapest bid in partner's suit where the last resort's raise on a
     // seven-card fit makes it too.
     bool mMayBeLastResortRaise(const TCall& call) const;
+    // The call at the position is a bid in a suit the opponents bid before
+    // it.
+    bool mBidInTheirSuit(int position) const;
+    // A bid of the own side in a suit the opponents bid before it.
+    bool mOwnSideBidTheirSuit() const;
 
 private:
     void mFillFrom(int level, TStrain strain, int code, bool onlyUnclassified = false);

@@ -113,8 +113,10 @@ void CForcedSnapshot::mInterpretWeakTwoStructure(CEngineCallInfo& result, const 
 // also the game raise of an eight-card fit, and reads from seven. Below
 // game in a major the raise is the last resort's alone where the
 // partnership's shown points already reach game: an eight-card fit would
-// have bid game. Four of a major keeps its eight cards: partner judges slam,
-// or a minor game, by them.
+// have bid game. Four of a major keeps its eight cards, where partner judges
+// slam, or a minor game, by them; once the own side has bid the opponents'
+// suit the search for a fit is the auction's own, and four of his major
+// reads from seven too.
 bool CForcedSnapshot::mMayBeLastResortRaise(const TCall& call) const
 {
     const TStrain s = BID_STRAIN(call);
@@ -122,7 +124,28 @@ bool CForcedSnapshot::mMayBeLastResortRaise(const TCall& call) const
         return false;
     if (!IsMajor(s))
         return BID_LEVEL(call) >= 5;
+    if (BID_LEVEL(call) == 4)
+        return mOwnSideBidTheirSuit();
     return BID_LEVEL(call) < 4 && m_ownShownPoints.m_min + mPartnerMin() >= 26;
+}
+
+bool CForcedSnapshot::mBidInTheirSuit(int position) const
+{
+    const TCall bid = m_auction[position];
+    if (!IsBid(bid) || BID_STRAIN(bid) > SPADES)
+        return false;
+    for (int j = (position + 1) % 2; j < position; j += 2)
+        if (IsBid(m_auction[j]) && BID_STRAIN(m_auction[j]) == BID_STRAIN(bid))
+            return true;
+    return false;
+}
+
+bool CForcedSnapshot::mOwnSideBidTheirSuit() const
+{
+    for (int i = m_numberOfCalls % 2; i < m_numberOfCalls; i += 2)
+        if (mBidInTheirSuit(i))
+            return true;
+    return false;
 }
 
 void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext& context)
@@ -242,9 +265,11 @@ void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
                 meaning.mTpMin(25 - pP);
         } else if (level == 4) {
             // A jump to game opposite partner's two cards is the eight-card
-            // fit of six.
+            // fit of six. The cheapest four of an own major is game, and the
+            // five-card suit has nothing else to show there.
             const int jumpLength = mPartnerShown(s) >= 2 ? 6 : 7;
-            meaning.mLengthMin(s, call == m_callBack4 + 16 ? 5 : call == mLowest(s) ? 6 : jumpLength);
+            const int cheapestLength = IsMajor(s) ? 5 : 6;
+            meaning.mLengthMin(s, call == m_callBack4 + 16 ? 5 : call == mLowest(s) ? cheapestLength : jumpLength);
             if (jump)
                 meaning.mTpMin(26 - pP);
         }

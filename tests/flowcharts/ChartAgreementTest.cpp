@@ -207,6 +207,14 @@ const TAgreementCase kForcedCases[] = {
     {"JumpToGameInSixOppositeTwo", kAcol, "P 1S P 2H P 2NT P", "AT.AK8432.QT4.92", "4H", "Forced"},
     // 3NT up to 32 together.
     {"NotrumpGameOnThirtyTwoTogether", kSayc, "1D P 2C P 2S P", "K86.Q42.A6.AQJ43", "3NT", "Forced"},
+    // After the own side bid the opponents' suit, four of partner's major
+    // reads from seven cards together.
+    // The cheapest four of the own major after partner's four of a minor:
+    // game on the five-card suit.
+    {"MajorGameOnTheOwnFiveCardSuit", kSayc, "P 1S P 1NT P 3D P 4C P", "AKQ76.A84.A986.K", "4S", "Forced", false,
+     false, 0, kSayc},
+    {"GameRaiseOnSevenAfterTheirSuit", kSayc, "P P 2D X P 3D P 3S P", "AQ2.832.8.AJ8743", "4S", "Forced", true, false, 0,
+     kSayc},
 };
 // clang-format on
 
@@ -303,7 +311,12 @@ const TAgreementCase kConstr1Cases[] = {
     BothSayc("NotrumpOpenerRaisesAfterTheTransferAnd2NT", "P P 1NT P 2D P 2H P 2NT P", "A963.QJ4.KQ8.K42", "3H", "Constr1"),
     // Two cards opposite six; three opposite a four-card suit.
     BothSayc("RaiseWithTwoCardsOppositeSix", "P P P 1H P 1NT P 2H P P 2S P P", "A83.J6.QT93.Q752", "3H", "Constr1"),
-    BothSayc("PreferenceWithThreeCardsOppositeFour", "P 1C P 1D P 1H P 2C P", "T63.AJ82.963.AKJ", "2D", "Constr1"),
+    BothSayc("PreferenceWithThreeCardsOppositeFour", "1D P 1H P 2C P", "632.KQ83.JT8.QT5", "2D", "Constr1"),
+    // Partner's bid in a suit the own hand named first raises it: no
+    // preference to his other suit, at the two level or over his game raise.
+    BothSayc("NoPreferenceOverPartnersRaiseOfTheOwnSuit", "P 1C P 1D P 1H P 2C P", "T63.AJ82.963.AKJ", "P", "Constr1"),
+    BothSayc("NoDoubletonPreferenceOverTheRaise", "1C P 1H P 1S P 2C P", "AKQ3.AT.T42.KQ72", "P", "Constr1"),
+    BothSayc("GameRaiseOfTheOwnSuitStands", "1C 1H 1S 4H 4S P", "QJ64.K5.J754.J93", "P", "Constr1"),
     // The two-level raise from 4 points (the hand), and below the
     // tree's invitation, which a partnership maximum of 26 decides.
     BothSayc("TwoLevelRaiseWithFourPoints", "1D 1H 1S", "T.JT642.8642.962", "2H", "Constr1"),

@@ -101,9 +101,10 @@ bool CReading::mRaise()
         } else if (call == DOUBLE || call == REDOUBLE) {
         } else if (IsBid(call) && BID_STRAIN(call) == NOTRUMP) {
             if (laMajeure) {
+                // The tree tries for game from 16 points.
                 mShows(NOTRUMP);
                 mCode(MC_NOTRUMP);
-                mTp(17, 19);
+                mTp(16, 19);
                 for (int s = CLUBS; s <= SPADES; ++s)
                     if (s != m_o && mLowestIn(s) < BID(3, m_o))
                         mLenMax(s, 3);
@@ -115,7 +116,7 @@ bool CReading::mRaise()
             mLenMin(t, 4);
             if (laMajeure) {
                 mCode(MC_GAME_TRY, EXPLAIN_TRIAL_BID);
-                mTp(17, 19);
+                mTp(16, 19);
                 for (int s = CLUBS; s < t; ++s)
                     if (s != m_o && mLowestIn(s) < BID(3, m_o))
                         mLenMax(s, 3);
@@ -393,7 +394,7 @@ bool CReading::mTwoLevelLaMajeure()
         return mDone();
     }
     if (bid && t == m_o && level == 3 && mLowestIn(m_o) <= BID(2, NOTRUMP))
-        return mOwnSuitRebid(6, 18, 20);
+        return mOwnSuitRebid(6, 18, 0);
     if (bid && t <= DIAMONDS && t == m_p) {
         mCode(MC_RAISE);
         mShows(t);
@@ -405,7 +406,7 @@ bool CReading::mTwoLevelLaMajeure()
     }
     mCapBelowOwn(CLUBS, DIAMONDS);
     if (bid && t == m_o && level == 2)
-        return mOwnSuitRebid(5, 14, 17);
+        return mOwnSuitRebid(5, 14, 0);
     mShowCall();
     return mDone();
 }
@@ -542,22 +543,20 @@ bool CReading::mTwoLevelNatural()
 }
 
 // La Majeure's new suit while 2NT is open: above the own suit 18 points
-// and 16 HCP (a minor at the three level, when so marked, 20 and 18);
-// below it at most 19 at the two level, 20 and 18 HCP at the three.
+// (a minor at the three level, when so marked, 20); below it at most 19
+// at the two level, 20 at the three. The tree counts total points only,
+// and its last scan bids a three-card suit when nothing else does.
 bool CReading::mLaMajeureNewSuit(int t, int level, bool minorJumpAbove)
 {
     mCode(MC_NEW_SUIT);
     mShows(t);
-    mLenMin(t, 4);
-    if (t > m_o && !(minorJumpAbove && level == 3)) {
+    mLenMin(t, 3);
+    if (t > m_o && !(minorJumpAbove && level == 3))
         mTpMin(18);
-        mHcpMin(16);
-    } else if (t < m_o && level == 2) {
+    else if (t < m_o && level == 2)
         mTpMax(19);
-    } else if (level == 3) {
+    else if (level == 3)
         mTpMin(20);
-        mHcpMin(18);
-    }
     return mDone();
 }
 
@@ -570,12 +569,17 @@ void CReading::mCapBelowOwn(int first, int last)
             mLenMax(s, 3);
 }
 
+// The own suit again: tpMax 0 leaves the top open. The two-level rebid
+// is also the tree's last call, so it has no floor of its own.
 bool CReading::mOwnSuitRebid(int length, int tpMin, int tpMax)
 {
     mCode(MC_OWN_SUIT_REBID);
     mShows(m_o);
     mLenMin(m_o, length);
-    mTp(tpMin, tpMax);
+    if (tpMin > 0)
+        mTpMin(tpMin);
+    if (tpMax > 0)
+        mTpMax(tpMax);
     return mDone();
 }
 
@@ -653,7 +657,6 @@ bool CReading::mOneLevelLaMajeure()
             mTpMax(19);
         } else if (level == 2) {
             mTpMin(20);
-            mHcpMin(18);
         }
         return mDone();
     }
@@ -685,7 +688,7 @@ bool CReading::mOneLevelLaMajeure()
     if (call == BID(6, NOTRUMP) || call == BID(7, NOTRUMP))
         return mEmpty();
     if (bid && t == m_o && level == 3 && mLowestIn(m_o) <= BID(2, NOTRUMP))
-        return mOwnSuitRebid(6, 18, 20);
+        return mOwnSuitRebid(6, 18, 0);
     if (bid && t <= DIAMONDS && t == m_p) {
         mCode(MC_RAISE);
         mShows(t);
@@ -701,7 +704,7 @@ bool CReading::mOneLevelLaMajeure()
     }
     mCapBelowOwn(CLUBS, DIAMONDS);
     if (bid && t == m_o && level == 2)
-        return mOwnSuitRebid(5, 14, 17);
+        return mOwnSuitRebid(5, 14, 19);
     if (bid) {
         mShows(t);
         return mDone();

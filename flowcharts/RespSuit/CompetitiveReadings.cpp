@@ -295,13 +295,6 @@ void CRespSuitSnapshot::mInterpretDouble(CEngineCallInfo& result, CMeaning& w)
     }
     if (negative && !system.mIsForumD()) {
         negativeDouble();
-        if (system.mIsLaMajeure() && (m_callBack1 == BID(1, DIAMONDS) || m_callBack1 == BID(1, HEARTS))) {
-            w.m_hcpRange = TRange(8, 11);
-            w.m_lengthRanges[SPADES].m_max = 3;
-            if (m_callBack1 == BID(1, DIAMONDS))
-                w.m_lengthRanges[HEARTS].m_max = 3;
-            return;
-        }
         const bool heartsUnbid = m_unbidSuits[HEARTS];
         const bool spadesUnbid = m_unbidSuits[SPADES];
         if (!heartsUnbid && !spadesUnbid) {

@@ -425,8 +425,10 @@ void CRespSuitSnapshot::mInterpretNewSuit(CEngineCallInfo& result, const TCall& 
             more.mAdd(highCards);
         } else {
             w.m_tpRange.m_min = 10;
-            if (system.mIsLaMajeure())
-                w.m_hcpRange.m_min = 10;
+            // La Majeure's unpassed hand holds 10 HCP, or 8 with a long
+            // suit; a passed hand answers on its points alone.
+            if (system.mIsLaMajeure() && !mIsPassedHand())
+                w.m_hcpRange.m_min = 8;
         }
     } else if (level >= 2 && mOvercallIsBid()) {
         if (level == 2) {

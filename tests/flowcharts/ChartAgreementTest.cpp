@@ -48,6 +48,12 @@ const TAgreementCase kRespSuitCases[] = {
     {"NotrumpAfterADoubleWithSixClubs", kSayc, "1S X", "83.T62.T2.AKT984", "1NT", "RespSuit"},
     {"FourTrumpRaiseThroughTheForcingNotrump", kTwoOverOne, "1S P", "KJ76.A963.J63.Q5", "1NT", "RespSuit"},
     {"MinorJumpRaiseAfterADoubleOnFourTrumps", kAcol, "1C X", "T.952.AKJ52.T742", "3C", "RespSuit"},
+    // La Majeure: the double over 1D or 1H shows four spades; a passed hand's
+    // two-level suit is read by its points.
+    {"LaMajeureNegativeDoubleShowsFourSpades", kLaMajeure, "P 1D 1H", "7532.K8.74.KT872", "X", "RespSuit", false, false,
+     0, kLaMajeure},
+    {"LaMajeurePassedHandTwoLevelSuit", kLaMajeure, "P P 1D P", "J64.T96.3.AQJ864", "2C", "RespSuit", false, false, 0,
+     kLaMajeure},
     // Over an overcall of 1NT or more the constructive chart raises by the
     // points together: to three from 22, to game from 26.
     {"InvitationOnNinePointsOverATwoLevelOvercall", kSayc, "1S 2D", "KT98.KT984.T52.9", "3S", "RespSuit"},
@@ -443,6 +449,22 @@ const TAgreementCase kOpenRbdCases[] = {
      false, 0, kSayc},
     {"PrecisionTwoClubsRebidsSixClubs", kPrecision, "2C 2S P P", "AJ4.4.KT8.AK9532", "3C", "OpenRbd", false, false, 0,
      kSayc},
+    // La Majeure: the trial after a single raise from 16 points; the own suit
+    // again after a two-over-one response unlimited, after a one-level
+    // response up to 19; a new suit on three cards when nothing else fits,
+    // and by its total points alone; the strong six-card suit with no top.
+    {"LaMajeureTrialOnSixteen", kLaMajeure, "P P 1S P 2S P", "A8763.K2.QT92.KJ", "3D", "OpenRbd", false, false, 0,
+     kLaMajeure},
+    {"LaMajeureOwnSuitAfterTwoOverOne", kLaMajeure, "P 1S P 2H P", "KQT76.A7.KJ62.KT", "2S", "OpenRbd", false, false,
+     0, kLaMajeure},
+    {"LaMajeureOwnSuitAfterOneLevelOnEighteen", kLaMajeure, "P P 1H P 1S P", "T32.AJ6532.AQ.A9", "2H", "OpenRbd",
+     false, false, 0, kLaMajeure},
+    {"LaMajeureThreeCardNewSuit", kLaMajeure, "P P P 1C P 1H P", "A82.T7.KQJ.AKJ94", "2D", "OpenRbd", false, false, 0,
+     kLaMajeure},
+    {"LaMajeureReverseByTotalPoints", kLaMajeure, "P P 1D P 1S P", "-.AJ74.KQJT9.AT85", "2H", "OpenRbd", false, false,
+     0, kLaMajeure},
+    {"LaMajeureStrongSuitJumpOnTwentyTwo", kLaMajeure, "P 1C P 1D P", "AT4.AQ5.6.AKQ432", "3C", "OpenRbd", false,
+     false, 0, kLaMajeure},
 };
 // clang-format on
 

@@ -30,7 +30,8 @@ void CLOpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
     meaning.m_shownStrains[strain] = true;
     // The notrump openings show their ranges in plain HCP, though the tree
     // counts the bonus for intermediates and good minors in: partner
-    // reckons with what the bonus stands for, not with fewer HCP.
+    // reckons with what the bonus stands for, not with fewer HCP. The 2NT
+    // opening reads from a point below, where the bonus lifts a hand.
     if (level == 1 && strain == NOTRUMP) {
         result.mSetMeaning(OneNotrumpOpening(system));
         return;
@@ -75,6 +76,7 @@ void CLOpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
     }
     if (level == 2) {
         meaning.m_hcpRange = mTwoNotrumpRange();
+        --meaning.m_hcpRange.m_min;
         SetBalanced(meaning);
         meaning.m_lengthRanges[HEARTS] = TRange(2, 4);
         meaning.m_lengthRanges[SPADES] = TRange(2, 4);

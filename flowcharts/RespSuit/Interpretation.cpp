@@ -30,6 +30,14 @@ void CRespSuitSnapshot::mSetMinorsAndMajors(CMeaning& w, const TRange& minors, c
         w.m_lengthRanges[t] = t <= DIAMONDS ? minors : majors;
 }
 
+// La Majeure's two-level hearts over 1S show five: a notrump answer may
+// hold four.
+void CRespSuitSnapshot::mLaMajeureHeartsUnderSpades(CMeaning& w) const
+{
+    if (mSystem().mIsLaMajeure() && m_openingBid == BID(1, SPADES))
+        w.m_lengthRanges[HEARTS].m_max = 4;
+}
+
 bool CRespSuitSnapshot::mIsTwoOverOne(const TCall& call, bool ignoringDrury) const
 {
     const CConventionSettings& system = mSystem();

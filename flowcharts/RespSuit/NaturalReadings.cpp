@@ -43,7 +43,11 @@ void CRespSuitSnapshot::mInterpretOneNotrump(CEngineCallInfo& result, CMeaning& 
             w.m_lengthRanges[t].m_max = 3;
     const bool afterOneClubPass = m_openingBid == BID(1, CLUBS) && m_callBack1 == PASS;
     if (system.mIsLaMajeure() && afterOneClubPass) {
+        // Five clubs, or two diamonds, too: below 11 points the tree has no
+        // other bid.
         mSetMinorsAndMajors(w, TRange(3, 4), TRange(2, 3));
+        w.m_lengthRanges[CLUBS].m_max = 5;
+        w.m_lengthRanges[DIAMONDS].m_min = 2;
         w.m_hcpRange = TRange(8, 10);
     } else if (system.mIsForumD() && afterOneClubPass) {
         w.m_lengthRanges[SPADES].m_max = 3;
@@ -115,7 +119,8 @@ void CRespSuitSnapshot::mInterpretTwoNotrump(CEngineCallInfo& result, CMeaning& 
     }
     if (system.mIsForumD() || system.mIsLaMajeure()) {
         w.m_hcpRange = TRange(11, 12);
-        mSetMinorsAndMajors(w, system.mIsForumD() ? TRange(2, 5) : TRange(2, 4), TRange(2, 3));
+        mSetMinorsAndMajors(w, TRange(2, 5), TRange(2, 3));
+        mLaMajeureHeartsUnderSpades(w);
         if (major)
             w.m_lengthRanges[o].m_max = 2;
         return;
@@ -156,7 +161,8 @@ void CRespSuitSnapshot::mInterpretThreeNotrump(CEngineCallInfo& result, CMeaning
     }
     if (system.mIsForumD() || system.mIsLaMajeure()) {
         w.m_hcpRange = system.mIsForumD() ? TRange(13, 14) : TRange(13, 15);
-        mSetMinorsAndMajors(w, system.mIsForumD() ? TRange(2, 5) : TRange(2, 4), TRange(2, 3));
+        mSetMinorsAndMajors(w, TRange(2, 5), TRange(2, 3));
+        mLaMajeureHeartsUnderSpades(w);
         if (major)
             w.m_lengthRanges[o].m_max = 2;
         return;
@@ -211,6 +217,14 @@ void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& ca
             // better minor, which may be partner's.
             trumps.m_min = 4;
             w.m_tpRange.m_max = kMinorRaiseMaxPoints;
+            // La Majeure: a stronger hand with nothing else to bid raises
+            // too, when it holds no four of the other minor.
+            if (laMajeure && m_callBack1 == PASS) {
+                CMeaning strong = w;
+                strong.m_tpRange = TRange(kMinorRaiseMaxPoints + 1, 37);
+                strong.m_lengthRanges[o == CLUBS ? DIAMONDS : CLUBS].m_max = 3;
+                more.mAdd(strong);
+            }
         } else if (jumps == 2) {
             trumps.m_min = acol ? 4 : 5;
             if (acol)
@@ -263,9 +277,9 @@ void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& ca
         }
     } else if (jumps == 3) {
         if (laMajeure) {
+            // The tree counts total points only.
             trumps.m_min = 3;
             w.m_tpRange = TRange(13, 15);
-            w.m_hcpRange.m_max = 12;
         } else if (acol || forumD) {
             trumps.m_min = 4;
             w.m_tpRange = TRange(13, 14);
@@ -369,9 +383,19 @@ void CRespSuitSnapshot::mInterpretNewSuit(CEngineCallInfo& result, const TCall& 
                     w.m_lengthRanges[o].m_min = 3;
             } else {
                 length.m_min = 5;
+                result.m_gameForcing = true;
+                // Or four of partner's suit and 18 points, whatever the HCP;
+                // or a long suit worth eight playing tricks.
+                CMeaning support = w;
+                support.m_lengthRanges[o].m_min = 4;
+                support.m_tpRange.m_min = 18;
+                more.mAdd(support);
+                CMeaning tricks = w;
+                tricks.m_lengthRanges[s].m_min = 7;
+                tricks.m_tricksX2Range.m_min = 16;
+                more.mAdd(tricks);
                 w.m_hcpRange.m_min = 13;
                 w.m_tpRange.m_min = 17;
-                result.m_gameForcing = true;
             }
             return;
         }

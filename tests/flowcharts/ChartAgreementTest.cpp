@@ -54,6 +54,24 @@ const TAgreementCase kRespSuitCases[] = {
      0, kLaMajeure},
     {"LaMajeurePassedHandTwoLevelSuit", kLaMajeure, "P P 1D P", "J64.T96.3.AQJ864", "2C", "RespSuit", false, false, 0,
      kLaMajeure},
+    // La Majeure's notrump answers: four hearts under partner's spades, five
+    // of a minor; a raise to game in a major and the jump shift by their
+    // total points and playing tricks; the raise of partner's minor with
+    // nothing else to bid.
+    {"LaMajeureTwoNotrumpWithFourHearts", kLaMajeure, "P P 1S P", "43.K743.K96.KQ65", "2NT", "RespSuit", false, false,
+     0, kLaMajeure},
+    {"LaMajeureThreeNotrumpWithFiveDiamonds", kLaMajeure, "1D P", "K64.QJ6.K9874.A4", "3NT", "RespSuit", false, false,
+     0, kLaMajeure},
+    {"LaMajeureOneNotrumpWithFiveClubs", kLaMajeure, "P P 1C P", "AT8.K2.K97.T9432", "1NT", "RespSuit", false, false,
+     0, kLaMajeure},
+    {"LaMajeureGameRaiseOnThirteenHcp", kLaMajeure, "P 1S P", "AKT4.963.K5.K982", "4S", "RespSuit", false, false, 0,
+     kLaMajeure},
+    {"LaMajeureJumpShiftWithSupport", kLaMajeure, "1H P", "KQ5.Q432.A76542.-", "3D", "RespSuit", false, false, 0,
+     kLaMajeure},
+    {"LaMajeureJumpShiftOnPlayingTricks", kLaMajeure, "P 1D P", "J5.-.T94.AKJ76542", "3C", "RespSuit", false, false,
+     0, kLaMajeure},
+    {"LaMajeureStrongMinorRaise", kLaMajeure, "1C P", "A8.Q54.AK8.A7543", "2C", "RespSuit", false, false, 0,
+     kLaMajeure},
     // Over an overcall of 1NT or more the constructive chart raises by the
     // points together: to three from 22, to game from 26.
     {"InvitationOnNinePointsOverATwoLevelOvercall", kSayc, "1S 2D", "KT98.KT984.T52.9", "3S", "RespSuit"},
@@ -118,6 +136,16 @@ const TAgreementCase kAOpeningCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(AOpening, ChartAgreement, testing::ValuesIn(kAOpeningCases), test::AgreementCaseName);
+
+// La Majeure's 2NT opening, lifted into its range by the bonus for
+// intermediates and good minors.
+// clang-format off
+const TAgreementCase kLOpeningCases[] = {
+    {"TwoNotrumpWithTheBonus", kLaMajeure, "", "K32.AQ9.AQJ64.A7", "2NT", "LOpening"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(LOpening, ChartAgreement, testing::ValuesIn(kLOpeningCases), test::AgreementCaseName);
 
 // The raiser accepts a long-suit game try with help in the suit of the try
 // whatever the points, and declines up to 25 points together without it;

@@ -150,8 +150,10 @@ const TSystemReadingCase kReadingCases[] = {
      .m_alternatives = {"TP 0-23 HCP 12-22 H 5-13 shown H", "TP 14-23 HCP 0-22 H 5-13 shown H"}},
     {.m_label = "OneHeartVeryConservative", .m_call = "1H", .m_slots = kLaMajeure, .m_openingRiskiness = -2,
      .m_alternatives = {"TP 0-23 HCP 13-22 H 5-13 shown H"}},
+    // 20-21 from a point below: the tree's bonus for intermediates and good
+    // minors lifts a hand into the range.
     {.m_label = "TwoNotrumpBenjaminWhateverTheRange", .m_call = "2NT", .m_slots = kBenjamin21To22,
-     .m_alternatives = {"HCP 20-21 C 2-5 D 2-5 H 2-4 S 2-4 shown NT mark4 1"}},
+     .m_alternatives = {"HCP 19-21 C 2-5 D 2-5 H 2-4 S 2-4 shown NT mark4 1"}},
     {.m_label = "ThreeNotrumpGambling", .m_call = "3NT", .m_slots = kLaMajeure, .m_code = 126, .m_secondCode = 1,
      .m_alternatives = {"HCP 8-17 PtX2 14-26 C 7-13 Chcp 8-10 DA-1 DK-1 HA-1 HK-1 SA-1 SK-1 shown C",
                         "HCP 8-17 PtX2 14-26 CA-1 CK-1 D 7-13 Dhcp 8-10 HA-1 HK-1 SA-1 SK-1 shown D"}},

@@ -23,6 +23,10 @@
 // slowing each other down (shared memory, the tables' memory traffic),
 // which a loaded machine shows where its wall times cannot.
 //
+// steps_m (FullTable), kept_steps_m and cleared_steps_m (KeptContext) are the
+// millions of search steps (cards tried and plies concluded) of the
+// solves: the measure of the search that a loaded machine does not blur.
+//
 // Every answer is checked against the published tables, so a fast wrong
 // solver shows. peak_mb is the process's peak resident memory so far (run
 // FullTable/list100 alone to read the peak of 100 tables in one context).
@@ -147,6 +151,7 @@ void BM_FullTable(benchmark::State& state, const char* file)
     state.counters["max_ms"] = cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end());
     state.counters["wall_mean_ms"] = Mean(wall);
     state.counters["peak_mb"] = PeakMb();
+    state.counters["steps_m"] = static_cast<double>(context->mSearchSteps()) / 1e6;
     state.counters["wrong"] = wrong;
     if (wrong)
         state.SkipWithError("trick counts differ from the published tables");
@@ -164,6 +169,8 @@ void BM_KeptContext(benchmark::State& state, const char* file)
     double clearedMs = 0;
     double lastTenKeptMs = 0;
     double lastTenClearedMs = 0;
+    std::int64_t keptSteps = 0;
+    std::int64_t clearedSteps = 0;
     for (auto _ : state) {
         for (int index = 0; index < 5; ++index) {
             for (const bool kept : {true, false}) {
@@ -178,6 +185,7 @@ void BM_KeptContext(benchmark::State& state, const char* file)
                     if (d + 10 >= deals.size())
                         (kept ? lastTenKeptMs : lastTenClearedMs) += ms;
                 }
+                (kept ? keptSteps : clearedSteps) += context->mSearchSteps();
             }
         }
     }
@@ -187,6 +195,8 @@ void BM_KeptContext(benchmark::State& state, const char* file)
     state.counters["ratio"] = clearedMs > 0 ? keptMs / clearedMs : 0;
     state.counters["last10_ratio"] = lastTenClearedMs > 0 ? lastTenKeptMs / lastTenClearedMs : 0;
     state.counters["peak_mb"] = PeakMb();
+    state.counters["kept_steps_m"] = static_cast<double>(keptSteps) / 1e6;
+    state.counters["cleared_steps_m"] = static_cast<double>(clearedSteps) / 1e6;
     state.counters["wrong"] = wrong;
     if (wrong)
         state.SkipWithError("trick counts differ from the published tables");

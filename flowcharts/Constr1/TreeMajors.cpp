@@ -109,6 +109,11 @@ bool CConstr1Flowchart::mMajorGamePoss3Test(const CChartContext&)
     // suit: it needs the game values the test above has denied.
     if (mOwnShown(fit) == 0 && mPartnerShown(fit) == 0 && BID(3, fit) > mCheapest(fit))
         return false;
+    // After partner's 2D denial of the own Stayman the jump to three of a
+    // major is the game force with five: a long major invites through two.
+    if (m_numberOfCalls >= 4 && m_callCodeBack4 == MC_STAYMAN && m_callBack2 == BID(2, DIAMONDS) &&
+        m_callBack1 == PASS && BID(3, fit) > mCheapest(fit))
+        return false;
     return mPoints() >= 22;
 }
 

@@ -2,6 +2,8 @@
 
 #include "model/Call.h"
 
+#include <algorithm>
+
 // Jacoby transfers over our side's notrump: the opener completes or
 // super-accepts, and the transferring responder rebids by his length in
 // the major, the partnership's ranges and the judge's view of the
@@ -200,7 +202,9 @@ bool CConvrespFlowchart::mResponderRebidAfterJacobyResponseTo2NTFive1Test(const 
     return m_totalPoints + m_partnerShownHcp.m_min < 25;
 }
 
+// Slam in notrump from 11 HCP opposite a 2NT opening; opposite a weaker 2NT
+// (an overcall) only with the 31 HCP together that 11 makes there.
 bool CConvrespFlowchart::mResponderRebidAfterJacobyResponseTo2NTFive2Test(const CChartContext&)
 {
-    return m_hcp >= 11;
+    return m_hcp >= std::max(11, 31 - m_partnerShownHcp.m_min);
 }

@@ -55,7 +55,7 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadJacobyCompletion(CEngineCall
 
 // Responder's rebid after partner completed (or super-accepted) his
 // transfer: over 1NT by the points with partner's minimum P, over 2NT by
-// the few HCP a transfer may hold.
+// the total points game needs with partner's minimum HCP.
 CConvrespSnapshot::EReading CConvrespSnapshot::mReadJacobyRebid(CEngineCallInfo& result, const TCall& call,
                                                                 CMeaning& w)
 {
@@ -100,9 +100,20 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadJacobyRebid(CEngineCallInfo&
                 ShowSuit(w, strain, 4);
                 w.m_tpRange.m_min = 32 - p;
             } else {
+                // The five-card major's game force; or six of the major
+                // beside five of the minor with game in points together
+                // (27 with partner's minimum).
+                CMeaning sixFive = w;
                 w.m_hcpRange.m_min = 24 - p;
                 w.m_tpRange.m_min = 26 - p;
                 w.m_lengthRanges[strain].m_min = 4;
+                const TStrain major = mStrainOf(m_callBack4) == HEARTS ? SPADES : HEARTS;
+                sixFive.m_tpRange.m_min = 27 - p;
+                sixFive.m_lengthRanges[strain].m_min = 5;
+                sixFive.m_lengthRanges[major].m_min = 6;
+                result.mSetMeaning(w);
+                result.mAddMeaning(sixFive);
+                return EReading::kFinished;
             }
             break;
         case FixedCall("3H"):
@@ -155,18 +166,20 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadJacobyRebid(CEngineCallInfo&
             w.m_tpRange.m_max = std::max(2, 24 - ph);
             break;
         case FixedCall("3S"):
-            w.m_hcpRange.m_min = 3;
+            // Five-five in the majors with 24 HCP together.
+            w.m_hcpRange.m_min = 24 - ph;
             w.m_lengthRanges[SPADES].m_min = 5;
             break;
         case FixedCall("3NT"):
-            w.m_hcpRange.m_min = 3;
+            // Game by the total points with partner's minimum.
+            w.m_tpRange.m_min = 25 - ph;
             break;
         case FixedCall("4C"):
             Codes(result, MC_GERBER, EXPLAIN_GERBER);
             break;
         case FixedCall("4H"):
         case FixedCall("4S"):
-            w.m_hcpRange.m_min = 3;
+            w.m_tpRange.m_min = 25 - ph;
             w.m_lengthRanges[strain].m_min = 6;
             if (texas)
                 w.m_tpRange.m_min = 30 - ph;

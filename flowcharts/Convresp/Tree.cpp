@@ -160,7 +160,7 @@ constexpr auto kConvrespNodes = MakeTree<F>({
              "Pass", "ResponderRebidAfterJacobyResponseTo2NTFive2",
              "Three of the major high enough even with a fit?"),
     Decision("ResponderRebidAfterJacobyResponseTo2NTFive2", &F::mResponderRebidAfterJacobyResponseTo2NTFive2Test,
-             "QuindelBid6NT", "QuindelBid3NT", "11 HCP or more?"),
+             "QuindelBid6NT", "QuindelBid3NT", "11 HCP or more, and 31 HCP together?"),
     Leaf("QuindelBid6NT", FixedCall("6NT"), "Slam in notrump"),
     Leaf("QuindelBid3NT", FixedCall("3NT"), "Game in notrump"),
 

@@ -478,8 +478,8 @@ TCall COpenRbdFlowchart::m1SuitOver1Suit(const CChartContext& context)
                     return BID(2, CLUBS);
                 if (m_unbidSuits[DIAMONDS] && mLength(DIAMONDS) >= 4 && m_openingBid != BID(1, CLUBS))
                     return BID(2, DIAMONDS);
-                if (mLength(ps) >= 3)
-                    return BID(2, ps);
+                // Partner's suit is raised only with four, as the raise
+                // reads: with three the own suit is rebid.
                 return BID(2, BID_STRAIN(m_openingBid));
             }
         }

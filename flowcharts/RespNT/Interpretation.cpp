@@ -24,18 +24,17 @@ void respnt::SetJacobyTransfer(CEngineCallInfo& result, const TCall& call)
     result.mSetMeaning(CMeaningBuilder().mShows(next).mLengthMin(next, 5));
 }
 
-bool respnt::SetSlamRaise(CMeaningBuilder& meaning, const TCall& call, int base, bool fiveBelowSix)
+bool respnt::SetSlamRaise(CMeaningBuilder& meaning, const TCall& call, int base)
 {
-    const int six = fiveBelowSix ? base + 4 : base + 2;
-    const int five = fiveBelowSix ? base + 2 : base + 4;
     // Each range reaches one HCP above its base pair, where the tree's
-    // levels by the HCP together put it.
+    // levels by the HCP together put it: 4NT invites 6NT, 5NT (stronger
+    // than 6NT) invites 7NT.
     if (call == BID(4, NOTRUMP))
         meaning.mHcp(base, base + 2);
     else if (call == BID(5, NOTRUMP))
-        meaning.mHcp(five, five + 2);
+        meaning.mHcp(base + 4, base + 6);
     else if (call == BID(6, NOTRUMP))
-        meaning.mHcp(six, six + 2);
+        meaning.mHcp(base + 2, base + 4);
     else if (call == BID(7, NOTRUMP))
         meaning.mHcpMin(base + 6);
     else

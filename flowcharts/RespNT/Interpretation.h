@@ -15,8 +15,8 @@ void SetJacobyTransfer(CEngineCallInfo& result, const TCall& call);
 
 // The notrump raises past game, by the HCP the responder holds from `base`
 // up (the least for 4NT): 4NT base to base + 1, 6NT two above, 5NT (which
-// invites 7NT) four above, 7NT six above or more. After partner's 3NT the
-// chart reads 5NT and 6NT the other way round. False for any other call.
-bool SetSlamRaise(CMeaningBuilder& meaning, const TCall& call, int base, bool fiveBelowSix = false);
+// invites 7NT) four above, 7NT six above or more, after partner's 3NT as
+// after any other notrump. False for any other call.
+bool SetSlamRaise(CMeaningBuilder& meaning, const TCall& call, int base);
 
 } // namespace respnt

@@ -4,6 +4,8 @@
 #include "bidding/MeaningCodes.h"
 #include "model/Call.h"
 
+#include <algorithm>
+
 // What the responder's call shows after partner's 2NT and 3NT. After a 2NT
 // overcall (or a 2NT after the opponents came in) points count against
 // partner's shown minimum, H his HCP and P his total points; after a 2NT
@@ -78,6 +80,10 @@ void CRespNTSnapshot::mInterpret2NTWithInterference(CEngineCallInfo& result, con
                 result.m_meaningCode = MC_NEW_SUIT;
                 meaning.mLengthMin(BID_STRAIN(call), 5);
             } else if (call == BID(3, NOTRUMP)) {
+                // Without transfers the tree raises the overcall to game
+                // from 8 HCP of its own.
+                if (!system.mIsJacobyTransfersOn())
+                    meaning.mHcpMin(std::min(24 - h, 8));
                 meaning.mHcpMax(30 - h);
             } else {
                 respnt::SetSlamRaise(meaning, call, 31 - h);
@@ -137,7 +143,9 @@ void CRespNTSnapshot::mInterpret2NTWithoutInterference(CEngineCallInfo& result, 
 }
 
 // Partner opened 2NT (or rebid it) and the right-hand opponent passed: the
-// natural responses by the responder's own HCP.
+// natural responses by the responder's own HCP; the slam raises by the HCP
+// together, as the tree's levels count them (a 2C opener's 2NT rebid shows
+// more than the 2NT opening).
 void CRespNTSnapshot::mInterpret2NTOpeningUndisturbed(CEngineCallInfo& result, const TCall& call)
 {
     const CConventionSettings& system = mSystem();
@@ -174,7 +182,7 @@ void CRespNTSnapshot::mInterpret2NTOpeningUndisturbed(CEngineCallInfo& result, c
     } else if (call == BID(4, HEARTS) || call == BID(4, SPADES)) {
         result.m_meaningCode = MC_NEW_SUIT;
         meaning.mTpMin(3).mLengthMin(BID_STRAIN(call), 6);
-    } else if (respnt::SetSlamRaise(meaning, call, 10)) {
+    } else if (respnt::SetSlamRaise(meaning, call, 31 - h)) {
         result.m_forcing = call == BID(5, NOTRUMP);
     }
     result.mSetMeaning(meaning);
@@ -182,7 +190,8 @@ void CRespNTSnapshot::mInterpret2NTOpeningUndisturbed(CEngineCallInfo& result, c
 
 // Partner's 3NT: in Acol and La Majeure a gambling 3NT, to which 4C is the
 // weak reply and a pass or a major shows values; otherwise a natural 3NT.
-// The slam raises count opposite partner's range, 5NT below 6NT here.
+// The slam raises count opposite partner's range, 5NT forcing to 6NT and
+// inviting 7NT as the opener's rebid takes it.
 void CRespNTSnapshot::mInterpretAfter3NT(CEngineCallInfo& result, const TCall& call)
 {
     const int h = m_partnerShownHcp.m_min;
@@ -199,8 +208,8 @@ void CRespNTSnapshot::mInterpretAfter3NT(CEngineCallInfo& result, const TCall& c
         meaning.mLengthMin(BID_STRAIN(call), 6);
         if (gambling)
             meaning.mShows(BID_STRAIN(call)).mHcpMin(10);
-    } else {
-        respnt::SetSlamRaise(meaning, call, 30 - h, true);
+    } else if (respnt::SetSlamRaise(meaning, call, 30 - h)) {
+        result.m_forcing = call == BID(5, NOTRUMP);
     }
     result.mSetMeaning(meaning);
 }

@@ -235,6 +235,14 @@ void CStaymanSnapshot::mReadOtherBid(CEngineCallInfo& result, const TCall& call,
         // a six-card major the constructive chart invites with (22 points).
         meaning.m_hcpRange.m_min = (IsMajorBid(call) && call == m_lowestLegalBids[strain] ? 23 : 25) - partner;
         result.mSetMeaning(meaning);
+        // Over partner's 2D denial the jump to three of a major is the
+        // five-card game force: the constructive chart invites through two
+        // of the major there.
+        if (IsMajorBid(call) && m_callBack1 == PASS && m_callBack2 == BID(2, DIAMONDS) &&
+            call > m_lowestLegalBids[strain]) {
+            result.m_gameForcing = true;
+            return;
+        }
         if (IsMajorBid(call)) {
             CMeaning points;
             points.m_shownStrains[strain] = true;

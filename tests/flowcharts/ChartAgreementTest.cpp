@@ -164,6 +164,17 @@ const TAgreementCase kConvrespCases[] = {
     {"NoKingsOnAStrongHand", kTwoOverOne, "P P P 2C P 2D P 2S P 4NT P 5C P 5NT P", "AQ643.AT742.A.AQ", "6C",
      "Convresp"},
     {"FourAcesAnswerGerber", kSayc, "P 1NT P 2C 2D 2S 3D 4C P", "AT763.A8.A92.A97", "4D", "Convresp"},
+    // After the transfer over 2NT game is bid and read by the total points
+    // with partner's minimum: a long major and shape make up for the HCP.
+    {"SixCardGameOnTwoHcpOpposite2NT", kSayc, "2NT P 3D P 3H P", "94.J97543.JT64.9", "4H", "Convresp"},
+    {"FiveCardGameOnTwoHcpOppositeAStrong2NT", kSayc, "P 2C P 2D P 2NT P 3D P 3H P", "J42.T6542.-.JT542", "3NT",
+     "Convresp"},
+    // Over 1NT six of the major beside five of a minor shows the minor on
+    // the way to game.
+    {"SixFiveShowsTheMinorOpposite1NT", kSayc, "1NT P 2H P 2S P", "KJ7654.T.4.QJ942", "3C", "Convresp"},
+    // Opposite a 2NT overcall the notrump slam needs 31 HCP together.
+    {"NoNotrumpSlamOppositeA2NTOvercall", kSayc, "2D 2NT P 3D P 3H P", "K9.AJ742.A762.62", "3NT", "Convresp", false,
+     false, 0, kSayc},
 };
 // clang-format on
 
@@ -317,6 +328,17 @@ const TAgreementCase kRespNTCases[] = {
     // the redouble's 24 HCP together.
     {"RunoutOnEightOppositeFifteen", kSayc, "1NT X", "KT54.742.AJ5432.-", "2D", "RespNT"},
     {"RunoutOnElevenOppositeTwelve", kAcol, "P 1NT X", "AT6.K632.KJT762.-", "2D", "RespNT"},
+    // Over a 3NT opening 6NT is bid from 33 together and 5NT, which
+    // invites the grand slam, from 35; after 2C 2D 2NT and over a strong
+    // 2NT the raises count the rebid's own range.
+    {"SixNotrumpOverThreeNotrump", kSayc, "P P P 3NT P", "KQ5.K875.T542.T7", "6NT", "RespNT"},
+    {"GrandSlamInviteOverThreeNotrump", kSayc, "3NT P", "Q962.96.AT43.AJ9", "5NT", "RespNT"},
+    {"SixNotrumpOverTheStrongTwoClubsTwoNotrump", kSayc, "P 2C P 2D P 2NT P", "KQT.J7.A9832.J32", "6NT", "RespNT"},
+    {"QuantitativeOverAStrongTwoNotrump", kPrecision, "P P 2NT P", "73.T2.KQ752.KT42", "4NT", "RespNT", false, false,
+     0, kSayc},
+    // Without transfers the 2NT overcall is raised to game from 8 HCP.
+    {"GameOverA2NTOvercallOnEight", kTwoOverOne, "2H P P 2NT P", "J8.J6.AQT874.987", "3NT", "RespNT", false, false,
+     0, kTwoOverOne},
 };
 // clang-format on
 
@@ -433,6 +455,11 @@ const TAgreementCase kStaymanCases[] = {
      0, kAcol},
     {"GameInSevenSpadesBesideFourHearts", kAcol, "P P 1NT P 2C P 2H P", "AQT8763.J954.T.K", "4S", "Stayman", false,
      false, 0, kAcol},
+    // Over the 2D denial three of a major is the five-card game force: the
+    // opener bids game, and a long major below game values bids two.
+    BothSayc("GameOverTheForcingThreeHearts", "P 1NT P 2C P 2D P 3H P", "KT.Q42.AJ2.KQT98", "4H", "Forced"),
+    BothSayc("NotrumpGameOverTheForcingThreeSpades", "1NT P 2C P 2D P 3S P", "AT.J75.A9743.AQ5", "3NT", "Forced"),
+    BothSayc("LongMajorBelowGameBidsTwo", "P P 1NT P 2C P 2D P", "JT9742.K942.96.K", "2S", "Stayman"),
 };
 // clang-format on
 
@@ -468,6 +495,9 @@ const TAgreementCase kOpenRbdCases[] = {
     {"NewSuitOverOneNotrumpOnNineteen", kSayc, "P 1H P 1NT P", "A82.KQT75.AKT4.J", "2D", "OpenRbd"},
     // Acol's four-card major with a four-card minor beside it.
     {"AcolMinorRebidBesideFourHearts", kAcol, "P P 1H P 1S P", "6.Q753.A875.AQ76", "2C", "OpenRbd"},
+    // Acol's light opener raises partner's major only with four: with
+    // three it rebids its own suit.
+    {"AcolLightOpenerRebidsItsSuitWithThreeSpades", kAcol, "1C P 1S P", "J75.9.AQ82.KJ752", "2C", "OpenRbd"},
     // Acol's 2C opened on its playing tricks rebids 3NT over 2NT on the 2NT
     // opening's floor.
     {"AcolNotrumpAfterTwoClubsByTheTricks", kAcol, "2C P 2NT P", "AQ62.K8.AKQT9.Q4", "3NT", "OpenRbd"},

@@ -210,10 +210,10 @@ const TReadingCase kHigherNotrumpCases[] = {
      {"HCP 0-8 C 0-5 D 0-5 H 0-5 S 0-5"}},
     {"BothMajorsOverTheirThreeDiamonds", {"2H:1 2NT 3D", TwoOverOne(), kWeakTwos}, "4D", 0, 50, true, false,
      {"HCP 9-37 H 4-13 S 4-13"}},
-    // Kept as the chart has them: after partner's 3NT 5NT reads below 6NT,
-    // the reverse of the raise the tree makes.
-    {"FiveNotrumpOver3NT", {"3NT:1 P", TwoOverOne(), {}, 25, 27}, "5NT", 0, 0, false, false, {"HCP 7-9"}},
-    {"SixNotrumpOver3NT", {"3NT:1 P", TwoOverOne(), {}, 25, 27}, "6NT", 0, 0, false, false, {"HCP 9-11"}},
+    // After partner's 3NT as after any notrump: 6NT from 33 together, 5NT
+    // from 35, forcing to 6NT and inviting 7NT.
+    {"FiveNotrumpOver3NT", {"3NT:1 P", TwoOverOne(), {}, 25, 27}, "5NT", 0, 0, true, false, {"HCP 9-11"}},
+    {"SixNotrumpOver3NT", {"3NT:1 P", TwoOverOne(), {}, 25, 27}, "6NT", 0, 0, false, false, {"HCP 7-9"}},
     {"GamblingThreeNotrumpPassAcol", {"3NT:1 P", WithTransfers("ACOL"), {}, 25, 27}, "P", 0, 0, false, false, {"HCP 10-37"}},
 };
 // clang-format on

@@ -209,9 +209,10 @@ const TStaymanCase kLeafCases[] = {
     {.m_label = "WeakMajorLongerSpades", .m_auction = kDenied, .m_hand = "J5432.Q432.32.32", .m_call = "2S",
      .m_path = "nnnnyy", .m_totalPoints = 6},
     // A six-card major goes to the constructive chart, which finds the
-    // spade fit with 22 points together and invites.
+    // spade fit with 22 points together and invites through 2S: over 2D
+    // the jump is the game force.
     {.m_label = "SixCardMajorGoesToTheConstructiveChart", .m_auction = kDenied, .m_hand = "J65432.Q432.2.32",
-     .m_call = "3S", .m_path = "nnynn" "nnnnnynnyny", .m_totalPoints = 6},
+     .m_call = "2S", .m_path = "nnynn" "nnnnnynnynn", .m_totalPoints = 6},
     // Weak without a five-card major: 2D only when 2D is the cheapest bid.
     {.m_label = "WeakTwoDiamondsAfterTheDoubleOfTwoClubs", .m_auction = "1NT P 2C X P P", .m_hand = "J32.J32.Q432.432",
      .m_call = "2D", .m_path = "nnnnyn"},
@@ -370,10 +371,11 @@ TEST_P(StaymanReading, ShowsWhatTheCallHolds)
 const TStaymanReading kReadingCases[] = {
     {.m_label = "SmolenThreeHearts", .m_auction = kDenied, .m_call = "3H", .m_code = 59, .m_secondCode = 88,
      .m_alternatives = {"TP 10-37 H 4-13 S 5-13 shown S"}, .m_slots = kSmolen},
-    // Game values (25 HCP together, the tree's test), or the six-card
-    // major the constructive chart invites with (22 points).
-    {.m_label = "ThreeHeartsWithoutSmolen", .m_auction = kDenied, .m_call = "3H", .m_code = 2,
-     .m_alternatives = {"HCP 9-37 H 5-13 shown H", "TP 6-37 H 5-13 shown H"}},
+    // Over the 2D denial the jump is the game force with five (25 HCP
+    // together, the tree's test); the constructive chart invites with a
+    // six-card major through two of it.
+    {.m_label = "ThreeHeartsWithoutSmolen", .m_auction = kDenied, .m_call = "3H", .m_code = 2, .m_gameForcing = true,
+     .m_alternatives = {"HCP 9-37 H 5-13 shown H"}},
     {.m_label = "Pass", .m_auction = kDenied, .m_call = "P", .m_code = 0, .m_alternatives = {"HCP 0-6"}},
     // The invitation by high cards, or by 26 points with fewer.
     {.m_label = "TwoNotrumpShowsTheOtherMajor", .m_auction = "1NT P 2C P 2H P", .m_call = "2NT", .m_code = 8,

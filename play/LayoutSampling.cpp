@@ -8,8 +8,12 @@
 
 #include "play/PlaySituation.h"
 
+#include "play/ComputerPlayer.h"
 #include "play/PlayUt.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -38,6 +42,27 @@ constexpr int kBisectionTries = 100000;
 constexpr int kWalkTries = 100;
 
 CFixedLenVecSuit4<bool> sSuitDecided;
+
+// The classes the three tests give each sample of the store (carding,
+// plausibility of the play, auction), found before any weight is shared
+// out; a block of samples is dealt and tested on one thread.
+constexpr int kTestBlock = 250;
+std::array<std::array<std::int8_t, 3>, CPlaySituation::kMaxSamples> sTestClasses;
+
+// The generator's state after `draws` more draws from `seed`: the step
+// x -> 214013 x + 2531011 (modulo 2^32) applied that many times, by squaring.
+std::uint32_t Advance(std::uint32_t seed, std::uint32_t draws)
+{
+    std::uint32_t multiplier = 214013u;
+    std::uint32_t increment = 2531011u;
+    for (; draws != 0; draws >>= 1) {
+        if (draws & 1)
+            seed = seed * multiplier + increment;
+        increment = increment * multiplier + increment;
+        multiplier *= multiplier;
+    }
+    return seed;
+}
 
 void AddCard(CHand& hand, const TCard& card)
 {
@@ -69,7 +94,7 @@ CHand CPlaySituation::mCardsPlayedBy(TPlayer seat) const
     return played;
 }
 
-void CPlaySituation::mDealLayouts()
+void CPlaySituation::mDealLayouts(CComputerPlayer* player)
 {
     TLayoutSamples& samples = mLayoutSamples();
     m_SampleCount = 0;
@@ -112,45 +137,35 @@ void CPlaySituation::mDealLayouts()
     if (c < 0 || freeA + freeB != n)
         return;
 
-    auto store = [&](const CFixedLenVec13<int>& chosen) {
-        TLayoutSample& sample = samples[m_SampleCount++];
+    // chosen: a bit for each free card of the smaller hand.
+    auto store = [&](int index, std::uint32_t chosen) {
+        TLayoutSample& sample = samples[index];
         CHand& smaller = sample.m_Hands[smallerIsA ? 0 : 1];
         CHand& other = sample.m_Hands[smallerIsA ? 1 : 0];
         sample.m_Hands[0] = fixedA;
         sample.m_Hands[1] = fixedB;
-        int next = 0;
-        for (int i = 0; i < n; ++i) {
-            const bool drawn = next < c && chosen[next] == i;
-            AddCard(drawn ? smaller : other, freeCards[i]);
-            next += drawn ? 1 : 0;
-        }
+        for (int i = 0; i < n; ++i)
+            AddCard((chosen >> i) & 1 ? smaller : other, freeCards[i]);
     };
 
-    CFixedLenVec13<int> draws;
-    if (c > kEnumerationLimits[n]) {
-        // At random: c distinct indexes into the free cards, sorted for the
-        // store.
-        for (int layout = 0; layout < kMaxSamples; ++layout) {
-            for (int i = 0; i < c; ++i)
-                draws[i] = mRandom() % (n - i);
-            for (int k = 1; k < c; ++k) {
-                const int pivot = draws[c - k - 1];
-                for (int j = c - k; j < c; ++j)
-                    if (draws[j] >= pivot)
-                        ++draws[j];
-            }
-            CFixedLenVec13<int> sorted = draws;
-            for (int i = 1; i < c; ++i)
-                for (int j = i; j > 0 && sorted[j - 1] > sorted[j]; --j)
-                    std::swap(sorted[j - 1], sorted[j]);
-            store(sorted);
-        }
+    // At random, the layouts are dealt block by block beside their tests,
+    // each block from the generator's state after the draws of the blocks
+    // before it.
+    const bool random = c > kEnumerationLimits[n];
+    const std::uint32_t firstSeed = m_RandomSeed;
+    if (random) {
+        m_SampleCount = kMaxSamples;
+        m_RandomSeed = Advance(firstSeed, static_cast<std::uint32_t>(kMaxSamples * c));
     } else {
         // Every choice of c free cards, in lexicographic order.
+        CFixedLenVec13<int> draws;
         for (int i = 0; i < c; ++i)
             draws[i] = i;
         for (;;) {
-            store(draws);
+            std::uint32_t chosen = 0;
+            for (int i = 0; i < c; ++i)
+                chosen |= std::uint32_t{1} << draws[i];
+            store(m_SampleCount++, chosen);
             if (m_SampleCount == kMaxSamples)
                 break;
             int i = c - 1;
@@ -164,18 +179,13 @@ void CPlaySituation::mDealLayouts()
         }
     }
 
-    // The weights: every test shares the weight out among its classes.
-    const float start = 1.0f / static_cast<float>(m_SampleCount);
-    for (int i = 0; i < m_SampleCount; ++i)
-        samples[i].m_Weight = start;
-
     const CHand playedA = mCardsPlayedBy(m_HiddenSeatA);
     const CHand playedB = mCardsPlayedBy(m_HiddenSeatB);
     const bool declaring = mGetSeat() % 2 == m_DeclarerSeat % 2;
-    TLayout layout;
-    layout[mGetSeat()] = *m_DealtHand;
-    layout[m_VisibleSeat] = *m_DealtOtherHand;
     auto asDealt = [&](const TLayoutSample& sample) {
+        TLayout layout;
+        layout[mGetSeat()] = *m_DealtHand;
+        layout[m_VisibleSeat] = *m_DealtOtherHand;
         layout[m_HiddenSeatA] = playedA;
         layout[m_HiddenSeatB] = playedB;
         for (TSuit suit = CLUBS; suit <= SPADES; ++suit) {
@@ -188,12 +198,54 @@ void CPlaySituation::mDealLayouts()
         return layout;
     };
 
-    auto weigh = [&](const TClassFactors& factors, auto&& test, bool last) {
+    // Dealing at random and the tests read the situation only: the blocks
+    // go side by side on the player's threads.
+    auto dealAndTest = [&](int block) {
+        const int begin = block * kTestBlock;
+        const int end = std::min(m_SampleCount, begin + kTestBlock);
+        if (random) {
+            // c distinct indexes into the free cards: draw i, taken modulo
+            // n - i, counts among the indexes not drawn before it (the
+            // later draws moved past each earlier one they reach).
+            std::uint32_t seed = Advance(firstSeed, static_cast<std::uint32_t>(begin * c));
+            const std::uint32_t all = (std::uint32_t{1} << n) - 1;
+            for (int index = begin; index < end; ++index) {
+                std::uint32_t chosen = 0;
+                for (int i = 0; i < c; ++i) {
+                    std::uint32_t left = all & ~chosen;
+                    for (int skip = CUt::mNextCongruential(seed) % (n - i); skip > 0; --skip)
+                        left &= left - 1;
+                    chosen |= left & (~left + 1);
+                }
+                store(index, chosen);
+            }
+        }
+        for (int i = begin; i < end; ++i) {
+            const TLayout layout = asDealt(samples[i]);
+            sTestClasses[i][0] = static_cast<std::int8_t>(mTestLayoutCarding(layout, sSuitDecided));
+            sTestClasses[i][1] = static_cast<std::int8_t>(mTestLayoutPlay(layout, sSuitDecided));
+            sTestClasses[i][2] = static_cast<std::int8_t>(
+                mTestLayoutAuction(layout, playedA, playedB, fixedA, fixedB, sSuitDecided));
+        }
+    };
+    const int blocks = (m_SampleCount + kTestBlock - 1) / kTestBlock;
+    if (player)
+        player->mSolveLayouts(blocks, [&](int block, CLayoutSolver&) { dealAndTest(block); });
+    else
+        for (int block = 0; block < blocks; ++block)
+            dealAndTest(block);
+
+    // The weights: every test shares the weight out among its classes.
+    const float start = 1.0f / static_cast<float>(m_SampleCount);
+    for (int i = 0; i < m_SampleCount; ++i)
+        samples[i].m_Weight = start;
+
+    auto weigh = [&](const TClassFactors& factors, int test, bool last) {
         const float* f = declaring ? factors.declaring : factors.defending;
         float totals[3] = {0, 0, 0};
         for (int i = 0; i < m_SampleCount; ++i) {
             TLayoutSample& sample = samples[i];
-            sample.m_TestClass = test(asDealt(sample));
+            sample.m_TestClass = sTestClasses[i][test];
             totals[sample.m_TestClass] += sample.m_Weight;
         }
         float running = 0;
@@ -216,13 +268,9 @@ void CPlaySituation::mDealLayouts()
         if (last)
             m_TotalWeight = running;
     };
-    weigh(kCardingFactors, [&](const TLayout& l) { return mTestLayoutCarding(l, sSuitDecided); }, false);
-    weigh(kPlayFactors, [&](const TLayout& l) { return mTestLayoutPlay(l, sSuitDecided); }, false);
-    weigh(kAuctionFactors,
-          [&](const TLayout& l) {
-              return mTestLayoutAuction(l, playedA, playedB, fixedA, fixedB, sSuitDecided);
-          },
-          true);
+    weigh(kCardingFactors, 0, false);
+    weigh(kPlayFactors, 1, false);
+    weigh(kAuctionFactors, 2, true);
 
     m_UsedWeight = 0;
     m_SearchDepth = 1;

@@ -402,20 +402,21 @@ void CPlaySituation::mRefineByMonteCarlo(TCard& card, CComputerPlayer& player)
         return;
     }
 
+    // The time is counted from a tick of the clock: the first one after
+    // this reading, which the dealing of the layouts often passes already.
+    const CClock& clock = player.mClock();
+    const std::int64_t first = clock.mNowMs();
     mSetUpLayouts();
-    mDealLayouts();
+    mDealLayouts(&player);
     if (m_SampleCount == 0)
         return;
     mBuildScoreTable();
 
     const bool analysis = mGetPairProfile(mGetSeat() % 2).mOptionEquals(kAnalysisOption);
-    const CClock& clock = player.mClock();
     m_SamplesDone = 0;
     const int least = std::min(kMinSamples, m_SampleCount);
-    // Start on a fresh tick of the clock.
-    const std::int64_t first = clock.mNowMs();
-    std::int64_t start = first;
-    for (int reads = 0; start == first && reads < kClockWaitReads; ++reads)
+    std::int64_t start = clock.mNowMs();
+    for (int reads = 1; start == first && reads < kClockWaitReads; ++reads)
         start = clock.mNowMs();
 
     // With more than one thread to solve on, the samples go in blocks up to

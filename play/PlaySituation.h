@@ -137,8 +137,9 @@ public:
     // split when there are few enough, else 10000 at random, and weights
     // each by the three layout tests. Needs the hidden seats and their card
     // counts, m_UnseenCards, m_RandomSeed and the rows of the player and
-    // the visible seat in m_Layout.
-    void mDealLayouts();
+    // the visible seat in m_Layout. With a player the layouts are tested
+    // on its threads as well as the calling one.
+    void mDealLayouts(CComputerPlayer* player = nullptr);
     // Hands out a layout not handed out before, drawn by weight, into the
     // hidden seats' rows of m_Layout (m_CurrentSample its index). The
     // caller marks it used and counts it; at least one must be left.

@@ -3,6 +3,7 @@
 // layout tests and drawn by weight, each once.
 
 #include "model/Ut.h"
+#include "play/ComputerPlayer.h"
 #include "play/PlaySituation.h"
 #include "tests/support/PlayBench.h"
 
@@ -116,34 +117,62 @@ TEST(LayoutSampling, EverySplitWhenFewEnoughElseTenThousandAtRandom)
     }
 }
 
-TEST(LayoutSampling, TheFirstRandomLayoutFollowsTheGeneratorFromSeedZero)
+TEST(LayoutSampling, RandomLayoutsFollowTheGeneratorFromSeedZeroOnOneThreadOrMore)
 {
-    CDealingBench b;
+    // Every layout as the generator gives its draws, made distinct, and the
+    // generator left where the last draw left it; the same layouts, classes
+    // and weights when the player's four threads deal and test them.
     const int n = 16;
     const int c = 8;
-    b.mDeal(n, c);
-    // The draws as the generator gives them, then made distinct.
+    CDealingBench b;
+    // East showed at most two clubs: the layouts giving him more are
+    // doubtful or contradicted.
+    CMeaning fewClubs;
+    fewClubs.m_lengthRanges[CLUBS] = TRange(0, 2);
+    b.bench.m_table.m_shownAlternatives[EAST].mAdd(fewClubs);
+    CPlaySituation& s = b.mDeal(n, c);
+    const std::uint32_t seedAfter = s.m_RandomSeed;
+    const float totalWeight = s.m_TotalWeight;
+    const std::vector<TLayoutSample> dealt(CPlaySituation::mLayoutSamples().begin(),
+                                           CPlaySituation::mLayoutSamples().end());
     std::uint32_t seed = 0;
-    std::vector<int> draws;
-    for (int i = 0; i < c; ++i) {
-        seed = seed * 214013u + 2531011u;
-        draws.push_back(static_cast<int>((seed >> 16) & 0x7fff) % (n - i));
+    for (int layout = 0; layout < CPlaySituation::kMaxSamples; ++layout) {
+        std::vector<int> draws;
+        for (int i = 0; i < c; ++i) {
+            seed = seed * 214013u + 2531011u;
+            draws.push_back(static_cast<int>((seed >> 16) & 0x7fff) % (n - i));
+        }
+        for (int k = 1; k < c; ++k)
+            for (int j = c - k; j < c; ++j)
+                if (draws[j] >= draws[c - k - 1])
+                    ++draws[j];
+        CHand expected;
+        for (int d : draws) {
+            expected.m_holdings[b.unseen[d].suit] |= b.unseen[d].rank;
+            ++expected.m_lengths[b.unseen[d].suit];
+        }
+        ASSERT_EQ(dealt[layout].m_Hands[0], expected) << "layout " << layout;
     }
-    for (int k = 1; k < c; ++k)
-        for (int j = c - k; j < c; ++j)
-            if (draws[j] >= draws[c - k - 1])
-                ++draws[j];
-    CHand expected;
-    for (int d : draws) {
-        expected.m_holdings[b.unseen[d].suit] |= b.unseen[d].rank;
-        ++expected.m_lengths[b.unseen[d].suit];
+    EXPECT_EQ(seedAfter, seed);
+    std::set<int> classes;
+    for (const TLayoutSample& sample : dealt)
+        classes.insert(sample.m_TestClass);
+    EXPECT_EQ(classes, (std::set<int>{0, 1, 2}));
+
+    CComputerPlayer player;
+    player.mSetLayoutThreads(4);
+    s.m_RandomSeed = 0;
+    s.mDealLayouts(&player);
+    EXPECT_EQ(s.m_RandomSeed, seed);
+    EXPECT_EQ(s.m_TotalWeight, totalWeight);
+    for (int i = 0; i < CPlaySituation::kMaxSamples; ++i) {
+        const TLayoutSample& sample = CPlaySituation::mLayoutSamples()[i];
+        ASSERT_EQ(sample.m_Hands[0], dealt[i].m_Hands[0]) << "layout " << i;
+        ASSERT_EQ(sample.m_Hands[1], dealt[i].m_Hands[1]) << "layout " << i;
+        ASSERT_EQ(sample.m_TestClass, dealt[i].m_TestClass) << "layout " << i;
+        ASSERT_EQ(sample.m_Weight, dealt[i].m_Weight) << "layout " << i;
+        ASSERT_EQ(sample.m_CumulativeWeight, dealt[i].m_CumulativeWeight) << "layout " << i;
     }
-    EXPECT_EQ(CPlaySituation::mLayoutSamples()[0].m_Hands[0], expected);
-    EXPECT_EQ(std::set<int>(draws.begin(), draws.end()).size(), static_cast<std::size_t>(c));
-    // The same again on a new dealing.
-    CDealingBench again;
-    again.mDeal(n, c);
-    EXPECT_EQ(CPlaySituation::mLayoutSamples()[0].m_Hands[0], expected);
 }
 
 TEST(LayoutSampling, AVoidDecidesTheSuitAndNoFreeCardIsOneLayout)

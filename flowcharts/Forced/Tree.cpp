@@ -783,8 +783,15 @@ TCall CForcedFlowchart::mDesperate(const CChartContext&)
         if (BID(k, NOTRUMP) >= notrump)
             return notrump;
     }
-    if (const TCall fit = longFit(7); fit != NO_CALL)
+    if (const TCall fit = longFit(7); fit != NO_CALL) {
+        // Partner's game in his major stands: the last resort does not
+        // raise past it with a doubleton.
+        const TSuit s = BID_STRAIN(fit);
+        if (m_callBack2 == BID(4, s) && (s == HEARTS || s == SPADES) && !IsBid(m_callBack1) &&
+            m_suitLengths[s] <= 2)
+            return PASS;
         return fit;
+    }
     if (notrump == BID(4, NOTRUMP)) {
         // From the strain of the cheapest bid up to spades, then from clubs.
         const int t = BID_STRAIN(m_lowestLegalBid);

@@ -258,6 +258,9 @@ const TAgreementCase kForcedCases[] = {
     // game on the five-card suit.
     {"MajorGameOnTheOwnFiveCardSuit", kSayc, "P 1S P 1NT P 3D P 4C P", "AKQ76.A84.A986.K", "4S", "Forced", false,
      false, 0, kSayc},
+    // Partner's game in his major after the own cue bid stands: no raise
+    // to five on a doubleton.
+    {"PartnersMajorGameStands", kSayc, "2S 3S P 4H P", "AK6.98.AQJ532.A7", "P", "Forced", false, false, 0, kSayc},
     {"GameRaiseOnSevenAfterTheirSuit", kSayc, "P P 2D X P 3D P 3S P", "AQ2.832.8.AJ8743", "4S", "Forced", true, false, 0,
      kSayc},
 };

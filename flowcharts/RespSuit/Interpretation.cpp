@@ -91,7 +91,7 @@ void CRespSuitSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
     }
     if (mInterpretCuebidRules(result, call, w))
         return done();
-    if (mInterpretInvertedRaise(result, call, w))
+    if (mInterpretInvertedRaise(result, call, w, more))
         return done();
 
     if (call != PASS)
@@ -269,7 +269,8 @@ bool CRespSuitSnapshot::mInterpretCuebidRules(CEngineCallInfo& result, const TCa
     return false;
 }
 
-bool CRespSuitSnapshot::mInterpretInvertedRaise(CEngineCallInfo& result, const TCall& call, CMeaning& w)
+bool CRespSuitSnapshot::mInterpretInvertedRaise(CEngineCallInfo& result, const TCall& call, CMeaning& w,
+                                               CMeaningList& more)
 {
     const TSuit o = m_openingStrain;
     if (!mSystem().mIsInvertedRaises() || o >= HEARTS || m_callBack1 > BID(1, SPADES))
@@ -286,8 +287,18 @@ bool CRespSuitSnapshot::mInterpretInvertedRaise(CEngineCallInfo& result, const T
         w.m_lengthRanges[o].m_min = 5;
         w.m_tpRange = TRange(kLightRaiseMinPoints, 9);
     }
-    w.m_lengthRanges[HEARTS].m_max = 3;
-    w.m_lengthRanges[SPADES].m_max = 3;
+    // No four-card major to show; the one the overcall named may be held.
+    for (TSuit major = HEARTS; major <= SPADES; ++major)
+        if (!(mOvercallIsBid() && mStrainOf(m_callBack1) == major))
+            w.m_lengthRanges[major].m_max = 3;
+    // The weak raise also holds four trumps headed by 5 HCP (AJxx, KQxx).
+    if (call == BID(3, o)) {
+        CMeaning four = w;
+        four.m_lengthRanges[o] = TRange(4, 4);
+        four.m_suitHcpRanges[o].m_min = 5;
+        four.m_tpRange = TRange(6, 9);
+        more.mAdd(four);
+    }
     return true;
 }
 

@@ -98,7 +98,7 @@ private:
     // Those given a list may add further alternatives to it.
     void mInterpretAfterDouble(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more);
     bool mInterpretCuebidRules(CEngineCallInfo& result, const TCall& call, CMeaning& w);
-    bool mInterpretInvertedRaise(CEngineCallInfo& result, const TCall& call, CMeaning& w);
+    bool mInterpretInvertedRaise(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more);
     // The weak responses below six points that the rules' own ranges leave
     // out, added as alternatives to the call's reading: the light raises in
     // competition, and a five-card major at the one level with five points.

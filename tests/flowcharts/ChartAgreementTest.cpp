@@ -284,6 +284,11 @@ const TAgreementCase kInvertedCases[] = {
     {"NotrumpForTheStrongRaiseWithFourDiamonds", kInvertedRaises, "1C P", "JT5.T4.AQ65.Q975", "1NT", "RespSuit"},
     {"LongestSideSuitOfThreeOverTheStrongRaise", kInvertedRaises, "P P 1D P 2D P", "AQ3.Q72.AQT64.54", "2H",
      "OpenRbd"},
+    // The weak raise on four trumps headed by 5 HCP; either raise with four
+    // of the major the overcall named.
+    {"WeakRaiseOnFourTrumpsWithTwoHonours", kInvertedRaises, "P P P 1C P", "Q2.852.9854.AJT8", "3C", "RespSuit"},
+    {"WeakRaiseWithFourOfTheirMajor", kInvertedRaises, "1D 1H", "K87.T842.QJ642.J", "3D", "RespSuit"},
+    {"StrongRaiseWithFourOfTheirMajor", kInvertedRaises, "1C 1H", "T.AJ42.K62.Q8432", "2C", "RespSuit"},
 };
 // clang-format on
 

@@ -303,6 +303,15 @@ TCall CConstr1Flowchart::mMinorSignOff(const CChartContext&)
         return PASS;
     if (cheapest >= THREE_NOTRUMP || m_lastBid == TWO_NOTRUMP)
         return PASS;
+    // The first response to partner's opening in a minor he has not shown,
+    // at the three level, reads as a hand of 10 points: short of them it
+    // is not named.
+    bool firstResponse = m_opener == m_partner;
+    for (int i : OwnCalls(*this))
+        if (m_auction[i] != PASS)
+            firstResponse = false;
+    if (firstResponse && level >= 3 && mPartnerShown(fit) == 0 && m_totalPoints < 10)
+        return PASS;
     return cheapest;
 }
 

@@ -120,6 +120,9 @@ const TAgreementCase kRespSuitCases[] = {
     {"PassedHandJacobyWithSixTrumps", kSayc, "P P P 1S P", "JT8432.KQ32.7.A6", "2NT", "RespSuit"},
     {"LongHeartsBesideThreeSpadesBidNotrump", kSayc, "1S P", "T53.AQJ76542.9.8", "1NT", "RespSuit"},
     {"AcolLongHeartsBesideThreeSpadesBidNotrump", kAcol, "1S P", "852.KQ65432.62.K", "1NT", "RespSuit"},
+    // A new minor at the three level over an overcall shows 10 points:
+    // a long weak minor passes.
+    {"NoThreeLevelMinorBelowTenPoints", kSayc, "1S 2D", "74.764.9.KQJT765", "P", "RespSuit"},
 };
 // clang-format on
 

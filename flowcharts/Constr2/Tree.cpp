@@ -390,6 +390,13 @@ TCall CConstr2Flowchart::mPreference(const CChartContext& context)
     return judged == m_lastBid ? PASS : judged;
 }
 
+// A raise of partner's major past the level of the last bid reads as a fit
+// of eight cards together: with fewer it overstates the fit.
+bool CConstr2Flowchart::mRaiseOverstatesTheFit(TSuit suit) const
+{
+    return mCheapest(suit) >= m_lastBid + 16 && mPartnerShown(suit) + mLength(suit) < 8;
+}
+
 TCall CConstr2Flowchart::mForced(const CChartContext& context)
 {
     for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
@@ -408,7 +415,7 @@ TCall CConstr2Flowchart::mForced(const CChartContext& context)
         if (mPartnerShown(suit) >= 3 && mLength(suit) >= 4 && mCheapest(suit) < THREE_NOTRUMP)
             target = suit;
     for (TSuit suit = CLUBS; suit <= SPADES && target == 5; ++suit)
-        if (mPartnerShown(suit) >= 4 && mLength(suit) >= 3)
+        if (mPartnerShown(suit) >= 4 && mLength(suit) >= 3 && !(IsMajor(suit) && mRaiseOverstatesTheFit(suit)))
             target = suit;
     for (TSuit suit = CLUBS; suit <= SPADES && target == 5; ++suit)
         if (mLength(suit) > mOwnShown(suit) && mOwnShown(suit) >= 3 && mLength(suit) >= 5 &&

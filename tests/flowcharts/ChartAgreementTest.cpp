@@ -438,6 +438,13 @@ const TAgreementCase kConstr1Cases[] = {
     // points its reading shows together, else the last bid stands.
     BothSayc("NoNotrumpSlamOnSevenOppositeAStrongTwo", "2C P 2D 4H P P", "Q953.Q87.KT94.T6", "P", "Constr1"),
     BothSayc("NoNotrumpSlamOnTwentyNineTogether", "1D P 1S P 3D P 3H P 4D P", "KJ732.KJT7.6.AJT", "P", "Constr1"),
+    // Forced to game, three cards do not raise partner's four-card major
+    // past his bid, which reads as eight together: the preference to his
+    // first suit, or 3NT.
+    {"ForcedPreferenceRatherThanAThreeCardRaise", kAcol, "P 1S P 2D P 2H P", "KT3.A93.KQJ74.J7", "2S", "Constr1",
+     false, false, 0, kAcol},
+    {"ForcedNotrumpRatherThanAThreeCardRaise", kAcol, "1S P 2C P 2H P", "K9.AT9.T6.AJT873", "3NT", "Constr1", false,
+     false, 0, kAcol},
 };
 
 const TAgreementCase kStaymanCases[] = {

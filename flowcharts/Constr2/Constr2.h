@@ -83,6 +83,7 @@ private:
     int mFit(TSuit suit) const { return m_partnershipLengths[suit].m_min; }
     int mPoints() const { return m_partnershipPoints.m_min; }
     bool mRaiseOverstatesTheFit(TSuit suit) const;
+    bool mAdvancingWithAFourCardSuit(TCall bid) const;
     int mLength(TSuit suit) const { return m_suitLengths[suit]; }
     TCall mCheapest(TStrain strain) const { return m_lowestLegalBids[strain]; }
     // The opponents' shown lengths in the suit.

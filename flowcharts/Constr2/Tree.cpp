@@ -86,7 +86,26 @@ bool CConstr2Flowchart::mUnbidFourCard5Test(const CChartContext& context)
         if (suit != 5 && BID(2, suit) == m_fourthSuitBid)
             return false;
     }
-    return m_totalPoints >= 9 && mPoints() >= 19 && mHasValuesFor(context, mNewFourCardSuitBid(TWO_CLUBS, 2));
+    // Advancing partner's overcall, a new suit reads as five cards.
+    const TCall bid = mNewFourCardSuitBid(TWO_CLUBS, 2);
+    if (mAdvancingWithAFourCardSuit(bid))
+        return false;
+    return m_totalPoints >= 9 && mPoints() >= 19 && mHasValuesFor(context, bid);
+}
+
+// The first bid of the own hand after partner's overcall of their opening,
+// in a suit of four cards: the advance reads it as five.
+bool CConstr2Flowchart::mAdvancingWithAFourCardSuit(TCall bid) const
+{
+    if (!IsSuitBid(bid) || mLength(StrainOf(bid)) >= 5 || m_opener % 2 == m_seat % 2)
+        return false;
+    for (int i : OwnCalls(*this))
+        if (m_auction[i] != PASS)
+            return false;
+    for (int i : PartnerCalls(*this))
+        if (m_auction[i] != PASS)
+            return IsSuitBid(m_auction[i]);
+    return false;
 }
 
 bool CConstr2Flowchart::mUnbidFourCard6Test(const CChartContext& context)

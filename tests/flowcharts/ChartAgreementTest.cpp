@@ -445,6 +445,9 @@ const TAgreementCase kConstr1Cases[] = {
      false, false, 0, kAcol},
     {"ForcedNotrumpRatherThanAThreeCardRaise", kAcol, "1S P 2C P 2H P", "K9.AT9.T6.AJT873", "3NT", "Constr1", false,
      false, 0, kAcol},
+    // Advancing partner's overcall a new suit shows five cards: a four-card
+    // suit is not bid.
+    BothSayc("NoFourCardAdvanceOfAnOvercall", "P 1D 1H 1NT", "AJT83.-.JT42.A862", "P", "Constr1"),
 };
 
 const TAgreementCase kStaymanCases[] = {

@@ -308,16 +308,27 @@ void CRespSuitSnapshot::mInterpretDouble(CEngineCallInfo& result, CMeaning& w)
         } else {
             w.m_lengthRanges[heartsUnbid ? HEARTS : SPADES] = TRange(4, 4);
         }
-        // The points by the level of the overcall.
-        if (m_callBack1 <= BID(1, SPADES))
-            w.m_tpRange.m_min = 7;
-        else if (m_callBack1 == BID(2, CLUBS) || (m_callBack1 == BID(2, DIAMONDS) && heartsUnbid && spadesUnbid))
-            w.m_tpRange.m_min = 8;
-        else
-            w.m_tpRange.m_min = 11;
+        mSetNegativeDoublePoints(w);
         return;
     }
     result.m_meaningCode = MC_PENALTY_DOUBLE;
     result.m_secondCode = EXPLAIN_FOR_PENALTY;
-    w.m_hcpRange.m_min = 7;
+    // Forum D's double where the others play it negative: the tree doubles
+    // on the negative double's points, counted with the shape.
+    if (negative && system.mIsForumD())
+        mSetNegativeDoublePoints(w);
+    else
+        w.m_hcpRange.m_min = 7;
+}
+
+// The negative double's points by the level of the overcall.
+void CRespSuitSnapshot::mSetNegativeDoublePoints(CMeaning& w) const
+{
+    if (m_callBack1 <= BID(1, SPADES))
+        w.m_tpRange.m_min = 7;
+    else if (m_callBack1 == BID(2, CLUBS) ||
+             (m_callBack1 == BID(2, DIAMONDS) && m_unbidSuits[HEARTS] && m_unbidSuits[SPADES]))
+        w.m_tpRange.m_min = 8;
+    else
+        w.m_tpRange.m_min = 11;
 }

@@ -50,9 +50,11 @@ void CRespSuitSnapshot::mInterpretOneNotrump(CEngineCallInfo& result, CMeaning& 
         w.m_lengthRanges[DIAMONDS].m_min = 2;
         w.m_hcpRange = TRange(8, 10);
     } else if (system.mIsForumD() && afterOneClubPass) {
+        // 8-10 HCP, as the tree counts them: a long club suit adds its
+        // length points beyond.
         w.m_lengthRanges[SPADES].m_max = 3;
         w.m_lengthRanges[HEARTS].m_max = 3;
-        w.m_tpRange = TRange(8, 10);
+        w.m_hcpRange = TRange(8, 10);
         for (TSuit t = CLUBS; t <= SPADES; ++t)
             w.m_lengthRanges[t].m_min = 2;
     }
@@ -123,6 +125,10 @@ void CRespSuitSnapshot::mInterpretTwoNotrump(CEngineCallInfo& result, CMeaning& 
         mLaMajeureHeartsUnderSpades(w);
         if (major)
             w.m_lengthRanges[o].m_max = 2;
+        // Forum D's tree keeps only an unbid four-card major out: the major
+        // they overcalled may be longer.
+        if (system.mIsForumD() && mOvercallIsBid() && mOvercallStrain() >= HEARTS && mOvercallStrain() <= SPADES)
+            w.m_lengthRanges[mOvercallStrain()].m_max = 13;
         return;
     }
     if (system.mIsInvitationalJumpTo2NT()) {
@@ -165,6 +171,10 @@ void CRespSuitSnapshot::mInterpretThreeNotrump(CEngineCallInfo& result, CMeaning
         mLaMajeureHeartsUnderSpades(w);
         if (major)
             w.m_lengthRanges[o].m_max = 2;
+        // Forum D's tree keeps only an unbid four-card major out: the major
+        // they overcalled may be longer.
+        if (system.mIsForumD() && mOvercallIsBid() && mOvercallStrain() >= HEARTS && mOvercallStrain() <= SPADES)
+            w.m_lengthRanges[mOvercallStrain()].m_max = 13;
         return;
     }
     if (m_callBack1 != PASS) {

@@ -106,6 +106,7 @@ private:
     void mInterpretInvisibleCuebid(CEngineCallInfo& result, const TCall& call, CMeaning& w);
     void mInterpretUnusualOverUnusual(CEngineCallInfo& result, const TCall& call, CMeaning& w);
     void mInterpretDouble(CEngineCallInfo& result, CMeaning& w);
+    void mSetNegativeDoublePoints(CMeaning& w) const;
     void mInterpretOneNotrump(CEngineCallInfo& result, CMeaning& w, CMeaningList& more);
     void mInterpretTwoNotrump(CEngineCallInfo& result, CMeaning& w);
     void mInterpretThreeNotrump(CEngineCallInfo& result, CMeaning& w);

@@ -1046,6 +1046,12 @@ const TAgreementCase kForumDCases[] = {
     // Forum D's own, the right-hand opponent passing too.
     BothForumD("NotrumpAnswerWithoutAMajorAfterTheOvercall", "P P 1D 1NT P 2D P", "A63.K54.QJ82.AQ9", "2NT",
                "Convresp"),
+    // 1NT over 1C by the HCP the tree counts, long clubs adding points.
+    BothForumD("NotrumpOverOneClubWithSixClubs", "P P 1C P", "95.Q4.T87.AKT832", "1NT", "RespSuit"),
+    // The double of a one-level overcall on the points the tree counts,
+    // and 2NT with four cards of their major.
+    BothForumD("DoubleOfTheOvercallOnSevenPoints", "P 1D 1H", "T865.Q72.3.A8432", "X", "RespSuit"),
+    BothForumD("NotrumpWithFourOfTheirMajor", "P 1D 1H", "Q94.KQ42.AJ86.43", "2NT", "RespSuit"),
     // The strong 2C opener's notrump rebid: no singleton and no five-card
     // major, a long minor too.
     BothForumD("NotrumpRebidWithSixDiamondsAfterTheStrongTwoClubs", "2C P 2D P", "A7.K8.AKJT85.AQ8", "2NT", "OpenRbd"),

@@ -93,7 +93,7 @@ const TReadingCase kOneLevelCases[] = {
     {.m_label = "TwoNotrumpOverAMinor", .m_slots = kStandardAmerican, .m_auction = "1D P", .m_call = "2NT", .m_code = 8,
      .m_gameForcing = true, .m_alternatives = {"TP 6-37 HCP 13-15 C 2-4 D 2-5 H 2-3 S 2-3 shown NT"}},
     {.m_label = "ForumDOneNotrumpOverOneClub", .m_slots = kForumD, .m_auction = "1C:1 P", .m_call = "1NT", .m_code = 8,
-     .m_alternatives = {"TP 8-10 HCP 6-10 C 2-13 D 2-3 H 2-3 S 2-3 shown NT"}},
+     .m_alternatives = {"TP 6-37 HCP 8-10 C 2-13 D 2-3 H 2-3 S 2-3 shown NT"}},
     // Jump shifts.
     {.m_label = "WeakJumpShiftIsNotForcing", .m_slots = With(kTwoOverOne, {{"JUMP_SHIFTS", "WEAK_JUMP_SHIFTS"}}),
      .m_auction = "1H P", .m_call = "2S", .m_code = 2, .m_secondCode = 53,
@@ -108,7 +108,7 @@ const TReadingCase kCompetitiveCases[] = {
     {.m_label = "NegativeDoubleOverOneSpade", .m_slots = test::kSayc, .m_auction = "1D 1S:20", .m_call = "X",
      .m_code = 26, .m_secondCode = 54, .m_forcing = true, .m_alternatives = {"TP 7-37 H 4-13 shown H"}},
     {.m_label = "ForumDDoublesForPenalty", .m_slots = kForumD, .m_auction = "1C:1 1D:20", .m_call = "X",
-     .m_code = 25, .m_secondCode = 8, .m_alternatives = {"TP 6-37 HCP 7-37"}},
+     .m_code = 25, .m_secondCode = 8, .m_alternatives = {"TP 7-37"}},
     {.m_label = "TruscottTwoNotrump", .m_slots = With(kTwoOverOne, {{"TRUSCOTT_2NT_CONVENTION", "IS_ON"}}),
      .m_auction = "1S X", .m_call = "2NT", .m_code = 128, .m_secondCode = 106, .m_forcing = true,
      .m_alternatives = {"TP 10-37 S 4-13 shown S"}},

@@ -174,7 +174,10 @@ bool CRespNTSnapshot::mInterpretForumDAfterOvercall(CEngineCallInfo& result, con
         if (strain != theirs - 1)
             return false;
         respnt::SetRecord(result, MC_STAYMAN, EXPLAIN_STAYMAN, true);
-        result.mSetMeaning(CMeaningBuilder().mHcpMin(23 - h).mLength(theirs == HEARTS ? SPADES : HEARTS, 4));
+        const TSuit otherMajor = theirs == HEARTS ? SPADES : HEARTS;
+        const CMeaningBuilder stayman = CMeaningBuilder().mHcpMin(23 - h).mLength(otherMajor, 4);
+        result.mSetMeaning(stayman);
+        mAddShapelyStayman(result, stayman);
         return true;
     }
     if (theirs == NOTRUMP)
@@ -194,6 +197,7 @@ bool CRespNTSnapshot::mInterpretForumDAfterOvercall(CEngineCallInfo& result, con
     if (theirs == HEARTS || theirs == SPADES)
         meaning.mLength(theirs == HEARTS ? SPADES : HEARTS, 4);
     result.mSetMeaning(meaning);
+    mAddShapelyStayman(result, meaning);
     return true;
 }
 
@@ -223,7 +227,7 @@ void CRespNTSnapshot::mInterpret1NTUndisturbed(CEngineCallInfo& result, const TC
                 meaning.mHcpMin(23 - h);
             if (system.mIsForumD() && m_callBack1 == PASS) {
                 result.mSetMeaning(meaning);
-                mAddShapelyStayman(result);
+                mAddShapelyStayman(result, meaning);
                 return;
             }
         } else {
@@ -244,6 +248,15 @@ void CRespNTSnapshot::mInterpret1NTUndisturbed(CEngineCallInfo& result, const TC
         // With transfers the jump is a slam try; without them it is the
         // game force with a five-card major.
         const int points = system.mIsJacobyTransfersOn() ? 32 - h : 25 - h;
+        if (system.mIsForumD() && call == BID(3, SPADES)) {
+            // Also both majors five long, invitational or better.
+            meaning.mLength(suit, 5).mTpMin(points);
+            result.mSetMeaning(meaning);
+            const CMeaningBuilder majors = CMeaningBuilder().mShows(SPADES).mLengthMin(SPADES, 5).mLengthMin(HEARTS, 5);
+            result.mAddMeaning(CMeaningBuilder(majors).mHcpMin(23 - h));
+            result.mAddMeaning(CMeaningBuilder(majors).mTpMin(26 - p));
+            return;
+        }
         if (system.mIsForumD())
             meaning.mLength(suit, 5).mTpMin(points);
         else if (system.mIsLaMajeure())
@@ -268,13 +281,25 @@ void CRespNTSnapshot::mInterpret1NTUndisturbed(CEngineCallInfo& result, const TC
 // Forum D's game values count the shape too: a weak hand with a four-card
 // major goes through Stayman with 26 points together, or with 24 when the
 // other major is six long.
-void CRespNTSnapshot::mAddShapelyStayman(CEngineCallInfo& result) const
+void CRespNTSnapshot::mAddShapelyStayman(CEngineCallInfo& result, const CMeaning& stayman) const
 {
     const int p = m_partnerShownPoints.m_min;
+    CMeaning shape = stayman;
+    shape.m_hcpRange.m_min = 0;
+    shape.m_tpRange.m_min = 26 - p;
+    // Over their major the four-card major Stayman asks with is the other.
+    if (stayman.m_lengthRanges[HEARTS].m_min >= 4 || stayman.m_lengthRanges[SPADES].m_min >= 4) {
+        result.mAddMeaning(shape);
+        return;
+    }
     for (TSuit major : {HEARTS, SPADES}) {
-        const TSuit other = major == HEARTS ? SPADES : HEARTS;
-        result.mAddMeaning(CMeaningBuilder().mLengthMin(major, 4).mTpMin(26 - p));
-        result.mAddMeaning(CMeaningBuilder().mLengthMin(major, 4).mLengthMin(other, 6).mTpMin(24 - p));
+        CMeaning four = shape;
+        four.m_lengthRanges[major].m_min = 4;
+        result.mAddMeaning(four);
+        CMeaning six = four;
+        six.m_lengthRanges[major == HEARTS ? SPADES : HEARTS].m_min = 6;
+        six.m_tpRange.m_min = 24 - p;
+        result.mAddMeaning(six);
     }
 }
 

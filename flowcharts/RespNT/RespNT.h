@@ -82,7 +82,7 @@ private:
     // A Texas transfer: the next suit six long, game values counted from
     // `base` HCP for the partnership.
     void mSetTexas(CEngineCallInfo& result, const TCall& call, int base);
-    void mAddShapelyStayman(CEngineCallInfo& result) const;
+    void mAddShapelyStayman(CEngineCallInfo& result, const CMeaning& stayman) const;
 };
 
 class CRespNTFlowchart : public CFlowchartOf<CRespNTFlowchart, CRespNTSnapshot> {

@@ -144,8 +144,10 @@ void CStaymanSnapshot::mReadOtherCall(CEngineCallInfo& result, const TCall& call
             break;
         }
         meaning.m_lengthRanges[suit].m_min = 5;
-        // As written: 3C counts partner's shown HCP, 3D a fixed 10.
-        meaning.m_hcpRange.m_min = suit == CLUBS ? 25 - m_partnerShownHcp.m_min : 10;
+        // As written: 3C counts partner's shown HCP, 3D a fixed 10; Forum D
+        // counts partner's HCP for both, as its tree does.
+        meaning.m_hcpRange.m_min =
+            suit == CLUBS || system.mIsForumD() ? 25 - m_partnerShownHcp.m_min : 10;
         denyAnsweredFit();
         result.m_gameForcing = true;
         break;
@@ -208,7 +210,8 @@ void CStaymanSnapshot::mReadOtherBid(CEngineCallInfo& result, const TCall& call,
     if (mSystem().mIsForumD() && IsMajorBid(call) && call < BID(4, HEARTS)) {
         meaning.m_lengthRanges[strain] = TRange(5, 5);
         if (call == m_lowestLegalBids[strain]) {
-            meaning.m_tpRange = TRange(23 - partner, 24 - partner);
+            // The tree bids the cheapest major without the five-four game
+            // hand whatever the strength: invitational values and up.
             meaning.m_hcpRange.m_min = 23 - partner;
         } else {
             // The tree jumps by the points together, the HCP short at times.

@@ -1032,12 +1032,21 @@ const TAgreementCase kForumDCases[] = {
     BothForumD("SixCardMajorGameOnSlamValues", "1NT P", "K.AQ8764.K65.JT6", "4H", "RespNT"),
     // Stayman on game values by shape, the HCP short.
     BothForumD("StaymanOnShapeWithFewHcp", "P 1NT P", "KT7642.K976.-.965", "2C", "RespNT"),
+    // 3S with both majors five long or more; Stayman by their suit on
+    // shape after our notrump overcall.
+    BothForumD("ThreeSpadesWithSixFiveInTheMajors", "1NT P", "AKQJ75.Q9643.8.2", "3S", "RespNT"),
+    BothForumD("StaymanInTheirSuitOnShape", "P 1D 1NT P", "8765.QJ9765.83.J", "2D", "RespNT"),
     // Without systems after our notrump overcall Stayman is their suit:
     // 2C is the weak hand's long clubs.
     BothForumD("NaturalClubsOverTheOvercallWithoutSystems", "P 1H 1NT P", "3.76.K642.QT8543", "2C", "RespNT"),
     // Five-four in the majors jumps after the 2D denial by the points
     // together.
     BothForumD("FiveFourJumpByThePoints", "1NT P 2C P 2D P", "KQ92.K9873.T96.8", "3H", "Stayman"),
+    // The cheapest five-card major, pushed to the three level, holds game
+    // values too; three of a long minor on game values by partner's HCP.
+    BothForumD("CheapestMajorAtTheThreeLevelOnGameValues", "P 1NT P 2C P 2D 3C", "KJ962.A832.J2.J3", "3S",
+               "Stayman"),
+    BothForumD("LongDiamondsOnNineHcp", "1NT P 2C P 2H P", "J986.83.AKJ8732.-", "3D", "Stayman"),
     // Game in the major after the 2NT answer (both majors) or in a six-card
     // major after 2D is the game the constructive chart reads.
     BothForumD("GameInTheFitThe2NTAnswerShowed", "1NT P 2C P 2NT P", "JT65.T74.KJ86.A5", "4S", "Stayman"),

@@ -121,10 +121,10 @@ const TReadingCase k1NTCases[] = {
      {"1S:1 1NT P", WithTransfers("FORUM_D", {{"SYSTEMS_AFTER_1NT_OVERCALL", "IS_ON"}})}, "2C", 145, 164, true, false,
      {"D 6-13 shown D"}},
     {"ForumDStaymanBelowTheirSpades", {"1S:1 1NT P", WithTransfers("FORUM_D", {{"SYSTEMS_AFTER_1NT_OVERCALL", "IS_ON"}})},
-     "2H", 12, 49, true, false, {"HCP 8-37 H 4-4"}},
+     "2H", 12, 49, true, false, {"HCP 8-37 H 4-4", "TP 11-37 H 4-4"}},
     {"ForumDStaymanInTheirSpadesWithoutSystems",
      {"1S:1 1NT P", WithTransfers("FORUM_D", {{"SYSTEMS_AFTER_1NT_OVERCALL", "IS_OFF"}})}, "2S", 12, 49, true, false,
-     {"HCP 8-37 H 4-4"}},
+     {"HCP 8-37 H 4-4", "TP 11-37 H 4-4"}},
     // Over a bid on the right the tree competes from 24 HCP together: 2NT
     // with 24 or 25, and a pass below that (or with 25 over a bid from 2NT
     // up, with any strength over 3NT or more); a double is for penalty.

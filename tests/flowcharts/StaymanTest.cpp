@@ -405,7 +405,7 @@ const TStaymanReading kReadingCases[] = {
     {.m_label = "ExtendedFourSpades", .m_auction = "1NT P 2C P 2S P", .m_call = "4S", .m_code = 0,
      .m_alternatives = {"TP 8-37 S 4-13 shown S"}, .m_slots = kExtended},
     {.m_label = "ForumDCheapestMajor", .m_auction = kDenied, .m_call = "2H", .m_code = 0,
-     .m_alternatives = {"TP 7-8 HCP 7-37 H 5-5"}, .m_slots = {{"BIDDING_SYSTEM", "FORUM_D"}}},
+     .m_alternatives = {"HCP 7-37 H 5-5"}, .m_slots = {{"BIDDING_SYSTEM", "FORUM_D"}}},
     {.m_label = "ForumDJumpInAMajor", .m_auction = kDenied, .m_call = "3S", .m_code = 0, .m_gameForcing = true,
      .m_alternatives = {"TP 9-37 H 4-4 S 5-5"}, .m_slots = {{"BIDDING_SYSTEM", "FORUM_D"}}},
     {.m_label = "TwoSpadesNatural", .m_auction = kDenied, .m_call = "2S", .m_code = 2,

@@ -332,6 +332,10 @@ bool CConstr1Reading::mLaMajeureAfterJumpRebid()
         s.m_callBack2 > BID(2, SPADES) || IsBid(s.m_callBack3) || !IsBid(s.m_callBack4) || IsBid(s.m_callBack5) ||
         s.m_callBack6 >= s.m_callBack2 - 16)
         return false;
+    // Partner's new suit after the own raise of his opening is a trial bid,
+    // not a jump rebid: the answers are the fit's.
+    if (StrainOf(s.m_callBack4) == StrainOf(s.m_callBack6))
+        return false;
     // After partner's raise of the own suit 2NT is the fit's trial bid.
     if (m_call == BID(2, NOTRUMP) && StrainOf(s.m_callBack2) != StrainOf(s.m_callBack4)) {
         m_result.m_meaningCode = MC_NOTRUMP;

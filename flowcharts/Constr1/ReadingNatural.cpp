@@ -104,6 +104,8 @@ bool CConstr1Reading::mFittingSuit()
             m_meaning.m_tpRange.m_min = 20 - p;
         else if (m_call != s.mCheapest(m_strain))
             m_meaning.m_tpRange = TRange(24 - p, 25 - p);
+        else if (mIsLaMajeure())
+            m_meaning.m_tpRange = TRange(21 - p, 26 - p);  // the tree's three below 27 together
         else
             m_meaning.m_tpRange = TRange(22 - p, 25 - p);
         return mFinish();
@@ -197,10 +199,10 @@ bool CConstr1Reading::mRaise()
             m_meaning.m_tpRange = TRange(22 - p, (mIsLaMajeure() ? 26 : 25) - p);
             mLength(suit).m_min = 8 - partnerLength;
         } else if (IsMajor(suit)) {
-            // Below the tree's game test of 24 points together; from 5
-            // points when competing.
+            // Below the tree's game test of 24 points together (27 in La
+            // Majeure); from 5 points when competing.
             mLength(suit).m_min = supportLength;
-            m_meaning.m_tpRange = TRange(s.m_weMadeLastBid ? 0 : 5, std::max(0, 23 - p));
+            m_meaning.m_tpRange = TRange(s.m_weMadeLastBid ? 0 : 5, std::max(0, (mIsLaMajeure() ? 26 : 23) - p));
         } else if (m_call > s.m_lastBid + 16 || (m_call == s.m_lastBid + 16 && s.m_weMadeLastBid)) {
             // Up to the tree's slam zone of 28 points together.
             m_meaning.m_tpRange = TRange(22 - p, 27 - p);

@@ -4,6 +4,8 @@
 #include "bidding/MeaningCodes.h"
 #include "model/Call.h"
 
+#include <algorithm>
+
 // What the Stayman bidder's next call shows: Smolen, then Extended
 // Stayman's calls, then the natural rebids by the points they need with
 // partner's minimum (P).
@@ -141,7 +143,19 @@ void CStaymanSnapshot::mReadOtherCall(CEngineCallInfo& result, const TCall& call
         if (system.mIsLaMajeure()) {
             meaning.m_tpRange.m_min = 32 - partner;
             meaning.m_lengthRanges[suit].m_min = 4;
-            break;
+            // As the tree bids it: five cards and 30 points together (a
+            // major beside), or six cards and game values.
+            CMeaning five = meaning;
+            five.m_tpRange.m_min = 30 - partner;
+            five.m_lengthRanges[suit].m_min = 5;
+            CMeaning six = meaning;
+            six.m_tpRange.m_min = 25 - partner;
+            six.m_lengthRanges[suit].m_min = 6;
+            result.m_gameForcing = true;
+            result.mSetMeaning(meaning);
+            result.mAddMeaning(five);
+            result.mAddMeaning(six);
+            return;
         }
         meaning.m_lengthRanges[suit].m_min = 5;
         // As written: 3C counts partner's shown HCP, 3D a fixed 10; Forum D
@@ -205,6 +219,17 @@ void CStaymanSnapshot::mReadOtherBid(CEngineCallInfo& result, const TCall& call,
         return;
     }
     CMeaning meaning;
+    // La Majeure's 2NT answer shows both majors: three of either is the
+    // fit, below the constructive chart's game test of 27 together.
+    if (mSystem().mIsLaMajeure() && m_callBack2 == BID(2, NOTRUMP) && m_partnerShownLengths[strain].m_min >= 4 &&
+        IsMajorBid(call) && call == m_lowestLegalBids[strain] && call < BID(4, HEARTS)) {
+        result.m_meaningCode = MC_RAISE;
+        meaning.m_shownStrains[strain] = true;
+        meaning.m_lengthRanges[strain].m_min = 4;
+        meaning.m_tpRange = TRange(std::max(0, 21 - partner), 26 - partner);
+        result.mSetMeaning(meaning);
+        return;
+    }
     // Forum D's five-card major below game; a jump to game (a six-card
     // major, or the fit partner's 2NT showed) is read as the game below.
     if (mSystem().mIsForumD() && IsMajorBid(call) && call < BID(4, HEARTS)) {

@@ -434,6 +434,13 @@ const TAgreementCase kConstr1Cases[] = {
      "Constr1", false, false, 0, kLaMajeure},
     {"LaMajeureJumpRaiseBelowTwentySevenTogether", kLaMajeure, "1C P 1H P 1S P", "6542.A432.AKJT.9", "3S",
      "Constr1", false, false, 0, kLaMajeure},
+    // La Majeure: three of the fit below the tree's game test of 27
+    // together, in answer to a trial bid or over their bid; a new suit after
+    // the own raise is the trial, not a jump rebid.
+    {"LaMajeureTrialDeclinedOnTen", kLaMajeure, "P P 1S P 2S P 3D P", "Q54.AQ76.J84.652", "3S", "Constr1", false,
+     false, 0, kLaMajeure},
+    {"LaMajeureTrialInTheOtherMajorDeclined", kLaMajeure, "1H P 2H P 2S P", "AK63.8763.97.T86", "3H", "Constr1", false,
+     false, 0, kLaMajeure},
     // Forced to game with no suit to name: 6NT only with the 32 high-card
     // points its reading shows together, else the last bid stands.
     BothSayc("NoNotrumpSlamOnSevenOppositeAStrongTwo", "2C P 2D 4H P P", "Q953.Q87.KT94.T6", "P", "Constr1"),
@@ -481,6 +488,17 @@ const TAgreementCase kStaymanCases[] = {
     BothSayc("GameOverTheForcingThreeHearts", "P 1NT P 2C P 2D P 3H P", "KT.Q42.AJ2.KQT98", "4H", "Forced"),
     BothSayc("NotrumpGameOverTheForcingThreeSpades", "1NT P 2C P 2D P 3S P", "AT.J75.A9743.AQ5", "3NT", "Forced"),
     BothSayc("LongMajorBelowGameBidsTwo", "P P 1NT P 2C P 2D P", "JT9742.K942.96.K", "2S", "Stayman"),
+    // La Majeure: 2NT answers both majors, so three of either is the fit;
+    // a minor with a major beside on 30 together, or six of it with game
+    // values; three of the fit over their bid below 27 together.
+    {"LaMajeureFitAfterBothMajors", kLaMajeure, "P P P 1NT P 2C P 2NT P", "A96.T764.54.AJ96", "3H", "Stayman", false,
+     false, 0, kLaMajeure},
+    {"LaMajeureFiveDiamondsBesideFourHearts", kLaMajeure, "1NT P 2C P 2D P", "K.QT85.KQ982.A43", "3D", "Stayman",
+     false, false, 0, kLaMajeure},
+    {"LaMajeureSixClubsWithGameValues", kLaMajeure, "1NT P 2C P 2D P", "765.AQ96.-.KJ9653", "3C", "Stayman", false,
+     false, 0, kLaMajeure},
+    {"LaMajeureCompetitiveFitOnNine", kLaMajeure, "P P 1NT P 2C P 2S 3H", "KJ94.96.K842.T94", "3S", "Stayman", false,
+     false, 0, kLaMajeure},
 };
 // clang-format on
 

@@ -118,9 +118,11 @@ bool CRespNTFlowchart::mOvercall2NTCheckMinorSuitStaymanTest(const CChartContext
     return mSlamMinorsOver2NTTest();
 }
 
+// Without transfers three of a six-card major forces to game: with 8 HCP,
+// or 24 points together as over 1NT; a weaker hand goes on to pass.
 bool CRespNTFlowchart::mOvercall2NT1Test(const CChartContext&)
 {
-    return m_longerMajorLength >= 6;
+    return m_longerMajorLength >= 6 && (m_hcp >= 8 || mPP() >= 24);
 }
 
 bool CRespNTFlowchart::mOvercall2NT2Test(const CChartContext&)

@@ -347,9 +347,13 @@ const TAgreementCase kRespNTCases[] = {
     {"SixNotrumpOverTheStrongTwoClubsTwoNotrump", kSayc, "P 2C P 2D P 2NT P", "KQT.J7.A9832.J32", "6NT", "RespNT"},
     {"QuantitativeOverAStrongTwoNotrump", kPrecision, "P P 2NT P", "73.T2.KQ752.KT42", "4NT", "RespNT", false, false,
      0, kSayc},
-    // Without transfers the 2NT overcall is raised to game from 8 HCP.
+    // Without transfers the 2NT overcall is raised to game from 8 HCP ...
     {"GameOverA2NTOvercallOnEight", kTwoOverOne, "2H P P 2NT P", "J8.J6.AQT874.987", "3NT", "RespNT", false, false,
      0, kTwoOverOne},
+    // ... and a six-card major forces to game only with 8 HCP or 24 points
+    // together: a weaker hand passes.
+    {"WeakSixCardMajorPassesA2NTOvercall", kTwoOverOne, "P 2S 2NT P", "987.J986532.T9.K", "P", "RespNT", false,
+     false, 0, kTwoOverOne},
 };
 // clang-format on
 

@@ -340,7 +340,9 @@ bool CConstr1Reading::mLaMajeureAfterJumpRebid()
     if (m_call == BID(2, NOTRUMP) && StrainOf(s.m_callBack2) != StrainOf(s.m_callBack4)) {
         m_result.m_meaningCode = MC_NOTRUMP;
         m_result.m_forcing = true;
-        m_meaning.m_hcpRange = TRange(5, 8);
+        // Up to the tree's 2NT band of 24 high-card points together (27
+        // when partner's points come from his shape).
+        m_meaning.m_hcpRange = TRange(5, std::max(8, 27 - m_partnerHcp));
         return mFinish();
     }
     if (m_call == s.m_callBack6 + 32 && IsSuitBid(m_call)) {

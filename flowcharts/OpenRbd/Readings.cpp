@@ -156,7 +156,9 @@ bool CReading::mRaise()
         } else if (!(m_s.m_numberOfCalls > 5 || m_lho != PASS)) {
             m_m = CMeaning();
             if (call == BID(4, m_o)) {
-                mTpMax(18);
+                // Below the slam test of 32 together (La Majeure's jump
+                // raise shows 11-12).
+                mTpMax(m_sys.mIsLaMajeure() ? 31 - m_s.m_partnerShownPoints.m_min : 18);
                 mShows(m_o);
                 return mDone();
             }
@@ -657,6 +659,13 @@ bool CReading::mOneLevelLaMajeure()
             mTpMax(19);
         } else if (level == 2) {
             mTpMin(20);
+            // Or three cards and 18 points: the tree's last scan.
+            CMeaning three = m_m;
+            three.m_lengthRanges[t] = TRange(3, 3);
+            three.m_tpRange.m_min = 18;
+            mPlain();
+            m_r.mAddMeaning(three);
+            return true;
         }
         return mDone();
     }
@@ -672,10 +681,12 @@ bool CReading::mOneLevelLaMajeure()
         mShows(NOTRUMP);
         mCode(MC_NOTRUMP);
         mNotrumpLengths();
+        // 2NT up to the 22 HCP below the 2C opening: the tree also rebids
+        // it with the 2NT opening's points and a five-card major.
         if (low > 12)
-            one ? mHcpMax(low - 1) : mHcp(high + 1, twoLow - 1);
+            one ? mHcpMax(low - 1) : mHcp(high + 1, std::max(twoLow - 1, 22));
         else
-            one ? mHcp(high + 1, high + 3) : mHcp(high + 4, twoLow - 1);
+            one ? mHcp(high + 1, high + 3) : mHcp(high + 4, std::max(twoLow - 1, 22));
         mTpMax(m_m.m_hcpRange.m_max + 1);
         return mDone();
     }
@@ -704,7 +715,7 @@ bool CReading::mOneLevelLaMajeure()
     }
     mCapBelowOwn(CLUBS, DIAMONDS);
     if (bid && t == m_o && level == 2)
-        return mOwnSuitRebid(5, 14, 19);
+        return mOwnSuitRebid(5, 14, 21);
     if (bid) {
         mShows(t);
         return mDone();

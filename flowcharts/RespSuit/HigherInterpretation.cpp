@@ -258,8 +258,10 @@ void CRespSuitSnapshot::mInterpretLaMajeureTwo(CEngineCallInfo& result, const TC
             w.m_lengthRanges[s].m_min = 4;
             w.m_hcpRange.m_min = 4;
         } else if (call <= BID(3, NOTRUMP)) {
+            // 8 HCP with the suit's honours, or 10 points with the longest
+            // suit: 8 points either way.
             w.m_lengthRanges[s].m_min = 5;
-            w.m_hcpRange.m_min = 8;
+            w.m_tpRange.m_min = 8;
         } else {
             w.m_lengthRanges[s].m_min = 5;
             w.m_tpRange.m_min = 10;

@@ -72,6 +72,10 @@ const TAgreementCase kRespSuitCases[] = {
      0, kLaMajeure},
     {"LaMajeureStrongMinorRaise", kLaMajeure, "1C P", "A8.Q54.AK8.A7543", "2C", "RespSuit", false, false, 0,
      kLaMajeure},
+    // La Majeure: a new suit at the three level over the strong two on
+    // ten points with the longest suit.
+    {"LaMajeureThreeLevelSuitOverTheStrongTwo", kLaMajeure, "P 2S P", "92.84.AQJ832.864", "3D", "RespSuit", false,
+     false, 0, kLaMajeure},
     // Over an overcall of 1NT or more the constructive chart raises by the
     // points together: to three from 22, to game from 26.
     {"InvitationOnNinePointsOverATwoLevelOvercall", kSayc, "1S 2D", "KT98.KT984.T52.9", "3S", "RespSuit"},
@@ -445,6 +449,10 @@ const TAgreementCase kConstr1Cases[] = {
      false, 0, kLaMajeure},
     {"LaMajeureTrialInTheOtherMajorDeclined", kLaMajeure, "1H P 2H P 2S P", "AK63.8763.97.T86", "3H", "Constr1", false,
      false, 0, kLaMajeure},
+    // 2NT after partner's new suit at the two level up to the tree's 2NT
+    // band of high cards together.
+    {"LaMajeureTwoNotrumpAfterTheNewSuitByTheBand", kLaMajeure, "P P 1C P 2D P 2S P", "K6.QJ32.AQ4.7543", "2NT",
+     "Constr1", false, false, 0, kLaMajeure},
     // Forced to game with no suit to name: 6NT only with the 32 high-card
     // points its reading shows together, else the last bid stands.
     BothSayc("NoNotrumpSlamOnSevenOppositeAStrongTwo", "2C P 2D 4H P P", "Q953.Q87.KT94.T6", "P", "Constr1"),
@@ -566,6 +574,17 @@ const TAgreementCase kOpenRbdCases[] = {
      0, kLaMajeure},
     {"LaMajeureStrongSuitJumpOnTwentyTwo", kLaMajeure, "P 1C P 1D P", "AT4.AQ5.6.AKQ432", "3C", "OpenRbd", false,
      false, 0, kLaMajeure},
+    // La Majeure: the jump in a major on three cards and 18 points (the
+    // last scan); the own suit again after a one-level response up to 21;
+    // 2NT up to 22 HCP; game over the jump raise below the slam test.
+    {"LaMajeureThreeCardJumpInAMajor", kLaMajeure, "P 1C P 1H P", "J98.A65.A.AQT862", "2S", "OpenRbd", false, false,
+     0, kLaMajeure},
+    {"LaMajeureOwnSuitAfterOneLevelOnTwenty", kLaMajeure, "1C P 1H P", "QT.A94.AQ.AJ9532", "2C", "OpenRbd", false,
+     false, 0, kLaMajeure},
+    {"LaMajeureTwoNotrumpRebidOnTwentyTwo", kLaMajeure, "P P 1H P 1S P", "AK.AQJ84.KT6.AJT", "2NT", "OpenRbd", false,
+     false, 0, kLaMajeure},
+    {"LaMajeureGameOverTheJumpRaise", kLaMajeure, "P 1H P 3H P", "JT.AK863.AT975.A", "4H", "OpenRbd", false, false, 0,
+     kLaMajeure},
 };
 // clang-format on
 

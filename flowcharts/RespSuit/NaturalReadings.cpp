@@ -310,8 +310,10 @@ void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& ca
             five.m_hcpRange.m_max = 10;
             more.mAdd(five);
         } else {
+            // Five trumps and a weak hand; a passed hand, whose pass has
+            // limited its high cards, raises so on any points.
             trumps.m_min = 5;
-            w.m_tpRange = TRange(6, 12);
+            w.m_tpRange = TRange(6, mIsPassedHand() ? 37 : 12);
         }
     }
 }

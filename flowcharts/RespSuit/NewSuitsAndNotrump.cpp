@@ -371,14 +371,22 @@ TCall CRespSuitFlowchart::m1XPassNT9(const CChartContext&)
     if (minor == mO() && m_totalPoints > kMinorRaiseMaxPoints && m_suitLengths[other] >= 4 &&
         !(mOvercallIsBid() && mOvercallStrain() == other))
         minor = other;
+    // Over their suit overcall the stronger hand with no other minor to bid
+    // cue-bids their suit, the tree's game-forcing call without a stopper.
+    if (minor == mO() && m_totalPoints > kMinorRaiseMaxPoints && mOvercallIsBid() && mOvercallStrain() <= SPADES &&
+        mOvercallStrain() != mO())
+        return m_callBack1 + 16;
     // Over partner's major, unopposed, a new minor shows three cards at
     // least. A hand with both minors shorter is one the raises above passed
     // by: four trumps and game values that missed Jacoby's own test (below
-    // 12 HCP, or a singleton) bid the Jacoby 2NT; a long suit of its own
-    // with three trumps and the HCP of 1NT bids 1NT.
+    // 12 HCP, or a singleton) bid the Jacoby 2NT; without Jacoby a passed
+    // hand with five trumps and game values raises to game; a long suit of
+    // its own with three trumps and the HCP of 1NT bids 1NT.
     if (mO() >= HEARTS && m_callBack1 == PASS && m_suitLengths[minor] < 3) {
         if (mLengthInO() >= 4 && mJacobyTakesTheRaise())
             return BID(2, NOTRUMP);
+        if (mIsPassedHand() && mLengthInO() >= 5 && m_totalPoints >= 13)
+            return mGame();
         if (mLengthInO() <= 3 && m_hcp >= 6 && m_hcp <= (system.mIsAcol() ? 9 : 10))
             return BID(1, NOTRUMP);
     }

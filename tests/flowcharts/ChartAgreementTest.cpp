@@ -124,6 +124,12 @@ const TAgreementCase kRespSuitCases[] = {
     {"PassedHandJacobyWithSixTrumps", kSayc, "P P P 1S P", "JT8432.KQ32.7.A6", "2NT", "RespSuit"},
     {"LongHeartsBesideThreeSpadesBidNotrump", kSayc, "1S P", "T53.AQJ76542.9.8", "1NT", "RespSuit"},
     {"AcolLongHeartsBesideThreeSpadesBidNotrump", kAcol, "1S P", "852.KQ65432.62.K", "1NT", "RespSuit"},
+    // Without Jacoby a passed hand with five trumps and game values raises
+    // to game.
+    {"PassedHandGameRaiseWithoutJacoby", kTwoOverOne, "P P 1S P", "QJT654.AKT6.8.75", "4S", "RespSuit"},
+    // Over a suit overcall the raise of partner's minor stops at 12
+    // points: a stronger hand with nothing else to bid cue-bids their suit.
+    {"CueBidAboveTheMinorRaise", kTwoOverOne, "P 1D 1S", "QT.KT62.KJ82.K87", "2S", "RespSuit"},
     // A new minor at the three level over an overcall shows 10 points:
     // a long weak minor passes.
     {"NoThreeLevelMinorBelowTenPoints", kSayc, "1S 2D", "74.764.9.KQJT765", "P", "RespSuit"},

@@ -255,6 +255,18 @@ void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& ca
     // chart raises: to three with 22 to 25 points together, cheaply below.
     const bool constructive = IsBid(m_callBack1) && m_callBack1 >= BID(1, NOTRUMP) && m_callBack1 <= BID(2, o);
     const int partner = m_partnerShownPoints.m_min;
+    // Over a higher overcall it raises too: at the cheapest level below 26
+    // points together, to game on its game test of 24 with partner's
+    // minimum up to the slam zone's 32 (where the cheapest raise is game,
+    // from the competitive raise up).
+    const bool cheapest = call == m_lowestLegalBids[o];
+    if (IsBid(m_callBack1) && m_callBack1 > BID(2, o) && (cheapest || call == BID(4, o))) {
+        CMeaning raise = w;
+        raise.m_lengthRanges[o].m_min = acol ? 4 : 3;
+        raise.m_tpRange = TRange(cheapest ? kLightRaiseMinPoints : std::max(0, 24 - partner),
+                                 std::max(10, (call >= BID(4, o) ? 31 : 25) - partner));
+        more.mAdd(raise);
+    }
     if (jumps == 1) {
         trumps.m_min = acol ? 4 : 3;
         // At the three level the cheapest raise is also the invitation.
@@ -262,8 +274,11 @@ void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& ca
         w.m_tpRange.m_max = constructive ? std::max(10, together - partner) : 10;
     } else if (jumps == 2) {
         if (constructive) {
+            // The jump to three invites; over their cue bid of partner's
+            // suit the jump is game, from 26 together up to the slam zone.
             trumps.m_min = acol ? 4 : 3;
-            w.m_tpRange = TRange(std::max(0, 22 - partner), std::max(0, 25 - partner));
+            w.m_tpRange = call >= BID(4, o) ? TRange(std::max(0, 26 - partner), std::max(0, 31 - partner))
+                                            : TRange(std::max(0, 22 - partner), std::max(0, 25 - partner));
         } else if (acol) {
             trumps.m_min = 4;
             w.m_tpRange = TRange(10, 12);

@@ -130,6 +130,15 @@ const TAgreementCase kRespSuitCases[] = {
     // Over a suit overcall the raise of partner's minor stops at 12
     // points: a stronger hand with nothing else to bid cue-bids their suit.
     {"CueBidAboveTheMinorRaise", kTwoOverOne, "P 1D 1S", "QT.KT62.KJ82.K87", "2S", "RespSuit"},
+    // Over an overcall above two of partner's major the constructive chart
+    // raises by the points together: game from its test of 24 with
+    // partner's minimum, also as a jump; over their cue bid of his suit the
+    // jump to game is game, not an invitation.
+    {"GameRaiseOverAFourLevelOvercall", kSayc, "1S 4D", "AQ87.QJT.A4.T975", "4S", "RespSuit", false, false, 0,
+     kSayc},
+    {"AcolGameJumpOverAThreeLevelOvercall", kAcol, "P P 1S 3C", "K7432.K94.KJ75.5", "4S", "RespSuit", false, false,
+     0, kAcol},
+    {"GameJumpOverTheirCueBid", kSayc, "P 1S 2S", "KT865.QJ6.AJ75.7", "4S", "RespSuit", false, false, 0, kSayc},
     // A new minor at the three level over an overcall shows 10 points:
     // a long weak minor passes.
     {"NoThreeLevelMinorBelowTenPoints", kSayc, "1S 2D", "74.764.9.KQJT765", "P", "RespSuit"},

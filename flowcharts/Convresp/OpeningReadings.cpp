@@ -377,9 +377,21 @@ CConvrespSnapshot::EReading CConvrespSnapshot::mReadGambling3NT(CEngineCallInfo&
     if (m_callCodeBack2 == MC_GAMBLING_3NT) {
         auto answer = [&result]() { Codes(result, MC_GAMBLING_3NT_ANSWER, EXPLAIN_RESPONSE_TO_GAMBLING_3NT); };
         switch (call) {
-        case PASS:
+        case PASS: {
+            // Game values, or a stopper in each suit beside partner's
+            // minor, whichever it is: 3NT is to play on the stoppers.
+            CMeaning stoppers = w;
             w.m_tpRange.m_min = 13;
-            break;
+            result.mSetMeaning(w);
+            for (TSuit minor : {CLUBS, DIAMONDS}) {
+                CMeaning covered = stoppers;
+                for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
+                    if (suit != minor)
+                        covered.m_stopperRanges[suit].m_min = 1;
+                result.mAddMeaning(covered);
+            }
+            return EReading::kFinished;
+        }
         case FixedCall("4C"):
             answer();
             w.m_tpRange.m_max = 13;

@@ -1117,6 +1117,8 @@ const TAgreementCase kForumDCases[] = {
     // and 2NT with four cards of their major.
     BothForumD("DoubleOfTheOvercallOnSevenPoints", "P 1D 1H", "T865.Q72.3.A8432", "X", "RespSuit"),
     BothForumD("NotrumpWithFourOfTheirMajor", "P 1D 1H", "Q94.KQ42.AJ86.43", "2NT", "RespSuit"),
+    // Partner's Gambling 3NT passed with the side suits stopped.
+    BothForumD("GamblingNotrumpPassedOnStoppers", "3NT P", "JT2.AQ632.JT6.T7", "P", "Convresp"),
     // The strong 2C opener's notrump rebid: no singleton and no five-card
     // major, a long minor too.
     BothForumD("NotrumpRebidWithSixDiamondsAfterTheStrongTwoClubs", "2C P 2D P", "A7.K8.AKJT85.AQ8", "2NT", "OpenRbd"),

@@ -236,8 +236,11 @@ void CStaymanSnapshot::mReadOtherBid(CEngineCallInfo& result, const TCall& call,
         meaning.m_lengthRanges[strain] = TRange(5, 5);
         if (call == m_lowestLegalBids[strain]) {
             // The tree bids the cheapest major without the five-four game
-            // hand whatever the strength: invitational values and up.
+            // hand whatever the strength: invitational values and up; four
+            // cards raise the major partner's 2NT answer showed.
             meaning.m_hcpRange.m_min = 23 - partner;
+            if (m_partnerShownLengths[strain].m_min >= 4)
+                meaning.m_lengthRanges[strain].m_min = 4;
         } else {
             // The tree jumps by the points together, the HCP short at times.
             meaning.m_tpRange.m_min = 25 - partner;

@@ -1103,6 +1103,8 @@ const TAgreementCase kForumDCases[] = {
     BothForumD("CheapestMajorAtTheThreeLevelOnGameValues", "P 1NT P 2C P 2D 3C", "KJ962.A832.J2.J3", "3S",
                "Stayman"),
     BothForumD("LongDiamondsOnNineHcp", "1NT P 2C P 2H P", "J986.83.AKJ8732.-", "3D", "Stayman"),
+    // The invitational raise into the four-four fit the 2NT answer showed.
+    BothForumD("InvitationInTheFitThe2NTAnswerShowed", "P P 1NT P 2C P 2NT P", "532.9642.AK4.962", "3H", "Stayman"),
     // Game in the major after the 2NT answer (both majors) or in a six-card
     // major after 2D is the game the constructive chart reads.
     BothForumD("GameInTheFitThe2NTAnswerShowed", "1NT P 2C P 2NT P", "JT65.T74.KJ86.A5", "4S", "Stayman"),

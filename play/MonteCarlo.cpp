@@ -39,9 +39,6 @@ constexpr int kAnalysisSamples = 30;
 constexpr int kAnalysisSolveMs = 120000;
 // t beyond 2.88: t^2 = 8.2944.
 constexpr float kSignificanceSquared = 8.2944f;
-// The start waits for the clock to move, but no longer than this many
-// readings (a clock that stands still must not hang the refinement).
-constexpr int kClockWaitReads = 100000;
 
 // What one refinement keeps beside the situation: the pair statistics of
 // the candidates, the dominance between them and the candidates a defender's
@@ -402,10 +399,10 @@ void CPlaySituation::mRefineByMonteCarlo(TCard& card, CComputerPlayer& player)
         return;
     }
 
-    // The time is counted from a tick of the clock: the first one after
-    // this reading, which the dealing of the layouts often passes already.
+    // The time counts from the clock's reading before the layouts are
+    // dealt: the tick the refinement starts in.
     const CClock& clock = player.mClock();
-    const std::int64_t first = clock.mNowMs();
+    const std::int64_t start = clock.mNowMs();
     mSetUpLayouts();
     mDealLayouts(&player);
     if (m_SampleCount == 0)
@@ -415,9 +412,6 @@ void CPlaySituation::mRefineByMonteCarlo(TCard& card, CComputerPlayer& player)
     const bool analysis = mGetPairProfile(mGetSeat() % 2).mOptionEquals(kAnalysisOption);
     m_SamplesDone = 0;
     const int least = std::min(kMinSamples, m_SampleCount);
-    std::int64_t start = clock.mNowMs();
-    for (int reads = 1; start == first && reads < kClockWaitReads; ++reads)
-        start = clock.mNowMs();
 
     // With more than one thread to solve on, the samples go in blocks up to
     // the next elimination pass, each block drawn in order and solved over

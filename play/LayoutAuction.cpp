@@ -14,6 +14,8 @@
 #include "play/PlayUt.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 namespace {
 
@@ -195,6 +197,13 @@ int CPlaySituation::mTestLayoutAuction(const TLayout& layout, const CHand& playe
                                        const CHand& forcedA, const CHand& forcedB,
                                        const CFixedLenVecSuit4<bool>& decided)
 {
+    return mAuctionTest(layout, playedA, playedB, forcedA, forcedB, decided)(layout);
+}
+
+std::function<int(const CPlaySituation::TLayout&)>
+CPlaySituation::mAuctionTest(const TLayout& layout, const CHand& playedA, const CHand& playedB,
+                             const CHand& forcedA, const CHand& forcedB, const CFixedLenVecSuit4<bool>& decided)
+{
     const TPlayer dummy = m_DummySeat;
     const bool notrump = m_Trump == NOTRUMP;
     const CHand& dummyHand = layout[dummy];
@@ -219,100 +228,116 @@ int CPlaySituation::mTestLayoutAuction(const TLayout& layout, const CHand& playe
                                                 layout[m_HiddenSeatA].m_lengths[suit] +
                                                     layout[m_HiddenSeatB].m_lengths[suit];
     }
-    const CFixedLenVecSuit4<bool> everySuit(true);
 
-    int result = 0;
+    // Per hidden seat what its known cards show; in a wholly known suit the
+    // layout's cards are the known ones.
+    struct TSeat {
+        TPlayer seat = NORTH;
+        bool laMajeure = false;
+        THandValues known;
+        const CMeaningList* alternatives = nullptr;
+    };
+    std::array<TSeat, 2> seats;
     for (int h = 0; h < 2; ++h) {
-        const TPlayer seat = h == 0 ? m_HiddenSeatA : m_HiddenSeatB;
-        const CHand& hand = layout[seat];
-        const CHand& knownCards = h == 0 ? knownA : knownB;
-        const bool laMajeure = mGetPairProfile(seat % 2).m_conventions.mIsLaMajeure();
-        THandValues t = Evaluate(hand, everySuit);
-        t.totalPoints = TotalPoints(hand, laMajeure, true);
-        THandValues k = Evaluate(knownCards, wholeSuit);
-        k.totalPoints = k.hcp;
+        TSeat& s = seats[h];
+        s.seat = h == 0 ? m_HiddenSeatA : m_HiddenSeatB;
+        const CHand& hand = layout[s.seat];
+        s.laMajeure = mGetPairProfile(s.seat % 2).m_conventions.mIsLaMajeure();
+        s.known = Evaluate(h == 0 ? knownA : knownB, wholeSuit);
+        s.known.totalPoints = s.known.hcp;
         for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
             if (wholeSuit[suit])
-                k.totalPoints += DistributionPoints(hand.m_holdings[suit], hand.m_lengths[suit], laMajeure);
+                s.known.totalPoints += DistributionPoints(hand.m_holdings[suit], hand.m_lengths[suit], s.laMajeure);
+        s.alternatives = &mGetShownAlternatives()[s.seat];
+    }
 
-        // The declaring side's strength does not depend on the meaning.
-        int declarerClass = 0;
-        if (seat == m_DeclarerSeat && m_Level >= 1 && m_Level <= 7) {
-            const int sum = notrump ? t.hcp + dummyHcp : t.totalPoints + dummyTotal;
-            const TDeclarerMinimums& least = notrump ? kNotrumpMinimums : kSuitMinimums;
-            declarerClass = sum < least.rejected[m_Level - 1] ? 2 : sum < least.doubtful[m_Level - 1] ? 1 : 0;
-        }
+    const CFixedLenVecSuit4<bool> everySuit(true);
+    return [=, this](const TLayout& dealt) {
+        int result = 0;
+        for (const TSeat& s : seats) {
+            const CHand& hand = dealt[s.seat];
+            THandValues t = Evaluate(hand, everySuit);
+            t.totalPoints = TotalPoints(hand, s.laMajeure, true);
+            const THandValues& k = s.known;
 
-        auto judge = [&](const CMeaning& m) {
-            CVerdict v;
-            v.mCheck(t.hcp, k.hcp, m.m_hcpRange, kHcpMargins);
-            v.mCheck(t.totalPoints, k.totalPoints, m.m_tpRange, kTotalMargins);
-            CheckExactly(v, t.aces, k.aces, m.m_aceCount);
-            v.mCheck(t.kings, k.kings, m.m_kingCount, kLengthMargins);
-            CheckExactly(v, t.mKeycards(m.m_keycardSuit), k.mKeycards(m.m_keycardSuit), m.m_keycardCount);
-            if (v.mRejected())
-                return 2;
-
-            const TStrain ks = m.m_keycardSuit;
-            if (ks <= SPADES) {
-                const bool twoOfThree = t.mTopThree(ks) >= 2;
-                CheckMark(v, m.m_trump23, twoOfThree, k.mTopThree(ks) >= 2);
-                const bool aceOrKing = (t.holding[ks] & (A | K)) != 0;
-                CheckMark(v, m.m_trump12, aceOrKing, (k.holding[ks] & (A | K)) != 0);
-                if (m.m_trumpQueen == CMeaning::SHOWN && !t.mHolds(ks, Q) &&
-                    t.length[ks] <= m.m_lengthRanges[ks].m_min + 1)
-                    v.mReject();
-                if (m.m_trumpQueen == CMeaning::DENIED && t.mHolds(ks, Q) && !k.mHolds(ks, Q))
-                    v.mReject();
+            // The declaring side's strength does not depend on the meaning.
+            int declarerClass = 0;
+            if (s.seat == m_DeclarerSeat && m_Level >= 1 && m_Level <= 7) {
+                const int sum = notrump ? t.hcp + dummyHcp : t.totalPoints + dummyTotal;
+                const TDeclarerMinimums& least = notrump ? kNotrumpMinimums : kSuitMinimums;
+                declarerClass = sum < least.rejected[m_Level - 1] ? 2 : sum < least.doubtful[m_Level - 1] ? 1 : 0;
+            }
+            auto judge = [&](const CMeaning& m) {
+                CVerdict v;
+                v.mCheck(t.hcp, k.hcp, m.m_hcpRange, kHcpMargins);
+                v.mCheck(t.totalPoints, k.totalPoints, m.m_tpRange, kTotalMargins);
+                CheckExactly(v, t.aces, k.aces, m.m_aceCount);
+                v.mCheck(t.kings, k.kings, m.m_kingCount, kLengthMargins);
+                CheckExactly(v, t.mKeycards(m.m_keycardSuit), k.mKeycards(m.m_keycardSuit), m.m_keycardCount);
                 if (v.mRejected())
                     return 2;
-            }
-            const bool balanced = m.m_trumpMark4 == CMeaning::SHOWN;
-            if (balanced && t.doubletons > 1 && k.doubletons < 2)
-                v.mDoubtful();
-            if (declarerClass == 2)
-                return 2;
-            if (declarerClass == 1)
-                v.mDoubtful();
 
-            for (TSuit suit = CLUBS; suit <= SPADES && !v.mRejected(); ++suit) {
-                if (decided[suit] || voidSuit[suit])
-                    continue;
-                v.mCheck(t.length[suit], k.length[suit], m.m_lengthRanges[suit], kLengthMargins);
-                if (balanced) {
-                    if (t.length[suit] <= 1)
+                const TStrain ks = m.m_keycardSuit;
+                if (ks <= SPADES) {
+                    const bool twoOfThree = t.mTopThree(ks) >= 2;
+                    CheckMark(v, m.m_trump23, twoOfThree, k.mTopThree(ks) >= 2);
+                    const bool aceOrKing = (t.holding[ks] & (A | K)) != 0;
+                    CheckMark(v, m.m_trump12, aceOrKing, (k.holding[ks] & (A | K)) != 0);
+                    if (m.m_trumpQueen == CMeaning::SHOWN && !t.mHolds(ks, Q) &&
+                        t.length[ks] <= m.m_lengthRanges[ks].m_min + 1)
                         v.mReject();
-                    else if (t.length[suit] > 5 && k.length[suit] < 6)
-                        v.mDoubtful();
+                    if (m.m_trumpQueen == CMeaning::DENIED && t.mHolds(ks, Q) && !k.mHolds(ks, Q))
+                        v.mReject();
+                    if (v.mRejected())
+                        return 2;
                 }
-                CheckControl(v, m.m_firstRoundControl[suit], t.firstRound[suit], t.secondRound[suit],
-                             k.firstRound[suit], k.secondRound[suit]);
-                CheckControl(v, m.m_secondRoundControl[suit], t.secondRound[suit], t.firstRound[suit],
-                             k.secondRound[suit], k.firstRound[suit]);
-                CheckMark(v, m.m_aceMark[suit], t.mHolds(suit, A), k.mHolds(suit, A));
-                CheckMark(v, m.m_kingMark[suit], t.mHolds(suit, K), k.mHolds(suit, K));
-                v.mCheck(t.stopper[suit], k.stopper[suit], m.m_stopperRanges[suit], kLengthMargins);
-                v.mCheck(t.suitHcp[suit], k.suitHcp[suit], m.m_suitHcpRanges[suit], kSuitHcpMargins);
-                v.mCheck(t.honours[suit], k.honours[suit], m.m_honourRanges[suit], kLengthMargins);
-            }
-            return v.mClass();
-        };
+                const bool balanced = m.m_trumpMark4 == CMeaning::SHOWN;
+                if (balanced && t.doubletons > 1 && k.doubletons < 2)
+                    v.mDoubtful();
+                if (declarerClass == 2)
+                    return 2;
+                if (declarerClass == 1)
+                    v.mDoubtful();
 
-        // The best alternative counts; an empty list states nothing.
-        const CMeaningList& alternatives = mGetShownAlternatives()[seat];
-        int seatClass = 2;
-        if (alternatives.mIsEmpty()) {
-            seatClass = judge(CMeaning::mDefault());
-        } else {
-            for (const CMeaning& meaning : alternatives) {
-                seatClass = std::min(seatClass, judge(meaning));
-                if (seatClass == 0)
-                    break;
+                for (TSuit suit = CLUBS; suit <= SPADES && !v.mRejected(); ++suit) {
+                    if (decided[suit] || voidSuit[suit])
+                        continue;
+                    v.mCheck(t.length[suit], k.length[suit], m.m_lengthRanges[suit], kLengthMargins);
+                    if (balanced) {
+                        if (t.length[suit] <= 1)
+                            v.mReject();
+                        else if (t.length[suit] > 5 && k.length[suit] < 6)
+                            v.mDoubtful();
+                    }
+                    CheckControl(v, m.m_firstRoundControl[suit], t.firstRound[suit], t.secondRound[suit],
+                                 k.firstRound[suit], k.secondRound[suit]);
+                    CheckControl(v, m.m_secondRoundControl[suit], t.secondRound[suit], t.firstRound[suit],
+                                 k.secondRound[suit], k.firstRound[suit]);
+                    CheckMark(v, m.m_aceMark[suit], t.mHolds(suit, A), k.mHolds(suit, A));
+                    CheckMark(v, m.m_kingMark[suit], t.mHolds(suit, K), k.mHolds(suit, K));
+                    v.mCheck(t.stopper[suit], k.stopper[suit], m.m_stopperRanges[suit], kLengthMargins);
+                    v.mCheck(t.suitHcp[suit], k.suitHcp[suit], m.m_suitHcpRanges[suit], kSuitHcpMargins);
+                    v.mCheck(t.honours[suit], k.honours[suit], m.m_honourRanges[suit], kLengthMargins);
+                }
+                return v.mClass();
+            };
+
+            // The best alternative counts; an empty list states nothing.
+            const CMeaningList& alternatives = *s.alternatives;
+            int seatClass = 2;
+            if (alternatives.mIsEmpty()) {
+                seatClass = judge(CMeaning::mDefault());
+            } else {
+                for (const CMeaning& meaning : alternatives) {
+                    seatClass = std::min(seatClass, judge(meaning));
+                    if (seatClass == 0)
+                        break;
+                }
             }
+            if (seatClass == 2)
+                return 2;
+            result = std::max(result, seatClass);
         }
-        if (seatClass == 2)
-            return 2;
-        result = std::max(result, seatClass);
-    }
-    return result;
+        return result;
+    };
 }

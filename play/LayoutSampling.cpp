@@ -49,6 +49,46 @@ CFixedLenVecSuit4<bool> sSuitDecided;
 constexpr int kTestBlock = 250;
 std::array<std::array<std::int8_t, 3>, CPlaySituation::kMaxSamples> sTestClasses;
 
+// Per byte: its number of set bits, and the place of its k-th set bit.
+struct TByteBits {
+    std::array<std::uint8_t, 256> count{};
+    std::array<std::array<std::uint8_t, 8>, 256> place{};
+};
+constexpr TByteBits kByteBits = [] {
+    TByteBits bits;
+    for (int b = 0; b < 256; ++b)
+        for (int i = 0; i < 8; ++i)
+            if (b & (1 << i))
+                bits.place[b][bits.count[b]++] = static_cast<std::uint8_t>(i);
+    return bits;
+}();
+
+// The k-th (from 0) set bit of `bits`, which has more than k.
+std::uint32_t NthBit(std::uint32_t bits, int k)
+{
+    int shift = 0;
+    for (; k >= kByteBits.count[bits >> shift & 0xff]; shift += 8)
+        k -= kByteBits.count[bits >> shift & 0xff];
+    return std::uint32_t{1} << (shift + kByteBits.place[bits >> shift & 0xff][k]);
+}
+
+// x modulo m for 0 < m <= 26 and x below 2^16, by multiplying with the
+// rounded-up 2^32 / m (exact in that range).
+struct TModuli {
+    std::array<std::uint64_t, 27> inverse{};
+};
+constexpr TModuli kModuli = [] {
+    TModuli moduli;
+    for (std::uint64_t m = 1; m <= 26; ++m)
+        moduli.inverse[m] = (std::uint64_t{1} << 32) / m + 1;
+    return moduli;
+}();
+int Modulo(int x, int m)
+{
+    const std::uint64_t fraction = (kModuli.inverse[m] * static_cast<std::uint64_t>(x)) & 0xffffffffu;
+    return static_cast<int>((fraction * static_cast<std::uint64_t>(m)) >> 32);
+}
+
 // The generator's state after `draws` more draws from `seed`: the step
 // x -> 214013 x + 2531011 (modulo 2^32) applied that many times, by squaring.
 std::uint32_t Advance(std::uint32_t seed, std::uint32_t draws)
@@ -138,8 +178,7 @@ void CPlaySituation::mDealLayouts(CComputerPlayer* player)
         return;
 
     // chosen: a bit for each free card of the smaller hand.
-    auto store = [&](int index, std::uint32_t chosen) {
-        TLayoutSample& sample = samples[index];
+    auto split = [&](TLayoutSample& sample, std::uint32_t chosen) {
         CHand& smaller = sample.m_Hands[smallerIsA ? 0 : 1];
         CHand& other = sample.m_Hands[smallerIsA ? 1 : 0];
         sample.m_Hands[0] = fixedA;
@@ -147,6 +186,7 @@ void CPlaySituation::mDealLayouts(CComputerPlayer* player)
         for (int i = 0; i < n; ++i)
             AddCard((chosen >> i) & 1 ? smaller : other, freeCards[i]);
     };
+    auto store = [&](int index, std::uint32_t chosen) { split(samples[index], chosen); };
 
     // At random, the layouts are dealt block by block beside their tests,
     // each block from the generator's state after the draws of the blocks
@@ -198,6 +238,10 @@ void CPlaySituation::mDealLayouts(CComputerPlayer* player)
         return layout;
     };
 
+    TLayoutSample any;
+    split(any, 0);
+    const auto auctionTest = mAuctionTest(asDealt(any), playedA, playedB, fixedA, fixedB, sSuitDecided);
+
     // Dealing at random and the tests read the situation only: the blocks
     // go side by side on the player's threads.
     auto dealAndTest = [&](int block) {
@@ -211,12 +255,8 @@ void CPlaySituation::mDealLayouts(CComputerPlayer* player)
             const std::uint32_t all = (std::uint32_t{1} << n) - 1;
             for (int index = begin; index < end; ++index) {
                 std::uint32_t chosen = 0;
-                for (int i = 0; i < c; ++i) {
-                    std::uint32_t left = all & ~chosen;
-                    for (int skip = CUt::mNextCongruential(seed) % (n - i); skip > 0; --skip)
-                        left &= left - 1;
-                    chosen |= left & (~left + 1);
-                }
+                for (int i = 0; i < c; ++i)
+                    chosen |= NthBit(all & ~chosen, Modulo(CUt::mNextCongruential(seed), n - i));
                 store(index, chosen);
             }
         }
@@ -224,8 +264,7 @@ void CPlaySituation::mDealLayouts(CComputerPlayer* player)
             const TLayout layout = asDealt(samples[i]);
             sTestClasses[i][0] = static_cast<std::int8_t>(mTestLayoutCarding(layout, sSuitDecided));
             sTestClasses[i][1] = static_cast<std::int8_t>(mTestLayoutPlay(layout, sSuitDecided));
-            sTestClasses[i][2] = static_cast<std::int8_t>(
-                mTestLayoutAuction(layout, playedA, playedB, fixedA, fixedB, sSuitDecided));
+            sTestClasses[i][2] = static_cast<std::int8_t>(auctionTest(layout));
         }
     };
     const int blocks = (m_SampleCount + kTestBlock - 1) / kTestBlock;

@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class CComputerPlayer;
 class CLayoutSolver;
@@ -96,6 +97,12 @@ public:
     // void) is not held to a maximum those known cards already exceed.
     int mTestLayoutAuction(const TLayout& layout, const CHand& playedA, const CHand& playedB, const CHand& forcedA,
                            const CHand& forcedB, const CFixedLenVecSuit4<bool>& decided);
+    // The auction test of the layouts of one dealing: what they all share
+    // (dummy, the hidden seats' known cards, the suits wholly known) read
+    // once from `layout`, any one of them.
+    std::function<int(const TLayout&)> mAuctionTest(const TLayout& layout, const CHand& playedA, const CHand& playedB,
+                                                    const CHand& forcedA, const CHand& forcedB,
+                                                    const CFixedLenVecSuit4<bool>& decided);
 
     // ---- Monte Carlo refinement of the rule card ----
     // The rule card (in card) is tried against every other reasonable card

@@ -154,9 +154,20 @@ TEST(LayoutSampling, RandomLayoutsFollowTheGeneratorFromSeedZeroOnOneThreadOrMor
         ASSERT_EQ(dealt[layout].m_Hands[0], expected) << "layout " << layout;
     }
     EXPECT_EQ(seedAfter, seed);
+    // The auction's class (the last test's), each layout's as the test on
+    // its own gives it: what the layouts share is read once for all.
     std::set<int> classes;
-    for (const TLayoutSample& sample : dealt)
+    CPlaySituation::TLayout layout = b.bench.mDealtLayout();
+    const CHand lead = test::HandFromText("...4");
+    for (const TLayoutSample& sample : dealt) {
+        layout[EAST] = sample.m_Hands[0];
+        layout[WEST] = sample.m_Hands[1];
+        layout[WEST].m_holdings[CLUBS] |= lead.m_holdings[CLUBS];
+        ++layout[WEST].m_lengths[CLUBS];
+        ASSERT_EQ(s.mTestLayoutAuction(layout, CHand(), lead, CHand(), CHand(), CPlaySituation::mSuitDecided()),
+                  sample.m_TestClass);
         classes.insert(sample.m_TestClass);
+    }
     EXPECT_EQ(classes, (std::set<int>{0, 1, 2}));
 
     CComputerPlayer player;

@@ -43,12 +43,12 @@ void CRespSuitSnapshot::mInterpretOneNotrump(CEngineCallInfo& result, CMeaning& 
             w.m_lengthRanges[t].m_max = 3;
     const bool afterOneClubPass = m_openingBid == BID(1, CLUBS) && m_callBack1 == PASS;
     if (system.mIsLaMajeure() && afterOneClubPass) {
-        // Five clubs, or two diamonds, too: below 11 points the tree has no
-        // other bid.
+        // Five clubs, or two diamonds, too, and from 6 HCP: below 11 points
+        // the tree has no other bid.
         mSetMinorsAndMajors(w, TRange(3, 4), TRange(2, 3));
         w.m_lengthRanges[CLUBS].m_max = 5;
         w.m_lengthRanges[DIAMONDS].m_min = 2;
-        w.m_hcpRange = TRange(8, 10);
+        w.m_hcpRange = TRange(6, 10);
     } else if (system.mIsForumD() && afterOneClubPass) {
         // 8-10 HCP, as the tree counts them: a long club suit adds its
         // length points beyond.
@@ -253,7 +253,9 @@ void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& ca
     }
     // Over an overcall from 1NT up to two of partner's suit the constructive
     // chart raises: to three with 22 to 25 points together, cheaply below.
-    const bool constructive = IsBid(m_callBack1) && m_callBack1 >= BID(1, NOTRUMP) && m_callBack1 <= BID(2, o);
+    // (La Majeure's tree also hands the raise over 2NT to it.)
+    const bool constructive = IsBid(m_callBack1) && m_callBack1 >= BID(1, NOTRUMP) &&
+                              (m_callBack1 <= BID(2, o) || (laMajeure && m_callBack1 < BID(3, o)));
     const int partner = m_partnerShownPoints.m_min;
     // Over a higher overcall it raises too: at the cheapest level below 26
     // points together, to game on its game test of 24 with partner's
@@ -269,16 +271,18 @@ void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& ca
     }
     if (jumps == 1) {
         trumps.m_min = acol ? 4 : 3;
-        // At the three level the cheapest raise is also the invitation.
-        const int together = call >= BID(3, CLUBS) ? 25 : 21;
+        // At the three level the cheapest raise is also the invitation
+        // (below La Majeure's game test of 27 together).
+        const int together = call >= BID(3, CLUBS) ? (laMajeure ? 26 : 25) : 21;
         w.m_tpRange.m_max = constructive ? std::max(10, together - partner) : 10;
     } else if (jumps == 2) {
         if (constructive) {
             // The jump to three invites; over their cue bid of partner's
             // suit the jump is game, from 26 together up to the slam zone.
             trumps.m_min = acol ? 4 : 3;
+            const int invitationTop = (laMajeure ? 26 : 25) - partner;
             w.m_tpRange = call >= BID(4, o) ? TRange(std::max(0, 26 - partner), std::max(0, 31 - partner))
-                                            : TRange(std::max(0, 22 - partner), std::max(0, 25 - partner));
+                                            : TRange(std::max(0, 22 - partner), std::max(0, invitationTop));
         } else if (acol) {
             trumps.m_min = 4;
             w.m_tpRange = TRange(10, 12);
@@ -302,9 +306,10 @@ void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& ca
         }
     } else if (jumps == 3) {
         if (laMajeure) {
-            // The tree counts total points only.
+            // The tree counts total points only; over an overcall the
+            // constructive chart bids game from 27 together.
             trumps.m_min = 3;
-            w.m_tpRange = TRange(13, 15);
+            w.m_tpRange = constructive ? TRange(std::min(13, 27 - partner), 37) : TRange(13, 15);
         } else if (acol || forumD) {
             trumps.m_min = 4;
             w.m_tpRange = TRange(13, 14);

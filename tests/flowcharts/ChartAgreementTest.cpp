@@ -76,6 +76,17 @@ const TAgreementCase kRespSuitCases[] = {
     // ten points with the longest suit.
     {"LaMajeureThreeLevelSuitOverTheStrongTwo", kLaMajeure, "P 2S P", "92.84.AQJ832.864", "3D", "RespSuit", false,
      false, 0, kLaMajeure},
+    // La Majeure: 1NT over 1C from 6 HCP; over an overcall (2NT too) the
+    // raises the constructive chart makes, below its game test of 27
+    // together and game from it.
+    {"LaMajeureOneNotrumpOnSixHcp", kLaMajeure, "1C P", "J5.J73.Q54.QT862", "1NT", "RespSuit", false, false, 0,
+     kLaMajeure},
+    {"LaMajeureGameRaiseOverTheOvercall", kLaMajeure, "P P 1H 2D", "AQJ98.J976.-.Q965", "4H", "RespSuit", false, false,
+     0, kLaMajeure},
+    {"LaMajeureInvitationOverTheOvercall", kLaMajeure, "P 1S 2D", "AKT963.T53.T.T53", "3S", "RespSuit", false, false, 0,
+     kLaMajeure},
+    {"LaMajeureRaiseOverTheirTwoNotrump", kLaMajeure, "P 1H 2NT", "KJ76.J987.KQ65.2", "3H", "RespSuit", false, false,
+     0, kLaMajeure},
     // Over an overcall of 1NT or more the constructive chart raises by the
     // points together: to three from 22, to game from 26.
     {"InvitationOnNinePointsOverATwoLevelOvercall", kSayc, "1S 2D", "KT98.KT984.T52.9", "3S", "RespSuit"},

@@ -8,6 +8,7 @@
 
 #include "display/DisplayUt.h"
 #include "app/BidImages.h"
+#include "app/ChatBar.h"
 #include "app/CommandIds.h"
 #include "app/Globals.h"
 #include "app/MainFrame.h"
@@ -116,12 +117,15 @@ bool CAuctionDlg::OnInitDialog()
     CDialogBase::OnInitDialog();
     mSetDlgItemText(kHintId, CUt::mLoadString(kHintTextId));
     // Beside the table: centred on the parent, then moved sideways to the
-    // middle of the table part of the window.
+    // middle of the table part of the window. Online the chat bar takes the
+    // bottom of the window and the table ends above it: the box is centred
+    // on that table, clear of South's cards.
     mCenterWindow();
     const CGuiSettings& gui = mGui();
     const TRect rect = mWindowRect();
     const int x = gui.m_WinPos_x + (gui.m_WinSize_cx - gui.m_TableTextColWidth - rect.mWidth()) / 2;
-    mSetPosition(x, rect.top);
+    const bool online = mDoc().m_pGameSettings->mIsOnlineGame();
+    mSetPosition(x, online ? rect.top - CChatBar::kRoom / 2 : rect.top);
     mClearSelection();
     m_doubleButtonCall = 0;
     m_forceBidActive = false;

@@ -7,10 +7,14 @@
 // (online_lobby.png); Hal sits South, is ready and starts the game; a click
 // into the chat bar's edit keeps the keys there, and a chat line is sent
 // under the dealt table (online_table.png). The chat bar must be
-// 592 x 85 and clear of South's hand. The pictures are the table window's
-// own (with a window manager the screen under the main window can lag
-// behind, and windows of their own, like the bidding box, show black in
-// them). Exits with 1 when a step did not come or a picture was not saved.
+// 592 x 85 and clear of South's hand, and so must the bidding box; the
+// dealt table no longer shows the lobby's buttons. The pictures are the
+// table window's own (with a window manager the screen under the main
+// window can lag behind). Where a window of its own, like the bidding
+// box, lies over the table, the table's picture shows black or what the
+// table showed there before the window came (in online_table.png the
+// lobby's buttons): the table paints only what can be seen. Exits with 1
+// when a step did not come or a picture was not saved.
 
 #include "app/ChatBar.h"
 #include "app/CommandIds.h"
@@ -18,6 +22,7 @@
 #include "app/OnlineConnectDlg.h"
 #include "deals/OnlineSession.h"
 #include "display/OnlineLobby.h"
+#include "platform/headless/RecordingCanvas.h"
 #include "platform/ui/Ids.h"
 #include "tests/wx/DravAtTable.h"
 
@@ -186,6 +191,20 @@ private:
             Fail("the chat bar covers South's hand");
         if (r.bottom > view.mClientRect().bottom)
             Fail("the chat bar goes past the bottom of the table");
+        // Once the deal is on the table the lobby's buttons are gone from it.
+        const TRect area = view.mClientRect();
+        CRecordingCanvas painted({area.mWidth(), area.mHeight()});
+        view.mNativePaint(painted);
+        for (const std::string& text : painted.mTexts())
+            if (text == "Start Game" || text == "Leave Table")
+                Fail("the dealt table still shows the lobby's \"" + text + "\"");
+        // The bidding box sits on the table clear of South's cards.
+        wxWindow* box = mFrame().m_pAuctionDlg ? NWx::NativeOf(mFrame().m_pAuctionDlg.get()) : nullptr;
+        wxWindow* table = NWx::NativeOf(&view);
+        if (box == nullptr || table == nullptr)
+            Fail("no bidding box on the screen");
+        else if (box->GetScreenRect().GetBottom() >= table->ClientToScreen(wxPoint(south.left, south.top)).y)
+            Fail("the bidding box covers the top of South's hand");
         mShoot(view, "online_table.png");
         mFrame().mPostCommand(NCmd::EndGame);
         CWx::mRunLater(kSettleMs, [this] {

@@ -372,9 +372,10 @@ TCall CRespSuitFlowchart::m1XPassNT9(const CChartContext&)
         !(mOvercallIsBid() && mOvercallStrain() == other))
         minor = other;
     // Over their suit overcall the stronger hand with no other minor to bid
-    // cue-bids their suit, the tree's game-forcing call without a stopper.
+    // cue-bids their suit, the tree's game-forcing call without a stopper
+    // (La Majeure's cue bid asks for a stopper instead).
     if (minor == mO() && m_totalPoints > kMinorRaiseMaxPoints && mOvercallIsBid() && mOvercallStrain() <= SPADES &&
-        mOvercallStrain() != mO())
+        mOvercallStrain() != mO() && !system.mIsLaMajeure())
         return m_callBack1 + 16;
     // Over partner's major, unopposed, a new minor shows three cards at
     // least. A hand with both minors shorter is one the raises above passed

@@ -1,6 +1,7 @@
 #include "analysis/DoubleDummyTables.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <exception>
 #include <memory>
@@ -14,8 +15,27 @@ constexpr int kTableSolveMs = 10000000;
 
 // The declarers of a strain in solving order: the two of one side after
 // each other, so that each solve starts its probes from the count of the
-// partner's, which is most often the same.
-constexpr TPlayer kDeclarerOrder[4] = {NORTH, SOUTH, EAST, WEST};
+// partner's, which is most often the same. The side with more high-card
+// points declares first (North-South on a tie), the weaker hand of each
+// side before its partner (the earlier seat on a tie): the first solve of
+// a strain, on an empty table, leaves the results that the other three
+// use, and these solves leave the most.
+std::array<TPlayer, 4> mDeclarerOrder(const TSolverHands& hands)
+{
+    int points[4] = {};
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        for (TSuit s = CLUBS; s <= SPADES; ++s) {
+            const int h = hands[seat].m_holdings[s];
+            points[seat] += 4 * ((h & ACE) != 0) + 3 * ((h & KING) != 0) + 2 * ((h & QUEEN) != 0) + ((h & JACK) != 0);
+        }
+    const bool northSouthFirst = points[NORTH] + points[SOUTH] >= points[EAST] + points[WEST];
+    std::array<TPlayer, 4> order = northSouthFirst ? std::array<TPlayer, 4>{NORTH, SOUTH, EAST, WEST}
+                                                   : std::array<TPlayer, 4>{EAST, WEST, NORTH, SOUTH};
+    for (int i = 0; i < 4; i += 2)
+        if (points[order[i + 1]] < points[order[i]])
+            std::swap(order[i], order[i + 1]);
+    return order;
+}
 
 } // namespace
 
@@ -27,8 +47,9 @@ TTrickTable CDoubleDummyTables::mSolve(CDoubleDummyContext& context, const CDeal
     const TPlayedCards nothingPlayed{};
     const TTrickCards noTrick;
     TTrickTable table;
+    const std::array<TPlayer, 4> declarers = mDeclarerOrder(hands);
     for (TStrain strain = CLUBS; strain <= NOTRUMP; ++strain)
-        for (const TPlayer declarer : kDeclarerOrder) {
+        for (const TPlayer declarer : declarers) {
             const TDoubleDummyResult result = context.mSolve(kTableSolveMs, hands, nothingPlayed, (declarer + 1) % 4,
                                                              strain, 0, 0, noTrick, 0, 13);
             table[strain][declarer] = 13 - result.m_Tricks;

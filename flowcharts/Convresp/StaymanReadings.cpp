@@ -5,6 +5,8 @@
 #include "flowcharts/Convresp/Readings.h"
 #include "model/Call.h"
 
+#include <algorithm>
+
 // What the answers to Stayman show (with the Extended Stayman and Forum D
 // answers), and the calls of Smolen.
 
@@ -114,12 +116,15 @@ bool CConvrespSnapshot::mReadForumDOvercallAnswer(CEngineCallInfo& result, const
         for (TSuit s = HEARTS; s <= SPADES; ++s)
             if (m_unbidSuits[s])
                 w.m_lengthRanges[s].m_max = 3;
+        // The tree bids 2NT on the minimum, and higher without a double
+        // stopper in their suit or with a flat hand; 3NT above the minimum
+        // by the HCP alone.
         if (call == FixedCall("2NT")) {
-            w.m_tpRange.m_max = oh + 1;
-            w.m_hcpRange.m_max = oh + 1;
+            const int top = std::max(oh + 1, m_ownShownHcp.m_max - 1);
+            w.m_tpRange.m_max = top;
+            w.m_hcpRange.m_max = top;
         } else {
             w.m_hcpRange.m_min = oh + 1;
-            w.m_tpRange.m_min = m_ownShownPoints.m_min + 2;
         }
         return true;
     }

@@ -1124,6 +1124,9 @@ const TAgreementCase kForumDCases[] = {
     // Forum D's own, the right-hand opponent passing too.
     BothForumD("NotrumpAnswerWithoutAMajorAfterTheOvercall", "P P 1D 1NT P 2D P", "A63.K54.QJ82.AQ9", "2NT",
                "Convresp"),
+    // The notrump answer without a double stopper in their suit: 2NT above
+    // the minimum too.
+    BothForumD("NotrumpAnswerWithoutADoubleStopper", "1D P P 1NT P 2D P", "Q76.KJ9.A972.A95", "2NT", "Convresp"),
     // 1NT over 1C by the HCP the tree counts, long clubs adding points.
     BothForumD("NotrumpOverOneClubWithSixClubs", "P P 1C P", "95.Q4.T87.AKT832", "1NT", "RespSuit"),
     // The double of a one-level overcall on the points the tree counts,

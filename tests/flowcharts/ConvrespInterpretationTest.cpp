@@ -77,7 +77,7 @@ const TReadingCase kStaymanCases[] = {
     {.m_label = "ForumDOvercallTwoNotrump", .m_slots = test::kForumD, .m_auction = kForumDOvercall, .m_call = "2NT",
      .m_code = 8, .m_secondCode = 19, .m_alternatives = {"TP 0-16 HCP 0-16 S 0-3 shown NT"}},
     {.m_label = "ForumDOvercallThreeNotrump", .m_slots = test::kForumD, .m_auction = kForumDOvercall,
-     .m_call = "3NT", .m_code = 8, .m_secondCode = 19, .m_alternatives = {"TP 17-37 HCP 16-37 S 0-3 shown NT"}},
+     .m_call = "3NT", .m_code = 8, .m_secondCode = 19, .m_alternatives = {"HCP 16-37 S 0-3 shown NT"}},
     // Smolen: 3H shows five spades, 3S five hearts.
     {.m_label = "SmolenThreeNotrumpAfterThreeHearts", .m_auction = "1NT:1 P 2C:12 P 2D P 3H:59 P", .m_call = "3NT",
      .m_code = 60, .m_secondCode = 67, .m_alternatives = {"S 0-2 shown NT"}},

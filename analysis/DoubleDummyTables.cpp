@@ -1,5 +1,7 @@
 #include "analysis/DoubleDummyTables.h"
 
+#include "model/Ut.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -22,12 +24,9 @@ constexpr int kTableSolveMs = 10000000;
 // use, and these solves leave the most.
 std::array<TPlayer, 4> mDeclarerOrder(const TSolverHands& hands)
 {
-    int points[4] = {};
+    int points[4];
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
-        for (TSuit s = CLUBS; s <= SPADES; ++s) {
-            const int h = hands[seat].m_holdings[s];
-            points[seat] += 4 * ((h & ACE) != 0) + 3 * ((h & KING) != 0) + 2 * ((h & QUEEN) != 0) + ((h & JACK) != 0);
-        }
+        points[seat] = CUt::mHighCardPoints(hands[seat]);
     const bool northSouthFirst = points[NORTH] + points[SOUTH] >= points[EAST] + points[WEST];
     std::array<TPlayer, 4> order = northSouthFirst ? std::array<TPlayer, 4>{NORTH, SOUTH, EAST, WEST}
                                                    : std::array<TPlayer, 4>{EAST, WEST, NORTH, SOUTH};

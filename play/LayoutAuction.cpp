@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,43 @@ constexpr TDeclarerMinimums kSuitMinimums{{0, 0, 0, 24, 28, 31, 36}, {0, 0, 0, 2
 int DistributionPoints(int holding, int length, bool laMajeure)
 {
     return CUt::mSuitDistributionPoints(laMajeure ? POINT_COUNT_LA_MAJEURE : POINT_COUNT_STANDARD, length, holding);
+}
+
+// What the checks read of one suit's cards: how many, high-card points,
+// honours, stopper grade and distribution points (the standard count and La
+// Majeure's). Looked up by the holding, which every layout's hand asks for
+// anew.
+struct TSuitValues {
+    int cards = 0;
+    int hcp = 0;
+    int honours = 0;
+    int stopper = 0;
+    int standard = 0;
+    int laMajeure = 0;
+};
+constexpr int kHoldings = WHOLE_SUIT + 1;
+
+TSuitValues ComputeSuitValues(int holding, int length)
+{
+    return {length,
+            CUt::mSuitHighCardPoints(holding),
+            CUt::mHonourCount(holding),
+            CUt::mStopperGrade(length, holding),
+            DistributionPoints(holding, length, false),
+            DistributionPoints(holding, length, true)};
+}
+
+TSuitValues SuitValues(int holding, int length)
+{
+    static const std::vector<TSuitValues> table = [] {
+        std::vector<TSuitValues> values(kHoldings);
+        for (int h = 0; h < kHoldings; ++h)
+            values[h] = ComputeSuitValues(h, CUt::mCardsHeld(h));
+        return values;
+    }();
+    if (holding >= 0 && holding < kHoldings && table[holding].cards == length)
+        return table[holding];
+    return ComputeSuitValues(holding, length);
 }
 
 // What the checks read of a hand: the layout's hand of a hidden seat, or
@@ -70,14 +108,15 @@ THandValues Evaluate(const CHand& hand, const CFixedLenVecSuit4<bool>& whole)
     for (TSuit suit = CLUBS; suit <= SPADES; ++suit) {
         const int h = hand.m_holdings[suit];
         const int n = hand.m_lengths[suit];
+        const TSuitValues values = SuitValues(h, n);
         v.holding[suit] = h;
         v.length[suit] = n;
-        v.suitHcp[suit] = CUt::mSuitHighCardPoints(h);
-        v.hcp += v.suitHcp[suit];
+        v.suitHcp[suit] = values.hcp;
+        v.hcp += values.hcp;
         v.aces += (h & A) != 0;
         v.kings += (h & K) != 0;
-        v.honours[suit] = CUt::mHonourCount(h);
-        v.stopper[suit] = CUt::mStopperGrade(n, h);
+        v.honours[suit] = values.honours;
+        v.stopper[suit] = values.stopper;
         const bool shortness = whole[suit];
         v.firstRound[suit] = (h & A) != 0 || (shortness && n == 0);
         v.secondRound[suit] = (h & K) != 0 || (shortness && n <= 1);
@@ -91,9 +130,11 @@ THandValues Evaluate(const CHand& hand, const CFixedLenVecSuit4<bool>& whole)
 // with top honours (dummy's count has none).
 int TotalPoints(const CHand& hand, bool laMajeure, bool withBonus)
 {
-    int total = CUt::mHighCardPoints(hand);
-    for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
-        total += DistributionPoints(hand.m_holdings[suit], hand.m_lengths[suit], laMajeure);
+    int total = 0;
+    for (TSuit suit = CLUBS; suit <= SPADES; ++suit) {
+        const TSuitValues values = SuitValues(hand.m_holdings[suit], hand.m_lengths[suit]);
+        total += values.hcp + (laMajeure ? values.laMajeure : values.standard);
+    }
     if (!laMajeure || !withBonus)
         return total;
     auto strong = [&](TSuit suit) {

@@ -157,6 +157,10 @@ void mDenyMajorFit(CAuctionSituation& situation, TCall call, CReading& reading, 
     if ((twoSuiter == MC_UNUSUAL_NOTRUMP || twoSuiter == MC_MICHAELS) && single != CMeaning::NO_STRAIN &&
         single != NOTRUMP && situation.mGetPartnerShownLengthIn(single).m_min >= 5)
         return;
+    // Forum D's two-suiter names one suit at most: the answer is a
+    // preference, pass or correct, and denies no major.
+    if (twoSuiter == MC_FORUM_D_TWO_SUITER)
+        return;
     // Opposite four cards the bidder holds at most three (seven together);
     // opposite five, at most three as well (eight would be a fit).
     // Game in the other major may be a six-card suit, preferred to the

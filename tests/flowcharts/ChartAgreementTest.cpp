@@ -1127,6 +1127,9 @@ const TAgreementCase kForumDCases[] = {
     // The notrump answer without a double stopper in their suit: 2NT above
     // the minimum too.
     BothForumD("NotrumpAnswerWithoutADoubleStopper", "1D P P 1NT P 2D P", "Q76.KJ9.A972.A95", "2NT", "Convresp"),
+    // Over their Forum D two-suiter the answer is a preference: clubs with
+    // five hearts.
+    BothForumD("PreferenceOverTheirTwoSuiterWithFiveHearts", "1NT P 2C 2NT P", "J.A6543.J9872.74", "3C", "Convresp"),
     // 1NT over 1C by the HCP the tree counts, long clubs adding points.
     BothForumD("NotrumpOverOneClubWithSixClubs", "P P 1C P", "95.Q4.T87.AKT832", "1NT", "RespSuit"),
     // The double of a one-level overcall on the points the tree counts,

@@ -43,7 +43,7 @@ void CRespSuitSnapshot::mInterpretHigherOpening(CEngineCallInfo& result, const T
         read = mInterpretAfterAcolTwo(result, call, w);
     }
     if (!read && system.mIsLaMajeure())
-        mInterpretLaMajeureTwo(result, call, w);
+        mInterpretLaMajeureTwo(result, call, w, more);
     else if (!read)
         mInterpretAfterTwoBid(result, call, w, more);
     result.mSetMeaning(w);
@@ -225,7 +225,8 @@ bool CRespSuitSnapshot::mInterpretAfterAcolTwo(CEngineCallInfo& result, const TC
     return true;
 }
 
-void CRespSuitSnapshot::mInterpretLaMajeureTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w)
+void CRespSuitSnapshot::mInterpretLaMajeureTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w,
+                                               CMeaningList& more)
 {
     const TSuit o = m_openingStrain;
     if (m_openingBid == BID(2, CLUBS)) {
@@ -252,7 +253,9 @@ void CRespSuitSnapshot::mInterpretLaMajeureTwo(CEngineCallInfo& result, const TC
     const TStrain s = IsBid(call) ? BID_STRAIN(call) : NOTRUMP;
     const TCall game = BID(4, o);
     if (s <= SPADES && s != o && call < game && call == m_lowestLegalBids[s]) {
+        // Natural and forcing: the fit with partner's suit may come later.
         result.m_meaningCode = MC_NEW_SUIT;
+        result.m_forcing = true;
         w.m_shownStrains[s] = true;
         if (call <= BID(2, NOTRUMP)) {
             w.m_lengthRanges[s].m_min = 4;
@@ -285,6 +288,11 @@ void CRespSuitSnapshot::mInterpretLaMajeureTwo(CEngineCallInfo& result, const TC
             w.m_lengthRanges[t].m_max = t == o ? 2 : 4;
     } else if (call == BID(2, NOTRUMP)) {
         result.m_meaningCode = MC_ARTIFICIAL_RESPONSE;
+        // 4 HCP, or 5 points with three of partner's suit below the raise.
+        CMeaning support = w;
+        support.m_lengthRanges[o].m_min = 3;
+        support.m_tpRange.m_min = 5;
+        more.mAdd(support);
         w.m_hcpRange.m_min = 4;
     } else if (call == PASS && m_lowestLegalBids[NOTRUMP] == BID(2, NOTRUMP)) {
         w.m_hcpRange.m_max = 3;

@@ -123,7 +123,7 @@ private:
     void mInterpretAfterBenjamin(CEngineCallInfo& result, const TCall& call, CMeaning& w);
     // False when the call goes on to the other systems' rules.
     bool mInterpretAfterAcolTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w);
-    void mInterpretLaMajeureTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w);
+    void mInterpretLaMajeureTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more);
     void mInterpretAfterTwoBid(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more);
     bool mInterpretStrong2CAnswers(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more);
     void mInterpretAfterStrongTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w);

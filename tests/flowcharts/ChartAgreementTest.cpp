@@ -76,6 +76,15 @@ const TAgreementCase kRespSuitCases[] = {
     // ten points with the longest suit.
     {"LaMajeureThreeLevelSuitOverTheStrongTwo", kLaMajeure, "P 2S P", "92.84.AQJ832.864", "3D", "RespSuit", false,
      false, 0, kLaMajeure},
+    // La Majeure: over the strong two a new suit is forcing and may hold
+    // four of partner's suit (the fit comes later); 2NT from 4 HCP, or 5
+    // points with three of partner's suit.
+    {"LaMajeureNewSuitOverTheStrongTwoWithFourTrumps", kLaMajeure, "2H P", "J7654.QJ53.QJ6.7", "2S", "RespSuit", false,
+     false, 0, kLaMajeure},
+    {"LaMajeureThreeLevelSuitOverTheStrongTwoWithFourTrumps", kLaMajeure, "2S P", "Q753.AT.A9543.Q2", "3D",
+     "RespSuit", false, false, 0, kLaMajeure},
+    {"LaMajeureTwoNotrumpOverTheStrongTwoWithThreeTrumps", kLaMajeure, "P 2S P", "974.965.QJT843.3", "2NT",
+     "RespSuit", false, false, 0, kLaMajeure},
     // La Majeure: 1NT over 1C from 6 HCP; over an overcall (2NT too) the
     // raises the constructive chart makes, below its game test of 27
     // together and game from it.

@@ -290,10 +290,11 @@ bool CReading::mOneNotrumpResponse()
     if (call == PASS || call == BID(2, NOTRUMP) || call == BID(3, NOTRUMP)) {
         if (call == PASS) {
             // Also the unbalanced hand short of a rebid: a void, or 17
-            // points with a five-card suit.
+            // points with a five-card suit. La Majeure's tree passes it
+            // with high cards up to those 17.
             mEverySuit(0, 5);
             mTpMax(17);
-            mHcpMax(15);
+            mHcpMax(m_sys.mIsLaMajeure() ? 17 : 15);
         } else {
             mEverySuit(1, 5);
             mCode(MC_NOTRUMP);
@@ -361,10 +362,12 @@ bool CReading::mTwoLevelLaMajeure()
         mCode(MC_RAISE);
         mShows(m_p);
         mLenMin(m_p, 3);
+        // Game from 17 with no top: the tree has no stronger raise than
+        // the splinter, which needs the shortness.
         if (level == 3)
             mTpMax(16);
         else if (level == 4)
-            mTp(17, 19);
+            mTpMin(17);
         return mDone();
     }
     if ((call == BID(3, SPADES) || (call >= BID(4, CLUBS) && call <= BID(4, HEARTS))) && t != m_p && t != m_o &&
@@ -387,12 +390,15 @@ bool CReading::mTwoLevelLaMajeure()
         mCode(MC_NOTRUMP);
         mNotrumpLengths();
         const bool two = call == BID(2, NOTRUMP);
+        // 3NT up to the 22 HCP below the 2C opening, as after a one-level
+        // response.
+        const int top = std::max(twoLow - 1, 22);
         if (!(m_own == BID(1, DIAMONDS) && m_partner == BID(2, CLUBS)))
-            two ? mHcp(low, high) : mHcp(high + 1, twoLow - 1);
+            two ? mHcp(low, high) : mHcp(high + 1, top);
         else if (low < 14)
-            two ? mHcp(high + 1, high + 3) : mHcp(high + 4, twoLow - 1);
+            two ? mHcp(high + 1, high + 3) : mHcp(high + 4, top);
         else
-            two ? mHcp(12, low - 1) : mHcp(high + 1, twoLow - 1);
+            two ? mHcp(12, low - 1) : mHcp(high + 1, top);
         return mDone();
     }
     if (bid && t == m_o && level == 3 && mLowestIn(m_o) <= BID(2, NOTRUMP))
@@ -714,8 +720,10 @@ bool CReading::mOneLevelLaMajeure()
         return mLaMajeureNewSuit(t, level, false);
     }
     mCapBelowOwn(CLUBS, DIAMONDS);
+    // The own suit again at two has no top: the tree jumps only on the
+    // strong suit.
     if (bid && t == m_o && level == 2)
-        return mOwnSuitRebid(5, 14, 21);
+        return mOwnSuitRebid(5, 14, 0);
     if (bid) {
         mShows(t);
         return mDone();

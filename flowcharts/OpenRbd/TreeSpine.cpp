@@ -164,6 +164,10 @@ bool COpenRbdFlowchart::mStrongTwoTest(const CChartContext&)
     for (int s : {SPADES, HEARTS})
         if (mLength(s) >= 4 && mLength(s) + 1 >= mLength(o) && s != o && BID(3, s) >= m_lowestLegalBid)
             return choose(BID(3, s));
+    // La Majeure raises partner's major with four cards before its own
+    // six-card suit: the own suit again would deny them.
+    if (mSystem().mIsLaMajeure() && partnerSuit && mLength(BID_STRAIN(partner)) >= 4 && fitRaise(true, 8))
+        return choose(raise);
     if (mLength(o) >= 6 && BID(3, o) >= m_lowestLegalBid)
         return choose(BID(3, o));
     if (fitRaise(true, 8))

@@ -620,6 +620,21 @@ const TAgreementCase kOpenRbdCases[] = {
      false, 0, kLaMajeure},
     {"LaMajeureGameOverTheJumpRaise", kLaMajeure, "P 1H P 3H P", "JT.AK863.AT975.A", "4H", "OpenRbd", false, false, 0,
      kLaMajeure},
+    // La Majeure: after a two-over-one game in partner's major and 3NT
+    // have no top below the 2C opening; the own suit again after a
+    // one-level response neither; partner's 1NT passed with an unbalanced
+    // 17 HCP; after the strong two four of partner's major raised before
+    // the own six-card suit.
+    {"LaMajeureGameRaiseOfTheTwoOverOneOnTwenty", kLaMajeure, "1S P 2H P", "KQ943.AK5.Q5.AJ5", "4H", "OpenRbd", false,
+     false, 0, kLaMajeure},
+    {"LaMajeureThreeNotrumpAfterTheTwoOverOneOnTwentyOne", kLaMajeure, "1S P 2D P", "KQ974.AJ2.AQ.KQ3", "3NT",
+     "OpenRbd", false, false, 0, kLaMajeure},
+    {"LaMajeureOwnSuitAfterOneLevelOnTwentyTwo", kLaMajeure, "P 1C P 1S P", "KJ9.K6.AQ.AQ9643", "2C", "OpenRbd", false,
+     false, 0, kLaMajeure},
+    {"LaMajeurePassOfOneNotrumpOnSeventeenUnbalanced", kLaMajeure, "P 1D P 1NT P", "K32.A952.AKJT9.Q", "P", "OpenRbd",
+     false, false, 0, kLaMajeure},
+    {"LaMajeureStrongTwoRaisesFourOfPartnersMajor", kLaMajeure, "P 2D P 2S P", "KJ82.Q2.AKQ963.A", "3S", "OpenRbd",
+     false, false, 0, kLaMajeure},
 };
 // clang-format on
 

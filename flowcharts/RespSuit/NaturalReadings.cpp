@@ -43,10 +43,10 @@ void CRespSuitSnapshot::mInterpretOneNotrump(CEngineCallInfo& result, CMeaning& 
             w.m_lengthRanges[t].m_max = 3;
     const bool afterOneClubPass = m_openingBid == BID(1, CLUBS) && m_callBack1 == PASS;
     if (system.mIsLaMajeure() && afterOneClubPass) {
-        // Five clubs, or two diamonds, too, and from 6 HCP: below 11 points
-        // the tree has no other bid.
+        // Five or six clubs, or two diamonds, too, and from 6 HCP: below 11
+        // points the tree has no other bid.
         mSetMinorsAndMajors(w, TRange(3, 4), TRange(2, 3));
-        w.m_lengthRanges[CLUBS].m_max = 5;
+        w.m_lengthRanges[CLUBS].m_max = 6;
         w.m_lengthRanges[DIAMONDS].m_min = 2;
         w.m_hcpRange = TRange(6, 10);
     } else if (system.mIsForumD() && afterOneClubPass) {

@@ -64,6 +64,8 @@ const TAgreementCase kRespSuitCases[] = {
      0, kLaMajeure},
     {"LaMajeureOneNotrumpWithFiveClubs", kLaMajeure, "P P 1C P", "AT8.K2.K97.T9432", "1NT", "RespSuit", false, false,
      0, kLaMajeure},
+    {"LaMajeureOneNotrumpWithSixClubs", kLaMajeure, "P P 1C P", "92.J85.QT.AJ8632", "1NT", "RespSuit", false, false,
+     0, kLaMajeure},
     {"LaMajeureGameRaiseOnThirteenHcp", kLaMajeure, "P 1S P", "AKT4.963.K5.K982", "4S", "RespSuit", false, false, 0,
      kLaMajeure},
     {"LaMajeureJumpShiftWithSupport", kLaMajeure, "1H P", "KQ5.Q432.A76542.-", "3D", "RespSuit", false, false, 0,

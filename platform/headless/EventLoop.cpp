@@ -127,17 +127,22 @@ int CHeadlessEventLoop::mRunRealTime(const std::function<void(int)>& waitForInpu
     constexpr std::int64_t kLongestWaitMs = 10;
     using TSteady = std::chrono::steady_clock;
     m_quit = false;
-    const TSteady::time_point start = TSteady::now();
-    const std::int64_t base = m_now;
+    m_realTime = true;
+    m_realStart = TSteady::now();
+    m_realBase = m_now;
+    struct TEnd {
+        bool& m_flag;
+        ~TEnd() { m_flag = false; }
+    } end{m_realTime};
     for (;;) {
         mPump();
         if (m_quit)
             return m_quitCode;
         const std::int64_t passed =
-            std::chrono::duration_cast<std::chrono::milliseconds>(TSteady::now() - start).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(TSteady::now() - m_realStart).count();
         if (passed >= maxMs)
             return -1;
-        m_now = std::max(m_now, base + passed);
+        m_now = std::max(m_now, m_realBase + passed);
         TKey key;
         std::int64_t due = 0;
         const bool timer = mNextTimer(key, due);
@@ -149,6 +154,16 @@ int CHeadlessEventLoop::mRunRealTime(const std::function<void(int)>& waitForInpu
         const std::int64_t wait = timer ? std::min(kLongestWaitMs, due - m_now) : kLongestWaitMs;
         waitForInput(static_cast<int>(wait));
     }
+}
+
+void CHeadlessEventLoop::mFollowRealClock()
+{
+    if (!m_realTime)
+        return;
+    const std::int64_t passed = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - m_realStart)
+                                    .count();
+    m_now = std::max(m_now, m_realBase + passed);
 }
 
 void CHeadlessEventLoop::mQuit(int code)

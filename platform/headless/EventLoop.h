@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -49,6 +50,9 @@ public:
     // runs as it comes, and between them waitForInput is given the
     // milliseconds it may wait for input. Ends with -1 after maxMs.
     int mRunRealTime(const std::function<void(int)>& waitForInput, std::int64_t maxMs);
+    // During a real-time run, brings the loop's clock up to the time passed,
+    // so that input handled after a wait sees the time it arrived.
+    void mFollowRealClock();
     void mQuit(int code);
 
 private:
@@ -63,6 +67,10 @@ private:
     void mFire(const TKey& key);
 
     std::int64_t m_now = 0;
+    // The real-time run's start and the clock's value then.
+    bool m_realTime = false;
+    std::chrono::steady_clock::time_point m_realStart;
+    std::int64_t m_realBase = 0;
     mutable std::mutex m_mutex; // guards m_posted
     std::deque<std::function<void()>> m_posted;
     std::map<TKey, TTimer> m_timers;

@@ -326,6 +326,7 @@ int CHeadlessBackend::mRunRealTime(std::int64_t maxMs)
             }
             if (::poll(watched.data(), watched.size(), waitMs) <= 0)
                 return;
+            m_loop.mFollowRealClock();
             // A handler may stop another watch: each is looked up again.
             for (const pollfd& p : watched)
                 if (p.revents != 0)

@@ -28,10 +28,10 @@ void CLOpeningSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
     }
     CMeaning meaning;
     meaning.m_shownStrains[strain] = true;
-    // The notrump openings show their ranges in plain HCP, though the tree
-    // counts the bonus for intermediates and good minors in: partner
-    // reckons with what the bonus stands for, not with fewer HCP. The 2NT
-    // opening reads from a point below, where the bonus lifts a hand.
+    // The notrump openings show their ranges in plain HCP: the bonus for
+    // intermediates and good minors lifts no hand below the 1NT range into
+    // it. The 2NT opening reads from a point below, where the bonus lifts a
+    // hand.
     if (level == 1 && strain == NOTRUMP) {
         result.mSetMeaning(OneNotrumpOpening(system));
         return;

@@ -12,7 +12,8 @@ using F = CLOpeningFlowchart;
 
 constexpr auto kLOpeningNodes = MakeTree<F>({
     Decision("RootNode", &F::mRootNodeTest, "1NT", "Try2NT",
-             "Balanced in the 1NT range, counting the bonus for intermediates and good minors?"),
+             "Balanced with the HCP of the 1NT range, and still in it counting the bonus for intermediates and good "
+             "minors?"),
     Decision("Try2NT", &F::mTry2NTTest, "2NT", "Try3NT",
              "Balanced without a five-card major in the 2NT range, counting the bonus?"),
     Decision("Try3NT", &F::mTry3NTTest, "3NT", "CheckBenjamin",
@@ -97,10 +98,13 @@ bool CLOpeningFlowchart::mBonusHcpIn(int low, int high) const
     return points >= low && points <= high;
 }
 
+// The bonus for intermediates and good minors keeps a hand at the top of the
+// range out of 1NT but lifts none below it in: partner counts on the range's
+// HCP (a 15-count with a good minor opens the minor and rebids notrump).
 bool CLOpeningFlowchart::mRootNodeTest(const CChartContext&)
 {
     const CConventionSettings& system = mSystem();
-    return mHasNotrumpOpeningShape(system.mIsAllowFiveCardMajor1NTOn()) &&
+    return mHasNotrumpOpeningShape(system.mIsAllowFiveCardMajor1NTOn()) && m_hcp >= system.mGet1NTRangeLow() &&
            mBonusHcpIn(system.mGet1NTRangeLow(), system.mGet1NTRangeHigh());
 }
 

@@ -182,10 +182,14 @@ const TAgreementCase kAOpeningCases[] = {
 INSTANTIATE_TEST_SUITE_P(AOpening, ChartAgreement, testing::ValuesIn(kAOpeningCases), test::AgreementCaseName);
 
 // La Majeure's 2NT opening, lifted into its range by the bonus for
-// intermediates and good minors.
+// intermediates and good minors; that bonus lifts no hand into the 1NT
+// range: a 15-count with a good five-card minor or two jack-tens opens one
+// of a suit.
 // clang-format off
 const TAgreementCase kLOpeningCases[] = {
     {"TwoNotrumpWithTheBonus", kLaMajeure, "", "K32.AQ9.AQJ64.A7", "2NT", "LOpening"},
+    {"FifteenWithAGoodMinorOpensTheMinor", kLaMajeure, "P", "AT6.T98.AKT62.A9", "1D", "LOpening"},
+    {"FifteenWithTwoJackTensOpensOneClub", kLaMajeure, "P P P", "QT4.AKJ2.T6.AJT9", "1C", "LOpening"},
 };
 // clang-format on
 

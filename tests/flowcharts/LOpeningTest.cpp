@@ -100,11 +100,15 @@ const TSlots k15To17And21To22 = SystemWith(
 
 // clang-format off
 const TSystemOpeningCase kNotrumpCases[] = {
-    // 14 HCP and a bonus of 1 count 15, 20 and the bonus 21.
-    {"FourteenWithTwoJackTensOpensOneNotrump", "AJT2.KJT.Q32.K32", k15To17And21To22, "1NT", "y"},
+    // The bonus lifts no hand below the 1NT range into it (partner counts on
+    // the range's HCP), but keeps one at its top out; 20 HCP and the bonus
+    // count 21 for 2NT.
+    {"FourteenWithTwoJackTensOpensOneClub", "AJT2.KJT.Q32.K32", k15To17And21To22, "1C", OneLevel()},
     {"FourteenWithoutTheTensOpensOneClub", "AJ32.KJ2.Q32.K32", k15To17And21To22, "1C", OneLevel()},
-    {"ThirteenWithJackTensInEverySuit", "AJT2.KJT.QJT.JT2", k15To17And21To22, "1NT", "y"},
-    {"FourteenWithAGoodFiveCardClubSuit", "A32.J32.K2.KQJ32", k15To17And21To22, "1NT", "y"},
+    {"ThirteenWithJackTensInEverySuitOpensOneClub", "AJT2.KJT.QJT.JT2", k15To17And21To22, "1C", OneLevel()},
+    {"FourteenWithAGoodFiveCardClubSuitOpensOneClub", "A32.J32.K2.KQJ32", k15To17And21To22, "1C", OneLevel()},
+    {"FifteenWithTwoJackTensOpensOneNotrump", "AJT2.KJT.Q32.A32", k15To17And21To22, "1NT", "y"},
+    {"SeventeenWithTwoJackTensIsAboveTheRange", "AJT2.KJT.A32.A32", k15To17And21To22, "1C", OneLevel()},
     {"TwentyWithTwoJackTensOpensTwoNotrump", "AJT2.KJT.AQ2.KQ2", k15To17And21To22, "2NT", "ny"},
 };
 

@@ -246,6 +246,10 @@ void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
             }
             break;
         }
+        // Game or a sign-off in a suit the two hands have already shown
+        // eight cards of adds no length to what the own bidding showed.
+        if (m_shownPartnershipLengths[s].m_min >= 8 && !jump)
+            break;
         const int together = mMayBeLastResortRaise(call) ? 7 : 8;
         meaning.mLengthMin(s, mNegativeDoubleOfMinor() ? 4 : together - mPartnerShown(s));
         if (jump && level == 3)
@@ -297,6 +301,10 @@ void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
     case MC_PREFERENCE:
         result.m_secondCode = EXPLAIN_PREFERENCE;
         meaning.mLengthMin(s, 7 - mPartnerShown(s));
+        // Game in partner's major names the suit to play: it denies no fit
+        // in it (a jump shift may hold four).
+        if (IsMajor(s) && BID_LEVEL(call) >= 4)
+            meaning.mShows(s);
         // A choice between partner's suits denies a fit in the last one. A
         // return to a suit already agreed, game in his major, or a return
         // after partner raised a suit of the own denies nothing.

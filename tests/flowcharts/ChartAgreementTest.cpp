@@ -300,8 +300,6 @@ const TAgreementCase kForcedCases[] = {
     {"JumpToGameInSixOppositeTwo", kAcol, "P 1S P 2H P 2NT P", "AT.AK8432.QT4.92", "4H", "Forced"},
     // 3NT up to 32 together.
     {"NotrumpGameOnThirtyTwoTogether", kSayc, "1D P 2C P 2S P", "K86.Q42.A6.AQJ43", "3NT", "Forced"},
-    // After the own side bid the opponents' suit, four of partner's major
-    // reads from seven cards together.
     // The cheapest four of the own major after partner's four of a minor:
     // game on the five-card suit.
     {"MajorGameOnTheOwnFiveCardSuit", kSayc, "P 1S P 1NT P 3D P 4C P", "AKQ76.A84.A986.K", "4S", "Forced", false,
@@ -309,8 +307,18 @@ const TAgreementCase kForcedCases[] = {
     // Partner's game in his major after the own cue bid stands: no raise
     // to five on a doubleton.
     {"PartnersMajorGameStands", kSayc, "2S 3S P 4H P", "AK6.98.AQJ532.A7", "P", "Forced", false, false, 0, kSayc},
+    // After the own side bid the opponents' suit, four of partner's major
+    // reads from seven cards together.
     {"GameRaiseOnSevenAfterTheirSuit", kSayc, "P P 2D X P 3D P 3S P", "AQ2.832.8.AJ8743", "4S", "Forced", true, false, 0,
      kSayc},
+    // Game in partner's major after the own jump shift, which may hold four
+    // of it, denies no fit there.
+    {"MajorGameAfterTheJumpShiftWithFourTrumps", kLaMajeure, "P 1H P 3D P 4D P", "J.K652.AK853.Q76", "4H", "Forced",
+     false, false, 0, kLaMajeure},
+    // Game in a suit both hands have shown eight cards of: no length beyond
+    // what the own bidding showed.
+    {"GameInTheAgreedSuitAddsNoLength", test::kForumD, "P 2C P 2D P 2S P 3S P", "AK87.J.AKQ8.AQT5", "4S", "Forced",
+     false, false, 0, test::kForumD},
 };
 // clang-format on
 

@@ -228,11 +228,16 @@ void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& ca
             trumps.m_min = 4;
             w.m_tpRange.m_max = kMinorRaiseMaxPoints;
             // La Majeure: a stronger hand with nothing else to bid raises
-            // too, when it holds no four of the other minor.
-            if (laMajeure && m_callBack1 == PASS) {
+            // too, when it holds no four of the other minor (over their
+            // suit overcall also when they bid the other minor); its cue
+            // bid asks for a stopper.
+            const TSuit other = o == CLUBS ? DIAMONDS : CLUBS;
+            const bool otherOvercalled = mOvercallIsBid() && mOvercallStrain() == other;
+            if (laMajeure && (m_callBack1 == PASS || (mOvercallIsBid() && mOvercallStrain() <= SPADES))) {
                 CMeaning strong = w;
                 strong.m_tpRange = TRange(kMinorRaiseMaxPoints + 1, 37);
-                strong.m_lengthRanges[o == CLUBS ? DIAMONDS : CLUBS].m_max = 3;
+                if (!otherOvercalled)
+                    strong.m_lengthRanges[other].m_max = 3;
                 more.mAdd(strong);
             }
         } else if (jumps == 2) {
@@ -485,6 +490,15 @@ void CRespSuitSnapshot::mInterpretNewSuit(CEngineCallInfo& result, const TCall& 
             // suit; a passed hand answers on its points alone.
             if (system.mIsLaMajeure() && !mIsPassedHand())
                 w.m_hcpRange.m_min = 8;
+            // Or a long-suited hand below 8 HCP that La Majeure's length
+            // points lift above 10: the tree's better minor asks for
+            // points only.
+            if (system.mIsLaMajeure() && s <= DIAMONDS && !mIsPassedHand()) {
+                CMeaning lengthPoints = w;
+                lengthPoints.m_hcpRange.m_min = 5;
+                lengthPoints.m_tpRange.m_min = 11;
+                more.mAdd(lengthPoints);
+            }
         }
     } else if (level >= 2 && mOvercallIsBid()) {
         if (level == 2) {

@@ -378,7 +378,9 @@ TCall CRespSuitFlowchart::mLM5e2C1(const CChartContext&)
     auto hasAce = [this](TSuit s) { return (m_holdings[s] & ACE) != 0; };
     switch (aces) {
     case 0:
-        return m_hcp >= 8 || mKings() >= 2 ? BID(2, NOTRUMP) : BID(2, DIAMONDS);
+        // 2NT promises 8 HCP: two kings alone (6 or 7 HCP) answer 2D, which
+        // partner reads as up to 7 HCP without an ace.
+        return m_hcp >= 8 ? BID(2, NOTRUMP) : BID(2, DIAMONDS);
     case 1:
         return hasAce(DIAMONDS) || hasAce(HEARTS) ? BID(2, HEARTS) : BID(2, SPADES);
     case 2:

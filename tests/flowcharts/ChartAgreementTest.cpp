@@ -98,6 +98,16 @@ const TAgreementCase kRespSuitCases[] = {
      kLaMajeure},
     {"LaMajeureRaiseOverTheirTwoNotrump", kLaMajeure, "P 1H 2NT", "KJ76.J987.KQ65.2", "3H", "RespSuit", false, false,
      0, kLaMajeure},
+    // La Majeure: the raise of partner's minor over a suit overcall also on
+    // 13 points and more (its cue bid asks for a stopper); the better minor
+    // at the two level on length points, below 8 HCP; the answer to the
+    // strong 2C without an ace is 2D below 8 HCP, two kings or not.
+    {"LaMajeureStrongMinorRaiseOverAnOvercall", kLaMajeure, "1C 1D", "T8.KQ2.QJ5.KJ976", "2C", "RespSuit", false,
+     false, 0, kLaMajeure},
+    {"LaMajeureTwoLevelMinorOnLengthPoints", kLaMajeure, "1S P", "A74.92.42.QJT754", "2C", "RespSuit", false, false, 0,
+     kLaMajeure},
+    {"LaMajeureTwoKingsAnswerTheStrongTwoClubsWithTwoDiamonds", kLaMajeure, "P P 2C P", "K8.J4.T4.KT98642", "2D",
+     "RespSuit", false, false, 0, kLaMajeure},
     // Over an overcall of 1NT or more the constructive chart raises by the
     // points together: to three from 22, to game from 26.
     {"InvitationOnNinePointsOverATwoLevelOvercall", kSayc, "1S 2D", "KT98.KT984.T52.9", "3S", "RespSuit"},

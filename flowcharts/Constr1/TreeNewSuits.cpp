@@ -60,10 +60,13 @@ bool CConstr1Flowchart::mC1Test(const CChartContext&)
         }
     }
     if (m_callCodeBack3 == MC_OPENING_BID) {
-        if (m_callBack1 <= TWO_SPADES && unbid == 1 && mLength(highest) >= 5 && m_hcp >= 9)
+        // Only the right-hand opponent's bid can be doubled: after his pass
+        // or double the hand bids on through the nodes below.
+        if (!IsBid(m_callBack1) || m_callBack1 > TWO_SPADES)
+            return false;
+        if (unbid == 1 && mLength(highest) >= 5 && m_hcp >= 9)
             return true;
-        return m_callBack1 <= TWO_SPADES && unbid == 2 && mLength(highest) >= 4 && mLength(next) >= 4 &&
-               IsBid(m_callBack2) && m_hcp >= 9;
+        return unbid == 2 && mLength(highest) >= 4 && mLength(next) >= 4 && IsBid(m_callBack2) && m_hcp >= 9;
     }
     return m_numberOfCalls >= 5 && m_callCodeBack5 == MC_OPENING_BID && IsBid(m_callBack1) &&
            m_callBack1 <= TWO_SPADES && IsSuitBid(m_callBack2) && mLength(StrainOf(m_callBack2)) == 2 &&

@@ -512,6 +512,14 @@ const TAgreementCase kConstr1Cases[] = {
     // band of high cards together.
     {"LaMajeureTwoNotrumpAfterTheNewSuitByTheBand", kLaMajeure, "P P 1C P 2D P 2S P", "K6.QJ32.AQ4.7543", "2NT",
      "Constr1", false, false, 0, kLaMajeure},
+    // After partner's overcall and the right-hand opponent's pass or
+    // double there is no negative double: the suits are bid.
+    {"LaMajeureNoDoubleOfAPassBidsTheSuit", kLaMajeure, "1S 2C P", "A.K8632.K8432.A8", "3H", "Constr1", false, false,
+     0, kLaMajeure},
+    {"LaMajeureNoDoubleOfAPassBidsTheMajor", kLaMajeure, "1C 1D P", "Q7542.AK965.-.KQ7", "1S", "Constr1", false, false,
+     0, kLaMajeure},
+    {"LaMajeureNoDoubleOfADoubleBidsTheSuit", kLaMajeure, "1D 1S X", "8.K95.AQ.K987432", "3C", "Constr1", false, false,
+     0, kLaMajeure},
     // Forced to game with no suit to name: 6NT only with the 32 high-card
     // points its reading shows together, else the last bid stands.
     BothSayc("NoNotrumpSlamOnSevenOppositeAStrongTwo", "2C P 2D 4H P P", "Q953.Q87.KT94.T6", "P", "Constr1"),

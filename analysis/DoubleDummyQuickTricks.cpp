@@ -565,38 +565,69 @@ void mTrumpTricks(TSearchPosition& position, const CQuickTrickEstimate& estimate
 }
 
 // At notrump a side that needs every trick left takes at most as many
-// tricks in a suit as its longer hand holds cards of it, and none in a
-// suit whose top card an opponent keeps to his last card: that card wins
-// any trick of its suit. An opponent may have to let go of such a card
-// while he holds others, so he keeps one: of his suits the one where the
-// side holds the most. If the side falls short, the other side is sure of
-// a trick.
+// tricks in a suit as its longer hand holds cards of it: every trick led in
+// the suit takes a card from that hand while it holds one. An opponent who
+// holds the top card of each of n suits and keeps those cards, letting one
+// go only when he holds nothing else and playing it when its suit is led,
+// wins the trick of any of those suits led while he keeps them: the side can
+// lead them only in the last n - 1 tricks, when he holds nothing but those
+// cards. So the side takes at most the longer lengths of the other suits,
+// and of these suits no more than the larger n of the two opponents less
+// one. Each opponent keeps either the one of his suits where the side holds
+// the most or all of them that the side holds. If the side falls short, the
+// other side is sure of a trick (no more: once it has won one, the side no
+// longer needs every trick and the count no longer holds).
 void mEveryTrickLeft(TSearchPosition& position, const int (&need)[2])
 {
     const int inHand = 13 - position.m_TricksPlayed;
     for (int side = 0; side < 2; ++side) {
         if (need[side] != inHand)
             continue;
-        int most = 0;
-        int kept[2] = {-1, -1}; // by opponent, the suit he keeps
-        int keptLength[2] = {};
+        int total = 0;
+        // By opponent: his best suit and its length, and all his suits with
+        // their lengths and number.
+        int best[2] = {-1, -1};
+        int bestLength[2] = {};
+        int suits[2] = {};
+        int suitsLength[2] = {};
+        int count[2] = {};
         for (TSuit s = CLUBS; s <= SPADES; ++s) {
             const int length = std::max(position.m_Lengths[side][s], position.m_Lengths[side + 2][s]);
-            most += length;
+            total += length;
+            if (length == 0)
+                continue;
             const int top = mHighBit(position.m_SideHolding[0][s] | position.m_SideHolding[1][s]);
             for (int k = 0; k < 2; ++k)
-                if ((position.m_Holdings[(side + 1 + 2 * k) & 3][s] & top) && length > keptLength[k]) {
-                    kept[k] = s;
-                    keptLength[k] = length;
+                if (position.m_Holdings[(side + 1 + 2 * k) & 3][s] & top) {
+                    suits[k] |= 1 << s;
+                    suitsLength[k] += length;
+                    ++count[k];
+                    if (length > bestLength[k]) {
+                        best[k] = s;
+                        bestLength[k] = length;
+                    }
                 }
         }
-        most -= keptLength[0] + keptLength[1];
+        // The least the side can take over the choices of the two opponents.
+        int most = inHand;
+        int kept = 0;
+        for (int all0 = 0; all0 < 2; ++all0)
+            for (int all1 = 0; all1 < 2; ++all1) {
+                const int n0 = all0 ? count[0] : count[0] != 0;
+                const int n1 = all1 ? count[1] : count[1] != 0;
+                const int take = total - (all0 ? suitsLength[0] : bestLength[0]) -
+                                 (all1 ? suitsLength[1] : bestLength[1]) + std::max({n0, n1, 1}) - 1;
+                if (take < most) {
+                    most = take;
+                    kept = (all0 ? suits[0] : best[0] >= 0 ? 1 << best[0] : 0) |
+                           (all1 ? suits[1] : best[1] >= 0 ? 1 << best[1] : 0);
+                }
+            }
         if (most < inHand) {
             position.m_Quick[1 - side] = 1;
-            for (int k = 0; k < 2; ++k)
-                if (kept[k] >= 0)
-                    position.m_QuickMasks[1 - side][kept[k]] =
-                        mHighBit(position.m_Holdings[(side + 1 + 2 * k) & 3][kept[k]]);
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                position.m_QuickMasks[1 - side][s] =
+                    kept & (1 << s) ? mHighBit(position.m_SideHolding[0][s] | position.m_SideHolding[1][s]) : 0;
         }
         return;
     }

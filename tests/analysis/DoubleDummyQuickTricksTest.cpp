@@ -82,4 +82,34 @@ TEST(DoubleDummyQuickTricks, PromisesHoldAgainstBestPlay)
     }
 }
 
+// At notrump West keeps the spade and heart aces: South can cash its two
+// diamonds, but whichever major it leads then, West wins. West could not
+// keep both aces to his last card, yet he need not: he throws his two
+// small clubs first, and South runs out of safe leads before he does. Of
+// one ace alone (the old count) North-South could still take every trick
+// as far as lengths go.
+TEST(DoubleDummyQuickTricks, AnOpponentKeepingTopCardsOfTwoSuitsTakesATrick)
+{
+    test::TEnding e;
+    e.holdings[NORTH][SPADES] = KING | QUEEN;
+    e.holdings[NORTH][HEARTS] = KING | QUEEN;
+    e.holdings[SOUTH][SPADES] = JACK;
+    e.holdings[SOUTH][HEARTS] = JACK;
+    e.holdings[SOUTH][DIAMONDS] = ACE | KING;
+    e.holdings[WEST][SPADES] = ACE;
+    e.holdings[WEST][HEARTS] = ACE;
+    e.holdings[WEST][CLUBS] = 2 | 1; // the three and two
+    e.holdings[EAST][DIAMONDS] = QUEEN | JACK;
+    e.holdings[EAST][CLUBS] = 8 | 4; // the five and four
+    e.trump = NOTRUMP;
+    e.seatToPlay = SOUTH;
+    ASSERT_EQ(test::OracleTricks(e), 2);
+    TSearchPosition p = PositionOf(e, 4);
+    dd::mComputeSuitData(p);
+    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 4, 1);
+    EXPECT_EQ(p.m_Quick[EAST_WEST], 1);
+    EXPECT_EQ(p.m_QuickMasks[EAST_WEST][SPADES], ACE);
+    EXPECT_EQ(p.m_QuickMasks[EAST_WEST][HEARTS], ACE);
+}
+
 } // namespace

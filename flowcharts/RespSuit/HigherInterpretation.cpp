@@ -276,16 +276,20 @@ void CRespSuitSnapshot::mInterpretLaMajeureTwo(CEngineCallInfo& result, const TC
         if (call == game) {
             w.m_tpRange = TRange(7, 9);
         } else {
+            // A longer side suit is bid first; one as long as the trumps
+            // (five-five, six-six) is not.
             w.m_tpRange.m_min = 10;
             for (TSuit t = CLUBS; t <= SPADES; ++t)
                 if (t != o)
-                    w.m_lengthRanges[t].m_max = 4;
+                    w.m_lengthRanges[t].m_max = 6;
         }
     } else if (call == BID(3, NOTRUMP)) {
+        // Three or four of partner's minor below the raise's 10 points; with
+        // three of his major the raise to game comes first.
         result.m_meaningCode = MC_NOTRUMP;
         w.m_hcpRange.m_min = 9;
         for (TSuit t = CLUBS; t <= SPADES; ++t)
-            w.m_lengthRanges[t].m_max = t == o ? 2 : 4;
+            w.m_lengthRanges[t].m_max = t == o && o >= HEARTS ? 2 : 4;
     } else if (call == BID(2, NOTRUMP)) {
         result.m_meaningCode = MC_ARTIFICIAL_RESPONSE;
         // 4 HCP, or 5 points with three of partner's suit below the raise.

@@ -87,6 +87,13 @@ const TAgreementCase kRespSuitCases[] = {
      "RespSuit", false, false, 0, kLaMajeure},
     {"LaMajeureTwoNotrumpOverTheStrongTwoWithThreeTrumps", kLaMajeure, "P 2S P", "974.965.QJT843.3", "2NT",
      "RespSuit", false, false, 0, kLaMajeure},
+    // La Majeure: 3NT over the strong 2D may hold three or four diamonds
+    // below the raise's 10 points; the raise may hold a side suit as long
+    // as the trumps.
+    {"LaMajeureThreeNotrumpOverTheStrongTwoDiamondsWithThree", kLaMajeure, "P 2D P", "952.K53.T86.AQ86", "3NT",
+     "RespSuit", false, false, 0, kLaMajeure},
+    {"LaMajeureRaiseOfTheStrongTwoFiveFive", kLaMajeure, "P P P 2H P", "65.K8642.7.AJ763", "3H", "RespSuit", false,
+     false, 0, kLaMajeure},
     // La Majeure: 1NT over 1C from 6 HCP; over an overcall (2NT too) the
     // raises the constructive chart makes, below its game test of 27
     // together and game from it.

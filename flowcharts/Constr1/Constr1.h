@@ -130,6 +130,7 @@ public:
     // Game, game tries and sign-offs in a fit major.
     bool mMajorGamePoss1Test(const CChartContext& context);
     bool mMajorGamePoss3Test(const CChartContext& context);
+    bool mOwnLongSuitInvitation(TSuit fit);
     TCall mBidMajorGame(const CChartContext& context);
     TCall mMajorGamePoss2(const CChartContext& context);
     TCall mThreeLevelRaiseA(const CChartContext& context);

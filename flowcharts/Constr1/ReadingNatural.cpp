@@ -45,8 +45,9 @@ bool CConstr1Reading::mNotrump()
         const TSuit major = StrainOf(s.m_callBack2);
         m_meaning.m_tpRange = TRange(std::max(22 - p, 27 - m_partnerPointsMax), 26 - p);
         m_result.m_forcing = true;
+        // No four-card suit to try in: the opponents' suits are no trials.
         for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
-            if (suit != major)
+            if (suit != major && !s.m_opponentBidSuits[suit])
                 mLength(suit).m_max = 3;
         return mFinish();
     }
@@ -429,7 +430,7 @@ bool CConstr1Reading::mNewSuit()
         mLength(suit).m_min = 4;
         m_result.m_forcing = true;
         for (TSuit other = CLUBS; other < suit; ++other)
-            if (other != major)
+            if (other != major && !s.m_opponentBidSuits[other])
                 mLength(other).m_max = 3;
         return mFinish();
     }

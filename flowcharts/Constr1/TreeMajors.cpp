@@ -5,6 +5,8 @@
 #include "flowcharts/frame/CallKinds.h"
 #include "model/Call.h"
 
+#include <algorithm>
+
 // The end of the major-fit branch: game in the fit major, the game tries
 // and competitive decisions after a fit, and the sign-off. These nodes are
 // reached only with a major fit suit.
@@ -114,16 +116,35 @@ bool CConstr1Flowchart::mMajorGamePoss3Test(const CChartContext&)
     if (m_numberOfCalls >= 4 && m_callCodeBack4 == MC_STAYMAN && m_callBack2 == BID(2, DIAMONDS) &&
         m_callBack1 == PASS && BID(3, fit) > mCheapest(fit))
         return false;
+    if (mSystem().mIsLaMajeure() && mOwnLongSuitInvitation(fit)) {
+        // La Majeure's invitation in the own long suit, no fit shown: 24
+        // points together, each card past six counting two, or a card more
+        // than shown and game values. Below, the hand signs off.
+        const int length = mLength(fit);
+        const int needed = length >= 6 ? 24 - 2 * (std::min(length, 8) - 6) : 26;
+        return mPoints() >= needed && (length >= 6 || length > mOwnShown(fit));
+    }
     return mPoints() >= 22;
+}
+
+// Three of the fit major is the own suit again, not a raise or a fit both
+// hands have shown, and invites (it is not the cheapest bid over theirs).
+bool CConstr1Flowchart::mOwnLongSuitInvitation(TSuit fit)
+{
+    const TCall three = BID(3, fit);
+    const int code = m_callValues[three];
+    return (code == MC_OWN_SUIT_REBID || code == MC_OWN_SUIT_HIGHER_REBID) && mShownFit(fit) < 8 &&
+           (m_weMadeLastBid || three != mCheapest(fit));
 }
 
 TCall CConstr1Flowchart::mThreeLevelRaiseA(const CChartContext&)
 {
     const TSuit fit = m_fitSuit;
     if (mSystem().mIsLaMajeure() && m_callBack2 == BID(2, fit) && !IsBid(m_callBack1) && mShownFit(fit) >= 8) {
-        // A trial bid in the first other four-card suit, else 2NT.
+        // A trial bid in the first other four-card suit, else 2NT. A suit
+        // the opponents have bid would be a cue bid, not a trial.
         for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
-            if (mLength(suit) >= 4 && suit != fit)
+            if (mLength(suit) >= 4 && suit != fit && !m_opponentBidSuits[suit])
                 return mCheapest(suit);
         return m_lowestLegalBid <= TWO_NOTRUMP ? TWO_NOTRUMP : PASS;
     }

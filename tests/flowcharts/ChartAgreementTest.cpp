@@ -527,6 +527,20 @@ const TAgreementCase kConstr1Cases[] = {
      0, kLaMajeure},
     {"LaMajeureNoDoubleOfADoubleBidsTheSuit", kLaMajeure, "1D 1S X", "8.K95.AQ.K987432", "3C", "Constr1", false, false,
      0, kLaMajeure},
+    // La Majeure's trial after partner's raise is no cue bid: it skips the
+    // opponents' suits (2NT without another four-card suit).
+    {"LaMajeureNoTrialInTheirSuit", kLaMajeure, "1C 1H P 2H P", "AKT.AKT76.6.KJT6", "2NT", "Constr1", false, false, 0,
+     kLaMajeure},
+    {"LaMajeureTrialInTheNextSuitPastTheirs", kLaMajeure, "P P 1D 1S P 2S P", "AQ972.KQT2.AT52.-", "3H", "Constr1",
+     false, false, 0, kLaMajeure},
+    // The own long suit at three, no fit shown, invites on 24 points
+    // together, each card past six counting two: below, the sign-off.
+    {"LaMajeureOwnLongSuitSignOffBelowTwentyFour", kLaMajeure, "P P 1D P 1S P 1NT P", "AKJT75.83.T7.983", "2S",
+     "Constr1", false, false, 0, kLaMajeure},
+    {"LaMajeureOpenerPassesThePreferenceBelowTwentyFour", kLaMajeure, "P P 1H P 1S P 2C P 2H P",
+     "Q.AQJ972.AQ5.Q75", "P", "Constr1", false, false, 0, kLaMajeure},
+    {"LaMajeureEightCardSuitInvitesOnTwenty", kLaMajeure, "1C 1H P 1S P", "J8.AQT97632.854.-", "3H", "Constr1",
+     false, false, 0, kLaMajeure},
     // Forced to game with no suit to name: 6NT only with the 32 high-card
     // points its reading shows together, else the last bid stands.
     BothSayc("NoNotrumpSlamOnSevenOppositeAStrongTwo", "2C P 2D 4H P P", "Q953.Q87.KT94.T6", "P", "Constr1"),

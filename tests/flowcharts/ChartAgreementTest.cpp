@@ -334,6 +334,10 @@ const TAgreementCase kForcedCases[] = {
      false, false, 0, kLaMajeure},
     // Game in a suit both hands have shown eight cards of: no length beyond
     // what the own bidding showed.
+    // A preference with eight cards together in partner's first suit may
+    // hold four of his last one too.
+    {"PreferenceWithFourInBothMinors", kSayc, "1D P 1S P 3C P", "KQT5.3.T865.T954", "3D", "Forced"},
+    {"MajorPreferenceWithFourClubs", kSayc, "P 1H P 1S P 3C P", "KQ53.532.43.8763", "3H", "Forced"},
     {"GameInTheAgreedSuitAddsNoLength", test::kForumD, "P 2C P 2D P 2S P 3S P", "AK87.J.AKQ8.AQT5", "4S", "Forced",
      false, false, 0, test::kForumD},
 };

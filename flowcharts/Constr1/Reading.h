@@ -29,6 +29,7 @@ private:
     bool mLaMajeureStopper();
     bool mLaMajeureSplinter();
     bool mLaMajeureAfterJumpRebid();
+    bool mLaMajeureTrial();
     // The natural cases, by the class of the call.
     bool mNotrump();
     bool mFittingSuit();

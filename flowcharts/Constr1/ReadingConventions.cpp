@@ -336,6 +336,10 @@ bool CConstr1Reading::mLaMajeureAfterJumpRebid()
     // not a jump rebid: the answers are the fit's.
     if (StrainOf(s.m_callBack4) == StrainOf(s.m_callBack6))
         return false;
+    // Partner's raise of the own major is no jump rebid either: three of
+    // his opening suit is the fit's trial bid in it.
+    if (StrainOf(s.m_callBack2) == StrainOf(s.m_callBack4))
+        return m_call == s.m_callBack6 + 32 && mLaMajeureTrial();
     // After partner's raise of the own suit 2NT is the fit's trial bid.
     if (m_call == BID(2, NOTRUMP) && StrainOf(s.m_callBack2) != StrainOf(s.m_callBack4)) {
         m_result.m_meaningCode = MC_NOTRUMP;

@@ -409,6 +409,29 @@ bool CConstr1Reading::mNewSuitForcing() const
     return false;
 }
 
+// A trial bid in the La Majeure system after partner's raise of the own
+// major: the first four-card suit the opponents have not bid, between the
+// tree's 22 points together and its game test of 27.
+bool CConstr1Reading::mLaMajeureTrial()
+{
+    const CConstr1Snapshot& s = m_snapshot;
+    if (!IsSuitBid(m_call) || (s.m_callBack2 != BID(2, HEARTS) && s.m_callBack2 != BID(2, SPADES)) ||
+        IsBid(s.m_callBack1) || !mIsLaMajeure() || s.mShownFit(StrainOf(s.m_callBack2)) < 8 ||
+        m_strain == StrainOf(s.m_callBack2))
+        return false;
+    const TSuit major = StrainOf(s.m_callBack2);
+    const TSuit suit = m_strain;
+    const int p = m_partnerPoints;
+    m_meaning.m_shownStrains[suit] = true;
+    m_meaning.m_tpRange = TRange(std::max(22 - p, 27 - m_partnerPointsMax), 26 - p);
+    mLength(suit).m_min = 4;
+    m_result.m_forcing = true;
+    for (TSuit other = CLUBS; other < suit; ++other)
+        if (other != major && !s.m_opponentBidSuits[other])
+            mLength(other).m_max = 3;
+    return mFinish();
+}
+
 bool CConstr1Reading::mNewSuit()
 {
     if (m_result.m_meaningCode != MC_NEW_SUIT || !IsSuitBid(m_call))
@@ -421,19 +444,8 @@ bool CConstr1Reading::mNewSuit()
         (m_call > BID(2, NOTRUMP) ||
          (s.m_numberOfCalls >= 4 && (!IsBid(s.m_callBack4) || StrainOf(s.m_callBack4) < suit))))
         m_result.m_forcing = true;
-    if ((s.m_callBack2 == BID(2, HEARTS) || s.m_callBack2 == BID(2, SPADES)) && !IsBid(s.m_callBack1) &&
-        mIsLaMajeure() && s.mShownFit(StrainOf(s.m_callBack2)) >= 8) {
-        // A trial bid in the La Majeure system after partner's raise.
-        const TSuit major = StrainOf(s.m_callBack2);
-        m_meaning.m_shownStrains[suit] = true;
-        m_meaning.m_tpRange = TRange(std::max(22 - p, 27 - m_partnerPointsMax), 26 - p);
-        mLength(suit).m_min = 4;
-        m_result.m_forcing = true;
-        for (TSuit other = CLUBS; other < suit; ++other)
-            if (other != major && !s.m_opponentBidSuits[other])
-                mLength(other).m_max = 3;
-        return mFinish();
-    }
+    if (mLaMajeureTrial())
+        return true;
     if (m_call == BID(4, CLUBS) &&
         (s.m_callCodeBack4 == MC_STAYMAN || (s.m_callBack2 == BID(2, NOTRUMP) && !IsBid(s.m_callBack1)))) {
         m_result.m_meaningCode = MC_GERBER;

@@ -537,6 +537,10 @@ const TAgreementCase kConstr1Cases[] = {
      kLaMajeure},
     {"LaMajeureTrialInTheNextSuitPastTheirs", kLaMajeure, "P P 1D 1S P 2S P", "AQ972.KQT2.AT52.-", "3H", "Constr1",
      false, false, 0, kLaMajeure},
+    // The trial in partner's opening suit reads as the trial it is, not as
+    // a rebid after a jump in a new suit (his raise is none).
+    {"LaMajeureTrialInPartnersMinor", kLaMajeure, "P P P 1D P 1H P 2H P", "6.AQ975.T8642.97", "3D", "Constr1", false,
+     false, 0, kLaMajeure},
     // The own long suit at three, no fit shown, invites on 24 points
     // together, each card past six counting two: below, the sign-off.
     {"LaMajeureOwnLongSuitSignOffBelowTwentyFour", kLaMajeure, "P P 1D P 1S P 1NT P", "AKJT75.83.T7.983", "2S",

@@ -338,6 +338,9 @@ const TAgreementCase kForcedCases[] = {
     // hold four of his last one too.
     {"PreferenceWithFourInBothMinors", kSayc, "1D P 1S P 3C P", "KQT5.3.T865.T954", "3D", "Forced"},
     {"MajorPreferenceWithFourClubs", kSayc, "P 1H P 1S P 3C P", "KQ53.532.43.8763", "3H", "Forced"},
+    // Game in a major partner's Precision 2D showed three of: the eight-card
+    // fit with game values.
+    {"MajorGameOppositeThreeShown", kPrecision, "2D P 2NT P 3D P", "K76.AKJT3.AQJ2.2", "4H", "Forced"},
     {"GameInTheAgreedSuitAddsNoLength", test::kForumD, "P 2C P 2D P 2S P 3S P", "AK87.J.AKQ8.AQT5", "4S", "Forced",
      false, false, 0, test::kForumD},
 };

@@ -32,6 +32,7 @@ const std::vector<std::string> kCleanCharts = {
     "P1C2NT",
     "PTrAsk",
     "AOpening",
+    "LOpening",
     "Support",
     "Unusual",
     "POpen",

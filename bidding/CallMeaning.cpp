@@ -14,15 +14,15 @@ CCallMeaning& CCallMeaning::mAddMeaning(const CMeaning& meaning)
     return *this;
 }
 
-CCallMeaning& CCallMeaning::mRestrictMeanings(const CMeaning& restriction)
+CCallMeaning& CCallMeaning::mRestrictMeanings(const CMeaning& restriction, int pointsBelowHcp)
 {
-    m_alternatives.mRestrict(restriction);
+    m_alternatives.mRestrict(restriction, pointsBelowHcp);
     return *this;
 }
 
-CCallMeaning& CCallMeaning::mRestrictMeaningsByList(const CMeaningList& restriction)
+CCallMeaning& CCallMeaning::mRestrictMeaningsByList(const CMeaningList& restriction, int pointsBelowHcp)
 {
-    m_alternatives.mRestrictByList(restriction);
+    m_alternatives.mRestrictByList(restriction, pointsBelowHcp);
     return *this;
 }
 

@@ -22,9 +22,9 @@ public:
     // One more hand type the call may show.
     CCallMeaning& mAddMeaning(const CMeaning& meaning);
     // Narrows the alternatives (CMeaningList::mRestrict).
-    CCallMeaning& mRestrictMeanings(const CMeaning& restriction);
+    CCallMeaning& mRestrictMeanings(const CMeaning& restriction, int pointsBelowHcp = 0);
     // Narrows the alternatives by another list (CMeaningList::mRestrictByList).
-    CCallMeaning& mRestrictMeaningsByList(const CMeaningList& restriction);
+    CCallMeaning& mRestrictMeaningsByList(const CMeaningList& restriction, int pointsBelowHcp = 0);
 
     // Pass, double and redouble are never artificial; a bid is artificial
     // exactly when the hull of its alternatives does not show the bid's

@@ -1,6 +1,6 @@
 #include "bidding/EngineCallInfo.h"
 
-void CEngineCallInfo::mRestrictToDefault()
+void CEngineCallInfo::mRestrictToDefault(int pointsBelowHcp)
 {
-    m_alternatives.mRestrict(CMeaning::mDefault());
+    m_alternatives.mRestrict(CMeaning::mDefault(), pointsBelowHcp);
 }

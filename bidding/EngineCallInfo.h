@@ -18,8 +18,9 @@ public:
     // Narrows the alternatives by the default meaning: an empty list becomes
     // one default record, and every alternative of a longer list passes
     // through the link of total and high-card points and the self-checks of
-    // a restriction. The interpretation critic starts with it.
-    void mRestrictToDefault();
+    // a restriction (pointsBelowHcp as for CMeaning::mRestrict). The
+    // interpretation critic starts with it.
+    void mRestrictToDefault(int pointsBelowHcp = 0);
 
     friend bool operator==(const CEngineCallInfo&, const CEngineCallInfo&) = default;
 };

@@ -272,6 +272,10 @@ TPointCount mPointCount(const CConventionSettings& system)
                                  : POINT_COUNT_STANDARD;
 }
 
+int mMostPointsBelowHcp(TPointCount count) { return count == POINT_COUNT_FORUM_D ? 2 : 0; }
+
+int mMostPointsBelowHcp(const CConventionSettings& system) { return mMostPointsBelowHcp(mPointCount(system)); }
+
 } // namespace CUt
 
 void CHandEvaluation::mEvaluate(const CHand& hand, TPointCount count, const CShownForEvaluation& shown,

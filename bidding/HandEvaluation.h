@@ -51,6 +51,13 @@ int mSuitHighCardPoints(const int& holding);
 int mSuitDistributionPoints(TPointCount count, const int& length, const int& holding);
 // The count the bidding system of a partnership uses.
 TPointCount mPointCount(const CConventionSettings& system);
+// How far a count can put a hand's total points below its high-card points:
+// Forum D's takes a point off each unguarded honour holding, two at most
+// once its long suits are counted (KQ.KJ.65432.65432); the other counts
+// never fall below the high cards.
+int mMostPointsBelowHcp(TPointCount count);
+// The same for the count of a partnership's bidding system.
+int mMostPointsBelowHcp(const CConventionSettings& system);
 
 } // namespace CUt
 

@@ -3,6 +3,7 @@
 // which describe the auction before the call.
 
 #include "bidding/AuctionSituation.h"
+#include "bidding/HandEvaluation.h"
 #include "bidding/InterpChart.h"
 #include "bidding/MeaningCodes.h"
 #include "model/Call.h"
@@ -26,30 +27,36 @@ bool mIsOneOf(int code, std::initializer_list<int> codes)
 }
 
 // The reading being criticised with the hull of its alternatives. A rule
-// narrows both by one restriction, or the alternatives alone.
+// narrows both by one restriction, or the alternatives alone. The caller's
+// total points are linked to its high cards as its partnership counts them.
 class CReading {
 public:
-    explicit CReading(CEngineCallInfo& reading) : m_reading(reading)
+    CReading(CEngineCallInfo& reading, CAuctionSituation& situation)
+        : m_reading(reading), m_pointsBelowHcp(CUt::mMostPointsBelowHcp(situation.mGetOurProfile()->m_conventions))
     {
-        m_reading.mRestrictToDefault();
+        m_reading.mRestrictToDefault(m_pointsBelowHcp);
         m_hull = m_reading.m_alternatives.mGetHull();
     }
 
     CEngineCallInfo& mInfo() { return m_reading; }
     const CMeaning& mHull() const { return m_hull; }
+    int mPointsBelowHcp() const { return m_pointsBelowHcp; }
 
     void mRestrict(const CMeaning& restriction)
     {
-        m_reading.mRestrictMeanings(restriction);
-        m_hull.mRestrict(restriction);
+        m_reading.mRestrictMeanings(restriction, m_pointsBelowHcp);
+        m_hull.mRestrict(restriction, m_pointsBelowHcp);
     }
-    void mRestrictAlternativesOnly(const CMeaning& restriction) { m_reading.mRestrictMeanings(restriction); }
+    void mRestrictAlternativesOnly(const CMeaning& restriction)
+    {
+        m_reading.mRestrictMeanings(restriction, m_pointsBelowHcp);
+    }
     // Narrows to either of the restrictions.
     void mRestrictToEither(const CMeaning& one, const CMeaning& other)
     {
         CMeaningList either;
         either.mAdd(one).mAdd(other);
-        m_reading.mRestrictMeaningsByList(either);
+        m_reading.mRestrictMeaningsByList(either, m_pointsBelowHcp);
         m_hull = m_reading.m_alternatives.mGetHull();
     }
 
@@ -68,6 +75,7 @@ public:
 
 private:
     CEngineCallInfo& m_reading;
+    int m_pointsBelowHcp;
     CMeaning m_hull;
 };
 
@@ -290,7 +298,7 @@ void mLimitEarlyPass(CAuctionSituation& situation, TCall call, CReading& reading
             continue;
         }
         CMeaning copy(alternative);
-        copy.mRestrict(limit);
+        copy.mRestrict(limit, reading.mPointsBelowHcp());
         if (copy.mGetContradictions() == alternative.mGetContradictions())
             limited.mAdd(copy);
     }
@@ -302,7 +310,7 @@ void mLimitEarlyPass(CAuctionSituation& situation, TCall call, CReading& reading
 CEngineCallInfo CInterpChart::mCriticizeMeaning(CAuctionSituation& situation, TCall call, CEngineCallInfo& reading,
                                                 const CChartContext&)
 {
-    CReading criticised(reading);
+    CReading criticised(reading, situation);
 
     std::array<int, 4> totals{};
     for (TSuit suit = CLUBS; suit <= SPADES; ++suit)

@@ -33,23 +33,23 @@ const CMeaning& CMeaning::mDefault()
 
 // Restricting or widening a record by itself reads the record as it was
 // before: the other side is then a copy.
-void CMeaning::mRestrict(const CMeaning& other)
+void CMeaning::mRestrict(const CMeaning& other, int pointsBelowHcp)
 {
     if (&other == this)
-        mRestrictFrom(CMeaning(other), true);
+        mRestrictFrom(CMeaning(other), true, pointsBelowHcp);
     else
-        mRestrictFrom(other, true);
+        mRestrictFrom(other, true, pointsBelowHcp);
 }
 
 void CMeaning::mRestrictUnlinked(const CMeaning& other)
 {
     if (&other == this)
-        mRestrictFrom(CMeaning(other), false);
+        mRestrictFrom(CMeaning(other), false, 0);
     else
-        mRestrictFrom(other, false);
+        mRestrictFrom(other, false, 0);
 }
 
-void CMeaning::mRestrictFrom(const CMeaning& other, bool linkPoints)
+void CMeaning::mRestrictFrom(const CMeaning& other, bool linkPoints, int pointsBelowHcp)
 {
     int added = 0;
     if (other.m_contradictions != 0)
@@ -57,10 +57,10 @@ void CMeaning::mRestrictFrom(const CMeaning& other, bool linkPoints)
     added += m_tpRange.mRestrict(other.m_tpRange);
     added += m_hcpRange.mRestrict(other.m_hcpRange);
     if (linkPoints) {
-        if (m_tpRange.m_min < m_hcpRange.m_min)
-            m_tpRange.m_min = m_hcpRange.m_min;
-        if (m_hcpRange.m_max > m_tpRange.m_max)
-            m_hcpRange.m_max = m_tpRange.m_max;
+        if (m_tpRange.m_min < m_hcpRange.m_min - pointsBelowHcp)
+            m_tpRange.m_min = m_hcpRange.m_min - pointsBelowHcp;
+        if (m_hcpRange.m_max > m_tpRange.m_max + pointsBelowHcp)
+            m_hcpRange.m_max = m_tpRange.m_max + pointsBelowHcp;
     }
     added += m_hcpRange.mRestrict(m_hcpRange);
     added += m_tpRange.mRestrict(m_tpRange);

@@ -68,9 +68,13 @@ public:
     // contradiction count every gap between ranges that miss each other and
     // one for every conflicting mark or stopper range; one more when the
     // other record is itself contradicted (whatever its count). Total points
-    // and high-card points are then kept consistent with each other. Shown
-    // strains are only ever added.
-    void mRestrict(const CMeaning& other);
+    // and high-card points are then kept consistent with each other: total
+    // points at least the high-card points less pointsBelowHcp, high-card
+    // points at most the total points plus as many. pointsBelowHcp is how far
+    // the count of the hand's partnership can put its total points below its
+    // high-card points (CUt::mMostPointsBelowHcp): 0 for a count that never
+    // does. Shown strains are only ever added.
+    void mRestrict(const CMeaning& other, int pointsBelowHcp = 0);
     // The same without the link between total and high-card points.
     void mRestrictUnlinked(const CMeaning& other);
     // Widens this record to the smallest one that covers both: ranges are
@@ -94,7 +98,7 @@ public:
     friend bool operator==(const CMeaning&, const CMeaning&) = default;
 
 private:
-    void mRestrictFrom(const CMeaning& other, bool linkPoints);
+    void mRestrictFrom(const CMeaning& other, bool linkPoints, int pointsBelowHcp);
 };
 
 // The trace text: a line of the ranges of the whole hand, a line per suit

@@ -98,9 +98,10 @@ CMeaningList& CMeaningList::mRestrictEach(const CMeaning& restriction, Narrow na
     return *this;
 }
 
-CMeaningList& CMeaningList::mRestrict(const CMeaning& restriction)
+CMeaningList& CMeaningList::mRestrict(const CMeaning& restriction, int pointsBelowHcp)
 {
-    return mRestrictEach(restriction, [](CMeaning& m, const CMeaning& r) { m.mRestrict(r); });
+    return mRestrictEach(restriction,
+                         [pointsBelowHcp](CMeaning& m, const CMeaning& r) { m.mRestrict(r, pointsBelowHcp); });
 }
 
 CMeaningList& CMeaningList::mRestrictUnlinked(const CMeaning& restriction)
@@ -108,25 +109,34 @@ CMeaningList& CMeaningList::mRestrictUnlinked(const CMeaning& restriction)
     return mRestrictEach(restriction, [](CMeaning& m, const CMeaning& r) { m.mRestrictUnlinked(r); });
 }
 
-CMeaningList& CMeaningList::mRestrictByList(const CMeaningList& other)
+CMeaningList& CMeaningList::mRestrictByList(const CMeaningList& other, int pointsBelowHcp)
 {
     if (m_alternatives.empty()) {
         m_alternatives = other.m_alternatives;
         return *this;
     }
     if (m_alternatives.size() == 1 && other.m_alternatives.size() == 1) {
-        m_alternatives.front().mRestrict(other.m_alternatives.front());
+        m_alternatives.front().mRestrict(other.m_alternatives.front(), pointsBelowHcp);
         return *this;
     }
     CSurvivors survivors;
     for (const CMeaning& own : m_alternatives) {
         for (const CMeaning& restriction : other.m_alternatives) {
             CMeaning copy(own);
-            copy.mRestrict(restriction);
+            copy.mRestrict(restriction, pointsBelowHcp);
             survivors.mOffer(std::move(copy));
         }
     }
     m_alternatives = survivors.mTake();
+    return *this;
+}
+
+CMeaningList& CMeaningList::mNarrowShownByCall(const CMeaningList& reading, int pointsBelowHcp)
+{
+    mRestrictByList(reading);
+    if (pointsBelowHcp > 0)
+        mRestrict(CMeaning::mDefault());
+    mAdjustPointRanges();
     return *this;
 }
 

@@ -31,8 +31,9 @@ public:
     // Narrows by one record: an empty list takes it; a single alternative is
     // narrowed in place whatever it costs; a longer list keeps the
     // alternatives narrowed without contradiction or, when there are none,
-    // every one that ties on the fewest contradictions.
-    CMeaningList& mRestrict(const CMeaning& restriction);
+    // every one that ties on the fewest contradictions. pointsBelowHcp as
+    // for CMeaning::mRestrict.
+    CMeaningList& mRestrict(const CMeaning& restriction, int pointsBelowHcp = 0);
     // The same, narrowing each alternative without linking total and
     // high-card points.
     CMeaningList& mRestrictUnlinked(const CMeaning& restriction);
@@ -40,7 +41,16 @@ public:
     // alternatives are narrowed in place; otherwise every own alternative is
     // narrowed by every other one, own alternatives outermost, and the pairs
     // are kept as above. A non-empty list narrowed by an empty one is empty.
-    CMeaningList& mRestrictByList(const CMeaningList& other);
+    CMeaningList& mRestrictByList(const CMeaningList& other, int pointsBelowHcp = 0);
+
+    // What a seat has shown narrowed by the reading of its next call, the
+    // point ranges then pulled toward each other (mAdjustPointRanges). A
+    // reading allows for a count that puts total points below the high
+    // cards (pointsBelowHcp, as for CMeaning::mRestrict); what the seat has
+    // shown keeps its total points at least its high cards all the same,
+    // as the charts take a partner's shown points for the floor of his high
+    // cards (game by high cards at 25 less his points).
+    CMeaningList& mNarrowShownByCall(const CMeaningList& reading, int pointsBelowHcp);
 
     // The one record that covers every alternative: the default meaning for
     // an empty list, else the first alternative widened by each later one.

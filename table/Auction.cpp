@@ -5,6 +5,9 @@
 
 #include "table/TableSupervisor.h"
 
+#include "bidding/HandEvaluation.h"
+#include "model/Ut.h"
+
 #include "model/Call.h"
 
 namespace {
@@ -192,8 +195,8 @@ void CTableSupervisor::mRecordGivenMeaning(int i, const CMeaningList& meaning)
 void CTableSupervisor::mRestrictSeatByCall(TPlayer seat, int i)
 {
     CMeaningList& shown = m_shownBySeat[seat];
-    shown.mRestrictByList(m_callInfos[i].m_alternatives);
-    shown.mAdjustPointRanges();
+    const CConventionSettings& system = m_pairProfiles[CUt::mPartnershipOf(seat)].m_conventions;
+    shown.mNarrowShownByCall(m_callInfos[i].m_alternatives, CUt::mMostPointsBelowHcp(system));
     m_shownHulls[seat] = shown.mGetHull();
 }
 

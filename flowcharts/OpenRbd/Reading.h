@@ -96,6 +96,7 @@ private:
     bool mJacoby2NT();
     bool mRaise();
     bool mTwoNotrumpResponse();
+    void mAboveTwoNotrumpMinimum();
     bool mJump();
     bool mOneNotrumpResponse();
     bool mTwoLevelNewSuit();

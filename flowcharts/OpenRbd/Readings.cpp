@@ -223,8 +223,12 @@ bool CReading::mTwoNotrumpResponse()
         } else {
             listed = false;
         }
-        if (listed)
-            return mDone();
+        if (listed) {
+            mPlain();
+            if (call == BID(3, NOTRUMP))
+                mAboveTwoNotrumpMinimum();
+            return true;
+        }
     }
     if (call == BID(3, NOTRUMP)) {
         mShows(NOTRUMP);
@@ -257,6 +261,29 @@ bool CReading::mTwoNotrumpResponse()
         mShowCall();
     }
     return mDone();
+}
+
+// Opposite partner's 2NT the tree's minimum is a hand below 14 total points
+// with at most 12 HCP, or 13 without a five-card suit; its 3NT shows more.
+// Where the count can put total points below the high cards, the hands above
+// the minimum by their high cards are read too: 14 HCP, or 13 with a
+// five-card suit.
+void CReading::mAboveTwoNotrumpMinimum()
+{
+    if (m_s.mPointsBelowHcp() == 0)
+        return;
+    CMeaning byHcp = m_m;
+    byHcp.m_tpRange.m_min = 0;
+    byHcp.m_hcpRange.m_min = 14;
+    m_r.mAddMeaning(byHcp);
+    for (int s = CLUBS; s <= SPADES; ++s) {
+        if (m_m.m_lengthRanges[s].m_max < 5)
+            continue;
+        CMeaning fiveCards = byHcp;
+        fiveCards.m_hcpRange.m_min = 13;
+        fiveCards.m_lengthRanges[s].m_min = std::max(5, m_m.m_lengthRanges[s].m_min);
+        m_r.mAddMeaning(fiveCards);
+    }
 }
 
 // Step 23: partner jumped.

@@ -1,5 +1,7 @@
 #include "flowcharts/frame/ChartSnapshot.h"
 
+#include "bidding/HandEvaluation.h"
+
 // The members are initialised in declaration order, which is word order: each
 // getter is asked exactly once, in the fixed order of the words.
 CChartSnapshot::CChartSnapshot(CAuctionSituation& situation)
@@ -65,4 +67,9 @@ CChartSnapshot::CChartSnapshot(CAuctionSituation& situation)
       m_partnerKeycardSuit(situation.mGetPartnerKeycardSuit()),
       m_wouldBeDeclarer(situation.mGetWouldBeDeclarer())
 {
+}
+
+int CChartSnapshot::mPointsBelowHcp() const
+{
+    return CUt::mMostPointsBelowHcp(m_ourProfile->m_conventions);
 }

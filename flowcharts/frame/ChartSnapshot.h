@@ -115,6 +115,10 @@ public:
     const int m_partnerKeycardSuit;
     const TPlayer m_wouldBeDeclarer;
 
+    // How far the own partnership's count can put total points below high
+    // cards: the link of the two in the readings' records.
+    int mPointsBelowHcp() const;
+
     // Delegated interpretation: chart TOther's reading of the call on this
     // same situation, whatever TOther's applicability says.
     //
@@ -138,7 +142,7 @@ public:
         mDelegateInterpretation<TOther>(result, call, context);
         const CMeaningList others = result.m_alternatives;
         result.mSetMeaning(ownMeaning);
-        result.mRestrictMeaningsByList(others);
+        result.mRestrictMeaningsByList(others, mPointsBelowHcp());
         return result;
     }
 };

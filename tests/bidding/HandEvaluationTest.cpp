@@ -250,6 +250,42 @@ TEST(HandEvaluation, BiddingPointsFollowTheFitPartnerHasShown)
     }
 }
 
+// The link of total to high-card points in the meaning records rests on
+// this bound: random hands, with and without what partner has shown.
+TEST(HandEvaluation, TotalPointsFallBelowTheHighCardsByTheCountsLargestDeductionAtMost)
+{
+    std::mt19937 random(11);
+    std::array<int, 52> cards;
+    std::iota(cards.begin(), cards.end(), 0);
+    for (int deal = 0; deal < 20000; ++deal) {
+        std::shuffle(cards.begin(), cards.end(), random);
+        CHand hand;
+        for (int i = 0; i < 13; ++i) {
+            hand.m_holdings[cards[i] / 13] |= 1 << (cards[i] % 13);
+            ++hand.m_lengths[cards[i] / 13];
+        }
+        CShownForEvaluation shown;
+        for (TSuit s = CLUBS; s <= SPADES; ++s) {
+            shown.m_partnerMinLengths[s] = static_cast<int>(random() % 7);
+            shown.m_partnershipMinLengths[s] = shown.m_partnerMinLengths[s];
+            shown.m_partnerBidSuits[s] = shown.m_partnerMinLengths[s] >= 4;
+        }
+        for (TPointCount count : {POINT_COUNT_STANDARD, POINT_COUNT_LA_MAJEURE, POINT_COUNT_FORUM_D}) {
+            for (const CShownForEvaluation& what : {CShownForEvaluation{}, shown}) {
+                CHandEvaluation evaluation;
+                evaluation.mEvaluate(hand, count, what, "evaluation");
+                ASSERT_GE(evaluation.m_totalPoints, evaluation.m_hcp - CUt::mMostPointsBelowHcp(count))
+                    << "deal " << deal << ", count " << count;
+            }
+        }
+    }
+    EXPECT_EQ(CUt::mMostPointsBelowHcp(POINT_COUNT_STANDARD), 0);
+    EXPECT_EQ(CUt::mMostPointsBelowHcp(POINT_COUNT_LA_MAJEURE), 0);
+    // Two unguarded doubletons beside two plain five-card suits.
+    const CHandEvaluation lowest = Evaluate("KQ.KJ.65432.65432", POINT_COUNT_FORUM_D);
+    EXPECT_EQ(lowest.m_totalPoints, lowest.m_hcp - CUt::mMostPointsBelowHcp(POINT_COUNT_FORUM_D));
+}
+
 TEST(HandEvaluation, ANonBridgeHandIsRefusedWithTheCallersText)
 {
     CHand hand;

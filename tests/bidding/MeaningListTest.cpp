@@ -94,6 +94,27 @@ TEST(MeaningList, UnlinkedRestrictionLeavesThePointLinkAlone)
     EXPECT_EQ(unlinked[1].mGetContradictions(), 0);
 }
 
+// A reading may allow total points below the high cards; what the seat has
+// shown keeps them at least the high cards, whichever call comes first.
+TEST(MeaningList, ShownRecordsKeepTotalPointsAtLeastTheHighCards)
+{
+    CMeaning reading;
+    reading.m_hcpRange = TRange(12, 37);
+    reading.m_tpRange = TRange(10, 37);
+    for (const bool first : {true, false}) {
+        CMeaningList shown = first ? CMeaningList() : List({Tp(8, 20)});
+        shown.mNarrowShownByCall(List({reading}), 2);
+        ASSERT_EQ(shown.mSize(), 1);
+        EXPECT_EQ(shown[0].m_tpRange, TRange(12, first ? 37 : 20));
+        EXPECT_EQ(shown[0].mGetContradictions(), 0);
+    }
+    // A count that never falls below the high cards leaves the readings as
+    // they come.
+    CMeaningList plain;
+    plain.mNarrowShownByCall(List({reading}), 0);
+    EXPECT_EQ(plain[0].m_tpRange, TRange(10, 37));
+}
+
 TEST(MeaningList, RestrictingByAListPairsEveryAlternative)
 {
     const CMeaning a = LongSuit(HEARTS, 5), b = LongSuit(SPADES, 5);

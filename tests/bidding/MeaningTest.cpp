@@ -149,6 +149,17 @@ TEST(Meaning, TotalAndHighCardPointsAreLinkedUnlessUnlinked)
     raised.mRestrict(hcp);
     EXPECT_EQ(raised.m_tpRange, TRange(12, 20));
     EXPECT_EQ(raised.mGetContradictions(), 0);
+
+    // A count that can put total points two below the high cards links them
+    // two apart: 12 HCP allow 10 total points, 10 total points 12 HCP.
+    CMeaning deducted = WithTp(0, 20);
+    deducted.mRestrict(hcp, 2);
+    EXPECT_EQ(deducted.m_tpRange, TRange(10, 20));
+    CMeaning capped = WithTp(0, 10);
+    capped.mRestrict(hcp, 2);
+    EXPECT_EQ(capped.m_hcpRange, TRange(12, 12));
+    EXPECT_EQ(capped.m_tpRange, TRange(10, 10));
+    EXPECT_EQ(capped.mGetContradictions(), 0);
 }
 
 TEST(Meaning, MarksAndKeycardSuitMergeOnRestrictAndWiden)

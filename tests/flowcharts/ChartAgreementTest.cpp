@@ -1229,6 +1229,19 @@ const TAgreementCase kForumDCases[] = {
     // The strong 2C opener's notrump rebid: no singleton and no five-card
     // major, a long minor too.
     BothForumD("NotrumpRebidWithSixDiamondsAfterTheStrongTwoClubs", "2C P 2D P", "A7.K8.AKJT85.AQ8", "2NT", "OpenRbd"),
+    // The count takes a point off an unguarded honour, so total points may
+    // lie below the HCP a reading asks for: Stayman and its notrump rebids
+    // on the HCP with a singleton or doubleton honour.
+    BothForumD("StaymanOnSevenHcpWithASingletonQueen", "P 1NT P", "Q865.9872.Q.K643", "2C", "RespNT"),
+    BothForumD("NotrumpInviteAfterStaymanWithKingQueenDoubleton", "1NT P 2C P 2H P", "9763.T74.KQ.Q754", "2NT",
+               "Stayman"),
+    BothForumD("NotrumpGameAfterStaymanWithASingletonQueen", "1NT P 2C P 2D P", "T965.Q.K852.AT75", "3NT",
+               "Stayman"),
+    // Opposite partner's 2NT, 3NT above the minimum by the HCP: 14, or 13
+    // with a five-card suit, the count a point lower.
+    BothForumD("NotrumpGameOppositeTwoNotrumpOnFourteenHcp", "1C P 2NT P", "K842.KQ65.Q.KJ63", "3NT", "OpenRbd"),
+    BothForumD("NotrumpGameOppositeTwoNotrumpOnThirteenHcpWithFiveDiamonds", "1D P 2NT P", "J985.K86.AQ964.K",
+               "3NT", "OpenRbd"),
 };
 // clang-format on
 

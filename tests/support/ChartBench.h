@@ -24,6 +24,8 @@
 #include "bidding/BiddingSituation.h"
 #include "bidding/ChartContext.h"
 #include "bidding/EngineCallInfo.h"
+#include "bidding/HandEvaluation.h"
+#include "model/Ut.h"
 #include "tests/support/Notation.h"
 #include "tests/support/TableStateTestDouble.h"
 
@@ -150,8 +152,8 @@ private:
         m_table.mMakeCall(call, info.m_alternatives.mGetHull(), info.m_meaningCode);
         m_table.m_callInfoTable[index] = info;
         CMeaningList& shown = m_table.m_shownAlternatives[caller];
-        shown.mRestrictByList(info.m_alternatives);
-        shown.mAdjustPointRanges();
+        const CConventionSettings& system = m_table.m_pairProfiles[CUt::mPartnershipOf(caller)].m_conventions;
+        shown.mNarrowShownByCall(info.m_alternatives, CUt::mMostPointsBelowHcp(system));
         m_table.m_shownMeanings[caller] = shown.mGetHull();
     }
 

@@ -5,6 +5,7 @@
 #include "analysis/DoubleDummySearch.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -566,17 +567,19 @@ void mTrumpTricks(TSearchPosition& position, const CQuickTrickEstimate& estimate
 
 // At notrump a side that needs every trick left takes at most as many
 // tricks in a suit as its longer hand holds cards of it: every trick led in
-// the suit takes a card from that hand while it holds one. An opponent who
-// holds the top card of each of n suits and keeps those cards, letting one
-// go only when he holds nothing else and playing it when its suit is led,
-// wins the trick of any of those suits led while he keeps them: the side can
-// lead them only in the last n - 1 tricks, when he holds nothing but those
-// cards. So the side takes at most the longer lengths of the other suits,
-// and of these suits no more than the larger n of the two opponents less
-// one. Each opponent keeps either the one of his suits where the side holds
-// the most or all of them that the side holds. If the side falls short, the
-// other side is sure of a trick (no more: once it has won one, the side no
-// longer needs every trick and the count no longer holds).
+// the suit takes a card from that hand while it holds one. An opponent whose
+// best card of a suit beats every card the side holds there wins any trick
+// of that suit in which he plays it (his partner's card may be higher). If
+// he keeps such cards in n suits, letting one go only when he holds nothing
+// else and playing it when its suit is led, the side can lead those suits
+// only in the last n - 1 tricks, when he holds nothing but those cards. So
+// the side takes at most the longer lengths of the other suits, and of the
+// kept suits no more than the larger n of the two opponents less one. If
+// for some choice of the suits each opponent keeps the side falls short,
+// the other side is sure of a trick (no more: once it has won one, the side
+// no longer needs every trick and the count no longer holds). The count
+// names the kept cards, so the choice that names the fewest is taken, and
+// suits' top cards before any other card that beats the side's.
 void mEveryTrickLeft(TSearchPosition& position, const int (&need)[2])
 {
     const int inHand = 13 - position.m_TricksPlayed;
@@ -584,50 +587,63 @@ void mEveryTrickLeft(TSearchPosition& position, const int (&need)[2])
         if (need[side] != inHand)
             continue;
         int total = 0;
-        // By opponent: his best suit and its length, and all his suits with
-        // their lengths and number.
-        int best[2] = {-1, -1};
-        int bestLength[2] = {};
-        int suits[2] = {};
-        int suitsLength[2] = {};
-        int count[2] = {};
+        // Per set of suits the side's longer lengths in them.
+        int lengths[16] = {};
+        // By kind of card (0 a suit's top card, 1 any card that beats the
+        // side's) and opponent, the suits he can keep; per opponent and suit
+        // his best card.
+        int suits[2][2] = {};
+        int keeps[2][4] = {};
         for (TSuit s = CLUBS; s <= SPADES; ++s) {
             const int length = std::max(position.m_Lengths[side][s], position.m_Lengths[side + 2][s]);
             total += length;
+            for (int set = 1 << s; set < 16; set = (set + 1) | 1 << s)
+                lengths[set] += length;
             if (length == 0)
                 continue;
-            const int top = mHighBit(position.m_SideHolding[0][s] | position.m_SideHolding[1][s]);
-            for (int k = 0; k < 2; ++k)
-                if (position.m_Holdings[(side + 1 + 2 * k) & 3][s] & top) {
-                    suits[k] |= 1 << s;
-                    suitsLength[k] += length;
-                    ++count[k];
-                    if (length > bestLength[k]) {
-                        best[k] = s;
-                        bestLength[k] = length;
-                    }
-                }
-        }
-        // The least the side can take over the choices of the two opponents.
-        int most = inHand;
-        int kept = 0;
-        for (int all0 = 0; all0 < 2; ++all0)
-            for (int all1 = 0; all1 < 2; ++all1) {
-                const int n0 = all0 ? count[0] : count[0] != 0;
-                const int n1 = all1 ? count[1] : count[1] != 0;
-                const int take = total - (all0 ? suitsLength[0] : bestLength[0]) -
-                                 (all1 ? suitsLength[1] : bestLength[1]) + std::max({n0, n1, 1}) - 1;
-                if (take < most) {
-                    most = take;
-                    kept = (all0 ? suits[0] : best[0] >= 0 ? 1 << best[0] : 0) |
-                           (all1 ? suits[1] : best[1] >= 0 ? 1 << best[1] : 0);
-                }
+            const int sides = mHighBit(position.m_SideHolding[side][s]);
+            const int others = mHighBit(position.m_SideHolding[1 - side][s]);
+            for (int k = 0; k < 2; ++k) {
+                const int card = mHighBit(position.m_Holdings[(side + 1 + 2 * k) & 3][s]);
+                if (card <= sides)
+                    continue;
+                keeps[k][s] = card;
+                if (card == others)
+                    suits[0][k] |= 1 << s;
+                suits[1][k] |= 1 << s;
             }
-        if (most < inHand) {
-            position.m_Quick[1 - side] = 1;
-            for (TSuit s = CLUBS; s <= SPADES; ++s)
-                position.m_QuickMasks[1 - side][s] =
-                    kept & (1 << s) ? mHighBit(position.m_SideHolding[0][s] | position.m_SideHolding[1][s]) : 0;
+        }
+        // Not even every suit they can keep, kept at no cost, leaves the side
+        // short: no choice will.
+        if (total - lengths[suits[1][0] | suits[1][1]] >= inHand)
+            return;
+        for (int kind = 0; kind < 2; ++kind) {
+            int named = 9;
+            int kept[2] = {};
+            const int q0 = suits[kind][0];
+            const int q1 = suits[kind][1];
+            for (int s0 = q0;; s0 = (s0 - 1) & q0) {
+                for (int s1 = q1;; s1 = (s1 - 1) & q1) {
+                    const int n0 = std::popcount(static_cast<unsigned>(s0));
+                    const int n1 = std::popcount(static_cast<unsigned>(s1));
+                    if (n0 + n1 < named && total - lengths[s0 | s1] + std::max({n0, n1, 1}) - 1 < inHand) {
+                        named = n0 + n1;
+                        kept[0] = s0;
+                        kept[1] = s1;
+                    }
+                    if (s1 == 0)
+                        break;
+                }
+                if (s0 == 0)
+                    break;
+            }
+            if (named < 9) {
+                position.m_Quick[1 - side] = 1;
+                for (TSuit s = CLUBS; s <= SPADES; ++s)
+                    position.m_QuickMasks[1 - side][s] =
+                        (kept[0] & (1 << s) ? keeps[0][s] : 0) | (kept[1] & (1 << s) ? keeps[1][s] : 0);
+                return;
+            }
         }
         return;
     }

@@ -112,4 +112,34 @@ TEST(DoubleDummyQuickTricks, AnOpponentKeepingTopCardsOfTwoSuitsTakesATrick)
     EXPECT_EQ(p.m_QuickMasks[EAST_WEST][HEARTS], ACE);
 }
 
+// At notrump West's ace and East's king of each major beat North-South's
+// queens: West keeps his heart ace and East his spade king (or the other
+// way round), each one card, so South can lead neither major, and the
+// minors alone give it three of the four tricks.
+TEST(DoubleDummyQuickTricks, OpponentsKeepingOneBeatingCardEachTakeATrick)
+{
+    test::TEnding e;
+    e.holdings[NORTH][SPADES] = QUEEN;
+    e.holdings[NORTH][HEARTS] = QUEEN;
+    e.holdings[NORTH][DIAMONDS] = ACE | KING;
+    e.holdings[SOUTH][SPADES] = JACK;
+    e.holdings[SOUTH][HEARTS] = JACK;
+    e.holdings[SOUTH][DIAMONDS] = QUEEN;
+    e.holdings[SOUTH][CLUBS] = ACE;
+    e.holdings[WEST][SPADES] = ACE;
+    e.holdings[WEST][HEARTS] = ACE;
+    e.holdings[WEST][CLUBS] = 2 | 1; // the three and two
+    e.holdings[EAST][SPADES] = KING;
+    e.holdings[EAST][HEARTS] = KING;
+    e.holdings[EAST][DIAMONDS] = JACK | TEN;
+    e.trump = NOTRUMP;
+    e.seatToPlay = SOUTH;
+    ASSERT_LT(test::OracleTricks(e), 4);
+    TSearchPosition p = PositionOf(e, 4);
+    dd::mComputeSuitData(p);
+    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 4, 1);
+    EXPECT_EQ(p.m_Quick[EAST_WEST], 1);
+    EXPECT_EQ(p.m_QuickMasks[EAST_WEST][SPADES] | p.m_QuickMasks[EAST_WEST][HEARTS], ACE | KING);
+}
+
 } // namespace

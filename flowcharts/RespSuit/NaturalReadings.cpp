@@ -412,6 +412,14 @@ void CRespSuitSnapshot::mInterpretNewSuit(CEngineCallInfo& result, const TCall& 
             }
             return;
         }
+        // Over an overcall the constructive chart also jumps in a
+        // five-card suit with game values together.
+        if (!mIsPassedHand() && IsBid(m_callBack1)) {
+            CMeaning together = w;
+            together.m_tpRange.m_min = 26 - m_partnerShownPoints.m_min;
+            together.m_lengthRanges[s].m_min = 5;
+            more.mAdd(together);
+        }
         if (system.mIsLaMajeure()) {
             if (mIsPassedHand()) {
                 w.m_tpRange.m_min = 12;
@@ -440,14 +448,6 @@ void CRespSuitSnapshot::mInterpretNewSuit(CEngineCallInfo& result, const TCall& 
             w.m_tpRange.m_min = 13;
             length.m_min = s >= HEARTS ? 5 : 6;
         } else {
-            // Over an overcall the constructive chart also jumps in a
-            // five-card suit with game values together.
-            if (IsBid(m_callBack1)) {
-                CMeaning together = w;
-                together.m_tpRange.m_min = 26 - m_partnerShownPoints.m_min;
-                together.m_lengthRanges[s].m_min = 5;
-                more.mAdd(together);
-            }
             // Forum D jumps with six cards from 18 points, the others
             // from 19.
             w.m_tpRange.m_min = system.mIsForumD() ? 18 : 19;

@@ -115,6 +115,10 @@ const TAgreementCase kRespSuitCases[] = {
      kLaMajeure},
     {"LaMajeureTwoKingsAnswerTheStrongTwoClubsWithTwoDiamonds", kLaMajeure, "P P 2C P", "K8.J4.T4.KT98642", "2D",
      "RespSuit", false, false, 0, kLaMajeure},
+    // La Majeure: over an overcall the constructive chart's jump in a
+    // five-card suit with game values together.
+    {"LaMajeureJumpOverAnOvercallOnGameValuesTogether", kLaMajeure, "P 1S 2D", "-.AQ973.T3.AJ9863", "3H",
+     "RespSuit", false, false, 0, kLaMajeure},
     // Over an overcall of 1NT or more the constructive chart raises by the
     // points together: to three from 22, to game from 26.
     {"InvitationOnNinePointsOverATwoLevelOvercall", kSayc, "1S 2D", "KT98.KT984.T52.9", "3S", "RespSuit"},

@@ -314,12 +314,16 @@ void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
         // A choice between partner's suits denies a fit in the last one,
         // unless the preferred suit holds eight cards together: with a fit
         // in both, his first suit is the one to play. A return to a suit
-        // already agreed, game in his major, or a return after partner
-        // raised a suit of the own denies nothing.
+        // already agreed, game in his major, delayed support (three cards
+        // in his four-card major, which the own bidding had denied
+        // four of), or a return after partner raised a suit of the own
+        // denies nothing.
         if (IsBid(m_callBack2) && BID_STRAIN(m_callBack2) <= SPADES) {
             const TSuit last = BID_STRAIN(m_callBack2);
             const bool majorGame = IsMajor(s) && BID_LEVEL(call) >= 4;
-            if (!majorGame && m_ownShownLengths[last].m_min < 3 && m_shownPartnershipLengths[s].m_min < 8 &&
+            const bool delayedSupport = IsMajor(s) && call <= BID(3, SPADES) && mPartnerShown(s) == 4 &&
+                                        m_ownShownLengths[s].m_max == 3 && m_ownShownLengths[s].m_min < 3;
+            if (!majorGame && !delayedSupport && m_ownShownLengths[last].m_min < 3 && m_shownPartnershipLengths[s].m_min < 8 &&
                 m_shownPartnershipLengths[last].m_min < 8) {
                 CMeaningBuilder fitInBoth = meaning;
                 fitInBoth.mLengthMin(s, 8 - mPartnerShown(s));

@@ -48,6 +48,7 @@ CFixedLenVecSuit4<bool> sSuitDecided;
 // out; a block of samples is dealt and tested on one thread.
 constexpr int kTestBlock = 250;
 std::array<std::array<std::int8_t, 3>, CPlaySituation::kMaxSamples> sTestClasses;
+std::array<float, CPlaySituation::kMaxSamples> sWeights;
 
 // Per byte: its number of set bits, and the place of its k-th set bit.
 struct TByteBits {
@@ -102,6 +103,28 @@ std::uint32_t Advance(std::uint32_t seed, std::uint32_t draws)
         multiplier *= multiplier;
     }
     return seed;
+}
+
+// The number of k-card choices among n cards (n at most 26).
+std::int64_t Choose(int n, int k)
+{
+    std::int64_t result = 1;
+    for (int i = 1; i <= k; ++i)
+        result = result * (n - k + i) / i;
+    return result;
+}
+
+// The choice of c indexes among n (increasing) that comes `rank`-th, from 0,
+// in lexicographic order.
+void FirstChoice(int rank, int n, int c, std::array<int, 13>& draws)
+{
+    int x = 0;
+    for (int i = 0; i < c; ++i, ++x) {
+        for (std::int64_t after = Choose(n - 1 - x, c - 1 - i); rank >= after;
+             ++x, after = Choose(n - 1 - x, c - 1 - i))
+            rank -= static_cast<int>(after);
+        draws[i] = x;
+    }
 }
 
 void AddCard(CHand& hand, const TCard& card)
@@ -188,35 +211,18 @@ void CPlaySituation::mDealLayouts(CComputerPlayer* player)
     };
     auto store = [&](int index, std::uint32_t chosen) { split(samples[index], chosen); };
 
-    // At random, the layouts are dealt block by block beside their tests,
+    // The layouts are dealt block by block beside their tests: at random
     // each block from the generator's state after the draws of the blocks
-    // before it.
+    // before it, an enumeration from the block's first choice.
     const bool random = c > kEnumerationLimits[n];
     const std::uint32_t firstSeed = m_RandomSeed;
     if (random) {
         m_SampleCount = kMaxSamples;
         m_RandomSeed = Advance(firstSeed, static_cast<std::uint32_t>(kMaxSamples * c));
     } else {
-        // Every choice of c free cards, in lexicographic order.
-        CFixedLenVec13<int> draws;
-        for (int i = 0; i < c; ++i)
-            draws[i] = i;
-        for (;;) {
-            std::uint32_t chosen = 0;
-            for (int i = 0; i < c; ++i)
-                chosen |= std::uint32_t{1} << draws[i];
-            store(m_SampleCount++, chosen);
-            if (m_SampleCount == kMaxSamples)
-                break;
-            int i = c - 1;
-            while (i >= 0 && draws[i] == n - c + i)
-                --i;
-            if (i < 0)
-                break;
-            ++draws[i];
-            for (int j = i + 1; j < c; ++j)
-                draws[j] = draws[j - 1] + 1;
-        }
+        // Every choice of c free cards (at most kMaxSamples of them by the
+        // limits), dealt block by block below.
+        m_SampleCount = static_cast<int>(std::min<std::int64_t>(Choose(n, c), kMaxSamples));
     }
 
     const CHand playedA = mCardsPlayedBy(m_HiddenSeatA);
@@ -247,7 +253,26 @@ void CPlaySituation::mDealLayouts(CComputerPlayer* player)
     auto dealAndTest = [&](int block) {
         const int begin = block * kTestBlock;
         const int end = std::min(m_SampleCount, begin + kTestBlock);
-        if (random) {
+        if (!random) {
+            // The choices in lexicographic order of the indexes chosen,
+            // from the block's first.
+            std::array<int, 13> draws{};
+            FirstChoice(begin, n, c, draws);
+            for (int index = begin; index < end; ++index) {
+                std::uint32_t chosen = 0;
+                for (int i = 0; i < c; ++i)
+                    chosen |= std::uint32_t{1} << draws[i];
+                store(index, chosen);
+                int i = c - 1;
+                while (i >= 0 && draws[i] == n - c + i)
+                    --i;
+                if (i < 0)
+                    break;
+                ++draws[i];
+                for (int j = i + 1; j < c; ++j)
+                    draws[j] = draws[j - 1] + 1;
+            }
+        } else {
             // c distinct indexes into the free cards: draw i, taken modulo
             // n - i, counts among the indexes not drawn before it (the
             // later draws moved past each earlier one they reach).
@@ -274,42 +299,39 @@ void CPlaySituation::mDealLayouts(CComputerPlayer* player)
         for (int block = 0; block < blocks; ++block)
             dealAndTest(block);
 
-    // The weights: every test shares the weight out among its classes.
+    // The weights: every test in turn shares the weight out among its
+    // classes, in the store's order; worked out on the weights alone and
+    // written to the store once.
     const float start = 1.0f / static_cast<float>(m_SampleCount);
-    for (int i = 0; i < m_SampleCount; ++i)
-        samples[i].m_Weight = start;
-
-    auto weigh = [&](const TClassFactors& factors, int test, bool last) {
-        const float* f = declaring ? factors.declaring : factors.defending;
+    std::fill_n(sWeights.begin(), m_SampleCount, start);
+    const TClassFactors* factors[3] = {&kCardingFactors, &kPlayFactors, &kAuctionFactors};
+    for (int test = 0; test < 3; ++test) {
+        const float* f = declaring ? factors[test]->declaring : factors[test]->defending;
         float totals[3] = {0, 0, 0};
+        for (int i = 0; i < m_SampleCount; ++i)
+            totals[sTestClasses[i][test]] += sWeights[i];
         for (int i = 0; i < m_SampleCount; ++i) {
-            TLayoutSample& sample = samples[i];
-            sample.m_TestClass = sTestClasses[i][test];
-            totals[sample.m_TestClass] += sample.m_Weight;
-        }
-        float running = 0;
-        for (int i = 0; i < m_SampleCount; ++i) {
-            TLayoutSample& sample = samples[i];
-            const int k = sample.m_TestClass;
+            const int k = sTestClasses[i][test];
+            float& weight = sWeights[i];
             // A class of weight 0 has nothing to share out.
             if (totals[k] > 0) {
-                const float candidate = sample.m_Weight * f[k] / totals[k];
+                const float candidate = weight * f[k] / totals[k];
                 // Doubtful and contradicted layouts never gain weight.
-                if (k == 0 || candidate < sample.m_Weight)
-                    sample.m_Weight = candidate;
-            }
-            if (last) {
-                running += sample.m_Weight;
-                sample.m_CumulativeWeight = running;
-                sample.m_Used = false;
+                if (k == 0 || candidate < weight)
+                    weight = candidate;
             }
         }
-        if (last)
-            m_TotalWeight = running;
-    };
-    weigh(kCardingFactors, 0, false);
-    weigh(kPlayFactors, 1, false);
-    weigh(kAuctionFactors, 2, true);
+    }
+    float running = 0;
+    for (int i = 0; i < m_SampleCount; ++i) {
+        TLayoutSample& sample = samples[i];
+        sample.m_TestClass = sTestClasses[i][2];
+        sample.m_Weight = sWeights[i];
+        running += sWeights[i];
+        sample.m_CumulativeWeight = running;
+        sample.m_Used = false;
+    }
+    m_TotalWeight = running;
 
     m_UsedWeight = 0;
     m_SearchDepth = 1;

@@ -117,6 +117,57 @@ TEST(LayoutSampling, EverySplitWhenFewEnoughElseTenThousandAtRandom)
     }
 }
 
+TEST(LayoutSampling, EverySplitComesInOrderOnOneThreadOrMore)
+{
+    // The splits in lexicographic order of the free cards East takes, the
+    // same layouts and weights when the player's four threads deal them in
+    // blocks.
+    struct Case { int n; int countA; };
+    for (const Case& c : {Case{23, 4}, Case{14, 7}, Case{13, 6}, Case{9, 0}}) {
+        const std::string name = std::to_string(c.n) + " cards, " + std::to_string(c.countA) + " to East";
+        CDealingBench b;
+        CPlaySituation& s = b.mDeal(c.n, c.countA);
+        const std::vector<TLayoutSample> dealt(CPlaySituation::mLayoutSamples().begin(),
+                                               CPlaySituation::mLayoutSamples().begin() + s.m_SampleCount);
+        std::vector<int> draws(c.countA);
+        for (int i = 0; i < c.countA; ++i)
+            draws[i] = i;
+        int layouts = 0;
+        for (bool more = true; more; ++layouts) {
+            CHand expected;
+            for (const int d : draws) {
+                expected.m_holdings[b.unseen[d].suit] |= b.unseen[d].rank;
+                ++expected.m_lengths[b.unseen[d].suit];
+            }
+            ASSERT_LT(layouts, s.m_SampleCount) << name;
+            ASSERT_EQ(dealt[layouts].m_Hands[0], expected) << name << ", layout " << layouts;
+            int i = c.countA - 1;
+            while (i >= 0 && draws[i] == c.n - c.countA + i)
+                --i;
+            more = i >= 0;
+            if (more) {
+                ++draws[i];
+                for (int j = i + 1; j < c.countA; ++j)
+                    draws[j] = draws[j - 1] + 1;
+            }
+        }
+        EXPECT_EQ(layouts, s.m_SampleCount) << name;
+
+        CComputerPlayer player;
+        player.mSetLayoutThreads(4);
+        s.m_RandomSeed = 0;
+        s.mDealLayouts(&player);
+        ASSERT_EQ(s.m_SampleCount, layouts) << name;
+        for (int i = 0; i < layouts; ++i) {
+            const TLayoutSample& sample = CPlaySituation::mLayoutSamples()[i];
+            ASSERT_EQ(sample.m_Hands[0], dealt[i].m_Hands[0]) << name << ", layout " << i;
+            ASSERT_EQ(sample.m_Hands[1], dealt[i].m_Hands[1]) << name << ", layout " << i;
+            ASSERT_EQ(sample.m_Weight, dealt[i].m_Weight) << name << ", layout " << i;
+            ASSERT_EQ(sample.m_CumulativeWeight, dealt[i].m_CumulativeWeight) << name << ", layout " << i;
+        }
+    }
+}
+
 TEST(LayoutSampling, RandomLayoutsFollowTheGeneratorFromSeedZeroOnOneThreadOrMore)
 {
     // Every layout as the generator gives its draws, made distinct, and the

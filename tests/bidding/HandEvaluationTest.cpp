@@ -33,6 +33,18 @@ CHandEvaluation Evaluate(const std::string& hand, TPointCount count = POINT_COUN
     return evaluation;
 }
 
+// A random hand: the first thirteen of the shuffled pack.
+CHand RandomHand(std::mt19937& random, std::array<int, 52>& cards)
+{
+    std::shuffle(cards.begin(), cards.end(), random);
+    CHand hand;
+    for (int i = 0; i < 13; ++i) {
+        hand.m_holdings[cards[i] / 13] |= 1 << (cards[i] % 13);
+        ++hand.m_lengths[cards[i] / 13];
+    }
+    return hand;
+}
+
 // Per suit in the order clubs, diamonds, hearts, spades.
 std::array<int, 4> BySuit(const CFixedLenVecSuit4<int>& values)
 {
@@ -68,12 +80,7 @@ TEST(HandEvaluation, PlayingTricksOfAHandNeverExceedThirteen)
     std::array<int, 52> cards;
     std::iota(cards.begin(), cards.end(), 0);
     for (int deal = 0; deal < 20000; ++deal) {
-        std::shuffle(cards.begin(), cards.end(), random);
-        CHand hand;
-        for (int i = 0; i < 13; ++i) {
-            hand.m_holdings[cards[i] / 13] |= 1 << (cards[i] % 13);
-            ++hand.m_lengths[cards[i] / 13];
-        }
+        const CHand hand = RandomHand(random, cards);
         CHandEvaluation evaluation;
         evaluation.mEvaluate(hand, POINT_COUNT_STANDARD, {}, "evaluation");
         ASSERT_LE(evaluation.m_playingTricksX2, 26);
@@ -258,12 +265,7 @@ TEST(HandEvaluation, TotalPointsFallBelowTheHighCardsByTheCountsLargestDeduction
     std::array<int, 52> cards;
     std::iota(cards.begin(), cards.end(), 0);
     for (int deal = 0; deal < 20000; ++deal) {
-        std::shuffle(cards.begin(), cards.end(), random);
-        CHand hand;
-        for (int i = 0; i < 13; ++i) {
-            hand.m_holdings[cards[i] / 13] |= 1 << (cards[i] % 13);
-            ++hand.m_lengths[cards[i] / 13];
-        }
+        const CHand hand = RandomHand(random, cards);
         CShownForEvaluation shown;
         for (TSuit s = CLUBS; s <= SPADES; ++s) {
             shown.m_partnerMinLengths[s] = static_cast<int>(random() % 7);

@@ -82,64 +82,54 @@ TEST(DoubleDummyQuickTricks, PromisesHoldAgainstBestPlay)
     }
 }
 
-// At notrump West keeps the spade and heart aces: South can cash its two
-// diamonds, but whichever major it leads then, West wins. West could not
-// keep both aces to his last card, yet he need not: he throws his two
-// small clubs first, and South runs out of safe leads before he does. Of
-// one ace alone (the old count) North-South could still take every trick
-// as far as lengths go.
-TEST(DoubleDummyQuickTricks, AnOpponentKeepingTopCardsOfTwoSuitsTakesATrick)
+// At notrump South, needing every trick left, can cash its minor-suit
+// winners, but then it must lead a major, where an opponent keeps a card
+// that beats North-South's. One opponent cannot keep two cards to his last
+// card, yet he need not: he throws his small clubs first, and South runs out
+// of safe leads before he does. And the two opponents may share the kept
+// cards: with West's aces and East's kings of both majors each keeps one
+// card (East the spade king, West the heart ace). The count names the kept
+// cards.
+TEST(DoubleDummyQuickTricks, OpponentsKeepingCardsThatBeatTheSidesTakeATrick)
 {
-    test::TEnding e;
-    e.holdings[NORTH][SPADES] = KING | QUEEN;
-    e.holdings[NORTH][HEARTS] = KING | QUEEN;
-    e.holdings[SOUTH][SPADES] = JACK;
-    e.holdings[SOUTH][HEARTS] = JACK;
-    e.holdings[SOUTH][DIAMONDS] = ACE | KING;
-    e.holdings[WEST][SPADES] = ACE;
-    e.holdings[WEST][HEARTS] = ACE;
-    e.holdings[WEST][CLUBS] = 2 | 1; // the three and two
-    e.holdings[EAST][DIAMONDS] = QUEEN | JACK;
-    e.holdings[EAST][CLUBS] = 8 | 4; // the five and four
-    e.trump = NOTRUMP;
-    e.seatToPlay = SOUTH;
-    ASSERT_EQ(test::OracleTricks(e), 2);
-    TSearchPosition p = PositionOf(e, 4);
-    dd::mComputeSuitData(p);
-    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 4, 1);
-    EXPECT_EQ(p.m_Quick[EAST_WEST], 1);
-    EXPECT_EQ(p.m_QuickMasks[EAST_WEST][SPADES], ACE);
-    EXPECT_EQ(p.m_QuickMasks[EAST_WEST][HEARTS], ACE);
-}
-
-// At notrump West's ace and East's king of each major beat North-South's
-// queens: West keeps his heart ace and East his spade king (or the other
-// way round), each one card, so South can lead neither major, and the
-// minors alone give it three of the four tricks.
-TEST(DoubleDummyQuickTricks, OpponentsKeepingOneBeatingCardEachTakeATrick)
-{
-    test::TEnding e;
-    e.holdings[NORTH][SPADES] = QUEEN;
-    e.holdings[NORTH][HEARTS] = QUEEN;
-    e.holdings[NORTH][DIAMONDS] = ACE | KING;
-    e.holdings[SOUTH][SPADES] = JACK;
-    e.holdings[SOUTH][HEARTS] = JACK;
-    e.holdings[SOUTH][DIAMONDS] = QUEEN;
-    e.holdings[SOUTH][CLUBS] = ACE;
-    e.holdings[WEST][SPADES] = ACE;
-    e.holdings[WEST][HEARTS] = ACE;
-    e.holdings[WEST][CLUBS] = 2 | 1; // the three and two
-    e.holdings[EAST][SPADES] = KING;
-    e.holdings[EAST][HEARTS] = KING;
-    e.holdings[EAST][DIAMONDS] = JACK | TEN;
-    e.trump = NOTRUMP;
-    e.seatToPlay = SOUTH;
-    ASSERT_LT(test::OracleTricks(e), 4);
-    TSearchPosition p = PositionOf(e, 4);
-    dd::mComputeSuitData(p);
-    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 4, 1);
-    EXPECT_EQ(p.m_Quick[EAST_WEST], 1);
-    EXPECT_EQ(p.m_QuickMasks[EAST_WEST][SPADES] | p.m_QuickMasks[EAST_WEST][HEARTS], ACE | KING);
+    struct TCase {
+        const char* what;
+        // By seat and suit (clubs to spades); the three and two of clubs
+        // are 2 and 1.
+        int holdings[4][4];
+        int southTricks;
+        int keptSpade;
+        int keptHeart;
+    };
+    const TCase cases[] = {
+        {"West keeps both aces",
+         {{0, 0, KING | QUEEN, KING | QUEEN},
+          {8 | 4, QUEEN | JACK, 0, 0},
+          {0, ACE | KING, JACK, JACK},
+          {2 | 1, 0, ACE, ACE}},
+         2, ACE, ACE},
+        {"West and East keep one each",
+         {{0, ACE | KING, QUEEN, QUEEN},
+          {0, JACK | TEN, KING, KING},
+          {ACE, QUEEN, JACK, JACK},
+          {2 | 1, 0, ACE, ACE}},
+         3, KING, ACE},
+    };
+    for (const TCase& c : cases) {
+        test::TEnding e;
+        for (int seat = 0; seat < 4; ++seat)
+            for (int s = 0; s < 4; ++s)
+                e.holdings[seat][s] = c.holdings[seat][s];
+        e.trump = NOTRUMP;
+        e.seatToPlay = SOUTH;
+        ASSERT_EQ(test::OracleTricks(e), c.southTricks) << c.what;
+        TSearchPosition p = PositionOf(e, 4);
+        dd::mComputeSuitData(p);
+        dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 4, 1);
+        EXPECT_EQ(p.m_Quick[EAST_WEST], 1) << c.what;
+        EXPECT_EQ(p.m_QuickMasks[EAST_WEST][SPADES], c.keptSpade) << c.what;
+        EXPECT_EQ(p.m_QuickMasks[EAST_WEST][HEARTS], c.keptHeart) << c.what;
+    }
 }
 
 } // namespace

@@ -296,10 +296,11 @@ void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
             result.m_forcing = true;
         break;
     case MC_NEW_SUIT_JUMP:
-        // A jump to game in a major partner has shown three of (Precision's
-        // 2D) is the eight-card fit with game values.
-        if (IsMajor(s) && level == 4 && mPartnerShown(s) >= 3) {
-            meaning.mShows(s).mLengthMin(s, 8 - mPartnerShown(s)).mTpMin(26 - pP);
+        // A jump in a major partner has shown three of (Precision's 2D, a
+        // double) is the eight-card fit: an invitation at three, game values
+        // at four.
+        if (IsMajor(s) && (level == 3 || level == 4) && mPartnerShown(s) >= 3) {
+            meaning.mShows(s).mLengthMin(s, 8 - mPartnerShown(s)).mTpMin((level == 3 ? 23 : 26) - pP);
             break;
         }
         meaning.mShows(s).mLengthMin(s, 6).mTpMin(27 - pP);

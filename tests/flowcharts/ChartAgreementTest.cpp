@@ -345,6 +345,9 @@ const TAgreementCase kForcedCases[] = {
     // Game in a major partner's Precision 2D showed three of: the eight-card
     // fit with game values.
     {"MajorGameOppositeThreeShown", kPrecision, "2D P 2NT P 3D P", "K76.AKJT3.AQJ2.2", "4H", "Forced"},
+    // The jump to three of a major partner's double showed three of: the
+    // invitation in the eight-card fit.
+    {"MajorInvitationOppositeThreeShown", kPrecision, "1C 1H P 1NT X P", "JT985.K92.9742.3", "3S", "Forced"},
     // Delayed support for partner's four-card major says nothing of his
     // last suit.
     {"DelayedSupportWithFourOfPartnersMinor", kAcol, "P 1S P 1NT 2D 3C P", "QJ2.QJ84.64.T873", "3S", "Forced"},

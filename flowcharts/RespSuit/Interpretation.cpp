@@ -30,12 +30,15 @@ void CRespSuitSnapshot::mSetMinorsAndMajors(CMeaning& w, const TRange& minors, c
         w.m_lengthRanges[t] = t <= DIAMONDS ? minors : majors;
 }
 
-// La Majeure's two-level hearts over 1S show five: a notrump answer may
-// hold four.
-void CRespSuitSnapshot::mLaMajeureHeartsUnderSpades(CMeaning& w) const
+// La Majeure's notrump answers over 1S: two-level hearts show five, so the
+// notrump may hold four; the tree asks two to four cards of each other suit
+// only, so a singleton spade (1-4-4-4) too.
+void CRespSuitSnapshot::mLaMajeureNotrumpOverSpades(CMeaning& w) const
 {
-    if (mSystem().mIsLaMajeure() && m_openingBid == BID(1, SPADES))
+    if (mSystem().mIsLaMajeure() && m_openingBid == BID(1, SPADES)) {
         w.m_lengthRanges[HEARTS].m_max = 4;
+        w.m_lengthRanges[SPADES].m_min = 1;
+    }
 }
 
 bool CRespSuitSnapshot::mIsTwoOverOne(const TCall& call, bool ignoringDrury) const

@@ -122,7 +122,7 @@ void CRespSuitSnapshot::mInterpretTwoNotrump(CEngineCallInfo& result, CMeaning& 
     if (system.mIsForumD() || system.mIsLaMajeure()) {
         w.m_hcpRange = TRange(11, 12);
         mSetMinorsAndMajors(w, TRange(2, 5), TRange(2, 3));
-        mLaMajeureHeartsUnderSpades(w);
+        mLaMajeureNotrumpOverSpades(w);
         if (major)
             w.m_lengthRanges[o].m_max = 2;
         // Forum D's tree keeps only an unbid four-card major out: the major
@@ -168,7 +168,7 @@ void CRespSuitSnapshot::mInterpretThreeNotrump(CEngineCallInfo& result, CMeaning
     if (system.mIsForumD() || system.mIsLaMajeure()) {
         w.m_hcpRange = system.mIsForumD() ? TRange(13, 14) : TRange(13, 15);
         mSetMinorsAndMajors(w, TRange(2, 5), TRange(2, 3));
-        mLaMajeureHeartsUnderSpades(w);
+        mLaMajeureNotrumpOverSpades(w);
         if (major)
             w.m_lengthRanges[o].m_max = 2;
         // Forum D's tree keeps only an unbid four-card major out: the major

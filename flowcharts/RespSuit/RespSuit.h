@@ -72,7 +72,7 @@ protected:
     // Every suit one length range; minors one, majors another.
     static void mSetEverySuit(CMeaning& w, const TRange& range);
     static void mSetMinorsAndMajors(CMeaning& w, const TRange& minors, const TRange& majors);
-    void mLaMajeureHeartsUnderSpades(CMeaning& w) const;
+    void mLaMajeureNotrumpOverSpades(CMeaning& w) const;
     // What the right-hand opponent has shown.
     const CMeaning& mRhoShown() const { return m_shownMeanings[m_rightOpponent]; }
     // A raise below six points, of partner's suit at its lowest level (or a

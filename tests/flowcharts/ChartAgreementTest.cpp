@@ -54,14 +54,18 @@ const TAgreementCase kRespSuitCases[] = {
      0, kLaMajeure},
     {"LaMajeurePassedHandTwoLevelSuit", kLaMajeure, "P P 1D P", "J64.T96.3.AQJ864", "2C", "RespSuit", false, false, 0,
      kLaMajeure},
-    // La Majeure's notrump answers: four hearts under partner's spades, five
-    // of a minor; a raise to game in a major and the jump shift by their
-    // total points and playing tricks; the raise of partner's minor with
-    // nothing else to bid.
+    // La Majeure's notrump answers: four hearts or a singleton under
+    // partner's spades, five of a minor; a raise to game in a major and the
+    // jump shift by their total points and playing tricks; the raise of
+    // partner's minor with nothing else to bid.
     {"LaMajeureTwoNotrumpWithFourHearts", kLaMajeure, "P P 1S P", "43.K743.K96.KQ65", "2NT", "RespSuit", false, false,
      0, kLaMajeure},
     {"LaMajeureThreeNotrumpWithFiveDiamonds", kLaMajeure, "1D P", "K64.QJ6.K9874.A4", "3NT", "RespSuit", false, false,
      0, kLaMajeure},
+    {"LaMajeureTwoNotrumpWithASingletonSpade", kLaMajeure, "1S P", "Q.QT32.A653.A964", "2NT", "RespSuit", false,
+     false, 0, kLaMajeure},
+    {"LaMajeureThreeNotrumpWithASingletonSpade", kLaMajeure, "1S P", "6.AT92.AQJ4.Q854", "3NT", "RespSuit", false,
+     false, 0, kLaMajeure},
     {"LaMajeureOneNotrumpWithFiveClubs", kLaMajeure, "P P 1C P", "AT8.K2.K97.T9432", "1NT", "RespSuit", false, false,
      0, kLaMajeure},
     {"LaMajeureOneNotrumpWithSixClubs", kLaMajeure, "P P 1C P", "92.J85.QT.AJ8632", "1NT", "RespSuit", false, false,

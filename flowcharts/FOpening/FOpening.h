@@ -48,8 +48,10 @@ public:
     // Forum D counts an unguarded honour holding a point less and a good
     // long suit up to two more: a hand's total points may lie up to two
     // below its HCP (two unguarded doubletons), and a balanced hand's up to
-    // two above. A reading states at least as many points as HCP, so where
-    // the tree asks for HCP the reading shows that many less.
+    // two above. What a seat has shown keeps its total points at least its
+    // HCP (the charts take partner's points for the floor of his high
+    // cards), so where the tree asks for HCP the reading shows that many
+    // less.
     static constexpr int kUndervaluedBy = 2;
     static constexpr int kBalancedPointsSpread = 2;
 

@@ -21,8 +21,10 @@
 namespace {
 
 // The least work, in microseconds of the calling thread, that is worth
-// waking the other threads for (each takes some microseconds to wake).
-constexpr double kSpreadWorthUs = 500;
+// waking the other threads for: the calling thread pays only for the wake
+// itself, as it goes on working and never waits for a thread that has not
+// started (those that wake late find nothing left).
+constexpr double kSpreadWorthUs = 100;
 
 // A solver of the threads that mSolveLayouts adds to the calling one: a
 // context of its own, emptied by the rule of the seat's solver (another
@@ -74,8 +76,9 @@ public:
     std::mutex m_Busy;
 
     // Has up to `count` threads, their solvers on the clock, run job(their
-    // solver) beside the caller's own(), and returns when all have
-    // returned. Neither may throw.
+    // solver) beside the caller's own(), and returns once own() and every
+    // job a thread took have returned: a thread that wakes only after own()
+    // has returned takes no job. Neither may throw.
     void mRun(int count, const CClock& clock, const std::function<void(CLayoutSolver&)>& job,
               const std::function<void()>& own)
     {
@@ -84,14 +87,17 @@ public:
             const std::lock_guard<std::mutex> lock(m_Lock);
             m_Job = &job;
             m_Wanted = count;
-            m_Running = count;
+            m_Running = 0;
             ++m_Generation;
         }
         m_Wake.notify_all();
         own();
+        // The threads that have not taken the job yet stay out of it (on a
+        // busy machine one may not run for milliseconds); those in it are
+        // waited for.
         std::unique_lock<std::mutex> lock(m_Lock);
-        m_Done.wait(lock, [this] { return m_Running == 0; });
         m_Job = nullptr;
+        m_Done.wait(lock, [this] { return m_Running == 0; });
     }
 
 private:
@@ -125,17 +131,20 @@ private:
     {
         for (;;) {
             const std::function<void(CLayoutSolver&)>* job = nullptr;
+            CLayoutSolver* solver = nullptr;
             {
                 std::unique_lock<std::mutex> lock(m_Lock);
                 m_Wake.wait(lock, [&] { return m_Stop || m_Generation != seen; });
                 if (m_Stop)
                     return;
                 seen = m_Generation;
-                if (index >= m_Wanted)
+                if (index >= m_Wanted || m_Job == nullptr)
                     continue;
                 job = m_Job;
+                solver = m_Solvers[index].get();
+                ++m_Running;
             }
-            (*job)(*m_Solvers[index]);
+            (*job)(*solver);
             const std::lock_guard<std::mutex> lock(m_Lock);
             if (--m_Running == 0)
                 m_Done.notify_one();

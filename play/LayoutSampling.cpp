@@ -46,7 +46,7 @@ CFixedLenVecSuit4<bool> sSuitDecided;
 // The classes the three tests give each sample of the store (carding,
 // plausibility of the play, auction), found before any weight is shared
 // out; a block of samples is dealt and tested on one thread.
-constexpr int kTestBlock = 250;
+constexpr int kTestBlock = 100;
 std::array<std::array<std::int8_t, 3>, CPlaySituation::kMaxSamples> sTestClasses;
 std::array<float, CPlaySituation::kMaxSamples> sWeights;
 
@@ -248,8 +248,8 @@ void CPlaySituation::mDealLayouts(CComputerPlayer* player)
     split(any, 0);
     const auto auctionTest = mAuctionTest(asDealt(any), playedA, playedB, fixedA, fixedB, sSuitDecided);
 
-    // Dealing at random and the tests read the situation only: the blocks
-    // go side by side on the player's threads.
+    // The dealing and the tests read the situation only: the blocks go side
+    // by side on the player's threads.
     auto dealAndTest = [&](int block) {
         const int begin = block * kTestBlock;
         const int end = std::min(m_SampleCount, begin + kTestBlock);

@@ -577,14 +577,33 @@ void mTrumpTricks(TSearchPosition& position, const CQuickTrickEstimate& estimate
 // kept suits no more than the larger n of the two opponents less one. If
 // for some choice of the suits each opponent keeps the side falls short,
 // the other side is sure of a trick (no more: once it has won one, the side
-// no longer needs every trick and the count no longer holds). The count
-// names the kept cards, so the choice that names the fewest is taken, and
-// suits' top cards before any other card that beats the side's.
+// no longer needs every trick and the count no longer holds). A side that
+// may lose one trick and no more loses it, if at all, to the first kept suit
+// led (the suit then gives it its length less one) and must take every
+// trick after it; if it falls short whether or not a kept suit is led, the
+// other side is sure of two tricks. The count names the kept cards, so the
+// choice that names the fewest is taken, and suits' top cards before any
+// other card that beats the side's.
 void mEveryTrickLeft(TSearchPosition& position, const int (&need)[2])
 {
     const int inHand = 13 - position.m_TricksPlayed;
     for (int side = 0; side < 2; ++side) {
-        if (need[side] != inHand)
+        if (need[side] < inHand - 1)
+            continue;
+        // The opponents can keep only suits whose top card they hold: if
+        // all of those leave the side enough, no choice will. A side that
+        // may lose a trick falls short only with two kept suits or more.
+        int longer = 0;
+        int open = 0;
+        int openSuits = 0;
+        for (TSuit s = CLUBS; s <= SPADES; ++s) {
+            const int length = std::max(position.m_Lengths[side][s], position.m_Lengths[side + 2][s]);
+            const bool theirs = position.m_TopWinners[1 - side][s] != 0 && length != 0;
+            longer += length;
+            open += theirs ? length : 0;
+            openSuits += theirs;
+        }
+        if (longer - open >= need[side] || (need[side] < inHand && openSuits < 2))
             continue;
         int total = 0;
         // Per set of suits the side's longer lengths in them.
@@ -613,10 +632,7 @@ void mEveryTrickLeft(TSearchPosition& position, const int (&need)[2])
                 suits[1][k] |= 1 << s;
             }
         }
-        // Not even every suit they can keep, kept at no cost, leaves the side
-        // short: no choice will.
-        if (total - lengths[suits[1][0] | suits[1][1]] >= inHand)
-            return;
+        const bool spare = need[side] < inHand;
         for (int kind = 0; kind < 2; ++kind) {
             int named = 9;
             int kept[2] = {};
@@ -626,7 +642,16 @@ void mEveryTrickLeft(TSearchPosition& position, const int (&need)[2])
                 for (int s1 = q1;; s1 = (s1 - 1) & q1) {
                     const int n0 = std::popcount(static_cast<unsigned>(s0));
                     const int n1 = std::popcount(static_cast<unsigned>(s1));
-                    if (n0 + n1 < named && total - lengths[s0 | s1] + std::max({n0, n1, 1}) - 1 < inHand) {
+                    const int rest = total - lengths[s0 | s1];
+                    bool falls = n0 + n1 < named && rest + std::max({n0, n1, 1}) - 1 < need[side];
+                    // With a trick to spare, each kept suit lost in turn.
+                    for (int t = s0 | s1; spare && falls && t; t &= t - 1) {
+                        const int lost = t & -t;
+                        const int m0 = n0 - ((s0 & lost) != 0);
+                        const int m1 = n1 - ((s1 & lost) != 0);
+                        falls = rest + lengths[lost] - 1 + std::max({m0, m1, 1}) - 1 < need[side];
+                    }
+                    if (falls) {
                         named = n0 + n1;
                         kept[0] = s0;
                         kept[1] = s1;
@@ -638,14 +663,13 @@ void mEveryTrickLeft(TSearchPosition& position, const int (&need)[2])
                     break;
             }
             if (named < 9) {
-                position.m_Quick[1 - side] = 1;
+                position.m_Quick[1 - side] = inHand + 1 - need[side];
                 for (TSuit s = CLUBS; s <= SPADES; ++s)
                     position.m_QuickMasks[1 - side][s] =
                         (kept[0] & (1 << s) ? keeps[0][s] : 0) | (kept[1] & (1 << s) ? keeps[1][s] : 0);
                 return;
             }
         }
-        return;
     }
 }
 

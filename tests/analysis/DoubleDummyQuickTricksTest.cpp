@@ -88,8 +88,10 @@ TEST(DoubleDummyQuickTricks, PromisesHoldAgainstBestPlay)
 // card, yet he need not: he throws his small clubs first, and South runs out
 // of safe leads before he does. And the two opponents may share the kept
 // cards: with West's aces and East's kings of both majors each keeps one
-// card (East the spade king, West the heart ace). The count names the kept
-// cards.
+// card (East the spade king, West the heart ace). With the queens and jacks
+// split one a hand and a second diamond for South, North-South, needing
+// three of the four, have only their two diamonds: losing one major, they
+// still cannot lead the other. The count names the kept cards.
 TEST(DoubleDummyQuickTricks, OpponentsKeepingCardsThatBeatTheSidesTakeATrick)
 {
     struct TCase {
@@ -98,6 +100,9 @@ TEST(DoubleDummyQuickTricks, OpponentsKeepingCardsThatBeatTheSidesTakeATrick)
         // are 2 and 1.
         int holdings[4][4];
         int southTricks;
+        // North-South's target and East-West's sure tricks.
+        int target;
+        int quick;
         int keptSpade;
         int keptHeart;
     };
@@ -107,13 +112,19 @@ TEST(DoubleDummyQuickTricks, OpponentsKeepingCardsThatBeatTheSidesTakeATrick)
           {8 | 4, QUEEN | JACK, 0, 0},
           {0, ACE | KING, JACK, JACK},
           {2 | 1, 0, ACE, ACE}},
-         2, ACE, ACE},
+         2, 4, 1, ACE, ACE},
         {"West and East keep one each",
          {{0, ACE | KING, QUEEN, QUEEN},
           {0, JACK | TEN, KING, KING},
           {ACE, QUEEN, JACK, JACK},
           {2 | 1, 0, ACE, ACE}},
-         3, KING, ACE},
+         3, 4, 1, KING, ACE},
+        {"North-South may lose one trick",
+         {{0, ACE | KING, QUEEN, QUEEN},
+          {0, TEN | NINE, KING, KING},
+          {0, QUEEN | JACK, JACK, JACK},
+          {2 | 1, 0, ACE, ACE}},
+         2, 3, 2, KING, ACE},
     };
     for (const TCase& c : cases) {
         test::TEnding e;
@@ -125,8 +136,8 @@ TEST(DoubleDummyQuickTricks, OpponentsKeepingCardsThatBeatTheSidesTakeATrick)
         ASSERT_EQ(test::OracleTricks(e), c.southTricks) << c.what;
         TSearchPosition p = PositionOf(e, 4);
         dd::mComputeSuitData(p);
-        dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 4, 1);
-        EXPECT_EQ(p.m_Quick[EAST_WEST], 1) << c.what;
+        dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, c.target, 5 - c.target);
+        EXPECT_EQ(p.m_Quick[EAST_WEST], c.quick) << c.what;
         EXPECT_EQ(p.m_QuickMasks[EAST_WEST][SPADES], c.keptSpade) << c.what;
         EXPECT_EQ(p.m_QuickMasks[EAST_WEST][HEARTS], c.keptHeart) << c.what;
     }

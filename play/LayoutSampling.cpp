@@ -200,14 +200,47 @@ void CPlaySituation::mDealLayouts(CComputerPlayer* player)
     if (c < 0 || freeA + freeB != n)
         return;
 
-    // chosen: a bit for each free card of the smaller hand.
+    // chosen: a bit for each free card of the smaller hand. The free cards
+    // of a suit are a run of bits, from its lowest card up; a suit's cards
+    // taken by a run of chosen bits are looked up by its low and high byte.
+    struct TFreeSuit {
+        int first = 0;
+        int count = 0;
+        int cards = 0;
+        std::array<int, 256> low{};
+        std::array<int, 32> high{};
+    };
+    std::array<TFreeSuit, 4> freeSuits;
+    for (int i = 0; i < n; ++i) {
+        TFreeSuit& f = freeSuits[freeCards[i].suit];
+        if (f.count == 0)
+            f.first = i;
+        const int k = f.count++;
+        f.cards |= freeCards[i].rank;
+        // Every byte value with this bit as its highest: the card added to
+        // the value without it.
+        if (k < 8)
+            for (int b = 1 << k; b < 2 << k; ++b)
+                f.low[b] = f.low[b & ~(1 << k)] | freeCards[i].rank;
+        else
+            for (int b = 1 << (k - 8); b < 2 << (k - 8); ++b)
+                f.high[b] = f.high[b & ~(1 << (k - 8))] | freeCards[i].rank;
+    }
+    const int smaller = smallerIsA ? 0 : 1;
     auto split = [&](TLayoutSample& sample, std::uint32_t chosen) {
-        CHand& smaller = sample.m_Hands[smallerIsA ? 0 : 1];
-        CHand& other = sample.m_Hands[smallerIsA ? 1 : 0];
-        sample.m_Hands[0] = fixedA;
-        sample.m_Hands[1] = fixedB;
-        for (int i = 0; i < n; ++i)
-            AddCard((chosen >> i) & 1 ? smaller : other, freeCards[i]);
+        std::array<CHand, 2> hands{fixedA, fixedB};
+        for (TSuit suit = CLUBS; suit <= SPADES; ++suit) {
+            const TFreeSuit& f = freeSuits[suit];
+            const std::uint32_t run = (chosen >> f.first) & ((std::uint32_t{1} << f.count) - 1);
+            const int taken = f.low[run & 0xff] | f.high[run >> 8];
+            const int takenCount = kByteBits.count[run & 0xff] + kByteBits.count[run >> 8];
+            hands[smaller].m_holdings[suit] |= taken;
+            hands[smaller].m_lengths[suit] += takenCount;
+            hands[1 - smaller].m_holdings[suit] |= f.cards & ~taken;
+            hands[1 - smaller].m_lengths[suit] += f.count - takenCount;
+        }
+        sample.m_Hands[0] = hands[0];
+        sample.m_Hands[1] = hands[1];
     };
     auto store = [&](int index, std::uint32_t chosen) { split(samples[index], chosen); };
 

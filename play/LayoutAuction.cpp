@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -44,23 +45,24 @@ int DistributionPoints(int holding, int length, bool laMajeure)
 // Majeure's). Looked up by the holding, which every layout's hand asks for
 // anew.
 struct TSuitValues {
-    int cards = 0;
-    int hcp = 0;
-    int honours = 0;
-    int stopper = 0;
-    int standard = 0;
-    int laMajeure = 0;
+    std::int8_t cards = 0;
+    std::int8_t hcp = 0;
+    std::int8_t honours = 0;
+    std::int8_t stopper = 0;
+    std::int8_t standard = 0;
+    std::int8_t laMajeure = 0;
 };
 constexpr int kHoldings = WHOLE_SUIT + 1;
 
 TSuitValues ComputeSuitValues(int holding, int length)
 {
-    return {length,
-            CUt::mSuitHighCardPoints(holding),
-            CUt::mHonourCount(holding),
-            CUt::mStopperGrade(length, holding),
-            DistributionPoints(holding, length, false),
-            DistributionPoints(holding, length, true)};
+    auto small = [](int value) { return static_cast<std::int8_t>(value); };
+    return {small(length),
+            small(CUt::mSuitHighCardPoints(holding)),
+            small(CUt::mHonourCount(holding)),
+            small(CUt::mStopperGrade(length, holding)),
+            small(DistributionPoints(holding, length, false)),
+            small(DistributionPoints(holding, length, true))};
 }
 
 TSuitValues SuitValues(int holding, int length)
@@ -81,6 +83,10 @@ TSuitValues SuitValues(int holding, int length)
 struct THandValues {
     int hcp = 0;
     int totalPoints = 0;
+    // High-card and distribution points by the standard count and La
+    // Majeure's (without its bonus for two long suits).
+    int standardPoints = 0;
+    int laMajeurePoints = 0;
     int aces = 0;
     int kings = 0;
     int doubletons = 0;
@@ -113,6 +119,8 @@ THandValues Evaluate(const CHand& hand, const CFixedLenVecSuit4<bool>& whole)
         v.length[suit] = n;
         v.suitHcp[suit] = values.hcp;
         v.hcp += values.hcp;
+        v.standardPoints += values.hcp + values.standard;
+        v.laMajeurePoints += values.hcp + values.laMajeure;
         v.aces += (h & A) != 0;
         v.kings += (h & K) != 0;
         v.honours[suit] = values.honours;
@@ -125,18 +133,9 @@ THandValues Evaluate(const CHand& hand, const CFixedLenVecSuit4<bool>& whole)
     return v;
 }
 
-// Total points of a layout's hand: high-card points, distribution points
-// and, for a hidden seat under La Majeure, the bonus for two long suits
-// with top honours (dummy's count has none).
-int TotalPoints(const CHand& hand, bool laMajeure, bool withBonus)
+// La Majeure's bonus for two long suits with top honours.
+int LaMajeureBonus(const CHand& hand)
 {
-    int total = 0;
-    for (TSuit suit = CLUBS; suit <= SPADES; ++suit) {
-        const TSuitValues values = SuitValues(hand.m_holdings[suit], hand.m_lengths[suit]);
-        total += values.hcp + (laMajeure ? values.laMajeure : values.standard);
-    }
-    if (!laMajeure || !withBonus)
-        return total;
     auto strong = [&](TSuit suit) {
         const int h = hand.m_holdings[suit];
         const bool headed = (h & (A | K)) == (A | K) || (h & (A | Q)) == (A | Q) || (h & (K | Q | J)) == (K | Q | J);
@@ -147,7 +146,20 @@ int TotalPoints(const CHand& hand, bool laMajeure, bool withBonus)
         for (TSuit second = first + 1; second <= SPADES; ++second)
             if (strong(first) && strong(second))
                 bonus = hand.m_lengths[first] >= 6 || hand.m_lengths[second] >= 6 ? 2 : 1;
-    return total + bonus;
+    return bonus;
+}
+
+// Total points of a layout's hand: high-card points, distribution points
+// and, for a hidden seat under La Majeure, the bonus for two long suits
+// with top honours (dummy's count has none).
+int TotalPoints(const CHand& hand, bool laMajeure, bool withBonus)
+{
+    int total = 0;
+    for (TSuit suit = CLUBS; suit <= SPADES; ++suit) {
+        const TSuitValues values = SuitValues(hand.m_holdings[suit], hand.m_lengths[suit]);
+        total += values.hcp + (laMajeure ? values.laMajeure : values.standard);
+    }
+    return laMajeure && withBonus ? total + LaMajeureBonus(hand) : total;
 }
 
 // The verdict on one alternative meaning while its checks run.
@@ -298,7 +310,7 @@ CPlaySituation::mAuctionTest(const TLayout& layout, const CHand& playedA, const 
         for (const TSeat& s : seats) {
             const CHand& hand = dealt[s.seat];
             THandValues t = Evaluate(hand, everySuit);
-            t.totalPoints = TotalPoints(hand, s.laMajeure, true);
+            t.totalPoints = s.laMajeure ? t.laMajeurePoints + LaMajeureBonus(hand) : t.standardPoints;
             const THandValues& k = s.known;
 
             // The declaring side's strength does not depend on the meaning.

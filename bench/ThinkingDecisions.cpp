@@ -328,6 +328,14 @@ void Compare(const std::string& file, const std::vector<TDecision>& decisions)
 int main(int argc, char** argv)
 {
     TOptions options;
+    const char* const usage =
+        "usage: thinking_decisions [--deals N] [--first N] [--seed S] [--threads N] [--cards FILE] [--compare FILE]\n";
+    // Options come in pairs; a lone one (--help, a value left off) is not
+    // taken for a default run.
+    if (argc % 2 == 0) {
+        std::cerr << usage;
+        return 2;
+    }
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
         const std::string_view value = argv[i + 1];
@@ -349,7 +357,7 @@ int main(int argc, char** argv)
         else if (option == "--threads")
             options.m_threads = static_cast<int>(*n);
         else {
-            std::cerr << "usage: thinking_decisions [--deals N] [--first N] [--seed S] [--threads N] [--cards FILE] [--compare FILE]\n";
+            std::cerr << usage;
             return 2;
         }
     }

@@ -223,3 +223,18 @@ void CForcedSnapshot::mPrepareSlamCells()
                 m_callValues[BID(5, s)] = MC_CONTROL_ASK;
     }
 }
+
+bool CForcedSnapshot::mPartnerBidNotrump() const
+{
+    if (mLowest(NOTRUMP) == BID(4, NOTRUMP))
+        return false;
+    for (int i : PartnerCalls(*this)) {
+        const int code = m_callInfos[i].m_meaningCode;
+        if (code == MC_NOTRUMP)
+            return true;
+        if (code != MC_FORCING_1NT && code != MC_UNUSUAL_NOTRUMP && code != MC_ARTIFICIAL_RESPONSE &&
+            m_callMeanings[i].mGetSingleShownStrain() == NOTRUMP)
+            return true;
+    }
+    return false;
+}

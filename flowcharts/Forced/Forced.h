@@ -65,6 +65,10 @@ protected:
     bool mBidInTheirSuit(int position) const;
     // A bid of the own side in a suit the opponents bid before it.
     bool mOwnSideBidTheirSuit() const;
+    // Partner has bid notrump (natural: no forcing 1NT, unusual notrump or
+    // artificial answer), and the cheapest notrump is below 4NT: the tree
+    // then answers in notrump unless it holds a five-card suit to name.
+    bool mPartnerBidNotrump() const;
 
 private:
     void mFillFrom(int level, TStrain strain, int code, bool onlyUnclassified = false);

@@ -291,7 +291,9 @@ void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
         }
         break;
     case MC_NEW_SUIT:
-        meaning.mShows(s).mLengthMin(s, level >= 4 ? 5 : 4);
+        // After partner's notrump a suit nobody has bid is the five-card
+        // one: with four the tree answers in notrump.
+        meaning.mShows(s).mLengthMin(s, level >= 4 || (mPartnerBidNotrump() && m_unbidSuits[s]) ? 5 : 4);
         if (IsMajor(s))
             result.m_forcing = true;
         break;

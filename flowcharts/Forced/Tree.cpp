@@ -461,17 +461,7 @@ TCall CForcedFlowchart::mRebid5(const CChartContext&)
 
 bool CForcedFlowchart::mC3AndAHalfTest(const CChartContext&)
 {
-    if (mLowest(NOTRUMP) == BID(4, NOTRUMP))
-        return false;
-    for (int i : constructive::PartnerCalls(*this)) {
-        const int code = m_callInfos[i].m_meaningCode;
-        if (code == MC_NOTRUMP)
-            return true;
-        if (code != MC_FORCING_1NT && code != MC_UNUSUAL_NOTRUMP && code != MC_ARTIFICIAL_RESPONSE &&
-            m_callMeanings[i].mGetSingleShownStrain() == NOTRUMP)
-            return true;
-    }
-    return false;
+    return mPartnerBidNotrump();
 }
 
 // Notrump by the combined HCP: 1NT below 24, 2NT at 24-25, 3NT at 26-32,

@@ -357,6 +357,9 @@ const TAgreementCase kForcedCases[] = {
     {"DelayedSupportWithFourOfPartnersMinor", kAcol, "P 1S P 1NT 2D 3C P", "QJ2.QJ84.64.T873", "3S", "Forced"},
     {"GameInTheAgreedSuitAddsNoLength", test::kForumD, "P 2C P 2D P 2S P 3S P", "AK87.J.AKQ8.AQT5", "4S", "Forced",
      false, false, 0, test::kForumD},
+    // A new suit after partner's notrump is the five-card one (with four
+    // the tree answers in notrump): three cards raise it.
+    {"RaiseOfTheFiveCardSuitAfterNotrump", kSayc, "1D X P 1H P 2D P 2NT P 3C P", "Q93.T52.J976.Q76", "4C", "Forced"},
 };
 // clang-format on
 

@@ -440,8 +440,13 @@ bool CReading::mTwoLevelLaMajeure()
         return mLaMajeureNewSuit(t, level, true);
     }
     mCapBelowOwn(CLUBS, DIAMONDS);
-    if (bid && t == m_o && level == 2)
-        return mOwnSuitRebid(5, 14, 0);
+    if (bid && t == m_o && level == 2) {
+        // Opposite a passed hand the two-level suit forces nothing: the own
+        // suit again is the minimum opener's call too, from the opening's
+        // fewest points.
+        const bool partnerPassedHand = m_s.m_numberOfCalls >= 6 && m_s.m_callBack6 == PASS;
+        return mOwnSuitRebid(5, partnerPassedHand ? std::min(14, m_s.m_ownShownPoints.m_min) : 14, 0);
+    }
     mShowCall();
     return mDone();
 }

@@ -716,6 +716,14 @@ const TAgreementCase kOpenRbdCases[] = {
      false, false, 0, kLaMajeure},
     {"LaMajeureStrongTwoRaisesFourOfPartnersMajor", kLaMajeure, "P 2D P 2S P", "KJ82.Q2.AKQ963.A", "3S", "OpenRbd",
      false, false, 0, kLaMajeure},
+    // La Majeure: opposite a passed hand's two-level suit the own suit again
+    // from the opening's fewest points (third seat 11 HCP, fourth 12).
+    {"LaMajeureOwnSuitOppositeAPassedHandOnTwelve", kLaMajeure, "P P 1S P 2H P", "J9752.Q.A64.AJT4", "2S", "OpenRbd",
+     false, false, 0, kLaMajeure},
+    {"LaMajeureOwnSuitOppositeAPassedHandOnElevenHcp", kLaMajeure, "P P 1S P 2H P", "AQ542.J.A732.643", "2S",
+     "OpenRbd", false, false, 0, kLaMajeure},
+    {"LaMajeureOwnSuitOppositeAPassedHandInFourthSeat", kLaMajeure, "P P P 1H P 2D P", "T93.K8653.AQ6.K6", "2H",
+     "OpenRbd", false, false, 0, kLaMajeure},
 };
 // clang-format on
 

@@ -153,7 +153,7 @@ void CRespSuitSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& cal
     else if (call == BID(2, NOTRUMP))
         mInterpretTwoNotrump(result, w);
     else if (call == BID(3, NOTRUMP))
-        mInterpretThreeNotrump(result, w);
+        mInterpretThreeNotrump(result, w, more);
     else if (s == m_openingStrain)
         mInterpretRaise(result, call, w, more);
     else if (mOvercallIsBid() && s == mOvercallStrain())

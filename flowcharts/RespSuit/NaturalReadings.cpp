@@ -155,7 +155,7 @@ void CRespSuitSnapshot::mInterpretTwoNotrump(CEngineCallInfo& result, CMeaning& 
     StopTheOvercall(w, m_callBack1, m_opponentBidSuits);
 }
 
-void CRespSuitSnapshot::mInterpretThreeNotrump(CEngineCallInfo& result, CMeaning& w)
+void CRespSuitSnapshot::mInterpretThreeNotrump(CEngineCallInfo& result, CMeaning& w, CMeaningList& more)
 {
     const CConventionSettings& system = mSystem();
     const TSuit o = m_openingStrain;
@@ -175,6 +175,16 @@ void CRespSuitSnapshot::mInterpretThreeNotrump(CEngineCallInfo& result, CMeaning
         // they overcalled may be longer.
         if (system.mIsForumD() && mOvercallIsBid() && mOvercallStrain() >= HEARTS && mOvercallStrain() <= SPADES)
             w.m_lengthRanges[mOvercallStrain()].m_max = 13;
+        // Unopposed over a minor, Forum D's balanced hand too strong for the
+        // raise and without four of the other minor bids 3NT too, whatever
+        // the length of partner's minor.
+        if (system.mIsForumD() && !major && m_callBack1 == PASS) {
+            CMeaning strong = w;
+            strong.m_hcpRange = TRange(kForumDStrongNotrumpMinHcp, kForumDStrongNotrumpMaxHcp);
+            strong.m_lengthRanges[o == CLUBS ? DIAMONDS : CLUBS].m_max = 3;
+            strong.m_lengthRanges[o] = TRange(4, 13);
+            more.mAdd(strong);
+        }
         return;
     }
     if (m_callBack1 != PASS) {
@@ -246,6 +256,14 @@ void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& ca
                 w.m_tpRange.m_min = 10;
             else
                 w.m_tpRange = laMajeure || forumD ? TRange(11, 12) : TRange(13, 16);
+            // Forum D, unopposed: also the hand too strong for the single
+            // raise whose points come from the trumps.
+            if (forumD && m_callBack1 == PASS) {
+                CMeaning byLength = w;
+                byLength.m_tpRange = TRange(kMinorRaiseMaxPoints + 1, 37);
+                byLength.m_hcpRange.m_max = kForumDLengthRaiseMaxHcp;
+                more.mAdd(byLength);
+            }
         } else if (jumps == 3 && laMajeure) {
             trumps.m_min = 7;
             w.m_hcpRange.m_max = 12;

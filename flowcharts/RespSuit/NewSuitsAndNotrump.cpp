@@ -371,6 +371,20 @@ TCall CRespSuitFlowchart::m1XPassNT9(const CChartContext&)
     if (minor == mO() && m_totalPoints > kMinorRaiseMaxPoints && m_suitLengths[other] >= 4 &&
         !(mOvercallIsBid() && mOvercallStrain() == other))
         minor = other;
+    // Forum D has no forcing raise of a minor: unopposed, a hand too strong
+    // for the raise with no four of the other minor jumps to three when its
+    // points come from the trumps (the HCP of an invitation), bids 3NT when
+    // balanced with 15-18 HCP, and with the points of a jump shift bids the
+    // other minor at its cheapest.
+    if (system.mIsForumD() && minor == mO() && m_totalPoints > kMinorRaiseMaxPoints && m_callBack1 == PASS) {
+        if (m_hcp <= kForumDLengthRaiseMaxHcp && mLengthInO() >= 5)
+            return BID(3, mO());
+        if (m_hcp >= kForumDStrongNotrumpMinHcp && m_hcp <= kForumDStrongNotrumpMaxHcp && m_shortestLength >= 2 &&
+            m_longerMajorLength < 4)
+            return BID(3, NOTRUMP);
+        if (m_totalPoints >= kForumDJumpShiftPoints && m_suitLengths[other] >= 2)
+            return mLowest(other);
+    }
     // Over their suit overcall the stronger hand with no other minor to bid
     // cue-bids their suit, the tree's game-forcing call without a stopper
     // (La Majeure's cue bid asks for a stopper instead).

@@ -84,6 +84,13 @@ protected:
     // the better minor with a hand of 11 or 12 that has nothing else to say.
     static constexpr int kMinorRaiseMaxPoints = 12;
     static constexpr int kCompetitiveRaiseMinPoints = 3;
+    // Forum D, unopposed, a hand too strong for the raise of partner's minor:
+    // the jump raise up to these HCP, 3NT balanced in this range, the other
+    // minor from a jump shift's points.
+    static constexpr int kForumDLengthRaiseMaxHcp = 12;
+    static constexpr int kForumDStrongNotrumpMinHcp = 15;
+    static constexpr int kForumDStrongNotrumpMaxHcp = 18;
+    static constexpr int kForumDJumpShiftPoints = 18;
     int mCompetitiveRaiseTrumps() const { return m_openingStrain >= HEARTS ? 4 : 5; }
     bool mStrongEnoughForLightRaise(int totalPoints, int trumps) const
     {
@@ -109,7 +116,7 @@ private:
     void mSetNegativeDoublePoints(CMeaning& w) const;
     void mInterpretOneNotrump(CEngineCallInfo& result, CMeaning& w, CMeaningList& more);
     void mInterpretTwoNotrump(CEngineCallInfo& result, CMeaning& w);
-    void mInterpretThreeNotrump(CEngineCallInfo& result, CMeaning& w);
+    void mInterpretThreeNotrump(CEngineCallInfo& result, CMeaning& w, CMeaningList& more);
     void mInterpretRaise(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more);
     void mInterpretOpponentsSuit(CEngineCallInfo& result, const TCall& call, CMeaning& w);
     void mInterpretNewSuit(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more);

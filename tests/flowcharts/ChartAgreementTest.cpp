@@ -1267,6 +1267,13 @@ const TAgreementCase kForumDCases[] = {
     BothForumD("NotrumpGameOppositeTwoNotrumpOnFourteenHcp", "1C P 2NT P", "K842.KQ65.Q.KJ63", "3NT", "OpenRbd"),
     BothForumD("NotrumpGameOppositeTwoNotrumpOnThirteenHcpWithFiveDiamonds", "1D P 2NT P", "J985.K86.AQ964.K",
                "3NT", "OpenRbd"),
+    // Too strong for the raise of partner's minor, no four of the other:
+    // the jump raise when the points come from the trumps, 3NT balanced on
+    // 15-18 HCP, the other minor on a jump shift's points.
+    BothForumD("JumpRaiseOfAMinorOnLengthPoints", "P P P 1C P", "J.AJ7.Q74.JT9753", "3C", "RespSuit"),
+    BothForumD("NotrumpGameOnFifteenWithAMinorFit", "1D P", "KQ7.A72.QT62.A74", "3NT", "RespSuit"),
+    BothForumD("NotrumpGameWithSixOfPartnersMinor", "P 1C P", "A7.Q7.KJT.AJ8763", "3NT", "RespSuit"),
+    BothForumD("OtherMinorOnTheValuesOfAJumpShift", "P 1D P", "AKQ.K93.AK42.963", "2C", "RespSuit"),
 };
 // clang-format on
 

@@ -565,7 +565,9 @@ bool CReading::mStrongTwoClubs()
             mLenMax(HEARTS, 4);
             mLenMax(SPADES, 4);
             mCode(MC_NOTRUMP);
-            m_r.m_forcing = call == cheapestNotrump;
+            // The cheapest notrump forces below game; 3NT (over partner's
+            // positive 2NT) is game, which partner may pass.
+            m_r.m_forcing = call == cheapestNotrump && call < BID(3, NOTRUMP);
         } else if (call < BID(4, HEARTS)) {
             mLenMin(t, 5);
             m_r.m_forcing = true;

@@ -60,6 +60,10 @@ protected:
     // The cheapest bid in partner's suit where the last resort's raise on a
     // seven-card fit makes it too.
     bool mMayBeLastResortRaise(const TCall& call) const;
+    // La Majeure: the fewest cards of the own suit bid again at its
+    // cheapest level after partner's stopper ask or competitive double, 0
+    // when the call is no such answer.
+    int mLaMajeureAnswerLength(const TCall& call) const;
     // The call at the position is a bid in a suit the opponents bid before
     // it.
     bool mBidInTheirSuit(int position) const;

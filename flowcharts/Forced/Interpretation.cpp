@@ -129,6 +129,22 @@ bool CForcedSnapshot::mMayBeLastResortRaise(const TCall& call) const
     return BID_LEVEL(call) < 4 && m_ownShownPoints.m_min + mPartnerMin() >= 26;
 }
 
+// After La Majeure's stopper ask or competitive double (the unbid suits, or
+// two cards of the own suit) the last resort names the own suit again at
+// its cheapest level: it denies the stopper, or takes the seven-card fit,
+// with the cards the own bidding showed.
+int CForcedSnapshot::mLaMajeureAnswerLength(const TCall& call) const
+{
+    if (!mSystem().mIsLaMajeure() || !IsBid(call) || BID_STRAIN(call) > SPADES)
+        return 0;
+    if (m_callCodeBack2 != MC_STOPPER_ASK && m_callCodeBack2 != MC_NEGATIVE_DOUBLE)
+        return 0;
+    const TSuit s = BID_STRAIN(call);
+    if (call != mLowest(s))
+        return 0;
+    return m_ownShownLengths[s].m_min >= 4 ? m_ownShownLengths[s].m_min : 0;
+}
+
 bool CForcedSnapshot::mBidInTheirSuit(int position) const
 {
     const TCall bid = m_auction[position];
@@ -203,6 +219,15 @@ void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
     }
     if (call == REDOUBLE)
         return;
+    if (const int length = mLaMajeureAnswerLength(call); length > 0) {
+        // The length alone changes: a major the table classes as a new
+        // suit stays forcing.
+        const TSuit suit = BID_STRAIN(call);
+        if (code == MC_NEW_SUIT && IsMajor(suit))
+            result.m_forcing = true;
+        result.mSetMeaning(meaning.mShows(suit).mLengthMin(suit, length));
+        return;
+    }
 
     const TStrain s = BID_STRAIN(call);
     const int level = BID_LEVEL(call);

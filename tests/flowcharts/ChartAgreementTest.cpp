@@ -365,6 +365,22 @@ const TAgreementCase kForcedCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Forced, ChartAgreement, testing::ValuesIn(kForcedCases), test::AgreementCaseName);
 
+// La Majeure's stopper ask and competitive double answered with the own
+// suit again: the cards the own bidding showed, no more.
+// clang-format off
+const TAgreementCase kForcedLaMajeureCases[] = {
+    // No stopper in their suit: the five-card suit again at three.
+    {"OwnSuitAgainDeniesTheStopper", kLaMajeure, "1S P 2C 2D P P 3D P", "AK643.JT6.765.A5", "3S", "Forced", false,
+     false, 0, kLaMajeure},
+    // Partner's double showed two cards of the own suit: the seven-card fit.
+    {"OwnSuitAgainOppositeTheTwoCardsDoubled", kLaMajeure, "P P 1H 1S 1NT 2C 2D X P", "4.K752.972.KJ765", "3C",
+     "Forced", false, false, 0, kLaMajeure},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(ForcedLaMajeure, ChartAgreement, testing::ValuesIn(kForcedLaMajeureCases),
+                         test::AgreementCaseName);
+
 // Inverted minor raises: a new suit on the way to 3NT shows a stopper.
 const TSlots kInvertedRaises = test::With(kSayc, {{"ONE_MINOR_THREE_MINOR", "INVERTED_RAISES"}});
 

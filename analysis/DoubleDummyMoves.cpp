@@ -6,11 +6,24 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace {
 
 using dd::mHighBit;
 using dd::mLowBit;
+
+// The four suits of one row of a position side by side (a vector of the
+// compiler: the operators work lane by lane, and a comparison gives all bits
+// or none).
+using TSuitVector = int __attribute__((vector_size(16)));
+
+inline TSuitVector mSuitVector(const int (&row)[4])
+{
+    TSuitVector v;
+    std::memcpy(&v, row, sizeof v);
+    return v;
+}
 
 // The moves of the suit led, highest first as they are generated, with the
 // moving operations of the rules. Every operation moves a card towards the
@@ -111,31 +124,35 @@ private:
     const TPlayer partner = (f + 2) & 3;
     const TPlayer fourth = (f + 3) & 3;
     const int side = f & 1;
-    const int voidLength = 13 - pos.m_TricksPlayed;
-    const bool partnerHasTrumps = trump != NOTRUMP && pos.m_Holdings[partner][trump] != 0;
     // By suit the score, at the place in the key where it decides first, and
-    // the opponents' cards: the same steps for the four suits, without
-    // branches, so that the compiler takes the suits side by side.
-    int suitKeys[4];
-    int opponents[4];
-    bool partnerTops[4];
-    for (TSuit s = CLUBS; s <= SPADES; ++s) {
-        const int hs = pos.m_Holdings[second][s];
-        const int hp = pos.m_Holdings[partner][s];
-        const int hf = pos.m_Holdings[fourth][s];
-        opponents[s] = hs | hf;
-        partnerTops[s] = hp > opponents[s];
-        const int ls = pos.m_Lengths[second][s];
-        const int lp = pos.m_Lengths[partner][s];
-        const int lf = pos.m_Lengths[fourth][s];
-        // A void counts as long; the tests below are 0 or 1.
-        const int lengths = ((ls != 0 ? ls : voidLength) + (lf != 0 ? lf : voidLength)) * 16 +
-                            (lp != 0 ? lp : voidLength) - 16 * pos.m_TopTricks[side][s];
-        const int partnerRuffs = partnerHasTrumps & (s != trump) & (hp == 0) & (hs != 0) & (hf != 0);
-        const int finesse = ((pos.m_TopWinners[side][s] & hp) != 0) & (hs > hf);
-        const int tenace = (hp != 0) & (hf > (hp | hs));
-        suitKeys[s] = (lengths - 32 * partnerRuffs - 16 * finesse + 16 * tenace) * 32768;
+    // the opponents' cards: the four suits side by side in one vector each
+    // (the rows of the position are by suit), the tests as masks of all
+    // bits.
+    const TSuitVector hs = mSuitVector(pos.m_Holdings[second]);
+    const TSuitVector hp = mSuitVector(pos.m_Holdings[partner]);
+    const TSuitVector hf = mSuitVector(pos.m_Holdings[fourth]);
+    const TSuitVector none = {0, 0, 0, 0};
+    const TSuitVector opponents = hs | hf;
+    const TSuitVector partnerTops = hp > opponents;
+    // A void counts as long.
+    const TSuitVector voidLength = none + (13 - pos.m_TricksPlayed);
+    auto length = [&](TPlayer seat) {
+        const TSuitVector l = mSuitVector(pos.m_Lengths[seat]);
+        return l | ((l == none) & voidLength);
+    };
+    const TSuitVector lengths =
+        ((length(second) + length(fourth) - mSuitVector(pos.m_TopTricks[side])) << 4) + length(partner);
+    // Partner ruffs: a side suit that he is void in while both opponents
+    // follow, when he holds trumps.
+    TSuitVector sideSuits = none;
+    if (trump != NOTRUMP && pos.m_Holdings[partner][trump] != 0) {
+        sideSuits = none - 1;
+        sideSuits[trump] = 0;
     }
+    const TSuitVector partnerRuffs = sideSuits & (hp == none) & (hs != none) & (hf != none);
+    const TSuitVector finesse = ((mSuitVector(pos.m_TopWinners[side]) & hp) != none) & (hs > hf);
+    const TSuitVector tenace = (hp != none) & (hf > (hp | hs));
+    const TSuitVector suitKeys = (lengths - (partnerRuffs & 32) - (finesse & 16) + (tenace & 16)) * 32768;
     // An insertion by the suit's score, then the card's place in its suit.
     // The moves are taken from the last one back, so that the cards of a
     // suit come lowest first and mostly stay where they are put; among equal

@@ -414,9 +414,36 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
     const int (&mine)[4] = pos.m_Holdings[f];
     const int nDiscards = (mine[CLUBS] != 0) + (mine[DIAMONDS] != 0) + (mine[HEARTS] != 0) + (mine[SPADES] != 0) -
                           (fTrumps != 0);
+    // The discards' keys, the four suits side by side. First the safe
+    // discards (the seat keeps a card below the side's top winners, or the
+    // suit cannot give the opponents a trick by the discard); then, partner
+    // not winning, the suits in which the seat holds only top winners, those
+    // nobody else holds first; partner winning, the suits that give the side
+    // no trick; then the others. Within a class first the suits in which the
+    // seat is longest against partner (partner keeps those), among equals the
+    // highest suit.
+    const TSuitVector none = {0, 0, 0, 0};
+    const TSuitVector held = mSuitVector(mine);
+    const TSuitVector top = mSuitVector(pos.m_TopWinners[side]);
+    const TSuitVector length = mSuitVector(pos.m_Lengths[f]);
+    const TSuitVector hasTop = top != none;
+    const TSuitVector safe = (hasTop & ((held & ~top) != none)) |
+                             (~hasTop & (length != mSuitVector(pos.m_TopTricks[other]) + 1));
+    TSuitVector unsafeKind;
+    if (winning) {
+        unsafeKind = 3 + ((mSuitVector(pos.m_TopTricks[side]) == none) & -2);
+    } else {
+        const TSuitVector onlyTops = (held & top) == none;
+        const TSuitVector aloneInSuit =
+            (mSuitVector(pos.m_Holdings[n]) == none) & (mSuitVector(pos.m_Holdings[(f + 3) & 3]) == none);
+        unsafeKind = 2 + (onlyTops & 1) + (~onlyTops & aloneInSuit);
+    }
+    const TSuitVector suitOrder = {3, 2, 1, 0};
+    const TSuitVector discardKeys =
+        4 * ((~safe & unsafeKind) * 32 + mSuitVector(pos.m_Lengths[p]) - length) + suitOrder;
     TMove ordered[13];
     int o = firstDiscard + nDiscards;
-    int discardKeys[4];
+    int placedKeys[4];
     int placed = 0;
     TMove lowestTrumpMove = 0;
     TMove otherTrumps[13];
@@ -435,32 +462,14 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
             else
                 otherTrumps[nOtherTrumps++] = move;
         } else if (group & mLowBit(mine[s])) {
-            // A discard. First the safe discards (the seat keeps a card
-            // below the side's top winners, or the suit cannot give the
-            // opponents a trick by the discard); then, partner not winning,
-            // the suits in which the seat holds only top winners, those
-            // nobody else holds first; partner winning, the suits that give
-            // the side no trick; then the others. Within a class first the
-            // suits in which the seat is longest against partner (partner
-            // keeps those), among equals the highest suit.
-            const int top = pos.m_TopWinners[side][s];
-            int kind;
-            if (top != 0 ? (mine[s] & ~top) != 0 : pos.m_Lengths[f][s] != pos.m_TopTricks[other][s] + 1)
-                kind = 0;
-            else if (winning)
-                kind = pos.m_TopTricks[side][s] == 0 ? 1 : 3;
-            else if ((mine[s] & top) == 0)
-                kind = 3;
-            else
-                kind = pos.m_Holdings[n][s] == 0 && pos.m_Holdings[(f + 3) & 3][s] == 0 ? 1 : 2;
-            const int key = 4 * (kind * 32 + pos.m_Lengths[p][s] - pos.m_Lengths[f][s]) + 3 - s;
+            const int key = discardKeys[s];
             int j = placed++;
-            for (; j > 0 && discardKeys[j - 1] > key; --j) {
+            for (; j > 0 && placedKeys[j - 1] > key; --j) {
                 ordered[firstDiscard + j] = ordered[firstDiscard + j - 1];
-                discardKeys[j] = discardKeys[j - 1];
+                placedKeys[j] = placedKeys[j - 1];
             }
             ordered[firstDiscard + j] = move;
-            discardKeys[j] = key;
+            placedKeys[j] = key;
         } else {
             ordered[o++] = move;
         }

@@ -338,6 +338,16 @@ void CRespSuitSnapshot::mInterpretRaise(CEngineCallInfo& result, const TCall& ca
             w.m_tpRange = TRange(13, 14);
             if (constructive)  // game from 26 points together, below the slam's 32
                 w.m_tpRange = TRange(std::min(13, 26 - partner), std::max(14, 31 - partner));
+            // Forum D, unopposed, has no forcing raise either: a stronger
+            // hand with no three-card minor to bid raises to game too, short
+            // of a jump shift's points.
+            if (forumD && m_callBack1 == PASS) {
+                CMeaning stronger = w;
+                stronger.m_tpRange = TRange(kForumDStrongGameRaisePoints, kForumDJumpShiftPoints - 1);
+                stronger.m_lengthRanges[CLUBS].m_max = 2;
+                stronger.m_lengthRanges[DIAMONDS].m_max = 2;
+                more.mAdd(stronger);
+            }
         } else if (m_callBack1 != PASS) {
             // Four trumps and 10 points; or three and 12; or five trumps
             // and a weak hand (10 HCP at most).

@@ -402,6 +402,11 @@ TCall CRespSuitFlowchart::m1XPassNT9(const CChartContext&)
             return BID(2, NOTRUMP);
         if (mIsPassedHand() && mLengthInO() >= 5 && m_totalPoints >= 13)
             return mGame();
+        // Forum D's game raise stops at 14 points; above it, short of a jump
+        // shift's points, the hand with no other bid raises to game still.
+        if (system.mIsForumD() && mLengthInO() >= 4 && m_totalPoints >= kForumDStrongGameRaisePoints &&
+            m_totalPoints < kForumDJumpShiftPoints)
+            return mGame();
         if (mLengthInO() <= 3 && m_hcp >= 6 && m_hcp <= (system.mIsAcol() ? 9 : 10))
             return BID(1, NOTRUMP);
     }

@@ -91,6 +91,9 @@ protected:
     static constexpr int kForumDStrongNotrumpMinHcp = 15;
     static constexpr int kForumDStrongNotrumpMaxHcp = 18;
     static constexpr int kForumDJumpShiftPoints = 18;
+    // Forum D's game raise of a major stops at 14 points; from here a hand
+    // with no three-card minor to bid raises to game still.
+    static constexpr int kForumDStrongGameRaisePoints = 15;
     int mCompetitiveRaiseTrumps() const { return m_openingStrain >= HEARTS ? 4 : 5; }
     bool mStrongEnoughForLightRaise(int totalPoints, int trumps) const
     {

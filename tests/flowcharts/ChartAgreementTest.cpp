@@ -1290,6 +1290,11 @@ const TAgreementCase kForumDCases[] = {
     BothForumD("NotrumpGameOnFifteenWithAMinorFit", "1D P", "KQ7.A72.QT62.A74", "3NT", "RespSuit"),
     BothForumD("NotrumpGameWithSixOfPartnersMinor", "P 1C P", "A7.Q7.KJT.AJ8763", "3NT", "RespSuit"),
     BothForumD("OtherMinorOnTheValuesOfAJumpShift", "P 1D P", "AKQ.K93.AK42.963", "2C", "RespSuit"),
+    // Above Forum D's game raise of a major (13-14), short of a jump shift's
+    // points, the hand with no three-card minor raises to game still (a
+    // passed hand with five trumps too).
+    BothForumD("GameRaiseOfAMajorAboveFourteen", "1S P", "AJ7652.KJ3.93.T5", "4S", "RespSuit"),
+    BothForumD("PassedHandGameRaiseOnFifteen", "P P 1S P", "AT7642.QJ9.93.J7", "4S", "RespSuit"),
     // The strong 2C opener's 3NT over the positive 2NT is game, not forcing:
     // the four-card suit at four is no longer the only way out.
     BothForumD("PassOfTheStrongTwoClubsThreeNotrump", "P P P 2C P 2NT P 3NT P", "9743.K64.K543.A7", "P", "Constr1"),

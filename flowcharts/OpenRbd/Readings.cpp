@@ -601,11 +601,13 @@ bool CReading::mLaMajeureNewSuit(int t, int level, bool minorJumpAbove)
 }
 
 // La Majeure's suits from first to last below the own suit, still open at
-// 2NT, that the call passed over: three cards at most.
+// 2NT, that the call passed over: three cards at most. A suit the
+// opponents have shown (a negative double's) is not one the tree would
+// bid, so it keeps its length.
 void CReading::mCapBelowOwn(int first, int last)
 {
     for (int s = first; s <= last; ++s)
-        if (s < m_o && mLowestIn(s) <= BID(2, NOTRUMP))
+        if (s < m_o && mLowestIn(s) <= BID(2, NOTRUMP) && m_s.m_unbidSuits[s])
             mLenMax(s, 3);
 }
 

@@ -740,6 +740,12 @@ const TAgreementCase kOpenRbdCases[] = {
      "OpenRbd", false, false, 0, kLaMajeure},
     {"LaMajeureOwnSuitOppositeAPassedHandInFourthSeat", kLaMajeure, "P P P 1H P 2D P", "T93.K8653.AQ6.K6", "2H",
      "OpenRbd", false, false, 0, kLaMajeure},
+    // La Majeure: a rebid that passes over a suit the opponents' negative
+    // double showed denies no four cards of it.
+    {"LaMajeureOwnSuitOverTheirDoubledMajor", kLaMajeure, "1S 2C 2D X", "AJ986532.QJ85.-.7", "2S", "OpenRbd", false,
+     false, 0, kLaMajeure},
+    {"LaMajeureOwnSuitOverTheirDoubledMinor", kLaMajeure, "P P 1H 1S 2C X", "-.KQ762.AJT32.Q53", "2H", "OpenRbd",
+     false, false, 0, kLaMajeure},
 };
 // clang-format on
 

@@ -467,6 +467,12 @@ bool CConstr1Reading::mNewSuit()
         mLength(suit).m_min = 5;
     if (m_ownPointsMax + p < 26)
         m_result.m_forcing = false;
+    // A suit the own hand has bid before (the call table has no own suit
+    // where partner showed three of it by a double): a card more than
+    // shown, unless partner's length makes the fit (the fit alternative).
+    for (int i : OwnCalls(s))
+        if (IsBid(s.m_auction[i]) && StrainOf(s.m_auction[i]) == suit && SingleSuitOf(s, i) == suit)
+            mLength(suit).m_min = std::max(5, s.mOwnShown(suit) + 1);
     bool shownThreeCardSuit = false;
     for (TSuit other = CLUBS; other <= SPADES; ++other)
         shownThreeCardSuit = shownThreeCardSuit || s.mOwnShown(other) >= 3;

@@ -360,6 +360,10 @@ const TAgreementCase kForcedCases[] = {
     // A new suit after partner's notrump is the five-card one (with four
     // the tree answers in notrump): three cards raise it.
     {"RaiseOfTheFiveCardSuitAfterNotrump", kSayc, "1D X P 1H P 2D P 2NT P 3C P", "Q93.T52.J976.Q76", "4C", "Forced"},
+    // Partner's suit again in competition after the own reopening double
+    // (his 2H, then 3H over their 3D) is five cards: three raise it.
+    {"RaiseOfTheSuitBidAgainAfterTheReopeningDouble", kSayc, "1S 2D P P X P 2H 3D P P 3H P", "AKJ52.AQ6.5.JT63", "4H",
+     "Forced"},
 };
 // clang-format on
 

@@ -565,6 +565,88 @@ void mTrumpTricks(TSearchPosition& position, const CQuickTrickEstimate& estimate
     }
 }
 
+// An opponent may also keep a suit in which the side holds top winners
+// (cards above all of the opponents'): when he holds more cards above the
+// side's other cards of the suit than the side has top winners. He plays
+// his best card of the suit whenever it is led and lets one of those cards
+// go only when he holds nothing else. A trick of the suit is then won by
+// the side only with a top winner, and costs him one card as it costs the
+// side one winner; a trick of the suit that the side loses costs him a card
+// alone. So while the side loses fewer tricks than he has such cards over
+// its winners, he holds one to the end, and the side takes no more of the
+// suit than its top winners. Each opponent may keep one such suit, and of
+// every other suit the side takes no more than its longer hand holds. If
+// that falls short of the tricks it needs, the other side is sure of the
+// rest (the side loses more tricks than it can spare). longer is the sum of
+// the side's longer lengths of all suits; the kept cards are named, the
+// lowest of each opponent's cards above the side's other cards.
+bool mOneSuitKeptAgainstWinners(TSearchPosition& position, int side, int longer, int need)
+{
+    const int inHand = 13 - position.m_TricksPlayed;
+    // Per opponent the suit that saves the most and its lowest card above
+    // the side's other cards.
+    int bestSave[2] = {0, 0};
+    int bestSuit[2] = {-1, -1};
+    int bestCard[2] = {0, 0};
+    int secondSave[2] = {0, 0};
+    int secondSuit[2] = {-1, -1};
+    int secondCard[2] = {0, 0};
+    for (TSuit s = CLUBS; s <= SPADES; ++s) {
+        const int held = position.m_SideHolding[side][s];
+        const int winners = position.m_TopWinners[side][s];
+        const int small = held & ~winners;
+        if (small == 0)
+            continue;
+        const int length = std::max(position.m_Lengths[side][s], position.m_Lengths[side + 2][s]);
+        const int a = mBitCount(winners);
+        const int save = length - a;
+        const int smallTop = mHighBit(small);
+        for (int k = 0; k < 2; ++k) {
+            const int beaters = position.m_Holdings[(side + 1 + 2 * k) & 3][s] & ~(2 * smallTop - 1);
+            if (mBitCount(beaters) - a <= inHand - need)
+                continue;
+            if (save > bestSave[k]) {
+                secondSave[k] = bestSave[k];
+                secondSuit[k] = bestSuit[k];
+                secondCard[k] = bestCard[k];
+                bestSave[k] = save;
+                bestSuit[k] = s;
+                bestCard[k] = mLowBit(beaters);
+            } else if (save > secondSave[k]) {
+                secondSave[k] = save;
+                secondSuit[k] = s;
+                secondCard[k] = mLowBit(beaters);
+            }
+        }
+    }
+    int save0 = bestSave[0], save1 = bestSave[1];
+    int suit0 = bestSuit[0], suit1 = bestSuit[1];
+    int card0 = bestCard[0], card1 = bestCard[1];
+    if (suit0 >= 0 && suit0 == suit1) {
+        // One suit for both: the better of the two other choices beside it.
+        if (secondSave[0] + save1 >= save0 + secondSave[1]) {
+            save0 = secondSave[0], suit0 = secondSuit[0], card0 = secondCard[0];
+        } else {
+            save1 = secondSave[1], suit1 = secondSuit[1], card1 = secondCard[1];
+        }
+    }
+    if (longer - save0 - save1 >= need)
+        return false;
+    for (TSuit u = CLUBS; u <= SPADES; ++u)
+        position.m_QuickMasks[1 - side][u] = 0;
+    position.m_Quick[1 - side] = inHand + 1 - need;
+    // Only what falls short is named: one suit when it does alone.
+    if (longer - save0 < need)
+        suit1 = -1;
+    else if (longer - save1 < need)
+        suit0 = -1;
+    if (suit0 >= 0)
+        position.m_QuickMasks[1 - side][suit0] = card0;
+    if (suit1 >= 0)
+        position.m_QuickMasks[1 - side][suit1] = card1;
+    return true;
+}
+
 // At notrump a side that needs every trick left takes at most as many
 // tricks in a suit as its longer hand holds cards of it: every trick led in
 // the suit takes a card from that hand while it holds one. An opponent whose
@@ -583,7 +665,8 @@ void mTrumpTricks(TSearchPosition& position, const CQuickTrickEstimate& estimate
 // trick after it; if it falls short whether or not a kept suit is led, the
 // other side is sure of two tricks. The count names the kept cards, so the
 // choice that names the fewest is taken, and suits' top cards before any
-// other card that beats the side's.
+// other card that beats the side's. Failing that, each opponent may keep one
+// suit against the side's top winners (mOneSuitKeptAgainstWinners).
 void mEveryTrickLeft(TSearchPosition& position, const int (&need)[2])
 {
     const int inHand = 13 - position.m_TricksPlayed;
@@ -603,8 +686,11 @@ void mEveryTrickLeft(TSearchPosition& position, const int (&need)[2])
             open += theirs ? length : 0;
             openSuits += theirs;
         }
-        if (longer - open >= need[side] || (need[side] < inHand && openSuits < 2))
+        if (longer - open >= need[side] || (need[side] < inHand && openSuits < 2)) {
+            if (mOneSuitKeptAgainstWinners(position, side, longer, need[side]))
+                return;
             continue;
+        }
         int total = 0;
         // Per set of suits the side's longer lengths in them.
         int lengths[16] = {};
@@ -670,6 +756,8 @@ void mEveryTrickLeft(TSearchPosition& position, const int (&need)[2])
                 return;
             }
         }
+        if (mOneSuitKeptAgainstWinners(position, side, longer, need[side]))
+            return;
     }
 }
 

@@ -91,7 +91,14 @@ TEST(DoubleDummyQuickTricks, PromisesHoldAgainstBestPlay)
 // card (East the spade king, West the heart ace). With the queens and jacks
 // split one a hand and a second diamond for South, North-South, needing
 // three of the four, have only their two diamonds: losing one major, they
-// still cannot lead the other. The count names the kept cards.
+// still cannot lead the other. An opponent may also keep a suit in which the
+// side has a top winner, holding more cards above its other cards than it
+// has winners: West's queen, jack and ten of hearts against North's ace and
+// eight and South's small hearts leave North-South one heart trick, and
+// East's jack and ten of spades over North's nine none; with West's nine of
+// hearts added (for his seven of spades) he can spare one heart more, so
+// North-South, needing three of the four, fall short too. The count names
+// the kept cards.
 TEST(DoubleDummyQuickTricks, OpponentsKeepingCardsThatBeatTheSidesTakeATrick)
 {
     struct TCase {
@@ -125,6 +132,18 @@ TEST(DoubleDummyQuickTricks, OpponentsKeepingCardsThatBeatTheSidesTakeATrick)
           {0, QUEEN | JACK, JACK, JACK},
           {2 | 1, 0, ACE, ACE}},
          2, 3, 2, KING, ACE},
+        {"West keeps more hearts than North-South has winners",
+         {{0, 0, ACE | 64, NINE | 16},
+          {0, 0, 0, JACK | TEN | 2 | 1},
+          {0, 32, 8 | 2 | 1, 0},
+          {0, 0, QUEEN | JACK | TEN, 32}},
+         2, 4, 1, TEN, TEN},
+        {"West keeps two hearts more than North-South has winners",
+         {{0, 0, ACE | 64, NINE | 16},
+          {0, 0, 0, JACK | TEN | 2 | 1},
+          {0, 32, 8 | 2 | 1, 0},
+          {0, 0, QUEEN | JACK | TEN | NINE, 0}},
+         2, 3, 2, TEN, NINE},
     };
     for (const TCase& c : cases) {
         test::TEnding e;

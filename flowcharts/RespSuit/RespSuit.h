@@ -138,7 +138,7 @@ private:
     bool mInterpretStrong2CAnswers(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more);
     void mInterpretAfterStrongTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w);
     void mInterpretAfterWeakTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more);
-    void mInterpretForumDWeakTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w);
+    void mInterpretForumDWeakTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w, CMeaningList& more);
     // Partner's 2C is the strong artificial opening: in Acol, Forum D or
     // with weak twos, Benjamin aside.
     bool mIsArtificial2C() const;

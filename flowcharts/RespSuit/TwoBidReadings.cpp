@@ -7,6 +7,8 @@
 #include "bidding/MeaningCodes.h"
 #include "model/Call.h"
 
+#include <algorithm>
+
 // The systems other than Benjamin, Acol's strong twos and La Majeure.
 void CRespSuitSnapshot::mInterpretAfterTwoBid(CEngineCallInfo& result, const TCall& call, CMeaning& w,
                                               CMeaningList& more)
@@ -34,7 +36,7 @@ void CRespSuitSnapshot::mInterpretAfterTwoBid(CEngineCallInfo& result, const TCa
         return;
     }
     if (!twoClubs && system.mIsForumD() && !system.mIsBenjamin() && !system.mIsWeakTwos()) {
-        mInterpretForumDWeakTwo(result, call, w);
+        mInterpretForumDWeakTwo(result, call, w, more);
         return;
     }
     if (mIsStrong2CAuction() && mInterpretStrong2CAnswers(result, call, w, more))
@@ -311,10 +313,21 @@ void CRespSuitSnapshot::mInterpretAfterWeakTwo(CEngineCallInfo& result, const TC
 }
 
 // Forum D's two-bids in 2D, 2H and 2S.
-void CRespSuitSnapshot::mInterpretForumDWeakTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w)
+void CRespSuitSnapshot::mInterpretForumDWeakTwo(CEngineCallInfo& result, const TCall& call, CMeaning& w,
+                                                 CMeaningList& more)
 {
     const TSuit o = m_openingStrain;
     const TStrain s = IsBid(call) ? BID_STRAIN(call) : NOTRUMP;
+    // Over 2D the tree bids a five-card major from 5 points whatever its
+    // diamonds: a fit for them too.
+    const auto majorWithDiamonds = [&] {
+        if (m_openingBid != BID(2, DIAMONDS) || (s != HEARTS && s != SPADES))
+            return;
+        CMeaning fit = w;
+        fit.m_lengthRanges[o].m_max = 13;
+        fit.m_tpRange.m_min = std::max(5, w.m_tpRange.m_min);
+        more.mAdd(fit);
+    };
     if (call == BID(2, NOTRUMP)) {
         result.m_meaningCode = MC_NOTRUMP;
         result.m_forcing = true;
@@ -328,6 +341,7 @@ void CRespSuitSnapshot::mInterpretForumDWeakTwo(CEngineCallInfo& result, const T
         w.m_tpRange.m_min = 4;
         w.m_lengthRanges[s].m_min = 5;
         w.m_lengthRanges[o].m_max = 2;
+        majorWithDiamonds();
     } else if ((mStrainOf(call) <= SPADES) && s != o && call == m_lowestLegalBids[s]) {
         result.m_meaningCode = MC_NEW_SUIT;
         result.m_gameForcing = true;
@@ -335,6 +349,7 @@ void CRespSuitSnapshot::mInterpretForumDWeakTwo(CEngineCallInfo& result, const T
         w.m_tpRange.m_min = 9;
         w.m_lengthRanges[s].m_min = 5;
         w.m_lengthRanges[o].m_max = 2;
+        majorWithDiamonds();
     } else if (call == BID(3, NOTRUMP)) {
         result.m_meaningCode = MC_NOTRUMP;
         w.m_shownStrains[NOTRUMP] = true;

@@ -1305,6 +1305,9 @@ const TAgreementCase kForumDCases[] = {
     // passed hand with five trumps too).
     BothForumD("GameRaiseOfAMajorAboveFourteen", "1S P", "AJ7652.KJ3.93.T5", "4S", "RespSuit"),
     BothForumD("PassedHandGameRaiseOnFifteen", "P P 1S P", "AT7642.QJ9.93.J7", "4S", "RespSuit"),
+    // Over the weak 2D a five-card major is bid from 5 points whatever the
+    // diamonds.
+    BothForumD("FiveCardMajorOverTwoDiamondsWithFourDiamonds", "2D P", "T2.A8653.Q732.94", "2H", "RespSuit"),
     // The strong 2C opener's 3NT over the positive 2NT is game, not forcing:
     // the four-card suit at four is no longer the only way out.
     BothForumD("PassOfTheStrongTwoClubsThreeNotrump", "P P P 2C P 2NT P 3NT P", "9743.K64.K543.A7", "P", "Constr1"),

@@ -105,6 +105,18 @@ inline std::uint32_t mRefutationCheck(std::uint64_t placeKey) { return static_ca
 inline constexpr int kMaxTrickLevels = 14;
 inline constexpr int kMaxPlies = 53;
 
+// The search is compiled twice: for the x86-64 processors of the last ten
+// years (bit instructions such as "lowest set bit" in one step, three-operand
+// vector code) and for every x86-64; the program takes the first where the
+// processor has it, once, when it loads. The same code, the same answers.
+// Builds with clang (the fuzz targets) and with the sanitizers keep one.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && \
+    !defined(__SANITIZE_THREAD__)
+#define DD_HOT [[gnu::target_clones("arch=x86-64-v3", "default")]]
+#else
+#define DD_HOT
+#endif
+
 namespace dd {
 
 // The lowest and highest card of a holding as a mask (0 for a void), and

@@ -67,8 +67,11 @@ int mEstimateTricks(const int (&holdings)[4][4], TPlayer seatToPlay, TStrain tru
 
 // What a failed card says about the other cards of its suit, with s its
 // suit, r its rank and m the refutation's relevant cards of s: the lower
-// cards of s that are bound to fail the same way are removed.
-void mPrune(const TSearchPosition& pos, TSearchPly& ply, TStrain trump, TSuit s, int r, int m)
+// cards of s that are bound to fail the same way are removed. Forced into
+// the search (as mPostpone), whose processor-specific version would
+// otherwise call the plain one.
+[[gnu::always_inline]] inline void mPrune(const TSearchPosition& pos, TSearchPly& ply, TStrain trump, TSuit s, int r,
+                                          int m)
 {
     const int lowestRelevant = mLowBit(m);
     if (m && r >= lowestRelevant)
@@ -109,7 +112,7 @@ void mPrune(const TSearchPosition& pos, TSearchPly& ply, TStrain trump, TSuit s,
 
 // Cards that the refutation shows to be beaten (a higher card of their suit
 // mattered) wait behind the first beaten card of their suit.
-void mPostpone(TSearchPly& ply, TSuitMasks m)
+[[gnu::always_inline]] inline void mPostpone(TSearchPly& ply, TSuitMasks m)
 {
     auto beaten = [&](TMove move) { return mMoveRank(move) < mSuitMask(m, mMoveSuit(move)); };
     int limit = ply.m_NMoves - 1; // the last move is never touched
@@ -209,9 +212,9 @@ inline std::uint64_t mCardKey(int cardsInTrick, TSuit s, int rank)
 
 } // namespace
 
-TDoubleDummyResult CDoubleDummyContext::mSearch(const int (&holdings)[4][4], const int (&played)[4],
-                                                TPlayer seatToPlay, TStrain trump, int tricksPlayed,
-                                                int cardsInTrick, const TTrickCards& trickCards, int target)
+DD_HOT TDoubleDummyResult CDoubleDummyContext::mSearch(const int (&holdings)[4][4], const int (&played)[4],
+                                                       TPlayer seatToPlay, TStrain trump, int tricksPlayed,
+                                                       int cardsInTrick, const TTrickCards& trickCards, int target)
 {
     TSearchPosition positions[kMaxTrickLevels];
     TSearchPly plies[kMaxPlies];

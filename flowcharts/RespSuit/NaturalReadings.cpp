@@ -175,6 +175,9 @@ void CRespSuitSnapshot::mInterpretThreeNotrump(CEngineCallInfo& result, CMeaning
         // they overcalled may be longer.
         if (system.mIsForumD() && mOvercallIsBid() && mOvercallStrain() >= HEARTS && mOvercallStrain() <= SPADES)
             w.m_lengthRanges[mOvercallStrain()].m_max = 13;
+        // Nor does it cap partner's minor: 3NT may hold six of it.
+        if (system.mIsForumD() && !major)
+            w.m_lengthRanges[o].m_max = 13;
         // Unopposed over a minor, Forum D's balanced hand too strong for the
         // raise and without four of the other minor bids 3NT too, whatever
         // the length of partner's minor.

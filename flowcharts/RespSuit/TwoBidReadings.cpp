@@ -365,7 +365,8 @@ void CRespSuitSnapshot::mInterpretForumDWeakTwo(CEngineCallInfo& result, const T
                (call == BID(5, DIAMONDS) && m_openingBid == BID(2, DIAMONDS))) {
         result.m_meaningCode = MC_RAISE;
         w.m_shownStrains[o] = true;
-        w.m_tpRange = TRange(5, 9);
+        // The tree raises to game from 4 points: below them it passes.
+        w.m_tpRange = TRange(4, 9);
         w.m_lengthRanges[o].m_min = 3;
     } else if (call == PASS && m_callBack1 <= DOUBLE) {
         w.m_tpRange.m_max = 3;

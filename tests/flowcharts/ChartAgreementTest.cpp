@@ -1308,6 +1308,10 @@ const TAgreementCase kForumDCases[] = {
     // Over the weak 2D a five-card major is bid from 5 points whatever the
     // diamonds.
     BothForumD("FiveCardMajorOverTwoDiamondsWithFourDiamonds", "2D P", "T2.A8653.Q732.94", "2H", "RespSuit"),
+    // Forum D's 3NT on 13-14 HCP caps no length of partner's minor; the
+    // game raise of its weak two starts at 4 points.
+    BothForumD("NotrumpGameOnThirteenWithSixOfPartnersMinor", "P 1C P", "96.KQ.A83.A87532", "3NT", "RespSuit"),
+    BothForumD("GameRaiseOfTheWeakTwoOnFourPoints", "P P 2H P", "K75.T82.98765.82", "4H", "RespSuit"),
     // The strong 2C opener's 3NT over the positive 2NT is game, not forcing:
     // the four-card suit at four is no longer the only way out.
     BothForumD("PassOfTheStrongTwoClubsThreeNotrump", "P P P 2C P 2NT P 3NT P", "9743.K64.K543.A7", "P", "Constr1"),

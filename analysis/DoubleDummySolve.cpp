@@ -317,9 +317,14 @@ open:
         mPrefetch(next.m_TablePosition.m_Key);
         const TSuit winningSuit = pos->m_TrickSuit[(winnerSeat - leader) & 3];
         const int winningRank = (ply->m_TrickBest >> 2) & WHOLE_SUIT;
-        int winningCount = 0; // cards of the winning suit in the trick
-        for (int j = 0; j < 4; ++j)
-            winningCount += pos->m_TrickSuit[j] == winningSuit;
+        // The winning card's rank matters when the trick holds another card
+        // of its suit: the four suits compared at once (a lane of all bits
+        // for each card of the winning suit).
+        using TTrickSuits = int __attribute__((vector_size(16)));
+        TTrickSuits trickSuits;
+        std::memcpy(&trickSuits, pos->m_TrickSuit, sizeof trickSuits);
+        const TTrickSuits ofWinningSuit = trickSuits == winningSuit;
+        const int winningCount = -(ofWinningSuit[0] + ofWinningSuit[1] + ofWinningSuit[2] + ofWinningSuit[3]);
         ply->m_Masks = winningCount > 1 ? mSuitMasks(winningSuit, winningRank) : 0;
         ply->m_Seat = winnerSeat;
         // A side that has its target in the tricks already won decides

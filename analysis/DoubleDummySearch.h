@@ -336,3 +336,53 @@ inline int CDoubleDummyContext::mLocate(std::uint64_t key) const
         }
     return -1;
 }
+
+inline const TStoredResult* CDoubleDummyContext::mFind(TTablePosition& position, int leaderTarget,
+                                                       TTableGroup& group, int way)
+{
+    const std::uint32_t block = group.m_Block[way];
+    TStoredResult* const results = &m_Store[block];
+    std::uint32_t* const stamps = &m_Stamps[block];
+    const std::uint32_t count = group.m_Count[way];
+    const TPackedLayout layout = mPackLayout(position.m_Layout);
+    // Only a result that decides this question counts.
+    const TStoredResult* r = results + count;
+    const auto now = static_cast<std::uint32_t>(m_OperationCount);
+    bool applies = false;
+    for (;;) {
+        if (r == results) {
+            position.m_NoneApplies = !applies;
+            // Nothing found: the results that have aged away go, so that
+            // later look-ups do not read them.
+            if (count > 0 && now - stamps[0] > static_cast<std::uint32_t>(kRetention))
+                mDropAged(group, way, kRetention);
+            return nullptr;
+        }
+        --r;
+        if (r->mApplies(layout)) {
+            if (r->mDecides(leaderTarget))
+                break;
+            applies = true;
+        }
+    }
+    position.m_NoneApplies = false;
+    auto i = static_cast<std::uint32_t>(r - results);
+    // The results lie in the order of their last use, so when the one found
+    // has aged away, so has every older one.
+    if (now - stamps[i] > static_cast<std::uint32_t>(kRetention)) {
+        mDropAged(group, way, kRetention);
+        return nullptr;
+    }
+    // The hit becomes the most recently used: the newer ones move down by one.
+    const TStoredResult hit = results[i];
+    TStoredResult* const last = results + count - 1;
+    std::uint32_t* stamp = stamps + i;
+    for (TStoredResult* p = results + i; p != last; ++p, ++stamp) {
+        p[0] = p[1];
+        stamp[0] = stamp[1];
+    }
+    *last = hit;
+    *stamp = now;
+    mTouchSlot(group, way);
+    return last;
+}

@@ -578,13 +578,15 @@ void mTrumpTricks(TSearchPosition& position, const CQuickTrickEstimate& estimate
 // every other suit the side takes no more than its longer hand holds. If
 // that falls short of the tricks it needs, the other side is sure of the
 // rest (the side loses more tricks than it can spare). longer is the sum of
-// the side's longer lengths of all suits; the kept cards are named, the
-// lowest of each opponent's cards above the side's other cards.
+// the side's longer lengths of all suits. Named in each kept suit: the
+// keeper's card that leaves him just enough cards above it and with it (the
+// side's winners and other cards keep their places about it in any layout
+// that keeps the holders of the cards above it); a higher named card lets
+// the stored result serve more layouts.
 bool mOneSuitKeptAgainstWinners(TSearchPosition& position, int side, int longer, int need)
 {
     const int inHand = 13 - position.m_TricksPlayed;
-    // Per opponent the suit that saves the most and its lowest card above
-    // the side's other cards.
+    // Per opponent the suit that saves the most and its named card.
     int bestSave[2] = {0, 0};
     int bestSuit[2] = {-1, -1};
     int bestCard[2] = {0, 0};
@@ -603,19 +605,21 @@ bool mOneSuitKeptAgainstWinners(TSearchPosition& position, int side, int longer,
         const int smallTop = mHighBit(small);
         for (int k = 0; k < 2; ++k) {
             const int beaters = position.m_Holdings[(side + 1 + 2 * k) & 3][s] & ~(2 * smallTop - 1);
-            if (mBitCount(beaters) - a <= inHand - need)
+            const int b = mBitCount(beaters);
+            if (b - a <= inHand - need)
                 continue;
+            const int kept = dd::mNthLowest(beaters, b - a - (inHand - need) - 1);
             if (save > bestSave[k]) {
                 secondSave[k] = bestSave[k];
                 secondSuit[k] = bestSuit[k];
                 secondCard[k] = bestCard[k];
                 bestSave[k] = save;
                 bestSuit[k] = s;
-                bestCard[k] = mLowBit(beaters);
+                bestCard[k] = kept;
             } else if (save > secondSave[k]) {
                 secondSave[k] = save;
                 secondSuit[k] = s;
-                secondCard[k] = mLowBit(beaters);
+                secondCard[k] = kept;
             }
         }
     }
@@ -761,6 +765,49 @@ void mEveryTrickLeft(TSearchPosition& position, const int (&need)[2])
     }
 }
 
+// The side on lead needing every trick left leads every trick. If its
+// partner holds no trump and no card of any suit the leader holds, he never
+// wins a trick (he can neither ruff nor follow to the leader's suits, and
+// never leads), so every trick must be won by a card of the leader. In a
+// suit where the leader holds a card below an opponent's best, that
+// opponent, holding more cards of the suit than the leader has top winners
+// in it, plays low under a top winner and his best card under any other
+// card, and lets a card of the suit go only when he holds nothing else: he
+// keeps his best card to the end, and the leader's lower card never wins.
+// The other side is then sure of a trick. The opponent's best card is named
+// (the holders of the cards above it, the leader's top winners among them,
+// stay; the leader's other cards stay below it).
+bool mDeadPartner(TSearchPosition& position, TPlayer leader, TStrain trump)
+{
+    const TPlayer partner = (leader + 2) & 3;
+    const int side = leader & 1;
+    if (trump != NOTRUMP && position.m_Holdings[partner][trump] != 0)
+        return false;
+    for (TSuit s = CLUBS; s <= SPADES; ++s)
+        if (position.m_Holdings[leader][s] != 0 && position.m_Holdings[partner][s] != 0)
+            return false;
+    for (TSuit s = CLUBS; s <= SPADES; ++s) {
+        const int hl = position.m_Holdings[leader][s];
+        const int winners = position.m_TopWinners[side][s] & hl;
+        const int small = hl & ~winners;
+        if (small == 0)
+            continue;
+        const int a = mBitCount(winners);
+        for (int k = 0; k < 2; ++k) {
+            const TPlayer opponent = (leader + 1 + 2 * k) & 3;
+            const int best = mHighBit(position.m_Holdings[opponent][s]);
+            if (best > small && position.m_Lengths[opponent][s] > a) {
+                const int other = 1 - side;
+                position.m_Quick[other] = 1;
+                for (TSuit u = CLUBS; u <= SPADES; ++u)
+                    position.m_QuickMasks[other][u] = u == s ? best : 0;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 namespace dd {
@@ -786,6 +833,9 @@ void mComputeQuickTricks(TSearchPosition& position, TPlayer leader, TStrain trum
         mTrumpTricks(position, estimate, leader, trump, need);
     else
         mEveryTrickLeft(position, need);
+    const int side = leader & 1;
+    if (need[side] == 13 - position.m_TricksPlayed && position.m_Quick[1 - side] == 0)
+        mDeadPartner(position, leader, trump);
 }
 
 } // namespace dd

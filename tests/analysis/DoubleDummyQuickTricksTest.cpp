@@ -97,8 +97,10 @@ TEST(DoubleDummyQuickTricks, PromisesHoldAgainstBestPlay)
 // eight and South's small hearts leave North-South one heart trick, and
 // East's jack and ten of spades over North's nine none; with West's nine of
 // hearts added (for his seven of spades) he can spare one heart more, so
-// North-South, needing three of the four, fall short too. The count names
-// the kept cards.
+// North-South, needing three of the four, fall short too. And where North
+// holds no card of South's suits, every trick must be won by a card of
+// South's: East keeps the spade jack over South's six. The count names the
+// kept cards.
 TEST(DoubleDummyQuickTricks, OpponentsKeepingCardsThatBeatTheSidesTakeATrick)
 {
     struct TCase {
@@ -137,13 +139,19 @@ TEST(DoubleDummyQuickTricks, OpponentsKeepingCardsThatBeatTheSidesTakeATrick)
           {0, 0, 0, JACK | TEN | 2 | 1},
           {0, 32, 8 | 2 | 1, 0},
           {0, 0, QUEEN | JACK | TEN, 32}},
-         2, 4, 1, TEN, TEN},
+         2, 4, 1, JACK, JACK},
         {"West keeps two hearts more than North-South has winners",
          {{0, 0, ACE | 64, NINE | 16},
           {0, 0, 0, JACK | TEN | 2 | 1},
           {0, 32, 8 | 2 | 1, 0},
           {0, 0, QUEEN | JACK | TEN | NINE, 0}},
-         2, 3, 2, TEN, NINE},
+         2, 3, 2, TEN, TEN},
+        {"North never wins a trick",
+         {{0, 0, 8 | 4 | 2 | 1, 0},
+          {0, 0, 0, JACK | TEN | 2 | 1},
+          {0, ACE, 0, ACE | KING | 16},
+          {0, QUEEN | JACK | TEN, 0, 32}},
+         3, 4, 1, JACK, 0},
     };
     for (const TCase& c : cases) {
         test::TEnding e;

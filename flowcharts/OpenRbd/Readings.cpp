@@ -359,7 +359,10 @@ bool CReading::mOneNotrumpResponse()
                 else
                     mTpMax(19);
             } else {
+                // The jump shift: game values opposite the 1NT response,
+                // forcing to game as after a one-level response.
                 mTpMin(20);
+                m_r.m_gameForcing = true;
                 if (m_own == BID(1, DIAMONDS) && call == BID(3, CLUBS))
                     mLenMin(DIAMONDS, 5);
             }

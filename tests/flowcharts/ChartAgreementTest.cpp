@@ -364,6 +364,9 @@ const TAgreementCase kForcedCases[] = {
     // (his 2H, then 3H over their 3D) is five cards: three raise it.
     {"RaiseOfTheSuitBidAgainAfterTheReopeningDouble", kSayc, "1S 2D P P X P 2H 3D P P 3H P", "AKJ52.AQ6.5.JT63", "4H",
      "Forced"},
+    // Opener's jump shift after partner's 1NT forces to game: partner's
+    // return to the opening minor at the four level is no place to stop.
+    {"GameAfterTheJumpShiftOverOneNotrump", kSayc, "1C P 1NT P 3H P 4C P", "T.AQJ4.AK8.KQJ54", "5C", "Forced"},
 };
 // clang-format on
 

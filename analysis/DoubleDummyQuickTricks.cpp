@@ -582,8 +582,14 @@ void mTrumpTricks(TSearchPosition& position, const CQuickTrickEstimate& estimate
 // keeper's card that leaves him just enough cards above it and with it (the
 // side's winners and other cards keep their places about it in any layout
 // that keeps the holders of the cards above it); a higher named card lets
-// the stored result serve more layouts.
-bool mOneSuitKeptAgainstWinners(TSearchPosition& position, int side, int longer, int need)
+// the stored result serve more layouts. A side on lead that needs every
+// trick leads every trick; when one of its hands holds all its top winners
+// of the suit, the opponent on that hand's left plays after it in every
+// trick of the suit: holding more cards of it than the side has top winners
+// and one above the side's other cards, he plays low under a top winner and
+// his best card under any other card, so he keeps it as well (named: that
+// card).
+bool mOneSuitKeptAgainstWinners(TSearchPosition& position, int side, int longer, int need, bool onLead)
 {
     const int inHand = 13 - position.m_TricksPlayed;
     // Per opponent the suit that saves the most and its named card.
@@ -603,12 +609,21 @@ bool mOneSuitKeptAgainstWinners(TSearchPosition& position, int side, int longer,
         const int a = mBitCount(winners);
         const int save = length - a;
         const int smallTop = mHighBit(small);
+        // The hand that holds every top winner, if one does.
+        const int overWinners = (position.m_Holdings[side][s] & winners) == winners   ? (side + 1) & 3
+                                : (position.m_Holdings[side + 2][s] & winners) == winners ? (side + 3) & 3
+                                                                                          : -1;
         for (int k = 0; k < 2; ++k) {
-            const int beaters = position.m_Holdings[(side + 1 + 2 * k) & 3][s] & ~(2 * smallTop - 1);
+            const TPlayer keeper = (side + 1 + 2 * k) & 3;
+            const int beaters = position.m_Holdings[keeper][s] & ~(2 * smallTop - 1);
             const int b = mBitCount(beaters);
-            if (b - a <= inHand - need)
+            int kept;
+            if (b - a > inHand - need)
+                kept = dd::mNthLowest(beaters, b - a - (inHand - need) - 1);
+            else if (onLead && need == inHand && keeper == overWinners && b > 0 && position.m_Lengths[keeper][s] > a)
+                kept = mHighBit(beaters);
+            else
                 continue;
-            const int kept = dd::mNthLowest(beaters, b - a - (inHand - need) - 1);
             if (save > bestSave[k]) {
                 secondSave[k] = bestSave[k];
                 secondSuit[k] = bestSuit[k];
@@ -671,7 +686,7 @@ bool mOneSuitKeptAgainstWinners(TSearchPosition& position, int side, int longer,
 // choice that names the fewest is taken, and suits' top cards before any
 // other card that beats the side's. Failing that, each opponent may keep one
 // suit against the side's top winners (mOneSuitKeptAgainstWinners).
-void mEveryTrickLeft(TSearchPosition& position, const int (&need)[2])
+void mEveryTrickLeft(TSearchPosition& position, const int (&need)[2], int sideOnLead)
 {
     const int inHand = 13 - position.m_TricksPlayed;
     for (int side = 0; side < 2; ++side) {
@@ -691,7 +706,7 @@ void mEveryTrickLeft(TSearchPosition& position, const int (&need)[2])
             openSuits += theirs;
         }
         if (longer - open >= need[side] || (need[side] < inHand && openSuits < 2)) {
-            if (mOneSuitKeptAgainstWinners(position, side, longer, need[side]))
+            if (mOneSuitKeptAgainstWinners(position, side, longer, need[side], side == sideOnLead))
                 return;
             continue;
         }
@@ -760,7 +775,7 @@ void mEveryTrickLeft(TSearchPosition& position, const int (&need)[2])
                 return;
             }
         }
-        if (mOneSuitKeptAgainstWinners(position, side, longer, need[side]))
+        if (mOneSuitKeptAgainstWinners(position, side, longer, need[side], side == sideOnLead))
             return;
     }
 }
@@ -832,7 +847,7 @@ void mComputeQuickTricks(TSearchPosition& position, TPlayer leader, TStrain trum
     if (trump != NOTRUMP && (position.m_SideHolding[0][trump] | position.m_SideHolding[1][trump]) != 0)
         mTrumpTricks(position, estimate, leader, trump, need);
     else
-        mEveryTrickLeft(position, need);
+        mEveryTrickLeft(position, need, leader & 1);
     const int side = leader & 1;
     if (need[side] == 13 - position.m_TricksPlayed && position.m_Quick[1 - side] == 0)
         mDeadPartner(position, leader, trump);

@@ -99,8 +99,10 @@ TEST(DoubleDummyQuickTricks, PromisesHoldAgainstBestPlay)
 // hearts added (for his seven of spades) he can spare one heart more, so
 // North-South, needing three of the four, fall short too. And where North
 // holds no card of South's suits, every trick must be won by a card of
-// South's: East keeps the spade jack over South's six. The count names the
-// kept cards.
+// South's: East keeps the spade jack over South's six. West, playing after
+// South's heart ace whenever North-South lead hearts, throws his three under
+// it and keeps his king over North's queen-jack and South's two. The count names
+// the kept cards.
 TEST(DoubleDummyQuickTricks, OpponentsKeepingCardsThatBeatTheSidesTakeATrick)
 {
     struct TCase {
@@ -152,6 +154,12 @@ TEST(DoubleDummyQuickTricks, OpponentsKeepingCardsThatBeatTheSidesTakeATrick)
           {0, ACE, 0, ACE | KING | 16},
           {0, QUEEN | JACK | TEN, 0, 32}},
          3, 4, 1, JACK, 0},
+        {"West keeps his king behind South's ace",
+         {{0, 0, QUEEN | JACK, 8 | 4},
+          {ACE | KING | QUEEN | JACK, 0, 0, 0},
+          {0, 0, ACE | 1, ACE | KING},
+          {0, 2 | 1, KING | 2, 0}},
+         3, 4, 1, 0, KING},
     };
     for (const TCase& c : cases) {
         test::TEnding e;

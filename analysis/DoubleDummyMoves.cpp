@@ -6,24 +6,13 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 
 namespace {
 
 using dd::mHighBit;
 using dd::mLowBit;
-
-// The four suits of one row of a position side by side (a vector of the
-// compiler: the operators work lane by lane, and a comparison gives all bits
-// or none).
-using TSuitVector = int __attribute__((vector_size(16)));
-
-inline TSuitVector mSuitVector(const int (&row)[4])
-{
-    TSuitVector v;
-    std::memcpy(&v, row, sizeof v);
-    return v;
-}
+using dd::mSuitVector;
+using dd::TSuitVector;
 
 // The moves of the suit led, highest first as they are generated, with the
 // moving operations of the rules. Every operation moves a card towards the

@@ -11,6 +11,7 @@
 #include "model/Types.h"
 
 #include <algorithm>
+#include <cstring>
 
 // One trick level of the search path: the position at the start of a trick.
 struct TSearchPosition {
@@ -118,6 +119,18 @@ inline constexpr int kMaxPlies = 53;
 #endif
 
 namespace dd {
+
+// Four ints side by side, mostly a row of a position by suit (a vector of
+// the compiler: the operators work lane by lane, and a comparison gives all
+// bits or none).
+using TSuitVector = int __attribute__((vector_size(16)));
+
+inline TSuitVector mSuitVector(const int (&four)[4])
+{
+    TSuitVector v;
+    std::memcpy(&v, four, sizeof v);
+    return v;
+}
 
 // The lowest and highest card of a holding as a mask (0 for a void), and
 // its number of cards.

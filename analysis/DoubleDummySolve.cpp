@@ -320,10 +320,7 @@ open:
         // The winning card's rank matters when the trick holds another card
         // of its suit: the four suits compared at once (a lane of all bits
         // for each card of the winning suit).
-        using TTrickSuits = int __attribute__((vector_size(16)));
-        TTrickSuits trickSuits;
-        std::memcpy(&trickSuits, pos->m_TrickSuit, sizeof trickSuits);
-        const TTrickSuits ofWinningSuit = trickSuits == winningSuit;
+        const dd::TSuitVector ofWinningSuit = dd::mSuitVector(pos->m_TrickSuit) == winningSuit;
         const int winningCount = -(ofWinningSuit[0] + ofWinningSuit[1] + ofWinningSuit[2] + ofWinningSuit[3]);
         ply->m_Masks = winningCount > 1 ? mSuitMasks(winningSuit, winningRank) : 0;
         ply->m_Seat = winnerSeat;

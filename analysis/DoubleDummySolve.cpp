@@ -464,8 +464,9 @@ returned:
         if (timedOut())
             goto timeOut;
         const TMove move = ply->m_Moves[ply->m_Cur];
-        if (((ply->m_Seat & 1) == rootSide) == (child.m_Result == 1)) {
-            // This card does it.
+        // The card does it when the child's result (0 or 1) is what the
+        // ply's side wants: 1 for the root side, 0 for the other.
+        if ((((ply->m_Seat ^ rootSide) & 1) ^ child.m_Result) != 0) {
             ply->m_Result = child.m_Result;
             ply->m_Best = move;
             if (ply->m_Cur > 0)

@@ -188,8 +188,10 @@ constexpr std::uint64_t mMix(std::uint64_t x)
     return x;
 }
 
+// A suit's row has room for 16 ranks, so that a card's entry is found by
+// shifts alone.
 struct TCardKeys {
-    std::uint64_t m_Key[4][4][13];
+    std::uint64_t m_Key[4][4][16];
 
     static constexpr TCardKeys mMake()
     {

@@ -244,8 +244,12 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
         else
             list.mLowestToFront();
     } else if (lead <= hp && hn <= hp) {
+        // Partner has the highest card. A seat shorter than partner wins the
+        // trick itself (partner's winners stay free of its own) with the
+        // cheapest card that beats the lead and everything the next hand
+        // holds, then plays low.
         if (pos.m_Lengths[f][led] < pos.m_Lengths[p][led])
-            list.mCheapestAboveThenLow(lead);
+            list.mCheapestAboveThenLow(std::max(lead, mHighBit(hn)));
         else
             list.mLowestToFront();
     } else if (list.mCheapestAbove(std::max(lead, mHighBit(hn))) >= 0) {

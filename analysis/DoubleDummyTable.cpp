@@ -161,18 +161,26 @@ TStoredResult dd::mMakeResult(TPlayer seatOnLead, int relevantRanks, const std::
 namespace {
 
 constexpr std::uint32_t kNoBlock = 0xffffffffu;
-// Big memory comes in huge pages where the system allows it: the table's
-// look-ups jump about and would otherwise spend their time on page walks.
+// The slots' groups come in huge pages where the system allows it: the
+// look-ups jump about them and would otherwise spend their time on page
+// walks, and they are all written when the context is built. The store of
+// results comes in plain pages: its top reaches memory never touched as a
+// kept table fills, and the first touch of a huge page can hold a search up
+// for milliseconds while the system gathers the 2 MB (in the kept-context
+// benchmark's 400 solves of one strain, 7 or 8 such waits of 2 to 180 ms
+// together); the results a search reads at a time are a few megabytes, whose
+// plain pages the processor keeps in view as well.
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
-void* mAllocateHuge(std::size_t bytes)
+void* mAllocateAligned(std::size_t bytes, bool hugePages)
 {
     bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
     void* memory = std::aligned_alloc(kHugePage, bytes);
     if (!memory)
         throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-    madvise(memory, bytes, MADV_HUGEPAGE);
+    if (hugePages)
+        madvise(memory, bytes, MADV_HUGEPAGE);
 #endif
     return memory;
 }
@@ -192,10 +200,10 @@ void CDoubleDummyContext::TStoreDeleter::operator()(TStoredResult* store) const 
 
 CDoubleDummyContext::CDoubleDummyContext(const CClock& clock)
     : m_Clock(&clock),
-      m_Groups(static_cast<TTableGroup*>(mAllocateHuge(sizeof(TTableGroup) * kTableGroups))),
+      m_Groups(static_cast<TTableGroup*>(mAllocateAligned(sizeof(TTableGroup) * kTableGroups, true))),
       m_SlotStamps(std::make_unique<std::uint32_t[]>(kTableSlots)),
       m_Store(static_cast<TStoredResult*>(
-          mAllocateHuge((sizeof(TStoredResult) + sizeof(std::uint32_t)) * std::size_t{kStoreSize}))),
+          mAllocateAligned((sizeof(TStoredResult) + sizeof(std::uint32_t)) * std::size_t{kStoreSize}, false))),
       m_Stamps(reinterpret_cast<std::uint32_t*>(m_Store.get() + kStoreSize)),
       m_Refutations(std::make_unique<std::uint32_t[]>(std::size_t{1} << kRefutationBits))
 {

@@ -73,6 +73,10 @@ struct TSearchPly {
     TMove m_Moves[13];
     int m_Cur;
     int m_NMoves;
+    // While the moves are still in the order generated, with the
+    // refutation's card taken to the front to be tried first: 1 + the
+    // place that card came from; 0 once they are in trying order.
+    int m_Unordered;
     // 1 when the root side reaches its target from here.
     int m_Result;
     // The move that decided the result (0 when quick tricks or the table did).
@@ -168,13 +172,20 @@ inline int mSuitMoves(const TSearchPosition& pos, TPlayer f, TSuit s, int list, 
     return n;
 }
 
-// The move list of the ply's seat, equivalent cards merged, in trying order;
-// listHoldings are the seat's cards at the start of the solve.
-inline void mGenerateMoves(const TSearchPosition& pos, TSearchPly& ply, const int (&listHoldings)[4], TStrain trump)
+// Whether the ply's seat follows suit: it holds the suit led.
+inline bool mFollows(const TSearchPosition& pos, const TSearchPly& ply)
+{
+    return ply.m_CardsInTrick != 0 && pos.m_Holdings[ply.m_Seat][pos.m_TrickSuit[0]] != 0;
+}
+
+// The move list of the ply's seat, equivalent cards merged, each suit's
+// highest first (mOrderMoves puts it in trying order); listHoldings are the
+// seat's cards at the start of the solve. Returns mFollows.
+inline bool mGenerateMoves(const TSearchPosition& pos, TSearchPly& ply, const int (&listHoldings)[4])
 {
     const TPlayer f = ply.m_Seat;
     const TSuit led = pos.m_TrickSuit[0];
-    const bool follows = ply.m_CardsInTrick != 0 && pos.m_Holdings[f][led] != 0;
+    const bool follows = mFollows(pos, ply);
     int n;
     if (follows) {
         n = mSuitMoves(pos, f, led, listHoldings[led], ply.m_Moves, 0);
@@ -185,8 +196,7 @@ inline void mGenerateMoves(const TSearchPosition& pos, TSearchPly& ply, const in
         n = mSuitMoves(pos, f, SPADES, listHoldings[SPADES], ply.m_Moves, n);
     }
     ply.m_NMoves = n;
-    if (n > 1)
-        mOrderMoves(pos, ply, trump, follows);
+    return follows;
 }
 
 // The per-suit data of a position, of one suit or of all.

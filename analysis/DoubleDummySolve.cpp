@@ -144,6 +144,34 @@ int mEstimateTricks(const int (&holdings)[4][4], TPlayer seatToPlay, TStrain tru
     }
 }
 
+// The move at `from` to the front; the ones before it shift back by one.
+[[gnu::always_inline]] inline void mToFront(TSearchPly& ply, int from)
+{
+    const TMove move = ply.m_Moves[from];
+    for (int j = from; j > 0; --j)
+        ply.m_Moves[j] = ply.m_Moves[j - 1];
+    ply.m_Moves[0] = move;
+}
+
+// The refutation's card, tried first before the others were put in order,
+// has failed: the list goes back to the order generated, is put in trying
+// order, and the failed card goes to the front again, so that the rest is
+// tried as if the whole list had been ordered at once.
+[[gnu::always_inline]] inline void mOrderAfterRefutation(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
+{
+    const TMove tried = ply.m_Moves[0];
+    const int from = ply.m_Unordered - 1;
+    for (int j = 0; j < from; ++j)
+        ply.m_Moves[j] = ply.m_Moves[j + 1];
+    ply.m_Moves[from] = tried;
+    ply.m_Unordered = 0;
+    dd::mOrderMoves(pos, ply, trump, dd::mFollows(pos, ply));
+    int at = 0;
+    while (ply.m_Moves[at] != tried)
+        ++at;
+    mToFront(ply, at);
+}
+
 // The part of the table's key that one card of a seat and suit counts
 // (the club lengths of East, South and West are not in the key).
 constexpr std::uint64_t mKeyUnit(TPlayer seat, TSuit s)
@@ -405,25 +433,29 @@ open:
         ++pos;
     }
 
-generate:
-    dd::mGenerateMoves(*pos, *ply, m_ListHoldings[ply->m_Seat], trump);
-    ply->m_Cur = 0;
-    if (ply->m_NMoves > 1) {
-        // The card that last did it at this place against the ordering is
-        // tried first.
-        const std::uint32_t entry = m_Refutations[mRefutationIndex(ply->m_PlaceKey)];
-        if ((entry >> 16) == mRefutationCheck(ply->m_PlaceKey)) {
-            const int suit = (entry >> 13) & 3;
-            const int rank = entry & 0x1fff;
-            for (int i = 1; i < ply->m_NMoves; ++i) {
-                const TMove m = ply->m_Moves[i];
-                if (mMoveSuit(m) == suit && (mMoveGroup(m) & rank)) {
-                    for (int j = i; j > 0; --j)
-                        ply->m_Moves[j] = ply->m_Moves[j - 1];
-                    ply->m_Moves[0] = m;
-                    break;
+generate: {
+        const bool follows = dd::mGenerateMoves(*pos, *ply, m_ListHoldings[ply->m_Seat]);
+        ply->m_Cur = 0;
+        ply->m_Unordered = 0;
+        if (ply->m_NMoves > 1) {
+            // The card that last did it at this place against the ordering
+            // is tried first; the others are put in order only when it
+            // fails (mOrderAfterRefutation).
+            const std::uint32_t entry = m_Refutations[mRefutationIndex(ply->m_PlaceKey)];
+            if ((entry >> 16) == mRefutationCheck(ply->m_PlaceKey)) {
+                const int suit = (entry >> 13) & 3;
+                const int rank = entry & 0x1fff;
+                for (int i = 0; i < ply->m_NMoves; ++i) {
+                    const TMove m = ply->m_Moves[i];
+                    if (mMoveSuit(m) == suit && (mMoveGroup(m) & rank)) {
+                        mToFront(*ply, i);
+                        ply->m_Unordered = i + 1;
+                        break;
+                    }
                 }
             }
+            if (ply->m_Unordered == 0)
+                dd::mOrderMoves(*pos, *ply, trump, follows);
         }
     }
     if (timedOut())
@@ -491,6 +523,8 @@ returned:
             ply->m_FailMasks |= mSuitMasks(suit, mMoveGroup(move));
         // What the refutation says about the moves still to try.
         if (++ply->m_Cur < ply->m_NMoves) {
+            if (ply->m_Unordered)
+                mOrderAfterRefutation(*pos, *ply, trump);
             mPrune(*pos, *ply, trump, suit, rank, mSuitMask(child.m_Masks, suit));
             mPostpone(*ply, child.m_Masks);
         }

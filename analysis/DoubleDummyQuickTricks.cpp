@@ -21,8 +21,9 @@ public:
         : m_Pos(pos), m_L(leader), m_P((leader + 2) & 3), m_Lho((leader + 1) & 3), m_Rho((leader + 3) & 3),
           m_Side(leader & 1), m_Other(1 - (leader & 1)), m_Trump(trump)
     {
-        m_Target[rootSide] = target;
-        m_Target[1 - rootSide] = opponentsTarget;
+        const int targets[2] = {rootSide == 0 ? target : opponentsTarget, rootSide == 0 ? opponentsTarget : target};
+        m_SideNeed = targets[m_Side] - pos.m_Won[m_Side];
+        m_OtherNeed = targets[m_Other] - pos.m_Won[m_Other];
     }
 
     void mRun()
@@ -50,13 +51,27 @@ private:
 
     bool mSideEnough() const
     {
-        const int need = m_Target[m_Side] - m_Pos.m_Won[m_Side];
-        return need <= m_Sure || need <= m_Alt - m_Deduct;
+        return m_SideNeed <= m_Sure || m_SideNeed <= m_Alt - m_Deduct;
+    }
+    // A suit's top winners that one hand of the side on lead holds, cards
+    // (the suit's highest cards still out), count tricks of them: where
+    // fewer tricks than count bring the side's sure tricks up to what it
+    // needs, the count is cut to those and only the hand's highest cards
+    // for them are named. In any layout that keeps the holders of the named
+    // cards, that hand still holds the suit's highest cards, count of them,
+    // and the opponents' lengths are the same, so it cashes them there as
+    // it does here, whoever holds the lower cards.
+    int mCashedFromTop(int cards, int& count) const
+    {
+        const int missing = m_SideNeed - m_Sure;
+        if (missing <= 0 || missing >= count)
+            return cards;
+        count = missing;
+        return cards & ~(dd::mNthLowest(cards, mBitCount(cards) - missing) - 1);
     }
     bool mOtherEnough() const
     {
-        const int need = m_Target[m_Other] - m_Pos.m_Won[m_Other];
-        return need <= m_OppL && need <= m_OppR;
+        return m_OtherNeed <= m_OppL && m_OtherNeed <= m_OppR;
     }
 
     void mSetQuick(int side, int count, const int (&masks)[4])
@@ -140,19 +155,21 @@ private:
         };
         if (hp < mLowBit(hl)) {
             // l cashes without being blocked.
-            const int x = std::min(tt, ll);
+            int x = std::min(tt, ll);
+            if (!otherHolds) {
+                both(hp ? mHighBit(hl) : 0);
+            } else {
+                both(mCashedFromTop(top & hl, x));
+            }
             m_Sure += x;
             m_Alt += x;
-            if (!otherHolds)
-                both(hp ? mHighBit(hl) : 0);
-            else
-                both(top & hl);
         } else if (hl < mLowBit(hp)) {
             // p has every high card.
-            const int y = std::min(tt, lp);
+            int y = std::min(tt, lp);
+            const int cashed = hl ? mCashedFromTop(top & hp, y) : top & hp;
             m_Alt += y;
             if (otherHolds)
-                m_AltM[s] = top & hp;
+                m_AltM[s] = cashed;
             if (hl) {
                 m_Sure += y;
                 m_AltM[s] |= mHighBit(hp);
@@ -230,6 +247,9 @@ private:
         count = mCutByRuff(count, m_Rho, s);
         if (count == 0)
             return 0;
+        const int cashed = pattern == kL   ? mCashedFromTop(top & hl, count)
+                           : pattern == kP ? (hl ? mCashedFromTop(top & hp, count) : top & hp)
+                                           : 0;
         const bool toSure = pattern != kP || hl != 0;
         switch (pattern) {
         case kP:
@@ -252,7 +272,7 @@ private:
         m_Alt += count;
         if (toSure)
             m_Sure += count;
-        const int mask = pattern == kL ? top & hl : pattern == kP ? top & hp : top;
+        const int mask = pattern == kL || pattern == kP ? cashed : top;
         m_SureM[s] = m_AltM[s] = mask;
         return count;
     }
@@ -508,7 +528,9 @@ private:
     const TPlayer m_L, m_P, m_Lho, m_Rho;
     const int m_Side, m_Other;
     const TStrain m_Trump;
-    int m_Target[2];
+    // The tricks each side still needs.
+    int m_SideNeed;
+    int m_OtherNeed;
     int m_Sure = 0;
     int m_Alt = 0;
     int m_Deduct = 14;

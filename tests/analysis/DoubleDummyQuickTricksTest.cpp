@@ -30,6 +30,18 @@ TSearchPosition PositionOf(const test::TEnding& e, int cards)
     return p;
 }
 
+// A notrump ending with South to lead, from the holdings by seat and suit.
+test::TEnding NotrumpEndingSouthToLead(const int (&holdings)[4][4])
+{
+    test::TEnding e;
+    for (int seat = 0; seat < 4; ++seat)
+        for (int s = 0; s < 4; ++s)
+            e.holdings[seat][s] = holdings[seat][s];
+    e.trump = NOTRUMP;
+    e.seatToPlay = SOUTH;
+    return e;
+}
+
 // The ending with the cards below each suit's lowest named card dealt again
 // among the seats that held them.
 test::TEnding Redealt(const test::TEnding& e, const int (&masks)[4], std::mt19937& random)
@@ -162,12 +174,7 @@ TEST(DoubleDummyQuickTricks, OpponentsKeepingCardsThatBeatTheSidesTakeATrick)
          3, 4, 1, 0, KING},
     };
     for (const TCase& c : cases) {
-        test::TEnding e;
-        for (int seat = 0; seat < 4; ++seat)
-            for (int s = 0; s < 4; ++s)
-                e.holdings[seat][s] = c.holdings[seat][s];
-        e.trump = NOTRUMP;
-        e.seatToPlay = SOUTH;
+        const test::TEnding e = NotrumpEndingSouthToLead(c.holdings);
         ASSERT_EQ(test::OracleTricks(e), c.southTricks) << c.what;
         TSearchPosition p = PositionOf(e, 4);
         dd::mComputeSuitData(p);
@@ -175,6 +182,40 @@ TEST(DoubleDummyQuickTricks, OpponentsKeepingCardsThatBeatTheSidesTakeATrick)
         EXPECT_EQ(p.m_Quick[EAST_WEST], c.quick) << c.what;
         EXPECT_EQ(p.m_QuickMasks[EAST_WEST][SPADES], c.keptSpade) << c.what;
         EXPECT_EQ(p.m_QuickMasks[EAST_WEST][HEARTS], c.keptHeart) << c.what;
+    }
+}
+
+// A side on lead whose winners of a suit come to more tricks than it still
+// needs names only the winners it needs: South, needing one trick, cashes
+// his spade ace (or leads his two to North's), whoever holds the king and
+// queen. Naming them too would keep the stored result from the layouts where
+// West holds them.
+TEST(DoubleDummyQuickTricks, ASideNamesOnlyTheWinnersItNeeds)
+{
+    struct TCase {
+        const char* what;
+        // By seat and suit (clubs to spades); the two of a suit is 1.
+        int holdings[4][4];
+    };
+    const TCase cases[] = {
+        {"South cashes his own spades",
+         {{0, 0, 8 | 4 | 2, 0},
+          {0, 0, ACE | KING | QUEEN, 0},
+          {0, 0, 0, ACE | KING | QUEEN},
+          {0, 0, 0, JACK | TEN | NINE}}},
+        {"South leads to North's spades",
+         {{0, 0, 0, ACE | KING | QUEEN},
+          {0, 0, ACE | KING | QUEEN, 0},
+          {0, 0, 4 | 2, 1},
+          {0, 0, 0, JACK | TEN | NINE}}},
+    };
+    for (const TCase& c : cases) {
+        const test::TEnding e = NotrumpEndingSouthToLead(c.holdings);
+        TSearchPosition p = PositionOf(e, 3);
+        dd::mComputeSuitData(p);
+        dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 1, 3);
+        EXPECT_GE(p.m_Quick[NORTH_SOUTH], 1) << c.what;
+        EXPECT_EQ(p.m_QuickMasks[NORTH_SOUTH][SPADES], ACE) << c.what;
     }
 }
 

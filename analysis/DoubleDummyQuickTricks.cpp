@@ -63,8 +63,10 @@ private:
     // it does here, whoever holds the lower cards.
     int mCashedFromTop(int cards, int& count) const
     {
+        // The count may hold tricks of the hand's length beyond its winners:
+        // those rest on the lower cards, so then all stay named.
         const int missing = m_SideNeed - m_Sure;
-        if (missing <= 0 || missing >= count)
+        if (missing <= 0 || missing >= count || missing > mBitCount(cards))
             return cards;
         count = missing;
         return cards & ~(dd::mNthLowest(cards, mBitCount(cards) - missing) - 1);

@@ -217,6 +217,19 @@ TEST(DoubleDummyQuickTricks, ASideNamesOnlyTheWinnersItNeeds)
         EXPECT_GE(p.m_Quick[NORTH_SOUTH], 1) << c.what;
         EXPECT_EQ(p.m_QuickMasks[NORTH_SOUTH][SPADES], ACE) << c.what;
     }
+    // South's hearts, the ace, eight and six over East's five, come to five
+    // tricks with the three and two once the five has fallen: where four
+    // will do, the count still rests on every winner (down to the six) and
+    // on South's length, not on the ace alone.
+    const int holdings[4][4] = {{JACK, ACE | 16, 0, QUEEN | 64 | 16},
+                                {TEN | 2, NINE | 32 | 4, 8, 0},
+                                {0, 1, ACE | 64 | 16 | 2 | 1, 0},
+                                {NINE | 8 | 4, 8, 0, ACE | TEN}};
+    TSearchPosition p = PositionOf(NotrumpEndingSouthToLead(holdings), 6);
+    dd::mComputeSuitData(p);
+    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, EAST_WEST, 2, 5);
+    EXPECT_GE(p.m_Quick[NORTH_SOUTH], 5);
+    EXPECT_EQ(p.m_QuickMasks[NORTH_SOUTH][HEARTS] & -p.m_QuickMasks[NORTH_SOUTH][HEARTS], 16);
 }
 
 } // namespace

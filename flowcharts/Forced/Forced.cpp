@@ -224,6 +224,20 @@ void CForcedSnapshot::mPrepareSlamCells()
     }
 }
 
+int CForcedSnapshot::mOpponentsShown(TSuit suit) const
+{
+    return std::max(m_shownMeanings[m_leftOpponent].m_lengthRanges[suit].m_min,
+                    m_shownMeanings[m_rightOpponent].m_lengthRanges[suit].m_min);
+}
+
+bool CForcedSnapshot::mMayBeLastResortSuit(const TCall& call) const
+{
+    if (!IsBid(call) || BID_STRAIN(call) > SPADES || mLowest(NOTRUMP) != BID(4, NOTRUMP))
+        return false;
+    const TSuit s = BID_STRAIN(call);
+    return call == mLowest(s) && mOpponentsShown(s) < 4;
+}
+
 bool CForcedSnapshot::mPartnerBidNotrump() const
 {
     if (mLowest(NOTRUMP) == BID(4, NOTRUMP))

@@ -73,6 +73,12 @@ protected:
     // artificial answer), and the cheapest notrump is below 4NT: the tree
     // then answers in notrump unless it holds a five-card suit to name.
     bool mPartnerBidNotrump() const;
+    // The larger of the opponents' shown minimum lengths in the suit.
+    int mOpponentsShown(TSuit suit) const;
+    // The cheapest notrump is 4NT and the call is the cheapest bid of a suit
+    // no opponent has shown four of: the last resort names such a suit with
+    // four cards when it has no five-card one.
+    bool mMayBeLastResortSuit(const TCall& call) const;
 
 private:
     void mFillFrom(int level, TStrain strain, int code, bool onlyUnclassified = false);
@@ -148,8 +154,6 @@ public:
     TSuit m_ownLongSuit = 5;
 
 private:
-    // The larger of the opponents' shown minimum lengths in the suit.
-    int mOpponentsShown(TSuit suit) const;
     bool mLegal(const TCall& bid) const { return bid >= m_lowestLegalBid && bid <= BID(7, NOTRUMP); }
     // Points adjusted for the honours in the left-hand opponent's suit and
     // for short honours elsewhere, after partner's negative double.

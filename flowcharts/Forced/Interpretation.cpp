@@ -317,8 +317,12 @@ void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
         break;
     case MC_NEW_SUIT:
         // After partner's notrump a suit nobody has bid is the five-card
-        // one: with four the tree answers in notrump.
-        meaning.mShows(s).mLengthMin(s, level >= 4 || (mPartnerBidNotrump() && m_unbidSuits[s]) ? 5 : 4);
+        // one: with four the tree answers in notrump. At the four level and
+        // above a new suit is five cards, except where the cheapest notrump
+        // is 4NT: there the last resort names a four-card suit (partner's
+        // cue bid of their suit asks for one).
+        meaning.mShows(s).mLengthMin(
+            s, (level >= 4 && !mMayBeLastResortSuit(call)) || (mPartnerBidNotrump() && m_unbidSuits[s]) ? 5 : 4);
         if (IsMajor(s))
             result.m_forcing = true;
         break;

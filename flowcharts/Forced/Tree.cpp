@@ -95,12 +95,6 @@ TSuit OtherOfKind(TSuit suit)
 
 constinit const CTreeOf<CForcedFlowchart> CForcedFlowchart::kTree{kForcedNodes};
 
-int CForcedFlowchart::mOpponentsShown(TSuit suit) const
-{
-    return std::max(m_shownMeanings[m_leftOpponent].m_lengthRanges[suit].m_min,
-                    m_shownMeanings[m_rightOpponent].m_lengthRanges[suit].m_min);
-}
-
 void CForcedFlowchart::mPrepareNodes(const CChartContext&)
 {
     auto sl = [this](TSuit s) { return m_shownPartnershipLengths[s].m_min; };
@@ -773,22 +767,28 @@ TCall CForcedFlowchart::mDesperate(const CChartContext&)
         if (BID(k, NOTRUMP) >= notrump)
             return notrump;
     }
+    // Partner's game in his major stands: the last resort does not raise
+    // past it on a seven-card fit, nor name a four- or five-card suit or
+    // notrump above it.
+    const bool partnersMajorGame = IsBid(m_callBack2) && BID_LEVEL(m_callBack2) >= 4 &&
+                                   (BID_STRAIN(m_callBack2) == HEARTS || BID_STRAIN(m_callBack2) == SPADES) &&
+                                   !m_opponentBidSuits[BID_STRAIN(m_callBack2)] && !IsBid(m_callBack1);
     if (const TCall fit = longFit(7); fit != NO_CALL) {
-        // Partner's game in his major stands: the last resort does not
-        // raise past it with a doubleton.
         const TSuit s = BID_STRAIN(fit);
-        if (m_callBack2 == BID(4, s) && (s == HEARTS || s == SPADES) && !IsBid(m_callBack1) &&
-            m_suitLengths[s] <= 2)
+        if (partnersMajorGame && BID_STRAIN(m_callBack2) == s &&
+            (m_suitLengths[s] <= 2 || m_partnershipLengths[s].m_min <= 7))
             return PASS;
         return fit;
     }
+    if (partnersMajorGame)
+        return PASS;
     if (notrump == BID(4, NOTRUMP)) {
         // From the strain of the cheapest bid up to spades, then from clubs.
         const int t = BID_STRAIN(m_lowestLegalBid);
         for (int length : {5, 4})
             for (int step = 0; step < 4; ++step) {
                 const TSuit s = t == NOTRUMP ? step : (t + step) % 4;
-                if (m_suitLengths[s] >= length && free(s) && mLowest(s) != 0)
+                if (m_suitLengths[s] >= length && mLowest(s) != 0 && mMayBeLastResortSuit(mLowest(s)))
                     return mLowest(s);
             }
     }

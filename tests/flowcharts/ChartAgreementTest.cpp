@@ -367,6 +367,14 @@ const TAgreementCase kForcedCases[] = {
     // Opener's jump shift after partner's 1NT forces to game: partner's
     // return to the opening minor at the four level is no place to stop.
     {"GameAfterTheJumpShiftOverOneNotrump", kSayc, "1C P 1NT P 3H P 4C P", "T.AQJ4.AK8.KQJ54", "5C", "Forced"},
+    // Over partner's cue bid of their suit, with 4NT the cheapest notrump,
+    // the last resort names a four-card suit, at four or at five.
+    {"FourCardSuitOverPartnersCueBid", kPrecision, "1C 3C X P 4C P", "JT95.A743.T83.84", "4H", "Forced"},
+    {"FourCardMinorAtFiveOverPartnersCueBid", kPrecision, "1C 2S X 3S 4S P", "Q97.J53.J96.J954", "5C", "Forced"},
+    // Partner's game in his major, four cards, stands: no raise to five on
+    // a seven-card fit.
+    {"PartnersFourCardMajorGameStands", kSayc, "P 1S X 2S 3S P 4C P 4H P", "4.K72.Q532.AQJ97", "P", "Forced"},
+    {"PartnersFourCardPrecisionMajorGameStands", kPrecision, "1C 3C X P 4C P 4H P", "KQ2.KT8.AJT.KJ84", "P", "Forced"},
 };
 // clang-format on
 

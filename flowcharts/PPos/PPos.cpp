@@ -94,10 +94,11 @@ CPPosSnapshot::THcpRange CPPosSnapshot::mTwoNotrumpOverOneLevel() const
 }
 
 // Pass, Dbl and Rdbl read as clubs, diamonds and hearts; every call is
-// forcing.
+// forcing but 3NT in competition, the game the stoppers in their suits
+// reach (partner may pass it).
 void CPPosSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call, const CChartContext&)
 {
-    result.m_forcing = true;
+    result.m_forcing = !(mCompetition() && call == BID(3, NOTRUMP));
     CMeaningBuilder meaning;
     if (mCompetition())
         mInterpretInCompetition(result, call, meaning);

@@ -1217,6 +1217,9 @@ INSTANTIATE_TEST_SUITE_P(PDefense, ChartAgreement, testing::ValuesIn(kPDefenseCa
 const TAgreementCase kPPosCases[] = {
     {"PassInCompetitionShowsNoClubs", kPrecision, "P P P 1C 1S 2C 2S", "9843.AK3.AQT3.A8", "P", "PPos", false, false, 0, kPrecision},
     {"DoubleInCompetitionShowsNoDiamonds", kPrecision, "P 1C P 1S 3H", "4.K73.KQ93.AKQ85", "X", "PPos", false, false, 0, kPrecision},
+    // His 3NT in competition, their suit stopped, is game: partner may pass
+    // it rather than bid on with a hand that has nothing more to say.
+    {"ThreeNotrumpInCompetitionIsPassed", kPrecision, "P 1C P 2D 3C 3NT P", "QJ9.A543.Q9863.9", "P", "Constr1"},
 };
 // clang-format on
 

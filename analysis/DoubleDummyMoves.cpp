@@ -104,7 +104,10 @@ private:
 // lowest up (a small card keeps the honours that may yet win a trick). In a
 // suit where partner's best card beats the opponents' the order turns
 // round: a small card to partner's winner first, the seat's own winners
-// last (they stay as entries).
+// last (they stay as entries). Where the side is expected to fail with
+// every lead, each kind goes from the highest down instead: once a high card
+// has failed without its rank mattering, the lower ones of its suit fail the
+// same way and are not tried.
 // Kept out of line: the more frequent follow does not pay for its registers.
 [[gnu::noinline]] void mOrderLead(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
 {
@@ -158,7 +161,7 @@ private:
         const bool sequence = (held & (held - 1)) != 0;
         const int kind = rank > opponents[s] ? 0 : sequence ? 1 : 2;
         const int place = (partnerTops[s] ? 2 - kind : kind) * 8192;
-        const int moveKey = suitKeys[s] + place + rank;
+        const int moveKey = suitKeys[s] + place + (ply.m_ExpectsFailure ? 8191 - rank : rank);
         int j = i;
         for (; keys[j + 1] < moveKey; ++j) {
             moves[j] = moves[j + 1];

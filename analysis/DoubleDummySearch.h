@@ -77,6 +77,9 @@ struct TSearchPly {
     // refutation's card taken to the front to be tried first: 1 + the
     // place that card came from; 0 once they are in trying order.
     int m_Unordered;
+    // 1 when the ply's side is expected to fail with every card, so that
+    // each is tried (see mChildExpectsFailure).
+    int m_ExpectsFailure;
     // 1 when the root side reaches its target from here.
     int m_Result;
     // The move that decided the result (0 when quick tricks or the table did).
@@ -141,6 +144,19 @@ inline TSuitVector mSuitVector(const int (&four)[4])
 inline int mLowBit(int x) { return x & -x; }
 inline int mHighBit(int holding) { return holding ? 1 << (31 - __builtin_clz(static_cast<unsigned>(holding))) : 0; }
 inline int mBitCount(int holding) { return kBitTables.m_BitCount[holding]; }
+
+// Whether the side of a ply's next card is expected to fail with every
+// card, from the ply before it on the path: a side expected to succeed finds
+// its card mostly at the first try, against which the other side fails with
+// every card; a side expected to fail, or whose first card has failed, leaves
+// the other side to find one card that does it. Taken for the other side;
+// when the same side plays on (it won the trick and leads to the next), the
+// answer turns round (mSameSide).
+inline int mChildExpectsFailure(const TSearchPly& parent)
+{
+    return parent.m_Cur > 0 || parent.m_ExpectsFailure ? 0 : 1;
+}
+inline int mSameSide(TPlayer a, TPlayer b) { return ((a ^ b) & 1) ^ 1; }
 
 // Puts a move list of at least two moves in trying order; follows tells
 // whether the seat holds the suit led.

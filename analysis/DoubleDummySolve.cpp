@@ -310,6 +310,7 @@ DD_HOT TDoubleDummyResult CDoubleDummyContext::mSearch(const int (&holdings)[4][
     ply->m_Seat = seatToPlay;
     ply->m_CardsInTrick = cardsInTrick;
     ply->m_Masks = ply->m_FailMasks = 0;
+    ply->m_ExpectsFailure = 0;
     {
         // The cards already on the table.
         TSearchPly lead;
@@ -430,6 +431,7 @@ open:
         ply->m_TrickBest = 0;
         ply->m_PlaceKey =
             mMix(next.m_TablePosition.m_Key ^ static_cast<std::uint64_t>(leaderTarget) << kNeedShift);
+        ply->m_ExpectsFailure ^= dd::mSameSide(winnerSeat, ply[-1].m_Seat);
         ++pos;
     }
 
@@ -472,6 +474,7 @@ tryMove:
         child->m_Seat = (ply->m_Seat + 1) & 3;
         child->m_CardsInTrick = (k + 1) & 3;
         child->m_Masks = child->m_FailMasks = 0;
+        child->m_ExpectsFailure = dd::mChildExpectsFailure(*ply);
         child->m_PlaceKey = ply->m_PlaceKey ^ mCardKey(k, mMoveSuit(move), mMoveRank(move));
         ply = child;
         goto open;

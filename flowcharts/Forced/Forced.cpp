@@ -153,7 +153,10 @@ void CForcedSnapshot::mPrepareSuitCells()
 
     if (IsBid(m_lowestLegalBid))
         mFillFrom(BID_LEVEL(m_lowestLegalBid), NOTRUMP, MC_NOTRUMP);
-    if (m_lowestLegalBid <= BID(4, NOTRUMP))
+    // 4NT asks for aces, except as the cheapest answer to partner's cue bid
+    // of their suit at four: there it is the notrump of a hand with no suit
+    // to name.
+    if (m_lowestLegalBid <= BID(4, NOTRUMP) && !mNotrumpAnswersCueBidAtFour())
         m_callValues[BID(4, NOTRUMP)] = MC_ACE_ASK;
     else if (n >= 4 && m_callBack4 == BID(4, NOTRUMP) && m_callCodeBack4 == MC_ACE_ASK)
         m_callValues[BID(5, NOTRUMP)] = MC_ACE_ASK;
@@ -236,6 +239,12 @@ bool CForcedSnapshot::mMayBeLastResortSuit(const TCall& call) const
         return false;
     const TSuit s = BID_STRAIN(call);
     return call == mLowest(s) && mOpponentsShown(s) < 4;
+}
+
+bool CForcedSnapshot::mNotrumpAnswersCueBidAtFour() const
+{
+    return m_numberOfCalls >= 2 && mLowest(NOTRUMP) == BID(4, NOTRUMP) && IsBid(m_callBack2) &&
+           BID_LEVEL(m_callBack2) == 4 && mBidInTheirSuit(m_numberOfCalls - 2);
 }
 
 bool CForcedSnapshot::mPartnerBidNotrump() const

@@ -79,6 +79,9 @@ protected:
     // no opponent has shown four of: the last resort names such a suit with
     // four cards when it has no five-card one.
     bool mMayBeLastResortSuit(const TCall& call) const;
+    // Partner's last call is a bid at four in a suit the opponents bid, and
+    // 4NT is the cheapest notrump.
+    bool mNotrumpAnswersCueBidAtFour() const;
 
 private:
     void mFillFrom(int level, TStrain strain, int code, bool onlyUnclassified = false);

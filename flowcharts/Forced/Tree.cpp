@@ -780,17 +780,17 @@ TCall CForcedFlowchart::mDesperate(const CChartContext&)
             return PASS;
         return fit;
     }
-    if (partnersMajorGame)
-        return PASS;
     if (notrump == BID(4, NOTRUMP)) {
-        // From the strain of the cheapest bid up to spades, then from clubs.
+        // From the strain of the cheapest bid up to spades, then from clubs;
+        // over partner's major game only a suit of six.
         const int t = BID_STRAIN(m_lowestLegalBid);
         for (int length : {5, 4})
             for (int step = 0; step < 4; ++step) {
                 const TSuit s = t == NOTRUMP ? step : (t + step) % 4;
-                if (m_suitLengths[s] >= length && mLowest(s) != 0 && mMayBeLastResortSuit(mLowest(s)))
+                if (m_suitLengths[s] >= (partnersMajorGame ? 6 : length) && mLowest(s) != 0 &&
+                    mMayBeLastResortSuit(mLowest(s)))
                     return mLowest(s);
             }
     }
-    return notrump;
+    return partnersMajorGame ? PASS : notrump;
 }

@@ -375,6 +375,11 @@ const TAgreementCase kForcedCases[] = {
     // a seven-card fit.
     {"PartnersFourCardMajorGameStands", kSayc, "P 1S X 2S 3S P 4C P 4H P", "4.K72.Q532.AQJ97", "P", "Forced"},
     {"PartnersFourCardPrecisionMajorGameStands", kPrecision, "1C 3C X P 4C P 4H P", "KQ2.KT8.AJT.KJ84", "P", "Forced"},
+    // Over it a six-card suit is still named.
+    {"SixCardSuitOverPartnersMajorGame", kPrecision, "P 1C 1NT X 3D 3NT P 4H P", "AKQJT7.Q.JT.AKT7", "4S", "Forced"},
+    // With no suit to name over partner's cue bid at four, 4NT is notrump,
+    // not an ace ask.
+    {"NotrumpOverPartnersCueBidAtFour", kPrecision, "P P 1C 3C P P 4C P", "974.JT2.J82.JT54", "4NT", "Forced"},
 };
 // clang-format on
 

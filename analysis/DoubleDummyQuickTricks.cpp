@@ -19,7 +19,7 @@ public:
     CQuickTrickEstimate(TSearchPosition& pos, TPlayer leader, TStrain trump, int rootSide, int target,
                         int opponentsTarget)
         : m_Pos(pos), m_L(leader), m_P((leader + 2) & 3), m_Lho((leader + 1) & 3), m_Rho((leader + 3) & 3),
-          m_Side(leader & 1), m_Other(1 - (leader & 1)), m_Trump(trump)
+          m_Side(leader & 1), m_Other(1 - (leader & 1)), m_Trump(trump), m_SureLead(leader)
     {
         const int targets[2] = {rootSide == 0 ? target : opponentsTarget, rootSide == 0 ? opponentsTarget : target};
         m_SideNeed = targets[m_Side] - pos.m_Won[m_Side];
@@ -135,6 +135,12 @@ private:
     // A suit in which the side on lead holds top winners, counted by the
     // notrump rules with l leading and p its partner.
     void mCountSideSuit(TSuit s, TPlayer l, TPlayer p)
+    {
+        const int sureBefore = m_Sure;
+        mCountSideSuitPlan(s, l, p);
+        m_SureCount[s] = m_Sure - sureBefore;
+    }
+    void mCountSideSuitPlan(TSuit s, TPlayer l, TPlayer p)
     {
         const int hl = mHold(l, s);
         const int hp = mHold(p, s);
@@ -272,11 +278,67 @@ private:
             break;
         }
         m_Alt += count;
-        if (toSure)
+        if (toSure) {
             m_Sure += count;
+            m_SureCount[s] = count;
+        }
         const int mask = pattern == kL || pattern == kP ? cashed : top;
         m_SureM[s] = m_AltM[s] = mask;
         return count;
+    }
+
+    // The side's sure count reaches what it needs with tricks to spare:
+    // each suit's tricks are cashed by a plan of their own that starts with
+    // the hand that leads them, so a suit whose tricks the count can spare
+    // is left out (its cards no longer named; those naming the lowest cards
+    // go first). And where a suit must still give fewer tricks than counted,
+    // and the hand that leads it holds the suit's highest cards for them,
+    // it cashes those first of all (each wins its trick in any layout that
+    // keeps their holder; in a trump contract the count is cut to the
+    // lengths of the opponents holding trumps, so they follow to every one
+    // of them): only those are named, where that names fewer cards. Where
+    // partner holds them and the suit is the only one counted, the leading
+    // hand leads one of its cards of the suit (all lower) to them instead.
+    [[gnu::noinline]] void mTrimSure()
+    {
+        int spare = m_Sure - m_SideNeed;
+        int counted = 0;
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            counted |= (m_SureCount[s] > 0) << s;
+        for (;;) {
+            int drop = -1;
+            for (int suits = counted; suits; suits &= suits - 1) {
+                const int s = std::countr_zero(static_cast<unsigned>(suits));
+                if (m_SureCount[s] <= spare && m_SureM[s] != 0 &&
+                    (drop < 0 || mLowBit(m_SureM[s]) < mLowBit(m_SureM[drop])))
+                    drop = s;
+            }
+            if (drop < 0)
+                break;
+            spare -= m_SureCount[drop];
+            m_Sure -= m_SureCount[drop];
+            counted &= ~(1 << drop);
+            m_SureM[drop] = 0;
+            if (spare == 0)
+                return;
+        }
+        const bool alone = (counted & (counted - 1)) == 0;
+        for (int suits = counted; suits; suits &= suits - 1) {
+            const TSuit s = static_cast<TSuit>(std::countr_zero(static_cast<unsigned>(suits)));
+            if (m_SureCount[s] <= spare || m_SureM[s] == 0)
+                continue;
+            const int wanted = m_SureCount[s] - spare;
+            const int out = m_Pos.m_SideHolding[m_Side][s] | m_Pos.m_SideHolding[m_Other][s];
+            const int highest = out & ~(dd::mNthLowest(out, mBitCount(out) - wanted) - 1);
+            const int hl = mHold(m_SureLead, s);
+            const int hp = mHold((m_SureLead + 2) & 3, s);
+            const bool cashed = (hl & highest) == highest || (alone && (hp & highest) == highest && hl != 0);
+            if (cashed && mLowBit(highest) > mLowBit(m_SureM[s])) {
+                m_SureM[s] = highest;
+                m_Sure -= spare;
+                return;
+            }
+        }
     }
 
     void mNotrump()
@@ -297,8 +359,11 @@ private:
             mSetQuick(m_Side, m_Alt - m_Deduct, m_AltM);
         else if (m_Sure == 0)
             mSetOtherQuick();
-        else
+        else {
+            if (m_Sure > m_SideNeed)
+                mTrimSure();
             mSetQuick(m_Side, m_Sure, m_SureM);
+        }
     }
 
     // Every suit from `from` on that the leader holds has a top winner of
@@ -334,8 +399,11 @@ private:
     {
         if (m_Sure < m_Alt - m_Deduct)
             mSetQuick(m_Side, m_Alt - m_Deduct, m_AltM);
-        else if (m_Sure > 0)
+        else if (m_Sure > 0) {
+            if (m_Sure > m_SideNeed)
+                mTrimSure();
             mSetQuick(m_Side, m_Sure, m_SureM);
+        }
         const int other = std::min(m_OppL, m_OppR);
         if (other > 0) {
             mSetOtherQuick();
@@ -379,6 +447,7 @@ private:
 
     void mCountSideSuitsDrawn(TPlayer keeper)
     {
+        m_SureLead = keeper;
         for (TSuit s = CLUBS; s <= SPADES; ++s) {
             if (s == m_Trump)
                 continue;
@@ -539,6 +608,11 @@ private:
     int m_OppL = 0;
     int m_OppR = 0;
     int m_SureM[4] = {};
+    // Per suit the tricks of the side's sure count, and the hand that leads
+    // them (the leader, or the hand that keeps the lead after drawing
+    // trumps).
+    int m_SureCount[4] = {};
+    TPlayer m_SureLead;
     int m_AltM[4] = {};
     int m_OppLM[4] = {};
     int m_OppRM[4] = {};

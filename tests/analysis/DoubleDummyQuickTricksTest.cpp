@@ -232,4 +232,45 @@ TEST(DoubleDummyQuickTricks, ASideNamesOnlyTheWinnersItNeeds)
     EXPECT_EQ(p.m_QuickMasks[NORTH_SOUTH][HEARTS] & -p.m_QuickMasks[NORTH_SOUTH][HEARTS], 16);
 }
 
+// Where the sure tricks come to more than the side needs, a suit it can do
+// without is not named, and a suit whose highest cards the leader holds
+// names only those it needs. South's heart ace-queen-four and North's
+// king-jack-three make three tricks by any order of play, but needing one,
+// South cashes the ace. With South's club ace (North's three below it) and
+// the diamond ace-queen beside North's king-jack, needing two, the diamonds
+// alone do it and the clubs may lie anyhow.
+TEST(DoubleDummyQuickTricks, ASureCountWithTricksToSpareNamesOnlyWhatItNeeds)
+{
+    struct TCase {
+        const char* what;
+        int holdings[4][4];
+        int need;
+        int masks[4];
+    };
+    const TCase cases[] = {
+        {"the heart ace alone",
+         {{0, 0, KING | JACK | 2, 0},
+          {0, 0, 0, ACE | KING | QUEEN},
+          {0, 0, ACE | QUEEN | 4, 0},
+          {0, 0, TEN | NINE | 8, 0}},
+         1,
+         {0, 0, ACE, 0}},
+        {"the diamonds without the club ace",
+         {{2, KING | JACK, 0, 0},
+          {KING | QUEEN | JACK, 0, 0, 0},
+          {ACE, ACE | QUEEN, 0, 0},
+          {0, 8 | 4 | 2, 0, 0}},
+         2,
+         {0, ACE | KING | QUEEN | JACK, 0, 0}},
+    };
+    for (const TCase& c : cases) {
+        TSearchPosition p = PositionOf(NotrumpEndingSouthToLead(c.holdings), 3);
+        dd::mComputeSuitData(p);
+        dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, c.need, 4 - c.need);
+        EXPECT_GE(p.m_Quick[NORTH_SOUTH], c.need) << c.what;
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(p.m_QuickMasks[NORTH_SOUTH][s], c.masks[s]) << c.what << " suit " << s;
+    }
+}
+
 } // namespace

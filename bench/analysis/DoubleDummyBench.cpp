@@ -26,6 +26,9 @@
 // steps_m (FullTable), kept_steps_m and cleared_steps_m (KeptContext) are the
 // millions of search steps (cards tried and plies concluded) of the
 // solves: the measure of the search that a loaded machine does not blur.
+// median_steps (FullTable) is the median of the tables' steps, the load-free
+// measure beside median_ms: the deal at the median is not the same in every
+// build, so it can move less than steps_m when the hard deals gain most.
 //
 // Every answer is checked against the published tables, so a fast wrong
 // solver shows. peak_mb is the process's peak resident memory so far (run
@@ -134,13 +137,16 @@ void BM_FullTable(benchmark::State& state, const char* file)
     int wrong = 0;
     std::vector<double> cpu;
     std::vector<double> wall;
+    std::vector<double> steps;
     for (auto _ : state) {
         for (const test::TPublishedDeal& deal : deals) {
             const double c0 = ThreadCpuMs();
             const double w0 = WallMs();
+            const std::int64_t s0 = context->mSearchSteps();
             const TTrickTable table = CDoubleDummyTables::mSolve(*context, deal.deal);
             cpu.push_back(ThreadCpuMs() - c0);
             wall.push_back(WallMs() - w0);
+            steps.push_back(static_cast<double>(context->mSearchSteps() - s0));
             for (int index = 0; index < 5; ++index)
                 for (TPlayer declarer = NORTH; declarer <= WEST; ++declarer)
                     wrong += table[test::StrainOfTableIndex(index)][declarer] != deal.table[4 * index + declarer];
@@ -152,6 +158,7 @@ void BM_FullTable(benchmark::State& state, const char* file)
     state.counters["wall_mean_ms"] = Mean(wall);
     state.counters["peak_mb"] = PeakMb();
     state.counters["steps_m"] = static_cast<double>(context->mSearchSteps()) / 1e6;
+    state.counters["median_steps"] = Median(steps);
     state.counters["wrong"] = wrong;
     if (wrong)
         state.SkipWithError("trick counts differ from the published tables");

@@ -102,9 +102,9 @@ private:
 // first, then the tops of sequences (two or more equivalent cards, which
 // drive out the higher cards at no cost), then single cards; each from the
 // lowest up (a small card keeps the honours that may yet win a trick). In a
-// suit where partner's best card beats the opponents' the order turns
-// round: a small card to partner's winner first, the seat's own winners
-// last (they stay as entries). Where the side is expected to fail with
+// suit where partner's best card beats the opponents' the seat's own
+// winners come last (they stay as entries), after the tops of sequences and
+// the small cards to partner's winner. Where the side is expected to fail with
 // every lead, each kind goes from the highest down instead: once a high card
 // has failed without its rank mattering, the lower ones of its suit fail the
 // same way and are not tried.
@@ -160,7 +160,7 @@ private:
         const int held = mMoveGroup(move) & pos.m_Holdings[f][s];
         const bool sequence = (held & (held - 1)) != 0;
         const int kind = rank > opponents[s] ? 0 : sequence ? 1 : 2;
-        const int place = (partnerTops[s] ? 2 - kind : kind) * 8192;
+        const int place = (partnerTops[s] && kind == 0 ? 3 : kind) * 8192;
         const int moveKey = suitKeys[s] + place + (ply.m_ExpectsFailure ? 8191 - rank : rank);
         int j = i;
         for (; keys[j + 1] < moveKey; ++j) {

@@ -154,8 +154,8 @@ void CForcedSnapshot::mPrepareSuitCells()
     if (IsBid(m_lowestLegalBid))
         mFillFrom(BID_LEVEL(m_lowestLegalBid), NOTRUMP, MC_NOTRUMP);
     // 4NT asks for aces, except as the cheapest answer to partner's cue bid
-    // of their suit at four: there it is the notrump of a hand with no suit
-    // to name.
+    // of their suit at four, or to the Precision 1C opener's rebid at four:
+    // there it is the notrump of a hand with no suit to name.
     if (m_lowestLegalBid <= BID(4, NOTRUMP) && !mNotrumpAnswersCueBidAtFour())
         m_callValues[BID(4, NOTRUMP)] = MC_ACE_ASK;
     else if (n >= 4 && m_callBack4 == BID(4, NOTRUMP) && m_callCodeBack4 == MC_ACE_ASK)
@@ -243,8 +243,15 @@ bool CForcedSnapshot::mMayBeLastResortSuit(const TCall& call) const
 
 bool CForcedSnapshot::mNotrumpAnswersCueBidAtFour() const
 {
-    return m_numberOfCalls >= 2 && mLowest(NOTRUMP) == BID(4, NOTRUMP) && IsBid(m_callBack2) &&
-           BID_LEVEL(m_callBack2) == 4 && mBidInTheirSuit(m_numberOfCalls - 2);
+    if (m_numberOfCalls < 2 || mLowest(NOTRUMP) != BID(4, NOTRUMP) || !IsBid(m_callBack2) ||
+        BID_LEVEL(m_callBack2) != 4)
+        return false;
+    if (mBidInTheirSuit(m_numberOfCalls - 2))
+        return true;
+    // The Precision 1C opener's rebid over the own first answer (a pass, a
+    // double or redouble, or the negative 1D).
+    return mSystem().mIsPrecision() && m_numberOfCalls >= 6 && m_callBack6 == BID(1, CLUBS) &&
+           m_callCodeBack6 == MC_OPENING_BID && m_callBack4 <= BID(1, DIAMONDS);
 }
 
 bool CForcedSnapshot::mPartnerBidNotrump() const

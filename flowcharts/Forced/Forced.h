@@ -79,8 +79,9 @@ protected:
     // no opponent has shown four of: the last resort names such a suit with
     // four cards when it has no five-card one.
     bool mMayBeLastResortSuit(const TCall& call) const;
-    // Partner's last call is a bid at four in a suit the opponents bid, and
-    // 4NT is the cheapest notrump.
+    // 4NT is the cheapest notrump and partner's last call is a bid at four
+    // in a suit the opponents bid, or the Precision 1C opener's rebid at
+    // four over the own first answer: 4NT there is no ace ask.
     bool mNotrumpAnswersCueBidAtFour() const;
 
 private:

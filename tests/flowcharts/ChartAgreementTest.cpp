@@ -380,6 +380,8 @@ const TAgreementCase kForcedCases[] = {
     // With no suit to name over partner's cue bid at four, 4NT is notrump,
     // not an ace ask.
     {"NotrumpOverPartnersCueBidAtFour", kPrecision, "P P 1C 3C P P 4C P", "974.JT2.J82.JT54", "4NT", "Forced"},
+    {"NotrumpOverThePrecisionOpenersRebidAtFour", kPrecision, "P P 1C X XX 3H 4D P", "A952.J96.942.QT8", "4NT",
+     "Forced", false, false, 0, kPrecision},
 };
 // clang-format on
 

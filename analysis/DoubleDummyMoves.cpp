@@ -392,7 +392,11 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
                 winning = true;
             }
         } else {
+            // Partner discarded: the lead or a ruff by third hand wins, and
+            // a ruff must beat that.
             winning = false;
+            if (isTrump(2))
+                t = h = third;
         }
     }
 

@@ -89,6 +89,44 @@ private:
             masks[s] = m_OppLM[s] | m_OppRM[s];
         mSetQuick(m_Other, std::min(m_OppL, m_OppR), masks);
     }
+    // Where the side on lead, holding no trump, has no top winner in any
+    // suit its leader holds, it loses the first trick whatever it leads:
+    // the holder of the highest card of the suit led may win it (the card
+    // beats every card the side holds there, and the side cannot ruff) and
+    // then cash his own count, leaving out the suits that both opponents hold
+    // top winners of (partner's winners could fall under his and take the
+    // lead) or that they cross in. So the other side is sure of the least, over
+    // the leader's suits, of the count of that card's holder (not only of
+    // the lesser of the two counts), and only the cards of the counts of
+    // those holders are named, with each of the leader's suits' highest
+    // card: in any layout that keeps them the holders of those cards are
+    // the same and the side still holds no card above them. Returns false
+    // where the side holds such a top winner.
+    bool mOtherAfterLead()
+    {
+        const int counts[2] = {m_OppL - m_SharedL, m_OppR - m_SharedR};
+        int count = 13;
+        int holders = 0;
+        int highest[4] = {};
+        for (TSuit s = CLUBS; s <= SPADES; ++s) {
+            if (mHold(m_L, s) == 0)
+                continue;
+            if (mTop(m_Side, s))
+                return false;
+            highest[s] = mHighBit(m_Pos.m_SideHolding[m_Other][s]);
+            const bool lho = (mHold(m_Lho, s) & highest[s]) != 0;
+            holders |= lho ? 1 : 2;
+            count = std::min(count, counts[lho ? 0 : 1]);
+        }
+        if (count < std::min(m_OppL, m_OppR))
+            return false;
+        int masks[4];
+        for (TSuit s = CLUBS; s <= SPADES; ++s)
+            masks[s] = highest[s] | ((m_Shared >> s & 1) ? 0
+                                                          : (holders & 1 ? m_OppLM[s] : 0) | (holders & 2 ? m_OppRM[s] : 0));
+        mSetQuick(m_Other, count, masks);
+        return true;
+    }
 
     // LHO and RHO can pass the lead to each other in s below the top winners.
     bool mOpponentsCross(TSuit s) const
@@ -357,9 +395,10 @@ private:
         }
         if (m_Sure < m_Alt - m_Deduct)
             mSetQuick(m_Side, m_Alt - m_Deduct, m_AltM);
-        else if (m_Sure == 0)
-            mSetOtherQuick();
-        else {
+        else if (m_Sure == 0) {
+            if (!mOtherAfterLead())
+                mSetOtherQuick();
+        } else {
             if (m_Sure > m_SideNeed)
                 mTrimSure();
             mSetQuick(m_Side, m_Sure, m_SureM);
@@ -383,14 +422,27 @@ private:
 
     // A suit in which the side on lead holds no top winner, from the other
     // side's view.
-    void mCountOpponentsSuit(TSuit s, bool limitToLengths)
+    [[gnu::always_inline]] void mCountOpponentsSuit(TSuit s, bool limitToLengths)
     {
         if (mOpponentsCross(s)) {
             const int tt = m_Pos.m_TopTricks[m_Other][s];
-            m_OppL += limitToLengths ? std::min(tt, mLen(m_Lho, s)) : tt;
-            m_OppR += limitToLengths ? std::min(tt, mLen(m_Rho, s)) : tt;
+            const int l = limitToLengths ? std::min(tt, mLen(m_Lho, s)) : tt;
+            const int r = limitToLengths ? std::min(tt, mLen(m_Rho, s)) : tt;
+            m_OppL += l;
+            m_OppR += r;
             m_OppLM[s] = m_OppRM[s] = mTop(m_Other, s);
+            m_Shared |= 1 << s;
+            m_SharedL += l;
+            m_SharedR += r;
         } else {
+            const int top = mTop(m_Other, s);
+            const int lho = top & mHold(m_Lho, s);
+            const int rho = top & mHold(m_Rho, s);
+            if (lho != 0 && rho != 0) {
+                m_Shared |= 1 << s;
+                m_SharedL += mBitCount(lho);
+                m_SharedR += mBitCount(rho);
+            }
             mCountOpponentsApart(s, false);
         }
     }
@@ -429,6 +481,8 @@ private:
                 mCountSideSuitRuffed(s);
         }
         mSetSuitContractQuick();
+        if (!mSideEnough())
+            mOtherAfterLead();
     }
 
     // Only the side on lead holds trumps: they are drawn and the side suits
@@ -607,6 +661,11 @@ private:
     int m_Deduct = 14;
     int m_OppL = 0;
     int m_OppR = 0;
+    // The suits of the other side's counts that both opponents hold top
+    // winners of, or that they cross in, and their part of each count.
+    int m_Shared = 0;
+    int m_SharedL = 0;
+    int m_SharedR = 0;
     int m_SureM[4] = {};
     // Per suit the tricks of the side's sure count, and the hand that leads
     // them (the leader, or the hand that keeps the lead after drawing

@@ -273,4 +273,38 @@ TEST(DoubleDummyQuickTricks, ASureCountWithTricksToSpareNamesOnlyWhatItNeeds)
     }
 }
 
+// At notrump South holds only spades, below West's ace: whatever he leads,
+// West may win it and cash his heart ace and king, though East holds no
+// winner and North's diamonds cannot be reached. Only West's cards count,
+// and the spade ace that wins the lead is named (West's hearts, alone in
+// their suit, win whatever their ranks). West's own count leaves out a suit
+// in which East also holds winners: with East's singleton heart king beside
+// West's queen and four (the other cards turned about so that South
+// leads), West cashing the queen gives East the lead with the king, and
+// East's spade jack is not named to West's count: East-West are sure of two
+// tricks, not three.
+TEST(DoubleDummyQuickTricks, TheOpponentWhoCanWinTheLeadCashesHisOwnWinners)
+{
+    const int holdings[4][4] = {{0, ACE | KING | QUEEN, 0, 0},
+                                {0, 8 | 4 | 2, 0, 0},
+                                {0, 0, 0, 4 | 2 | 1},
+                                {0, 0, ACE | KING, ACE}};
+    TSearchPosition p = PositionOf(NotrumpEndingSouthToLead(holdings), 3);
+    dd::mComputeSuitData(p);
+    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 1, 3);
+    EXPECT_EQ(p.m_Quick[EAST_WEST], 3);
+    const int named[4] = {0, 0, 0, ACE};
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(p.m_QuickMasks[EAST_WEST][s], named[s]) << "suit " << s;
+
+    const int blocked[4][4] = {{0, TEN, 1, TEN},
+                               {32, 0, KING, JACK},
+                               {QUEEN | 4 | 1, 0, 0, 0},
+                               {ACE, 0, QUEEN | 4, 0}};
+    p = PositionOf(NotrumpEndingSouthToLead(blocked), 3);
+    dd::mComputeSuitData(p);
+    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 2, 2);
+    EXPECT_EQ(p.m_Quick[EAST_WEST], 2);
+}
+
 } // namespace

@@ -235,6 +235,12 @@ bool CConstr1Reading::mRaise()
         // Game in a major partner has shown four of: the fit of eight.
         if (IsMajor(suit) && partnerLength == 4)
             mLength(suit).m_min = 4;
+        // Partner's raise of the own new minor to four may be his last
+        // resort's seven-card fit; the hand forced to game then chooses
+        // his major on seven cards as well.
+        if (IsMajor(suit) && !jump && IsBid(s.m_callBack4) && BID_STRAIN(s.m_callBack4) <= DIAMONDS &&
+            BID_LEVEL(s.m_callBack4) == 3 && s.m_callBack2 == BID(4, BID_STRAIN(s.m_callBack4)))
+            mLength(suit).m_min = std::max(2, 7 - partnerLength);
         if (!mPartnerBidPastThree())
             m_meaning.m_tpRange.m_min = s.m_lastBid > BID(2, suit) ? 24 - p : 26 - p;
         return mFinish();

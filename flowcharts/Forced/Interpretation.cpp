@@ -116,12 +116,23 @@ void CForcedSnapshot::mInterpretWeakTwoStructure(CEngineCallInfo& result, const 
 // have bid game. Four of a major keeps its eight cards, where partner judges
 // slam, or a minor game, by them; once the own side has bid the opponents'
 // suit the search for a fit is the auction's own, and four of his major
-// reads from seven too.
+// reads from seven too. Once the opponents have bid a suit the last
+// resort's notrump waits for a stopper there; without one its next call is
+// the cheapest raise of partner's suit (one they have not bid) on seven
+// cards, at any level: three of his four-card suit, two of his five-card
+// one. The answer to a negative double in the major it showed, and the
+// doubler's raise after it, keep the double's four cards.
 bool CForcedSnapshot::mMayBeLastResortRaise(const TCall& call) const
 {
     const TStrain s = BID_STRAIN(call);
     if (s > SPADES || call != mLowest(s))
         return false;
+    bool theyBidASuit = false;
+    for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
+        theyBidASuit = theyBidASuit || m_opponentBidSuits[suit];
+    if (theyBidASuit && m_partnerBidSuits[s] && !m_opponentBidSuits[s] && m_callCodeBack2 != MC_NEGATIVE_DOUBLE &&
+        m_callCodeBack4 != MC_NEGATIVE_DOUBLE)
+        return true;
     if (!IsMajor(s))
         return BID_LEVEL(call) >= 5;
     if (BID_LEVEL(call) == 4)

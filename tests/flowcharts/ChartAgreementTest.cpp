@@ -382,6 +382,17 @@ const TAgreementCase kForcedCases[] = {
     {"NotrumpOverPartnersCueBidAtFour", kPrecision, "P P 1C 3C P P 4C P", "974.JT2.J82.JT54", "4NT", "Forced"},
     {"NotrumpOverThePrecisionOpenersRebidAtFour", kPrecision, "P P 1C X XX 3H 4D P", "A952.J96.942.QT8", "4NT",
      "Forced", false, false, 0, kPrecision},
+    // Without a stopper in their suit the last resort raises partner's
+    // suit at its cheapest level on seven cards together: three of his
+    // four-card suits, two of his five-card one.
+    {"RaiseOnThreeWithTheirSuitUnstopped", kSayc, "1D 1S 2S P 3C P", "T963.AQJ.KJ2.Q84", "4C", "Forced", true, true},
+    {"MajorRaiseOnThreeWithTheirSuitUnstopped", kSayc, "P 1D 1H 2C P 2S P", "KQ5.32.A52.Q7642", "3S", "Forced", true,
+     true},
+    {"DoubletonRaiseOfTheFiveCardSuit", kSayc, "P P 1NT P P 2C P 2H 3D P", "KQ4.J653.A8.KQJ6", "4D", "Forced"},
+    // After partner's four-level raise of the own new minor, which may be
+    // that seven-card fit, game in his five-card major on a doubleton.
+    {"PartnersMajorOnSevenAfterTheMinorRaise", kSayc, "1H P P X P 2S P 3D P 4D P", "AQ2.9.AKT93.Q832", "4S",
+     "Constr1"},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 
 #include "bidding/ExplanationCodes.h"
 #include "bidding/MeaningCodes.h"
+#include "flowcharts/Constr1/Constructive.h"
 #include "model/Call.h"
 
 // What a call shows: the weak-two structure and the two-over-one raise by
@@ -130,7 +131,15 @@ bool CForcedSnapshot::mMayBeLastResortRaise(const TCall& call) const
     bool theyBidASuit = false;
     for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
         theyBidASuit = theyBidASuit || m_opponentBidSuits[suit];
-    if (theyBidASuit && m_partnerBidSuits[s] && !m_opponentBidSuits[s] && m_callCodeBack2 != MC_NEGATIVE_DOUBLE &&
+    // Partner's suit: one he bid, or three cards his take-out double
+    // showed (a negative double's suits are the own answer's to name).
+    bool partnersSuit = m_partnerBidSuits[s];
+    if (!partnersSuit && mPartnerShown(s) >= 3) {
+        partnersSuit = true;
+        for (int i : constructive::PartnerCalls(*this))
+            partnersSuit = partnersSuit && m_callInfos[i].m_meaningCode != MC_NEGATIVE_DOUBLE;
+    }
+    if (theyBidASuit && partnersSuit && !m_opponentBidSuits[s] && m_callCodeBack2 != MC_NEGATIVE_DOUBLE &&
         m_callCodeBack4 != MC_NEGATIVE_DOUBLE)
         return true;
     if (!IsMajor(s))

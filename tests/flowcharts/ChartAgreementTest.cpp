@@ -389,6 +389,9 @@ const TAgreementCase kForcedCases[] = {
     {"MajorRaiseOnThreeWithTheirSuitUnstopped", kSayc, "P 1D 1H 2C P 2S P", "KQ5.32.A52.Q7642", "3S", "Forced", true,
      true},
     {"DoubletonRaiseOfTheFiveCardSuit", kSayc, "P P 1NT P P 2C P 2H 3D P", "KQ4.J653.A8.KQJ6", "4D", "Forced"},
+    // The same with three cards of the four his take-out double showed.
+    {"RaiseOfTheSuitHisTakeOutDoubleShowed", kAcol, "P P 1H P 1NT P 2C X P 2NT P 3D P", "873.AK975.K8.J75", "3S",
+     "Forced", true, false},
     // After partner's four-level raise of the own new minor, which may be
     // that seven-card fit, game in his five-card major on a doubleton.
     {"PartnersMajorOnSevenAfterTheMinorRaise", kSayc, "1H P P X P 2S P 3D P 4D P", "AQ2.9.AKT93.Q832", "4S",

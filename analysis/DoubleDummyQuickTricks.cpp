@@ -226,8 +226,11 @@ private:
             if ((hp & ~top) == 0) {
                 const int z = std::min(lp - 1 + mBitCount(top & hl), ll);
                 if (!otherHolds) {
+                    // The count rests on the leading hand holding a card
+                    // above partner's lowest, to overtake it: its best card
+                    // is named in either plan.
                     m_SureM[s] = mHighBit(hl);
-                    m_AltM[s] = mHighBit(hp);
+                    m_AltM[s] = mHighBit(hp) | mHighBit(hl);
                 } else {
                     both(top);
                 }

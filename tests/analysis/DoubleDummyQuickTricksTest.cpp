@@ -273,6 +273,26 @@ TEST(DoubleDummyQuickTricks, ASureCountWithTricksToSpareNamesOnlyWhatItNeeds)
     }
 }
 
+// At notrump North-South need four of six with South on lead: South leads a
+// club to North's king, North cashes the heart ace, and the spades, which
+// East-West do not hold, give three tricks: North's eight and four under
+// South's six, five and two, South overtaking the four with the six. The
+// count rests on South's six being above North's four, so the six is named:
+// with South's spades five-four-two and North's eight-six North cannot
+// unblock and the spades give two.
+TEST(DoubleDummyQuickTricks, AnUnblockingCountNamesTheCardThatOvertakes)
+{
+    const int holdings[4][4] = {{KING, 64, ACE | 16, 64 | 4},
+                                {32, ACE, TEN | 8 | 4 | 1, 0},
+                                {128 | 4, TEN, 0, 16 | 8 | 1},
+                                {64 | 8 | 2, 32 | 4 | 2, 0, 0}};
+    TSearchPosition p = PositionOf(NotrumpEndingSouthToLead(holdings), 6);
+    dd::mComputeSuitData(p);
+    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 4, 3);
+    EXPECT_EQ(p.m_Quick[NORTH_SOUTH], 5);
+    EXPECT_NE(p.m_QuickMasks[NORTH_SOUTH][SPADES] & 16, 0);
+}
+
 // At notrump South holds only spades, below West's ace: whatever he leads,
 // West may win it and cash his heart ace and king, though East holds no
 // winner and North's diamonds cannot be reached. Only West's cards count,

@@ -93,7 +93,8 @@ private:
 };
 
 // Lead to a new trick. Each suit is scored, the lowest first: the
-// opponents' lengths (a void counts as long) and partner's, less the tricks
+// opponents' lengths (a void counts as long) and partner's (and, where the
+// side is expected to succeed, twice the seat's own), less the tricks
 // that the side's top winners give in it; less when partner ruffs it (void
 // with trumps while both opponents follow) or when partner's winner sits
 // over second hand's best card (a finesse); more when fourth hand's best
@@ -132,8 +133,12 @@ private:
         const TSuitVector l = mSuitVector(pos.m_Lengths[seat]);
         return l | ((l == none) & voidLength);
     };
-    const TSuitVector lengths =
+    TSuitVector lengths =
         ((length(second) + length(fourth) - mSuitVector(pos.m_TopTricks[side])) << 4) + length(partner);
+    // Where the side is expected to succeed, the seat's own shorter suits
+    // come first among suits of about the same score.
+    if (!ply.m_ExpectsFailure)
+        lengths += 2 * mSuitVector(pos.m_Lengths[f]);
     // Partner ruffs: a side suit that he is void in while both opponents
     // follow, when he holds trumps.
     TSuitVector sideSuits = none;

@@ -111,7 +111,8 @@ int mEstimateTricks(const int (&holdings)[4][4], TPlayer seatToPlay, TStrain tru
 }
 
 // Cards that the refutation shows to be beaten (a higher card of their suit
-// mattered) wait behind the first beaten card of their suit.
+// mattered) wait behind the first beaten card of their suit; for the cards
+// that follow to a trick.
 [[gnu::always_inline]] inline void mPostpone(TSearchPly& ply, TSuitMasks m)
 {
     auto beaten = [&](TMove move) { return mMoveRank(move) < mSuitMask(m, mMoveSuit(move)); };
@@ -529,7 +530,10 @@ returned:
             if (ply->m_Unordered)
                 mOrderAfterRefutation(*pos, *ply, trump);
             mPrune(*pos, *ply, trump, suit, rank, mSuitMask(child.m_Masks, suit));
-            mPostpone(*ply, child.m_Masks);
+            // A lead keeps its order: it already puts each suit's cards by
+            // kind and from the end the side is expected to need.
+            if (ply->m_CardsInTrick != 0)
+                mPostpone(*ply, child.m_Masks);
         }
         goto tryMove;
     }

@@ -244,6 +244,15 @@ bool CConstr1Reading::mRaise()
         if (!mPartnerBidPastThree())
             m_meaning.m_tpRange.m_min = s.m_lastBid > BID(2, suit) ? 24 - p : 26 - p;
         return mFinish();
+    case 5:
+        // Game in partner's minor at its cheapest level, also straight over
+        // his four-level bid of it: the support of a simple raise (three
+        // opposite the four-card suit named over a cue bid). Not a suit the
+        // own hand has shown: its length stands.
+        if (IsMajor(suit) || m_call != s.mCheapest(suit) || s.mOwnShown(suit) > 0)
+            return false;
+        mLength(suit).m_min = supportLength;
+        return mFinish();
     default:
         return false;
     }

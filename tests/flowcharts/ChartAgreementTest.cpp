@@ -635,6 +635,9 @@ const TAgreementCase kConstr1Cases[] = {
     // Advancing partner's overcall a new suit shows five cards: a four-card
     // suit is not bid.
     BothSayc("NoFourCardAdvanceOfAnOvercall", "P 1D 1H 1NT", "AJT83.-.JT42.A862", "P", "Constr1"),
+    // Game in partner's four-card minor, named over the own cue bid, on
+    // three cards.
+    {"MinorGameOnThreeOverTheAnswerToACueBid", kPrecision, "1C 3C X P 4C P 4D P", "6.AKQ76.AK2.AT96", "5D", "Constr1"},
 };
 
 const TAgreementCase kStaymanCases[] = {

@@ -100,8 +100,10 @@ private:
     // the lesser of the two counts), and only the cards of the counts of
     // those holders are named, with each of the leader's suits' highest
     // card: in any layout that keeps them the holders of those cards are
-    // the same and the side still holds no card above them. Returns false
-    // where the side holds such a top winner.
+    // the same and the side still holds no card above them. It is taken
+    // where it is no lower than the lesser of the two full counts, or where
+    // it is enough (it names fewer cards). Returns false where it is not
+    // taken or the side holds such a top winner.
     bool mOtherAfterLead()
     {
         const int counts[2] = {m_OppL - m_SharedL, m_OppR - m_SharedR};
@@ -118,7 +120,7 @@ private:
             holders |= lho ? 1 : 2;
             count = std::min(count, counts[lho ? 0 : 1]);
         }
-        if (count < std::min(m_OppL, m_OppR))
+        if (count < std::min(m_OppL, m_OppR) && count < m_OtherNeed)
             return false;
         int masks[4];
         for (TSuit s = CLUBS; s <= SPADES; ++s)

@@ -302,7 +302,11 @@ TEST(DoubleDummyQuickTricks, AnUnblockingCountNamesTheCardThatOvertakes)
 // West's queen and four (the other cards turned about so that South
 // leads), West cashing the queen gives East the lead with the king, and
 // East's spade jack is not named to West's count: East-West are sure of two
-// tricks, not three.
+// tricks, not three. And where West's own count (the diamond ace that wins
+// South's lead and the heart ace-king, without the clubs whose ace East
+// holds) is enough though lower than both full counts, it is the one
+// taken: needing three, East-West are sure of them with the clubs and
+// East's spades not named.
 TEST(DoubleDummyQuickTricks, TheOpponentWhoCanWinTheLeadCashesHisOwnWinners)
 {
     const int holdings[4][4] = {{0, ACE | KING | QUEEN, 0, 0},
@@ -325,6 +329,18 @@ TEST(DoubleDummyQuickTricks, TheOpponentWhoCanWinTheLeadCashesHisOwnWinners)
     dd::mComputeSuitData(p);
     dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 2, 2);
     EXPECT_EQ(p.m_Quick[EAST_WEST], 2);
+
+    const int enough[4][4] = {{0, 0, QUEEN | JACK | TEN | NINE, 0},
+                              {ACE, 0, 0, ACE | KING | QUEEN},
+                              {0, 8 | 4 | 2 | 1, 0, 0},
+                              {KING, ACE, ACE | KING, 0}};
+    p = PositionOf(NotrumpEndingSouthToLead(enough), 4);
+    dd::mComputeSuitData(p);
+    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 2, 3);
+    EXPECT_EQ(p.m_Quick[EAST_WEST], 3);
+    const int enoughNamed[4] = {0, ACE, ACE | KING, 0};
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(p.m_QuickMasks[EAST_WEST][s], enoughNamed[s]) << "suit " << s;
 }
 
 } // namespace

@@ -74,8 +74,14 @@ bool CConstr1Reading::mNotrump()
         if (OwnJumpShiftOverPartnersNotrump(s))
             return mFinish();
         // Game by high cards, or, where the tree is forced to game by the
-        // partnership's points (26 together), by points.
-        m_meaning.m_hcpRange.m_min = 25 - p;
+        // partnership's points (26 together), by points. Opposite a Forum D
+        // one-level suit opening the tree's notrump game counts a sound
+        // opening of 13, not the opening's floor of 8 that a light hand
+        // makes: 3NT is game values opposite a normal opening.
+        const bool forumDOpening = m_snapshot.m_ourProfile->m_conventions.mIsForumD() &&
+                                   s.m_opener == s.m_partner && IsSuitBid(s.m_openingBid) &&
+                                   s.m_openingBid <= BID(1, SPADES);
+        m_meaning.m_hcpRange.m_min = 25 - (forumDOpening ? std::max(p, 13) : p);
         CMeaning forced = m_meaning;
         forced.m_hcpRange.m_min = 0;
         forced.m_tpRange.m_min = 26 - p;

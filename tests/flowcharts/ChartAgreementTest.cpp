@@ -1353,6 +1353,10 @@ const TAgreementCase kForumDCases[] = {
     // The strong 2C opener's 3NT over the positive 2NT is game, not forcing:
     // the four-card suit at four is no longer the only way out.
     BothForumD("PassOfTheStrongTwoClubsThreeNotrump", "P P P 2C P 2NT P 3NT P", "9743.K64.K543.A7", "P", "Constr1"),
+    // Responder's 3NT after opener's third suit is game values opposite a
+    // sound opening, not the points that game opposite the lightest opening
+    // would need.
+    BothForumD("NotrumpGameAfterTheThirdSuitOnFifteen", "1D P 1H P 1S P", "AT6.AQJ8.A753.54", "3NT", "Constr1"),
 };
 // clang-format on
 

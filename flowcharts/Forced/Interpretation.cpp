@@ -122,7 +122,11 @@ void CForcedSnapshot::mInterpretWeakTwoStructure(CEngineCallInfo& result, const 
 // the cheapest raise of partner's suit (one they have not bid) on seven
 // cards, at any level: three of his four-card suit, two of his five-card
 // one. The answer to a negative double in the major it showed, and the
-// doubler's raise after it, keep the double's four cards.
+// doubler's raise after it, keep the double's four cards, except in La
+// Majeure once both opponents have bid a suit: its double there is the
+// competitive one, four cards of the unbid suits, and the last resort,
+// with no notrump to bid over two suits of theirs, answers it, or raises
+// partner's suit after its own double, on three, the seven-card fit.
 bool CForcedSnapshot::mMayBeLastResortRaise(const TCall& call) const
 {
     const TStrain s = BID_STRAIN(call);
@@ -131,16 +135,27 @@ bool CForcedSnapshot::mMayBeLastResortRaise(const TCall& call) const
     bool theyBidASuit = false;
     for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
         theyBidASuit = theyBidASuit || m_opponentBidSuits[suit];
+    bool leftBid = false;
+    bool rightBid = false;
+    for (int i : constructive::OpponentCalls(*this))
+        if (IsBid(m_auction[i]) && BID_STRAIN(m_auction[i]) <= SPADES)
+            ((m_numberOfCalls - i) % 4 == 1 ? rightBid : leftBid) = true;
+    // An answer in a minor after the own major keeps four cards: the
+    // doubler with four of it passes there, with two of the major too.
+    const bool ownMajor = m_ownShownLengths[HEARTS].m_min >= 4 || m_ownShownLengths[SPADES].m_min >= 4;
+    const bool minorAnswer = m_callCodeBack2 == MC_NEGATIVE_DOUBLE && !IsMajor(s) && ownMajor;
+    const bool competitiveDouble = mSystem().mIsLaMajeure() && leftBid && rightBid && !minorAnswer;
     // Partner's suit: one he bid, or three cards his take-out double
     // showed (a negative double's suits are the own answer's to name).
     bool partnersSuit = m_partnerBidSuits[s];
     if (!partnersSuit && mPartnerShown(s) >= 3) {
         partnersSuit = true;
         for (int i : constructive::PartnerCalls(*this))
-            partnersSuit = partnersSuit && m_callInfos[i].m_meaningCode != MC_NEGATIVE_DOUBLE;
+            partnersSuit = partnersSuit && (competitiveDouble || m_callInfos[i].m_meaningCode != MC_NEGATIVE_DOUBLE);
     }
-    if (theyBidASuit && partnersSuit && !m_opponentBidSuits[s] && m_callCodeBack2 != MC_NEGATIVE_DOUBLE &&
-        m_callCodeBack4 != MC_NEGATIVE_DOUBLE)
+    const bool afterNegativeDouble =
+        m_callCodeBack2 == MC_NEGATIVE_DOUBLE || m_callCodeBack4 == MC_NEGATIVE_DOUBLE;
+    if (theyBidASuit && partnersSuit && !m_opponentBidSuits[s] && (competitiveDouble || !afterNegativeDouble))
         return true;
     if (!IsMajor(s))
         return BID_LEVEL(call) >= 5;
@@ -162,7 +177,14 @@ int CForcedSnapshot::mLaMajeureAnswerLength(const TCall& call) const
     const TSuit s = BID_STRAIN(call);
     if (call != mLowest(s))
         return 0;
-    return m_ownShownLengths[s].m_min >= 4 ? m_ownShownLengths[s].m_min : 0;
+    const int own = m_ownShownLengths[s].m_min;
+    if (own >= 4)
+        return own;
+    // Over the stopper ask a suit the own bidding showed three of (a minor
+    // opening) is named again on the seven-card fit with partner's cards.
+    if (own == 3 && m_callCodeBack2 == MC_STOPPER_ASK && mPartnerShown(s) >= 2)
+        return std::max(own, 7 - mPartnerShown(s));
+    return 0;
 }
 
 bool CForcedSnapshot::mBidInTheirSuit(int position) const

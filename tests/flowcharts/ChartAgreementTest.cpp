@@ -411,6 +411,15 @@ const TAgreementCase kForcedLaMajeureCases[] = {
     // Partner's double showed two cards of the own suit: the seven-card fit.
     {"OwnSuitAgainOppositeTheTwoCardsDoubled", kLaMajeure, "P P 1H 1S 1NT 2C 2D X P", "4.K752.972.KJ765", "3C",
      "Forced", false, false, 0, kLaMajeure},
+    // Both opponents bid: partner's competitive double is answered, or his
+    // suit raised after the own double, on three cards.
+    {"AnswerToTheCompetitiveDoubleOnThree", kLaMajeure, "P P 1D 1H 2D X P", "A84.AKJ96.72.765", "2S", "Forced",
+     true, true, 0, kLaMajeure},
+    {"RaiseAfterTheOwnCompetitiveDoubleOnThree", kLaMajeure, "P 1D 1S X 2S 3C P", "84.J7432.AJ3.Q93", "4C",
+     "Forced", false, true, 0, kLaMajeure},
+    // No stopper for partner's ask: the five-card minor again at four.
+    {"FiveCardMinorAgainOverTheStopperAsk", kLaMajeure, "1S P 2D 2H 3H P", "A9.JT2.QJ964.QJ2", "4D", "Forced",
+     true, false, 0, kLaMajeure},
 };
 // clang-format on
 

@@ -100,7 +100,9 @@ private:
     // the lesser of the two counts), and only the cards of the counts of
     // those holders are named, with each of the leader's suits' highest
     // card: in any layout that keeps them the holders of those cards are
-    // the same and the side still holds no card above them. It is taken
+    // the same and the side still holds no card above them. Where the suit
+    // led is one his partner shares or they cross in, the first trick is
+    // one more than his own count. It is taken
     // where it is no lower than the lesser of the two full counts, or where
     // it is enough (it names fewer cards). Returns false where it is not
     // taken or the side holds such a top winner.
@@ -118,7 +120,7 @@ private:
             highest[s] = mHighBit(m_Pos.m_SideHolding[m_Other][s]);
             const bool lho = (mHold(m_Lho, s) & highest[s]) != 0;
             holders |= lho ? 1 : 2;
-            count = std::min(count, counts[lho ? 0 : 1]);
+            count = std::min(count, counts[lho ? 0 : 1] + (m_Shared >> s & 1));
         }
         if (count < std::min(m_OppL, m_OppR) && count < m_OtherNeed)
             return false;

@@ -341,6 +341,20 @@ TEST(DoubleDummyQuickTricks, TheOpponentWhoCanWinTheLeadCashesHisOwnWinners)
     const int enoughNamed[4] = {0, ACE, ACE | KING, 0};
     for (int s = 0; s < 4; ++s)
         EXPECT_EQ(p.m_QuickMasks[EAST_WEST][s], enoughNamed[s]) << "suit " << s;
+
+    // With East's spade king beside West's ace, West's ace still wins South's
+    // spade lead, a trick beside his own count of the hearts.
+    const int shared[4][4] = {{0, ACE | KING | QUEEN, 0, 0},
+                              {0, 8 | 4, 0, KING},
+                              {0, 0, 0, 4 | 2 | 1},
+                              {0, 0, ACE | KING, ACE}};
+    p = PositionOf(NotrumpEndingSouthToLead(shared), 3);
+    dd::mComputeSuitData(p);
+    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 1, 3);
+    EXPECT_EQ(p.m_Quick[EAST_WEST], 3);
+    const int sharedNamed[4] = {0, 0, 0, ACE};
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(p.m_QuickMasks[EAST_WEST][s], sharedNamed[s]) << "suit " << s;
 }
 
 } // namespace

@@ -101,11 +101,10 @@ private:
     // those holders are named, with each of the leader's suits' highest
     // card: in any layout that keeps them the holders of those cards are
     // the same and the side still holds no card above them. Where the suit
-    // led is one his partner shares or they cross in, the first trick is
-    // one more than his own count. It is taken
-    // where it is no lower than the lesser of the two full counts, or where
-    // it is enough (it names fewer cards). Returns false where it is not
-    // taken or the side holds such a top winner.
+    // led is one left out of his own count, the first trick is one more. It
+    // is taken where it is no lower than the lesser of the two full counts,
+    // or where it is enough (it names fewer cards). Returns false where it
+    // is not taken or the side holds such a top winner.
     bool mOtherAfterLead()
     {
         const int counts[2] = {m_OppL - m_SharedL, m_OppR - m_SharedR};
@@ -120,14 +119,14 @@ private:
             highest[s] = mHighBit(m_Pos.m_SideHolding[m_Other][s]);
             const bool lho = (mHold(m_Lho, s) & highest[s]) != 0;
             holders |= lho ? 1 : 2;
-            count = std::min(count, counts[lho ? 0 : 1] + (m_Shared >> s & 1));
+            count = std::min(count, counts[lho ? 0 : 1] + ((lho ? m_SharedLS : m_SharedRS) >> s & 1));
         }
         if (count < std::min(m_OppL, m_OppR) && count < m_OtherNeed)
             return false;
         int masks[4];
         for (TSuit s = CLUBS; s <= SPADES; ++s)
-            masks[s] = highest[s] | ((m_Shared >> s & 1) ? 0
-                                                          : (holders & 1 ? m_OppLM[s] : 0) | (holders & 2 ? m_OppRM[s] : 0));
+            masks[s] = highest[s] | (holders & 1 && !(m_SharedLS >> s & 1) ? m_OppLM[s] : 0) |
+                       (holders & 2 && !(m_SharedRS >> s & 1) ? m_OppRM[s] : 0);
         mSetQuick(m_Other, count, masks);
         return true;
     }
@@ -438,17 +437,25 @@ private:
             m_OppL += l;
             m_OppR += r;
             m_OppLM[s] = m_OppRM[s] = mTop(m_Other, s);
-            m_Shared |= 1 << s;
+            m_SharedLS |= 1 << s;
+            m_SharedRS |= 1 << s;
             m_SharedL += l;
             m_SharedR += r;
         } else {
             const int top = mTop(m_Other, s);
             const int lho = top & mHold(m_Lho, s);
             const int rho = top & mHold(m_Rho, s);
+            // A hand whose winners are all above partner's cashes them
+            // whatever partner plays: only the other hand's are left out.
             if (lho != 0 && rho != 0) {
-                m_Shared |= 1 << s;
-                m_SharedL += mBitCount(lho);
-                m_SharedR += mBitCount(rho);
+                if (mLowBit(lho) < mHighBit(rho)) {
+                    m_SharedLS |= 1 << s;
+                    m_SharedL += mBitCount(lho);
+                }
+                if (mLowBit(rho) < mHighBit(lho)) {
+                    m_SharedRS |= 1 << s;
+                    m_SharedR += mBitCount(rho);
+                }
             }
             mCountOpponentsApart(s, false);
         }
@@ -668,9 +675,10 @@ private:
     int m_Deduct = 14;
     int m_OppL = 0;
     int m_OppR = 0;
-    // The suits of the other side's counts that both opponents hold top
-    // winners of, or that they cross in, and their part of each count.
-    int m_Shared = 0;
+    // Per opponent the suits left out of his own count (partner holds a
+    // winner above one of his, or they cross in) and their part of it.
+    int m_SharedLS = 0;
+    int m_SharedRS = 0;
     int m_SharedL = 0;
     int m_SharedR = 0;
     int m_SureM[4] = {};

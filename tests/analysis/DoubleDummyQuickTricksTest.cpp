@@ -355,6 +355,20 @@ TEST(DoubleDummyQuickTricks, TheOpponentWhoCanWinTheLeadCashesHisOwnWinners)
     const int sharedNamed[4] = {0, 0, 0, ACE};
     for (int s = 0; s < 4; ++s)
         EXPECT_EQ(p.m_QuickMasks[EAST_WEST][s], sharedNamed[s]) << "suit " << s;
+
+    // West's heart ace-king are both above East's queen: he cashes them
+    // whatever East plays, so they stay in his count.
+    const int above[4][4] = {{0, ACE | KING | QUEEN, 0, 0},
+                             {0, 8 | 4, QUEEN, 0},
+                             {0, 0, 0, 4 | 2 | 1},
+                             {0, 0, ACE | KING, ACE}};
+    p = PositionOf(NotrumpEndingSouthToLead(above), 3);
+    dd::mComputeSuitData(p);
+    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 1, 3);
+    EXPECT_EQ(p.m_Quick[EAST_WEST], 3);
+    const int aboveNamed[4] = {0, 0, ACE | KING, ACE};
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(p.m_QuickMasks[EAST_WEST][s], aboveNamed[s]) << "suit " << s;
 }
 
 } // namespace

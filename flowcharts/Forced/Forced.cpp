@@ -241,6 +241,13 @@ bool CForcedSnapshot::mMayBeLastResortSuit(const TCall& call) const
     return call == mLowest(s) && mOpponentsShown(s) < 4;
 }
 
+bool CForcedSnapshot::mNotrumpAnswersNegativeDoubleOfTwo() const
+{
+    const TCall notrump = mLowest(NOTRUMP);
+    return m_callCodeBack2 == MC_NEGATIVE_DOUBLE && IsBid(m_callBack3) && m_callBack3 >= BID(2, HEARTS) &&
+           m_callBack1 == PASS && notrump != 0 && notrump <= BID(2, NOTRUMP);
+}
+
 bool CForcedSnapshot::mNotrumpAnswersCueBidAtFour() const
 {
     if (m_numberOfCalls < 2 || mLowest(NOTRUMP) != BID(4, NOTRUMP) || !IsBid(m_callBack2) ||

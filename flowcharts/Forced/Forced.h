@@ -83,6 +83,10 @@ protected:
     // in a suit the opponents bid, or the Precision 1C opener's rebid at
     // four over the own first answer: 4NT there is no ace ask.
     bool mNotrumpAnswersCueBidAtFour() const;
+    // Partner's negative double over their two-level bid in hearts or
+    // higher, the next opponent passing, 2NT still the cheapest notrump:
+    // the answer with their suit stopped jumps to 3NT from 14 HCP.
+    bool mNotrumpAnswersNegativeDoubleOfTwo() const;
 
 private:
     void mFillFrom(int level, TStrain strain, int code, bool onlyUnclassified = false);

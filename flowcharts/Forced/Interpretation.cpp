@@ -1,5 +1,7 @@
 #include "flowcharts/Forced/Forced.h"
 
+#include <algorithm>
+
 #include "bidding/ExplanationCodes.h"
 #include "bidding/MeaningCodes.h"
 #include "flowcharts/Constr1/Constructive.h"
@@ -285,8 +287,11 @@ void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
             return;
         }
         // 3NT up to a partnership total of 32; 4NT asks for aces from 33.
+        // Over partner's negative double of their two-level suit the
+        // answer with their suit stopped takes 3NT from 14 HCP.
         if (jump && level == 3) {
-            result.mSetMeaning(meaning.mHcp(26 - pP, 32 - pP));
+            const int low = mNotrumpAnswersNegativeDoubleOfTwo() ? std::min(14, 26 - pP) : 26 - pP;
+            result.mSetMeaning(meaning.mHcp(low, 32 - pP));
             return;
         }
     }
@@ -339,7 +344,13 @@ void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
             // fit of six. The cheapest four of an own major is game, and the
             // five-card suit has nothing else to show there.
             const int jumpLength = mPartnerShown(s) >= 2 ? 6 : 7;
-            const int cheapestLength = IsMajor(s) ? 5 : 6;
+            // Where 4NT is the cheapest notrump the last resort names the
+            // minor just opened there again from five cards; a minor the own
+            // bidding has already repeated, or named again after a pass,
+            // keeps its six.
+            const bool lastResort = mMayBeLastResortSuit(call) && IsBid(m_callBack4) &&
+                                    BID_STRAIN(m_callBack4) == s && m_ownShownLengths[s].m_min < 5;
+            const int cheapestLength = IsMajor(s) || lastResort ? 5 : 6;
             meaning.mLengthMin(s, call == m_callBack4 + 16 ? 5 : call == mLowest(s) ? cheapestLength : jumpLength);
             if (jump)
                 meaning.mTpMin(26 - pP);

@@ -721,8 +721,7 @@ TCall CForcedFlowchart::mDesperate(const CChartContext&)
                 if (s != w && m_suitLengths[s] >= 3 && mLowest(s) != 0 && mLowest(s) <= BID(2, NOTRUMP))
                     return mLowest(s);
         }
-        if (IsBid(m_callBack3) && m_callBack3 >= BID(2, HEARTS) && rhoPassed && notrump != 0 &&
-            notrump <= BID(2, NOTRUMP) && stopG >= 2 && (m_shortestLength >= 2 || m_suitLengths[h] == 1))
+        if (mNotrumpAnswersNegativeDoubleOfTwo() && stopG >= 2 && (m_shortestLength >= 2 || m_suitLengths[h] == 1))
             return m_hcp >= 14 ? BID(3, NOTRUMP) : BID(2, NOTRUMP);
     }
     auto free = [this](TSuit s) { return mOpponentsShown(s) < 4; };

@@ -794,6 +794,12 @@ const TAgreementCase kOpenRbdCases[] = {
      false, 0, kLaMajeure},
     {"LaMajeureOwnSuitOverTheirDoubledMinor", kLaMajeure, "P P 1H 1S 2C X", "-.KQ762.AJT32.Q53", "2H", "OpenRbd",
      false, false, 0, kLaMajeure},
+    // Over partner's forcing new suit at four after their preempt, with no
+    // notrump below 4NT, the own minor again at four from five cards; with
+    // their two-level suit stopped over partner's negative double, 3NT from
+    // 14 HCP.
+    {"OwnMinorAgainAtFourOnFive", kSayc, "1D 3H 4C P", "AQ6.6.AQT52.AK98", "4D", "OpenRbd"},
+    {"NotrumpGameOverNegativeDoubleOnFourteen", kSayc, "P 1C 2H X P", "T32.Q85.AJ5.AK74", "3NT", "OpenRbd"},
 };
 // clang-format on
 

@@ -107,7 +107,22 @@ private:
     // is not taken or the side holds such a top winner.
     bool mOtherAfterLead()
     {
-        const int counts[2] = {m_OppL - m_SharedL, m_OppR - m_SharedR};
+        int sharedSuits[2] = {m_SharedLS, m_SharedRS};
+        int counts[2] = {m_OppL - m_SharedL, m_OppR - m_SharedR};
+        // Of a suit they cross in, a hand keeps its own winners where they
+        // are all above partner's.
+        for (int suits = m_Cross; suits; suits &= suits - 1) {
+            const TSuit s = static_cast<TSuit>(std::countr_zero(static_cast<unsigned>(suits)));
+            const int lho = mTop(m_Other, s) & mHold(m_Lho, s);
+            const int rho = mTop(m_Other, s) & mHold(m_Rho, s);
+            if (lho != 0 && mLowBit(lho) > rho) {
+                counts[0] += std::min(mBitCount(lho), m_CrossL[s]);
+                sharedSuits[0] &= ~(1 << s);
+            } else if (rho != 0 && mLowBit(rho) > lho) {
+                counts[1] += std::min(mBitCount(rho), m_CrossR[s]);
+                sharedSuits[1] &= ~(1 << s);
+            }
+        }
         int count = 13;
         int holders = 0;
         int highest[4] = {};
@@ -119,14 +134,14 @@ private:
             highest[s] = mHighBit(m_Pos.m_SideHolding[m_Other][s]);
             const bool lho = (mHold(m_Lho, s) & highest[s]) != 0;
             holders |= lho ? 1 : 2;
-            count = std::min(count, counts[lho ? 0 : 1] + ((lho ? m_SharedLS : m_SharedRS) >> s & 1));
+            count = std::min(count, counts[lho ? 0 : 1] + (sharedSuits[lho ? 0 : 1] >> s & 1));
         }
         if (count < std::min(m_OppL, m_OppR) && count < m_OtherNeed)
             return false;
         int masks[4];
         for (TSuit s = CLUBS; s <= SPADES; ++s)
-            masks[s] = highest[s] | (holders & 1 && !(m_SharedLS >> s & 1) ? m_OppLM[s] : 0) |
-                       (holders & 2 && !(m_SharedRS >> s & 1) ? m_OppRM[s] : 0);
+            masks[s] = highest[s] | (holders & 1 && !(sharedSuits[0] >> s & 1) ? m_OppLM[s] : 0) |
+                       (holders & 2 && !(sharedSuits[1] >> s & 1) ? m_OppRM[s] : 0);
         mSetQuick(m_Other, count, masks);
         return true;
     }
@@ -441,6 +456,9 @@ private:
             m_SharedRS |= 1 << s;
             m_SharedL += l;
             m_SharedR += r;
+            m_Cross |= 1 << s;
+            m_CrossL[s] = l;
+            m_CrossR[s] = r;
         } else {
             const int top = mTop(m_Other, s);
             const int lho = top & mHold(m_Lho, s);
@@ -679,6 +697,10 @@ private:
     // winner above one of his, or they cross in) and their part of it.
     int m_SharedLS = 0;
     int m_SharedRS = 0;
+    // The suits they cross in and per suit each one's part of the count.
+    int m_Cross = 0;
+    int m_CrossL[4];
+    int m_CrossR[4];
     int m_SharedL = 0;
     int m_SharedR = 0;
     int m_SureM[4] = {};

@@ -369,6 +369,19 @@ TEST(DoubleDummyQuickTricks, TheOpponentWhoCanWinTheLeadCashesHisOwnWinners)
     const int aboveNamed[4] = {0, 0, ACE | KING, ACE};
     for (int s = 0; s < 4; ++s)
         EXPECT_EQ(p.m_QuickMasks[EAST_WEST][s], aboveNamed[s]) << "suit " << s;
+
+    // The same where East-West can pass the lead in hearts (West's three,
+    // East's four and two): West's ace-king still count as his own.
+    const int crossing[4][4] = {{0, ACE | KING, QUEEN | JACK, 0},
+                                {0, 8 | 4, 4 | 1, 0},
+                                {0, 0, 0, 8 | 4 | 2 | 1},
+                                {0, 0, ACE | KING | 2, ACE}};
+    p = PositionOf(NotrumpEndingSouthToLead(crossing), 4);
+    dd::mComputeSuitData(p);
+    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 2, 3);
+    EXPECT_EQ(p.m_Quick[EAST_WEST], 3);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(p.m_QuickMasks[EAST_WEST][s], aboveNamed[s]) << "suit " << s;
 }
 
 } // namespace

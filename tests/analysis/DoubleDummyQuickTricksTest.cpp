@@ -293,95 +293,59 @@ TEST(DoubleDummyQuickTricks, AnUnblockingCountNamesTheCardThatOvertakes)
     EXPECT_NE(p.m_QuickMasks[NORTH_SOUTH][SPADES] & 16, 0);
 }
 
-// At notrump South holds only spades, below West's ace: whatever he leads,
-// West may win it and cash his heart ace and king, though East holds no
-// winner and North's diamonds cannot be reached. Only West's cards count,
-// and the spade ace that wins the lead is named (West's hearts, alone in
-// their suit, win whatever their ranks). West's own count leaves out a suit
-// in which East also holds winners: with East's singleton heart king beside
-// West's queen and four (the other cards turned about so that South
-// leads), West cashing the queen gives East the lead with the king, and
-// East's spade jack is not named to West's count: East-West are sure of two
-// tricks, not three. And where West's own count (the diamond ace that wins
-// South's lead and the heart ace-king, without the clubs whose ace East
-// holds) is enough though lower than both full counts, it is the one
-// taken: needing three, East-West are sure of them with the clubs and
-// East's spades not named.
+// At notrump South, holding no winner in his suits, loses the first trick
+// whatever he leads: the opponent holding the highest card of the suit led
+// may win it and cash his own winners, though his partner holds none and
+// North's winners cannot be reached. Only that opponent's cards count, and
+// the card that wins the lead is named. His own count leaves out a suit in
+// which his partner holds a winner above one of his (his winner could fall
+// under partner's and give partner the lead), or which they cross in unless
+// his winners there are all above partner's; a lead in such a suit is a
+// trick beside his count. The holdings are North, East, South, West.
 TEST(DoubleDummyQuickTricks, TheOpponentWhoCanWinTheLeadCashesHisOwnWinners)
 {
-    const int holdings[4][4] = {{0, ACE | KING | QUEEN, 0, 0},
-                                {0, 8 | 4 | 2, 0, 0},
-                                {0, 0, 0, 4 | 2 | 1},
-                                {0, 0, ACE | KING, ACE}};
-    TSearchPosition p = PositionOf(NotrumpEndingSouthToLead(holdings), 3);
-    dd::mComputeSuitData(p);
-    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 1, 3);
-    EXPECT_EQ(p.m_Quick[EAST_WEST], 3);
-    const int named[4] = {0, 0, 0, ACE};
-    for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(p.m_QuickMasks[EAST_WEST][s], named[s]) << "suit " << s;
-
-    const int blocked[4][4] = {{0, TEN, 1, TEN},
-                               {32, 0, KING, JACK},
-                               {QUEEN | 4 | 1, 0, 0, 0},
-                               {ACE, 0, QUEEN | 4, 0}};
-    p = PositionOf(NotrumpEndingSouthToLead(blocked), 3);
-    dd::mComputeSuitData(p);
-    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 2, 2);
-    EXPECT_EQ(p.m_Quick[EAST_WEST], 2);
-
-    const int enough[4][4] = {{0, 0, QUEEN | JACK | TEN | NINE, 0},
-                              {ACE, 0, 0, ACE | KING | QUEEN},
-                              {0, 8 | 4 | 2 | 1, 0, 0},
-                              {KING, ACE, ACE | KING, 0}};
-    p = PositionOf(NotrumpEndingSouthToLead(enough), 4);
-    dd::mComputeSuitData(p);
-    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 2, 3);
-    EXPECT_EQ(p.m_Quick[EAST_WEST], 3);
-    const int enoughNamed[4] = {0, ACE, ACE | KING, 0};
-    for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(p.m_QuickMasks[EAST_WEST][s], enoughNamed[s]) << "suit " << s;
-
-    // With East's spade king beside West's ace, West's ace still wins South's
-    // spade lead, a trick beside his own count of the hearts.
-    const int shared[4][4] = {{0, ACE | KING | QUEEN, 0, 0},
-                              {0, 8 | 4, 0, KING},
-                              {0, 0, 0, 4 | 2 | 1},
-                              {0, 0, ACE | KING, ACE}};
-    p = PositionOf(NotrumpEndingSouthToLead(shared), 3);
-    dd::mComputeSuitData(p);
-    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 1, 3);
-    EXPECT_EQ(p.m_Quick[EAST_WEST], 3);
-    const int sharedNamed[4] = {0, 0, 0, ACE};
-    for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(p.m_QuickMasks[EAST_WEST][s], sharedNamed[s]) << "suit " << s;
-
-    // West's heart ace-king are both above East's queen: he cashes them
-    // whatever East plays, so they stay in his count.
-    const int above[4][4] = {{0, ACE | KING | QUEEN, 0, 0},
-                             {0, 8 | 4, QUEEN, 0},
-                             {0, 0, 0, 4 | 2 | 1},
-                             {0, 0, ACE | KING, ACE}};
-    p = PositionOf(NotrumpEndingSouthToLead(above), 3);
-    dd::mComputeSuitData(p);
-    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 1, 3);
-    EXPECT_EQ(p.m_Quick[EAST_WEST], 3);
-    const int aboveNamed[4] = {0, 0, ACE | KING, ACE};
-    for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(p.m_QuickMasks[EAST_WEST][s], aboveNamed[s]) << "suit " << s;
-
-    // The same where East-West can pass the lead in hearts (West's three,
-    // East's four and two): West's ace-king still count as his own.
-    const int crossing[4][4] = {{0, ACE | KING, QUEEN | JACK, 0},
-                                {0, 8 | 4, 4 | 1, 0},
-                                {0, 0, 0, 8 | 4 | 2 | 1},
-                                {0, 0, ACE | KING | 2, ACE}};
-    p = PositionOf(NotrumpEndingSouthToLead(crossing), 4);
-    dd::mComputeSuitData(p);
-    dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, 2, 3);
-    EXPECT_EQ(p.m_Quick[EAST_WEST], 3);
-    for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(p.m_QuickMasks[EAST_WEST][s], aboveNamed[s]) << "suit " << s;
+    struct TCase {
+        const char* what;
+        int holdings[4][4];
+        int cards;
+        // What North-South need; East-West need the rest but one.
+        int need;
+        int quick;
+        // The names checked where set.
+        bool names;
+        int named[4];
+    };
+    const TCase cases[] = {
+        {"West's spade ace wins the lead, his heart ace-king alone in their suit",
+         {{0, ACE | KING | QUEEN, 0, 0}, {0, 8 | 4 | 2, 0, 0}, {0, 0, 0, 4 | 2 | 1}, {0, 0, ACE | KING, ACE}},
+         3, 1, 3, true, {0, 0, 0, ACE}},
+        {"West's club ace wins the lead, but his heart queen-four beside East's singleton king give East the lead "
+         "and East's spade jack is not his: two, not three",
+         {{0, TEN, 1, TEN}, {32, 0, KING, JACK}, {QUEEN | 4 | 1, 0, 0, 0}, {ACE, 0, QUEEN | 4, 0}},
+         3, 2, 2, false, {}},
+        {"West's count without the clubs East's ace shares is lower than both full counts but enough",
+         {{0, 0, QUEEN | JACK | TEN | NINE, 0}, {ACE, 0, 0, ACE | KING | QUEEN}, {0, 8 | 4 | 2 | 1, 0, 0},
+          {KING, ACE, ACE | KING, 0}},
+         4, 2, 3, true, {0, ACE, ACE | KING, 0}},
+        {"West's spade ace beside East's king still wins the lead, a trick beside the hearts",
+         {{0, ACE | KING | QUEEN, 0, 0}, {0, 8 | 4, 0, KING}, {0, 0, 0, 4 | 2 | 1}, {0, 0, ACE | KING, ACE}},
+         3, 1, 3, true, {0, 0, 0, ACE}},
+        {"West's heart ace-king above East's queen stay in his count",
+         {{0, ACE | KING | QUEEN, 0, 0}, {0, 8 | 4, QUEEN, 0}, {0, 0, 0, 4 | 2 | 1}, {0, 0, ACE | KING, ACE}},
+         3, 1, 3, true, {0, 0, ACE | KING, ACE}},
+        {"the same where East-West cross in hearts (West's three, East's four and two)",
+         {{0, ACE | KING, QUEEN | JACK, 0}, {0, 8 | 4, 4 | 1, 0}, {0, 0, 0, 8 | 4 | 2 | 1},
+          {0, 0, ACE | KING | 2, ACE}},
+         4, 2, 3, true, {0, 0, ACE | KING, ACE}},
+    };
+    for (const TCase& c : cases) {
+        TSearchPosition p = PositionOf(NotrumpEndingSouthToLead(c.holdings), c.cards);
+        dd::mComputeSuitData(p);
+        dd::mComputeQuickTricks(p, SOUTH, NOTRUMP, NORTH_SOUTH, c.need, c.cards + 1 - c.need);
+        EXPECT_EQ(p.m_Quick[EAST_WEST], c.quick) << c.what;
+        for (int s = 0; c.names && s < 4; ++s)
+            EXPECT_EQ(p.m_QuickMasks[EAST_WEST][s], c.named[s]) << c.what << " suit " << s;
+    }
 }
 
 } // namespace

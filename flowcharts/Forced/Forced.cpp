@@ -248,6 +248,19 @@ bool CForcedSnapshot::mNotrumpAnswersNegativeDoubleOfTwo() const
            m_callBack1 == PASS && notrump != 0 && notrump <= BID(2, NOTRUMP);
 }
 
+bool CForcedSnapshot::mMayBeThreeCardAnswer(const TCall& call) const
+{
+    if (m_callCodeBack2 != MC_NEGATIVE_DOUBLE || m_callBack1 != PASS || !IsBid(m_callBack3) ||
+        m_callBack3 >= BID(2, HEARTS) || (m_callBack4 != BID(1, HEARTS) && m_callBack4 != BID(1, SPADES)))
+        return false;
+    if (!IsBid(call) || BID_STRAIN(call) > SPADES)
+        return false;
+    const TStrain theirs = BID_STRAIN(m_callBack3);
+    const TStrain own = BID_STRAIN(m_callBack4);
+    const TStrain s = BID_STRAIN(call);
+    return theirs < own && s > theirs && s != own && call == mLowest(s) && call <= BID(2, NOTRUMP);
+}
+
 bool CForcedSnapshot::mNotrumpAnswersCueBidAtFour() const
 {
     if (m_numberOfCalls < 2 || mLowest(NOTRUMP) != BID(4, NOTRUMP) || !IsBid(m_callBack2) ||

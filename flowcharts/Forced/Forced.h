@@ -87,6 +87,11 @@ protected:
     // higher, the next opponent passing, 2NT still the cheapest notrump:
     // the answer with their suit stopped jumps to 3NT from 14 HCP.
     bool mNotrumpAnswersNegativeDoubleOfTwo() const;
+    // After the own 1H or 1S, their suit below 2H, partner's negative double
+    // and the next opponent's pass: the call is the cheapest bid, up to 2NT,
+    // of a suit above theirs other than the own, which the answer without
+    // their suit stopped names on three cards.
+    bool mMayBeThreeCardAnswer(const TCall& call) const;
 
 private:
     void mFillFrom(int level, TStrain strain, int code, bool onlyUnclassified = false);

@@ -374,8 +374,14 @@ void CForcedSnapshot::mInterpretCall(CEngineCallInfo& result, const TCall& call,
         // above a new suit is five cards, except where the cheapest notrump
         // is 4NT: there the last resort names a four-card suit (partner's
         // cue bid of their suit asks for one).
+        // Over partner's negative double of their suit below 2H the
+        // answer without their suit stopped names a minor above it on
+        // three. A major keeps four: the doubler raises it, or bids game,
+        // on the eight-card fit.
         meaning.mShows(s).mLengthMin(
-            s, (level >= 4 && !mMayBeLastResortSuit(call)) || (mPartnerBidNotrump() && m_unbidSuits[s]) ? 5 : 4);
+            s, mMayBeThreeCardAnswer(call) && !IsMajor(s) ? 3
+               : (level >= 4 && !mMayBeLastResortSuit(call)) || (mPartnerBidNotrump() && m_unbidSuits[s]) ? 5
+                                                                                                         : 4);
         if (IsMajor(s))
             result.m_forcing = true;
         break;

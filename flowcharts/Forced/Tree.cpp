@@ -714,11 +714,9 @@ TCall CForcedFlowchart::mDesperate(const CChartContext&)
             if ((stopG >= 1 || lenG >= 4) && m_shortestLength >= 2)
                 return BID(1, NOTRUMP);
         }
-        if ((m_callBack4 == BID(1, HEARTS) || m_callBack4 == BID(1, SPADES)) && IsBid(m_callBack3) &&
-            m_callBack3 < BID(2, HEARTS) && rhoPassed && (m_shortestLength <= 1 || stopG < 2) && m_hcp < 14 &&
-            g < w) {
-            for (TSuit s = g + 1; s <= SPADES; ++s)
-                if (s != w && m_suitLengths[s] >= 3 && mLowest(s) != 0 && mLowest(s) <= BID(2, NOTRUMP))
+        if ((m_shortestLength <= 1 || stopG < 2) && m_hcp < 14) {
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                if (m_suitLengths[s] >= 3 && mMayBeThreeCardAnswer(mLowest(s)))
                     return mLowest(s);
         }
         if (mNotrumpAnswersNegativeDoubleOfTwo() && stopG >= 2 && (m_shortestLength >= 2 || m_suitLengths[h] == 1))

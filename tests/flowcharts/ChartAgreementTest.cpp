@@ -800,6 +800,9 @@ const TAgreementCase kOpenRbdCases[] = {
     // 14 HCP.
     {"OwnMinorAgainAtFourOnFive", kSayc, "1D 3H 4C P", "AQ6.6.AQT52.AK98", "4D", "OpenRbd"},
     {"NotrumpGameOverNegativeDoubleOnFourteen", kSayc, "P 1C 2H X P", "T32.Q85.AJ5.AK74", "3NT", "OpenRbd"},
+    // Over partner's negative double of their 2C, without a club stopper,
+    // the minimum opener of a major names a minor above it on three.
+    {"ThreeCardMinorOverNegativeDoubleOfTwoClubs", kSayc, "P 1S 2C X P", "QJT42.K64.AQ5.J4", "2D", "OpenRbd"},
 };
 // clang-format on
 

@@ -93,9 +93,10 @@ private:
     // suit its leader holds, it loses the first trick whatever it leads:
     // the holder of the highest card of the suit led may win it (the card
     // beats every card the side holds there, and the side cannot ruff) and
-    // then cash his own count, leaving out the suits that both opponents hold
-    // top winners of (partner's winners could fall under his and take the
-    // lead) or that they cross in. So the other side is sure of the least, over
+    // then cash his own count, leaving out the suits in which partner holds a
+    // winner above one of his (his could fall under partner's and give
+    // partner the lead), or which they cross in unless his winners there are
+    // all above partner's. So the other side is sure of the least, over
     // the leader's suits, of the count of that card's holder (not only of
     // the lesser of the two counts), and only the cards of the counts of
     // those holders are named, with each of the leader's suits' highest

@@ -74,19 +74,6 @@ public:
         if (cheapest >= 0)
             mToFront(cheapest);
     }
-    // When the front card is below x and the seat has a card above x: the
-    // first card above x met walking from the last position down to position
-    // 1 goes to second.
-    void mSecondAboveWhenFrontBelow(int x)
-    {
-        if (mRank(0) >= x)
-            return;
-        for (int i = mCount() - 1; i >= 1; --i)
-            if (mRank(i) > x) {
-                mMove(i, 1);
-                return;
-            }
-    }
 
 private:
     TSearchPly& m_Ply;
@@ -236,15 +223,12 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
         return;
     }
     // Second hand.
+    // Low where partner's lowest card beats the lead and everything the next
+    // hand holds, or where the next hand holds a card above all the seat's;
+    // the seat's other cards follow from the highest down.
     const int x = mLowBit(hp);
-    if (w < x && hn < x) {
+    if ((w < x && hn < x) || hf < hn) {
         list.mLowestToFront();
-        if (mHighBit(hf) > x)
-            list.mSecondAboveWhenFrontBelow(x);
-    } else if (hf < hn) {
-        list.mLowestToFront();
-        if (mHighBit(hf) > lead)
-            list.mSecondAboveWhenFrontBelow(lead);
     } else if (nRuffs) {
         const bool pNoTrumps = pos.m_Holdings[p][trump] == 0;
         if ((pNoTrumps || hp != 0) && hp < lead)

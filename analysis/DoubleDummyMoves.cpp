@@ -249,16 +249,9 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
         // the cheapest such card takes the trick for its side, then low.
         list.mCheapestAboveThenLow(std::max(lead, mHighBit(hn)));
     } else {
-        const int cheapest = list.mCheapestAbove(lead);
-        if (cheapest < 0)
-            return;
-        list.mToFront(cheapest);
-        const int nHigh = mHighBit(hn);
-        for (int i = cheapest; i >= 1; --i)
-            if (list.mRank(i) > nHigh) {
-                list.mMove(i, 1);
-                break;
-            }
+        // No card of the seat beats the next hand's best: the cheapest card
+        // above the lead first, the others from the highest down.
+        list.mCheapestAboveToFront(lead);
     }
 }
 

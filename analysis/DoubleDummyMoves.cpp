@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -176,15 +177,10 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
     const int lead = pos.m_TrickRank[0];
     const bool suitContract = trump != NOTRUMP;
 
-    int w = lead;
-    for (int j = 1; j < k; ++j) {
-        if (pos.m_TrickSuit[j] == led) {
-            if (pos.m_TrickRank[j] > w)
-                w = pos.m_TrickRank[j];
-        } else if (suitContract && pos.m_TrickSuit[j] == trump) {
-            w = 8192; // ruffed: nothing of the suit led can win
-        }
-    }
+    // The card winning so far (the ply's): of the suit led, or a ruff, which
+    // nothing of the suit led can beat.
+    const int best = ply.m_TrickBest;
+    const int w = (best & 1 << 15) != 0 ? (best >> 2) & WHOLE_SUIT : 8192;
     const int hf = pos.m_Holdings[f][led];
     if (hf < w) {
         list.mLowestToFront();
@@ -474,7 +470,9 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
             if (underruff(ordered[i]))
                 ply.m_Moves[at++] = ordered[i];
     } else {
-        std::copy(ordered, ordered + count, ply.m_Moves);
+        // The whole list at once: a copy of fixed size costs less than one
+        // of count moves; the places past count are never read.
+        std::memcpy(ply.m_Moves, ordered, sizeof ordered);
     }
 }
 

@@ -743,6 +743,16 @@ void mTrumpTricks(TSearchPosition& position, const CQuickTrickEstimate& estimate
         if (before + longer < need[side])
             continue;
         int mine = position.m_Holdings[side][trump] | position.m_Holdings[side + 2][trump];
+        // Below every trump of the side (j all of them, at least the longer
+        // hand's length) the count rests on the lengths alone: each trump of
+        // the longer hand falls on a trick of its own, lost only to an
+        // opposing trump. No trump is named.
+        if (before + longer - mBitCount(theirs) >= need[side]) {
+            position.m_Quick[side] = before + longer - mBitCount(theirs);
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                position.m_QuickMasks[side][s] = before > 0 && s != trump ? estimate.mSideSuitMasks()[s] : 0;
+            return;
+        }
         int j = 0;
         while (mine) {
             const int card = mHighBit(mine);
@@ -1018,6 +1028,25 @@ bool mDeadPartner(TSearchPosition& position, TPlayer leader, TStrain trump)
     return false;
 }
 
+// A side's trumps fall on at least as many tricks as its longer hand holds
+// trumps (one a trick), and such a trick is lost only to an opposing trump,
+// each of which takes one trick at most: the side is sure of its longer
+// trump length less the opponents' trumps, whatever the ranks. Decides
+// where that is what a side needs, naming no card.
+bool mTrumpLengths(TSearchPosition& position, TStrain trump, int rootSide, int target, int opponentsTarget)
+{
+    for (int side = 0; side < 2; ++side) {
+        const int need = side == rootSide ? target - position.m_Won[side] : opponentsTarget - position.m_Won[side];
+        const int sure = std::max(position.m_Lengths[side][trump], position.m_Lengths[side + 2][trump]) -
+                         position.m_Lengths[1 - side][trump] - position.m_Lengths[3 - side][trump];
+        if (sure >= need && sure > 0) {
+            position.m_Quick[side] = sure;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 namespace dd {
@@ -1029,6 +1058,8 @@ void mComputeQuickTricks(TSearchPosition& position, TPlayer leader, TStrain trum
     for (auto& side : position.m_QuickMasks)
         for (int& mask : side)
             mask = 0;
+    if (trump != NOTRUMP && mTrumpLengths(position, trump, rootSide, target, opponentsTarget))
+        return;
     CQuickTrickEstimate estimate(position, leader, trump, rootSide, target, opponentsTarget);
     estimate.mRun();
     // Only whether a side takes the tricks it still needs matters: once one

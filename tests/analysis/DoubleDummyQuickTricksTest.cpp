@@ -348,4 +348,24 @@ TEST(DoubleDummyQuickTricks, TheOpponentWhoCanWinTheLeadCashesHisOwnWinners)
     }
 }
 
+// With hearts trumps South's three small hearts against West's singleton
+// ace take two tricks of three whatever their ranks: each falls on a trick of
+// its own and only the ace beats one (South ruffs West's spades). The trump
+// count rests on the lengths alone and names no heart.
+TEST(DoubleDummyQuickTricks, ATrumpCountOnTheLengthsAloneNamesNoTrump)
+{
+    const int holdings[4][4] = {{8 | 4 | 2, 0, 0, 0},
+                                {ACE | KING | QUEEN, 0, 0, 0},
+                                {0, 0, 8 | 4 | 2, 0},
+                                {0, 0, ACE, ACE | KING}};
+    test::TEnding e = NotrumpEndingSouthToLead(holdings);
+    e.trump = HEARTS;
+    TSearchPosition p = PositionOf(e, 3);
+    dd::mComputeSuitData(p);
+    dd::mComputeQuickTricks(p, SOUTH, HEARTS, NORTH_SOUTH, 2, 2);
+    EXPECT_EQ(p.m_Quick[NORTH_SOUTH], 2);
+    EXPECT_EQ(p.m_QuickMasks[NORTH_SOUTH][HEARTS], 0);
+    EXPECT_EQ(test::OracleTricks(e), 2);
+}
+
 } // namespace

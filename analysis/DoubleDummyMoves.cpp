@@ -165,8 +165,11 @@ private:
     }
 }
 
-// Following suit: second hand low, third hand high, cover and finesse.
-void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
+// Following suit where the seat holds a card above the one winning the trick
+// so far, w (hf its cards of the suit led): second hand low, third hand high,
+// cover and finesse. Out of line: the more frequent seat that cannot beat
+// the trick (mOrderMoves) does not pay for its registers.
+[[gnu::noinline]] void mOrderFollowAbove(const TSearchPosition& pos, TSearchPly& ply, TStrain trump, int w, int hf)
 {
     CFollowList list(ply);
     const TPlayer f = ply.m_Seat;
@@ -177,15 +180,6 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
     const int lead = pos.m_TrickRank[0];
     const bool suitContract = trump != NOTRUMP;
 
-    // The card winning so far (the ply's): of the suit led, or a ruff, which
-    // nothing of the suit led can beat.
-    const int best = ply.m_TrickBest;
-    const int w = (best & 1 << 15) != 0 ? (best >> 2) & WHOLE_SUIT : 8192;
-    const int hf = pos.m_Holdings[f][led];
-    if (hf < w) {
-        list.mLowestToFront();
-        return;
-    }
     if (k == 3) {
         if (pos.m_TrickSuit[1] == led && pos.m_TrickRank[1] == w)
             list.mLowThenCheapestAbove(w);
@@ -390,8 +384,6 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
     const int lowestTrump = mLowBit(fTrumps);
     const int firstDiscard = ruffCard ? 1 : 0;
     const int (&mine)[4] = pos.m_Holdings[f];
-    const int nDiscards = (mine[CLUBS] != 0) + (mine[DIAMONDS] != 0) + (mine[HEARTS] != 0) + (mine[SPADES] != 0) -
-                          (fTrumps != 0);
     // The discards' keys, the four suits side by side. First the safe
     // discards (the seat keeps a card below the side's top winners, or the
     // suit cannot give the opponents a trick by the discard); then, partner
@@ -419,10 +411,19 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
     const TSuitVector suitOrder = {3, 2, 1, 0};
     const TSuitVector discardKeys =
         4 * ((~safe & unsafeKind) * 32 + mSuitVector(pos.m_Lengths[p]) - length) + suitOrder;
+    // Each discard's place among the discards: the number of discards with a
+    // lower key (the keys differ by suit), the suits without one above all.
+    const TSuitVector suits = {CLUBS, DIAMONDS, HEARTS, SPADES};
+    const TSuitVector discards = (held != none) & (suits != trump);
+    const TSuitVector keys = (discardKeys & discards) | (~discards & INT_MAX);
+    const TSuitVector discardPlace =
+        firstDiscard - ((__builtin_shufflevector(keys, keys, 1, 2, 3, 0) < keys) +
+                        (__builtin_shufflevector(keys, keys, 2, 3, 0, 1) < keys) +
+                        (__builtin_shufflevector(keys, keys, 3, 0, 1, 2) < keys));
+    const TSuitVector pairs = discards + __builtin_shufflevector(discards, discards, 2, 3, 0, 1);
+    const int nDiscards = -(pairs + __builtin_shufflevector(pairs, pairs, 1, 0, 3, 2))[0];
     TMove ordered[13];
     int o = firstDiscard + nDiscards;
-    int placedKeys[4];
-    int placed = 0;
     TMove lowestTrumpMove = 0;
     TMove otherTrumps[13];
     int nOtherTrumps = 0;
@@ -440,14 +441,7 @@ void mOrderFollow(const TSearchPosition& pos, TSearchPly& ply, TStrain trump)
             else
                 otherTrumps[nOtherTrumps++] = move;
         } else if (group & mLowBit(mine[s])) {
-            const int key = discardKeys[s];
-            int j = placed++;
-            for (; j > 0 && placedKeys[j - 1] > key; --j) {
-                ordered[firstDiscard + j] = ordered[firstDiscard + j - 1];
-                placedKeys[j] = placedKeys[j - 1];
-            }
-            ordered[firstDiscard + j] = move;
-            placedKeys[j] = key;
+            ordered[discardPlace[s]] = move;
         } else {
             ordered[o++] = move;
         }
@@ -482,12 +476,22 @@ namespace dd {
 
 void mOrderMoves(const TSearchPosition& pos, TSearchPly& ply, TStrain trump, bool follows)
 {
-    if (ply.m_CardsInTrick == 0)
+    if (ply.m_CardsInTrick == 0) {
         mOrderLead(pos, ply, trump);
-    else if (follows)
-        mOrderFollow(pos, ply, trump);
-    else
+    } else if (follows) {
+        // The card winning so far (the ply's): of the suit led, or a ruff,
+        // which nothing of the suit led can beat. A seat that cannot beat it
+        // plays low.
+        const int best = ply.m_TrickBest;
+        const int w = (best & 1 << 15) != 0 ? (best >> 2) & WHOLE_SUIT : 8192;
+        const int hf = pos.m_Holdings[ply.m_Seat][pos.m_TrickSuit[0]];
+        if (hf < w)
+            CFollowList(ply).mLowestToFront();
+        else
+            mOrderFollowAbove(pos, ply, trump, w, hf);
+    } else {
         mOrderVoid(pos, ply, trump);
+    }
 }
 
 } // namespace dd

@@ -16,14 +16,12 @@ using dd::mLowBit;
 // The running counts of one estimate.
 class CQuickTrickEstimate {
 public:
-    CQuickTrickEstimate(TSearchPosition& pos, TPlayer leader, TStrain trump, int rootSide, int target,
-                        int opponentsTarget)
+    // need: by side the tricks it still needs.
+    CQuickTrickEstimate(TSearchPosition& pos, TPlayer leader, TStrain trump, const int (&need)[2])
         : m_Pos(pos), m_L(leader), m_P((leader + 2) & 3), m_Lho((leader + 1) & 3), m_Rho((leader + 3) & 3),
-          m_Side(leader & 1), m_Other(1 - (leader & 1)), m_Trump(trump), m_SureLead(leader)
+          m_Side(leader & 1), m_Other(1 - (leader & 1)), m_Trump(trump), m_SideNeed(need[leader & 1]),
+          m_OtherNeed(need[1 - (leader & 1)]), m_SureLead(leader)
     {
-        const int targets[2] = {rootSide == 0 ? target : opponentsTarget, rootSide == 0 ? opponentsTarget : target};
-        m_SideNeed = targets[m_Side] - pos.m_Won[m_Side];
-        m_OtherNeed = targets[m_Other] - pos.m_Won[m_Other];
     }
 
     void mRun()
@@ -1033,17 +1031,18 @@ bool mDeadPartner(TSearchPosition& position, TPlayer leader, TStrain trump)
 // each of which takes one trick at most: the side is sure of its longer
 // trump length less the opponents' trumps, whatever the ranks. Decides
 // where that is what a side needs, naming no card.
-bool mTrumpLengths(TSearchPosition& position, TStrain trump, int rootSide, int target, int opponentsTarget)
+bool mTrumpLengths(TSearchPosition& position, TStrain trump, const int (&need)[2])
 {
-    for (int side = 0; side < 2; ++side) {
-        const int need = side == rootSide ? target - position.m_Won[side] : opponentsTarget - position.m_Won[side];
-        const int sure = std::max(position.m_Lengths[side][trump], position.m_Lengths[side + 2][trump]) -
-                         position.m_Lengths[1 - side][trump] - position.m_Lengths[3 - side][trump];
-        if (sure >= need && sure > 0) {
-            position.m_Quick[side] = sure;
+    const int north = position.m_Lengths[NORTH][trump];
+    const int east = position.m_Lengths[EAST][trump];
+    const int south = position.m_Lengths[SOUTH][trump];
+    const int west = position.m_Lengths[WEST][trump];
+    const int sure[2] = {std::max(north, south) - east - west, std::max(east, west) - north - south};
+    for (int side = 0; side < 2; ++side)
+        if (sure[side] >= need[side] && sure[side] > 0) {
+            position.m_Quick[side] = sure[side];
             return true;
         }
-    }
     return false;
 }
 
@@ -1058,15 +1057,15 @@ void mComputeQuickTricks(TSearchPosition& position, TPlayer leader, TStrain trum
     for (auto& side : position.m_QuickMasks)
         for (int& mask : side)
             mask = 0;
-    if (trump != NOTRUMP && mTrumpLengths(position, trump, rootSide, target, opponentsTarget))
-        return;
-    CQuickTrickEstimate estimate(position, leader, trump, rootSide, target, opponentsTarget);
-    estimate.mRun();
     // Only whether a side takes the tricks it still needs matters: once one
     // side is sure to, the other cannot be.
     int need[2];
     need[rootSide] = target - position.m_Won[rootSide];
     need[1 - rootSide] = opponentsTarget - position.m_Won[1 - rootSide];
+    if (trump != NOTRUMP && mTrumpLengths(position, trump, need))
+        return;
+    CQuickTrickEstimate estimate(position, leader, trump, need);
+    estimate.mRun();
     if (position.m_Quick[0] >= need[0] || position.m_Quick[1] >= need[1])
         return;
     // Once the trumps are out the play is as at notrump.

@@ -479,12 +479,20 @@ void mOrderMoves(const TSearchPosition& pos, TSearchPly& ply, TStrain trump, boo
     if (ply.m_CardsInTrick == 0) {
         mOrderLead(pos, ply, trump);
     } else if (follows) {
-        // The card winning so far (the ply's): of the suit led, or a ruff,
-        // which nothing of the suit led can beat. A seat that cannot beat it
-        // plays low.
-        const int best = ply.m_TrickBest;
-        const int w = (best & 1 << 15) != 0 ? (best >> 2) & WHOLE_SUIT : 8192;
-        const int hf = pos.m_Holdings[ply.m_Seat][pos.m_TrickSuit[0]];
+        // The card winning so far: of the suit led, or a ruff, which
+        // nothing of the suit led can beat. A seat that cannot beat it plays
+        // low.
+        const TSuit led = pos.m_TrickSuit[0];
+        int w = pos.m_TrickRank[0];
+        for (int j = 1; j < ply.m_CardsInTrick; ++j) {
+            if (pos.m_TrickSuit[j] == led) {
+                if (pos.m_TrickRank[j] > w)
+                    w = pos.m_TrickRank[j];
+            } else if (trump != NOTRUMP && pos.m_TrickSuit[j] == trump) {
+                w = 8192;
+            }
+        }
+        const int hf = pos.m_Holdings[ply.m_Seat][led];
         if (hf < w)
             CFollowList(ply).mLowestToFront();
         else

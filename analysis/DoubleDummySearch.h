@@ -88,13 +88,6 @@ struct TSearchPly {
     // as suit masks (see TSuitMasks).
     TSuitMasks m_Masks;
     TSuitMasks m_FailMasks;
-    // The cards already played to the trick, kept up card by card: the
-    // table's key of the position less those cards (without the seat on
-    // lead), and the card that wins so far:
-    // its rank (bits 2-14; a trump has bit 16, a card of the suit led bit
-    // 15, so that the highest number wins) and its seat (bits 0-1).
-    std::uint64_t m_TrickKey;
-    int m_TrickBest;
     // A hash of the ply's place: the table's key of the position at the
     // start of the trick, the tricks the side on lead needs then, and the
     // cards already in the trick.
@@ -144,6 +137,24 @@ inline TSuitVector mSuitVector(const int (&four)[4])
 inline int mLowBit(int x) { return x & -x; }
 inline int mHighBit(int holding) { return holding ? 1 << (31 - __builtin_clz(static_cast<unsigned>(holding))) : 0; }
 inline int mBitCount(int holding) { return kBitTables.m_BitCount[holding]; }
+
+// The card that wins the trick: the highest of the numbers made of each
+// card's rank (bits 2-14; a card of the suit led has bit 15, a trump bit 16)
+// and its place in the trick (bits 0-1).
+inline int mTrickWinner(const TSearchPosition& pos, TStrain trump)
+{
+    const TSuitVector places = {0, 1, 2, 3};
+    const TSuitVector suitLedBit = {1 << 15, 1 << 15, 1 << 15, 1 << 15};
+    const TSuitVector trumpBit = {1 << 16, 1 << 16, 1 << 16, 1 << 16};
+    const TSuitVector suits = mSuitVector(pos.m_TrickSuit);
+    TSuitVector values = mSuitVector(pos.m_TrickRank) << 2 | places | ((suits == pos.m_TrickSuit[0]) & suitLedBit) |
+                         ((suits == trump) & trumpBit);
+    const TSuitVector halves = __builtin_shuffle(values, TSuitVector{2, 3, 0, 1});
+    values = values > halves ? values : halves;
+    const TSuitVector pairs = __builtin_shuffle(values, TSuitVector{1, 0, 3, 2});
+    values = values > pairs ? values : pairs;
+    return values[0];
+}
 
 // Whether the side of a ply's next card is expected to fail with every
 // card, from the ply before it on the path: a side expected to succeed finds

@@ -186,20 +186,24 @@ constexpr std::uint64_t mKeyUnit(TPlayer seat, TSuit s)
     return std::uint64_t{1} << (kOtherShift[s] + (seat == EAST ? 0 : seat == SOUTH ? 44 : 32));
 }
 
-struct TKeyUnits {
-    std::uint64_t m_Unit[4][4];
+// By seat on lead, place in the trick and suit: the part of the table's
+// key that the trick's card counts.
+struct TTrickKeyUnits {
+    std::uint64_t m_Unit[4][4][4];
 };
 
-constexpr TKeyUnits mMakeKeyUnits()
+constexpr TTrickKeyUnits mMakeTrickKeyUnits()
 {
-    TKeyUnits t{};
-    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
-        for (TSuit s = CLUBS; s <= SPADES; ++s)
-            t.m_Unit[seat][s] = mKeyUnit(seat, s);
+    TTrickKeyUnits t{};
+    for (TPlayer leader = NORTH; leader <= WEST; ++leader)
+        for (int j = 0; j < 4; ++j)
+            for (TSuit s = CLUBS; s <= SPADES; ++s)
+                t.m_Unit[leader][j][s] = mKeyUnit((leader + j) & 3, s);
     return t;
 }
 
-constexpr TKeyUnits kKeyUnits = mMakeKeyUnits();
+constexpr TTrickKeyUnits kTrickKeyUnits = mMakeTrickKeyUnits();
+
 constexpr int kLeaderShift = 56;
 
 // The place key of a ply: a mix of the table's key at the start of the
@@ -294,61 +298,32 @@ DD_HOT TDoubleDummyResult CDoubleDummyContext::mSearch(const int (&holdings)[4][
     TSearchPly* ply = plies;
     TSearchPosition* pos = positions;
 
-    // The rank of a card in a trick, by suit led and suit of the card:
-    // trumps above the suit led above the other suits, each by its rank.
-    int trickRanking[4][4];
-    for (TSuit led = CLUBS; led <= SPADES; ++led)
-        for (TSuit s = CLUBS; s <= SPADES; ++s)
-            trickRanking[led][s] = (s == led) << 13 | (s == trump) << 14;
-    // The next ply takes up the trick after the card of this one (the
-    // card already written into the position's trick).
-    auto playToTrick = [&](const TSearchPly& from, TSearchPly& to, TSuit s, int rank) {
-        const int value = (rank | trickRanking[pos->m_TrickSuit[0]][s]) << 2 | from.m_Seat;
-        to.m_TrickKey = from.m_TrickKey - kKeyUnits.m_Unit[from.m_Seat][s];
-        to.m_TrickBest = std::max(value, from.m_TrickBest);
-    };
-
     ply->m_Seat = seatToPlay;
     ply->m_CardsInTrick = cardsInTrick;
     ply->m_Masks = ply->m_FailMasks = 0;
     ply->m_ExpectsFailure = 0;
-    {
-        // The cards already on the table.
-        TSearchPly lead;
-        lead.m_Seat = (seatToPlay - cardsInTrick) & 3;
-        lead.m_CardsInTrick = 0;
-        lead.m_TrickKey = root.m_TablePosition.m_Key & ~(std::uint64_t{3} << kLeaderShift);
-        lead.m_TrickBest = 0;
-        for (int i = 0; i < cardsInTrick; ++i) {
-            TSearchPly next = lead;
-            playToTrick(lead, next, root.m_TrickSuit[i], root.m_TrickRank[i]);
-            next.m_Seat = (lead.m_Seat + 1) & 3;
-            next.m_CardsInTrick = i + 1;
-            lead = next;
-        }
-        ply->m_TrickKey = lead.m_TrickKey;
-        ply->m_TrickBest = lead.m_TrickBest;
-    }
     ply->m_PlaceKey = mMix(root.m_TablePosition.m_Key);
     for (int i = 0; i < cardsInTrick; ++i)
         ply->m_PlaceKey ^= mCardKey(i, root.m_TrickSuit[i], root.m_TrickRank[i]);
     goto generate;
 
-open:
-    // A new ply: a card follows to the trick, or the trick is complete.
-    if (ply->m_CardsInTrick != 0)
-        goto generate;
+trickEnd:
+    // The trick is complete.
     {
         TSearchPosition& next = pos[1];
         const TPlayer leader = ply->m_Seat;
         // First the winner and the key of the next position, so that the
         // memory fetches the key's group while the position is built.
-        const std::uint64_t key = ply->m_TrickKey;
-        const TPlayer winnerSeat = ply->m_TrickBest & 3;
+        const std::uint64_t(&units)[4][4] = kTrickKeyUnits.m_Unit[leader];
+        const std::uint64_t key = (pos->m_TablePosition.m_Key & ~(std::uint64_t{3} << kLeaderShift)) -
+                                  units[0][pos->m_TrickSuit[0]] - units[1][pos->m_TrickSuit[1]] -
+                                  units[2][pos->m_TrickSuit[2]] - units[3][pos->m_TrickSuit[3]];
+        const int best = dd::mTrickWinner(*pos, trump);
+        const TPlayer winnerSeat = (leader + best) & 3;
         next.m_TablePosition.m_Key = key | static_cast<std::uint64_t>(winnerSeat) << kLeaderShift;
         mPrefetch(next.m_TablePosition.m_Key);
-        const TSuit winningSuit = pos->m_TrickSuit[(winnerSeat - leader) & 3];
-        const int winningRank = (ply->m_TrickBest >> 2) & WHOLE_SUIT;
+        const TSuit winningSuit = pos->m_TrickSuit[best & 3];
+        const int winningRank = (best >> 2) & WHOLE_SUIT;
         // The winning card's rank matters when the trick holds another card
         // of its suit: the four suits compared at once (a lane of all bits
         // for each card of the winning suit).
@@ -428,8 +403,6 @@ open:
             goto returned;
         }
         // Nothing decides: the winner leads to the next trick.
-        ply->m_TrickKey = key;
-        ply->m_TrickBest = 0;
         ply->m_PlaceKey =
             mMix(next.m_TablePosition.m_Key ^ static_cast<std::uint64_t>(leaderTarget) << kNeedShift);
         ply->m_ExpectsFailure ^= dd::mSameSide(winnerSeat, ply[-1].m_Seat);
@@ -471,14 +444,18 @@ tryMove:
         pos->m_TrickSuit[k] = mMoveSuit(move);
         pos->m_TrickRank[k] = mMoveRank(move);
         TSearchPly* const child = ply + 1;
-        playToTrick(*ply, *child, mMoveSuit(move), mMoveRank(move));
         child->m_Seat = (ply->m_Seat + 1) & 3;
         child->m_CardsInTrick = (k + 1) & 3;
         child->m_Masks = child->m_FailMasks = 0;
         child->m_ExpectsFailure = dd::mChildExpectsFailure(*ply);
+        if (k == 3) {
+            ply = child;
+            goto trickEnd;
+        }
+        // A card follows to the trick.
         child->m_PlaceKey = ply->m_PlaceKey ^ mCardKey(k, mMoveSuit(move), mMoveRank(move));
         ply = child;
-        goto open;
+        goto generate;
     }
     // Every card fails.
     ply->m_Masks |= ply->m_FailMasks;

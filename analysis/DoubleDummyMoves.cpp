@@ -142,19 +142,23 @@ private:
     // The moves are taken from the last one back, so that the cards of a
     // suit come lowest first and mostly stay where they are put; among equal
     // keys the lower suit comes first, as in the list.
+    // A card's place: the winners (last in a partner-tops suit), the tops of
+    // sequences, the single cards; from the highest down where failure is
+    // expected (8191 - rank, as the rank's bits turned round).
     TMove* moves = ply.m_Moves;
     const int count = ply.m_NMoves;
+    const int(&mine)[4] = pos.m_Holdings[f];
+    const TSuitVector winnersPlace = partnerTops & (3 * 8192);
+    const int flip = ply.m_ExpectsFailure ? 8191 : 0;
     int keys[14];
     keys[count] = INT_MAX; // no move goes past the end
     for (int i = count - 1; i >= 0; --i) {
         const TMove move = moves[i];
         const TSuit s = mMoveSuit(move);
         const int rank = mMoveRank(move);
-        const int held = mMoveGroup(move) & pos.m_Holdings[f][s];
-        const bool sequence = (held & (held - 1)) != 0;
-        const int kind = rank > opponents[s] ? 0 : sequence ? 1 : 2;
-        const int place = (partnerTops[s] && kind == 0 ? 3 : kind) * 8192;
-        const int moveKey = suitKeys[s] + place + (ply.m_ExpectsFailure ? 8191 - rank : rank);
+        const int held = mMoveGroup(move) & mine[s];
+        const int place = rank > opponents[s] ? winnersPlace[s] : (held & (held - 1)) != 0 ? 8192 : 2 * 8192;
+        const int moveKey = suitKeys[s] + place + (rank ^ flip);
         int j = i;
         for (; keys[j + 1] < moveKey; ++j) {
             moves[j] = moves[j + 1];

@@ -86,7 +86,9 @@ private:
 // that the side's top winners give in it; less when partner ruffs it (void
 // with trumps while both opponents follow) or when partner's winner sits
 // over second hand's best card (a finesse); more when fourth hand's best
-// card sits over partner's and second hand's (a lead into a tenace).
+// card sits over partner's and second hand's (a lead into a tenace); less
+// where the side's quick tricks rest on cards of the suit, more where the
+// opponents' do.
 // Within a suit the cards that beat every card the opponents hold come
 // first, then the tops of sequences (two or more equivalent cards, which
 // drive out the higher cards at no cost), then single cards; each from the
@@ -137,7 +139,15 @@ private:
     const TSuitVector partnerRuffs = sideSuits & (hp == none) & (hs != none) & (hf != none);
     const TSuitVector finesse = ((mSuitVector(pos.m_TopWinners[side]) & hp) != none) & (hs > hf);
     const TSuitVector tenace = (hp != none) & (hf > (hp | hs));
-    const TSuitVector suitKeys = (lengths - (partnerRuffs & 32) - (finesse & 16) + (tenace & 16)) * 32768;
+    // The suits in which a side's sure tricks rest on named cards (where its
+    // quick tricks counted any): the side on lead leads its own sooner, the
+    // opponents' later.
+    auto quickSuits = [&](int which) {
+        return pos.m_Quick[which] > 0 ? mSuitVector(pos.m_QuickMasks[which]) != none : none;
+    };
+    const TSuitVector quick = (quickSuits(1 - side) & 12) - (quickSuits(side) & 12);
+    const TSuitVector suitKeys =
+        (lengths - (partnerRuffs & 32) - (finesse & 16) + (tenace & 16) + quick) * 32768;
     // An insertion by the suit's score, then the card's place in its suit.
     // The moves are taken from the last one back, so that the cards of a
     // suit come lowest first and mostly stay where they are put; among equal

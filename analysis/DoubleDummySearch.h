@@ -78,7 +78,8 @@ struct TSearchPly {
     // place that card came from; 0 once they are in trying order.
     int m_Unordered;
     // 1 when the ply's side is expected to fail with every card, so that
-    // each is tried (see mChildExpectsFailure).
+    // each is tried (see mChildExpectsFailure). Set where the ply leads to
+    // a trick, and at the root; the plies that follow to a trick leave it.
     int m_ExpectsFailure;
     // 1 when the root side reaches its target from here.
     int m_Result;
@@ -162,10 +163,19 @@ inline int mTrickWinner(const TSearchPosition& pos, TStrain trump)
 // every card; a side expected to fail, or whose first card has failed, leaves
 // the other side to find one card that does it. Taken for the other side;
 // when the same side plays on (it won the trick and leads to the next), the
-// answer turns round (mSameSide).
-inline int mChildExpectsFailure(const TSearchPly& parent)
+// answer turns round (mSameSide). Only the lead reads it, so it is worked out
+// when a trick is complete, ply by ply from the first of the trick (its own
+// is known) to the last (mTrickExpectsFailure).
+inline int mChildExpectsFailure(const TSearchPly& parent, int parentExpects)
 {
-    return parent.m_Cur > 0 || parent.m_ExpectsFailure ? 0 : 1;
+    return parent.m_Cur > 0 || parentExpects ? 0 : 1;
+}
+inline int mTrickExpectsFailure(const TSearchPly* first, const TSearchPly* end)
+{
+    int expects = first->m_ExpectsFailure;
+    for (const TSearchPly* p = first; p != end; ++p)
+        expects = mChildExpectsFailure(*p, expects);
+    return expects;
 }
 inline int mSameSide(TPlayer a, TPlayer b) { return ((a ^ b) & 1) ^ 1; }
 

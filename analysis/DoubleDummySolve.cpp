@@ -405,7 +405,8 @@ trickEnd:
         // Nothing decides: the winner leads to the next trick.
         ply->m_PlaceKey =
             mMix(next.m_TablePosition.m_Key ^ static_cast<std::uint64_t>(leaderTarget) << kNeedShift);
-        ply->m_ExpectsFailure ^= dd::mSameSide(winnerSeat, ply[-1].m_Seat);
+        ply->m_ExpectsFailure = dd::mTrickExpectsFailure(ply - plies >= 4 ? ply - 4 : plies, ply) ^
+                                dd::mSameSide(winnerSeat, ply[-1].m_Seat);
         ++pos;
     }
 
@@ -447,7 +448,6 @@ tryMove:
         child->m_Seat = (ply->m_Seat + 1) & 3;
         child->m_CardsInTrick = (k + 1) & 3;
         child->m_Masks = child->m_FailMasks = 0;
-        child->m_ExpectsFailure = dd::mChildExpectsFailure(*ply);
         if (k == 3) {
             ply = child;
             goto trickEnd;

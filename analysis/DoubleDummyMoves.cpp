@@ -436,38 +436,43 @@ private:
                         (__builtin_shufflevector(keys, keys, 3, 0, 1, 2) < keys));
     const TSuitVector pairs = discards + __builtin_shufflevector(discards, discards, 2, 3, 0, 1);
     const int nDiscards = -(pairs + __builtin_shufflevector(pairs, pairs, 1, 0, 3, 2))[0];
+    // Each discard suit's lowest card (none for the trumps): the move that
+    // holds it is the suit's discard.
+    const TSuitVector lowest = held & -held & discards;
+    const int count = ply.m_NMoves;
     TMove ordered[13];
     int o = firstDiscard + nDiscards;
     TMove lowestTrumpMove = 0;
-    TMove otherTrumps[13];
-    int nOtherTrumps = 0;
-    for (int i = 0; i < ply.m_NMoves; ++i) {
+    // The trumps lie together as generated, the lowest last.
+    int firstTrump = -1;
+    for (int i = 0; i < count; ++i) {
         const TMove move = ply.m_Moves[i];
         const TSuit s = mMoveSuit(move);
         const int group = mMoveGroup(move);
-        if (s == trump) {
+        if (group & lowest[s]) {
+            ordered[discardPlace[s]] = move;
+        } else if (s != trump) {
+            ordered[o++] = move;
+        } else {
+            if (firstTrump < 0)
+                firstTrump = i;
             if (group & ruffCard)
                 ordered[0] = move;
             else if (group & lowestTrump)
                 lowestTrumpMove = move;
             else if (ruffCard)
                 ordered[o++] = move;
-            else
-                otherTrumps[nOtherTrumps++] = move;
-        } else if (group & mLowBit(mine[s])) {
-            ordered[discardPlace[s]] = move;
-        } else {
-            ordered[o++] = move;
         }
     }
     if (lowestTrumpMove) {
         ordered[o++] = lowestTrumpMove;
-        for (int j = 0; j < nOtherTrumps; ++j)
-            ordered[o++] = otherTrumps[j];
+        // Without a ruff the other trumps follow the lowest, highest first.
+        if (!ruffCard)
+            for (int i = firstTrump; o < count; ++i)
+                ordered[o++] = ply.m_Moves[i];
     }
     // 3. Partner not winning, a trump in the trick: underruffs last, in
     // their order.
-    const int count = ply.m_NMoves;
     if (!winning && h != 0) {
         auto underruff = [&](TMove move) { return mMoveSuit(move) == trump && mMoveRank(move) < h; };
         int at = 0;

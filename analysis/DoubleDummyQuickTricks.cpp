@@ -37,9 +37,6 @@ public:
             mSuitTrumpsOnlyOnLead();
         else
             mSuitBothTrumps();
-        const int remaining = 13 - m_Pos.m_TricksPlayed;
-        for (int side = 0; side < 2; ++side)
-            m_Pos.m_Quick[side] = std::min(m_Pos.m_Quick[side], remaining);
     }
 
 private:
@@ -76,7 +73,8 @@ private:
 
     void mSetQuick(int side, int count, const int (&masks)[4])
     {
-        m_Pos.m_Quick[side] = count;
+        // No more than the tricks left.
+        m_Pos.m_Quick[side] = std::min(count, 13 - m_Pos.m_TricksPlayed);
         for (TSuit s = CLUBS; s <= SPADES; ++s)
             m_Pos.m_QuickMasks[side][s] = masks[s];
     }

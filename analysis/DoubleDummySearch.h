@@ -83,7 +83,9 @@ struct TSearchPly {
     int m_ExpectsFailure;
     // 1 when the root side reaches its target from here.
     int m_Result;
-    // The move that decided the result (0 when quick tricks or the table did).
+    // The card that reached the ply's result, where one did; only the
+    // root's is read (the card the search returns), and a root whose cards
+    // all fail leaves the root side short, which returns no card.
     TMove m_Best;
     // The cards the result rests on, and the union of those of failed moves,
     // as suit masks (see TSuitMasks).

@@ -302,6 +302,7 @@ DD_HOT TDoubleDummyResult CDoubleDummyContext::mSearch(const int (&holdings)[4][
     ply->m_CardsInTrick = cardsInTrick;
     ply->m_Masks = ply->m_FailMasks = 0;
     ply->m_ExpectsFailure = 0;
+    ply->m_Best = 0;
     ply->m_PlaceKey = mMix(root.m_TablePosition.m_Key);
     for (int i = 0; i < cardsInTrick; ++i)
         ply->m_PlaceKey ^= mCardKey(i, root.m_TrickSuit[i], root.m_TrickRank[i]);
@@ -460,7 +461,6 @@ tryMove:
     // Every card fails.
     ply->m_Masks |= ply->m_FailMasks;
     ply->m_Result = (ply->m_Seat & 1) == rootSide ? 0 : 1;
-    ply->m_Best = ply->m_NMoves > 0 ? ply->m_Moves[ply->m_NMoves - 1] : 0;
     if (ply->m_CardsInTrick == 0) {
         mInsert(pos->m_TablePosition,
                 dd::mMakeResult(ply->m_Seat, dd::mRelevantRanks(ply->m_FailMasks, pos->m_Played),

@@ -152,9 +152,9 @@ inline int mTrickWinner(const TSearchPosition& pos, TStrain trump)
     const TSuitVector suits = mSuitVector(pos.m_TrickSuit);
     TSuitVector values = mSuitVector(pos.m_TrickRank) << 2 | places | ((suits == pos.m_TrickSuit[0]) & suitLedBit) |
                          ((suits == trump) & trumpBit);
-    const TSuitVector halves = __builtin_shuffle(values, TSuitVector{2, 3, 0, 1});
+    const TSuitVector halves = __builtin_shufflevector(values, values, 2, 3, 0, 1);
     values = values > halves ? values : halves;
-    const TSuitVector pairs = __builtin_shuffle(values, TSuitVector{1, 0, 3, 2});
+    const TSuitVector pairs = __builtin_shufflevector(values, values, 1, 0, 3, 2);
     values = values > pairs ? values : pairs;
     return values[0];
 }

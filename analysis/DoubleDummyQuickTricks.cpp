@@ -403,12 +403,15 @@ private:
             if (s > CLUBS) {
                 if (mSideEnough())
                     break;
-                if (mOtherEnough() && mOpponentsHoldEveryLeadersSuit(s))
+                if (m_Sure == 0 && mOtherEnough() && mOpponentsHoldEveryLeadersSuit(s))
                     break;
             }
+            // The other side's count serves only where the side has no
+            // sure trick: once it has one, it is no longer taken (nor does
+            // it stop the side's count).
             if (mTop(m_Side, s))
                 mCountSideSuit(s, m_L, m_P);
-            else
+            else if (m_Sure == 0)
                 mCountOpponentsSuit(s, false);
         }
         if (m_Sure < m_Alt - m_Deduct)

@@ -245,6 +245,24 @@ inline std::uint64_t mCardKey(int cardsInTrick, TSuit s, int rank)
     return kCardKeys.m_Key[cardsInTrick][s][__builtin_ctz(static_cast<unsigned>(rank))];
 }
 
+// The place of a lead as far as its side's cards go: the cards of the side
+// on lead (its two hands together), the seat on lead and the tricks the
+// side still needs (sideTargets by side, as in the search). Its refutation
+// is tried first where the place itself has none: the lead that did it
+// against the ordering most often does it again where only the opponents'
+// cards lie otherwise (after another trick of theirs, in a sibling line).
+inline std::uint64_t mSidePlaceKey(const TSearchPosition& pos, TPlayer seat, const int (&sideTargets)[2])
+{
+    const int need = sideTargets[seat & 1] - pos.m_Won[seat & 1];
+    const int(&side)[4] = pos.m_SideHolding[seat & 1];
+    const std::uint64_t cards = static_cast<std::uint64_t>(side[CLUBS]) |
+                                static_cast<std::uint64_t>(side[DIAMONDS]) << 13 |
+                                static_cast<std::uint64_t>(side[HEARTS]) << 26 |
+                                static_cast<std::uint64_t>(side[SPADES]) << 39;
+    return mMix(cards ^ static_cast<std::uint64_t>(seat) << 52 ^ static_cast<std::uint64_t>(need) << 56 ^
+                0x5bd1e9955bd1e995ull);
+}
+
 } // namespace
 
 DD_HOT TDoubleDummyResult CDoubleDummyContext::mSearch(const int (&holdings)[4][4], const int (&played)[4],
@@ -417,10 +435,16 @@ generate: {
         ply->m_Unordered = 0;
         if (ply->m_NMoves > 1) {
             // The card that last did it at this place against the ordering
-            // is tried first; the others are put in order only when it
-            // fails (mOrderAfterRefutation).
-            const std::uint32_t entry = m_Refutations[mRefutationIndex(ply->m_PlaceKey)];
-            if ((entry >> 16) == mRefutationCheck(ply->m_PlaceKey)) {
+            // (or else, for a lead, at the place of the side's cards) is
+            // tried first; the others are put in order only when it fails
+            // (mOrderAfterRefutation).
+            std::uint64_t placeKey = ply->m_PlaceKey;
+            std::uint32_t entry = m_Refutations[mRefutationIndex(placeKey)];
+            if ((entry >> 16) != mRefutationCheck(placeKey) && ply->m_CardsInTrick == 0) {
+                placeKey = mSidePlaceKey(*pos, ply->m_Seat, sideTargets);
+                entry = m_Refutations[mRefutationIndex(placeKey)];
+            }
+            if ((entry >> 16) == mRefutationCheck(placeKey)) {
                 const int suit = (entry >> 13) & 3;
                 const int rank = entry & 0x1fff;
                 for (int i = 0; i < ply->m_NMoves; ++i) {
@@ -484,9 +508,14 @@ returned:
         if ((((ply->m_Seat ^ rootSide) & 1) ^ child.m_Result) != 0) {
             ply->m_Result = child.m_Result;
             ply->m_Best = move;
-            if (ply->m_Cur > 0)
+            if (ply->m_Cur > 0) {
                 m_Refutations[mRefutationIndex(ply->m_PlaceKey)] =
                     mRefutationCheck(ply->m_PlaceKey) << 16 | (move & 0x7fff);
+                if (ply->m_CardsInTrick == 0) {
+                    const std::uint64_t sideKey = mSidePlaceKey(*pos, ply->m_Seat, sideTargets);
+                    m_Refutations[mRefutationIndex(sideKey)] = mRefutationCheck(sideKey) << 16 | (move & 0x7fff);
+                }
+            }
             ply->m_Masks |= child.m_Masks;
             if (ply->m_CardsInTrick == 0) {
                 mInsert(pos->m_TablePosition,

@@ -245,22 +245,25 @@ inline std::uint64_t mCardKey(int cardsInTrick, TSuit s, int rank)
     return kCardKeys.m_Key[cardsInTrick][s][__builtin_ctz(static_cast<unsigned>(rank))];
 }
 
-// The place of a lead as far as its side's cards go: the cards of the side
-// on lead (its two hands together), the seat on lead and the tricks the
-// side still needs (sideTargets by side, as in the search). Its refutation
-// is tried first where the place itself has none: the lead that did it
-// against the ordering most often does it again where only the opponents'
-// cards lie otherwise (after another trick of theirs, in a sibling line).
-inline std::uint64_t mSidePlaceKey(const TSearchPosition& pos, TPlayer seat, const int (&sideTargets)[2])
+// The place of a lead or of second hand as far as its side's cards go: the
+// cards of the side to play (its two hands together), the seat, the tricks
+// the side still needs (sideTargets by side, as in the search) and the card
+// led. Its refutation is tried first where the place itself has none: the
+// card that did it against the ordering most often does it again where only
+// the opponents' cards lie otherwise (after another trick of theirs, in a
+// sibling line).
+inline std::uint64_t mSidePlaceKey(const TSearchPosition& pos, const TSearchPly& ply, const int (&sideTargets)[2])
 {
+    const TPlayer seat = ply.m_Seat;
     const int need = sideTargets[seat & 1] - pos.m_Won[seat & 1];
     const int(&side)[4] = pos.m_SideHolding[seat & 1];
     const std::uint64_t cards = static_cast<std::uint64_t>(side[CLUBS]) |
                                 static_cast<std::uint64_t>(side[DIAMONDS]) << 13 |
                                 static_cast<std::uint64_t>(side[HEARTS]) << 26 |
                                 static_cast<std::uint64_t>(side[SPADES]) << 39;
-    return mMix(cards ^ static_cast<std::uint64_t>(seat) << 52 ^ static_cast<std::uint64_t>(need) << 56 ^
-                0x5bd1e9955bd1e995ull);
+    const std::uint64_t key = mMix(cards ^ static_cast<std::uint64_t>(seat) << 52 ^
+                                   static_cast<std::uint64_t>(need) << 56 ^ 0x5bd1e9955bd1e995ull);
+    return ply.m_CardsInTrick == 0 ? key : key ^ mCardKey(0, pos.m_TrickSuit[0], pos.m_TrickRank[0]);
 }
 
 } // namespace
@@ -435,13 +438,13 @@ generate: {
         ply->m_Unordered = 0;
         if (ply->m_NMoves > 1) {
             // The card that last did it at this place against the ordering
-            // (or else, for a lead, at the place of the side's cards) is
-            // tried first; the others are put in order only when it fails
-            // (mOrderAfterRefutation).
+            // (or else, for a lead or second hand, at the place of the
+            // side's cards) is tried first; the others are put in order
+            // only when it fails (mOrderAfterRefutation).
             std::uint64_t placeKey = ply->m_PlaceKey;
             std::uint32_t entry = m_Refutations[mRefutationIndex(placeKey)];
-            if ((entry >> 16) != mRefutationCheck(placeKey) && ply->m_CardsInTrick == 0) {
-                placeKey = mSidePlaceKey(*pos, ply->m_Seat, sideTargets);
+            if ((entry >> 16) != mRefutationCheck(placeKey) && ply->m_CardsInTrick <= 1) {
+                placeKey = mSidePlaceKey(*pos, *ply, sideTargets);
                 entry = m_Refutations[mRefutationIndex(placeKey)];
             }
             if ((entry >> 16) == mRefutationCheck(placeKey)) {
@@ -511,8 +514,8 @@ returned:
             if (ply->m_Cur > 0) {
                 m_Refutations[mRefutationIndex(ply->m_PlaceKey)] =
                     mRefutationCheck(ply->m_PlaceKey) << 16 | (move & 0x7fff);
-                if (ply->m_CardsInTrick == 0) {
-                    const std::uint64_t sideKey = mSidePlaceKey(*pos, ply->m_Seat, sideTargets);
+                if (ply->m_CardsInTrick <= 1) {
+                    const std::uint64_t sideKey = mSidePlaceKey(*pos, *ply, sideTargets);
                     m_Refutations[mRefutationIndex(sideKey)] = mRefutationCheck(sideKey) << 16 | (move & 0x7fff);
                 }
             }

@@ -437,14 +437,20 @@ generate: {
         ply->m_Cur = 0;
         ply->m_Unordered = 0;
         if (ply->m_NMoves > 1) {
-            // The card that last did it at this place against the ordering
-            // (or else, for a lead or second hand, at the place of the
-            // side's cards) is tried first; the others are put in order
-            // only when it fails (mOrderAfterRefutation).
+            // The card that last did it against the ordering at the place
+            // of the side's cards (for a lead or second hand), or else at
+            // this place, is tried first; the others are put in order only
+            // when it fails (mOrderAfterRefutation).
             std::uint64_t placeKey = ply->m_PlaceKey;
-            std::uint32_t entry = m_Refutations[mRefutationIndex(placeKey)];
-            if ((entry >> 16) != mRefutationCheck(placeKey) && ply->m_CardsInTrick <= 1) {
-                placeKey = mSidePlaceKey(*pos, *ply, sideTargets);
+            std::uint32_t entry = 0;
+            if (ply->m_CardsInTrick <= 1) {
+                const std::uint64_t sideKey = mSidePlaceKey(*pos, *ply, sideTargets);
+                entry = m_Refutations[mRefutationIndex(sideKey)];
+                if ((entry >> 16) == mRefutationCheck(sideKey))
+                    placeKey = sideKey;
+                else
+                    entry = m_Refutations[mRefutationIndex(placeKey)];
+            } else {
                 entry = m_Refutations[mRefutationIndex(placeKey)];
             }
             if ((entry >> 16) == mRefutationCheck(placeKey)) {

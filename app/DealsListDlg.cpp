@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace {
 
@@ -67,6 +68,48 @@ std::string CDealsListDlg::mReplayReport(const std::string& deal, const TPPLRepl
            " cards: the table refused the next step (" + mTableStatusName(replay.m_status) + ").";
 }
 
+std::string CDealsListDlg::mNoDealReason(const std::string& path)
+{
+    std::vector<std::string> names;
+    std::vector<std::string> descriptions;
+    std::vector<std::string> problems;
+    std::string reason;
+    const int listed = mIsPbnPath(path) ? CPPLDeal::mListPBNBoards(path, names, descriptions, &problems)
+                                        : CPPLDeal::mListPPLRecords(path, names, descriptions);
+    if (listed == CPPLDeal::kBadRecord) {
+        reason = "its size is not a whole number of saved deals (the file is cut short or damaged).";
+    } else if (listed != CPPLDeal::kDone) {
+        reason = CPPLDeal::mResultText(listed);
+    } else if (names.empty()) {
+        reason = mIsPbnPath(path) ? "it holds no PBN game (no tag lines such as [Deal \"...\"])." : "it holds no deal.";
+    } else if (mIsPbnPath(path)) {
+        const auto readable = std::find(problems.begin(), problems.end(), std::string());
+        if (readable != problems.end())
+            return {};
+        reason = names.front() + ": " + problems.front() + ".";
+    } else {
+        for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+            CPPLDeal record;
+            const int result = record.mReadPPL(path, i);
+            if (result == CPPLDeal::kDone)
+                return {};
+            if (i == 0)
+                reason = CPPLDeal::mResultText(result);
+        }
+    }
+    return "No deal could be read from " + std::filesystem::path(path).filename().string() + ": " + reason;
+}
+
+int CDealsListDlg::mChooseDeal(CTolvane15Doc& doc, const std::string& path, CWindowBase* parent)
+{
+    if (const std::string reason = mNoDealReason(path); !reason.empty()) {
+        CUi::mMessageBox(reason, {}, MB_OK | MB_ICONEXCLAMATION);
+        return IDCANCEL;
+    }
+    CDealsListDlg list(doc, path, parent);
+    return list.mDoModal();
+}
+
 bool CDealsListDlg::OnInitDialog()
 {
     CDialogBase::OnInitDialog();
@@ -118,7 +161,8 @@ bool CDealsListDlg::mLoadSelectedDeal()
     if (m_selected < 0 || m_selected >= m_count)
         return false;
     CPPLDeal& record = m_doc.m_dealRecord;
-    const int result = m_pbn ? record.mReadPBN(m_path, m_selected) : record.mReadPPL(m_path, m_selected);
+    std::string problem;
+    const int result = m_pbn ? record.mReadPBN(m_path, m_selected, &problem) : record.mReadPPL(m_path, m_selected);
     if (result != CPPLDeal::kDone) {
         // The record and the table keep the deal they had.
         m_unreadable = m_selected;
@@ -126,7 +170,8 @@ bool CDealsListDlg::mLoadSelectedDeal()
         const std::string name = mGetItemText(IDC_LIST, m_selected, kNameColumn);
         if (!name.empty())
             deal += " (" + name + ")";
-        CUi::mMessageBox(deal + " cannot be read: " + CPPLDeal::mResultText(result), {}, MB_OK | MB_ICONEXCLAMATION);
+        const std::string why = problem.empty() ? CPPLDeal::mResultText(result) : problem + ".";
+        CUi::mMessageBox(deal + " cannot be read: " + why, {}, MB_OK | MB_ICONEXCLAMATION);
         mSetFocusControl(IDC_LIST);
         return false;
     }

@@ -9,7 +9,8 @@
 // (the display settings' choice).
 //
 // A deal that cannot be read is named with the reason, and the table keeps
-// the deal it had; OK on such a deal keeps the dialog open. A deal the table
+// the deal it had; OK on such a deal keeps the dialog open. A file that
+// gives no deal at all is not listed: the user is told why. A deal the table
 // refuses part of is put on the table as far as it goes, and the user is
 // told how far that is.
 
@@ -37,6 +38,14 @@ public:
 
     CDealsListDlg(CTolvane15Doc& doc, std::string path, CWindowBase* parent = nullptr);
     ~CDealsListDlg() override;
+
+    // Lets the user choose a deal of the file: IDOK with the deal in the
+    // document's record, IDCANCEL when the user cancels or when the file
+    // gives no deal at all (the user is told why, by the file's name).
+    static int mChooseDeal(CTolvane15Doc& doc, const std::string& path, CWindowBase* parent);
+    // Why the file gives no deal that can be read ("No deal could be read
+    // from x.pbn: ..."); empty when at least one deal reads.
+    static std::string mNoDealReason(const std::string& path);
 
     // A PBN file: a name longer than its extension ending in ".pbn" in any
     // case; every other name is a saved-deal file.

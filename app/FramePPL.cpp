@@ -309,8 +309,7 @@ void CMainFrame::OnOpenPplOrPbn()
         mPostCommand(NCmd::EndGame);
         return;
     }
-    CDealsListDlg list(doc, gui.m_pplFilePath, this);
-    if (list.mDoModal() != IDOK) {
+    if (CDealsListDlg::mChooseDeal(doc, gui.m_pplFilePath, this) != IDOK) {
         mPostCommand(NCmd::EndGame);
         return;
     }
@@ -325,8 +324,7 @@ void CMainFrame::OnNextDealFromFile()
     gui.mUpdateHandVisibility();
     gui.m_repaintAll = true;
     doc.SetModifiedFlag(true);
-    CDealsListDlg list(doc, gui.m_pplFilePath, this);
-    if (list.mDoModal() != IDOK) {
+    if (CDealsListDlg::mChooseDeal(doc, gui.m_pplFilePath, this) != IDOK) {
         mPostCommand(NCmd::EndGame);
         return;
     }
@@ -382,7 +380,9 @@ void CMainFrame::mPlayDealFromFile(bool opened)
         gui.m_dealFileMode = kPlayingFreely;
         doc.mResetDealRecord();
     } else {
-        if (!hasCalls && record.m_Contract == 0)
+        // A PBN board is played afresh as it stands: a hand record has no
+        // auction to miss.
+        if (savedDeal && !hasCalls && record.m_Contract == 0)
             CUi::mMessageBox(CUt::mLoadString(kNoAuctionSavedId));
         gui.m_dealFileMode = kPlayingFreely;
         const std::string commentary = record.m_Commentary;

@@ -10,20 +10,30 @@
 // Text is UTF-8 when it all is (a byte-order mark skipped), else Latin-1;
 // CR is dropped.
 //
-// A game reads when it has its Board, Deal, Dealer and Vulnerable tags, the
-// deal is complete, the contract and declarer agree, the auction has at most
-// 319 calls and every card played was held by its player, who followed suit.
-// A missing or "?" Contract or Declarer reads as no contract (a hand record).
-// Tags the reader does not use are kept in the commentary, one a line.
+// A game reads when it has its Deal, Dealer and Vulnerable tags, the deal is
+// complete, the contract and declarer agree, every token of the auction is a
+// call (in any case, with its marks), the auction has at most 319 calls and
+// every card played was held by its player, who followed suit. A missing or
+// "?" Contract or Declarer reads as no contract (a hand record). A game that
+// does not read is refused with what is wrong with it.
+//
+// The commentary is the game's own text: its comments ("{...}" and "; ..."),
+// line by line, and its notes ("Note 1: ..."), in the file's order. The
+// other tags are not shown.
 
 #include "deals/PPLDeal.h"
 
 #include "deals/PPLDealPlay.h"
 #include "platform/TextEncoding.h"
 
+#include "model/Call.h"
+#include "model/Ut.h"
+
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -40,8 +50,10 @@ struct TEntry {
 struct TGame {
     std::vector<TEntry> m_entries;
     bool m_hasEvent = false;
-    std::string m_boardLine;
+    std::string m_board;
     bool m_hasBoard = false;
+    // The comments and notes, a line each ("\n" between lines).
+    std::string m_commentary;
 };
 
 std::string Latin1ToUtf8(std::string_view bytes)
@@ -110,6 +122,40 @@ std::optional<TEntry> ParseTag(std::string_view line)
     return entry;
 }
 
+// The commentary as shown: each line trimmed, no empty lines at either end
+// and no two in a row, the lines joined by CR LF.
+std::string CommentaryText(std::string_view text)
+{
+    std::string shown;
+    bool gap = false;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = Trim(text.substr(start, end - start));
+        start = end + 1;
+        if (line.empty()) {
+            gap = !shown.empty();
+            continue;
+        }
+        if (!shown.empty())
+            shown += gap ? "\r\n\r\n" : "\r\n";
+        shown += line;
+        gap = false;
+    }
+    return shown;
+}
+
+// A Note tag as a line of the commentary: "1:Cue bid" reads "Note 1: Cue bid".
+std::string NoteLine(std::string_view value)
+{
+    const std::size_t colon = value.find(':');
+    if (colon == std::string_view::npos || colon == 0)
+        return "Note: " + std::string(Trim(value));
+    return "Note " + std::string(Trim(value.substr(0, colon))) + ": " + std::string(Trim(value.substr(colon + 1)));
+}
+
 // The file's games, in their order.
 std::vector<TGame> Games(std::string_view file)
 {
@@ -126,22 +172,32 @@ std::vector<TGame> Games(std::string_view file)
     };
 
     // What stands outside comments, the comment state carried from line to
-    // line.
-    const auto visible = [&inComment](std::string_view line) {
+    // line; the comments' text goes to the open game's commentary.
+    const auto visible = [&inComment, &game, &open](std::string_view line) {
         std::string shown;
-        for (const char c : line) {
+        std::string comment;
+        bool commented = inComment;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const char c = line[i];
             if (inComment) {
                 inComment = c != '}';
+                comment += inComment ? c : ' ';
                 continue;
             }
             if (c == '{') {
                 inComment = true;
+                commented = true;
                 continue;
             }
-            if (c == ';')
+            if (c == ';') {
+                comment += line.substr(i + 1);
+                commented = true;
                 break;
+            }
             shown += c;
         }
+        if (open && commented)
+            game.m_commentary += comment + "\n";
         return shown;
     };
 
@@ -168,11 +224,13 @@ std::vector<TGame> Games(std::string_view file)
                 }
                 if (tag->m_name == "Board" && !game.m_hasBoard) {
                     game.m_hasBoard = true;
-                    game.m_boardLine = tag->m_text;
+                    game.m_board = std::string(Trim(tag->m_value));
                 }
+                open = true;
+                if (tag->m_name == "Note")
+                    game.m_commentary += NoteLine(tag->m_value) + "\n";
                 visible(line.substr(tag->m_end));
                 game.m_entries.push_back(std::move(*tag));
-                open = true;
                 continue;
             }
         }
@@ -226,54 +284,144 @@ int SuitOfLetter(char letter)
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
-// "N:AKQ.J32.T98.765 ..." into the deal; false for anything malformed or a
-// deal that is not complete.
-bool ParseDeal(std::string_view value, CDeal& deal)
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string Upper(std::string_view text)
 {
+    std::string upper(text);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+std::string CardText(const TCard& card)
+{
+    std::ostringstream out;
+    CUt::mWriteCard(out, card);
+    return out.str();
+}
+
+std::string SeatText(TPlayer seat)
+{
+    std::ostringstream out;
+    CUt::mWriteSeat(out, seat);
+    return out.str();
+}
+
+// "N:AKQ.J32.T98.765 ..." into the deal; what is wrong with it otherwise (a
+// malformed value, or a deal that is not complete).
+std::optional<std::string> ParseDeal(std::string_view value, CDeal& deal)
+{
+    const std::string problem = "the Deal tag " + Quoted(value);
     if (value.size() < 2 || value[1] != ':')
-        return false;
+        return problem + " does not begin with a seat and a colon";
     TPlayer seat = SeatOfLetter(value.substr(0, 1));
     if (seat == NOBODY)
-        return false;
+        return problem + " does not begin with a seat (N, E, S or W)";
     deal = CDeal();
     int hands = 1;
     TSuit suit = SPADES;
+    std::array<int, 4> given{};
     for (const char c : value.substr(2)) {
         if (c == ' ') {
             if (++hands > 4)
-                return false;
+                return problem + " has more than four hands";
             seat = (seat + 1) % 4;
             suit = SPADES;
         } else if (c == '.') {
             if (--suit < CLUBS)
-                return false;
+                return problem + " gives " + SeatText(seat) + " more than four suits";
         } else {
             const int rank = RankOfLetter(c);
-            if (rank == 0 || !deal.mAddCard(seat, TCard{suit, rank}))
-                return false;
+            if (rank == 0)
+                return problem + " holds " + Quoted(std::string(1, c)) + ", which is no card";
+            if ((given[static_cast<std::size_t>(suit)] & rank) != 0 || !deal.mAddCard(seat, TCard{suit, rank}))
+                return problem + " gives the " + CardText(TCard{suit, rank}) + " twice";
+            given[static_cast<std::size_t>(suit)] |= rank;
         }
     }
-    return deal.mIsValid();
+    if (!deal.mIsValid())
+        return problem + " does not give each hand thirteen cards";
+    return std::nullopt;
 }
 
-// A call token without its "!" and "?" marks: the call, or nullopt.
-std::optional<TCall> CallOfToken(std::string token)
+// Takes a call's marks off the end of its token: "!" and "?" and a note
+// reference ("=1=") or a numbered annotation ("$12") written against it.
+std::string_view WithoutMarks(std::string_view token)
 {
-    while (!token.empty() && (token.back() == '!' || token.back() == '?'))
-        token.pop_back();
-    if (token == "Pass")
-        return PASS;
-    if (token == "X")
-        return DOUBLE;
-    if (token == "XX")
-        return REDOUBLE;
-    if (token.size() >= 2 && token[0] >= '1' && token[0] <= '7') {
-        static constexpr std::string_view strains = "CDHSN";
-        const std::size_t strain = strains.find(token[1]);
-        if (strain != std::string_view::npos)
-            return 16 * (token[0] - '0') + static_cast<int>(strain);
+    for (;;) {
+        if (!token.empty() && (token.back() == '!' || token.back() == '?')) {
+            token.remove_suffix(1);
+            continue;
+        }
+        const std::size_t dollar = token.rfind('$');
+        if (dollar != std::string_view::npos && dollar + 1 < token.size() &&
+            std::all_of(token.begin() + static_cast<std::ptrdiff_t>(dollar) + 1, token.end(),
+                        [](char c) { return c >= '0' && c <= '9'; })) {
+            token = token.substr(0, dollar);
+            continue;
+        }
+        if (token.size() >= 3 && token.back() == '=') {
+            const std::size_t open = token.rfind('=', token.size() - 2);
+            if (open != std::string_view::npos && open + 2 < token.size() &&
+                std::all_of(token.begin() + static_cast<std::ptrdiff_t>(open) + 1, token.end() - 1,
+                            [](char c) { return c >= '0' && c <= '9'; })) {
+                token = token.substr(0, open);
+                continue;
+            }
+        }
+        return token;
     }
-    return std::nullopt;
+}
+
+// A bid's level and strain in any case: "4H", "3nt", "2N"; trailing text is
+// left in `rest`. Nullopt when the text does not begin with a bid.
+std::optional<TCall> BidAtStart(std::string_view text, std::string_view& rest)
+{
+    if (text.size() < 2 || text[0] < '1' || text[0] > '7')
+        return std::nullopt;
+    static constexpr std::string_view strains = "CDHSN";
+    const std::size_t strain = strains.find(static_cast<char>(std::toupper(static_cast<unsigned char>(text[1]))));
+    if (strain == std::string_view::npos)
+        return std::nullopt;
+    rest = text.substr(2);
+    if (strain == NOTRUMP && !rest.empty() && (rest.front() == 'T' || rest.front() == 't'))
+        rest.remove_prefix(1);
+    return 16 * (text[0] - '0') + static_cast<int>(strain);
+}
+
+// What a token of the auction section is.
+enum class TToken { kCall, kAllPass, kEnd, kAnnotation, kNoCall };
+
+// A token of the auction section, in any case and without its marks.
+TToken ReadAuctionToken(std::string_view token, TCall& call)
+{
+    if (token == "*")
+        return TToken::kEnd;
+    // A note reference or an annotation standing alone.
+    if (WithoutMarks(token).empty())
+        return TToken::kAnnotation;
+    const std::string word = Upper(WithoutMarks(token));
+    if (word == "AP")
+        return TToken::kAllPass;
+    if (word == "PASS") {
+        call = PASS;
+        return TToken::kCall;
+    }
+    if (word == "X") {
+        call = DOUBLE;
+        return TToken::kCall;
+    }
+    if (word == "XX") {
+        call = REDOUBLE;
+        return TToken::kCall;
+    }
+    std::string_view rest;
+    if (const std::optional<TCall> bid = BidAtStart(word, rest); bid && rest.empty()) {
+        call = *bid;
+        return TToken::kCall;
+    }
+    return TToken::kNoCall;
 }
 
 enum class TGiven { kMissing, kEmpty, kValue };
@@ -282,45 +430,58 @@ class CGameReader {
 public:
     explicit CGameReader(const TGame& game) : m_game(game) {}
 
-    int mRead(CPPLDeal& out)
+    // 0 and the record (and a line describing it), or 4 and what is wrong.
+    int mRead(CPPLDeal& out, std::string* problem, std::string* description = nullptr)
+    {
+        const int result = mReadAll();
+        if (result != CPPLDeal::kDone) {
+            if (problem)
+                *problem = m_problem;
+            return result;
+        }
+        if (description)
+            *description = mDescription();
+        out = std::move(m_record);
+        return CPPLDeal::kDone;
+    }
+
+private:
+    int mReadAll()
     {
         m_record.m_Contract = 0;
         m_record.m_Trump = 5;
         m_record.m_Declarer = NOBODY;
         const std::vector<TEntry>& entries = m_game.m_entries;
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (!entries[i].m_tag)
-                continue;
-            const std::size_t next = mNextTag(i);
-            if (!mTag(entries[i], i, next))
+            if (entries[i].m_tag && !mTag(entries[i], i))
                 return CPPLDeal::kBadRecord;
         }
-        if (!m_deal || !m_dealer || !m_vulnerable || !m_board)
-            return CPPLDeal::kBadRecord;
+        for (const auto& [seen, tag] : {std::pair{m_deal, "Deal"}, {m_dealer, "Dealer"}, {m_vulnerable, "Vulnerable"}}) {
+            if (!seen) {
+                mFail(std::string("there is no ") + tag + " tag");
+                return CPPLDeal::kBadRecord;
+            }
+        }
         if (!mSettleContract())
             return CPPLDeal::kBadRecord;
         if (m_auctionAt && !mAuction(*m_auctionAt, mNextTag(*m_auctionAt)))
             return CPPLDeal::kBadRecord;
         if (m_record.m_Contract == 0)
             m_record.m_NextToPlay = (m_record.m_NumCalls + m_record.m_Dealer) % 4;
-        const bool play = m_playAt && m_record.m_Contract != 0;
-        if (play && !mPlay(*m_playAt, mNextTag(*m_playAt)))
+        if (m_playAt && m_record.m_Contract != 0 && !mPlay(*m_playAt, mNextTag(*m_playAt)))
             return CPPLDeal::kBadRecord;
-
-        std::string commentary;
-        for (std::size_t k = 0; k < m_commentary.size(); ++k) {
-            if (m_playAt && k == m_playLine && play)
-                continue;
-            if (!commentary.empty())
-                commentary += "\r\n";
-            commentary += m_commentary[k];
-        }
-        m_record.m_Commentary = commentary;
-        out = std::move(m_record);
+        m_record.m_Name = "Board " + (m_game.m_board.empty() ? std::string("?") : m_game.m_board);
+        m_record.m_Commentary = CommentaryText(m_game.m_commentary);
         return CPPLDeal::kDone;
     }
 
-private:
+    // Keeps what is wrong; false, for the callers to return.
+    bool mFail(std::string problem)
+    {
+        m_problem = std::move(problem);
+        return false;
+    }
+
     std::size_t mNextTag(std::size_t i) const
     {
         std::size_t next = i + 1;
@@ -329,20 +490,19 @@ private:
         return next;
     }
 
-    bool mTag(const TEntry& tag, std::size_t at, std::size_t)
+    bool mTag(const TEntry& tag, std::size_t at)
     {
         const std::string& name = tag.m_name;
         const std::string& value = tag.m_value;
-        if (name == "Event")
-            return true;
         if (name == "Deal") {
             m_deal = true;
-            return ParseDeal(value, m_record.m_Deal);
+            std::optional<std::string> problem = ParseDeal(value, m_record.m_Deal);
+            return !problem || mFail(std::move(*problem));
         }
         if (name == "Dealer") {
             m_dealer = true;
             m_record.m_Dealer = SeatOfLetter(value);
-            return m_record.m_Dealer != NOBODY;
+            return m_record.m_Dealer != NOBODY || mFail("the Dealer tag " + Quoted(value) + " names no seat");
         }
         if (name == "Vulnerable") {
             m_vulnerable = true;
@@ -350,12 +510,13 @@ private:
             const bool both = value == "All" || value == "Both";
             m_record.m_Vulnerable[NORTH_SOUTH] = both || value == "NS";
             m_record.m_Vulnerable[EAST_WEST] = both || value == "EW";
-            return none || both || value == "NS" || value == "EW";
+            return none || both || value == "NS" || value == "EW" ||
+                   mFail("the Vulnerable tag " + Quoted(value) + " is no vulnerability");
         }
         if (name == "Contract")
-            return mContract(value);
+            return mContract(std::string(Trim(value)));
         if (name == "Declarer") {
-            std::string_view seat = value;
+            std::string_view seat = Trim(value);
             if (!seat.empty() && seat.front() == '^')
                 seat.remove_prefix(1);
             if (seat.empty()) {
@@ -368,12 +529,7 @@ private:
             }
             m_declarer = TGiven::kValue;
             m_declarerSeat = SeatOfLetter(seat);
-            return m_declarerSeat != NOBODY;
-        }
-        if (name == "Board") {
-            m_board = true;
-            m_record.m_Name = tag.m_text;
-            return true;
+            return m_declarerSeat != NOBODY || mFail("the Declarer tag " + Quoted(value) + " names no seat");
         }
         if (name == "Result") {
             m_record.m_Result = -1;
@@ -392,19 +548,16 @@ private:
         if (name == "Play") {
             m_playAt = at;
             m_playSeat = SeatOfLetter(value);
-            m_playLine = m_commentary.size();
-            m_commentary.push_back(tag.m_text);
             return true;
         }
         const int player = name == "North" ? NORTH : name == "East" ? EAST : name == "South" ? SOUTH : name == "West" ? WEST : NOBODY;
-        if (player != NOBODY) {
+        if (player != NOBODY)
             m_record.m_PlayerName[player] = value;
-            return true;
-        }
-        m_commentary.push_back(tag.m_text);
         return true;
     }
 
+    // The level, the strain and the doubling, in any case ("4h", "3NTxx");
+    // anything after them is no contract.
     bool mContract(const std::string& value)
     {
         m_record.m_Doubling = 0;
@@ -412,23 +565,19 @@ private:
             m_contract = TGiven::kMissing;
             return true;
         }
-        if (value.empty() || value == "Pass") {
+        if (value.empty() || Upper(value) == "PASS") {
             m_contract = TGiven::kEmpty;
             m_bid = 0;
             return true;
         }
         m_contract = TGiven::kValue;
-        if (value.size() < 2 || value[0] < '1' || value[0] > '7')
-            return false;
-        static constexpr std::string_view strains = "CDHSN";
-        const std::size_t strain = strains.find(value[1]);
-        if (strain == std::string_view::npos)
-            return false;
-        m_bid = 16 * (value[0] - '0') + static_cast<int>(strain);
-        std::string_view rest = std::string_view(value).substr(2);
-        if (strain == NOTRUMP && !rest.empty() && rest.front() == 'T')
-            rest.remove_prefix(1);
-        m_record.m_Doubling = rest.starts_with("XX") ? 2 : rest.starts_with("X") ? 1 : 0;
+        std::string_view rest;
+        const std::optional<TCall> bid = BidAtStart(value, rest);
+        const std::string doubling = Upper(rest);
+        if (!bid || (doubling != "" && doubling != "X" && doubling != "XX"))
+            return mFail("the Contract tag " + Quoted(value) + " is no contract");
+        m_bid = *bid;
+        m_record.m_Doubling = static_cast<int>(doubling.size());
         return true;
     }
 
@@ -444,9 +593,9 @@ private:
             return true;
         }
         if (m_contract == TGiven::kEmpty)
-            return m_declarer == TGiven::kEmpty;
+            return m_declarer == TGiven::kEmpty || mFail("a passed-out deal names a declarer");
         if (m_declarer != TGiven::kValue)
-            return false;
+            return mFail("the contract has no declarer");
         m_record.m_Contract = m_bid;
         m_record.m_Trump = m_bid & 15;
         m_record.m_Declarer = m_declarerSeat;
@@ -459,21 +608,26 @@ private:
         int passes = 0;
         for (std::size_t i = from + 1; i < to; ++i) {
             for (const std::string& token : Tokens(m_game.m_entries[i].m_text)) {
-                if (token == "*")
+                TCall call = PASS;
+                switch (ReadAuctionToken(token, call)) {
+                case TToken::kEnd:
                     return true;
-                if (token == "AP") {
+                case TToken::kAllPass:
                     for (int k = m_record.m_NumCalls == 0 ? 4 : 3; k > 0; --k) {
                         if (!mAppendCall(PASS))
                             return false;
                     }
                     return true;
-                }
-                const std::optional<TCall> call = CallOfToken(token);
-                if (!call)
+                case TToken::kAnnotation:
                     continue;
-                if (!mAppendCall(*call))
+                case TToken::kNoCall:
+                    return mFail("the auction's " + Quoted(token) + " is no call");
+                case TToken::kCall:
+                    break;
+                }
+                if (!mAppendCall(call))
                     return false;
-                passes = *call == PASS ? passes + 1 : 0;
+                passes = call == PASS ? passes + 1 : 0;
                 if (passes == 4 || (passes == 3 && m_record.m_NumCalls >= 4))
                     return true;
             }
@@ -484,7 +638,7 @@ private:
     bool mAppendCall(TCall call)
     {
         if (m_record.m_NumCalls >= MAX_CALLS)
-            return false;
+            return mFail("the auction has more than " + std::to_string(MAX_CALLS) + " calls");
         m_record.m_Calls[m_record.m_NumCalls++] = call;
         return true;
     }
@@ -492,7 +646,7 @@ private:
     bool mPlay(std::size_t from, std::size_t to)
     {
         if (m_playSeat == NOBODY)
-            return false;
+            return mFail("the Play tag names no seat");
         CDeal hands = m_record.m_Deal;
         bool cutShort = false;
         int tricks = 0;
@@ -514,8 +668,9 @@ private:
             }
             if (column.empty() && ended)
                 return true;
+            const std::string trick = "trick " + std::to_string(tricks + 1);
             if (column.size() < 4 && !ended)
-                return false;
+                return mFail(trick + " of the play has fewer than four cards");
             column.resize(4);
             const TPlayer leader = m_record.m_NextToPlay;
             for (int t = 0; t < 4; ++t) {
@@ -524,10 +679,15 @@ private:
                     cutShort = true;
                     continue;
                 }
+                const TPlayer player = (leader + t) % 4;
                 // A card after one not played, or a card not held or a
                 // revoke, is no play.
-                if (cutShort || !NPPLDeal::mPlayCard(m_record, hands, *card))
-                    return false;
+                if (cutShort)
+                    return mFail(trick + ": " + SeatText(player) + " plays the " + CardText(*card) +
+                                  " after a card that was not played");
+                if (!NPPLDeal::mPlayCard(m_record, hands, *card))
+                    return mFail(trick + ": " + SeatText(player) + " cannot play the " + CardText(*card) +
+                                  " (not held, or not following suit)");
             }
             ++tricks;
             if (ended)
@@ -536,12 +696,39 @@ private:
         return true;
     }
 
+    // A line for the Deals List: the contract with its declarer and the
+    // tricks taken (a passed-out deal, or a hand record not played), and the
+    // players.
+    std::string mDescription() const
+    {
+        std::ostringstream out;
+        if (m_record.m_Contract != 0) {
+            out << BID_LEVEL(m_record.m_Contract) << CUt::mSuitText(BID_STRAIN(m_record.m_Contract))
+                << std::string(static_cast<std::size_t>(m_record.m_Doubling), 'X') << " by ";
+            CUt::mWriteSeat(out, m_record.m_Declarer);
+            if (m_record.m_Result >= 0)
+                out << ", " << m_record.m_Result << (m_record.m_Result == 1 ? " trick" : " tricks");
+        } else {
+            out << (m_contract == TGiven::kEmpty ? "Passed out" : "Not played");
+        }
+        const auto pair = [this](TPlayer a, TPlayer b) {
+            const std::string& first = m_record.m_PlayerName[a];
+            const std::string& second = m_record.m_PlayerName[b];
+            return first.empty() || second.empty() ? first + second : first + " - " + second;
+        };
+        const std::string ns = pair(NORTH, SOUTH);
+        const std::string ew = pair(EAST, WEST);
+        if (!ns.empty() || !ew.empty())
+            out << " (" << (ns.empty() ? "?" : ns) << " v " << (ew.empty() ? "?" : ew) << ")";
+        return out.str();
+    }
+
     const TGame& m_game;
     CPPLDeal m_record;
+    std::string m_problem;
     bool m_deal = false;
     bool m_dealer = false;
     bool m_vulnerable = false;
-    bool m_board = false;
     TGiven m_contract = TGiven::kMissing;
     TGiven m_declarer = TGiven::kMissing;
     TCall m_bid = 0;
@@ -549,8 +736,6 @@ private:
     std::optional<std::size_t> m_auctionAt;
     std::optional<std::size_t> m_playAt;
     TPlayer m_playSeat = NOBODY;
-    std::size_t m_playLine = 0;
-    std::vector<std::string> m_commentary;
 };
 
 } // namespace
@@ -558,22 +743,35 @@ private:
 int CPPLDeal::mCountPBNBoardsIn(std::string_view file) { return static_cast<int>(Games(file).size()); }
 
 int CPPLDeal::mListPBNBoardsIn(std::string_view file, std::vector<std::string>& names,
-                               std::vector<std::string>& descriptions)
+                               std::vector<std::string>& descriptions, std::vector<std::string>* problems)
 {
     names.clear();
     descriptions.clear();
-    for (const TGame& game : Games(file))
-        names.push_back(game.m_boardLine);
-    descriptions.assign(names.size(), std::string());
+    if (problems)
+        problems->clear();
+    for (const TGame& game : Games(file)) {
+        CPPLDeal record;
+        std::string problem;
+        std::string description;
+        if (CGameReader(game).mRead(record, &problem, &description) == kDone) {
+            names.push_back(record.m_Name);
+            descriptions.push_back(description);
+        } else {
+            names.push_back("Board " + (game.m_board.empty() ? std::string("?") : game.m_board));
+            descriptions.push_back("Cannot be played: " + problem);
+        }
+        if (problems)
+            problems->push_back(problem);
+    }
     return kDone;
 }
 
-int CPPLDeal::mReadPBNFrom(std::string_view file, int index)
+int CPPLDeal::mReadPBNFrom(std::string_view file, int index, std::string* problem)
 {
     const std::vector<TGame> games = Games(file);
     if (index < 0 || static_cast<std::size_t>(index) >= games.size())
         return kNoSuchRecord;
-    return CGameReader(games[static_cast<std::size_t>(index)]).mRead(*this);
+    return CGameReader(games[static_cast<std::size_t>(index)]).mRead(*this, problem);
 }
 
 int CPPLDeal::mCountPBNBoards(const std::filesystem::path& path)
@@ -583,15 +781,20 @@ int CPPLDeal::mCountPBNBoards(const std::filesystem::path& path)
 }
 
 int CPPLDeal::mListPBNBoards(const std::filesystem::path& path, std::vector<std::string>& names,
-                             std::vector<std::string>& descriptions)
+                             std::vector<std::string>& descriptions, std::vector<std::string>* problems)
 {
-    return NPPLDeal::mListFile(path, names, descriptions, &CPPLDeal::mListPBNBoardsIn);
+    names.clear();
+    descriptions.clear();
+    std::string file;
+    if (!NPPLDeal::mReadFile(path, file))
+        return kCannotOpen;
+    return mListPBNBoardsIn(file, names, descriptions, problems);
 }
 
-int CPPLDeal::mReadPBN(const std::filesystem::path& path, int index)
+int CPPLDeal::mReadPBN(const std::filesystem::path& path, int index, std::string* problem)
 {
     std::string file;
     if (!NPPLDeal::mReadFile(path, file))
         return kCannotOpen;
-    return mReadPBNFrom(file, index);
+    return mReadPBNFrom(file, index, problem);
 }

@@ -180,20 +180,23 @@ public:
 
     // The number of boards (games) of the file; -1 when it cannot be opened.
     static int mCountPBNBoards(const std::filesystem::path& path);
-    // A name for every board (its Board tag line) and as many empty
-    // descriptions: 0 or 1.
+    // For every board a name ("Board 7") and a description of how it was
+    // played (contract, declarer, tricks, players) or of why it cannot be
+    // read; with `problems`, what is wrong with each board (empty for a
+    // board that reads): 0 or 1.
     static int mListPBNBoards(const std::filesystem::path& path, std::vector<std::string>& names,
-                              std::vector<std::string>& descriptions);
+                              std::vector<std::string>& descriptions, std::vector<std::string>* problems = nullptr);
     // Reads board `index` (from 0): 0, 1, 3 (also for a negative index) or
     // 4 (incomplete or malformed: a bad tag value, a deal that is not
-    // complete, an auction over 319 calls, a card not held, a revoke).
-    int mReadPBN(const std::filesystem::path& path, int index);
+    // complete, a token of the auction that is no call, an auction over 319
+    // calls, a card not held, a revoke), with `problem` saying which.
+    int mReadPBN(const std::filesystem::path& path, int index, std::string* problem = nullptr);
 
     // The same on a file's bytes.
     static int mCountPBNBoardsIn(std::string_view file);
     static int mListPBNBoardsIn(std::string_view file, std::vector<std::string>& names,
-                                std::vector<std::string>& descriptions);
-    int mReadPBNFrom(std::string_view file, int index);
+                                std::vector<std::string>& descriptions, std::vector<std::string>* problems = nullptr);
+    int mReadPBNFrom(std::string_view file, int index, std::string* problem = nullptr);
 
     // A plain sentence for a result of the readers, writers and capture.
     static std::string mResultText(int result);

@@ -1,6 +1,7 @@
 // A PBN file of any bytes: counted, listed and every board read. A board
 // that reads is a valid deal whose play a table accepts card by card, and it
-// keeps its deal, auction, contract and play through a saved-deal record.
+// keeps its deal, auction, contract and play through a saved-deal record; a
+// board refused says why, and the list agrees with the reader.
 
 #include "deals/PPLDeal.h"
 #include "fuzz/DealRecordFuzz.h"
@@ -17,20 +18,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file(reinterpret_cast<const char*>(data), size);
     const int count = CPPLDeal::mCountPBNBoardsIn(file);
     Require(count >= 0);
-    std::vector<std::string> names, descriptions;
-    Require(CPPLDeal::mListPBNBoardsIn(file, names, descriptions) == 0);
-    Require(static_cast<int>(names.size()) == count && descriptions.size() == names.size());
+    std::vector<std::string> names, descriptions, problems;
+    Require(CPPLDeal::mListPBNBoardsIn(file, names, descriptions, &problems) == 0);
+    Require(static_cast<int>(names.size()) == count && descriptions.size() == names.size() &&
+            problems.size() == names.size());
 
     for (int i = -1; i <= count; ++i) {
         CPPLDeal record;
         record.m_Name = "untouched";
-        const int result = record.mReadPBNFrom(file, i);
+        std::string problem;
+        const int result = record.mReadPBNFrom(file, i, &problem);
         Require(result == 0 || result == CPPLDeal::kNoSuchRecord || result == CPPLDeal::kBadRecord);
         Require((result == CPPLDeal::kNoSuchRecord) == (i < 0 || i >= count));
+        if (i >= 0 && i < count)
+            Require(problem == problems[static_cast<std::size_t>(i)] && (result == 0) == problem.empty());
         if (result != 0) {
             Require(record.m_Name == "untouched");
             continue;
         }
+        Require(record.m_Name == names[static_cast<std::size_t>(i)]);
         Require(record.m_NumCalls >= 0 && record.m_NumCalls <= MAX_CALLS);
         fuzz::RequirePlayable(record);
         CPPLDeal back;

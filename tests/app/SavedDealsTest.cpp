@@ -209,16 +209,35 @@ TEST_F(SavedDealsTest, ADealThatCannotBeReadIsNamedWithTheReasonAndTheTableKeeps
     });
 }
 
-TEST_F(SavedDealsTest, AnEmptyOrMissingListCancelsOnOK)
+TEST_F(SavedDealsTest, AFileThatGivesNoDealSaysWhyAndListsNothing)
 {
-    const auto path = mSavedDeals() / "empty.ppl";
-    std::ofstream(path, std::ios::binary) << std::string("\x01\x04", 2);
-    mOpen(path, [](List& list) {
-        EXPECT_EQ(list.mGetDlgItemText(List::IDC_COUNT), "0");
-        list.mUserClick(IDOK);
-        EXPECT_EQ(list.mEndCode(), IDCANCEL);
-    });
-    EXPECT_EQ(mGui().m_dealFileMode, 0) << "back at the opening screen";
+    const auto empty = mSavedDeals() / "empty.ppl";
+    std::ofstream(empty, std::ios::binary) << std::string("\x01\x04", 2);
+    // A saved-deal file cut short in its second deal.
+    const auto cut = mFile("cut.ppl", {mRecorded(kFirstDeal, "", "One"), mRecorded(kSecondDeal, "", "Two")});
+    std::filesystem::resize_file(cut, 2 + CPPLDeal::kRecordSize + 100);
+    const auto noise = mSavedDeals() / "noise.pbn";
+    std::ofstream(noise, std::ios::binary) << std::string("\x7f\x45\x4c\x46\x02\x01\x01\x00garbage\x00\xff\xfe", 19);
+    // Games, none of which reads.
+    const auto broken = mSavedDeals() / "broken.pbn";
+    std::ofstream(broken) << "[Event \"x\"]\n[Board \"3\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"N:AK\"]\n";
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {empty, "No deal could be read from empty.ppl: it holds no deal."},
+        {cut, "No deal could be read from cut.ppl: its size is not a whole number of saved deals (the file is cut "
+              "short or damaged)."},
+        {noise, "No deal could be read from noise.pbn: it holds no PBN game (no tag lines such as [Deal \"...\"])."},
+        {broken, "No deal could be read from broken.pbn: Board 3: the Deal tag \"N:AK\" does not give each hand "
+                 "thirteen cards."},
+    };
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path.filename().string());
+        bool listed = false;
+        mOpen(path, [&listed](List&) { listed = true; });
+        EXPECT_FALSE(listed) << "no empty list";
+        ASSERT_FALSE(mMessages().empty());
+        EXPECT_EQ(mMessages().back(), message);
+        EXPECT_EQ(mGui().m_dealFileMode, 0) << "back at the opening screen";
+    }
     m_ui.mAnswerFileDialog((mSavedDeals() / "gone.ppl").string());
     ASSERT_TRUE(mFrame().mUserCommand(NCmd::OpenPplOrPbn));
     m_ui.mLoop().mPump();
@@ -522,6 +541,9 @@ TEST_F(SavedDealsTest, ThePbnFixtureListsEveryBoardEachPickIsOnTheTableAndItIsPl
     mOpen(path, [&](List& list) {
         EXPECT_TRUE(list.mIsPbn());
         ASSERT_EQ(list.mItemCount(List::IDC_LIST), boards);
+        EXPECT_EQ(list.mGetItemText(List::IDC_LIST, 0, List::kNameColumn), "Board 1");
+        EXPECT_EQ(list.mGetItemText(List::IDC_LIST, 0, List::kDescriptionColumn).rfind("4S by North, 11 tricks (", 0), 0u);
+        EXPECT_EQ(list.mGetItemText(List::IDC_LIST, 1, List::kDescriptionColumn), "Not played");
         for (int i = 0; i < boards; ++i) {
             list.mUserClickItem(List::IDC_LIST, i);
             CPPLDeal board;
@@ -531,8 +553,10 @@ TEST_F(SavedDealsTest, ThePbnFixtureListsEveryBoardEachPickIsOnTheTableAndItIsPl
         }
         list.mUserClick(IDOK);
     });
-    // Never the question: played afresh, the commentary kept.
+    // Never the question, nor (for the hand record) a missing auction:
+    // played afresh, the commentary kept.
     EXPECT_FALSE(mShown("Do you wish to bid and play the hands as entered?"));
+    EXPECT_FALSE(mShown("There is no auction saved!"));
     EXPECT_EQ(mGui().m_dealFileMode, CGuiSettings::kSavedDealReplayed);
     EXPECT_EQ(mDoc().m_dealRecord.m_Commentary, last.m_Commentary);
     EXPECT_EQ(mDoc().m_dealRecord.m_NumCalls, 0);

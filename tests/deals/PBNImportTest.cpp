@@ -1,8 +1,9 @@
 // PBN import: a table of tiny games for the tag values, the auction and play
-// sections and the games refused; several games in one file; CR LF files;
-// and a file written as club software exports PBN, every board of which reads
-// as written and keeps its deal, auction, contract and play through a
-// saved-deal file.
+// sections and the games refused (each with what is wrong with it); several
+// games in one file with their names and descriptions; the commentary; CR LF
+// files; and a file written as club software exports PBN, every board of
+// which reads as written and keeps its deal, auction, contract and play
+// through a saved-deal file.
 
 #include "deals/PPLDeal.h"
 #include "tests/deals/PPLDealTestSupport.h"
@@ -65,10 +66,12 @@ TEST(PBNImportTest, TagValues)
     EXPECT_EQ(plain.m_NumCalls, 0);
     EXPECT_EQ(plain.m_Trick * 4 + plain.m_CardInTrick, 0);
     EXPECT_EQ(plain.m_TrickLeaders[0], EAST);
-    EXPECT_EQ(plain.m_Name, R"([Board "7"])");
-    // The tags not read otherwise make the commentary, the Site line first.
-    EXPECT_EQ(plain.m_Commentary, "[Site \"Harbour Club\"]\r\n[Date \"2026.03.14\"]");
+    EXPECT_EQ(plain.m_Name, "Board 7");
+    // Tags are not commentary.
+    EXPECT_EQ(plain.m_Commentary, "");
     EXPECT_EQ(plain.m_Result, -1);
+    // A game without a Board tag is played all the same.
+    EXPECT_EQ(Read(Game({{"Board", ""}}), 0).m_Name, "Board ?");
 
     const struct {
         const char* vulnerable;
@@ -92,6 +95,14 @@ TEST(PBNImportTest, TagValues)
     } contracts[] = {
         {"3NTX", "^S", CallFromText("3NT"), 1, SOUTH},
         {"6CXX", "W", CallFromText("6C"), 2, WEST},
+        // The strain and the doubling in any case, as club software writes them.
+        {"5Cx", "N", CallFromText("5C"), 1, NORTH},
+        {"4hXX", "E", CallFromText("4H"), 2, EAST},
+        {"3ntx", "S", CallFromText("3NT"), 1, SOUTH},
+        {"3NTxx", "S", CallFromText("3NT"), 2, SOUTH},
+        {"2n", "S", CallFromText("2NT"), 0, SOUTH},
+        {"4h", "W", CallFromText("4H"), 0, WEST},
+        {"pass", "", 0, 0, NOBODY},
         {"Pass", "", 0, 0, NOBODY},
         {"", "", 0, 0, NOBODY},
         {"?", "?", 0, 0, NOBODY},
@@ -113,47 +124,65 @@ TEST(PBNImportTest, TagValues)
     EXPECT_EQ(named.m_PlayerName[NORTH], "Ann Lee");
     EXPECT_EQ(named.m_PlayerName[WEST], "Bo");
     EXPECT_EQ(named.m_Result, 11);
-    EXPECT_EQ(named.m_Commentary, "[Site \"Harbour Club\"]\r\n[Date \"2026.03.14\"]\r\n[Score \"NS 450\"]");
+    EXPECT_EQ(named.m_Commentary, "");
     // Blanks around the tag's parts.
     EXPECT_EQ(Read(Game({{"Dealer", "[ Dealer   \"W\" ]"}}), 0).m_Dealer, WEST);
 }
 
 TEST(PBNImportTest, GamesRefused)
 {
+    // Each with what the refusal says is wrong.
     const struct {
-        const char* what;
         std::string text;
+        const char* problem;
     } cases[] = {
-        {"no Board tag", Game({{"Board", ""}})},
-        {"no Deal tag", Game({{"Deal", ""}})},
-        {"no Dealer tag", Game({{"Dealer", ""}})},
-        {"no Vulnerable tag", Game({{"Vulnerable", ""}})},
-        {"dealer X", Game({{"Dealer", R"([Dealer "X"])"}})},
-        {"vulnerability Nonsense", Game({{"Vulnerable", R"([Vulnerable "Nonsense"])"}})},
-        {"a lower-case rank", Game({{"Deal", R"([Deal "N:AKj52.KQ4.T9.J32 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 984.T762.65.T986"])"}})},
-        {"an unknown hand", Game({{"Deal", R"([Deal "N:AKJ52.KQ4.T9.J32 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 -"])"}})},
-        {"a fourth dot", Game({{"Deal", R"([Deal "N:AKJ52.KQ4.T9.J3.2 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 984.T762.65.T986"])"}})},
-        {"a card twice", Game({{"Deal", R"([Deal "N:AKJ52.KQ4.T9.J32 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 984.T762.65.T982"])"}})},
-        {"passed out with a declarer", Game({{"Contract", R"([Contract "Pass"])"}})},
-        {"a contract with an empty declarer", Game({{"Declarer", R"([Declarer ""])"}})},
-        {"contract 8S", Game({{"Contract", R"([Contract "8S"])"}})},
-        {"declarer Q", Game({{"Declarer", R"([Declarer "Q"])"}})},
-        {"320 calls", Game({}, kAuction + [] {
+        {Game({{"Deal", ""}}), "there is no Deal tag"},
+        {Game({{"Dealer", ""}}), "there is no Dealer tag"},
+        {Game({{"Vulnerable", ""}}), "there is no Vulnerable tag"},
+        {Game({{"Dealer", R"([Dealer "X"])"}}), "the Dealer tag \"X\" names no seat"},
+        {Game({{"Vulnerable", R"([Vulnerable "Nonsense"])"}}), "the Vulnerable tag \"Nonsense\" is no vulnerability"},
+        {Game({{"Deal", R"([Deal "N:AKj52.KQ4.T9.J32 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 984.T762.65.T986"])"}}),
+         "the Deal tag \"N:AKj52.KQ4.T9.J32 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 984.T762.65.T986\" holds \"j\", which is no card"},
+        {Game({{"Deal", R"([Deal "N:AKJ52.KQ4.T9.J32 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 -"])"}}),
+         "the Deal tag \"N:AKJ52.KQ4.T9.J32 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 -\" holds \"-\", which is no card"},
+        {Game({{"Deal", R"([Deal "N:AKJ52.KQ4.T9.J3.2 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 984.T762.65.T986"])"}}),
+         "the Deal tag \"N:AKJ52.KQ4.T9.J3.2 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 984.T762.65.T986\" gives North more than four suits"},
+        {Game({{"Deal", R"([Deal "N:AKJ52.KQ4.T9.J32 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 984.T762.65.T982"])"}}),
+         "the Deal tag \"N:AKJ52.KQ4.T9.J32 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 984.T762.65.T982\" gives the 2C twice"},
+        {Game({{"Deal", R"([Deal "N:AKJ52.KQ4.T9.J32 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 984.T762.65"])"}}),
+         "the Deal tag \"N:AKJ52.KQ4.T9.J32 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 984.T762.65\" does not give each hand thirteen cards"},
+        {Game({{"Contract", R"([Contract "Pass"])"}}), "a passed-out deal names a declarer"},
+        {Game({{"Declarer", R"([Declarer ""])"}}), "the contract has no declarer"},
+        {Game({{"Contract", R"([Contract "8S"])"}}), "the Contract tag \"8S\" is no contract"},
+        // Anything after the doubling is not read in part.
+        {Game({{"Contract", R"([Contract "4HZ"])"}}), "the Contract tag \"4HZ\" is no contract"},
+        {Game({{"Contract", R"([Contract "4HXXX"])"}}), "the Contract tag \"4HXXX\" is no contract"},
+        {Game({{"Contract", R"([Contract "3NTR"])"}}), "the Contract tag \"3NTR\" is no contract"},
+        {Game({{"Declarer", R"([Declarer "Q"])"}}), "the Declarer tag \"Q\" names no seat"},
+        {Game({}, kAuction + [] {
              std::string calls = "1C";
              for (int i = 1; i < 320; ++i)
                  calls += i % 2 ? " X" : " XX";
              return calls + "\n";
-         }())},
-        {"a card not held", Game({}, "[Play \"E\"]\nDA D3 D5 DK\n*\n")},
-        {"a revoke", Game({}, "[Play \"E\"]\nDA S6 D5 D9\n*\n")},
-        {"a card after one not played", Game({}, "[Play \"E\"]\nDA - D5 D9\n*\n")},
-        {"a trick cut short", Game({}, "[Play \"E\"]\nDA D3 D5\nDK D4 D6 DT\n")},
+         }()),
+         "the auction has more than 319 calls"},
+        // A token that is no call would put every later call in the wrong seat.
+        {Game({}, std::string(kAuction) + "1S Pasd 2S AP\n"), "the auction's \"Pasd\" is no call"},
+        {Game({}, std::string(kAuction) + "1S P 2S AP\n"), "the auction's \"P\" is no call"},
+        {Game({}, std::string(kAuction) + "1S Pass 2SS AP\n"), "the auction's \"2SS\" is no call"},
+        {Game({}, "[Play \"E\"]\nDA D3 D5 DK\n*\n"), "trick 1: North cannot play the KD (not held, or not following suit)"},
+        {Game({}, "[Play \"E\"]\nDA S6 D5 D9\n*\n"), "trick 1: South cannot play the 6S (not held, or not following suit)"},
+        {Game({}, "[Play \"E\"]\nDA - D5 D9\n*\n"), "trick 1: West plays the 5D after a card that was not played"},
+        {Game({}, "[Play \"E\"]\nDA D3 D5\nDK D4 D6 DT\n"), "trick 1 of the play has fewer than four cards"},
+        {Game({}, "[Play \"Z\"]\nDA D3 D5 D9\n"), "the Play tag names no seat"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(c.problem);
         CPPLDeal record;
         record.m_Name = "Kept";
-        EXPECT_EQ(record.mReadPBNFrom(c.text, 0), 4);
+        std::string problem;
+        EXPECT_EQ(record.mReadPBNFrom(c.text, 0, &problem), 4);
+        EXPECT_EQ(problem, c.problem);
         EXPECT_EQ(record.m_Name, "Kept");
         EXPECT_EQ(record.m_Contract, CPPLDeal::kContractBeingEntered);
     }
@@ -171,6 +200,9 @@ TEST(PBNImportTest, TheAuctionSection)
         {"three passes after a bid end it", "1C Pass Pass Pass 1D\n", "1C P P P"},
         {"an opening after three passes", "Pass Pass Pass 1H\nPass Pass Pass\n", "P P P 1H P P P"},
         {"marked calls, notes and doubles", "1S! X! XX =1= Pass!\n2C? AP\n", "1S X XX P 2C P P P"},
+        {"notes and annotations against calls", "1S=1= X$1 2C!=2= Pass $3\nPass Pass\n", "1S X 2C P P P"},
+        {"calls in any case", "1nt pass 2c x\nxx PASS 2d pass\npass pass\n", "1NT P 2C X XX P 2D P P P"},
+        {"all pass in any case", "1h ap\n", "1H P P P"},
         {"AP alone", "AP\n", "P P P P"},
         {"a star ends it", "1NT Pass * 3NT\n", "1NT P"},
         {"a comment inside", "1NT {15-17, 2S\nwould be weak} Pass 2C Pass\n", "1NT P 2C P"},
@@ -215,18 +247,43 @@ TEST(PBNImportTest, ThePlaySection)
     EXPECT_EQ(record.m_TricksWon[NORTH_SOUTH], 2);
     EXPECT_EQ(record.m_TrickLeaders[3], NORTH);
     EXPECT_EQ(record.m_NextToPlay, EAST);
-    EXPECT_EQ(record.m_Commentary, "[Site \"Harbour Club\"]\r\n[Date \"2026.03.14\"]");
+    EXPECT_EQ(record.m_Commentary, "");
 
     // Columns from another seat, the section ended by an empty line.
     const CPPLDeal fromNorth = Read(Game({}, "[Play \"N\"]\nD9 DA D3 D5\n\n"), 0);
     EXPECT_EQ(fromNorth.m_Trick, 1);
     EXPECT_EQ(fromNorth.m_TrickLeaders[1], EAST);
 
-    // Without a contract the play is no play: its tag stays in the commentary.
+    // Without a contract the play is no play.
     const CPPLDeal handRecord =
         Read(Game({{"Contract", ""}, {"Declarer", ""}}, "[Play \"E\"]\nDA D3 D5 D9\n*\n"), 0);
     EXPECT_EQ(handRecord.m_Trick * 4 + handRecord.m_CardInTrick, 0);
-    EXPECT_EQ(handRecord.m_Commentary, "[Site \"Harbour Club\"]\r\n[Date \"2026.03.14\"]\r\n[Play \"E\"]");
+    EXPECT_EQ(handRecord.m_Commentary, "");
+}
+
+TEST(PBNImportTest, TheCommentaryIsTheGamesCommentsAndNotes)
+{
+    const CPPLDeal record = Read(Game({{"Site", R"([Site "Harbour Club"] ; the club's own room)"}},
+                                      std::string(kAuction) +
+                                          "1S {a light opening} Pass 2S =1= AP\n"
+                                          "[Note \"1:constructive\"]\n"
+                                          "{West could have\n  competed in clubs.}\n"
+                                          "; a line comment\n"),
+                                 0);
+    EXPECT_EQ(record.m_NumCalls, 6);
+    EXPECT_EQ(record.m_Commentary, "the club's own room\r\n"
+                                   "a light opening\r\n"
+                                   "Note 1: constructive\r\n"
+                                   "West could have\r\n"
+                                   "competed in clubs.\r\n"
+                                   "a line comment");
+
+    // A passed-out board and a hand record are described apart.
+    std::vector<std::string> names, descriptions;
+    CPPLDeal::mListPBNBoardsIn(Game({{"Contract", R"([Contract "Pass"])"}, {"Declarer", R"([Declarer ""])"}},
+                                    std::string(kAuction) + "AP\n[South \"Ann\"]\n[North \"Bo\"]\n"),
+                               names, descriptions);
+    EXPECT_EQ(descriptions, std::vector<std::string>{"Passed out (Bo - Ann v ?)"});
 }
 
 TEST(PBNImportTest, GamesOfAFile)
@@ -238,9 +295,13 @@ TEST(PBNImportTest, GamesOfAFile)
         Game({{"Board", R"([Board "9"])"}, {"Deal", R"([Deal "N:-"])"}}) + "\n\n";
     EXPECT_EQ(CPPLDeal::mCountPBNBoardsIn(three), 3);
     std::vector<std::string> names{"stale"}, descriptions;
-    EXPECT_EQ(CPPLDeal::mListPBNBoardsIn(three, names, descriptions), 0);
-    EXPECT_EQ(names, (std::vector<std::string>{R"([Board "7"])", R"([Board "8"])", R"([Board "9"])"}));
-    EXPECT_EQ(descriptions, std::vector<std::string>(3));
+    std::vector<std::string> problems;
+    EXPECT_EQ(CPPLDeal::mListPBNBoardsIn(three, names, descriptions, &problems), 0);
+    EXPECT_EQ(names, (std::vector<std::string>{"Board 7", "Board 8", "Board 9"}));
+    EXPECT_EQ(descriptions, (std::vector<std::string>{
+                                "4S by North", "4S by North",
+                                "Cannot be played: the Deal tag \"N:-\" holds \"-\", which is no card"}));
+    EXPECT_EQ(problems, (std::vector<std::string>{"", "", "the Deal tag \"N:-\" holds \"-\", which is no card"}));
     EXPECT_EQ(Read(three, 0, 1).m_Dealer, EAST);
     Read(three, 4, 2);
     Read(three, 3, 3);
@@ -277,7 +338,12 @@ TEST(PBNImportTest, AClubFileReadsAsWritten)
 
     std::vector<std::string> names, descriptions;
     ASSERT_EQ(CPPLDeal::mListPBNBoards(kClubFile, names, descriptions), 0);
-    EXPECT_EQ(names, (std::vector<std::string>{R"([Board "1"])", R"([Board "2"])"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Board 1", "Board 2"}));
+    // How each board was played, so that the tables of a board can be told
+    // apart.
+    EXPECT_EQ(descriptions, (std::vector<std::string>{
+                                "4S by North, 11 tricks (José Muñoz - François Lefèvre v Zoë Brontë - Søren Ødegård)",
+                                "Not played"}));
 
     CPPLDeal first;
     ASSERT_EQ(first.mReadPBN(kClubFile, 0), 0);
@@ -287,9 +353,12 @@ TEST(PBNImportTest, AClubFileReadsAsWritten)
     EXPECT_EQ(first.m_Result, 11);
     EXPECT_EQ(first.m_PlayerName[WEST], "Søren Ødegård");
     EXPECT_EQ(first.m_PlayerName[NORTH], "José Muñoz");
-    EXPECT_EQ(first.m_Commentary.substr(0, 21), "[Site \"Harbour Club\"]");
-    EXPECT_NE(first.m_Commentary.find("[Note \"1:Cue bid: a sound raise in spades\"]"), std::string::npos);
-    EXPECT_NE(first.m_Commentary.find("[OptimumResultTable "), std::string::npos);
+    // The commentary is the board's notes and comments, not its tags.
+    EXPECT_EQ(first.m_Commentary, "Note 1: Cue bid: a sound raise in spades\r\n"
+                                  "Declarer claimed the rest once trumps were drawn: the diamonds\r\n"
+                                  "are good and the club finesse works.\r\n"
+                                  "\r\n"
+                                  "East's overcall left South the cue bid as the way to show a sound raise.");
 
     CPPLDeal second;
     ASSERT_EQ(second.mReadPBN(kClubFile, 1), 0);

@@ -344,7 +344,10 @@ void CAuctionDlg::mJudgeLastCall()
     if (judgement.m_finished)
         m_practiceFinished = true;
 
-    CUi::mMessageBox(judgement.m_message, kPracticeCaption, MB_OK | MB_ICONEXCLAMATION);
+    // A call the convention asks for ("Correct! ...") is told with the
+    // information icon, a wrong one with the warning.
+    const bool right = input.m_userCall == input.m_engineCall;
+    CUi::mMessageBox(judgement.m_message, kPracticeCaption, MB_OK | (right ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
 
     if (judgement.m_correct && doc.m_pGameSettings->mIsConventionPractice()) {
         doc.m_command.m_verb = CV_STEP_BACK;

@@ -29,8 +29,17 @@ namespace {
 
 constexpr int kBidBarNotCreatedId = 2580;     // "Error creating BidBar dialog!"
 constexpr int kStopPracticingId = 8124;       // "Are you sure you want to stop practicing ..."
+// Return To Main Menu outside a practice asks about the game being left.
+constexpr int kLeaveMatchId = 9505;
+constexpr int kLeaveOnlineTableId = 9506;
+constexpr int kLeaveTournamentId = 9507;
+constexpr int kLeaveSavedDealId = 9508;
+constexpr int kLeaveGameId = 9509;
+// The saved-deal library's mode while the deals of an opened file are
+// played (app/FramePPL.cpp).
+constexpr int kPlayingDealFile = 4;
 constexpr int kRotatingHandsId = 8078;        // "%1 is declarer.  Rotating all 4 hands. ..."
-constexpr int kQuickAutoplayId = 8127;        // "Quick autoplay ? \n (do not pause after each trick)"
+constexpr int kQuickAutoplayId = 8127;        // "Quick autoplay?\n(do not pause after each trick)"
 constexpr const char* kCaption = "Dravell";
 // The largest first draw a new-style start number begins with; above it the
 // draw is folded back so that the number stays below the count of deals.
@@ -48,6 +57,22 @@ std::string WithFirstInsert(std::string text, const std::string& insert)
     for (std::size_t at = text.find("%1"); at != std::string::npos; at = text.find("%1", at + insert.size()))
         text.replace(at, 2, insert);
     return text;
+}
+
+// The question Return To Main Menu asks: about the game the user leaves.
+int LeaveQuestionId(const CGameSettings& game, const CGuiSettings& gui)
+{
+    if (game.mIsConventionPractice())
+        return kStopPracticingId;
+    if (game.mIsMatchGame())
+        return kLeaveMatchId;
+    if (game.mIsOnlineGame())
+        return kLeaveOnlineTableId;
+    if (game.mIsTournamentGame())
+        return kLeaveTournamentId;
+    if (game.mIsPplGame() || gui.mReplayingSavedDeal() || gui.m_dealFileMode == kPlayingDealFile)
+        return kLeaveSavedDealId;
+    return kLeaveGameId;
 }
 
 } // namespace
@@ -130,7 +155,8 @@ void CMainFrame::OnReturnToMainMenu()
 {
     if (mDoc().m_pGameSettings->m_mode <= 1)
         return;
-    if (CUi::mMessageBox(CUt::mLoadString(kStopPracticingId), kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES)
+    const int question = LeaveQuestionId(*mDoc().m_pGameSettings, *mDoc().m_pGuiSettings);
+    if (CUi::mMessageBox(CUt::mLoadString(question), kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES)
         mPostCommand(NCmd::EndGame);
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kBoardOfId = 7327;          // "Board %d of %d"
 constexpr int kReplayInProgressId = 7761; // "Duplicate replay in progress ..."
-constexpr int kQuickReplayId = 8126;      // "Quick replay ? \n (do not pause after each trick)"
+constexpr int kQuickReplayId = 8126;      // "Quick replay?\n(do not pause after each trick)"
 constexpr int kFourDealGameOverId = 8140; // "You have finished the four deal game."
 constexpr int kChicagoRubberId = 8141;    // "Chicago Rubber"
 constexpr int kChicagoDuplicateId = 8142; // "Chicago Duplicate"

@@ -83,7 +83,7 @@ void CMainFrame::OnResetToDefaults()
     doc.mRelayoutView();
     doc.SetModifiedFlag(true);
     mSetShowState(EShowState::Maximised);
-    CUi::mAppMessageBox(CUt::mLoadString(kOptionsResetId));
+    CUi::mAppMessageBox(CUt::mLoadString(kOptionsResetId), MB_OK | MB_ICONINFORMATION);
 }
 
 void CMainFrame::OnLoadOptions()

@@ -131,7 +131,7 @@ void CTolvane15App::mShowWelcome()
     TMessageBoxRequest welcome;
     welcome.m_text = kWelcomeText;
     welcome.m_caption = kWelcomeCaption;
-    welcome.m_flags = MB_OK | MB_ICONEXCLAMATION;
+    welcome.m_flags = MB_OK | MB_ICONINFORMATION;
     welcome.m_buttonTexts = {"OK"};
     welcome.m_noSound = true;
     CUi::mMessageBox(welcome, m_frame.get());

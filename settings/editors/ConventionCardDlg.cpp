@@ -13,8 +13,11 @@
 
 namespace {
 
-constexpr int kCardTitleId = 7962;     // "Convention Card"
-constexpr int kEastWestTitleId = 7963; // "EW Pair Profile"
+constexpr int kCardTitleId = 7962;      // "Convention Card"
+// The two partnerships' cards are captioned alike: "NS Convention Card" and
+// "EW Convention Card".
+constexpr int kNorthSouthTitleId = 9542;
+constexpr int kEastWestTitleId = 7963;
 constexpr int kOneSecondId = 7842;     // "1 sec"
 constexpr int kSecondsId = 7843;       // " sec"
 constexpr int kOneMinuteId = 7844;     // "1 m"
@@ -378,7 +381,7 @@ bool CConventionCardDlg::mProfileListEnabled() const
 bool CConventionCardDlg::OnInitDialog()
 {
     CDialogBase::OnInitDialog();
-    mSetWindowText(CUt::mLoadString(m_partnership != 0 ? kEastWestTitleId : kCardTitleId));
+    mSetWindowText(CUt::mLoadString(m_partnership != 0 ? kEastWestTitleId : kNorthSouthTitleId));
     mResetContent(IDC_PROFILE);
     mAddString(IDC_PROFILE, m_editing.m_workingName);
     for (const std::string& name : mProfileNames(m_editing.m_game.mProfileFiles(), m_editing.m_workingName))

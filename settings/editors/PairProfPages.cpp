@@ -428,12 +428,12 @@ CPairProfPage6::CPairProfPage6()
                          {{2222, "", NEGATIVE_DOUBLE_LIMIT_2S}}};
               limit.m_items = {"2S", "3D", "3H", "3S", "4D", "4H", "4S"};
               rows.push_back(limit);
-              TRow cuebids = Radios(OPPONENTS_SUIT_CUEBIDDING, {"Opponents Suit Cuebidding:"},
+              TRow cuebids = Radios(OPPONENTS_SUIT_CUEBIDDING, {"Opponent's Suit Cuebidding:"},
                                     {{2076, "Strength Showing", STRENGTH_SHOWING},
                                      {2077, "Western Cuebids", WESTERN_CUEBIDS},
                                      {2078, "Eastern Cuebids", EASTERN_CUEBIDS},
                                      {2079, "Limit-Raise or Better in Support", LIMIT_RAISE_PLUS}});
-              cuebids.m_under = "of Partners Major";
+              cuebids.m_under = "of Partner's Major";
               rows.push_back(cuebids);
               rows.push_back(Radios(TWO_SUITER_DEFENSE, {"Defense Against Two-Suited Bids:"},
                                     {{2063, "Natural", NATURAL_MEANING},

@@ -491,4 +491,25 @@ TEST(BiddingBoxGrid, EachBidButtonShowsTheFourPicturesItsCaptionNames)
     EXPECT_EQ(CUi::mFindBitmap("X_BIDU"), nullptr);
 }
 
+class BiddingBoxIconTest : public BiddingBoxTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(BiddingBoxIconTest, ARightCallIsToldWithTheInformationIconAWrongOneWithTheWarning)
+{
+    const bool right = GetParam();
+    mDeal(kTransferDeal, true);
+    mPractice({{{NO_CALL, FEEDBACK_DEFAULT_AND_TOLVANE_BID_IS, 1}, {NO_CALL, FEEDBACK_DEFAULT, 2}}}, 1, false, 0);
+    mOpenBox();
+    mUntilSouthCalls();
+    const TCall engine = mEngineCallNow();
+    const TCall wrong = engine == CallFromText("7NT") ? CallFromText("6NT") : CallFromText("7NT");
+    mBox().mEnterCall(right ? engine : wrong);
+    mAdvance(300);
+    ASSERT_FALSE(m_ui.mMessageBoxes().empty());
+    const TMessageBoxRequest& told = m_ui.mMessageBoxes().back().m_request;
+    EXPECT_EQ(told.m_text.rfind(right ? "Right: " : "You bid ", 0), 0u) << told.m_text;
+    EXPECT_EQ(told.m_flags & MB_ICONMASK, right ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
+}
+
+INSTANTIATE_TEST_SUITE_P(RightAndWrong, BiddingBoxIconTest, testing::Bool());
+
 } // namespace

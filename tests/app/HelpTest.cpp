@@ -6,6 +6,11 @@
 #include "app/HelpTopics.h"
 #include "app/MainMenu.h"
 #include "display/1NTRangeDlg.h"
+#include "display/LevelSettingsDlg.h"
+#include "display/PrintSetOfHandsDlg.h"
+#include "settings/editors/ConventionCardDlg.h"
+#include "settings/editors/PairProfPages.h"
+#include "settings/editors/SignalsPages.h"
 #include "settings/GameSettings.h"
 #include "tests/app/DravFixture.h"
 #include "tests/support/HelpBook.h"
@@ -67,8 +72,16 @@ TEST_F(HelpTest, TheFramesHelpShowsTheTopicsOfEachContext)
         int m_mode;
         std::vector<THelpCall> m_calls;
     } cases[] = {
-        {98311, 3, {topic(98409), topic(98311)}},   {98409, 0, {topic(98409), topic(98409)}},
-        {131289, 0, {topic(98409), topic(131289)}}, {98411, 3, {topic(98411)}},
+        // One request each: the window's own page at once.
+        {98311, 3, {topic(98311)}},                 {98409, 0, {topic(98409)}},
+        {131289, 0, {topic(131289)}},               {98411, 3, {topic(98411)}},
+        // The convention card, the wizard's first and its minor-suit page,
+        // General Signals, the thinking times and the name of a profile,
+        // on the opening screen and in a game.
+        {131236, 0, {topic(131236)}},               {131236, 3, {topic(131236)}},
+        {131235, 0, {topic(131235)}},               {132268, 3, {topic(132268)}},
+        {131293, 0, {topic(131293)}},               {132262, 0, {topic(132262)}},
+        {131246, 3, {topic(131246)}},
         {98412, 0, {topic(98412)}},                 {131283, 0, {topic(131283)}},
         {98414, 0, {topic(132273)}},                {132279, 3, {topic(132273)}},
         {131225, 0, {topic(132273)}},               {131220, 0, {topic(131212)}},
@@ -122,11 +135,73 @@ TEST_F(HelpTest, FOneAsksForTheWindowsHelpAndShiftFOneForNothing)
     m_ui.mLoop().mPump();
     EXPECT_EQ(m_ui.mHelpRequests(), std::vector{mTopic(132273)});
 
-    // A topic of the commands during a deal comes with the page on help
-    // during a deal one step back.
+    // A topic of the commands during a deal: that topic alone.
     m_ui.mClearHelpRequests();
     mFrame().WinHelp(98311);
-    EXPECT_EQ(m_ui.mHelpRequests(), (std::vector{mTopic(98409), mTopic(98311)}));
+    EXPECT_EQ(m_ui.mHelpRequests(), std::vector{mTopic(98311)});
+}
+
+TEST_F(HelpTest, FOneInThePrintingAndProfileDialogsOpensTheirOwnPageWithOneRequest)
+{
+    mStart();
+    const auto helpThenCancel = [](CDialogBase& d) {
+        d.mUserHelp();
+        d.mUserEscape();
+    };
+    const auto asked = [this](auto run) {
+        m_ui.mClearHelpRequests();
+        run();
+        m_ui.mLoop().mPump();
+        return m_ui.mHelpRequests();
+    };
+
+    m_ui.mScriptDialog(CPrintSetOfHandsDlg::IDD, helpThenCancel);
+    EXPECT_EQ(asked([&] { mFrame().mExecuteCommand(NCmd::PrintSetOfHands); }), std::vector{mTopic(131289)});
+
+    for (const int command : {NCmd::ConventionCard, NCmd::EastWestPairProfile}) {
+        m_ui.mScriptDialog(CConventionCardDlg::IDD, helpThenCancel);
+        EXPECT_EQ(asked([&] { mFrame().mExecuteCommand(command); }), std::vector{mTopic(131236)}) << command;
+    }
+
+    // The card's Thinking Times... and Leads and Signals...
+    const std::pair<int, int> fromTheCard[] = {{CConventionCardDlg::IDC_THINKING_TIMES, CLevelSettingsDlg::IDD},
+                                               {CConventionCardDlg::IDC_LEADS_AND_SIGNALS, CSignals::IDD}};
+    for (const auto& [button, dialog] : fromTheCard) {
+        m_ui.mScriptDialog(CConventionCardDlg::IDD, [button = button](CDialogBase& d) {
+            d.mUserClick(button);
+            d.mUserClick(IDCANCEL);
+        });
+        m_ui.mScriptDialog(dialog, helpThenCancel);
+        EXPECT_EQ(asked([&] { mFrame().mExecuteCommand(NCmd::ConventionCard); }),
+                  std::vector{mTopic(131072 + dialog)})
+            << dialog;
+    }
+
+    // Every page of the profile wizard, and the Signals sheet its first
+    // page opens.
+    m_ui.mScriptDialog(CConventionCardDlg::IDD,
+                       [](CDialogBase& d) { d.mUserClick(CConventionCardDlg::IDC_EDIT_PROFILE); });
+    m_ui.mScriptSheet("Convention Card", [](CPropertySheetBase& sheet) {
+        sheet.mUserHelp();
+        sheet.mActivePage()->mUserClick(CPairProfPage0::IDC_PLAY_SIGNALS);
+        for (int page = 1; page < sheet.mPageCount(); ++page) {
+            sheet.mUserNext();
+            sheet.mUserHelp();
+        }
+        sheet.mUserCancel();
+    });
+    m_ui.mScriptSheet("Signals", [](CPropertySheetBase& sheet) {
+        for (int page = 0; page < sheet.mPageCount(); ++page) {
+            sheet.mUserSelectTab(page);
+            sheet.mUserHelp();
+        }
+        sheet.mUserCancel();
+    });
+    m_ui.mScriptDialog(CConventionCardDlg::IDD, [](CDialogBase& d) { d.mUserClick(IDCANCEL); });
+    std::vector<THelpRequest> pages;
+    for (const int topic : {131235, 131291, 131292, 131293, 131228, 131229, 132268, 131230, 131231, 131232, 131233})
+        pages.push_back(mTopic(topic));
+    EXPECT_EQ(asked([&] { mFrame().mExecuteCommand(NCmd::ConventionCard); }), pages);
 }
 
 TEST_F(HelpTest, ABookThatCannotBeOpenedIsToldOnce)

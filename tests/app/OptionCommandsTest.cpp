@@ -98,6 +98,7 @@ TEST_F(OptionCommandsTest, ResetRereadsTheProfilesClearsTheirLevelsAndBringsTheD
     EXPECT_EQ(mGui().m_CardFaces, 1);
     EXPECT_EQ(mFrame().mShowState(), EShowState::Maximised);
     EXPECT_EQ(mMessages(), std::vector<std::string>{"Your options have been reset to defaults!"});
+    EXPECT_EQ(m_ui.mMessageBoxes().back().m_request.m_flags & MB_ICONMASK, MB_ICONINFORMATION);
 }
 
 TEST_F(OptionCommandsTest, ASavedSetLoadsBackItsSettingsAndItsProfiles)

@@ -238,7 +238,7 @@ TEST_F(OrdinaryPlayTest, AutoplayAsksWhetherToPauseAfterEachTrick)
     gui.m_AAutoPlayQuick = false;
     m_ui.mAnswerMessageBox(IDNO);
     mFrame().mUserCommand(NCmd::Autoplay);
-    EXPECT_EQ(m_ui.mMessageBoxes().back().m_request.m_text, "Quick autoplay ? \n (do not pause after each trick)");
+    EXPECT_EQ(m_ui.mMessageBoxes().back().m_request.m_text, "Quick autoplay?\n(do not pause after each trick)");
     EXPECT_TRUE(gui.m_autoplayPauses);
     ASSERT_TRUE(mAdvanceUntil([&] { return mView().m_trickPause; }));
     mAdvance(2000);

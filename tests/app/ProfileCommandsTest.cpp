@@ -183,7 +183,7 @@ TEST_F(ProfileCommandsTest, TheCardIsThereWhileAPersonPlaysAndOpensOverADialogTh
         d.mPostCommand(NCmd::EastWestPairProfile);
         m_ui.mLoop().mPump();
         cardFirst = !m_ui.mModalRuns().empty() && m_ui.mModalRuns().back().m_templateId == kCard &&
-                    m_ui.mModalRuns().back().m_caption == "EW Pair Profile";
+                    m_ui.mModalRuns().back().m_caption == "EW Convention Card";
         d.mUserClick(IDOK);
     });
     asker.mDoModal();

@@ -168,11 +168,17 @@ TEST_F(ProfileEditorsTest, TheTitleNamesThePartnershipAndTheListIsOpenOnlyWhereA
         bool enabled = !c.m_enabled;
         m_ui.mScriptDialog(CConventionCardDlg::IDD, [&](CDialogBase& d) {
             enabled = d.mIsControlEnabled(CConventionCardDlg::IDC_PROFILE);
-            EXPECT_EQ(d.mWindowText(), "EW Pair Profile");
+            EXPECT_EQ(d.mWindowText(), "EW Convention Card");
         });
         card.mDoModal();
         EXPECT_EQ(enabled, c.m_enabled) << c.m_mode << " " << c.m_kind << " " << c.m_phase;
     }
+    // North-South's card is captioned in the same style.
+    CConventionCardDlg card(NORTH_SOUTH, &mFrame(), mEditing(0));
+    std::string caption;
+    m_ui.mScriptDialog(CConventionCardDlg::IDD, [&](CDialogBase& d) { caption = d.mWindowText(); });
+    card.mDoModal();
+    EXPECT_EQ(caption, "NS Convention Card");
 }
 
 // ---- The name dialog ----

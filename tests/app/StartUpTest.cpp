@@ -142,7 +142,7 @@ TEST_F(StartUpTest, TheFirstRunWelcomesAndAsksForTheOneNotrumpRange)
     const TMessageBoxRequest& welcome = m_ui.mMessageBoxes()[0].m_request;
     EXPECT_EQ(welcome.m_caption, "Welcome");
     EXPECT_EQ(welcome.m_text, CTolvane15App::kWelcomeText);
-    EXPECT_EQ(welcome.m_flags & MB_ICONMASK, MB_ICONEXCLAMATION);
+    EXPECT_EQ(welcome.m_flags & MB_ICONMASK, MB_ICONINFORMATION);
     EXPECT_EQ(welcome.m_buttonTexts, std::vector<std::string>{"OK"});
     EXPECT_TRUE(welcome.m_noSound);
     EXPECT_EQ(m_store.mGetInt("Settings", "IsInitialRun", -1), 0);

@@ -182,8 +182,29 @@ void PaintHeadDress(CBitmap& half, int court, double left, double top, double wi
     }
 }
 
+// The frame of a double-ended court: gold on cream, or on the German set
+// dark green on pale green, so that its queen (a D as in French) is not the
+// French one.
+struct TCourtFrame {
+    TColor m_line;
+    TColor m_fill;
+};
+constexpr TCourtFrame kGoldFrame{kGoldDark, kFrameFill};
+
+// A court's frame: a line a pixel wide around its fill.
+void PaintFrame(CBitmap& card, double left, double top, double right, double bottom, const TCourtFrame& frame)
+{
+    CCoverage outer(card.mWidth(), card.mHeight());
+    outer.mFill(TPolygon{{left, top}, {right, top}, {right, bottom}, {left, bottom}});
+    Paint(card, outer, 0, 0, frame.m_line);
+    CCoverage inner(card.mWidth(), card.mHeight());
+    inner.mFill(TPolygon{{left + 1, top + 1}, {right - 1, top + 1}, {right - 1, bottom - 1}, {left + 1, bottom - 1}});
+    Paint(card, inner, 0, 0, frame.m_fill);
+}
+constexpr TCourtFrame kGreenFrame{mRGB(30, 96, 52), mRGB(226, 242, 214)};
+
 void PaintCourt(CBitmap& card, const TFonts& fonts, const TIndexGeometry& g, int suit, int court,
-                const std::string& letter)
+                const std::string& letter, const TCourtFrame& frame)
 {
     const int w = card.mWidth();
     const int h = card.mHeight();
@@ -193,18 +214,12 @@ void PaintCourt(CBitmap& card, const TFonts& fonts, const TIndexGeometry& g, int
     const double frameBottom = h - frameTop;
     const double frameWidth = frameRight - frameLeft;
 
-    CCoverage outer(w, h);
-    outer.mFill(TPolygon{{frameLeft, frameTop}, {frameRight, frameTop}, {frameRight, frameBottom}, {frameLeft, frameBottom}});
-    Paint(card, outer, 0, 0, kGoldDark);
-    CCoverage inner(w, h);
-    inner.mFill(TPolygon{{frameLeft + 1, frameTop + 1}, {frameRight - 1, frameTop + 1}, {frameRight - 1, frameBottom - 1},
-                         {frameLeft + 1, frameBottom - 1}});
-    Paint(card, inner, 0, 0, kFrameFill);
+    PaintFrame(card, frameLeft, frameTop, frameRight, frameBottom, frame);
 
     // The upper half is drawn once and laid turned over the lower half.
     const int halfW = w;
     const int halfH = static_cast<int>(std::ceil(h / 2.0));
-    CBitmap half(halfW, halfH, kFrameFill);
+    CBitmap half(halfW, halfH, frame.m_fill);
     const TColor colour = SuitColour(suit);
     const double innerLeft = frameLeft + 2;
     const double innerWidth = frameWidth - 4;
@@ -229,7 +244,195 @@ void PaintCourt(CBitmap& card, const TFonts& fonts, const TIndexGeometry& g, int
         }
     // The line between the two ends.
     for (int x = x0; x < x1; ++x)
-        card.mSetPixel(x, yMid, kGoldDark);
+        card.mSetPixel(x, yMid, frame.m_line);
+}
+
+// ---- Spanish courts: sota, caballo and rey, each standing from head to
+// foot in a frame whose breaks show the suit, as on Spanish cards.
+
+constexpr TColor kSkin = mRGB(240, 200, 160);
+constexpr TColor kInk = mRGB(40, 28, 20);
+constexpr TColor kHorse = mRGB(150, 92, 40);
+constexpr TColor kHose = mRGB(196, 40, 40);
+constexpr TColor kTunic = mRGB(40, 132, 64);
+constexpr TColor kRobe = mRGB(176, 24, 40);
+constexpr TColor kCloak = mRGB(36, 72, 168);
+
+// The figure's box: shapes are given in shares of its width and height.
+struct TFigureBox {
+    double m_left;
+    double m_top;
+    double m_width;
+    double m_height;
+
+    TPointF mAt(double x, double y) const { return {m_left + x * m_width, m_top + y * m_height}; }
+    TPolygon mPolygon(std::initializer_list<TPointF> unit) const
+    {
+        TPolygon p;
+        for (const TPointF& q : unit)
+            p.push_back(mAt(q.x, q.y));
+        return p;
+    }
+    // An ellipse by its centre and its radii, both radii in shares of the
+    // width, so that a round head stays round on a tall card.
+    TPolygon mEllipse(double x, double y, double rx, double ry) const
+    {
+        const TPointF c = mAt(x, y);
+        return Ellipse(c.x, c.y, rx * m_width, ry * m_width);
+    }
+    // A straight limb or staff from one point to another, w wide (a share
+    // of the width).
+    TPolygon mBar(TPointF from, TPointF to, double w) const
+    {
+        const TPointF a = mAt(from.x, from.y);
+        const TPointF b = mAt(to.x, to.y);
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double length = std::max(1e-6, std::hypot(dx, dy));
+        const double nx = -dy / length * w * m_width / 2;
+        const double ny = dx / length * w * m_width / 2;
+        return {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+    }
+};
+
+// A shape with a dark outline about a pixel wide, so that it stands out at
+// the smallest card size.
+void Outlined(CBitmap& card, const TPolygon& shape, TColor fill)
+{
+    double cx = 0;
+    double cy = 0;
+    for (const TPointF& q : shape) {
+        cx += q.x;
+        cy += q.y;
+    }
+    cx /= static_cast<double>(shape.size());
+    cy /= static_cast<double>(shape.size());
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (const TPointF& q : shape) {
+        left = std::min(left, q.x);
+        right = std::max(right, q.x);
+        top = std::min(top, q.y);
+        bottom = std::max(bottom, q.y);
+    }
+    const double sx = 1 + 1.6 / std::max(2.0, right - left);
+    const double sy = 1 + 1.6 / std::max(2.0, bottom - top);
+    PaintPolygon(card, ScaledAround(shape, cx, cy, sx, sy), kInk);
+    PaintPolygon(card, shape, fill);
+}
+
+void PaintHead(CBitmap& card, const TFigureBox& b, double x, double y, double r)
+{
+    Outlined(card, b.mEllipse(x, y, r, r * 1.15), kSkin);
+}
+
+// The suit's symbol as the figure holds it.
+void PaintHeldPip(CBitmap& card, const TFonts& fonts, const TFigureBox& b, int suit, double x, double y, double size)
+{
+    const TText pip = fonts.m_sans.mRenderInk(kSuitGlyphs[static_cast<std::size_t>(suit)], size * b.m_width);
+    const TPointF c = b.mAt(x, y);
+    PaintInkCentred(card, pip, c.x, c.y, SuitColour(suit));
+}
+
+// Sota: a page in a short tunic and hose, a cap with a feather, holding
+// the suit before him.
+void PaintSota(CBitmap& card, const TFonts& fonts, const TFigureBox& b, int suit)
+{
+    // Legs and shoes.
+    Outlined(card, b.mBar({0.42, 0.6}, {0.4, 0.9}, 0.12), kHose);
+    Outlined(card, b.mBar({0.58, 0.6}, {0.6, 0.9}, 0.12), kHose);
+    Outlined(card, b.mEllipse(0.37, 0.915, 0.1, 0.05), kInk);
+    Outlined(card, b.mEllipse(0.63, 0.915, 0.1, 0.05), kInk);
+    // Tunic with a belt.
+    Outlined(card, b.mPolygon({{0.3, 0.27}, {0.7, 0.27}, {0.8, 0.62}, {0.2, 0.62}}), kTunic);
+    PaintPolygon(card, b.mPolygon({{0.25, 0.44}, {0.75, 0.44}, {0.76, 0.47}, {0.24, 0.47}}), kGold);
+    // Arms reaching to the suit.
+    Outlined(card, b.mBar({0.33, 0.3}, {0.42, 0.4}, 0.1), kTunic);
+    Outlined(card, b.mBar({0.67, 0.3}, {0.58, 0.4}, 0.1), kTunic);
+    PaintHead(card, b, 0.5, 0.19, 0.13);
+    // The cap, flat and wide, with its feather.
+    Outlined(card, b.mPolygon({{0.3, 0.14}, {0.7, 0.14}, {0.66, 0.09}, {0.34, 0.09}}), kCloak);
+    PaintPolygon(card, b.mPolygon({{0.6, 0.1}, {0.86, 0.03}, {0.66, 0.12}}), kRedSuit);
+    PaintHeldPip(card, fonts, b, suit, 0.5, 0.39, 0.34);
+}
+
+// Caballo: a rider on his horse, the horse walking to the left, the rider
+// holding the suit up.
+void PaintCaballo(CBitmap& card, const TFonts& fonts, const TFigureBox& b, int suit)
+{
+    // The horse: legs, tail, body, neck and head.
+    for (const double x : {0.24, 0.34, 0.66, 0.76})
+        Outlined(card, b.mBar({x, 0.64}, {x - 0.02, 0.9}, 0.09), kHorse);
+    Outlined(card, b.mPolygon({{0.84, 0.6}, {0.93, 0.66}, {0.95, 0.8}, {0.87, 0.7}}), kInk);
+    Outlined(card, b.mEllipse(0.52, 0.64, 0.36, 0.15), kHorse);
+    Outlined(card, b.mPolygon({{0.14, 0.62}, {0.3, 0.6}, {0.22, 0.44}, {0.1, 0.46}}), kHorse);
+    Outlined(card, b.mPolygon({{0.2, 0.42}, {0.03, 0.48}, {0.0, 0.53}, {0.06, 0.55}, {0.2, 0.5}}), kHorse);
+    PaintPolygon(card, b.mPolygon({{0.16, 0.42}, {0.22, 0.44}, {0.28, 0.57}, {0.24, 0.58}}), kInk); // the mane
+    // The saddle cloth.
+    Outlined(card, b.mPolygon({{0.42, 0.54}, {0.66, 0.54}, {0.68, 0.66}, {0.4, 0.66}}), kRobe);
+    // The rider: his leg down the horse's side, his body, the arm raised
+    // with the suit, his head and hat.
+    Outlined(card, b.mBar({0.54, 0.56}, {0.5, 0.72}, 0.1), kHose);
+    Outlined(card, b.mPolygon({{0.44, 0.36}, {0.62, 0.36}, {0.64, 0.56}, {0.42, 0.56}}), kCloak);
+    Outlined(card, b.mBar({0.6, 0.4}, {0.74, 0.3}, 0.08), kCloak);
+    PaintHead(card, b, 0.53, 0.3, 0.09);
+    Outlined(card, b.mPolygon({{0.4, 0.26}, {0.66, 0.26}, {0.6, 0.22}, {0.53, 0.17}, {0.46, 0.22}}), kTunic);
+    PaintHeldPip(card, fonts, b, suit, 0.78, 0.2, 0.3);
+}
+
+// Rey: a crowned, bearded king in a long robe and cloak, a sceptre in one
+// hand and the suit in the other.
+void PaintRey(CBitmap& card, const TFonts& fonts, const TFigureBox& b, int suit)
+{
+    // The sceptre behind his hand.
+    Outlined(card, b.mBar({0.8, 0.22}, {0.8, 0.9}, 0.05), kGold);
+    // Cloak, robe and hem.
+    Outlined(card, b.mPolygon({{0.3, 0.26}, {0.7, 0.26}, {0.9, 0.93}, {0.1, 0.93}}), kCloak);
+    Outlined(card, b.mPolygon({{0.38, 0.28}, {0.62, 0.28}, {0.7, 0.93}, {0.3, 0.93}}), kRobe);
+    PaintPolygon(card, b.mPolygon({{0.3, 0.89}, {0.7, 0.89}, {0.71, 0.93}, {0.29, 0.93}}), kGold);
+    // Arms: one to the sceptre, one holding the suit.
+    Outlined(card, b.mBar({0.66, 0.3}, {0.78, 0.45}, 0.1), kCloak);
+    Outlined(card, b.mBar({0.34, 0.3}, {0.3, 0.44}, 0.1), kCloak);
+    PaintHead(card, b, 0.5, 0.18, 0.13);
+    // The beard and the crown.
+    Outlined(card, b.mPolygon({{0.39, 0.2}, {0.61, 0.2}, {0.5, 0.28}}), mRGB(120, 78, 40));
+    Outlined(card, b.mPolygon({{0.36, 0.13}, {0.36, 0.05}, {0.43, 0.09}, {0.5, 0.03}, {0.57, 0.09}, {0.64, 0.05},
+                               {0.64, 0.13}}),
+             kGold);
+    PaintHeldPip(card, fonts, b, suit, 0.28, 0.52, 0.34);
+}
+
+void PaintSpanishCourt(CBitmap& card, const TFonts& fonts, const TIndexGeometry& g, int suit, int court)
+{
+    const int w = card.mWidth();
+    const int h = card.mHeight();
+    const double frameLeft = g.m_strip + 1.5;
+    const double frameRight = w - g.m_strip - 1.5;
+    const double frameTop = std::round(h * 0.05);
+    const double frameBottom = h - frameTop;
+    PaintFrame(card, frameLeft, frameTop, frameRight, frameBottom, {kGoldDark, kWhite});
+    // The breaks of the frame's top and bottom lines tell the suit: none
+    // for oros (diamonds), one for copas (hearts), two for espadas
+    // (spades), three for bastos (clubs).
+    static constexpr int kBreaks[4] = {3, 0, 1, 2};
+    const int breaks = kBreaks[static_cast<std::size_t>(suit)];
+    const double frameWidth = frameRight - frameLeft;
+    const int gap = std::max(3, static_cast<int>(std::lround(frameWidth * 0.08)));
+    for (int i = 0; i < breaks; ++i) {
+        const int x0 = static_cast<int>(std::lround(frameLeft + frameWidth * (i + 1) / (breaks + 1) - gap / 2.0));
+        for (int x = x0; x < x0 + gap; ++x)
+            for (int d = -1; d <= 2; ++d) {
+                card.mSetPixel(x, static_cast<int>(frameTop) + d, kWhite);
+                card.mSetPixel(x, static_cast<int>(std::ceil(frameBottom)) - d - 1, kWhite);
+            }
+    }
+    const double margin = std::max(2.0, frameWidth * 0.05);
+    const TFigureBox box{frameLeft + margin, frameTop + margin, frameWidth - 2 * margin,
+                         frameBottom - frameTop - 2 * margin};
+    switch (court) {
+    case 0: PaintSota(card, fonts, box, suit); break;
+    case 1: PaintCaballo(card, fonts, box, suit); break;
+    default: PaintRey(card, fonts, box, suit); break;
+    }
 }
 
 } // namespace
@@ -282,7 +485,7 @@ CBitmap CardBack(TSize size)
 }
 
 CBitmap CardFace(const TFonts& fonts, int sizeFolder, bool easyToRead, int suit, int rankIndex,
-                 const std::array<std::string, 13>& rankTexts)
+                 const std::array<std::string, 13>& rankTexts, ECourts courts)
 {
     const TSize size = NCardImages::mCardSetSize(sizeFolder, easyToRead);
     const std::size_t folder = static_cast<std::size_t>(std::clamp(sizeFolder, 0, 3));
@@ -296,7 +499,9 @@ CBitmap CardFace(const TFonts& fonts, int sizeFolder, bool easyToRead, int suit,
         PaintSpots(card, fonts, g, suit, rankIndex + 2);
     else if (rankIndex == 12)
         PaintAce(card, fonts, g, suit);
+    else if (courts == ECourts::Spanish)
+        PaintSpanishCourt(card, fonts, g, suit, rankIndex - 9);
     else
-        PaintCourt(card, fonts, g, suit, rankIndex - 9, rank);
+        PaintCourt(card, fonts, g, suit, rankIndex - 9, rank, courts == ECourts::German ? kGreenFrame : kGoldFrame);
     return card;
 }

@@ -36,11 +36,18 @@ CBitmap CardMask(TSize size);
 // "back.bmp": the card back, whose middle the table paints in the chosen
 // colour.
 CBitmap CardBack(TSize size);
+// How a set draws its court cards: a framed, double-ended picture with a
+// crown or cap and the language's letter (English and French in gold,
+// German in green), or a standing figure from head to foot as on Spanish
+// cards, the caballo a rider on his horse, with the suit shown by the
+// breaks of the frame.
+enum class ECourts { DoubleEnded, German, Spanish };
+
 // One face of a set. sizeFolder 0..3 (0800 .. 1600); the Easy-to-Read set
 // shows large corner indexes only. rankTexts holds the index of each rank,
 // deuce first ("2" .. "10", then the language's jack, queen, king and ace).
 CBitmap CardFace(const TFonts& fonts, int sizeFolder, bool easyToRead, int suit, int rankIndex,
-                 const std::array<std::string, 13>& rankTexts);
+                 const std::array<std::string, 13>& rankTexts, ECourts courts = ECourts::DoubleEnded);
 
 // A player picture of card size: the person's portrait and first name;
 // index 0 is the program's own player.

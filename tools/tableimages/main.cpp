@@ -3,8 +3,9 @@
 //   tableimages <program folder> <DejaVu fonts folder>
 //
 // For each size folder (0800, 1024, 1280, 1600): the five card sets
-// (English, French, German and Spanish letters, and the large-index
-// Easy-to-Read set) with their backs and masks, the player pictures of
+// (English, French and German letters, the Spanish set with its own
+// standing courts, and the large-index Easy-to-Read set) with their backs
+// and masks, the player pictures of
 // each picture folder, and the opening screen; and the turn arrows with
 // their masks; and the lesson-book program's suit symbols and toolbars in
 // images/qel/. Exits with 1 when a font cannot be read or a file cannot be
@@ -31,9 +32,13 @@ const std::array<std::array<std::string, 13>, 5> kRankTexts = {{
     {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"},
     {"2", "3", "4", "5", "6", "7", "8", "9", "10", "V", "D", "R", "A"},
     {"2", "3", "4", "5", "6", "7", "8", "9", "10", "B", "D", "K", "A"},
-    {"2", "3", "4", "5", "6", "7", "8", "9", "10", "V", "D", "R", "A"},
+    {"2", "3", "4", "5", "6", "7", "8", "9", "10", "S", "C", "R", "A"},
     {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"},
 }};
+// The German set's courts have frames of their own; the Spanish set's
+// sota, caballo and rey stand whole on their cards.
+constexpr std::size_t kGermanSet = 2;
+constexpr std::size_t kSpanishSet = 3;
 
 constexpr std::array<int, 4> kOpeningWidths = {800, 1024, 1360, 1600};
 
@@ -72,7 +77,10 @@ int main(int argc, char** argv)
                 for (int suit = 0; suit < 4; ++suit)
                     for (int rank = 0; rank < 13; ++rank)
                         Save(images, cards + NCardImages::mCardFileName(suit, rank),
-                             CardFace(fonts, folder, easy, suit, rank, kRankTexts[set]));
+                             CardFace(fonts, folder, easy, suit, rank, kRankTexts[set],
+                                      set == kSpanishSet  ? ECourts::Spanish
+                                      : set == kGermanSet ? ECourts::German
+                                                          : ECourts::DoubleEnded));
                 Save(images, cards + NCardImages::kBackFile, CardBack(size));
                 Save(images, cards + NCardImages::kMaskFile, CardMask(size));
             }

@@ -73,7 +73,7 @@ int main(int argc, char** argv)
             CWx::mRunLater(kSettleMs, [frame, wx, folder] {
                 // The card is modal: what follows runs while it shows.
                 CWx::mRunLater(kSettleMs, [frame, wx, folder] {
-                    auto* card = Find<CConventionCardDlg>(*frame, "Convention Card");
+                    auto* card = Find<CConventionCardDlg>(*frame, "NS Convention Card");
                     if (card == nullptr) {
                         Fail("the convention card did not open");
                         wx->mQuit(1);
@@ -112,7 +112,7 @@ int main(int argc, char** argv)
                                     CWx::mRunLater(kSettleMs, [frame, sheet, wx] {
                                         // The card shows again once the wizard is cancelled.
                                         CWx::mRunLater(kSettleMs, [frame, wx] {
-                                            if (auto* again = Find<CConventionCardDlg>(*frame, "Convention Card"))
+                                            if (auto* again = Find<CConventionCardDlg>(*frame, "NS Convention Card"))
                                                 again->mUserClick(IDCANCEL);
                                             else
                                                 Fail("the card did not come back after the wizard");

@@ -222,8 +222,19 @@ namespace {
 // others or the interface.
 constexpr int kReadsPerPump = 16;
 constexpr std::size_t kReadBytes = 16384;
-// Connections that have not said hello yet; more are closed at once.
+// Connections that have not said hello yet, in all and from one address.
+// A newcomer over either limit takes the place of the oldest of them (one
+// that has sent nothing before one that is slow), which hears that the
+// table is busy: a handful of silent or slow connections never keeps a
+// player who says hello out.
 constexpr std::size_t kMaxWaitingHellos = 8;
+constexpr std::size_t kMaxWaitingPerAddress = 4;
+// Refused connections still reading their reason; beyond these the oldest
+// is closed at once, so that a flood of connections holds no more sockets.
+constexpr std::size_t kMaxClosing = 32;
+// Connections taken in one pump; the rest wait for the next.
+constexpr int kAcceptsPerPump = 64;
+constexpr const char* kBusy = "The table is busy; try again.";
 // How long a refused or dropped player gets to read the reason.
 constexpr std::int64_t kLingerMs = 2000;
 
@@ -241,6 +252,24 @@ void SetNoDelay(int socket)
 {
     const int on = 1;
     ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
+// The address a connection comes from, without its port; an IPv4 address
+// on an IPv6 socket counts as the IPv4 address.
+std::string AddressOf(const sockaddr_storage& from)
+{
+    if (from.ss_family == AF_INET) {
+        const auto& in = reinterpret_cast<const sockaddr_in&>(from);
+        return std::string(reinterpret_cast<const char*>(&in.sin_addr), sizeof in.sin_addr);
+    }
+    if (from.ss_family == AF_INET6) {
+        const auto& in6 = reinterpret_cast<const sockaddr_in6&>(from);
+        const auto* bytes = reinterpret_cast<const char*>(&in6.sin6_addr);
+        if (IN6_IS_ADDR_V4MAPPED(&in6.sin6_addr))
+            return std::string(bytes + 12, 4);
+        return std::string(bytes, sizeof in6.sin6_addr);
+    }
+    return {};
 }
 
 } // namespace
@@ -264,6 +293,8 @@ struct CPeerTransport::TConnection {
     std::int64_t m_since;
     std::uint32_t m_id = 0;
     std::string m_name;
+    std::string m_address; // on the host: where a guest connects from
+    bool m_heard = false;  // a byte has come from the other side
     CPeerRecordReader m_reader{CPeerWire::kMaxHandshakeBytes};
     std::vector<std::uint8_t> m_output;
     std::size_t m_outputStart = 0;
@@ -449,7 +480,8 @@ bool CPeerTransport::mHost(std::string_view interfaceAddress, int port, std::str
             return false;
         }
     }
-    if (::listen(listen.mGet(), 8) != 0) {
+    // Room for a burst of connections: the limits above sort them out.
+    if (::listen(listen.mGet(), 64) != 0) {
         m_lastError = where + SystemText(errno) + ".";
         return false;
     }
@@ -584,18 +616,62 @@ bool CPeerTransport::mCanDeliver() const
 
 void CPeerTransport::mAccept()
 {
-    for (;;) {
-        CFileDescriptor socket(::accept4(m_listen.mGet(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+    for (int accepted = 0; accepted < kAcceptsPerPump; ++accepted) {
+        sockaddr_storage from{};
+        socklen_t size = sizeof from;
+        CFileDescriptor socket(
+            ::accept4(m_listen.mGet(), reinterpret_cast<sockaddr*>(&from), &size, SOCK_NONBLOCK | SOCK_CLOEXEC));
         if (!socket.mIsOpen())
             return; // nothing waiting, or the connection gave up before we took it
-        const auto waiting = std::count_if(m_connections.begin(), m_connections.end(), [](const TConnectionPtr& c) {
-            return c->m_state == TConnection::kAwaitingHello;
-        });
-        if (static_cast<std::size_t>(waiting) >= kMaxWaitingHellos)
-            continue; // closed at once
         SetNoDelay(socket.mGet());
-        m_connections.push_back(
-            std::make_shared<TConnection>(std::move(socket), TConnection::kAwaitingHello, m_clock.mNowMs()));
+        auto connection =
+            std::make_shared<TConnection>(std::move(socket), TConnection::kAwaitingHello, m_clock.mNowMs());
+        connection->m_address = AddressOf(from);
+        mMakeRoomFor(*connection);
+        m_connections.push_back(std::move(connection));
+    }
+}
+
+void CPeerTransport::mMakeRoomFor(const TConnection& newcomer)
+{
+    const auto waiting = [this](const std::string* address) {
+        std::vector<TConnection*> found;
+        for (const TConnectionPtr& c : m_connections)
+            if (c->m_state == TConnection::kAwaitingHello && (address == nullptr || c->m_address == *address))
+                found.push_back(c.get());
+        return found;
+    };
+    if (waiting(nullptr).size() >= kMaxWaitingHellos || waiting(&newcomer.m_address).size() >= kMaxWaitingPerAddress) {
+        // Hellos that have come meanwhile are taken first.
+        for (TConnection* c : waiting(nullptr))
+            mTakeWaitingHello(*c);
+    }
+    auto candidates = waiting(&newcomer.m_address);
+    if (candidates.size() < kMaxWaitingPerAddress) {
+        candidates = waiting(nullptr);
+        if (candidates.size() < kMaxWaitingHellos)
+            candidates.clear();
+    }
+    if (!candidates.empty()) {
+        // In the order they came: the oldest that has sent nothing, else the oldest.
+        const auto silent = std::find_if(candidates.begin(), candidates.end(), [](const TConnection* c) {
+            return !c->m_heard;
+        });
+        mRefuse(silent != candidates.end() ? **silent : *candidates.front(), kBusy);
+    }
+    // Refused connections beyond their number are closed, the oldest first.
+    std::size_t closing = 0;
+    for (auto it = m_connections.rbegin(); it != m_connections.rend(); ++it) {
+        TConnection& c = **it;
+        if (c.m_state == TConnection::kClosing && ++closing > kMaxClosing) {
+            mFlush(c);
+            // What the player sent is read first, so that the close does not
+            // throw away the reason on its way.
+            for (int reads = 0; reads < kReadsPerPump && mRead(c) == kReadSome; ++reads)
+                c.m_reader.mDiscard();
+            c.m_state = TConnection::kGone;
+            c.m_socket.mClose();
+        }
     }
 }
 
@@ -642,6 +718,7 @@ CPeerTransport::TRead CPeerTransport::mRead(TConnection& connection)
     for (;;) {
         const ssize_t got = ::recv(connection.m_socket.mGet(), buffer, sizeof buffer, 0);
         if (got > 0) {
+            connection.m_heard = true;
             connection.m_reader.mAppend(std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(got)));
             return kReadSome;
         }
@@ -777,30 +854,16 @@ bool CPeerTransport::mServe(const TConnectionPtr& connection)
         }
         return true;
     case TConnection::kAwaitingHello:
+        mTakeWaitingHello(c);
+        // Frames sent right behind the hello are waiting already.
+        return c.m_state != TConnection::kOpen || mDeliverFrames(connection);
     case TConnection::kAwaitingAnswer: {
-        const bool host = c.m_state == TConnection::kAwaitingHello;
-        CPeerRecordReader::TNext next = c.m_reader.mNext(body);
-        for (int reads = 0; next == CPeerRecordReader::kNone && reads < kReadsPerPump; ++reads) {
-            if (mRead(c) != kReadSome)
-                break;
-            next = c.m_reader.mNext(body);
-        }
+        CPeerRecordReader::TNext next = mReadHandshake(c, body);
         if (next == CPeerRecordReader::kRecord) {
-            if (host)
-                mTakeHello(connection, body);
-            else if (!mTakeAnswer(connection, body))
+            if (!mTakeAnswer(connection, body))
                 return false;
-            // Frames sent right behind the handshake are waiting already.
+            // Frames sent right behind the answer are waiting already.
             return c.m_state != TConnection::kOpen || mDeliverFrames(connection);
-        }
-        if (host) {
-            if (next == CPeerRecordReader::kBroken)
-                mRefuse(c, "The table could not read your hello.");
-            else if (c.m_ended)
-                c.m_state = TConnection::kGone;
-            else if (waited >= m_options.m_helloTimeOutMs)
-                mRefuse(c, "No hello arrived within " + SecondsText(m_options.m_helloTimeOutMs) + ".");
-            return true;
         }
         const std::uint64_t generation = m_generation;
         if (next == CPeerRecordReader::kBroken)
@@ -818,9 +881,38 @@ bool CPeerTransport::mServe(const TConnectionPtr& connection)
     return true;
 }
 
-void CPeerTransport::mTakeHello(const TConnectionPtr& connection, std::span<const std::uint8_t> body)
+CPeerRecordReader::TNext CPeerTransport::mReadHandshake(TConnection& connection, std::vector<std::uint8_t>& body)
 {
-    TConnection& c = *connection;
+    CPeerRecordReader::TNext next = connection.m_reader.mNext(body);
+    for (int reads = 0; next == CPeerRecordReader::kNone && reads < kReadsPerPump; ++reads) {
+        if (mRead(connection) != kReadSome)
+            break;
+        next = connection.m_reader.mNext(body);
+    }
+    return next;
+}
+
+void CPeerTransport::mTakeWaitingHello(TConnection& c)
+{
+    if (c.m_state != TConnection::kAwaitingHello)
+        return;
+    std::vector<std::uint8_t> body;
+    const CPeerRecordReader::TNext next = mReadHandshake(c, body);
+    const std::int64_t waited = m_clock.mNowMs() - c.m_since;
+    if (next == CPeerRecordReader::kRecord)
+        mTakeHello(c, body);
+    else if (next == CPeerRecordReader::kBroken)
+        mRefuse(c, "The table could not read your hello.");
+    else if (c.m_ended)
+        c.m_state = TConnection::kGone;
+    else if (!c.m_heard && waited >= m_options.m_silentTimeOutMs)
+        mRefuse(c, "No hello arrived within " + SecondsText(m_options.m_silentTimeOutMs) + ".");
+    else if (waited >= m_options.m_helloTimeOutMs)
+        mRefuse(c, "No hello arrived within " + SecondsText(m_options.m_helloTimeOutMs) + ".");
+}
+
+void CPeerTransport::mTakeHello(TConnection& c, std::span<const std::uint8_t> body)
+{
     const auto hello = CPeerWire::mReadHello(body);
     if (!hello || hello->m_protocol != CPeerWire::kProtocolName) {
         mRefuse(c, "The table could not read your hello.");

@@ -30,9 +30,13 @@
 // the connection; its message is the reason, in UTF-8.
 //
 // Limits the host keeps: three guests (a fourth hears "The table is full."),
-// a hello within 10 seconds of connecting, frames no longer than the largest
-// message, and a bounded backlog of output per guest. A guest that breaks
-// one is disconnected with the reason; the others play on. There is neither
+// a hello within 10 seconds of connecting (its first byte within 3),
+// frames no longer than the largest message, and a bounded backlog of
+// output per guest. A guest that breaks one is disconnected with the
+// reason; the others play on. At most 8 connections, 4 from one address,
+// wait for their hello: a newcomer beyond that takes the place of the
+// oldest that has sent nothing (else the oldest), which is refused with
+// "The table is busy; try again.". Every refused connection hears why. There is neither
 // authentication nor encryption: plain TCP, for players who trust their
 // network.
 //
@@ -168,6 +172,8 @@ public:
         int m_maxGuests = 3;
         // A guest's hello, and the host's answer to a guest.
         std::int64_t m_helloTimeOutMs = 10000;
+        // The first byte of a guest's hello.
+        std::int64_t m_silentTimeOutMs = 3000;
         // Connecting to the host, on the worker thread.
         std::int64_t m_connectTimeOutMs = 10000;
         // Output waiting for one player, beyond which the player is dropped.
@@ -237,7 +243,15 @@ private:
     bool mServe(const TConnectionPtr& connection);
     bool mDeliverEvents();
     bool mDeliverFrames(const TConnectionPtr& connection);
-    void mTakeHello(const TConnectionPtr& connection, std::span<const std::uint8_t> body);
+    // A newcomer over the limits of connections waiting for their hello
+    // takes the place of one of them.
+    void mMakeRoomFor(const TConnection& newcomer);
+    // Reads a handshake record as far as it has come.
+    CPeerRecordReader::TNext mReadHandshake(TConnection& connection, std::vector<std::uint8_t>& body);
+    // On the host: the hello of a connection waiting for one, if it has
+    // come, or the end of the wait.
+    void mTakeWaitingHello(TConnection& connection);
+    void mTakeHello(TConnection& connection, std::span<const std::uint8_t> body);
     bool mTakeAnswer(const TConnectionPtr& connection, std::span<const std::uint8_t> body);
     void mFailJoin(const std::string& error);
     enum TRead { kReadSome, kReadNothing, kReadEnded };

@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -89,6 +92,7 @@ public:
     CRawClient& operator=(const CRawClient&) = delete;
 
     bool mConnected() const { return m_connected; }
+    int mSocket() const { return m_socket; }
     void mWrite(const std::vector<std::uint8_t>& bytes)
     {
         ASSERT_EQ(::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
@@ -347,22 +351,119 @@ TEST(PeerTransportLimits, AGuestThatStopsReadingIsDroppedWhenItsBacklogIsFull)
     EXPECT_EQ(host.mGuestCount(), 0);
 }
 
-TEST(PeerTransportLimits, AConnectionWithoutHelloIsRefusedAfterTenSeconds)
+// A connection that sends nothing is refused after 3 seconds; one whose
+// hello has begun gets 10 seconds for the rest.
+TEST(PeerTransportLimits, AConnectionWithoutHelloIsRefusedInTime)
 {
-    test::CFakeClock clock;
-    CRecorder hostRecorder;
-    CPeerTransport host(hostRecorder, kMaxMessage, clock);
-    ASSERT_TRUE(host.mHost("127.0.0.1", 0, "t"));
-    CRawClient raw(host.mPort());
-    ASSERT_TRUE(PumpUntil({&host}, [] { return true; }));
-    host.mPump();
-    clock.mAdvance(9999);
-    host.mPump();
-    clock.mAdvance(1);
-    const auto answer = CPeerWire::mReadAnswer(raw.mNextRecord({&host}));
-    ASSERT_TRUE(answer && answer->mIsRefusal());
-    EXPECT_EQ(answer->m_text, "No hello arrived within 10 seconds.");
-    EXPECT_TRUE(hostRecorder.m_arrivals.empty());
+    struct TCase {
+        std::vector<std::uint8_t> m_sent;
+        std::int64_t m_refusedAfterMs;
+        const char* m_reason;
+    };
+    const TCase cases[] = {
+        {{}, 3000, "No hello arrived within 3 seconds."},
+        {{40, 0}, 10000, "No hello arrived within 10 seconds."},
+    };
+    for (const TCase& c : cases) {
+        test::CFakeClock clock;
+        CRecorder hostRecorder;
+        CPeerTransport host(hostRecorder, kMaxMessage, clock);
+        ASSERT_TRUE(host.mHost("127.0.0.1", 0, "t"));
+        CRawClient raw(host.mPort());
+        if (!c.m_sent.empty())
+            raw.mWrite(c.m_sent);
+        PumpAWhile({&host});
+        clock.mAdvance(c.m_refusedAfterMs - 1);
+        PumpAWhile({&host});
+        clock.mAdvance(1);
+        const auto answer = CPeerWire::mReadAnswer(raw.mNextRecord({&host}));
+        ASSERT_TRUE(answer && answer->mIsRefusal()) << c.m_reason;
+        EXPECT_EQ(answer->m_text, c.m_reason);
+        EXPECT_TRUE(hostRecorder.m_arrivals.empty());
+    }
+}
+
+// What a connection that is not seated hears: a refusal's reason, or
+// nothing yet while it is still open; never a close without a word.
+std::string HeardBy(int socket)
+{
+    CPeerRecordReader reader(CPeerWire::kMaxHandshakeBytes);
+    std::vector<std::uint8_t> body;
+    for (;;) {
+        if (reader.mNext(body) == CPeerRecordReader::kRecord) {
+            const auto answer = CPeerWire::mReadAnswer(body);
+            return answer && answer->mIsRefusal() ? answer->m_text : "an answer that is no refusal";
+        }
+        std::uint8_t buffer[512];
+        const ssize_t got = ::recv(socket, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got == 0)
+            return "closed without a word";
+        if (got < 0)
+            return errno == EAGAIN || errno == EWOULDBLOCK ? "" : "reset without a word";
+        reader.mAppend(std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(got)));
+    }
+}
+
+// Strangers that open connections and say nothing, again and again, shut
+// no player out: each newcomer takes the place of the oldest silent one,
+// which hears that the table is busy.
+TEST_F(PeerTransportTest, SilentConnectionsShutNoPlayerOut)
+{
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::unique_ptr<CRawClient>> strangers;
+        for (int i = 0; i < 8; ++i) {
+            strangers.push_back(std::make_unique<CRawClient>(m_host.mPort()));
+            ASSERT_TRUE(strangers.back()->mConnected());
+            PumpAWhile(mAll());
+        }
+        CRecorder recorder;
+        CPeerTransport guest(recorder, kMaxMessage);
+        mSeat(guest, recorder, "Real" + std::to_string(round));
+        EXPECT_EQ(m_host.mGuestCount(), 1);
+        for (const auto& stranger : strangers) {
+            const std::string heard = HeardBy(stranger->mSocket());
+            EXPECT_TRUE(heard.empty() || heard == "The table is busy; try again.") << heard;
+        }
+        m_all.pop_back();
+    }
+    EXPECT_EQ(m_hostRecorder.m_arrivals, (std::vector<std::string>{"2 Real0", "3 Real1", "4 Real2"}));
+}
+
+// Fifty hellos at once at a full table: each hears a refusal, none is
+// closed without a word; the table plays on with its three guests, and the
+// host holds no more sockets once the strangers are gone.
+TEST_F(PeerTransportTest, FiftyHellosAtOnceEachHearAnAnswer)
+{
+    std::vector<std::unique_ptr<CRecorder>> recorders;
+    std::vector<std::unique_ptr<CPeerTransport>> guests;
+    for (int i = 0; i < 3; ++i) {
+        recorders.push_back(std::make_unique<CRecorder>());
+        guests.push_back(std::make_unique<CPeerTransport>(*recorders.back(), kMaxMessage));
+        mSeat(*guests.back(), *recorders.back(), "Guest" + std::to_string(i));
+    }
+    const std::size_t seatedDescriptors = m_host.mDescriptors().size();
+    std::vector<std::unique_ptr<CRawClient>> strangers;
+    for (int i = 0; i < 50; ++i) {
+        strangers.push_back(std::make_unique<CRawClient>(m_host.mPort()));
+        ASSERT_TRUE(strangers.back()->mConnected());
+        strangers.back()->mWrite(CPeerWire::mHelloRecord(HelloOf("Eve" + std::to_string(i))));
+    }
+    std::size_t mostDescriptors = 0;
+    for (auto& stranger : strangers) {
+        const auto answer = CPeerWire::mReadAnswer(stranger->mNextRecord(mAll()));
+        ASSERT_TRUE(answer) << "a stranger was closed without a word";
+        EXPECT_TRUE(answer->mIsRefusal());
+        EXPECT_EQ(answer->m_text, "The table is full.");
+        mostDescriptors = std::max(mostDescriptors, m_host.mDescriptors().size());
+    }
+    // The listening socket, three guests, eight waiting and 32 refused.
+    EXPECT_LE(mostDescriptors, 1u + 3u + 8u + 32u);
+    strangers.clear();
+    EXPECT_TRUE(PumpUntil(mAll(), [&] { return m_host.mDescriptors().size() == seatedDescriptors; }));
+    EXPECT_EQ(m_host.mGuestCount(), 3);
+    EXPECT_EQ(m_hostRecorder.m_arrivals.size(), 3u);
+    ASSERT_TRUE(m_host.mSend(Bytes("Still here")));
+    EXPECT_TRUE(PumpUntil(mAll(), [&] { return !recorders.back()->m_messages.empty(); }));
 }
 
 // Every way of not getting to the table ends in a clear error and no

@@ -18,6 +18,9 @@ constexpr const char* kSection = "Online";
 constexpr int kFakeAddressHelpId = 2614;
 constexpr int kConnectMs = 100;
 constexpr const char* kAllInterfaces = "All network interfaces";
+// The labels before the fields, in dialog units: as wide as the widest.
+constexpr int kLabelWidth = 64;
+constexpr int kLabelHeight = 8;
 
 } // namespace
 
@@ -34,21 +37,25 @@ COnlineConnectDlg::COnlineConnectDlg(COnlineSession& session, CSettingsStore& st
 CDialogTemplate COnlineConnectDlg::mMakeTemplate()
 {
     CDialogTemplate t(IDD, "Online Tolvane Connect");
-    t.mStatic(IDC_STATIC, "Player Name:");
-    t.mEdit(IDC_NAME, 0, kNameBytes).m_style |= NStyle::SameRow;
-    t.mStatic(IDC_STATIC, "Session Name:");
+    // The labels are of one width, so that the fields beside them line up.
+    const auto label = [&t](int id, const char* text) {
+        t.mStatic(id, text).m_rect = TRect::mFromSize(0, 0, kLabelWidth, kLabelHeight);
+    };
+    label(IDC_STATIC, "Player Name:");
+    t.mEdit(IDC_NAME, NStyle::SameRow, kNameBytes);
+    label(IDC_STATIC, "Session Name:");
     t.mEdit(IDC_TABLE, NStyle::SameRow, kNameBytes);
-    t.mStatic(IDC_STATIC, "Serivce Provider:");
+    label(IDC_STATIC, "Service Provider:");
     t.mComboBox(IDC_PROVIDER, {"TCP/IP"}, NStyle::SameRow);
-    t.mStatic(IDC_ADDRESS_LABEL, "IP Address:");
+    label(IDC_ADDRESS_LABEL, "IP Address:");
     t.mEdit(IDC_ADDRESS, NStyle::SameRow, 255);
-    t.mStatic(IDC_PORT_LABEL, "Port:");
+    label(IDC_PORT_LABEL, "Port:");
     t.mEdit(IDC_PORT, NStyle::SameRow, 5);
-    t.mStatic(IDC_STATIC, "Adapter:");
+    label(IDC_STATIC, "Adapter:");
     t.mComboBox(IDC_ADAPTER, {}, NStyle::SameRow);
     t.mCheckBox(IDC_HOST, "Host session");
     t.mCheckBox(IDC_PRACTICE, "Practice Mode", NStyle::SameRow | NStyle::Disabled);
-    t.mStatic(IDC_STATIC, "Your IP address:");
+    label(IDC_STATIC, "Your IP address:");
     t.mStatic(IDC_MY_ADDRESS, "", NStyle::SameRow);
     t.mButton(IDC_FAKE_ADDRESS,
               "This is a 'fake' IP address; if you are hosting the game, please, click here for more information.",
@@ -108,9 +115,10 @@ bool COnlineConnectDlg::OnInitDialog()
 void COnlineConnectDlg::mShowAddressFields()
 {
     // TCP/IP, the one connection there is: the host's address to join, the
-    // port (the last one used) either way.
+    // port (the last one used) either way. A host needs no address: the
+    // field and its label are greyed, the label still saying what it is.
     const bool host = mIsDlgButtonChecked(IDC_HOST) != 0;
-    mSetDlgItemText(IDC_ADDRESS_LABEL, host ? "" : "IP Address:");
+    mSetDlgItemText(IDC_ADDRESS_LABEL, "IP Address:");
     mEnableControl(IDC_ADDRESS_LABEL, !host);
     mSetDlgItemText(IDC_ADDRESS, "");
     mEnableControl(IDC_ADDRESS, !host);

@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
 #include <thread>
 
 namespace {
@@ -191,6 +194,27 @@ TEST_F(OnlineWindowsTest, OKNamesTheFieldThatIsWrong)
     }
 }
 
+// Every field starts where the others do: the labels before them are of
+// one width.
+TEST(OnlineConnectDlgLayout, TheFieldsLineUpBehindTheirLabels)
+{
+    const CDialogTemplate t = COnlineConnectDlg::mMakeTemplate();
+    const auto& controls = t.mControls();
+    std::vector<std::string> labels;
+    std::optional<int> width;
+    for (std::size_t i = 0; i + 1 < controls.size(); ++i) {
+        if (controls[i].m_kind != EControl::Static || !controls[i + 1].mHas(NStyle::SameRow))
+            continue;
+        labels.push_back(controls[i].m_text);
+        ASSERT_TRUE(controls[i].m_rect) << controls[i].m_text;
+        if (!width)
+            width = controls[i].m_rect->mWidth();
+        EXPECT_EQ(controls[i].m_rect->mWidth(), *width) << controls[i].m_text;
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"Player Name:", "Session Name:", "Service Provider:", "IP Address:",
+                                                "Port:", "Adapter:", "Your IP address:"}));
+}
+
 TEST_F(OnlineWindowsTest, HostingNeedsNoAddressAndOffersPracticeMode)
 {
     // A port free on this computer.
@@ -211,7 +235,9 @@ TEST_F(OnlineWindowsTest, HostingNeedsNoAddressAndOffersPracticeMode)
         EXPECT_TRUE(d.mIsControlEnabled(COnlineConnectDlg::IDC_PRACTICE));
         EXPECT_FALSE(d.mIsControlEnabled(COnlineConnectDlg::IDC_ADDRESS));
         EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_ADDRESS), "");
-        EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_ADDRESS_LABEL), "");
+        // The greyed field keeps its label, greyed too.
+        EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_ADDRESS_LABEL), "IP Address:");
+        EXPECT_FALSE(d.mIsControlEnabled(COnlineConnectDlg::IDC_ADDRESS_LABEL));
         d.mUserClick(COnlineConnectDlg::IDC_PRACTICE);
         d.mUserClick(COnlineConnectDlg::IDC_HOST);
         EXPECT_EQ(d.mIsDlgButtonChecked(COnlineConnectDlg::IDC_PRACTICE), 0);

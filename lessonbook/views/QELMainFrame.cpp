@@ -329,19 +329,51 @@ void CQELMainFrame::mPageChanged()
 void CQELMainFrame::OnSize(int cx, int cy)
 {
     CFrameBase::OnSize(cx, cy);
-    const TSize frame = NQELFrame::mFrameSize(cx, CUi::mBackend().mWorkArea());
-    if (!m_resizing && mShowState() == EShowState::Normal) {
-        m_resizing = true;
-        const TRect rect = mWindowRect();
-        if (rect.mSize() != frame)
-            mMoveWindow(TRect::mFromSize(rect.left, rect.top, frame.cx, frame.cy));
-        m_resizing = false;
-    }
+    // The frame's width is its outer width: the size events that leave it
+    // as it is (a toolbar changed, the window system's decorations placed)
+    // then change nothing, where the client's width, less the borders each
+    // time, would shrink the window step by step.
+    const TSize frame = NQELFrame::mFrameSize(mWindowRect().mWidth(), CUi::mBackend().mWorkArea());
     m_frameWidth = frame.cx;
     m_frameHeight = frame.cy;
     if (m_doc->mPageCount() > 0)
         mLayoutCurrentPage(true);
     mShowToolBar(NQELFrame::mShowsLargeToolBar(m_frameHeight));
+    // The window takes its shape once the window system has been done with
+    // it for a moment: while it places, decorates, maximises or restores
+    // the window, or the user drags its edge, it reports passing sizes.
+    mSetTimer(kShapeTimer, kShapeDelayMs);
+}
+
+void CQELMainFrame::OnTimer(int id)
+{
+    if (id != kShapeTimer)
+        return;
+    mKillTimer(kShapeTimer);
+    mKeepShape();
+}
+
+void CQELMainFrame::mKeepShape()
+{
+    // Maximised or minimised, the window is the window system's to size.
+    if (!mHasWindow() || mShowState() != EShowState::Normal)
+        return;
+    const TRect rect = mWindowRect();
+    const TSize frame{m_frameWidth, m_frameHeight};
+    if (rect.mSize() == frame) {
+        m_shapeAsks = 0;
+        return;
+    }
+    // The end of a drag of the window's edge may undo the shape once; a
+    // window system that keeps another size is not asked without end.
+    if (frame != m_shapeAsked) {
+        m_shapeAsked = frame;
+        m_shapeAsks = 0;
+    }
+    if (m_shapeAsks >= kShapeAsks)
+        return;
+    ++m_shapeAsks;
+    mMoveWindow(TRect::mFromSize(rect.left, rect.top, frame.cx, frame.cy));
 }
 
 void CQELMainFrame::OnClose()

@@ -59,6 +59,10 @@ public:
     static constexpr int kLargeToolBar = 129;
     static constexpr int kSmallToolBar = 183;
     static constexpr const char* kPracticeProgram = "drav";
+    // The window takes the shape 4:3 when its size has held that long.
+    static constexpr int kShapeTimer = 1;
+    static constexpr int kShapeDelayMs = 250;
+    static constexpr int kShapeAsks = 3;
 
     CQELMainFrame(CSettingsStore& settings, std::filesystem::path programDirectory);
     ~CQELMainFrame() override;
@@ -124,6 +128,7 @@ public:
 
 protected:
     void OnSize(int cx, int cy) override;
+    void OnTimer(int id) override;
     void OnClose() override;
     // A book file dropped on the window opens.
     void OnDropFiles(const std::vector<std::string>& paths) override;
@@ -137,6 +142,8 @@ private:
     void mShowHelp(const THelpCall& call);
     void mShowToolBar(bool large);
     void mPlacePanes();
+    // Gives the window in its normal state the frame's 4:3 size.
+    void mKeepShape();
     bool mStartPracticeProgram(const std::string& argument, bool reportFailure);
 
     void OnNextPage();
@@ -160,6 +167,8 @@ private:
     int m_frameHeight = 600;
     int m_toolBarShown = 0;
     int m_startShowState = NQELFrame::kShowNormal;
-    bool m_resizing = false;
+    // The shape last asked of the window system, and how often in a row.
+    TSize m_shapeAsked;
+    int m_shapeAsks = 0;
     TQELLauncher m_launch;
 };

@@ -375,8 +375,11 @@ void CWxFramePeer::mFrameChanged()
             m_native->Iconize();
         break;
     case EShowState::Normal:
-        if (m_native->IsMaximized() || m_native->IsIconized())
-            m_native->Restore();
+        // The toolkit's Restore() only raises the window.
+        if (m_native->IsIconized())
+            m_native->Iconize(false);
+        if (m_native->IsMaximized())
+            m_native->Maximize(false);
         break;
     }
 }
@@ -420,6 +423,17 @@ void CWxFramePeer::mOnUpdateUI(wxUpdateUIEvent& event)
 void CWxFramePeer::mOnShowState(wxEvent& event)
 {
     event.Skip();
+    mSyncShowState();
+}
+
+void CWxFramePeer::mReportGeometry()
+{
+    mSyncShowState();
+    CWxPeer::mReportGeometry();
+}
+
+void CWxFramePeer::mSyncShowState()
+{
     if (m_native->IsIconized())
         m_frame.mNativeShowState(EShowState::Minimised);
     else if (m_native->IsMaximized())

@@ -35,7 +35,7 @@ public:
     void mSetCursor(ECursor cursor) override;
 
     // Tells the window where it is and how large its client area is.
-    void mReportGeometry();
+    virtual void mReportGeometry();
     // Binds painting, the mouse, size and moves; top-level windows also the
     // keys and the close box.
     void mBindEvents(bool bufferedPaint);
@@ -67,6 +67,10 @@ public:
 
     void mFrameChanged() override;
     void mStatusTextChanged(int pane) override;
+    // A frame first learns whether the window system has it maximised,
+    // minimised or restored: the toolkit reports no event when the window
+    // is restored.
+    void mReportGeometry() override;
 
 protected:
     bool mOnKey(int key, unsigned modifiers) override;
@@ -81,6 +85,7 @@ private:
     void mOnMenu(wxCommandEvent& event);
     void mOnUpdateUI(wxUpdateUIEvent& event);
     void mOnShowState(wxEvent& event);
+    void mSyncShowState();
 
     CFrameBase& m_frame;
     wxFrame* m_native;

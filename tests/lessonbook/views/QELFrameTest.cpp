@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace test {
 namespace {
 
@@ -27,10 +29,21 @@ protected:
                        + Page("p5", "advanceonpractice=\"six\" practicecommandkey=\"7\"") + Page("six"));
     }
     bool mEnabled(int command) { return m_frame->mQueryCommand(command).m_enabled; }
+    // The window system gives the window that size (with a client of the
+    // same size) and the frame answers it.
     void mResizeClient(int width, int height)
     {
         const TRect rect = m_frame->mWindowRect();
         m_frame->mNativeGeometry(TRect::mFromSize(rect.left, rect.top, width, height), {width, height});
+        mSettle();
+    }
+    // The window system leaves the window as it is for a moment.
+    void mSettle() { m_ui.mLoop().mAdvance(CQELMainFrame::kShapeDelayMs); }
+    // The size as the window system reports it, with the menu and
+    // toolbar's 92 pixels and 2 of borders less for the client; unanswered.
+    void mReport(const TRect& rect)
+    {
+        m_frame->mNativeGeometry(rect, {std::max(0, rect.mWidth() - 2), std::max(0, rect.mHeight() - 92)});
     }
 };
 
@@ -54,6 +67,57 @@ TEST_F(QELFrameTest, TheFrameKeepsItsShapeAndShowsTheToolbarBySize)
     EXPECT_EQ(m_frame->mToolBarShown(), CQELMainFrame::kSmallToolBar);
     mResizeClient(1067, 700); // 800 high
     EXPECT_EQ(m_frame->mToolBarShown(), CQELMainFrame::kLargeToolBar);
+}
+
+TEST_F(QELFrameTest, TheWindowSystemMaximisesRestoresAndResizesTheWindow)
+{
+    mWriteNavigationBook();
+    mOpen();
+    mShow("p2");
+    m_ui.mSetWorkArea({0, 0, 1600, 1000});
+    const auto textFillsTheClient = [this] {
+        return m_frame->mTextView().mWindowRect() == m_frame->mView()->mClientRect();
+    };
+    // Passing sizes while the window system places and decorates the
+    // window neither shrink nor move it.
+    mReport(TRect::mFromSize(0, 0, 4, 26));
+    EXPECT_EQ(m_frame->mWindowRect(), TRect::mFromSize(0, 0, 4, 26));
+    mReport(TRect::mFromSize(50, 40, 1024, 768));
+    mSettle();
+    EXPECT_EQ(m_frame->mWindowRect(), TRect::mFromSize(50, 40, 1024, 768));
+    EXPECT_EQ(m_frame->mFrameWidth(), 1024);
+    EXPECT_TRUE(textFillsTheClient());
+
+    // Dragged narrower, the window takes the shape 4:3 of its new width.
+    mReport(TRect::mFromSize(50, 40, 900, 768));
+    mSettle();
+    EXPECT_EQ(m_frame->mWindowRect(), TRect::mFromSize(50, 40, 900, 675));
+    mResizeClient(1024, 768);
+
+    // Maximised from the title bar: the window system's size stays, the
+    // page is laid out on it and the large toolbar shows.
+    m_frame->mNativeShowState(EShowState::Maximised);
+    mReport(TRect::mFromSize(0, 0, 1600, 1000));
+    mSettle();
+    EXPECT_EQ(m_frame->mWindowRect(), TRect::mFromSize(0, 0, 1600, 1000));
+    EXPECT_EQ(m_frame->mFrameWidth(), 1340);
+    EXPECT_EQ(m_frame->mToolBarShown(), CQELMainFrame::kLargeToolBar);
+    EXPECT_TRUE(textFillsTheClient());
+
+    // Restored, and maximised again before the program ends: the restored
+    // size is kept with the maximised state.
+    m_frame->mNativeShowState(EShowState::Normal);
+    mReport(TRect::mFromSize(50, 40, 1024, 768));
+    mSettle();
+    EXPECT_EQ(m_frame->mWindowRect(), TRect::mFromSize(50, 40, 1024, 768));
+    EXPECT_TRUE(textFillsTheClient());
+    m_frame->mNativeShowState(EShowState::Maximised);
+    mReport(TRect::mFromSize(0, 0, 1600, 1000));
+    m_frame->mNativeClose();
+    EXPECT_EQ(m_store.mGetInt("Settings", "m_WinStatus", 0), 3);
+    EXPECT_EQ(m_store.mGetInt("Settings", "m_WinSize.cx", 0), 1024);
+    EXPECT_EQ(m_store.mGetInt("Settings", "m_WinSize.cy", 0), 768);
+    EXPECT_EQ(m_store.mGetInt("Settings", "m_WinPos.x", 0), 50);
 }
 
 TEST_F(QELFrameTest, NoTwoItemsOfAMenuShareAnAccessKey)

@@ -95,8 +95,10 @@ void CMainFrame::OnEndGame()
     gui.mOnNewDeal();
     if (m_practiceRequest >= 0)
         m_practiceRequest = 0;
+    mRestoreSettingsBeforePractice();
 
-    // The next game starts from a new number.
+    // The next game starts from a new number (in the numbering style the
+    // user chose).
     const int a = CUt::mNextRandom(game.m_randomState);
     if (!game.m_newStyleDealNumbers) {
         game.m_dealSource.m_oldStyleNumber = a == 0 ? 1 : a;
@@ -326,13 +328,8 @@ void CMainFrame::OnPlayVizozu()
 {
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
-    // A convention practice leaves its own deal source (the practice deals)
-    // and scoring in the settings, also across a restart: ordinary play
-    // deals the deal source's numbers and scores as the user chose.
-    if (game.m_dealSourceType == CGameSettings::kListedDeals) {
-        game.m_dealSourceType = CGameSettings::kDealsByNumber;
-        game.m_dealSource.m_kind = CDealSource::mKindForType(game.m_dealSourceType, game.m_newStyleDealNumbers);
-    }
+    // With the generated deals as the deal source the next-deal command
+    // asks for a generated-deal file and plays its deals.
     game.m_scoringKind = CGameSettings::mScoringKindFor(game.m_ScoringMethod);
     if (!doc.mCreateTableSupervisor())
         return;

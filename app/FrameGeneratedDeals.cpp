@@ -29,6 +29,10 @@ void CMainFrame::OnGeneratedDeals()
     game.m_gameKind = CGameSettings::kGeneratedDeals;
     CDealGeneratorDlg dialog(doc, this, *m_practiceClock);
     if (dialog.mDoModal() != IDOK) {
+        // Exit changed no settings: the end of the game has none to put
+        // back (reading them back would undo what the user changed since
+        // they were last stored, such as the deal source of an option set).
+        game.m_gameKind = CGameSettings::kNoGame;
         mPostCommand(NCmd::EndGame);
         return;
     }
@@ -79,9 +83,9 @@ void CMainFrame::mAdvanceGeneratedDeal()
 {
     CTolvane15Doc& doc = mDoc();
     const CGameSettings& game = *doc.m_pGameSettings;
-    mLeaveDealForNext();
-
     std::vector<CPracticeDeal>& set = doc.m_practiceDeals;
+    // The end of the deals comes before the table moves on: the message
+    // shows over the last deal played, with no other deal dealt behind it.
     auto endOfSet = [this] {
         m_newSetPending = true;
         CUi::mMessageBox(CUt::mLoadString(kNoMoreGeneratedDealsId));
@@ -106,6 +110,7 @@ void CMainFrame::mAdvanceGeneratedDeal()
         return;
     }
 
+    mLeaveDealForNext();
     // The list is played from its end.
     const int number = set.back().m_dealNumber;
     set.pop_back();

@@ -236,6 +236,7 @@ void CMainFrame::mRunPracticeStart()
     gui.m_announceConvention = dialog.m_announceConvention != 0;
     gui.m_bidToCompletion = dialog.m_bidToCompletion != 0;
     gui.m_bidAsSequences = dialog.m_bidAsSequences != 0;
+    mKeepSettingsBeforePractice();
     game.m_mode = 2;
     game.m_gameKind = CGameSettings::kConventionPractice;
     game.m_dealSourceType = 5;
@@ -279,21 +280,23 @@ void CMainFrame::OnAdvanceToNextDeal()
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
     if (!game.mIsConventionPractice() || !doc.m_pTableSupervisor) {
-        // Ordinary play deals from the deal source, generated deals from the
-        // practice-deal list; the other kinds of game deal through dialogs,
-        // files and sessions not part of this program yet.
-        const bool ordinary = doc.m_pTableSupervisor && (game.mIsNormalGame() || game.mIsOnlineGame()) &&
-                              game.m_dealSourceType != CGameSettings::kListedDeals;
-        if (ordinary)
-            mAdvanceOrdinaryGame();
-        else if (game.mIsMatchGame())
+        // A match and a tournament go on with their next board; a deal
+        // from a file with another deal of the same file, chosen in the
+        // Deals List; generated deals from the practice-deal list; the rest
+        // of ordinary play from the deal source. Without a table there is
+        // nothing to deal on: the opening screen.
+        if (game.mIsMatchGame())
             mShowMatchBoard();
+        else if (!doc.m_pTableSupervisor)
+            mPostCommand(NCmd::EndGame);
+        else if (game.mIsTournamentGame())
+            mAdvanceTournamentBoard();
+        else if (doc.m_pGuiSettings->mReplayingSavedDeal())
+            mPostCommand(NCmd::SavePpl);
         else if (mPlaysGeneratedDeals())
             mAdvanceGeneratedDeal();
-        else if (doc.m_pTableSupervisor && game.mIsTournamentGame())
-            mAdvanceTournamentBoard();
         else
-            mOtherGameDealStandIn();
+            mAdvanceOrdinaryGame();
         return;
     }
     std::vector<CPracticeDeal>& set = doc.m_practiceDeals;
@@ -345,12 +348,39 @@ void CMainFrame::mLeaveDealForNext()
     }
 }
 
-void CMainFrame::mOtherGameDealStandIn()
+void CMainFrame::mKeepSettingsBeforePractice()
 {
-    // STAND-IN for dealing saved deals
-    // and online play until their dialogs, files and sessions are built:
-    // back to the opening screen.
-    mPostCommand(NCmd::EndGame);
+    const CGameSettings& game = *mDoc().m_pGameSettings;
+    // A second practice started before the first ended keeps the settings
+    // from before the first.
+    if (m_settingsBeforePractice)
+        return;
+    TSettingsBeforePractice& kept = m_settingsBeforePractice.emplace();
+    kept.m_dealSourceType = game.m_dealSourceType;
+    kept.m_dealSourceKind = game.m_dealSource.m_kind;
+    kept.m_newStyleDealNumbers = game.m_newStyleDealNumbers;
+    kept.m_scoringKind = game.m_scoringKind;
+    kept.m_playerTypes = game.m_PlayerType;
+    kept.m_preferredDealer = game.m_PreferredDealer;
+    kept.m_preferredBestHand = game.m_PreferredBestHand;
+    kept.m_onlineSimulation = game.m_onlineSimulation;
+}
+
+void CMainFrame::mRestoreSettingsBeforePractice()
+{
+    if (!m_settingsBeforePractice)
+        return;
+    CGameSettings& game = *mDoc().m_pGameSettings;
+    const TSettingsBeforePractice& kept = *m_settingsBeforePractice;
+    game.m_dealSourceType = kept.m_dealSourceType;
+    game.m_dealSource.m_kind = kept.m_dealSourceKind;
+    game.m_newStyleDealNumbers = kept.m_newStyleDealNumbers;
+    game.m_scoringKind = kept.m_scoringKind;
+    game.m_PlayerType = kept.m_playerTypes;
+    game.m_PreferredDealer = kept.m_preferredDealer;
+    game.m_PreferredBestHand = kept.m_preferredBestHand;
+    game.m_onlineSimulation = kept.m_onlineSimulation;
+    m_settingsBeforePractice.reset();
 }
 
 void CMainFrame::OnDealFinished()

@@ -115,6 +115,7 @@ void CMainFrame::mCommand(int id, std::function<void()> handler, std::function<v
 {
     if (handler)
         mOnCommand(id, std::move(handler));
+    m_updateRules.insert(id);
     mOnUpdateCommand(id, [this, update = std::move(update)](CCmdUI& ui) {
         if (mIsBusy()) {
             ui.mEnable(false);
@@ -127,10 +128,6 @@ void CMainFrame::mCommand(int id, std::function<void()> handler, std::function<v
 
 void CMainFrame::mRegisterCommands()
 {
-    auto notBuilt = [this](CCmdUI& ui) { OnUpdateNotBuiltStandIn(ui); };
-    for (int id : CMainMenu::mCommandsShown())
-        mCommand(id, nullptr, notBuilt);
-
     mCommand(NCmd::AppAbout, [this] { OnAppAbout(); }, nullptr);
     mCommand(NCmd::AppExit, [this] { OnAppExit(); }, nullptr);
     mCommand(NCmd::Set1NTRange, [this] { OnSet1NTRange(); }, [this](CCmdUI& ui) { OnUpdateOpeningScreenOnly(ui); });
@@ -183,11 +180,6 @@ void CMainFrame::mRegisterCommands()
     mRegisterOnlineCommands();
 }
 
-void CMainFrame::OnUpdateNotBuiltStandIn(CCmdUI& ui)
-{
-    ui.mEnable(false);
-}
-
 void CMainFrame::OnUpdateOpeningScreenOnly(CCmdUI& ui)
 {
     ui.mEnable(mDoc().m_pGameSettings->m_mode == 0);
@@ -237,12 +229,11 @@ void CMainFrame::OnClose()
     }
     CTolvane15Doc& doc = mDoc();
     CGuiSettings& gui = *doc.m_pGuiSettings;
-    // The game ends first (the end-of-game command's part that exists),
-    // an online session while its windows still stand.
-    if (m_view != nullptr)
-        m_view->mStopGameTimers();
-    mEndOnlineSession();
-    doc.m_pGameSettings->m_mode = 0;
+    // The game ends first, as the end-of-game command ends it: the
+    // settings a game changed for its own use (a deal file, a tournament, a
+    // match, generated deals, a practice) are put back before they are
+    // saved on exit; an online session ends while its windows still stand.
+    OnEndGame();
 
     // The normal rectangle, also when the window is maximised or minimised,
     // as an offset into the work area as the placement reads it back.

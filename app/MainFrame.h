@@ -11,6 +11,7 @@
 // update handlers disable them all, and commands posted meanwhile run once
 // the work is done.
 
+#include "model/FixedLenVec.h"
 #include "model/Types.h"
 #include "model/VectorOfDigits.h"
 #include "platform/Clock.h"
@@ -22,6 +23,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,8 @@ public:
     void mRequestClose();
     // A command is enabled by its update handler (none: disabled).
     bool mIsCommandEnabled(int id) { return mQueryCommand(id).m_enabled; }
+    // The command has an update handler of its own.
+    bool mHasUpdateRule(int id) const { return m_updateRules.count(id) != 0; }
     // Dialogs that open over the table centre on the table part of the
     // window.
     std::optional<TTableArea> mTableArea() const override;
@@ -236,6 +240,22 @@ private:
     // the sheet or the dialog is open, it runs once they are closed.
     void OnStartConventionPractice();
     void mRunPracticeStart();
+    // The game settings a convention practice sets for its own deals, as
+    // they stood before it; the end of the practice (also at exit) puts them
+    // back, so that ordinary play deals and scores as the user chose.
+    struct TSettingsBeforePractice {
+        int m_dealSourceType = 0;
+        int m_dealSourceKind = 0;
+        bool m_newStyleDealNumbers = false;
+        int m_scoringKind = 0;
+        CFixedLenVecPlayer4<bool> m_playerTypes;
+        int m_preferredDealer = 0;
+        int m_preferredBestHand = 0;
+        bool m_onlineSimulation = false;
+    };
+    std::optional<TSettingsBeforePractice> m_settingsBeforePractice;
+    void mKeepSettingsBeforePractice();
+    void mRestoreSettingsBeforePractice();
     // The North-South profile written as "DRAV_Profile".
     void mWriteDefaultProfile();
     // 32783: the next deal of the practice set, or the end of the set; in
@@ -262,10 +282,6 @@ private:
     // hands dealt at the table; false (the opening screen posted) when the
     // user cancelled.
     bool mDealEnteredHands(bool fourDealGame);
-    // STAND-IN for the next deal of the games whose deal dialogs, files and
-    // sessions are not built (saved deals, online play): back to the
-    // opening screen.
-    void mOtherGameDealStandIn();
     // 32813 "Vizozu Match": a new match (Match Options) or a saved one
     // (its file, then the next player's name) on a table where only South
     // is a person; its first board follows.
@@ -476,11 +492,6 @@ private:
     std::vector<int> m_watchedInput;
     int m_waitingShown = 0;
 
-    // STAND-IN update handler for every command whose feature is not built
-    // yet: it keeps them disabled. Each command leaves this handler when its
-    // feature arrives.
-    void OnUpdateNotBuiltStandIn(CCmdUI& ui);
-
     // The web pages and the help book (app/FrameHelp.cpp): the File menu's
     // pages, the Help menu, keyword help and F1.
     void mRegisterHelpCommands();
@@ -496,6 +507,7 @@ private:
     CTolvaneView* m_view = nullptr;
     const CClock* m_practiceClock = &CClock::mSteady();
     std::vector<int> m_deferred;
+    std::set<int> m_updateRules;
     bool m_closePending = false;
     // "Duplicate replay in progress ..." while the replay runs out of sight.
     std::unique_ptr<CPPLEnterDlg> m_pPplEnterWnd;

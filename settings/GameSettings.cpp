@@ -90,6 +90,16 @@ void CGameSettings::mInitFromRegistry()
     m_gameKind = kNoGame;
     mClearProfiles();
     mLoadFromRegistry();
+    // Earlier versions left the list of practice or generated deals behind
+    // as the deal source after a convention practice or a generator game;
+    // read at start-up it would make every ordinary game ask for a file of
+    // generated deals. Nothing tells it apart from one an option set chose,
+    // so a program that starts deals by number (the list is chosen again by
+    // loading the option set).
+    if (m_dealSourceType == kListedDeals) {
+        m_dealSourceType = kDealsByNumber;
+        mSetDealSourceKind(m_dealSourceType);
+    }
 }
 
 void CGameSettings::mDrawStartNumber()

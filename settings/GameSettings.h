@@ -48,7 +48,9 @@ public:
     CGameSettings(const CGameSettings&) = delete;
     CGameSettings& operator=(const CGameSettings&) = delete;
 
-    // Mode and game kind 0, both profiles cleared, then the store loaded.
+    // Mode and game kind 0, both profiles cleared, then the store loaded;
+    // a stored list of practice or generated deals as the deal source is
+    // read as deals by number (see the definition).
     void mInitFromRegistry();
     void mLoadFromRegistry();
     // True only when every value was written.

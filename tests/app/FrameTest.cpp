@@ -1,6 +1,6 @@
 // The main frame: its placement from the stored settings and back, its bars,
-// the status bar, the 1NT range command, and the stand-in update handler of
-// the commands not built yet.
+// the status bar, the 1NT range command, and the update handlers of the
+// commands shown.
 
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
@@ -127,6 +127,19 @@ TEST_F(FrameTest, TheBarsAreThoseOfTheMainWindow)
                            || id == NCmd::ConventionCard || id == NCmd::EastWestPairProfile;
         EXPECT_EQ(mFrame().mIsCommandEnabled(id), built) << id;
     }
+}
+
+TEST_F(FrameTest, EveryCommandOfTheMenusKeysAndToolbarHasAnUpdateHandlerOfItsOwn)
+{
+    mStart();
+    for (int id : CMainMenu::mCommandsShown())
+        EXPECT_TRUE(mFrame().mHasUpdateRule(id)) << id;
+    // DRAV never connects to the network: Check for Updates stays greyed,
+    // in a game too.
+    EXPECT_FALSE(mFrame().mIsCommandEnabled(NCmd::CheckForUpdates));
+    mDealAtTable("N:KQ4.AJ3.KQ52.Q87 J965.T75.T98.JT9 87.KQ986.J73.K32 AT32.42.A64.A654", 3,
+                 CGameSettings::kNormalGame);
+    EXPECT_FALSE(mFrame().mIsCommandEnabled(NCmd::CheckForUpdates));
 }
 
 TEST_F(FrameTest, NoTwoItemsOfAMenuShareAnAccessKey)

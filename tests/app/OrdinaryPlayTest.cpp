@@ -110,10 +110,9 @@ TEST_F(OrdinaryPlayTest, TheStartBiddingDialogBelongsToOrdinaryPlayOnly)
 
 TEST_F(OrdinaryPlayTest, PlayVizozuSetsUpAnOrdinaryGameBeforeAnyOther)
 {
-    // What a convention practice left in the settings: its deal list and
-    // no scoring.
+    // What another game left at the table's scoring: no scoring; the user
+    // chose duplicate.
     CGameSettings& game = *mDoc().m_pGameSettings;
-    game.m_dealSourceType = 5;
     game.m_scoringKind = 4;
     game.m_ScoringMethod = 0;
     EXPECT_TRUE(mFrame().mIsCommandEnabled(NCmd::PlayVizozu));

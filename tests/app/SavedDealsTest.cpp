@@ -184,6 +184,31 @@ TEST_F(SavedDealsTest, TheDealsListShowsTheFileAndPutsEveryDealPointedAtOnTheTab
     EXPECT_EQ(mTableDeal(), "first");
 }
 
+TEST_F(SavedDealsTest, AdvanceToTheNextDealOfADealPlayedAfreshOpensTheDealsListOnTheSameFile)
+{
+    const auto path = mFile("two.ppl", {mRecorded(kFirstDeal, "", "One"), mRecorded(kSecondDeal, "", "Two")});
+    mDoc().mDestroyTableSupervisor();
+    bool listedAgain = false;
+    m_ui.mScriptDialog(CStartBiddingDlg::IDD, [&](CDialogBase& start) {
+        m_ui.mScriptDialog(List::IDD, [&](CDialogBase& dialog) {
+            auto& list = dynamic_cast<List&>(dialog);
+            listedAgain = true;
+            EXPECT_EQ(list.mGetItemText(List::IDC_LIST, 1, List::kNameColumn), "Two");
+            list.mUserClickItem(List::IDC_LIST, 1);
+            list.mUserClick(IDOK);
+        });
+        start.mUserClick(CStartBiddingDlg::IDC_NEXT_DEAL);
+    });
+    m_ui.mScriptDialog(CStartBiddingDlg::IDD,
+                       [](CDialogBase& start) { start.mUserClick(CStartBiddingDlg::IDC_BID); });
+    mOpen(path, [](List& list) { list.mUserClick(IDOK); });
+    EXPECT_TRUE(listedAgain);
+    EXPECT_EQ(mGui().m_pplFilePath, path.string());
+    EXPECT_EQ(mGui().m_dealFileMode, CGuiSettings::kSavedDealReplayed);
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 3) << "the second deal is bid";
+    EXPECT_EQ(mTableDeal(), "second");
+}
+
 TEST_F(SavedDealsTest, ADealThatCannotBeReadIsNamedWithTheReasonAndTheTableKeepsItsDeal)
 {
     const auto path = mFile("broken.ppl", {mRecorded(kFirstDeal, "1NT P 3NT P P P", "One"),

@@ -153,6 +153,20 @@ void CMainFrame::OnEndGame()
     doc.SetModifiedFlag(true);
 }
 
+void CMainFrame::mPutBackGameSettingsAtOnce()
+{
+    if (m_doc == nullptr)
+        return;
+    CTolvane15Doc& doc = mDoc();
+    const CGameSettings& game = *doc.m_pGameSettings;
+    mRestoreSettingsBeforePractice();
+    // The games the end of a game reads the stored settings back for; the
+    // display settings stay as they are (the window's place and size).
+    if (doc.m_pGuiSettings->m_dealFileMode != 0 || game.m_gameKind == CGameSettings::kGeneratedDeals ||
+        game.mIsMatchGame())
+        doc.m_pGameSettings->mLoadFromRegistry();
+}
+
 void CMainFrame::OnReturnToMainMenu()
 {
     if (mDoc().m_pGameSettings->m_mode <= 1)

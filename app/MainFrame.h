@@ -84,6 +84,10 @@ public:
     void mRunDeferredCommands();
     // Closes the window as its close box does, after the current handler.
     void mRequestClose();
+    // A program ending at once, without the end of its game (the engine
+    // still works): the game settings the running game changed for its own
+    // use are put back, so that they are not saved as the user's.
+    void mPutBackGameSettingsAtOnce();
     // A command is enabled by its update handler (none: disabled).
     bool mIsCommandEnabled(int id) { return mQueryCommand(id).m_enabled; }
     // The command has an update handler of its own.

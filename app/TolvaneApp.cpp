@@ -122,6 +122,8 @@ void CTolvane15App::mSaveAtOnce()
 {
     if (!m_doc)
         return;
+    if (m_frame)
+        m_frame->mPutBackGameSettingsAtOnce();
     m_doc->m_pGuiSettings->mSaveOnExit();
     m_doc->m_pGameSettings->mSaveOnExit();
 }

@@ -99,8 +99,8 @@ protected:
         EXPECT_EQ(mGame().m_mode, 0);
     }
 
-    // The settings stored are the user's, and ordinary play follows them.
-    void mExpectTheUsersSettings()
+    // The settings stored are the user's (and ordinary play follows them).
+    void mExpectTheUsersSettingsStored()
     {
         const std::pair<const char*, int> stored[] = {
             {"m_dealSourceType", 6},       {"m_ScoringMethod", 1},        {"Using New Style Deal Numbers", 1},
@@ -108,6 +108,10 @@ protected:
             {"m_PlayerType[3]_West", 0},  {"m_PreferredDealer", 2}};
         for (const auto& [name, value] : stored)
             EXPECT_EQ(m_store.mGetInt(kGameSection, name, -1), value) << name;
+    }
+    void mExpectTheUsersSettings()
+    {
+        mExpectTheUsersSettingsStored();
         mExpectPlayByNumber();
     }
 
@@ -203,6 +207,25 @@ TEST_F(LeavingAGameTest, ClosingDuringAMatchBoardStoresTheSettingsFromBeforeIt)
     ASSERT_FALSE(mGame().m_PlayerType[NORTH]);
     mCloseAndRestart();
     mExpectTheUsersSettings();
+}
+
+TEST_F(LeavingAGameTest, AnEndAtOnceWhileTheEngineWorksStoresTheSettingsFromBeforeTheGame)
+{
+    // A match board, then a practice deal: the program ends without the
+    // end of the game, its settings saved at once.
+    mScriptClick(CMatchMenuDlg::IDD, CMatchMenuDlg::IDC_NEW_MATCH);
+    mScriptClick(CMatchOptionsDlg::IDD, IDOK);
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::VizozuMatch));
+    m_ui.mLoop().mPump();
+    ASSERT_TRUE(mGame().mIsMatchGame());
+    m_app->mSaveAtOnce();
+    mExpectTheUsersSettingsStored();
+
+    mFrame().mPostCommand(NCmd::EndGame);
+    m_ui.mLoop().mPump();
+    mStartPractice();
+    m_app->mSaveAtOnce();
+    mExpectTheUsersSettingsStored();
 }
 
 TEST_F(LeavingAGameTest, ClosingDuringAGeneratedDealStoresTheSettingsFromBeforeIt)

@@ -3,8 +3,11 @@
 #include "app/GeneratorSlices.h"
 #include "app/TolvaneDoc.h"
 #include "platform/StringTable.h"
+#include "deals/DealGeneratorFields.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/Ids.h"
 #include "platform/ui/MessageBox.h"
+#include "practice/DataFileError.h"
 #include "practice/DealGenerator.h"
 #include "practice/PracticeDatabase.h"
 #include "settings/NextRandom.h"
@@ -13,6 +16,8 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -21,6 +26,12 @@ constexpr int kGenerateTextId = 7061; // "Generate"
 constexpr int kStopTextId = 7063;     // "Stop"
 constexpr const char* kNoDatabase = "Could not locate the Convention Practice Database file.";
 constexpr const char* kDatabaseFile = "ConvPracticeNewDBDemo.in";
+constexpr int kFirstDealTypeNameId = 4800; // + deal type: "Jacoby Transfer Bid" ...
+
+std::filesystem::path DatabasePath(const CTolvane15Doc& doc)
+{
+    return doc.m_pGuiSettings->m_programDirectory / "CPractice" / kDatabaseFile;
+}
 
 } // namespace
 
@@ -110,9 +121,34 @@ void CConventionsPracticeDlg::OnCancel()
 {
     // The close box ends a running generation with the dialog.
     m_generating = false;
+    mKillTimer(CGeneratorSlices::kTimerId);
     m_run.reset();
     m_database.reset();
     CDialogBase::OnCancel();
+}
+
+bool CConventionsPracticeDlg::OnKeyDown(int key, unsigned modifiers)
+{
+    if (key != NKey::Escape || modifiers != NModifier::None || !m_generating)
+        return CDialogBase::OnKeyDown(key, modifiers);
+    OnCancel();
+    return true;
+}
+
+void CConventionsPracticeDlg::OnClose()
+{
+    if (m_generating)
+        OnCancel();
+    else
+        CDialogBase::OnClose();
+}
+
+void CConventionsPracticeDlg::OnTimer(int id)
+{
+    if (id != CGeneratorSlices::kTimerId)
+        return;
+    mKillTimer(id);
+    mRunSlice();
 }
 
 void CConventionsPracticeDlg::OnPractice()
@@ -135,7 +171,10 @@ void CConventionsPracticeDlg::OnGenerate()
         m_idle = true;
         return;
     }
-    const std::filesystem::path path = m_doc.m_pGuiSettings->m_programDirectory / "CPractice" / kDatabaseFile;
+    // A generation stopped a moment ago whose end is still due ends first.
+    if (m_run)
+        mFinishGeneration();
+    const std::filesystem::path path = DatabasePath(m_doc);
     if (!std::ifstream(path, std::ios::binary)) {
         CUi::mAppMessageBox(kNoDatabase, MB_OK | MB_ICONEXCLAMATION, this);
         m_idle = true;
@@ -154,6 +193,12 @@ void CConventionsPracticeDlg::OnGenerate()
         m_idle = true;
         return;
     }
+    if (const std::string unmeetable = mUnmeetableTypes(); !unmeetable.empty()) {
+        m_database.reset();
+        CUi::mAppMessageBox(unmeetable, MB_OK | MB_ICONSTOP, this);
+        m_idle = true;
+        return;
+    }
 
     mEnableControl(IDCANCEL, false);
     mEnableControl(IDC_PRACTICE, false);
@@ -168,7 +213,35 @@ void CConventionsPracticeDlg::OnGenerate()
         m_clock);
     mSetDlgItemText(IDOK, CUt::mLoadString(kStopTextId));
     m_generating = true;
-    mPostToSelf(&CConventionsPracticeDlg::mRunSlice);
+    mSetTimer(CGeneratorSlices::kTimerId, CGeneratorSlices::kPauseMs);
+}
+
+std::string CConventionsPracticeDlg::mUnmeetableTypes() const
+{
+    // Nothing is wanted: the generator is done at once.
+    if (m_dealsPerConvention <= 0)
+        return {};
+    // The generator wants deals of each kind of pattern (deal type, near
+    // miss, trap) until it has them: a kind whose every pattern asks the
+    // impossible would keep it searching for ever.
+    using TKey = std::tuple<int, bool, bool>;
+    std::map<TKey, std::string> reasons;
+    for (const CDealSpec& spec : m_database->mGetDealSpecs()) {
+        const TKey key{spec.m_dealType, spec.m_isNearMiss, spec.m_isHardDeal};
+        const std::string reason = mImpossibleReason(spec);
+        auto [at, added] = reasons.try_emplace(key, reason);
+        if (!added && reason.empty())
+            at->second.clear();
+    }
+    for (const auto& [key, reason] : reasons) {
+        if (reason.empty())
+            continue;
+        const std::string name = CUt::mLoadString(kFirstDealTypeNameId + std::get<0>(key));
+        return CDataFileError::mDamaged("practice database", DatabasePath(m_doc),
+                                        "no deal can meet its deal patterns of " + name + " (" + reason + ")")
+            .what();
+    }
+    return {};
 }
 
 void CConventionsPracticeDlg::mWriteCounters()
@@ -182,21 +255,23 @@ void CConventionsPracticeDlg::mRunSlice()
     if (!m_run)
         return;
     if (!m_run->mIsDone() && m_generating) {
-        const CGeneratorSlices::TChange change = m_run->mRunSlice(kSliceMs);
+        const CGeneratorSlices::TChange change = m_run->mRunSlice(CGeneratorSlices::kSliceMs);
         if (change.m_seconds || change.m_deals)
             mWriteCounters();
         if (change.m_deals)
             m_run->mListDeals(*this, IDC_DEAL_LIST);
-        if (!m_run->mIsDone() && m_generating) {
-            mPostToSelf(&CConventionsPracticeDlg::mRunSlice);
-            return;
-        }
+        if (change.m_seconds || change.m_deals)
+            mUpdateWindow();
+        // The next slice, or the end of the generation once it is done.
+        mSetTimer(CGeneratorSlices::kTimerId, CGeneratorSlices::kPauseMs);
+        return;
     }
     mFinishGeneration();
 }
 
 void CConventionsPracticeDlg::mFinishGeneration()
 {
+    mKillTimer(CGeneratorSlices::kTimerId);
     if (m_generating) {
         // The generator finished by itself.
         m_idle = true;

@@ -6,15 +6,17 @@
 // generation early, keeping what it found. The deals found go, shuffled, to
 // the document's practice set; "&Practice" then starts the set.
 //
-// The generator works in slices of 100 ms, each a piece of work queued on
-// the interface thread's event loop, which queues the next: the dialog keeps
-// painting, moving and answering Stop between slices, and nothing else runs
-// inside a slice.
+// The generator works in slices of 100 ms from a timer, with a pause
+// between slices in which the dialog paints, moves and answers Stop, Escape
+// and the close box (the last two end the generation and the dialog, though
+// "&Cancel" is unavailable meanwhile). Deal patterns of the database that no
+// deal can meet are refused before the generation.
 
 #include "platform/Clock.h"
 #include "platform/ui/DialogBase.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CGeneratorSlices;
@@ -37,7 +39,6 @@ public:
     static constexpr int IDC_PRACTICE = 1575;
     // The most deals per convention the generator counts.
     static constexpr int kMaxDealsPerConvention = 32767;
-    static constexpr int kSliceMs = 100;
 
     // The counters are refreshed by the clock's seconds.
     CConventionsPracticeDlg(CTolvane15Doc& doc, CWindowBase* parent = nullptr,
@@ -45,6 +46,11 @@ public:
     ~CConventionsPracticeDlg() override;
 
     bool mIsGenerating() const { return m_generating; }
+    // A generation is under way or ending: its next slice or its end is due.
+    bool mHasRun() const { return m_run != nullptr; }
+
+    // Escape while generating ends the generation and the dialog.
+    bool OnKeyDown(int key, unsigned modifiers) override;
 
     bool m_idle = true;
     bool m_generating = false;
@@ -66,6 +72,9 @@ protected:
     // "&Generate", or "Stop" while generating.
     void OnOK() override;
     void OnCancel() override;
+    void OnTimer(int id) override;
+    // The close box while generating ends the generation and the dialog.
+    void OnClose() override;
 
 private:
     static CDialogTemplate mBuildTemplate();
@@ -73,8 +82,11 @@ private:
     void OnGenerate();
     void OnStop();
     void mPostToSelf(void (CConventionsPracticeDlg::*handler)());
-    // One slice of the generation, which queues the next one.
+    // One slice of the generation, which sets the timer for the next one.
     void mRunSlice();
+    // The message about the database's deal patterns when the deals of a
+    // deal type can never all be found, else empty.
+    std::string mUnmeetableTypes() const;
     void mWriteCounters();
     void mFinishGeneration();
 

@@ -9,6 +9,7 @@
 #include "app/SpecifiedAuctionDlg.h"
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneFileDialog.h"
+#include "platform/ui/Ids.h"
 #include "deals/GeneratedDealsFile.h"
 #include "platform/StringTable.h"
 #include "platform/ui/Backend.h"
@@ -29,6 +30,8 @@ constexpr int kStopTextId = 7063;        // "Stop"
 constexpr int kRunTextId = 7065;         // "Run"
 constexpr int kDealerFirstId = 9012;     // "Please select a dealer before entering an auction sequence!"
 constexpr const char* kSaveFailed = "Error saving file!";
+constexpr const char* kNoDealMeets = "No deal can meet this description: ";
+constexpr const char* kChangeIt = ". Change the description and run again.";
 constexpr const char* kFilter = "Generated Deals (*.dgf)|*.dgf|All Files (*.*)|*.*||";
 constexpr int kGeneratedDealsKind = 2;
 
@@ -246,11 +249,35 @@ void CDealGeneratorDlg::OnRunButton()
 
 void CDealGeneratorDlg::OnCancel()
 {
-    if (m_running) {
+    // The deals found so far are kept, as after Stop.
+    if (m_running)
         OnStop();
-        mFinishRun();
-    }
+    mFinishRun();
     CDialogBase::OnCancel();
+}
+
+bool CDealGeneratorDlg::OnKeyDown(int key, unsigned modifiers)
+{
+    if (key != NKey::Escape || modifiers != NModifier::None || !m_running)
+        return CDialogBase::OnKeyDown(key, modifiers);
+    OnCancel();
+    return true;
+}
+
+void CDealGeneratorDlg::OnClose()
+{
+    if (m_running)
+        OnCancel();
+    else
+        CDialogBase::OnClose();
+}
+
+void CDealGeneratorDlg::OnTimer(int id)
+{
+    if (id != CGeneratorSlices::kTimerId)
+        return;
+    mKillTimer(id);
+    mRunSlice();
 }
 
 void CDealGeneratorDlg::mEnableIdleControls(bool enabled)
@@ -269,6 +296,8 @@ void CDealGeneratorDlg::mEnableDealControls()
 
 void CDealGeneratorDlg::OnRun()
 {
+    // A run stopped a moment ago whose end is still due ends first.
+    mFinishRun();
     // A field out of range has been reported by the exchange: no run.
     if (!mUpdateData(true)) {
         m_runState = true;
@@ -277,6 +306,11 @@ void CDealGeneratorDlg::OnRun()
     m_specs = mBuildDealSpecs(m_fields, m_constraintSets);
     if (mDealSpecsEmpty(m_specs)) {
         CUi::mAppMessageBox(CUt::mLoadString(kSpecsEmptyId), MB_OK | MB_ICONEXCLAMATION, this);
+        m_runState = true;
+        return;
+    }
+    if (const std::string impossible = mImpossibleReason(m_specs.front()); !impossible.empty()) {
+        CUi::mAppMessageBox(kNoDealMeets + impossible + kChangeIt, MB_OK | MB_ICONEXCLAMATION, this);
         m_runState = true;
         return;
     }
@@ -302,7 +336,7 @@ void CDealGeneratorDlg::OnRun()
                                          game.m_profiles, std::vector<CDealSpec>{}, m_clock),
         m_clock);
     m_running = true;
-    mPostToSelf(&CDealGeneratorDlg::mRunSlice);
+    mSetTimer(CGeneratorSlices::kTimerId, CGeneratorSlices::kPauseMs);
 }
 
 void CDealGeneratorDlg::OnStop()
@@ -314,7 +348,7 @@ void CDealGeneratorDlg::OnStop()
 
 void CDealGeneratorDlg::mWriteCounters()
 {
-    mSetDlgItemInt(IDC_TIMER, static_cast<int>(m_run->mSeconds()));
+    mSetDlgItemText(IDC_TIMER, CGeneratorSlices::mTimerText(m_run->mSeconds()));
     mSetDlgItemInt(IDC_TESTED, m_run->mGenerator().mGetTestedCount());
     mSetDlgItemInt(IDC_VALID, m_run->mGenerator().mGetValidCount());
 }
@@ -324,17 +358,16 @@ void CDealGeneratorDlg::mRunSlice()
     if (!m_run)
         return;
     if (!m_run->mIsDone() && m_running) {
-        const CGeneratorSlices::TChange change = m_run->mRunSlice(kSliceMs);
+        const CGeneratorSlices::TChange change = m_run->mRunSlice(CGeneratorSlices::kSliceMs);
         if (change.m_seconds || change.m_deals)
             mWriteCounters();
         if (change.m_deals)
             m_run->mListDeals(*this, IDC_DEAL_LIST);
         if (change.m_seconds || change.m_deals)
             mUpdateWindow();
-        if (!m_run->mIsDone() && m_running) {
-            mPostToSelf(&CDealGeneratorDlg::mRunSlice);
-            return;
-        }
+        // The next slice, or the end of the run once the generator is done.
+        mSetTimer(CGeneratorSlices::kTimerId, CGeneratorSlices::kPauseMs);
+        return;
     }
     mFinishRun();
 }
@@ -343,6 +376,7 @@ void CDealGeneratorDlg::mFinishRun()
 {
     if (!m_run)
         return;
+    mKillTimer(CGeneratorSlices::kTimerId);
     if (m_running) {
         // The generator found every deal asked for.
         m_runState = true;
@@ -369,7 +403,8 @@ void CDealGeneratorDlg::OnClearAll()
     m_doc.m_practiceDeals.clear();
     mUpdateData(false);
     CAuctionDlg::mInvalidateAuctionGrid(*this);
-    for (int id : {IDC_TIMER, IDC_TESTED, IDC_VALID})
+    mSetDlgItemText(IDC_TIMER, CGeneratorSlices::mTimerText(0));
+    for (int id : {IDC_TESTED, IDC_VALID})
         mSetDlgItemInt(id, 0);
     m_runState = true;
     mResetContent(IDC_DEAL_LIST);

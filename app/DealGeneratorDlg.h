@@ -11,10 +11,12 @@
 // list is emptied when the dialog is built, at the end of every run (then
 // filled again) and by "&Clear All".
 //
-// A run works in slices of 100 ms, each a piece of work queued on the
-// interface thread's event loop, which queues the next: the dialog keeps
-// painting and answering "Stop" between slices. The counters are written
-// only when the whole seconds or the number of deals found change.
+// A run works in slices of 100 ms from a timer, with a pause between
+// slices in which the dialog paints and answers "Stop", Escape and the close
+// box (which end the run; the last two close the dialog too, though "E&xit"
+// is unavailable during a run). The counters are written only when the
+// whole seconds or the number of deals found change. A description no deal
+// can meet is refused before the run.
 
 #include "deals/DealGeneratorFields.h"
 #include "platform/Clock.h"
@@ -59,13 +61,17 @@ public:
     // The commands the Run button posts to the dialog.
     static constexpr int ID_RUN = 32825;
     static constexpr int ID_STOP = 32826;
-    static constexpr int kSliceMs = 100;
 
     // The seconds of a run are read from the clock.
     CDealGeneratorDlg(CTolvane15Doc& doc, CWindowBase* parent = nullptr, const CClock& clock = CClock::mSteady());
     ~CDealGeneratorDlg() override;
 
     bool mIsRunning() const { return m_running; }
+    // A run is under way or ending: its next slice or its end is due.
+    bool mHasRun() const { return m_run != nullptr; }
+
+    // Escape during a run ends it and the dialog.
+    bool OnKeyDown(int key, unsigned modifiers) override;
     // The deal patterns of the last run (or of the last attempt to run).
     const std::vector<CDealSpec>& mSpecs() const { return m_specs; }
     // The seed the last run started from.
@@ -84,6 +90,9 @@ protected:
     // Escape, the close box and "E&xit": a run stops first.
     void OnCancel() override;
     void OnPaint(CCanvas& canvas) override;
+    void OnTimer(int id) override;
+    // The close box during a run ends it and the dialog.
+    void OnClose() override;
 
 private:
     static CDialogTemplate mBuildTemplate();

@@ -3,6 +3,7 @@
 #include "platform/ui/DialogBase.h"
 #include "practice/DealGenerator.h"
 
+#include <cstdio>
 #include <string>
 
 CGeneratorSlices::CGeneratorSlices(std::unique_ptr<CDealGenerator> generator, const CClock& clock)
@@ -40,4 +41,12 @@ void CGeneratorSlices::mListDeals(CDialogBase& dialog, int listId) const
     dialog.mResetContent(listId);
     for (int i = 0; i < m_generator->mGetValidCount(); ++i)
         dialog.mAddString(listId, std::to_string(m_generator->mGetDeal(i).m_dealNumber));
+}
+
+std::string CGeneratorSlices::mTimerText(std::int64_t seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    return text;
 }

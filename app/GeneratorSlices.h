@@ -4,17 +4,35 @@
 // generator dialogs run it: each slice works for its budget and tells what
 // the dialog must show again: the whole seconds since the run started, or
 // more deals found (then the list of deal numbers is written anew).
+//
+// The dialogs run each slice from a timer of theirs that they set again a
+// short pause after the slice: in the pause the event loop serves what
+// waited for the slice (clicks, keys, painting, a request to end the
+// program). A slice that was queued at once after the last one would leave
+// the loop no time for any of it. The run ends in the tick after the
+// generator has finished, so that a Stop pressed during the last slice still
+// reaches a running generator and never starts a new run.
 
 #include "platform/Clock.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class CDealGenerator;
 class CDialogBase;
 
 class CGeneratorSlices {
 public:
+    // The generator's work in one slice, and the pause before the next.
+    static constexpr int kSliceMs = 100;
+    static constexpr int kPauseMs = 10;
+    // The dialogs' timer of the slices.
+    static constexpr int kTimerId = 1;
+
+    // The whole seconds of a run as the dialog shows them: "00:01:22".
+    static std::string mTimerText(std::int64_t seconds);
+
     // The run starts now by the clock.
     CGeneratorSlices(std::unique_ptr<CDealGenerator> generator, const CClock& clock);
     ~CGeneratorSlices();

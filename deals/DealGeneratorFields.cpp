@@ -2,6 +2,9 @@
 
 #include "deals/GeneratedDealsFile.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr TSuit kNoSuit = 5;
@@ -58,4 +61,113 @@ std::vector<CDealSpec> mBuildDealSpecs(const TDealGeneratorFields& fields,
 bool mDealSpecsEmpty(const std::vector<CDealSpec>& specs)
 {
     return specs.empty() || (specs.front().m_constraints.empty() && specs.front().m_sequence.m_calls.empty());
+}
+
+namespace {
+
+constexpr int kCardsInSuit = 13;
+constexpr int kCardsInHand = 13;
+constexpr int kMostHandPoints = 37;
+constexpr int kDealPoints = 40;
+constexpr const char* kSeatNames[] = {"North", "East", "South", "West"};
+constexpr const char* kSuitNames[] = {"club", "diamond", "heart", "spade"};
+
+// What one seat's constraints of the judged kinds allow, all of them met
+// together.
+struct TSeatBounds {
+    std::array<TGeneratorRange, 4> m_suitLength{TDealGeneratorFields::kAnyLength, TDealGeneratorFields::kAnyLength,
+                                                TDealGeneratorFields::kAnyLength, TDealGeneratorFields::kAnyLength};
+    TGeneratorRange m_highCardPoints{0, kMostHandPoints};
+    TGeneratorRange m_totalPoints{0, std::numeric_limits<int>::max()};
+};
+
+void Narrow(TGeneratorRange& range, const CScopedConstraint& constraint)
+{
+    range.m_min = std::max(range.m_min, constraint.m_min);
+    range.m_max = std::min(range.m_max, constraint.m_max);
+}
+
+std::string Seat(int seat)
+{
+    return kSeatNames[seat];
+}
+
+std::string AboveMaximum(const std::string& what, const TGeneratorRange& range, const char* verb)
+{
+    return what + " (" + std::to_string(range.m_min) + ") " + verb + " above the maximum (" +
+           std::to_string(range.m_max) + ")";
+}
+
+} // namespace
+
+std::string mImpossibleReason(const CDealSpec& spec)
+{
+    std::array<TSeatBounds, 4> seats;
+    for (const CHandConstraint* constraint : spec.m_constraints) {
+        const auto* scoped = dynamic_cast<const CScopedConstraint*>(constraint);
+        if (scoped == nullptr || scoped->m_scope != BY_SEAT || scoped->m_who < NORTH || scoped->m_who > WEST)
+            continue;
+        TSeatBounds& seat = seats[static_cast<std::size_t>(scoped->m_who)];
+        if (dynamic_cast<const CSuitLengthConstraint*>(scoped) != nullptr) {
+            if (scoped->m_suit >= CLUBS && scoped->m_suit <= SPADES)
+                Narrow(seat.m_suitLength[static_cast<std::size_t>(scoped->m_suit)], *scoped);
+        } else if (dynamic_cast<const CHighCardPointsConstraint*>(scoped) != nullptr) {
+            Narrow(seat.m_highCardPoints, *scoped);
+        } else if (dynamic_cast<const CTotalPointsConstraint*>(scoped) != nullptr) {
+            Narrow(seat.m_totalPoints, *scoped);
+        }
+    }
+    // A maximum above a hand's 13 cards was narrowed to 13 by the widest
+    // range, and so was one above 37 points: both mean no limit. A minimum
+    // above them is kept as asked.
+    for (int who = NORTH; who <= WEST; ++who) {
+        const TSeatBounds& seat = seats[static_cast<std::size_t>(who)];
+        int leastCards = 0;
+        int mostCards = 0;
+        for (int suit = SPADES; suit >= CLUBS; --suit) {
+            const TGeneratorRange& length = seat.m_suitLength[static_cast<std::size_t>(suit)];
+            const std::string what = Seat(who) + "'s minimum " + kSuitNames[suit] + " length";
+            if (length.m_min > kCardsInSuit)
+                return what + " (" + std::to_string(length.m_min) + ") is more than the 13 cards of a suit";
+            if (length.m_min > length.m_max)
+                return AboveMaximum(what, length, "is");
+            leastCards += std::max(length.m_min, 0);
+            mostCards += length.m_max;
+        }
+        if (leastCards > kCardsInHand)
+            return Seat(who) + "'s minimum suit lengths add up to " + std::to_string(leastCards) +
+                   ", but a hand holds 13 cards";
+        if (mostCards < kCardsInHand)
+            return Seat(who) + "'s maximum suit lengths add up to " + std::to_string(mostCards) +
+                   ", but a hand holds 13 cards";
+        if (seat.m_highCardPoints.m_min > kMostHandPoints)
+            return Seat(who) + "'s minimum high-card points (" + std::to_string(seat.m_highCardPoints.m_min) +
+                   ") are more than a hand can hold (37)";
+        if (seat.m_highCardPoints.m_min > seat.m_highCardPoints.m_max)
+            return AboveMaximum(Seat(who) + "'s minimum high-card points", seat.m_highCardPoints, "are");
+        if (seat.m_totalPoints.m_min > seat.m_totalPoints.m_max)
+            return AboveMaximum(Seat(who) + "'s minimum total points", seat.m_totalPoints, "are");
+    }
+    int leastPoints = 0;
+    for (const TSeatBounds& seat : seats)
+        leastPoints += std::max(seat.m_highCardPoints.m_min, 0);
+    if (leastPoints > kDealPoints)
+        return "the four hands' minimum high-card points add up to " + std::to_string(leastPoints) +
+               ", but a deal holds 40";
+    for (int suit = SPADES; suit >= CLUBS; --suit) {
+        int least = 0;
+        int most = 0;
+        for (const TSeatBounds& seat : seats) {
+            least += std::max(seat.m_suitLength[static_cast<std::size_t>(suit)].m_min, 0);
+            most += seat.m_suitLength[static_cast<std::size_t>(suit)].m_max;
+        }
+        const std::string cards = std::string(", but a deal holds 13 ") + kSuitNames[suit] + "s";
+        if (least > kCardsInSuit)
+            return "the four hands' minimum " + std::string(kSuitNames[suit]) + " lengths add up to " +
+                   std::to_string(least) + cards;
+        if (most < kCardsInSuit)
+            return "the four hands' maximum " + std::string(kSuitNames[suit]) + " lengths add up to " +
+                   std::to_string(most) + cards;
+    }
+    return {};
 }

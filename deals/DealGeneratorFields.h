@@ -11,6 +11,7 @@
 #include "practice/HandConstraint.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 // One seat's generator constraints: four suit lengths (clubs to spades), its
@@ -67,3 +68,13 @@ std::vector<CDealSpec> mBuildDealSpecs(const TDealGeneratorFields& fields,
 // True when the patterns ask nothing: none, or the first has neither a
 // constraint nor a call.
 bool mDealSpecsEmpty(const std::vector<CDealSpec>& specs);
+
+// Why no deal can meet the pattern's suit lengths and points, or empty when
+// a deal may. Only what no deal can meet is named: a minimum above its
+// maximum (a suit length, high-card or total points), a hand's suit lengths
+// asking more than 13 cards or allowing fewer, more than 37 high-card points
+// in one hand or more than 40 in the four, and one suit's lengths in the
+// four hands asking more than its 13 cards or allowing fewer. Several
+// constraints of one kind on one seat (and suit) are met together. Other
+// kinds of constraint are not judged here.
+std::string mImpossibleReason(const CDealSpec& spec);

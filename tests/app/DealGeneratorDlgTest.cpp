@@ -5,6 +5,7 @@
 
 #include "app/CommandIds.h"
 #include "app/DealGeneratorDlg.h"
+#include "app/GeneratorSlices.h"
 #include "app/AuctionDlg.h"
 #include "app/MainMenu.h"
 #include "app/SpecifiedAuctionDlg.h"
@@ -12,6 +13,8 @@
 #include "deals/GeneratedDealsFile.h"
 #include "settings/editors/ConventionCardDlg.h"
 #include "tests/app/DravFixture.h"
+#include "platform/ui/EndRequest.h"
+#include "platform/ui/Ids.h"
 #include "tests/support/FakeClock.h"
 
 #include <gtest/gtest.h>
@@ -52,18 +55,41 @@ protected:
         m_ui.mLoop().mPump();
     }
 
+    // The slices' timer fires once, after the pause between slices, and
+    // what it posts runs.
+    void mTick()
+    {
+        m_ui.mLoop().mAdvance(CGeneratorSlices::kPauseMs);
+        m_ui.mLoop().mPump();
+    }
+    // The timer fires until the run has ended; the ticks it took.
+    int mTicksToTheEnd(const Dlg& dialog)
+    {
+        int ticks = 0;
+        for (; dialog.mHasRun() && ticks < kMostTicks; ++ticks)
+            mTick();
+        EXPECT_FALSE(dialog.mHasRun()) << "the run did not end";
+        return ticks;
+    }
     // Run pressed and every slice run until the run ends by itself.
     void mRun(Dlg& dialog)
     {
         dialog.mUserClick(Dlg::IDC_RUN);
         m_ui.mLoop().mPump();
+        mTicksToTheEnd(dialog);
     }
-    // Run pressed, one slice of the run, then Stop.
-    void mRunOneSliceAndStop(Dlg& dialog)
+    // Run pressed, slices run, then Stop: the run ends at the next tick.
+    void mRunSlicesAndStop(Dlg& dialog, int slices = 1)
     {
         dialog.mUserClick(Dlg::IDC_RUN);
-        m_ui.mLoop().mPost([&dialog] { dialog.mUserClick(Dlg::IDC_RUN); });
         m_ui.mLoop().mPump();
+        for (int i = 0; i < slices; ++i)
+            mTick();
+        ASSERT_TRUE(dialog.mIsRunning());
+        EXPECT_EQ(dialog.mGetDlgItemText(Dlg::IDC_RUN), "Stop");
+        dialog.mUserClick(Dlg::IDC_RUN);
+        m_ui.mLoop().mPump();
+        EXPECT_EQ(mTicksToTheEnd(dialog), 1);
     }
 
     std::vector<int> mListedNumbers(const Dlg& dialog) const
@@ -91,6 +117,7 @@ protected:
 
     // Each clock reading moves the time on, so that every slice ends.
     test::CFakeClock m_fakeClock{0, 30};
+    static constexpr int kMostTicks = 100000;
 };
 
 } // namespace
@@ -233,7 +260,7 @@ TEST_F(DealGeneratorDlgTest, StopKeepsTheDealsFoundLastFoundFirst)
         // Nearly every deal: North holds at most twelve spades.
         dialog.mUserType(Dlg::IDC_MAX_LENGTH + SPADES, "12");
         dialog.mUserType(Dlg::IDC_DEALS_TO_FIND, "500");
-        mRunOneSliceAndStop(dialog);
+        mRunSlicesAndStop(dialog);
         EXPECT_FALSE(dialog.mIsRunning());
         EXPECT_EQ(dialog.mGetDlgItemText(Dlg::IDC_RUN), "Run");
         const std::vector<int> listed = mListedNumbers(dialog);
@@ -257,7 +284,7 @@ TEST_F(DealGeneratorDlgTest, TheCountersAreWrittenOnlyWhenTheSecondsOrTheDealsCh
     mWithGenerator([&](Dlg& dialog) {
         // North never holds all 37 points.
         dialog.mUserType(Dlg::IDC_MIN_HIGH_CARD + NORTH, "37");
-        mRunOneSliceAndStop(dialog);
+        mRunSlicesAndStop(dialog);
         EXPECT_EQ(dialog.mGetDlgItemText(Dlg::IDC_TESTED), "0");
         EXPECT_EQ(dialog.mGetDlgItemText(Dlg::IDC_TIMER), "00:00:00");
     });
@@ -265,11 +292,163 @@ TEST_F(DealGeneratorDlgTest, TheCountersAreWrittenOnlyWhenTheSecondsOrTheDealsCh
     m_fakeClock = test::CFakeClock(0, 700);
     mWithGenerator([&](Dlg& dialog) {
         dialog.mUserType(Dlg::IDC_MIN_HIGH_CARD + NORTH, "37");
-        mRunOneSliceAndStop(dialog);
+        mRunSlicesAndStop(dialog);
         EXPECT_NE(dialog.mGetDlgItemText(Dlg::IDC_TESTED), "0");
         EXPECT_NE(dialog.mGetDlgItemText(Dlg::IDC_TIMER), "00:00:00");
         EXPECT_EQ(dialog.mGetDlgItemText(Dlg::IDC_VALID), "0");
     });
+}
+
+TEST_F(DealGeneratorDlgTest, TheTimerShowsHoursMinutesAndSecondsBeforeAndAfterARun)
+{
+    EXPECT_EQ(CGeneratorSlices::mTimerText(0), "00:00:00");
+    EXPECT_EQ(CGeneratorSlices::mTimerText(82), "00:01:22");
+    EXPECT_EQ(CGeneratorSlices::mTimerText(3723), "01:02:03");
+    m_fakeClock = test::CFakeClock(0, 700);
+    mWithGenerator([&](Dlg& dialog) {
+        EXPECT_EQ(dialog.mGetDlgItemText(Dlg::IDC_TIMER), "00:00:00");
+        dialog.mUserType(Dlg::IDC_MIN_HIGH_CARD + NORTH, "37");
+        mRunSlicesAndStop(dialog, 3);
+        const std::string shown = dialog.mGetDlgItemText(Dlg::IDC_TIMER);
+        EXPECT_EQ(shown.size(), 8u) << shown;
+        EXPECT_EQ(shown.rfind("00:00:", 0), 0u) << shown;
+        EXPECT_NE(shown, "00:00:00");
+        dialog.mUserClick(Dlg::IDC_CLEAR_ALL);
+        EXPECT_EQ(dialog.mGetDlgItemText(Dlg::IDC_TIMER), "00:00:00");
+    });
+}
+
+TEST_F(DealGeneratorDlgTest, ADescriptionNoDealCanMeetIsRefusedBeforeTheRunAndKept)
+{
+    struct TField {
+        int m_id;
+        const char* m_text;
+    };
+    const struct {
+        std::vector<TField> m_fields;
+        const char* m_why;
+    } cases[] = {
+        {{{MinLength(NORTH, SPADES), "6"}, {MinLength(SOUTH, SPADES), "8"}},
+         "the four hands' minimum spade lengths add up to 14, but a deal holds 13 spades"},
+        {{{MinLength(EAST, CLUBS), "4"}, {MinLength(EAST, DIAMONDS), "4"}, {MinLength(EAST, HEARTS), "4"},
+          {MinLength(EAST, SPADES), "2"}},
+         "East's minimum suit lengths add up to 14, but a hand holds 13 cards"},
+        {{{MinLength(NORTH, CLUBS), "5"}, {Dlg::IDC_MAX_LENGTH + CLUBS + 4 * NORTH, "3"}},
+         "North's minimum club length (5) is above the maximum (3)"},
+        {{{Dlg::IDC_MIN_HIGH_CARD + SOUTH, "20"}, {Dlg::IDC_MAX_HIGH_CARD + SOUTH, "15"}},
+         "South's minimum high-card points (20) are above the maximum (15)"},
+        {{{Dlg::IDC_MIN_TOTAL + WEST, "25"}, {Dlg::IDC_MAX_TOTAL + WEST, "24"}},
+         "West's minimum total points (25) are above the maximum (24)"},
+        {{{Dlg::IDC_MIN_HIGH_CARD + NORTH, "11"}, {Dlg::IDC_MIN_HIGH_CARD + EAST, "10"},
+          {Dlg::IDC_MIN_HIGH_CARD + SOUTH, "10"}, {Dlg::IDC_MIN_HIGH_CARD + WEST, "10"}},
+         "the four hands' minimum high-card points add up to 41, but a deal holds 40"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_why);
+        m_ui.mClearMessageBoxes();
+        mWithGenerator([&](Dlg& dialog) {
+            for (const TField& field : c.m_fields)
+                dialog.mUserType(field.m_id, field.m_text);
+            dialog.mUserClick(Dlg::IDC_RUN);
+            m_ui.mLoop().mPump();
+            EXPECT_EQ(mMessageCount(std::string("No deal can meet this description: ") + c.m_why +
+                                    ". Change the description and run again."),
+                      1);
+            EXPECT_FALSE(dialog.mHasRun());
+            EXPECT_TRUE(dialog.m_runState);
+            EXPECT_EQ(dialog.mGetDlgItemText(Dlg::IDC_RUN), "&Run");
+            EXPECT_TRUE(dialog.mIsControlEnabled(IDCANCEL));
+            // The user corrects the description from what it was.
+            for (const TField& field : c.m_fields)
+                EXPECT_EQ(dialog.mGetDlgItemText(field.m_id), field.m_text);
+        });
+    }
+}
+
+TEST_F(DealGeneratorDlgTest, ARunThatFindsNothingForLongEndsAtTheTickAfterStop)
+{
+    mWithGenerator([&](Dlg& dialog) {
+        // Possible, but no run finds it: North holds every high card but a jack.
+        dialog.mUserType(Dlg::IDC_MIN_HIGH_CARD + NORTH, "37");
+        dialog.mUserClick(Dlg::IDC_RUN);
+        m_ui.mLoop().mPump();
+        for (int slice = 0; slice < 50; ++slice)
+            mTick();
+        ASSERT_TRUE(dialog.mIsRunning());
+        EXPECT_FALSE(dialog.mIsControlEnabled(IDCANCEL));
+        const std::int64_t stopped = m_ui.mLoop().mNowMs();
+        dialog.mUserClick(Dlg::IDC_RUN);
+        m_ui.mLoop().mPump();
+        EXPECT_EQ(mTicksToTheEnd(dialog), 1);
+        EXPECT_LE(m_ui.mLoop().mNowMs() - stopped, 1000);
+        EXPECT_EQ(dialog.mGetDlgItemText(Dlg::IDC_RUN), "Run");
+        EXPECT_TRUE(dialog.mIsControlEnabled(IDCANCEL));
+    });
+}
+
+TEST_F(DealGeneratorDlgTest, AStopPressedDuringTheLastSliceStartsNoSecondRun)
+{
+    mWithGenerator([&](Dlg& dialog) {
+        dialog.mUserType(Dlg::IDC_MAX_LENGTH + SPADES, "12");
+        dialog.mUserType(Dlg::IDC_DEALS_TO_FIND, "1");
+        dialog.mUserClick(Dlg::IDC_RUN);
+        m_ui.mLoop().mPump();
+        // The slice finds the one deal; the Stop pressed meanwhile comes
+        // after it.
+        mTick();
+        ASSERT_EQ(dialog.mItemCount(Dlg::IDC_DEAL_LIST), 1);
+        dialog.mUserClick(Dlg::IDC_RUN);
+        m_ui.mLoop().mPump();
+        for (int tick = 0; tick < 5; ++tick)
+            mTick();
+        EXPECT_FALSE(dialog.mHasRun());
+        EXPECT_TRUE(dialog.m_runState);
+        EXPECT_EQ(dialog.mGetDlgItemText(Dlg::IDC_RUN), "Run");
+        EXPECT_EQ(dialog.mItemCount(Dlg::IDC_DEAL_LIST), 1);
+        EXPECT_EQ(mDocumentNumbers(), mListedNumbers(dialog));
+    });
+}
+
+TEST_F(DealGeneratorDlgTest, EscapeOrTheCloseBoxDuringARunEndItAndTheDialogKeepingTheDeals)
+{
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Escape");
+        mWithGenerator([&](Dlg& dialog) {
+            dialog.mUserType(Dlg::IDC_MAX_LENGTH + SPADES, "12");
+            dialog.mUserType(Dlg::IDC_DEALS_TO_FIND, "500");
+            dialog.mUserClick(Dlg::IDC_RUN);
+            m_ui.mLoop().mPump();
+            mTick();
+            mTick();
+            ASSERT_TRUE(dialog.mIsRunning());
+            const std::vector<int> listed = mListedNumbers(dialog);
+            if (closeBox)
+                dialog.mNativeClose();
+            else
+                EXPECT_TRUE(dialog.OnKeyDown(NKey::Escape, NModifier::None));
+            EXPECT_TRUE(dialog.mIsEnded());
+            EXPECT_EQ(dialog.mEndCode(), IDCANCEL);
+            EXPECT_FALSE(dialog.mHasRun());
+            ASSERT_FALSE(listed.empty());
+            EXPECT_EQ(mDocumentNumbers(), std::vector<int>(listed.rbegin(), listed.rend()));
+        });
+    }
+}
+
+TEST_F(DealGeneratorDlgTest, AnEndRequestDuringARunClosesTheGenerator)
+{
+    mWithGenerator([&](Dlg& dialog) {
+        dialog.mUserType(Dlg::IDC_MIN_HIGH_CARD + NORTH, "37");
+        dialog.mUserClick(Dlg::IDC_RUN);
+        m_ui.mLoop().mPump();
+        mTick();
+        ASSERT_TRUE(dialog.mIsRunning());
+        CEndRequest::mRequest();
+        EXPECT_TRUE(dialog.mIsEnded());
+        EXPECT_FALSE(dialog.mHasRun());
+    });
+    CEndRequest::mForget();
+    EXPECT_EQ(CEndRequest::mOpenModalWindows(), 0);
 }
 
 TEST_F(DealGeneratorDlgTest, TheProfileButtonsOpenTheEditorsOverTheOpenGenerator)

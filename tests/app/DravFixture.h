@@ -6,6 +6,7 @@
 // a deal at its table, and driving its event loop with the engine's worker
 // threads.
 
+#include "app/ConventionsPracticeDlg.h"
 #include "app/MainFrame.h"
 #include "app/TolvaneApp.h"
 #include "app/TolvaneDoc.h"
@@ -150,6 +151,17 @@ protected:
         for (int done = 0; done < maxMilliseconds && !condition(); done += 10)
             mAdvance(10);
         return condition();
+    }
+
+    // "&Generate" pressed in the conventions practice dialog, and the
+    // generation's slices run until it has ended ("&Practice" is then
+    // available).
+    void mGenerateAll(CDialogBase& practice)
+    {
+        practice.mUserClick(IDOK);
+        m_ui.mLoop().mPump();
+        EXPECT_TRUE(mAdvanceUntil([&] { return practice.mIsControlEnabled(CConventionsPracticeDlg::IDC_PRACTICE); }))
+            << "the generation did not end";
     }
 
     // How many message boxes showed the text.

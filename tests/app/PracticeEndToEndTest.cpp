@@ -76,8 +76,7 @@ TEST_F(PracticeEndToEndTest, TwoJacobyTransferDealsBidRightThenWrong)
     });
     m_ui.mScriptDialog(CConventionsPracticeDlg::IDD, [this](CDialogBase& dialog) {
         dialog.mUserType(CConventionsPracticeDlg::IDC_DEALS_PER_CONVENTION, "2");
-        dialog.mUserClick(IDOK);
-        m_ui.mLoop().mPump();
+        mGenerateAll(dialog);
         EXPECT_EQ(dialog.mItemCount(CConventionsPracticeDlg::IDC_DEAL_LIST), 2);
         dialog.mUserClick(CConventionsPracticeDlg::IDC_PRACTICE);
     });

@@ -4,6 +4,7 @@
 
 #include "app/CommandIds.h"
 #include "app/ConventionsPracticeDlg.h"
+#include "app/GeneratorSlices.h"
 #include "app/PracticePages.h"
 #include "tests/app/DravFixture.h"
 #include "tests/support/FakeClock.h"
@@ -262,8 +263,7 @@ TEST_F(PracticeStartTest, PracticeSetsUpTheTableForThePracticeSet)
         dialog.mUserClick(CConventionsPracticeDlg::IDC_ANNOUNCE);         // on
         dialog.mUserClick(CConventionsPracticeDlg::IDC_BID_TO_COMPLETION); // on
         dialog.mUserClick(CConventionsPracticeDlg::IDC_AS_SEQUENCES);      // off
-        dialog.mUserClick(IDOK);
-        m_ui.mLoop().mPump();
+        mGenerateAll(dialog);
         dialog.mUserClick(CConventionsPracticeDlg::IDC_PRACTICE);
     });
     mDoc().m_pGameSettings->m_profiles[EAST_WEST].m_levels.mSetAllLevels(3);
@@ -322,8 +322,7 @@ TEST_F(PracticeStartTest, AMissingMessageFileLeavesTheTableWithoutADeal)
     m_ui.mScriptSheet(kSheet, mTick({{1, 2514}}));
     m_ui.mScriptDialog(CConventionsPracticeDlg::IDD, [this](CDialogBase& dialog) {
         dialog.mUserType(CConventionsPracticeDlg::IDC_DEALS_PER_CONVENTION, "1");
-        dialog.mUserClick(IDOK);
-        m_ui.mLoop().mPump();
+        mGenerateAll(dialog);
         dialog.mUserClick(CConventionsPracticeDlg::IDC_PRACTICE);
     });
     mRunStart();
@@ -342,8 +341,7 @@ TEST_F(PracticeStartTest, ADamagedMessageFileIsNamedAndLeavesTheTableWithoutADea
     m_ui.mScriptSheet(kSheet, mTick({{1, 2514}}));
     m_ui.mScriptDialog(CConventionsPracticeDlg::IDD, [this](CDialogBase& dialog) {
         dialog.mUserType(CConventionsPracticeDlg::IDC_DEALS_PER_CONVENTION, "1");
-        dialog.mUserClick(IDOK);
-        m_ui.mLoop().mPump();
+        mGenerateAll(dialog);
         dialog.mUserClick(CConventionsPracticeDlg::IDC_PRACTICE);
     });
     mRunStart();
@@ -416,14 +414,19 @@ protected:
         std::ofstream(mProgramDirectory() / "CPractice" / "ConvPracticeNewDBDemo.in", std::ios::binary)
             << CHuffmanEncoder::mEncode(text);
     }
+    // The slices' timer fires once, after the pause between slices.
+    void mTick()
+    {
+        m_ui.mLoop().mAdvance(CGeneratorSlices::kPauseMs);
+        m_ui.mLoop().mPump();
+    }
     // Generates from the seed typed in, the deals sorted.
     std::vector<int> mGenerateFrom(const std::string& seed)
     {
         mRun([this, seed](CConventionsPracticeDlg& dialog) {
             dialog.mUserType(CConventionsPracticeDlg::IDC_DEALS_PER_CONVENTION, "2");
             dialog.mUserType(CConventionsPracticeDlg::IDC_STARTING_SEED, seed);
-            dialog.mUserClick(IDOK);
-            m_ui.mLoop().mPump();
+            mGenerateAll(dialog);
             dialog.mUserClick(CConventionsPracticeDlg::IDC_PRACTICE);
         });
         std::vector<int> numbers = mNumbers();
@@ -431,6 +434,11 @@ protected:
         return numbers;
     }
 };
+
+// A deal pattern some deal meets, but no generation finds: South holds
+// 37 high-card points.
+constexpr const char* kRarePattern = "#BEGIN_DEAL_SPEC 91 NORMAL TRUE 1 #BEGIN_HAND_CONSTRAINT 2 { SOUTH 37 37 } "
+                                     "#END_HAND_CONSTRAINT #END_DEAL_SPEC";
 
 } // namespace
 
@@ -447,13 +455,16 @@ TEST_F(PracticeDialogTest, StopKeepsTheDealsFoundSoFar)
         dialog.mUserType(CConventionsPracticeDlg::IDC_DEALS_PER_CONVENTION, "30000");
         dialog.mUserClick(IDOK);
         EXPECT_EQ(dialog.mGetDlgItemText(IDOK), "&Generate");
-        // Stop is pressed once the first slice has run.
-        m_ui.mLoop().mPost([&dialog] {
-            EXPECT_EQ(dialog.mGetDlgItemText(IDOK), "Stop");
-            EXPECT_FALSE(dialog.mIsControlEnabled(IDCANCEL));
-            dialog.mUserClick(IDOK);
-        });
         m_ui.mLoop().mPump();
+        // Stop is pressed once the first slice has run; the generation
+        // ends at the next tick.
+        mTick();
+        EXPECT_EQ(dialog.mGetDlgItemText(IDOK), "Stop");
+        EXPECT_FALSE(dialog.mIsControlEnabled(IDCANCEL));
+        dialog.mUserClick(IDOK);
+        m_ui.mLoop().mPump();
+        mTick();
+        EXPECT_FALSE(dialog.mHasRun());
         EXPECT_FALSE(dialog.mIsGenerating());
         EXPECT_EQ(dialog.mGetDlgItemText(IDOK), "Generate");
         EXPECT_TRUE(dialog.mIsControlEnabled(CConventionsPracticeDlg::IDC_PRACTICE));
@@ -473,6 +484,7 @@ TEST_F(PracticeDialogTest, StoppedBeforeAnyDealPracticeIsStillOffered)
         dialog.mUserClick(IDOK);
         dialog.mUserClick(IDOK); // Stop, before the first slice
         m_ui.mLoop().mPump();
+        mTick();
         EXPECT_EQ(dialog.mItemCount(CConventionsPracticeDlg::IDC_DEAL_LIST), 0);
         EXPECT_TRUE(dialog.mIsControlEnabled(CConventionsPracticeDlg::IDC_PRACTICE));
         dialog.mUserClick(CConventionsPracticeDlg::IDC_PRACTICE);
@@ -491,8 +503,7 @@ TEST_F(PracticeDialogTest, AMissingDatabaseIsReportedAndTheNextPressTriesAgain)
         EXPECT_EQ(mMessageCount("Could not locate the Convention Practice Database file."), 1);
         EXPECT_TRUE(dialog.m_idle);
         std::filesystem::rename(mProgramDirectory() / "elsewhere.in", database);
-        dialog.mUserClick(IDOK);
-        m_ui.mLoop().mPump();
+        mGenerateAll(dialog);
         EXPECT_GT(dialog.mItemCount(CConventionsPracticeDlg::IDC_DEAL_LIST), 0);
         dialog.mUserClick(IDCANCEL);
     });
@@ -540,31 +551,26 @@ TEST_F(PracticeDialogTest, MoreDealsPerConventionThanTheGeneratorCountsAreRefuse
 
 TEST_F(PracticeDialogTest, TheCountersChangeAtMostOnceASecond)
 {
-    // A deal pattern no deal meets: the generator never finishes.
-    mWriteDatabase("#BEGIN_DEAL_SPEC 91 NORMAL TRUE 1 #BEGIN_HAND_CONSTRAINT 2 { SOUTH 9 8 } "
-                   "#END_HAND_CONSTRAINT #END_DEAL_SPEC");
+    // A deal pattern no generation finds: South holds 37 high-card points.
+    mWriteDatabase(kRarePattern);
     test::CFakeClock clock;
     std::vector<std::string> tested;
     mRun([&](CConventionsPracticeDlg& dialog) {
-        CHeadlessEventLoop& loop = m_ui.mLoop();
         auto seen = [&] { tested.push_back(dialog.mGetDlgItemText(CConventionsPracticeDlg::IDC_TESTED)); };
         dialog.mUserClick(IDOK);
+        m_ui.mLoop().mPump();
         // Each check runs between two slices of the generation.
-        loop.mPost([&] {
-            loop.mPost([&] {
-                seen();
-                clock.mAdvance(999);
-                loop.mPost([&] {
-                    seen();
-                    clock.mAdvance(1);
-                    loop.mPost([&] {
-                        seen();
-                        dialog.mUserClick(IDOK);
-                    });
-                });
-            });
-        });
-        loop.mPump();
+        mTick();
+        seen();
+        clock.mAdvance(999);
+        mTick();
+        seen();
+        clock.mAdvance(1);
+        mTick();
+        seen();
+        dialog.mUserClick(IDOK);
+        m_ui.mLoop().mPump();
+        mTick();
         dialog.mUserClick(IDCANCEL);
     }, clock);
     ASSERT_EQ(tested.size(), 3u);
@@ -578,11 +584,9 @@ TEST_F(PracticeDialogTest, ASecondGenerationGivesTheSameDealsInAnotherOrder)
     std::vector<int> first;
     mRun([&](CConventionsPracticeDlg& dialog) {
         dialog.mUserType(CConventionsPracticeDlg::IDC_DEALS_PER_CONVENTION, "8");
-        dialog.mUserClick(IDOK);
-        m_ui.mLoop().mPump();
+        mGenerateAll(dialog);
         first = mNumbers();
-        dialog.mUserClick(IDOK);
-        m_ui.mLoop().mPump();
+        mGenerateAll(dialog);
         dialog.mUserClick(CConventionsPracticeDlg::IDC_PRACTICE);
     });
     std::vector<int> second = mNumbers();
@@ -591,4 +595,66 @@ TEST_F(PracticeDialogTest, ASecondGenerationGivesTheSameDealsInAnotherOrder)
     std::sort(first.begin(), first.end());
     std::sort(second.begin(), second.end());
     EXPECT_EQ(first, second);
+}
+
+TEST_F(PracticeDialogTest, PatternsNoDealCanMeetAreRefusedBeforeTheGeneration)
+{
+    // South's high-card points from 9 to 8: the Jacoby Transfer Bid deals
+    // could never be found.
+    const std::string impossible = "#BEGIN_DEAL_SPEC 91 NORMAL TRUE 1 #BEGIN_HAND_CONSTRAINT 2 { SOUTH 9 8 } "
+                                   "#END_HAND_CONSTRAINT #END_DEAL_SPEC";
+    mWriteDatabase(impossible);
+    mDoc().m_practiceDeals.resize(3);
+    mRun([this](CConventionsPracticeDlg& dialog) {
+        dialog.mUserClick(IDOK);
+        m_ui.mLoop().mPump();
+        const std::filesystem::path database = mProgramDirectory() / "CPractice" / "ConvPracticeNewDBDemo.in";
+        EXPECT_EQ(mMessageCount("The practice database file " + database.string() +
+                                " is damaged: no deal can meet its deal patterns of Jacoby Transfer Bid (South's "
+                                "minimum high-card points (9) are above the maximum (8)). Install the program's "
+                                "data files again to restore it (in the program's source folder, \"make run\" "
+                                "builds them again)."),
+                  1)
+            << (mMessages().empty() ? "" : mMessages().back());
+        EXPECT_FALSE(dialog.mHasRun());
+        EXPECT_TRUE(dialog.m_idle);
+        EXPECT_EQ(dialog.mGetDlgItemText(IDOK), "&Generate");
+        EXPECT_TRUE(dialog.mIsControlEnabled(IDCANCEL));
+        dialog.mUserClick(IDCANCEL);
+    });
+    EXPECT_EQ(mDoc().m_practiceDeals.size(), 3u);
+
+    // Another pattern of the same kind that deals can meet: the
+    // generation runs.
+    mWriteDatabase(impossible + " #BEGIN_DEAL_SPEC 91 NORMAL TRUE 1 #BEGIN_HAND_CONSTRAINT 2 { SOUTH 0 20 } "
+                                "#END_HAND_CONSTRAINT #END_DEAL_SPEC");
+    mRun([this](CConventionsPracticeDlg& dialog) {
+        dialog.mUserType(CConventionsPracticeDlg::IDC_DEALS_PER_CONVENTION, "1");
+        mGenerateAll(dialog);
+        EXPECT_EQ(dialog.mItemCount(CConventionsPracticeDlg::IDC_DEAL_LIST), 1);
+        dialog.mUserClick(CConventionsPracticeDlg::IDC_PRACTICE);
+    });
+}
+
+TEST_F(PracticeDialogTest, EscapeOrTheCloseBoxWhileGeneratingEndItAndTheDialog)
+{
+    mWriteDatabase(kRarePattern);
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Escape");
+        const int result = mRun([&](CConventionsPracticeDlg& dialog) {
+            dialog.mUserClick(IDOK);
+            m_ui.mLoop().mPump();
+            mTick();
+            ASSERT_TRUE(dialog.mIsGenerating());
+            // "&Cancel" is unavailable meanwhile, and the key and the box
+            // still answer.
+            EXPECT_FALSE(dialog.mIsControlEnabled(IDCANCEL));
+            if (closeBox)
+                dialog.mNativeClose();
+            else
+                EXPECT_TRUE(dialog.OnKeyDown(NKey::Escape, NModifier::None));
+            EXPECT_FALSE(dialog.mHasRun());
+        });
+        EXPECT_EQ(result, IDCANCEL);
+    }
 }

@@ -222,8 +222,7 @@ protected:
         });
         m_ui.mScriptDialog(CConventionsPracticeDlg::IDD, [this](CDialogBase& dialog) {
             dialog.mUserType(CConventionsPracticeDlg::IDC_DEALS_PER_CONVENTION, "1");
-            dialog.mUserClick(IDOK);
-            m_ui.mLoop().mPump();
+            mGenerateAll(dialog);
             dialog.mUserClick(CConventionsPracticeDlg::IDC_PRACTICE);
         });
         mFrame().mPostCommand(NCmd::StartConventionPractice);

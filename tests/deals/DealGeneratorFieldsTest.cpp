@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 TEST(DealGeneratorFieldsTest, TheWidestRangesAskNothing)
 {
     CFixedLenVecPlayer4<CHandConstraintSet> sets;
@@ -63,4 +65,101 @@ TEST(DealGeneratorFieldsTest, EachNarrowedRangeAddsItsSeatsConstraint)
     EXPECT_EQ(sets[WEST].m_totalPoints.m_min, 10);
     EXPECT_EQ(sets[WEST].m_highCardPoints.m_max, 12);
     EXPECT_EQ(sets[SOUTH].m_suitLength[HEARTS].m_who, SOUTH);
+}
+
+TEST(DealGeneratorFieldsTest, OnlyADescriptionNoDealCanMeetHasAReason)
+{
+    using TFields = TDealGeneratorFields;
+    const struct {
+        const char* m_name;
+        std::function<void(TFields&)> m_change;
+        const char* m_reason; // empty: some deal meets it
+    } cases[] = {
+        {"North 6+ and South 8+ spades",
+         [](TFields& f) {
+             f.m_seats[NORTH].m_suitLength[SPADES] = {6, 13};
+             f.m_seats[SOUTH].m_suitLength[SPADES] = {8, 13};
+         },
+         "the four hands' minimum spade lengths add up to 14, but a deal holds 13 spades"},
+        {"North 6+ and South 7+ spades",
+         [](TFields& f) {
+             f.m_seats[NORTH].m_suitLength[SPADES] = {6, 13};
+             f.m_seats[SOUTH].m_suitLength[SPADES] = {7, 13};
+         },
+         ""},
+        {"every hand at most 3 hearts",
+         [](TFields& f) {
+             for (auto& seat : f.m_seats)
+                 seat.m_suitLength[HEARTS] = {0, 3};
+         },
+         "the four hands' maximum heart lengths add up to 12, but a deal holds 13 hearts"},
+        {"three hands at most 3 hearts",
+         [](TFields& f) {
+             for (TPlayer seat = NORTH; seat <= SOUTH; ++seat)
+                 f.m_seats[seat].m_suitLength[HEARTS] = {0, 3};
+         },
+         ""},
+        {"West at most 3 in each suit",
+         [](TFields& f) { f.m_seats[WEST].m_suitLength = {{{0, 3}, {0, 3}, {0, 3}, {0, 3}}}; },
+         "West's maximum suit lengths add up to 12, but a hand holds 13 cards"},
+        {"West 4-3-3-3 at most", [](TFields& f) { f.m_seats[WEST].m_suitLength = {{{0, 3}, {0, 3}, {0, 3}, {0, 4}}}; },
+         ""},
+        {"East 4-4-4-2 at least",
+         [](TFields& f) { f.m_seats[EAST].m_suitLength = {{{4, 13}, {4, 13}, {4, 13}, {2, 13}}}; },
+         "East's minimum suit lengths add up to 14, but a hand holds 13 cards"},
+        {"East 4-4-4-1 at least",
+         [](TFields& f) { f.m_seats[EAST].m_suitLength = {{{4, 13}, {4, 13}, {4, 13}, {1, 13}}}; }, ""},
+        {"clubs 5 to 3", [](TFields& f) { f.m_seats[NORTH].m_suitLength[CLUBS] = {5, 3}; },
+         "North's minimum club length (5) is above the maximum (3)"},
+        {"high cards 20 to 15", [](TFields& f) { f.m_seats[SOUTH].m_highCardPoints = {20, 15}; },
+         "South's minimum high-card points (20) are above the maximum (15)"},
+        {"total 25 to 24", [](TFields& f) { f.m_seats[WEST].m_totalPoints = {25, 24}; },
+         "West's minimum total points (25) are above the maximum (24)"},
+        {"high cards 37 alone", [](TFields& f) { f.m_seats[NORTH].m_highCardPoints = {37, 37}; }, ""},
+        {"41 high cards in four hands",
+         [](TFields& f) {
+             for (auto& seat : f.m_seats)
+                 seat.m_highCardPoints = {10, 37};
+             f.m_seats[EAST].m_highCardPoints.m_min = 11;
+         },
+         "the four hands' minimum high-card points add up to 41, but a deal holds 40"},
+        {"40 high cards in four hands",
+         [](TFields& f) {
+             for (auto& seat : f.m_seats)
+                 seat.m_highCardPoints = {10, 37};
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        CFixedLenVecPlayer4<CHandConstraintSet> sets;
+        TFields fields;
+        c.m_change(fields);
+        const std::vector<CDealSpec> specs = mBuildDealSpecs(fields, sets);
+        for (const CDealSpec& spec : specs)
+            EXPECT_EQ(mImpossibleReason(spec), c.m_reason);
+    }
+}
+
+TEST(DealGeneratorFieldsTest, ConstraintsOfOnePatternAreMetTogether)
+{
+    // As a practice database may write them: two ranges of one seat's
+    // suit, limits beyond a hand, and kinds that are not judged.
+    auto reason = [](const std::vector<const CHandConstraint*>& constraints) {
+        CDealSpec spec;
+        spec.m_constraints = constraints;
+        return mImpossibleReason(spec);
+    };
+    const CSuitLengthConstraint fivePlus(5, 13, NORTH, HEARTS);
+    const CSuitLengthConstraint atMostFour(0, 4, NORTH, HEARTS);
+    const CSuitLengthConstraint fourteen(14, 20, EAST, CLUBS);
+    const CSuitLengthConstraint anyLength(0, 40, EAST, CLUBS);
+    const CHighCardPointsConstraint thirtyEight(38, 40, SOUTH);
+    const CHighCardPointsConstraint nineToEight(9, 8, SOUTH);
+    const CAcesConstraint fiveAces(5, 4, WEST);
+    EXPECT_EQ(reason({&fivePlus, &atMostFour}), "North's minimum heart length (5) is above the maximum (4)");
+    EXPECT_EQ(reason({&fourteen}), "East's minimum club length (14) is more than the 13 cards of a suit");
+    EXPECT_EQ(reason({&thirtyEight}), "South's minimum high-card points (38) are more than a hand can hold (37)");
+    EXPECT_EQ(reason({&nineToEight}), "South's minimum high-card points (9) are above the maximum (8)");
+    EXPECT_EQ(reason({&fivePlus, &anyLength, &fiveAces}), "");
 }

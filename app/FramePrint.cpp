@@ -22,6 +22,8 @@
 #include "settings/GuiSettings.h"
 #include "table/TableSupervisor.h"
 
+#include <optional>
+
 namespace {
 
 constexpr const char* kDocumentTitle = "Dravell";
@@ -91,6 +93,17 @@ void PrintHand(CPrintJob& job, const CDeal& dealt, TPlayer seat, int x, int y)
         CUt::mHoldingText(dealt, seat, 3 - k, holding);
         job.mPrintText(x, y + 20 * k, holding);
     }
+}
+
+// 8146 for a job that could not begin or failed to print, with the printing
+// system's reason when it gave one; nothing for a cancelled print dialog.
+void ReportFailure(const CPrintJob& job, CWindowBase* owner)
+{
+    if (job.mWasCancelled())
+        return;
+    const std::string& reason = job.mFailure();
+    CUi::mAppMessageBox(Text(kPrintErrorId) + (reason.empty() ? "" : "\n\n" + reason), MB_OK | MB_ICONEXCLAMATION,
+                        owner);
 }
 
 std::string CardText(const TCard& card)
@@ -259,11 +272,12 @@ void CMainFrame::OnPrintDealInfo()
 
     CPrintJob job;
     if (!job.mBeginJob(false, this)) {
-        if (!job.mWasCancelled())
-            CUi::mAppMessageBox(Text(kPrintErrorId), MB_OK | MB_ICONEXCLAMATION, this);
+        ReportFailure(job, this);
         return;
     }
-    CBusyCursor busy;
+    // The busy cursor while the page is laid out, not over the print
+    // dialog that may open when the job ends.
+    std::optional<CBusyCursor> busy(std::in_place);
     job.mPrintText(250, 0, Text(kDealInformationId));
     const bool newStyleLine = phase > START_OF_AUCTION || (m_pAuctionDlg && m_pAuctionDlg->mHasWindow());
     const int b = newStyleLine ? 80 : 50;
@@ -305,7 +319,9 @@ void CMainFrame::OnPrintDealInfo()
         PrintAuction(job, table, b);
     if (phase > 6)
         PrintPlay(job, table, b);
-    job.mEndJob();
+    busy.reset();
+    if (!job.mEndJob())
+        ReportFailure(job, this);
 }
 
 void CMainFrame::OnPrintSetOfHands()
@@ -318,12 +334,11 @@ void CMainFrame::OnPrintSetOfHands()
         return;
     CPrintJob job;
     if (!job.mBeginJob(false, this)) {
-        if (!job.mWasCancelled())
-            CUi::mAppMessageBox(Text(kPrintErrorId), MB_OK | MB_ICONEXCLAMATION, this);
+        ReportFailure(job, this);
         doc.mDestroyTableSupervisor();
         return;
     }
-    CBusyCursor busy;
+    std::optional<CBusyCursor> busy(std::in_place);
     const int first = dialog.m_startingDealNumber;
     const TPlayer seat = static_cast<TPlayer>(dialog.m_seat);
     const std::string seatName = CUt::mSeatName(seat);
@@ -358,6 +373,8 @@ void CMainFrame::OnPrintSetOfHands()
         PrintHand(job, table.mGetOriginalDeal(), seat, x, y + 40);
         ++block;
     }
-    job.mEndJob();
+    busy.reset();
     doc.mDestroyTableSupervisor();
+    if (!job.mEndJob())
+        ReportFailure(job, this);
 }

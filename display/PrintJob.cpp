@@ -14,13 +14,16 @@ bool CPrintJob::mBeginJob(bool landscape, CWindowBase* owner)
     options.m_landscape = landscape;
     m_printer = CUi::mBackend().mChoosePrinter(options, owner);
     m_cancelled = !m_printer;
+    m_failure.clear();
     if (!m_printer)
         return false;
     if (!m_printer->mStartDocument(kDocumentName)) {
+        m_failure = m_printer->mFailure();
         m_printer.reset();
         return false;
     }
     if (!m_printer->mStartPage()) {
+        m_failure = m_printer->mFailure();
         m_printer->mAbortDocument();
         m_printer.reset();
         return false;
@@ -79,12 +82,15 @@ void CPrintJob::mEndPage()
     m_pageOpen = false;
 }
 
-void CPrintJob::mEndJob()
+bool CPrintJob::mEndJob()
 {
     if (!m_printer)
-        return;
+        return true;
     m_font.reset();
     mEndPage();
-    m_printer->mEndDocument();
+    const EPrintOutcome outcome = m_printer->mEndDocument();
+    m_cancelled = outcome == EPrintOutcome::Cancelled;
+    m_failure = outcome == EPrintOutcome::Failed ? m_printer->mFailure() : std::string();
     m_printer.reset();
+    return outcome != EPrintOutcome::Failed;
 }

@@ -31,19 +31,24 @@ public:
     void mPrintText(int x, int y, const std::string& text);
     void mNewPage();
     void mEndPage();
-    // Ends the page and the document and lets the printer go.
-    void mEndJob();
+    // Ends the page and the document, prints it and lets the printer go;
+    // false when the printing failed (not when the user cancelled: on the
+    // desktop the print dialog opens here, once the pages are laid out).
+    bool mEndJob();
     // The printer's pixels per inch over the screen's, measured at each call.
     double mScaleX() const;
     double mScaleY() const;
     void mCreateFont();
     bool mIsPrinting() const { return m_printer != nullptr; }
-    // The last mBeginJob ended in the user's cancel, not in a failure.
+    // The job ended in the user's cancel, not in a failure.
     bool mWasCancelled() const { return m_cancelled; }
+    // Why the job failed, in the printing system's words (may be empty).
+    const std::string& mFailure() const { return m_failure; }
 
 private:
     std::unique_ptr<IPrinter> m_printer;
     std::optional<TFont> m_font;
     bool m_pageOpen = false;
     bool m_cancelled = false;
+    std::string m_failure;
 };

@@ -13,27 +13,26 @@ namespace {
 constexpr int kCannotStartPrintJobId = 7329;
 constexpr int kMemoryErrorId = 7330;
 
-void ShowMessage(int id, CWindowBase& owner)
+// The message, with the printing system's reason when it gave one.
+void ShowMessage(int id, CWindowBase& owner, const std::string& reason = {})
 {
-    CUi::mAppMessageBox(CUt::mLoadString(id), MB_OK | MB_ICONEXCLAMATION, &owner);
+    CUi::mAppMessageBox(CUt::mLoadString(id) + (reason.empty() ? "" : "\n\n" + reason), MB_OK | MB_ICONEXCLAMATION,
+                        &owner);
 }
 
-// One page on the printer, drawn by the painter; false when the printer
-// refused the document or the page (the document is then dropped).
-bool PrintPage(IPrinter& printer, const std::string& document, const TPagePainter& painter)
+// One page on the printer, drawn by the painter, and the document printed.
+// A printer that refuses the document or the page, or fails to print it,
+// gets 7329; a print dialog the user cancels, nothing.
+void PrintPage(IPrinter& printer, const std::string& document, const TPagePainter& painter, CWindowBase& owner)
 {
-    if (!printer.mStartDocument(document)) {
+    if (!printer.mStartDocument(document) || !printer.mPrintPage(painter)) {
+        const std::string reason = printer.mFailure();
         printer.mAbortDocument();
-        return false;
+        ShowMessage(kCannotStartPrintJobId, owner, reason);
+        return;
     }
-    if (!printer.mStartPage()) {
-        printer.mAbortDocument();
-        return false;
-    }
-    painter(printer.mCanvas(), printer.mPageSize());
-    printer.mEndPage();
-    printer.mEndDocument();
-    return true;
+    if (printer.mEndDocument() == EPrintOutcome::Failed)
+        ShowMessage(kCannotStartPrintJobId, owner, printer.mFailure());
 }
 
 } // namespace
@@ -74,12 +73,10 @@ void CUt::mPrintWindowImage(CWindowBase& window)
     auto printer = backend.mChoosePrinter(TPrintDialogOptions{}, &window);
     if (!printer)
         return;
-    const bool printed = PrintPage(*printer, kWindowImageDocument, [&picture](CCanvas& page, TSize pageSize) {
+    PrintPage(*printer, kWindowImageDocument, [&picture](CCanvas& page, TSize pageSize) {
         const TRect source{0, 0, picture->mWidth(), picture->mHeight()};
         page.mStretchBitmap(*picture, source, mWindowImagePlace(picture->mSize(), pageSize));
-    });
-    if (!printed)
-        ShowMessage(kCannotStartPrintJobId, window);
+    }, window);
 }
 
 void CUt::mPrintView(EViewPrint how, CWindowBase& view, const std::string& title)
@@ -104,6 +101,5 @@ void CUt::mPrintView(EViewPrint how, CWindowBase& view, const std::string& title
             ShowMessage(kCannotStartPrintJobId, view);
         return;
     }
-    if (!PrintPage(*printer, title, painter))
-        ShowMessage(kCannotStartPrintJobId, view);
+    PrintPage(*printer, title, painter, view);
 }

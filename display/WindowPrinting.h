@@ -17,7 +17,8 @@ inline constexpr int kPrintMargin = 100;
 // The Print button of the score sheets and result tables: the window's own
 // picture, caption and frame included, on one page of the printer the user
 // chooses. A picture that cannot be taken: 7330 before any dialog; a
-// cancelled print dialog: nothing; a document the printer refuses: 7329.
+// cancelled print dialog: nothing; a document the printer refuses or fails
+// to print: 7329.
 void mPrintWindowImage(CWindowBase& window);
 // Where a window's picture of w x h pixels lands on a page of W x H: at
 // (100, 100), scaled by the whole number of times it fits across and down;
@@ -31,7 +32,7 @@ TRect mFitInsideMargin(TSize picture, TSize page);
 // page set-up without a dialog, or in a preview window.
 enum class EViewPrint { Dialog, Direct, Preview };
 // One page with the view drawn as on the screen (its client size), scaled
-// to fit inside the margin. A printer that refuses: 7329.
+// to fit inside the margin. A printer that refuses or fails: 7329.
 void mPrintView(EViewPrint how, CWindowBase& view, const std::string& title);
 
 } // namespace CUt

@@ -70,11 +70,13 @@ public:
         return mDocument().m_pages.back();
     }
     void mEndPage() override {}
-    void mEndDocument() override
+    EPrintOutcome mEndDocument() override
     {
         if (m_document)
             mDocument().m_ended = true;
+        return m_script.m_outcome;
     }
+    std::string mFailure() const override { return m_script.m_failure; }
     void mAbortDocument() override
     {
         if (m_document)

@@ -38,6 +38,9 @@ public:
         TSize m_pixelsPerInch{600, 600};
         bool m_failStartDocument = false;
         bool m_failStartPage = false;
+        // How the document ends (the desktop's print dialog opens there).
+        EPrintOutcome m_outcome = EPrintOutcome::Printed;
+        std::string m_failure;
     };
     struct TPrintedDocument {
         std::string m_name;

@@ -5,10 +5,10 @@
 #include "platform/ui/EndRequest.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PropertySheet.h"
-#include "platform/ui/ScaledCanvas.h"
 #include "platform/wx/WxCanvas.h"
 #include "platform/wx/WxDialogPeer.h"
 #include "platform/wx/WxPeer.h"
+#include "platform/wx/WxPrinting.h"
 #include "platform/wx/WxSupport.h"
 
 #include <wx/clipbrd.h>
@@ -18,9 +18,6 @@
 #include <wx/evtloopsrc.h>
 #include <wx/filedlg.h>
 #include <wx/cmndata.h>
-#include <wx/dcgraph.h>
-#include <wx/dcprint.h>
-#include <wx/graphics.h>
 #include <wx/printdlg.h>
 #include <wx/prntbase.h>
 #include <wx/richmsgdlg.h>
@@ -28,8 +25,6 @@
 #include <wx/textwrapper.h>
 #include <wx/utils.h>
 
-#include <cairo-pdf.h>
-#include <cairo.h>
 
 namespace {
 
@@ -54,154 +49,6 @@ wxString WrappedMessage(const wxString& text)
     lines.Wrap(measure, text, measure->GetCharWidth() * 75);
     return lines.m_text;
 }
-
-// A printer chosen in the print dialog, drawn on through its context.
-class CWxPrinter final : public IPrinter {
-public:
-    explicit CWxPrinter(wxDC* dc) : m_dc(dc) {}
-    ~CWxPrinter() override { delete m_dc; }
-
-    TSize mPageSize() const override
-    {
-        const wxSize size = m_dc->GetSize();
-        return {size.x, size.y};
-    }
-    TSize mPixelsPerInch() const override
-    {
-        const wxSize ppi = m_dc->GetPPI();
-        return {ppi.x, ppi.y};
-    }
-    bool mStartDocument(const std::string& name) override { return m_dc->StartDoc(NWx::ToWx(name)); }
-    bool mStartPage() override
-    {
-        m_dc->StartPage();
-        m_canvas = std::make_unique<CWxCanvas>(*m_dc, mPageSize());
-        return m_dc->IsOk();
-    }
-    CCanvas& mCanvas() override
-    {
-        if (!m_canvas)
-            m_canvas = std::make_unique<CWxCanvas>(*m_dc, mPageSize());
-        return *m_canvas;
-    }
-    void mEndPage() override { m_dc->EndPage(); }
-    void mEndDocument() override { m_dc->EndDoc(); }
-    void mAbortDocument() override { m_dc->EndDoc(); }
-
-private:
-    wxDC* m_dc;
-    std::unique_ptr<CWxCanvas> m_canvas;
-};
-
-// A PDF file as a printer: A4 at 600 pixels per inch, drawn through cairo.
-class CWxPdfPrinter final : public IPrinter {
-public:
-    static constexpr int kPixelsPerInch = 600;
-    static constexpr double kWidthPoints = 595.28; // A4
-    static constexpr double kHeightPoints = 841.89;
-
-    explicit CWxPdfPrinter(std::string path) : m_path(std::move(path)) {}
-    ~CWxPdfPrinter() override { mClose(); }
-
-    TSize mPageSize() const override
-    {
-        return {static_cast<int>(kWidthPoints * kPixelsPerInch / 72), static_cast<int>(kHeightPoints * kPixelsPerInch / 72)};
-    }
-    TSize mPixelsPerInch() const override { return {kPixelsPerInch, kPixelsPerInch}; }
-    bool mStartDocument(const std::string& name) override
-    {
-        m_surface = cairo_pdf_surface_create(m_path.c_str(), kWidthPoints, kHeightPoints);
-        if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) {
-            mClose();
-            return false;
-        }
-        cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_TITLE, name.c_str());
-        m_cairo = cairo_create(m_surface);
-        cairo_scale(m_cairo, 72.0 / kPixelsPerInch, 72.0 / kPixelsPerInch);
-        wxGraphicsContext* context = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(m_cairo);
-        if (context == nullptr) {
-            mClose();
-            return false;
-        }
-        m_dc = std::make_unique<wxGCDC>(context);
-        m_canvas = std::make_unique<CWxCanvas>(*m_dc, mPageSize());
-        return true;
-    }
-    bool mStartPage() override { return m_dc != nullptr; }
-    CCanvas& mCanvas() override { return *m_canvas; }
-    void mEndPage() override
-    {
-        if (m_cairo != nullptr) {
-            m_dc->GetGraphicsContext()->Flush();
-            cairo_show_page(m_cairo);
-        }
-    }
-    void mEndDocument() override { mClose(); }
-    void mAbortDocument() override { mClose(); }
-
-private:
-    void mClose()
-    {
-        m_canvas.reset();
-        m_dc.reset();
-        if (m_cairo != nullptr)
-            cairo_destroy(m_cairo);
-        if (m_surface != nullptr) {
-            cairo_surface_finish(m_surface);
-            cairo_surface_destroy(m_surface);
-        }
-        m_cairo = nullptr;
-        m_surface = nullptr;
-    }
-
-    std::string m_path;
-    cairo_surface_t* m_surface = nullptr;
-    cairo_t* m_cairo = nullptr;
-    std::unique_ptr<wxGCDC> m_dc;
-    std::unique_ptr<CWxCanvas> m_canvas;
-};
-
-// The page of a print preview, drawn by its painter.
-class CPainterPrintout final : public wxPrintout {
-public:
-    CPainterPrintout(const std::string& title, TPagePainter painter)
-        : wxPrintout(NWx::ToWx(title)), m_painter(std::move(painter))
-    {
-    }
-    bool HasPage(int page) override { return page == 1; }
-    void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override
-    {
-        *minPage = *maxPage = *pageFrom = *pageTo = 1;
-    }
-    bool OnPrintPage(int) override
-    {
-        wxDC* dc = GetDC();
-        if (dc == nullptr)
-            return false;
-        // The painter draws the page in the printer's pixels; the preview's
-        // context is the page's picture at the chosen zoom, a few hundred
-        // pixels wide. The drawing is scaled down to it on our side, so that
-        // fonts are chosen at the size they show (a font scaled down by the
-        // context keeps the underline of its printer size).
-        int width = 0;
-        int height = 0;
-        GetPageSizePixels(&width, &height);
-        int pictureWidth = 0;
-        int pictureHeight = 0;
-        dc->GetSize(&pictureWidth, &pictureHeight);
-        if (width <= 0 || height <= 0 || pictureWidth <= 0 || pictureHeight <= 0)
-            return false;
-        const double scale = std::min(static_cast<double>(pictureWidth) / width,
-                                      static_cast<double>(pictureHeight) / height);
-        CWxCanvas picture(*dc, {pictureWidth, pictureHeight});
-        CScaledCanvas page(picture, {width, height}, scale, {0, 0});
-        m_painter(page, {width, height});
-        return true;
-    }
-
-private:
-    TPagePainter m_painter;
-};
 
 // The toolkit's print preview window, its canvas and preview named for the
 // tests' picture of it.
@@ -409,40 +256,23 @@ std::unique_ptr<IPrinter> CWxBackend::mChoosePrinter(const TPrintDialogOptions& 
 {
     if (CEndRequest::mIsEnding())
         return nullptr;
-    if (!m_pdfPath.empty())
-        return std::make_unique<CWxPdfPrinter>(m_pdfPath);
-    wxPrintDialogData data(m_printData ? *m_printData : wxPrintData());
-    data.SetAllPages(true);
-    data.EnableSelection(false);
-    data.EnablePageNumbers(false);
-    data.EnablePrintToFile(false);
-    data.GetPrintData().SetOrientation(options.m_landscape ? wxLANDSCAPE : wxPORTRAIT);
-    wxPrintDialog dialog(NWx::OwnerOf(owner), &data);
-    // The toolkit's print dialog runs its own loop, out of reach of the end
-    // request; none opens once the program ends.
-    const CEndRequest::CModalScope open;
-    if (dialog.ShowModal() != wxID_OK)
-        return nullptr;
-    wxDC* dc = dialog.GetPrintDC();
-    if (dc == nullptr)
-        return nullptr;
-    if (!dc->IsOk()) {
-        delete dc;
-        return nullptr;
-    }
-    return std::make_unique<CWxPrinter>(dc);
+    wxPrintData data = m_printData ? *m_printData : wxPrintData();
+    if (!m_printToFile.empty())
+        NWxPrint::PresetPrintToFile(data, m_printToFile);
+    data.SetOrientation(options.m_landscape ? wxLANDSCAPE : wxPORTRAIT);
+    return NWxPrint::MakePrinter(data, true, owner);
 }
 
 std::unique_ptr<IPrinter> CWxBackend::mDefaultPrinter(const TPrintDialogOptions& options)
 {
-    if (!m_pdfPath.empty())
-        return std::make_unique<CWxPdfPrinter>(m_pdfPath);
     wxPrintData data = m_printData ? *m_printData : wxPrintData();
     data.SetOrientation(options.m_landscape ? wxLANDSCAPE : wxPORTRAIT);
-    auto dc = std::make_unique<wxPrinterDC>(data);
-    if (!dc->IsOk())
-        return nullptr;
-    return std::make_unique<CWxPrinter>(dc.release());
+    return NWxPrint::MakePrinter(data, false, nullptr);
+}
+
+std::optional<std::string> CWxBackend::mPressPrint()
+{
+    return NWxPrint::PressPrintInDialog();
 }
 
 void CWxBackend::mPageSetupDialog(CWindowBase* owner)
@@ -460,7 +290,8 @@ void CWxBackend::mPageSetupDialog(CWindowBase* owner)
 bool CWxBackend::mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner)
 {
     wxPrintData data = m_printData ? *m_printData : wxPrintData();
-    auto* preview = new wxPrintPreview(new CPainterPrintout(title, painter), nullptr, &data);
+    const TPrintedPage page = [painter](CCanvas& canvas, TSize pageSize, TSize) { painter(canvas, pageSize); };
+    auto* preview = new wxPrintPreview(new CPagesPrintout(title, {page}), nullptr, &data);
     if (!preview->IsOk()) {
         delete preview;
         return false;

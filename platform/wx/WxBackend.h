@@ -54,10 +54,13 @@ public:
     void mQuit(int code) override;
 
     int mExitCode() const { return m_exitCode; }
-    // For tests: every printer, with or without the print dialog, is then
-    // a PDF file at this path (A4, 600 pixels per inch), and no dialog
-    // opens; an empty path gives the printers back.
-    void mPrintToPdf(std::string path) { m_pdfPath = std::move(path); }
+    // For tests: the print dialog then opens as the user left it who
+    // printed to a PDF file at this path through its "Print to File"
+    // printer; an empty path gives the page set-up's choice back.
+    void mPrintToPdf(std::string path) { m_printToFile = std::move(path); }
+    // For tests: the Print button of the print dialog open now pressed; the
+    // printer chosen in it, none while no print dialog can print yet.
+    std::optional<std::string> mPressPrint();
     // The help window of the book as it shows on the screen (for the smoke
     // tests); none before the book has shown.
     std::optional<CBitmap> mCaptureHelp(const std::filesystem::path& book);
@@ -78,7 +81,7 @@ private:
     std::vector<wxDialog*> m_nativeDialogs; // open now, outermost first
     std::map<int, std::unique_ptr<TInputWatch>> m_watches;
     int m_exitCode = 0;
-    std::string m_pdfPath;
+    std::string m_printToFile;
     // The printer and paper of the page set-up.
     std::unique_ptr<wxPrintData> m_printData;
     // One help controller per book, opened at its first request

@@ -377,9 +377,22 @@ TEST_F(ScoreAndPrintTest, ACancelledPrintDialogIsNoErrorAndARefusedPrinterIs)
     EXPECT_TRUE(mMessages().empty());
     m_printer.m_failStartDocument = true;
     mPrintDealInfo();
-    EXPECT_EQ(mMessages(),
-              std::vector<std::string>{"There was an error while attempting to print. Please make sure your printer "
-                                       "is connected and setup correctly."});
+    const std::string error = "There was an error while attempting to print. Please make sure your printer "
+                              "is connected and setup correctly.";
+    EXPECT_EQ(mMessages(), std::vector<std::string>{error});
+
+    // The desktop's print dialog opens once the page is laid out: a cancel
+    // there is no error either; a printer that fails then is, told with the
+    // printing system's reason.
+    m_ui.mClearMessageBoxes();
+    m_printer.m_failStartDocument = false;
+    m_printer.m_outcome = EPrintOutcome::Cancelled;
+    mPrintDealInfo();
+    EXPECT_TRUE(mMessages().empty());
+    m_printer.m_outcome = EPrintOutcome::Failed;
+    m_printer.m_failure = "Error while printing: the printer is out of paper";
+    mPrintDealInfo();
+    EXPECT_EQ(mMessages(), std::vector<std::string>{error + "\n\nError while printing: the printer is out of paper"});
 }
 
 // ---- Print Set of Hands ----
@@ -424,10 +437,15 @@ TEST_F(ScoreAndPrintTest, ASetOfHandsPrintsTheNumberedDealsTwentyOneAPage)
     }
     EXPECT_EQ(mPrintedTexts(2).at({500, 40 + 6 * 140}), "Deal: 63");
 
-    // The table goes also when nothing could be printed.
+    // The table goes also when nothing could be printed, or the printing
+    // failed at the end.
     m_printer.m_failStartDocument = true;
     printSet(1, 4);
     EXPECT_EQ(mMessages().size(), 1u);
+    m_printer.m_failStartDocument = false;
+    m_printer.m_outcome = EPrintOutcome::Failed;
+    printSet(1, 4);
+    EXPECT_EQ(mMessages().size(), 2u);
 }
 
 // ---- The view ----

@@ -49,7 +49,7 @@ TEST_F(PrintingTest, APrintJobScalesScreenPositionsAndItsFontToThePrinter)
     job.mPrintText(250, 40, "Deal Information");
     job.mNewPage();
     job.mPrintText(0, 0, "Set of Deals for North (cont.)");
-    job.mEndJob();
+    EXPECT_TRUE(job.mEndJob());
 
     ASSERT_EQ(m_ui.mPrintedDocuments().size(), 1u);
     const auto& document = m_ui.mPrintedDocuments()[0];
@@ -91,6 +91,30 @@ TEST_F(PrintingTest, APrintJobThatCannotBeginLeavesNothingOpen)
     ASSERT_EQ(m_ui.mPrintedDocuments().size(), 1u);
     EXPECT_TRUE(m_ui.mPrintedDocuments()[0].m_aborted);
     EXPECT_TRUE(mMessages().empty());
+}
+
+TEST_F(PrintingTest, APrintJobTellsACancelAtItsEndFromAFailure)
+{
+    const struct {
+        EPrintOutcome m_outcome;
+        bool m_ended;
+        bool m_cancelled;
+    } cases[] = {{EPrintOutcome::Printed, true, false},
+                 {EPrintOutcome::Cancelled, true, true},
+                 {EPrintOutcome::Failed, false, false}};
+    for (const auto& c : cases) {
+        CHeadlessBackend::TPrinterScript printer;
+        printer.m_outcome = c.m_outcome;
+        printer.m_failure = c.m_outcome == EPrintOutcome::Failed ? "the printer is out of paper" : "";
+        m_ui.mScriptPrinter(printer);
+        CPrintJob job;
+        ASSERT_TRUE(job.mBeginJob(false));
+        job.mPrintText(0, 0, "Deal Information");
+        EXPECT_EQ(job.mEndJob(), c.m_ended);
+        EXPECT_EQ(job.mWasCancelled(), c.m_cancelled);
+        EXPECT_EQ(job.mFailure(), printer.m_failure);
+        EXPECT_FALSE(job.mIsPrinting());
+    }
 }
 
 TEST_F(PrintingTest, AWindowPictureIsPlacedByTheWholeTimesItFitsOnThePage)
@@ -161,6 +185,21 @@ TEST_F(PrintingTest, WindowPrintingFailuresAreToldOnlyWhenSomethingWentWrong)
     CUt::mPrintWindowImage(dialog);
     EXPECT_EQ(mMessages(), std::vector<std::string>{"Cannot start print job!"});
     EXPECT_TRUE(m_ui.mPrintedDocuments().empty());
+
+    // The desktop's print dialog opens when the document ends: a cancel
+    // there is silent, a failure is told with its reason.
+    m_ui.mClearMessageBoxes();
+    CHeadlessBackend::TPrinterScript cancelledAtTheEnd;
+    cancelledAtTheEnd.m_outcome = EPrintOutcome::Cancelled;
+    m_ui.mScriptPrinter(cancelledAtTheEnd);
+    CUt::mPrintWindowImage(dialog);
+    EXPECT_TRUE(mMessages().empty());
+    CHeadlessBackend::TPrinterScript failing;
+    failing.m_outcome = EPrintOutcome::Failed;
+    failing.m_failure = "No printer is set up on this computer.";
+    m_ui.mScriptPrinter(failing);
+    CUt::mPrintWindowImage(dialog);
+    EXPECT_EQ(mMessages(), std::vector<std::string>{"Cannot start print job!\n\nNo printer is set up on this computer."});
 }
 
 // A view that draws a frame round its client area and a line of text.

@@ -1,24 +1,37 @@
-// Printing on the desktop back-end, to PDF files in the pictures folder
-// instead of a printer: DRAV's deal information and its table in the
-// middle of the play, a rubber score sheet by its Print button (and its
-// picture, rubber_score.png), and a page of QEL's lesson book; then that
-// page and the table in the print preview (qel_preview.png,
-// table_preview.png).
+// Printing on the desktop back-end the way a user prints to a PDF file:
+// each print opens the toolkit's print dialog as the user left it who chose
+// its "Print to File" printer with a file in the pictures folder, and its
+// Print button is pressed. Printed so: DRAV's deal information (File menu
+// and Deal Complete's "Print this Deal"), its table in the middle of the
+// play, a rubber score sheet by its Print button (and its picture,
+// rubber_score.png), a page of QEL's lesson book and a set of hands over
+// two pages. Each file's pages are drawn as pictures (<file>-<page>.png,
+// by pdftoppm where poppler-utils is installed) and must hold the page's
+// ink. Then the QEL page and the table in the print preview
+// (qel_preview.png, table_preview.png).
 //
 //   wx_printing_smoke <pictures folder> <program folder>
 //
-// Exits with 1 when a file was not printed; the script that runs it counts
-// the pages of each file.
+// Exits with 1 when something was not printed as it should be.
 
 #include "app/CommandIds.h"
+#include "display/DealCompleteDlg.h"
+#include "display/PrintSetOfHandsDlg.h"
 #include "display/ScoreSheets.h"
 #include "lessonbook/views/QELMainFrame.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EndRequest.h"
 #include "settings/GameSettings.h"
 #include "table/TableSupervisor.h"
 #include "tests/wx/DravAtTable.h"
 
+#include <wx/image.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
 
 namespace {
 
@@ -28,15 +41,89 @@ constexpr int kSettleMs = 700;
 // played when the table is printed.
 constexpr const char* kDeal = "N:AKJ93.K72.Q84.J5 87.QJ96.JT97.A93 QT64.A83.K5.QT84 52.T54.A632.K762";
 
-// The file is there and holds more than an empty page.
-void Check(const std::filesystem::path& file)
+// The PDF file is whole: its end is written.
+bool Written(const std::filesystem::path& file)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size < 1000)
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return bytes.size() > 1000 && bytes.find("%%EOF", bytes.size() - 64) != std::string::npos;
+}
+
+// The file holds the pages expected, each with ink on it: drawn as pictures
+// at 50 pixels per inch, beside the file, where pdftoppm is installed.
+void CheckPages(const std::filesystem::path& file, int pages)
+{
+    if (!Written(file)) {
         smoke::Fail(kSmoke, "nothing printed to " + file.string());
-    else
-        std::fprintf(stderr, "%s: %s, %ju bytes\n", kSmoke, file.filename().c_str(), static_cast<std::uintmax_t>(size));
+        return;
+    }
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0) {
+        std::fprintf(stderr, "%s: %s written; pdftoppm is not installed: its pages are not looked at\n", kSmoke,
+                     file.filename().c_str());
+        return;
+    }
+    const std::filesystem::path stem = file.parent_path() / file.stem();
+    for (int page = 1; page <= pages + 1; ++page)
+        std::filesystem::remove(stem.string() + "-" + std::to_string(page) + ".png");
+    const std::string command = "pdftoppm -r 50 -png '" + file.string() + "' '" + stem.string() + "'";
+    if (std::system(command.c_str()) != 0) {
+        smoke::Fail(kSmoke, "pdftoppm cannot read " + file.string());
+        return;
+    }
+    for (int page = 1; page <= pages + 1; ++page) {
+        const std::string picture = stem.string() + "-" + std::to_string(page) + ".png";
+        wxImage image;
+        if (!std::filesystem::exists(picture) || !image.LoadFile(picture, wxBITMAP_TYPE_PNG)) {
+            if (page <= pages)
+                smoke::Fail(kSmoke, file.filename().string() + " has no page " + std::to_string(page));
+            continue;
+        }
+        if (page > pages) {
+            smoke::Fail(kSmoke, file.filename().string() + " has more than " + std::to_string(pages) + " pages");
+            continue;
+        }
+        int ink = 0;
+        const unsigned char* rgb = image.GetData();
+        for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i)
+            ink += rgb[3 * i] < 200 || rgb[3 * i + 1] < 200 || rgb[3 * i + 2] < 200 ? 1 : 0;
+        std::fprintf(stderr, "%s: %s page %d, %d inked pixels of %d\n", kSmoke, file.filename().c_str(), page, ink,
+                     image.GetWidth() * image.GetHeight());
+        if (ink < 300)
+            smoke::Fail(kSmoke, file.filename().string() + " page " + std::to_string(page) + " is blank");
+    }
+}
+
+// Prints to the file the way the user does: print() sets the printing
+// going, the print dialog opens with its "Print to File" printer chosen and
+// the file as its output, and its Print button is pressed as soon as it
+// can be. then() follows once the file's pages are looked at.
+void PrintToFile(CWxBackend& wx, const std::filesystem::path& file, int pages, const std::function<void()>& print,
+                 std::function<void()> then)
+{
+    std::filesystem::remove(file);
+    wx.mPrintToPdf(file.string());
+    auto printer = std::make_shared<std::optional<std::string>>();
+    // The printing is over when the file is written and its modal run ends.
+    const int modal = CEndRequest::mOpenModalWindows();
+    smoke::WhenReady(
+        [&wx, printer] {
+            if (!*printer)
+                *printer = wx.mPressPrint();
+            return printer->has_value();
+        },
+        [&wx, file, pages, printer, then, modal](bool pressed) {
+            wx.mPrintToPdf("");
+            if (!pressed)
+                smoke::Fail(kSmoke, "no print dialog could print " + file.filename().string());
+            else if (**printer != "Print to File")
+                smoke::Fail(kSmoke, "the print dialog printed " + file.filename().string() + " on " + **printer);
+            smoke::WhenReady([file, modal] { return Written(file) && CEndRequest::mOpenModalWindows() <= modal; },
+                             [file, pages, then](bool) {
+                CheckPages(file, pages);
+                then();
+            });
+        });
+    print();
 }
 
 // The print preview open now shows its page, which begins at the top: ink in
@@ -134,6 +221,8 @@ int main(int argc, char** argv)
     std::filesystem::remove(qelStoreFile);
     CSettingsStore qelStore(qelStoreFile);
     std::unique_ptr<CQELMainFrame> qel;
+    std::unique_ptr<CDealCompleteDlg> complete;
+    std::unique_ptr<CRubberScoreDlg> sheet;
     int toolkitArgc = 1;
     const int code = CWx::mRunProgram(
         toolkitArgc, argv,
@@ -144,34 +233,43 @@ int main(int argc, char** argv)
             }
             CTolvane15App& app = drav.mApp();
             CMainFrame& frame = *app.mFrame();
-            CWxBackend* wx = &backend;
-            CWx::mRunLater(kSettleMs, [&, wx] {
-                CTolvane15Doc& doc = *app.mDoc();
-                wx->mPrintToPdf((folder / "deal_info.pdf").string());
-                frame.mExecuteCommand(NCmd::PrintDealInformation);
-                Check(folder / "deal_info.pdf");
-                wx->mPrintToPdf((folder / "table.pdf").string());
-                frame.mExecuteCommand(NCmd::FilePrint);
-                Check(folder / "table.pdf");
-
-                // A rubber: three notrump doubled made by North-South, then
-                // two spades and an overtrick by East-West.
-                CRubberScore& rubber = doc.m_pTableSupervisor->m_rubberScore;
-                const CDeal deal = test::DealFromPbn(kDeal);
-                rubber.mScoreDeal(NORTH, 3, NOTRUMP, 9, 1, deal);
-                rubber.mScoreDeal(EAST, 2, SPADES, 9, 0, deal);
-                CRubberScoreDlg sheet(doc, nullptr, &frame);
-                wx->mPrintToPdf((folder / "rubber_score.pdf").string());
+            CWxBackend& wx = backend;
+            CTolvane15Doc& doc = *app.mDoc();
+            // The steps, each once the one before has printed.
+            auto previews = [&] {
+                qel->mExecuteCommand(NQELCmd::FilePrintPreview);
                 CWx::mRunLater(kSettleMs, [&] {
-                    if (!CWx::mSaveWindowImage(sheet, (folder / "rubber_score.png").string()))
-                        smoke::Fail(kSmoke, "no picture of the rubber sheet");
-                    sheet.mUserClick(CRubberScoreDlg::IDC_PRINT);
-                    sheet.mUserClick(IDOK);
+                    CheckPreview(wx, folder / "qel_preview.png");
+                    wx.mClosePrintPreview();
+                    frame.mExecuteCommand(NCmd::FilePrintPreview);
+                    CWx::mRunLater(kSettleMs, [&] {
+                        CheckPreview(wx, folder / "table_preview.png");
+                        wx.mClosePrintPreview();
+                        qel->mDestroyWindow();
+                        frame.mDestroyWindow();
+                    });
                 });
-                sheet.mDoModal();
-                Check(folder / "rubber_score.pdf");
-
-                // A page of the lesson book in QEL's window.
+            };
+            // Twenty-five deals for East: twenty-one on the first page,
+            // four on the second.
+            auto setOfHands = [&, previews] {
+                doc.mDestroyTableSupervisor();
+                doc.m_pGameSettings->m_mode = 0;
+                CWx::mRunLater(kSettleMs, [&] {
+                    auto* dialog = smoke::OpenWindow<CPrintSetOfHandsDlg>(frame);
+                    if (dialog == nullptr) {
+                        smoke::Fail(kSmoke, "no Print Set of Hands dialog");
+                        return;
+                    }
+                    dialog->mUserType(CPrintSetOfHandsDlg::IDC_NUMBER_OF_DEALS, "25");
+                    dialog->mUserClick(CPrintSetOfHandsDlg::IDC_EAST);
+                    dialog->mUserClick(IDOK);
+                });
+                PrintToFile(wx, folder / "set_of_hands.pdf", 2, [&] { frame.mExecuteCommand(NCmd::PrintSetOfHands); },
+                            previews);
+            };
+            // A page of the lesson book in QEL's window.
+            auto qelPage = [&, setOfHands] {
                 qel = std::make_unique<CQELMainFrame>(qelStore, program);
                 if (!qel->mCreate()) {
                     smoke::Fail(kSmoke, "QEL's window could not be created");
@@ -180,29 +278,52 @@ int main(int argc, char** argv)
                 }
                 qel->mActivate();
                 qel->mMoveToPage(qel->mDoc().mFindPage("toc"));
-                CWx::mRunLater(kSettleMs, [&, wx] {
-                    wx->mPrintToPdf((folder / "qel_page.pdf").string());
-                    qel->mExecuteCommand(NQELCmd::FilePrint);
-                    Check(folder / "qel_page.pdf");
-                    wx->mPrintToPdf("");
-                    // The same page and DRAV's table in the print preview.
-                    qel->mExecuteCommand(NQELCmd::FilePrintPreview);
-                    CWx::mRunLater(kSettleMs, [&, wx] {
-                        CheckPreview(*wx, folder / "qel_preview.png");
-                        wx->mClosePrintPreview();
-                        frame.mExecuteCommand(NCmd::FilePrintPreview);
-                        CWx::mRunLater(kSettleMs, [&, wx] {
-                            CheckPreview(*wx, folder / "table_preview.png");
-                            wx->mClosePrintPreview();
-                            qel->mDestroyWindow();
-                            frame.mDestroyWindow();
-                        });
-                    });
+                CWx::mRunLater(kSettleMs, [&, setOfHands] {
+                    PrintToFile(wx, folder / "qel_page.pdf", 1, [&] { qel->mExecuteCommand(NQELCmd::FilePrint); },
+                                setOfHands);
                 });
+            };
+            // A rubber: three notrump doubled made by North-South, then two
+            // spades and an overtrick by East-West.
+            auto rubberSheet = [&, qelPage] {
+                CRubberScore& rubber = doc.m_pTableSupervisor->m_rubberScore;
+                const CDeal deal = test::DealFromPbn(kDeal);
+                rubber.mScoreDeal(NORTH, 3, NOTRUMP, 9, 1, deal);
+                rubber.mScoreDeal(EAST, 2, SPADES, 9, 0, deal);
+                sheet = std::make_unique<CRubberScoreDlg>(doc, nullptr, &frame);
+                CWx::mRunLater(kSettleMs, [&, qelPage] {
+                    if (!CWx::mSaveWindowImage(*sheet, (folder / "rubber_score.png").string()))
+                        smoke::Fail(kSmoke, "no picture of the rubber sheet");
+                    PrintToFile(wx, folder / "rubber_score.pdf", 1,
+                                [&] { sheet->mUserClick(CRubberScoreDlg::IDC_PRINT); },
+                                [&] { sheet->mUserClick(IDOK); });
+                });
+                sheet->mDoModal();
+                qelPage();
+            };
+            // Deal Complete's "Print this Deal".
+            auto dealComplete = [&, rubberSheet] {
+                complete = std::make_unique<CDealCompleteDlg>(doc, &frame);
+                CWx::mRunLater(kSettleMs, [&] {
+                    PrintToFile(wx, folder / "deal_complete.pdf", 1,
+                                [&] { complete->mUserClick(CDealCompleteDlg::IDC_PRINT); },
+                                [&] { complete->mEndDialog(IDCANCEL); });
+                });
+                complete->mDoModal();
+                rubberSheet();
+            };
+            CWx::mRunLater(kSettleMs, [&, dealComplete] {
+                PrintToFile(wx, folder / "deal_info.pdf", 1,
+                            [&] { frame.mExecuteCommand(NCmd::PrintDealInformation); }, [&, dealComplete] {
+                                PrintToFile(wx, folder / "table.pdf", 1,
+                                            [&] { frame.mExecuteCommand(NCmd::FilePrint); }, dealComplete);
+                            });
             });
             return true;
         },
         [&] {
+            sheet.reset();
+            complete.reset();
             qel.reset();
             drav.mEnd();
         });

@@ -117,6 +117,11 @@ public:
     bool OnKeyDown(int key, unsigned modifiers) override;
     void OnLButtonDown(TPoint point, unsigned modifiers) override;
 
+    // At an online table the call of a seat played at another computer
+    // comes from the session: true when the seat to act is one (its call
+    // made when it has arrived).
+    bool mTakeOnlineCall();
+
 protected:
     bool OnInitDialog() override;
     void OnCancel() override;
@@ -137,10 +142,6 @@ private:
     // The practice judgement of the call just made, after its pause.
     void mJudgeLastCall();
     void mComputerCall();
-    // At an online table the call of a seat played at another computer
-    // comes from the session: true when the seat to act is one (its call
-    // made when it has arrived).
-    bool mTakeOnlineCall();
     void mPracticeTurn();
     void mRunHintThread(std::function<void()> done);
     // While a saved deal is bid as recorded: the footnotes on the call just

@@ -4,6 +4,7 @@
 // the main frame: the document's table and command entry, the frame's
 // commands, chat bar, message boxes and dialogs.
 
+#include "app/AuctionDlg.h"
 #include "app/ChatBar.h"
 #include "app/MainFrame.h"
 #include "app/MessageDlg.h"
@@ -34,6 +35,28 @@ public:
         return doc.m_lastStatus;
     }
     bool mCreateTable() override { return m_frame.mDoc().mCreateTableSupervisor(); }
+    bool mPlayReceived() override
+    {
+        CTolvane15Doc& doc = m_frame.mDoc();
+        COnlineSession* session = doc.m_pOnlineSession.get();
+        const CTableSupervisor* table = mTable();
+        if (!table || !session)
+            return false;
+        const int before = COnlineSession::mTablePosition(*table);
+        const int phase = doc.m_phase;
+        if (phase >= START_OF_AUCTION && phase < START_OF_CARDPLAY) {
+            if (m_frame.m_pAuctionDlg && m_frame.m_pAuctionDlg->mHasWindow())
+                m_frame.m_pAuctionDlg->mTakeOnlineCall();
+        } else if ((phase == START_OF_CARDPLAY || phase == DURING_CARDPLAY) && m_frame.m_view != nullptr &&
+                   session->mHasReceivedCard(*table)) {
+            // The trick on show makes way for the card.
+            if (m_frame.m_view->m_trickPause)
+                m_frame.m_view->mEndTrickPause();
+            m_frame.m_view->mTakeOnlineCard();
+        }
+        table = mTable();
+        return table && COnlineSession::mTablePosition(*table) != before;
+    }
 
     void mPostCommand(int command) override { m_frame.mPostCommand(command); }
     void mRepaint() override

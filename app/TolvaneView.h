@@ -70,6 +70,9 @@ public:
     // The seat's card is played at another computer of the online table
     // (its person's, or the host's computer's).
     bool mIsOnlineHandOfAnother(TPlayer seat) const;
+    // Such a card, made at this table once it has arrived: true when the
+    // seat to act is played elsewhere.
+    bool mTakeOnlineCard();
 
     void mStartEndOfTrickTimer();
     void mEndTrickPause();
@@ -160,9 +163,6 @@ private:
     };
     TPlayPlace mPlayPlace() const;
     void mSendPlayedCard(const TPlayPlace& place);
-    // Such a card, made at this table once it has arrived: true when the
-    // seat to act is played elsewhere.
-    bool mTakeOnlineCard();
     // The parts of mPlayCard after the engine's card is known.
     void mJudgeAndPlay(const TCard& card, bool keepRecord);
     void mPlayNow(const TCard& card, bool keepRecord);

@@ -280,6 +280,8 @@ void Fields(IO& io, Ref<IO, TOmRequestResult> m)
     io.mSeat(12, m.m_requestingSeat, "requesting seat");
     io.mInt(16, m.m_requestKind, "request kind");
     io.mInt(20, m.m_value, "value");
+    io.mCheck(m.m_requestKind != REQ_TAKE_BACK || (m.m_value >= -1 && m.m_value <= kMaxTablePosition), "value",
+              "a take-back goes back to a position of the table, or -1");
 }
 
 template <class IO>

@@ -50,10 +50,16 @@ enum TOnlineMessageKind : int {
 
 // The "request kind" of OM_REQUEST .. OM_GUEST_REQUEST.
 enum TOnlineRequestKind : int {
-    REQ_TAKE_BACK = 1, // the requester's last call or card; value -1
+    // The requester's last call or card; value -1, except in the result
+    // that carries it out (RES_APPROVED, RES_DONE_BY_PARTNER): the position
+    // the table goes back to, the calls and cards still made (-1: not told).
+    REQ_TAKE_BACK = 1,
     REQ_CLAIM = 2,     // value: the further tricks claimed
     REQ_SKIP_DEAL = 3, // value -1
 };
+
+// The furthest a table gets: every call an auction can hold, and 52 cards.
+inline constexpr int kMaxTablePosition = MAX_CALLS + 52;
 
 // The "result" of OM_REQUEST_RESULT; -1 means RES_CANCELLED too.
 enum TOnlineRequestResult : int {

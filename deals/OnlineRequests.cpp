@@ -15,6 +15,7 @@
 #include "table/TableSupervisor.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,7 @@ constexpr int kPlaysTakenBackId = 7815;
 constexpr int kClaimApprovedId = 7816;
 constexpr int kSkipApprovedId = 7817;
 constexpr int kPartnerTookBackBidId = 7967;
+constexpr int kOutOfStepId = 9690; // "This table is no longer in step with the host's ..."
 
 bool IsSeat(TPlayer seat)
 {
@@ -95,6 +97,13 @@ void COnlineSession::mActOrAsk(int requestKind, int value)
         return;
     }
     if (m_humanCount == 2 && m_seatKind[partner] != SEAT_COMPUTER && m_host->mTable()->m_declarer == m_mySeat) {
+        if (requestKind == REQ_TAKE_BACK) {
+            // Partner's table goes back to where this one does.
+            mAct(m_mySeat, requestKind, value);
+            if (const CTableSupervisor* table = m_host->mTable())
+                mSendRequestResult(RES_DONE_BY_PARTNER, m_mySeat, requestKind, mTablePosition(*table));
+            return;
+        }
         mSendRequestResult(RES_DONE_BY_PARTNER, m_mySeat, requestKind, value);
         mAct(m_mySeat, requestKind, value);
         return;
@@ -173,6 +182,7 @@ void COnlineSession::mCancelRequest()
         mSendRequestResult(RES_CANCELLED, request.m_seat, request.m_kind, request.m_value);
     else
         mSendRequestResult(RES_DENIED, request.m_seat, request.m_kind, request.m_value);
+    mHideClaimHands();
     mEndWait();
     m_host->mRepaint();
 }
@@ -209,7 +219,8 @@ void COnlineSession::mAct(TPlayer requestingSeat, int requestKind, int value)
 {
     switch (requestKind) {
     case REQ_TAKE_BACK:
-        mTakeBack(requestingSeat);
+        if (!mTakeBack(requestingSeat, value))
+            m_outOfStep = true;
         break;
     case REQ_CLAIM:
         mClaim(requestingSeat, value);
@@ -220,16 +231,50 @@ void COnlineSession::mAct(TPlayer requestingSeat, int requestKind, int value)
     }
 }
 
-void COnlineSession::mTakeBack(TPlayer requestingSeat)
+void COnlineSession::mCatchUp()
 {
-    // What was played after the point the table goes back to comes again.
+    // Each play moves the table on by one: never more than the deal holds.
+    for (int plays = 0; plays <= kMaxTablePosition && m_host->mPlayReceived(); ++plays) {
+    }
+}
+
+bool COnlineSession::mTakeBack(TPlayer requestingSeat, int position)
+{
+    // The calls and cards made before the take-back was decided count: the
+    // position it goes back to was reached with them.
+    mCatchUp();
+    // What was played after that point comes again.
     mClearReceivedPlays();
-    mRunCommand(CV_STEP_BACK);
-    for (int n = mTakeBackSteps(requestingSeat) - 1; n > 0 && m_host->mGamePhase() > START_OF_AUCTION; --n)
+    bool reached = true;
+    if (position < 0) {
         mRunCommand(CV_STEP_BACK);
+        for (int n = mTakeBackSteps(requestingSeat) - 1; n > 0 && m_host->mGamePhase() > START_OF_AUCTION; --n)
+            mRunCommand(CV_STEP_BACK);
+    } else {
+        for (const CTableSupervisor* table = m_host->mTable();
+             table && mTablePosition(*table) > position && mRunCommand(CV_STEP_BACK) == TS_NO_ERROR;
+             table = m_host->mTable()) {
+        }
+        const CTableSupervisor* table = m_host->mTable();
+        reached = table && mTablePosition(*table) == position;
+        if (!reached)
+            mLog("The take-back goes back to position " + std::to_string(position) + "; this table is at " +
+                 (table ? std::to_string(mTablePosition(*table)) : std::string("no table")) + ".");
+    }
     const CTableSupervisor* table = m_host->mTable();
     if (table && table->m_auctionRunning)
         m_host->mAuctionResumed();
+    return reached;
+}
+
+void COnlineSession::mOnOutOfStep()
+{
+    m_host->mShowMessage(CUt::mLoadString(kOutOfStepId));
+    m_host->mRepaint();
+    // Nobody can play this deal on with this table: it asks to go on to
+    // the next, as its user would.
+    if (m_phase != ONLINE_WAITING && IsSeat(m_mySeat) && m_host->mTable())
+        mActOrAsk(REQ_SKIP_DEAL, -1);
 }
 
 void COnlineSession::mClaim(TPlayer requestingSeat, int tricks)
@@ -308,29 +353,60 @@ void COnlineSession::mMarkApprovals(TPlayer requestingSeat)
         m_approvals[seat] = seat == requestingSeat || m_seatKind[seat] == SEAT_COMPUTER || mIsHumanDummy(seat);
 }
 
-void COnlineSession::mCarryOutRequest(TPlayer requestingSeat, int requestKind, int value)
+std::string COnlineSession::mApprovedText(TPlayer requestingSeat, int requestKind, int value) const
 {
-    mEndWait();
     const std::string name = mSeatName(requestingSeat);
     const int phase = m_host->mGamePhase();
     const bool inAuction = phase >= START_OF_AUCTION && phase <= START_OF_CARDPLAY;
-    std::string text;
     switch (requestKind) {
     case REQ_TAKE_BACK:
-        text = Text(inAuction ? kBidsTakenBackId : kPlaysTakenBackId, {name});
-        break;
+        return Text(inAuction ? kBidsTakenBackId : kPlaysTakenBackId, {name});
     case REQ_CLAIM:
-        text = Text(kClaimApprovedId, {name, std::to_string(value)});
-        break;
+        return Text(kClaimApprovedId, {name, std::to_string(value)});
     default:
-        text = Text(kSkipApprovedId, {name});
-        break;
+        return Text(kSkipApprovedId, {name});
     }
+}
+
+void COnlineSession::mShowApproved(const std::string& text)
+{
     if (mIsHumanDummy(m_mySeat))
         m_host->mShowTimedMessage(text);
     else
         m_host->mShowMessage(text);
+}
+
+void COnlineSession::mHideClaimHands()
+{
+    // Show All turns the hands it showed face down again.
+    if (std::exchange(m_claimHandsShown, false))
+        m_host->mPostCommand(kShowAllCommand);
+}
+
+void COnlineSession::mCarryOutRequest(TPlayer requestingSeat, int requestKind, int value)
+{
+    // The deal ends with the claim: the hands stay as they are.
+    m_claimHandsShown = false;
+    mEndWait();
+    mShowApproved(mApprovedText(requestingSeat, requestKind, value));
     mAct(requestingSeat, requestKind, value);
+}
+
+void COnlineSession::mApproveRequest(TPlayer requestingSeat, int requestKind, int value)
+{
+    if (requestKind != REQ_TAKE_BACK) {
+        mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, value);
+        mCarryOutRequest(requestingSeat, requestKind, value);
+        return;
+    }
+    // The host decides what a take-back undoes: its table goes back first,
+    // and the others go back to the position it reached.
+    mEndWait();
+    const std::string text = mApprovedText(requestingSeat, requestKind, value);
+    mTakeBack(requestingSeat, -1);
+    const CTableSupervisor* table = m_host->mTable();
+    mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, table ? mTablePosition(*table) : -1);
+    mShowApproved(text);
 }
 
 bool COnlineSession::mAskQuestion(TPlayer requestingSeat, int requestKind, int value)
@@ -347,8 +423,11 @@ bool COnlineSession::mAskQuestion(TPlayer requestingSeat, int requestKind, int v
                    (score == 0 ? "=" : (score > 0 ? "+" : "") + std::to_string(score)) +
                    CUt::mLoadString(kAskClaimEndId);
         // The other side sees the hands it is asked to give tricks to.
-        if (IsSeat(requestingSeat) && IsSeat(m_mySeat) && requestingSeat % 2 != m_mySeat % 2)
+        if (IsSeat(requestingSeat) && IsSeat(m_mySeat) && requestingSeat % 2 != m_mySeat % 2 &&
+            !m_claimHandsShown) {
+            m_claimHandsShown = true;
             m_host->mPostCommand(kShowAllCommand);
+        }
         break;
     }
     default:
@@ -366,12 +445,15 @@ void COnlineSession::mOnRequest(const TOmRequest& m)
     if (requester == m_mySeat || mIsHumanDummy(m_mySeat))
         return;
     m_openRequest = TOpenRequest{requester, m.m_requestKind, m.m_value};
+    // The question is about the table as the requester left it.
+    mCatchUp();
     if (mAskQuestion(requester, m.m_requestKind, m.m_value)) {
         mSendAnswer(requester, m.m_requestKind, m.m_value);
         m_phase = ONLINE_WAITING;
         m_waitingFor = WAIT_APPROVAL;
     } else {
         mSendRequestResult(RES_DENIED, requester, m.m_requestKind, m.m_value);
+        mHideClaimHands();
         m_phase = ONLINE_PLAYING;
         m_waitingFor = WAIT_NONE;
     }
@@ -386,11 +468,14 @@ void COnlineSession::mOnGuestRequest(const TOmGuestRequest& m)
         return;
     }
     m_openRequest = TOpenRequest{requester, m.m_requestKind, m.m_value};
+    // The request is judged at the table as the requester left it.
+    mCatchUp();
     mMarkApprovals(requester);
     mSendRequest(requester, m.m_requestKind, m.m_value);
     if (!mIsHumanDummy(m_mySeat)) {
         if (!mAskQuestion(requester, m.m_requestKind, m.m_value)) {
             mSendRequestResult(RES_DENIED, requester, m.m_requestKind, m.m_value);
+            mHideClaimHands();
             mEndWait();
             m_host->mRepaint();
             return;
@@ -400,8 +485,7 @@ void COnlineSession::mOnGuestRequest(const TOmGuestRequest& m)
     // The host counts the answers while it waits, also when its own user is
     // not asked (a dummy, or not seated).
     if (mAllApproved()) {
-        mSendRequestResult(RES_APPROVED, requester, m.m_requestKind, m.m_value);
-        mCarryOutRequest(requester, m.m_requestKind, m.m_value);
+        mApproveRequest(requester, m.m_requestKind, m.m_value);
     } else {
         m_phase = ONLINE_WAITING;
         m_waitingFor = WAIT_APPROVAL;
@@ -422,8 +506,7 @@ void COnlineSession::mOnAnswer(const TOmAnswer& m)
     m_approvals[m.m_senderSeat] = true;
     if (!mAllApproved())
         return;
-    mSendRequestResult(RES_APPROVED, request.m_seat, request.m_kind, request.m_value);
-    mCarryOutRequest(request.m_seat, request.m_kind, request.m_value);
+    mApproveRequest(request.m_seat, request.m_kind, request.m_value);
     m_host->mRepaint();
 }
 
@@ -443,6 +526,7 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
     case RES_CANCELLED:
     case -1:
         m_host->mShowMessage(CUt::mLoadString(kCancelledId));
+        mHideClaimHands();
         break;
     case RES_BUSY:
         if (requester == m_mySeat)
@@ -459,6 +543,7 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
             else
                 m_host->mShowMessage(Text(kSkipDeniedId, {name}));
         }
+        mHideClaimHands();
         break;
     case RES_DONE_BY_PARTNER:
         switch (kind) {

@@ -369,8 +369,12 @@ int COnlineSession::mSendSeatInfo(int newcomerId, std::string_view newcomerName)
     m.m_gameInProgress = m_phase != ONLINE_LOBBY;
     m.m_newcomerName = std::string(newcomerName);
     const int sent = mSendMessage(m);
-    mSendPairProfile(false);
-    mSendPairProfile(true);
+    // A newcomer during a game is turned away: the seated players' profiles
+    // stay as they are.
+    if (!m.m_gameInProgress) {
+        mSendPairProfile(false);
+        mSendPairProfile(true);
+    }
     return sent;
 }
 
@@ -501,6 +505,20 @@ bool COnlineSession::mTakeReceivedCard(TPlayer seatToAct, int trickNumber, TCard
     card = TCard{slot->m_suit, slot->m_rank};
     *slot = TOnlineCardEntry{};
     return true;
+}
+
+bool COnlineSession::mHasReceivedCard(const CTableSupervisor& table)
+{
+    std::lock_guard guard(m_bufferLock);
+    return FindSlot(m_receivedCards, table.m_seatToAct, &TOnlineCardEntry::m_trickNumber, table.m_trickNumber) !=
+           nullptr;
+}
+
+int COnlineSession::mTablePosition(const CTableSupervisor& table)
+{
+    const int state = table.m_state;
+    const bool cards = state >= START_OF_CARDPLAY && state <= END_OF_CARDPLAY;
+    return table.m_callCount + (cards ? 4 * table.m_trickNumber + table.m_cardsInTrick : 0);
 }
 
 // ---- Sending the profiles the user edits ----
@@ -910,6 +928,8 @@ bool COnlineSession::mProcessMessages()
         } else if (m_host) {
             try {
                 mHandle(sender, message);
+                if (std::exchange(m_outOfStep, false))
+                    mOnOutOfStep();
             } catch (const std::exception& e) {
                 mLog("Could not handle " + COnlineMessages::mKindName(kind) + " from player " +
                      std::to_string(sender) + ": " + e.what());
@@ -1055,6 +1075,7 @@ void COnlineSession::mOnStartDeal(const TOmStartDeal& m)
     }
     // Each deal starts with nothing waiting from the last.
     mClearReceivedPlays();
+    m_claimHandsShown = false;
     if (m.m_duplicateReplay) {
         mRunCommand(CV_DUPLICATE_REPLAY);
     } else {
@@ -1135,21 +1156,23 @@ void COnlineSession::mOnContract(const TOmContract& m)
 
 void COnlineSession::mOnPlayerArrived(const TOmPlayerArrived& m)
 {
-    if (m_phase == ONLINE_LOBBY)
-        mChat(m.m_name + CUt::mLoadString(kHasJoinedId));
+    // Announced as a departure is: also during a game, when the newcomer
+    // is turned away.
+    mChat(m.m_name + CUt::mLoadString(kHasJoinedId));
     mSendSeatInfo(m.m_playerId, m.m_name);
 }
 
 void COnlineSession::mOnSeatInfo(const TOmSeatInfo& m)
 {
     m_playerNames[m.m_newcomerId] = m.m_newcomerName;
-    m_phase = ONLINE_LOBBY;
     m_host->mShowChatBar();
+    // Another player's arrival is only news: a seated player keeps its
+    // table, also in the middle of a deal.
     if (m.m_newcomerId != m_myPlayerId) {
-        if (!m.m_gameInProgress)
-            mChat(m.m_newcomerName + CUt::mLoadString(kHasJoinedId));
+        mChat(m.m_newcomerName + CUt::mLoadString(kHasJoinedId));
         return;
     }
+    m_phase = ONLINE_LOBBY;
     if (m.m_gameInProgress) {
         m_host->mShowMessage(CUt::mLoadString(kGameInProgressId));
         m_host->mPostCommand(kEndGameCommand);

@@ -232,6 +232,10 @@ public:
     // The steps back that undo the seat's last call or card, counted after
     // the first one.
     int mTakeBackSteps(TPlayer seat) const;
+    // Where the table stands: the calls and cards made so far, each step
+    // back one fewer. An approved take-back carries the position the host's
+    // table went back to.
+    static int mTablePosition(const CTableSupervisor& table);
     // The deal's score from the seat's side if its claim of further tricks
     // stands.
     int mClaimScore(TPlayer seat, int tricksClaimed) const;
@@ -287,6 +291,9 @@ public:
     // by another than the hand's player is refused, logged and forgotten.
     bool mTakeReceivedCard(const CTableSupervisor& table, TCard& card);
     bool mTakeReceivedCard(TPlayer seatToAct, int trickNumber, TCard& card);
+    // Whether the card of the seat to act in the table's current trick has
+    // arrived.
+    bool mHasReceivedCard(const CTableSupervisor& table);
 
     // ---- The table's state on this computer ----
 
@@ -362,7 +369,21 @@ private:
     };
     bool mMayRequest() const;
     void mActOrAsk(int requestKind, int value);
-    void mTakeBack(TPlayer requestingSeat);
+    // The take-back of the seat's last call or card: back to the position
+    // given, or with -1 as far as this table counts; false when the table
+    // could not reach the position given.
+    bool mTakeBack(TPlayer requestingSeat, int position);
+    // Plays whatever has arrived and is due, so that a request is judged,
+    // and a take-back carried out, at the table as the others have made it.
+    void mCatchUp();
+    void mApproveRequest(TPlayer requestingSeat, int requestKind, int value);
+    std::string mApprovedText(TPlayer requestingSeat, int requestKind, int value) const;
+    void mShowApproved(const std::string& text);
+    // The table lost step with the host's: the user is told and the table
+    // asks to go on to the next deal.
+    void mOnOutOfStep();
+    // The hands shown for a claim that does not stand are hidden again.
+    void mHideClaimHands();
     void mClaim(TPlayer requestingSeat, int tricks);
     void mSkipDeal();
     void mAct(TPlayer requestingSeat, int requestKind, int value);
@@ -389,4 +410,9 @@ private:
     bool m_ended = false;
     // The request this computer asked, answered or counts.
     TOpenRequest m_openRequest;
+    // A take-back did not reach the host's position; handled once the
+    // message that carried it is done with.
+    bool m_outOfStep = false;
+    // All hands were shown for the claim in question.
+    bool m_claimHandsShown = false;
 };

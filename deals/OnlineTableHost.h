@@ -29,6 +29,10 @@ public:
     // A table from the game settings; false when they cannot make one ("Could
     // not construct TS!" has been shown).
     virtual bool mCreateTable() = 0;
+    // Plays the call or card of the table's turn that another computer made,
+    // if it has arrived (a pause after a trick ends for it): true when the
+    // table moved on.
+    virtual bool mPlayReceived() = 0;
 
     // ---- The main window ----
 

@@ -56,7 +56,7 @@ void CTableDisplay::mDrawInfoPanel(CCanvas& canvas, CGuiSettings& gui)
         number = m_scene.m_dealHeader[3];
     else if (gui.m_dealFileMode != 0)
         number = CUt::mLoadString(kPplDealId);
-    else if (table.m_oldDealNumber != 0)
+    else if (table.m_oldDealNumber > 0)
         number = std::to_string(table.m_oldDealNumber);
     else
         number = CUt::mLoadString(kNotKnownId);

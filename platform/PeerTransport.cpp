@@ -920,7 +920,7 @@ void CPeerTransport::mTakeHello(TConnection& c, std::span<const std::uint8_t> bo
     }
     if (hello->m_version != m_options.m_version) {
         mRefuse(c, "The table plays version " + std::to_string(m_options.m_version) +
-                       " of the online game and your program version " + std::to_string(hello->m_version) + ".");
+                       " of the online game and your program plays version " + std::to_string(hello->m_version) + ".");
         return;
     }
     if (hello->m_name.empty()) {
@@ -955,7 +955,7 @@ bool CPeerTransport::mTakeAnswer(const TConnectionPtr& connection, std::span<con
         mFailJoin("The table at " + m_joinTarget + " refused you: " + answer->m_text);
     } else if (answer->m_version != m_options.m_version) {
         mFailJoin("The table at " + m_joinTarget + " plays version " + std::to_string(answer->m_version) +
-                  " of the online game and this program version " + std::to_string(m_options.m_version) + ".");
+                  " of the online game and this program plays version " + std::to_string(m_options.m_version) + ".");
     } else {
         c.m_state = TConnection::kOpen;
         c.m_id = answer->m_hostId;

@@ -178,27 +178,41 @@ protected:
                                                       m_guestGame.m_PlayerType, m_guestGame.m_profiles, 0, 0, false,
                                                       CFixedLenVecPlayer4<bool>(false), false);
         };
+        // The guest's table follows the auction as the calls arrive.
+        m_guestHost.m_playReceived = [this] {
+            CTableSupervisor* table = m_guestHost.m_table.get();
+            if (!table || table->m_state < START_OF_AUCTION || table->m_state >= START_OF_CARDPLAY)
+                return false;
+            CTableCommand& c = m_guestHost.m_command;
+            if (!m_guest.mTakeReceivedCall(*table, c.m_call))
+                return false;
+            c.m_verb = CV_FORCE_CALL;
+            return table->mProcessCommand(c).second == 0;
+        };
         m_guest.mSetTableHost(&m_guestHost);
         m_guest.mSetLog([](const std::string&) {});
     }
 
     // The event loop moves on, the guest's session with it (the network
     // given a moment of real time at each step): the guest passes whenever
-    // West is to call at the host's table.
+    // West is to call at its own table, which follows the others' calls.
     void mStep(int milliseconds = 100)
     {
         for (int done = 0; done < milliseconds; done += 10) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             m_guest.mPump();
-            while (m_guest.mProcessMessages()) {
+            while (m_guest.mProcessMessages() || m_guestHost.mPlayReceived()) {
             }
             mAdvance(10);
-            const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
-            if (m_guest.m_phase == ONLINE_PLAYING && table != nullptr && table->m_seatToAct == WEST &&
-                mDoc().m_phase >= START_OF_AUCTION && mDoc().m_phase < START_OF_CARDPLAY &&
-                m_westPassedAt != table->m_callCount) {
-                m_westPassedAt = table->m_callCount;
-                m_guest.mSendCall(PASS, table->m_callCount, WEST);
+            CTableSupervisor* own = m_guestHost.m_table.get();
+            if (m_guest.m_phase == ONLINE_PLAYING && own != nullptr && own->m_seatToAct == WEST &&
+                own->m_state >= START_OF_AUCTION && own->m_state < START_OF_CARDPLAY &&
+                m_westPassedAt != own->m_callCount) {
+                m_westPassedAt = own->m_callCount;
+                m_guest.mSendCall(PASS, own->m_callCount, WEST);
+                m_guestHost.m_command.m_verb = CV_CALL;
+                m_guestHost.m_command.m_call = PASS;
+                own->mProcessCommand(m_guestHost.m_command);
             }
         }
     }

@@ -210,6 +210,46 @@ TEST_F(OnlineProcessingTest, JoiningAGameInProgressSendsTheUserBack)
                                         "post 32779"}));
 }
 
+// A stranger's hello in the middle of a deal: the host announces it and
+// turns the stranger away with its seating alone; a seated guest keeps its
+// table and its phase, and hears of the arrival as of a departure.
+TEST_F(OnlineProcessingTest, AnotherPlayersArrivalDuringADealLeavesTheSeatedPlayersAtTheirTables)
+{
+    mHostAs("Hal");
+    mSeat(kHost, "Hal", SOUTH);
+    mSeat(2, "Ann", WEST);
+    m_session->m_phase = ONLINE_PLAYING;
+    // The host's own connection queues the arrival.
+    m_session->m_queue.mAppend(COnlineMessages::mEncode(TOmPlayerArrived{7, "Eve"}), kHost);
+    while (m_session->mProcessMessages()) {
+    }
+    EXPECT_EQ(m_fake.mEvents("chat"), std::vector<std::string>{"Eve has joined the table."});
+    ASSERT_EQ(mSent<TOmSeatInfo>().size(), 1u);
+    EXPECT_TRUE(mSent<TOmSeatInfo>()[0].m_gameInProgress);
+    EXPECT_TRUE(mSent<TOmPairProfile>().empty());
+    EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+
+    // What the host sent, at the guest Ann in the middle of her deal.
+    const TOmSeatInfo info = mSent<TOmSeatInfo>()[0];
+    m_fake.m_events.clear();
+    mNewSession();
+    mJoinAs("Ann");
+    mSeat(kHost, "Hal", SOUTH);
+    mSeat(2, "Ann", WEST);
+    for (const auto& [phase, waiting] : {std::pair{ONLINE_PLAYING, WAIT_NONE}, {ONLINE_WAITING, WAIT_APPROVAL}}) {
+        m_session->m_phase = phase;
+        m_session->m_waitingFor = waiting;
+        mReceive(kHost, info);
+        EXPECT_EQ(m_session->m_phase, phase);
+        EXPECT_EQ(m_session->m_waitingFor, waiting);
+        EXPECT_EQ(m_session->m_mySeat, WEST);
+        EXPECT_EQ(m_session->m_humanCount, 2);
+    }
+    EXPECT_EQ(m_fake.mEvents("chat"), (std::vector<std::string>{"Eve has joined the table.", "Eve has joined the table."}));
+    EXPECT_TRUE(m_fake.mEvents("post").empty());
+    EXPECT_TRUE(m_fake.mEvents("message").empty());
+}
+
 TEST_F(OnlineProcessingTest, TheSeatInformationSeatsTheNewcomersTable)
 {
     mJoinAs("Ann", 5);

@@ -117,6 +117,107 @@ TEST_F(OnlineRequestsTest, WithThreeHumansTheHostApprovesOnlyAfterBothAnswers)
     EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
 }
 
+// 4S by South; West wins trick 1 with the queen of hearts and leads the
+// four of diamonds, which reaches the host while it still shows trick 1,
+// then asks to take it back. The host plays the card before it asks its
+// user, takes back that card and nothing else, and the approval carries
+// the position both tables return to.
+TEST_F(OnlineRequestsTest, ATakeBackIsJudgedAndCarriedOutWhereTheRequesterLeftTheTable)
+{
+    const std::string trickOne = "KH 3H 2H AH 8H QH 4H 5H";
+    mHostAs("Hal");
+    mSeat(kHost, "Hal", SOUTH);
+    mSeat(2, "Ann", WEST);
+    m_session->m_phase = ONLINE_PLAYING;
+    mDeal(SOUTH);
+    mCalls("1S P 4S P P P");
+    mCards(trickOne);
+    const int trickTwo = COnlineSession::mTablePosition(*m_fake.m_table);
+    EXPECT_EQ(trickTwo, 6 + 8);
+    mReceive(2, TOmCard{WEST, 2, 0, TCard{DIAMONDS, 4}});
+    EXPECT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), trickTwo); // not shown yet
+    mReceive(2, TOmGuestRequest{WEST, REQ_TAKE_BACK, -1});
+    const std::vector<std::string> shown(m_fake.m_events.begin(), m_fake.m_events.begin() + 2);
+    EXPECT_EQ(shown, (std::vector<std::string>{"played D4", "ask Ann has requested an undo.\nDo you approve?"}));
+    EXPECT_EQ(mStepsBack(), 1);
+    EXPECT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), trickTwo);
+    EXPECT_EQ(m_fake.m_table->m_seatToAct, WEST);
+    EXPECT_EQ(mSent<TOmRequestResult>(),
+              (std::vector<TOmRequestResult>{{SOUTH, RES_APPROVED, WEST, REQ_TAKE_BACK, trickTwo}}));
+
+    // At Ann's table the diamond is on the table, and goes.
+    const TOmRequestResult approval = mSent<TOmRequestResult>()[0];
+    mNewSession();
+    mJoinAs("Ann", 2);
+    mSeat(kHost, "Hal", SOUTH);
+    mSeat(2, "Ann", WEST);
+    m_session->m_phase = ONLINE_WAITING;
+    m_session->m_waitingFor = WAIT_APPROVAL;
+    mDeal(SOUTH);
+    mCalls("1S P 4S P P P");
+    mCards(trickOne + " 4D");
+    m_fake.m_verbsRun.clear();
+    mReceive(kHost, approval);
+    EXPECT_EQ(mStepsBack(), 1);
+    EXPECT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), trickTwo);
+    EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+}
+
+// A guest that has not seen a card of the host's yet plays it before it
+// goes back; one that cannot reach the host's position says so and asks to
+// go on to the next deal instead of waiting for ever.
+TEST_F(OnlineRequestsTest, AGuestGoesBackToTheHostsPositionOrSaysItIsOutOfStep)
+{
+    for (const bool cardArrived : {true, false}) {
+        m_fake.m_events.clear();
+        m_fake.m_verbsRun.clear();
+        m_sent.clear();
+        mNewSession();
+        mJoinAs("Ann", 2);
+        mSeat(kHost, "Hal", SOUTH);
+        mSeat(2, "Ann", WEST);
+        m_session->m_phase = ONLINE_WAITING;
+        m_session->m_waitingFor = WAIT_APPROVAL;
+        mDeal(SOUTH);
+        mCalls("1S P 4S P P P");
+        mCards("KH 3H 2H AH 8H QH 4H");
+        // East is the host's computer's.
+        if (cardArrived)
+            mReceive(kHost, TOmCard{EAST, 1, 3, TCard{HEARTS, 8}});
+        mReceive(kHost, TOmRequestResult{SOUTH, RES_APPROVED, SOUTH, REQ_TAKE_BACK, 6 + 8});
+        EXPECT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), cardArrived ? 6 + 8 : 6 + 7);
+        EXPECT_EQ(mStepsBack(), 0);
+        const std::string outOfStep = "message This table is no longer in step with the host's and cannot follow "
+                                      "this deal any further.\nIt asks the other players to skip to the next deal.";
+        const bool told = std::find(m_fake.m_events.begin(), m_fake.m_events.end(), outOfStep) != m_fake.m_events.end();
+        EXPECT_EQ(told, !cardArrived);
+        if (cardArrived) {
+            EXPECT_TRUE(mSent<TOmGuestRequest>().empty());
+            EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+        } else {
+            EXPECT_EQ(mSent<TOmGuestRequest>(), (std::vector<TOmGuestRequest>{{WEST, REQ_SKIP_DEAL, -1}}));
+            EXPECT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
+        }
+    }
+}
+
+// Declarer whose partner is the only other human takes back at once and
+// tells partner where the table went back to.
+TEST_F(OnlineRequestsTest, ADeclarersOwnTakeBackTellsPartnerThePosition)
+{
+    mJoinAs("Ann", 2);
+    mSeat(kHost, "Hal", NORTH);
+    mSeat(2, "Ann", SOUTH);
+    m_session->m_phase = ONLINE_PLAYING;
+    mDeal(SOUTH);
+    mCalls("1S P 4S P P P");
+    mCards("KH 3H 2H");
+    m_session->mRequestTakeBack();
+    EXPECT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), 6 + 1);
+    EXPECT_EQ(mSent<TOmRequestResult>(),
+              (std::vector<TOmRequestResult>{{SOUTH, RES_DONE_BY_PARTNER, SOUTH, REQ_TAKE_BACK, 6 + 1}}));
+}
+
 TEST_F(OnlineRequestsTest, AGuestsRequestWhileTheHostWaitsIsBusyAndOnlyTheRequesterIsTold)
 {
     mHostAs("Hal");
@@ -169,6 +270,42 @@ TEST_F(OnlineRequestsTest, TheClaimQuestionShowsTheScoreAndTheOtherSideSeesAllHa
     EXPECT_EQ(m_fake.m_verbsRun[CV_CLAIM], 1);
     EXPECT_EQ(m_fake.m_table->m_state, END_OF_CARDPLAY);
     EXPECT_EQ(m_fake.m_table->m_tricksWon[NORTH_SOUTH], 10);
+}
+
+// The hands shown for a claim are hidden again when it does not stand:
+// denied here, denied by another, or withdrawn. Bob (West) is asked about
+// Ann's claim (South; Hal, North, is dummy; Eve sits East).
+TEST_F(OnlineRequestsTest, TheHandsShownForAClaimThatDoesNotStandAreHiddenAgain)
+{
+    struct TCase {
+        const char* m_what;
+        bool m_yes;
+        int m_result; // what reaches Bob after his answer, -2 nothing
+        int m_from;
+        TPlayer m_fromSeat;
+        int m_shows; // Show All posted
+    };
+    for (const TCase& c : {TCase{"denied here", false, -2, 0, NOBODY, 2},
+                           TCase{"denied by another", true, RES_DENIED, 4, EAST, 2},
+                           TCase{"withdrawn", true, RES_CANCELLED, 2, SOUTH, 2},
+                           TCase{"approved", true, RES_APPROVED, kHost, NORTH, 1}}) {
+        m_fake.m_events.clear();
+        mNewSession();
+        mJoinAs("Bob", 3);
+        mSeat(kHost, "Hal", NORTH);
+        mSeat(2, "Ann", SOUTH);
+        mSeat(3, "Bob", WEST);
+        mSeat(4, "Eve", EAST);
+        m_session->m_phase = ONLINE_PLAYING;
+        mDeal(SOUTH);
+        mCalls("1S P 4S P P P");
+        m_fake.m_answers = {c.m_yes};
+        mReceive(kHost, TOmRequest{{NORTH, SOUTH, REQ_CLAIM, 4}});
+        if (c.m_result != -2)
+            mReceive(c.m_from, TOmRequestResult{c.m_fromSeat, c.m_result, SOUTH, REQ_CLAIM, 4});
+        EXPECT_EQ(m_fake.mEvents("post"), std::vector<std::string>(static_cast<std::size_t>(c.m_shows), "32775"))
+            << c.m_what;
+    }
 }
 
 TEST_F(OnlineRequestsTest, TheClaimScoreReadsEqualsPlusOrMinus)

@@ -32,6 +32,26 @@ protected:
         m_game.m_SaveOptionsOnExit = false;
         m_gui.m_SaveOptionsOnExit = false;
         mNewSession();
+        // What has arrived for the table's turn is played at once when the
+        // session asks (every seat of the test's table is a person's).
+        m_fake.m_playReceived = [this] {
+            CTableSupervisor* table = m_fake.m_table.get();
+            if (!table)
+                return false;
+            CTableCommand& c = m_fake.m_command;
+            if (table->m_state == START_OF_CARDPLAY || table->m_state == DURING_CARDPLAY) {
+                if (!m_session->mTakeReceivedCard(*table, c.m_card))
+                    return false;
+                c.m_verb = CV_PLAY;
+                m_fake.m_events.push_back("played " + c.m_card.mSuitText() + c.m_card.mRankText());
+            } else {
+                if (!m_session->mTakeReceivedCall(*table, c.m_call))
+                    return false;
+                c.m_verb = CV_CALL;
+                m_fake.m_events.push_back("played call");
+            }
+            return table->mProcessCommand(c).second == 0;
+        };
         m_fake.m_build = [this] {
             return std::make_unique<CTableSupervisor>(m_game.m_dealSource, m_game.m_scoringKind,
                                                       m_game.m_PlayerType, m_game.m_profiles, 0, 0, false,

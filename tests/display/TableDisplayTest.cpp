@@ -464,6 +464,15 @@ TEST_F(TableDisplayTest, ThePanelSaysWhatIsKnownOfTheDeal)
     EXPECT_TRUE(mDrew("Dealer: South"));
     EXPECT_FALSE(mDrew("Tricks NS: 0"));
 
+    // A table before its first deal (an online guest waiting for the
+    // host's) counts from the number before the first.
+    scene.m_table.m_oldDealNumber = -1;
+    m_display.mSetScene(scene);
+    m_canvas.mClear();
+    m_display.mDrawInfoPanel(m_canvas, m_gui);
+    EXPECT_TRUE(mDrew("n/a"));
+    EXPECT_FALSE(mDrew("-1"));
+
     // Deal 3 of a four-deal game, whatever the table holds.
     m_gui.m_dealCounter = 3;
     m_gui.m_secondDealCounter = 12;

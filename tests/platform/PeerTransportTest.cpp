@@ -515,7 +515,7 @@ TEST(PeerTransportErrors, EachFailureToReachTheTableSaysWhy)
     newer.m_version = 2;
     EXPECT_EQ(join("127.0.0.1", port, newer),
               "The table at 127.0.0.1 port " + std::to_string(port) +
-                  " refused you: The table plays version 1 of the online game and your program version 2.");
+                  " refused you: The table plays version 1 of the online game and your program plays version 2.");
 
     // A fourth guest.
     std::vector<std::unique_ptr<CRecorder>> recorders;

@@ -44,6 +44,9 @@ struct TFakeOnlineTableHost final : COnlineTableHost {
         m_table = m_build ? m_build() : nullptr;
         return m_table && m_table->m_state != NEVER_CORRECTLY_CONSTRUCTED;
     }
+    // The call or card that has arrived for the table's turn, played.
+    std::function<bool()> m_playReceived;
+    bool mPlayReceived() override { return m_playReceived && m_playReceived(); }
     void mPostCommand(int command) override { m_events.push_back("post " + std::to_string(command)); }
     void mRepaint() override { ++m_repaints; }
     void mAddChatLine(const std::string& line, const std::string&) override { m_events.push_back("chat " + line); }

@@ -9,12 +9,19 @@
 // guest sits West and is ready. The guest ("Gus") joins, asks for West and
 // is ready. Each plays its own hands as the engine's hint says, by the
 // bidding box's buttons and by clicks on the cards; the guest takes back
-// its first call, which the host approves. The host deals deal 916335178. When the deal's play is over
-// each writes <work folder>/result: the deal number, the auction, the cards
-// in order, the contract, the tricks, the score, and how many calls and
-// cards its own engine made; the guest then says "done" in the chat and
-// the host ends the game once it reads it. Exit code 0 when the deal was
-// played to its end, 1 when it was not, 2 for a wrong command line.
+// its first call, which the host approves. The host deals deal 916335178.
+// Once the play has begun a stranger ("Sam") says hello to the host on a
+// third connection and goes again: the guest stays at its table. The first
+// time the guest leads after the first trick it asks to take its lead back
+// while the host still shows the trick before (the host keeps its pause
+// after that trick until the request comes); both tables go back to the
+// same position and play on. When the deal's play is over each writes
+// <work folder>/result: the deal number, the auction, the cards in order,
+// the contract, the tricks, the score, how many calls and cards its own
+// engine made, and the take-backs and the stranger as it saw them; the
+// guest then says "done" in the chat and the host ends the game once it
+// reads it. Exit code 0 when the deal was played to its end, 1 when it was
+// not, 2 for a wrong command line.
 
 #include "app/AuctionDlg.h"
 #include "app/ChatBar.h"
@@ -28,6 +35,7 @@
 #include "app/TolvaneView.h"
 #include "deals/OnlineSession.h"
 #include "display/OnlineLobby.h"
+#include "platform/PeerTransport.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -39,6 +47,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -55,6 +64,49 @@ bool IsSeat(TPlayer seat)
 {
     return seat >= NORTH && seat <= WEST;
 }
+
+// A third program that says hello to the host, hears what the host tells
+// a newcomer, and goes.
+class CStranger final : public IPeerTransportOwner {
+public:
+    bool mJoin(int port) { return m_transport.mJoin("127.0.0.1", port, "Sam"); }
+    // True once it has come and gone.
+    bool mStep()
+    {
+        if (m_gone)
+            return true;
+        m_transport.mPump();
+        if (m_failed || m_messages > 0) {
+            m_transport.mClose();
+            m_gone = true;
+        }
+        return m_gone;
+    }
+    bool mWasSeated() const { return m_seated; }
+
+private:
+    void mOnJoined(bool connected, const std::string& error) override
+    {
+        m_seated = connected;
+        m_failed = !connected;
+        if (!connected)
+            std::fprintf(stderr, "stranger: %s\n", error.c_str());
+    }
+    bool mCanReceive() const override { return true; }
+    void mOnArrival(std::uint32_t, const std::string&) override {}
+    bool mOnMessage(std::uint32_t, std::span<const std::uint8_t>) override
+    {
+        ++m_messages;
+        return false;
+    }
+    void mOnDeparture(std::uint32_t, const std::string&, const std::string&) override { m_failed = true; }
+
+    CPeerTransport m_transport{*this, static_cast<std::size_t>(COnlineMessages::kLargestMessage)};
+    bool m_seated = false;
+    bool m_failed = false;
+    bool m_gone = false;
+    int m_messages = 0;
+};
 
 // The window whose timer moves the player along.
 class CPlayer final : public CWindowBase {
@@ -198,11 +250,19 @@ private:
             mFinish(table);
             return;
         }
-        // A finished trick stays on the table until a click.
+        if (m_host && doc.m_phase >= START_OF_CARDPLAY && !mStrangerCame())
+            return;
+        // A finished trick stays on the table until a click; the host
+        // keeps the one before the guest's first lead after the first
+        // trick until the guest asks to take that lead back.
         if (mView().m_trickPause) {
+            if (m_host && mHoldPause(table))
+                return;
             mView().OnLButtonDown({5, 5}, 0);
             return;
         }
+        if (!m_host && mTakeBackLead(table))
+            return;
         const TPlayer seat = table.m_seatToAct;
         if (!IsSeat(seat))
             return;
@@ -214,8 +274,48 @@ private:
             mPlayCard(table);
     }
 
-    // The user's own hand, or partner's while their side declares (the
-    // side's person plays both).
+    // The host: the stranger comes and goes once the play has begun.
+    bool mStrangerCame()
+    {
+        if (!m_stranger) {
+            m_stranger = std::make_unique<CStranger>();
+            if (!m_stranger->mJoin(mSession().mPort()))
+                std::fprintf(stderr, "%s: the stranger could not start\n", mWho());
+        }
+        return m_stranger->mStep();
+    }
+
+    bool mHoldPause(const CTableSupervisor& table)
+    {
+        if (m_pauseHeld || table.m_seatToAct != WEST || table.m_trickNumber < 1)
+            return false;
+        // The guest's first undo was of its first call.
+        int asked = 0;
+        for (const auto& box : m_ui.mMessageBoxes())
+            asked += box.m_request.m_text == "Gus has requested an undo.\nDo you approve?" ? 1 : 0;
+        // Not for ever: a guest that never asks lets the deal go on.
+        if (asked >= 2 || ++m_heldSteps > 30000 / kStepMs)
+            m_pauseHeld = true;
+        return !m_pauseHeld;
+    }
+
+    // The guest: its first lead after the first trick is taken back at once
+    // (the host still shows the trick before), then made again.
+    bool mTakeBackLead(const CTableSupervisor& table)
+    {
+        const int position = COnlineSession::mTablePosition(table);
+        if (m_leadPosition < 0 && mDoc().m_phase == DURING_CARDPLAY && table.m_trickNumber >= 1 &&
+            table.m_cardsInTrick == 1 && table.m_trickLeaders[table.m_trickNumber] == WEST) {
+            m_leadPosition = position - 1;
+            if (!mFrame().mUserCommand(NCmd::TakeBack))
+                std::fprintf(stderr, "%s: Take Back is not enabled after the lead\n", mWho());
+            return true;
+        }
+        if (m_leadPosition >= 0 && !m_leadTakenBack && position == m_leadPosition)
+            m_leadTakenBack = true;
+        return false;
+    }
+
     bool mIsMyHand(const CTableSupervisor& table, TPlayer seat) const
     {
         const TPlayer partner = static_cast<TPlayer>((m_mySeat + 2) % 4);
@@ -300,6 +400,15 @@ private:
                 << table.m_tricksWon[EAST_WEST] << "\nscore " << CUt::mClaimScore(table, NORTH, 0) << "\n";
             out << "engine " << engineCalls << " calls " << engineCards << " cards\n";
             out << "takeback " << (m_takenBack ? "approved" : "none") << "\n";
+            if (!m_host)
+                out << "lead takeback " << (m_leadTakenBack ? "approved" : "none") << "\n";
+            if (m_host)
+                out << "stranger " << (m_stranger && m_stranger->mWasSeated() ? "came" : "none") << "\n";
+            // What the chat told of the stranger.
+            if (CChatBar* bar = mFrame().m_pChatBar.get())
+                for (int i = 0; i < bar->mItemCount(CChatBar::IDC_LINES); ++i)
+                    if (bar->mItemText(CChatBar::IDC_LINES, i).rfind("Sam ", 0) == 0)
+                        out << "chat " << bar->mItemText(CChatBar::IDC_LINES, i) << "\n";
             if (!m_host && mFrame().m_pChatBar) {
                 CChatBar& bar = *mFrame().m_pChatBar;
                 bar.mUserType(CChatBar::IDC_TEXT, "done");
@@ -328,6 +437,11 @@ private:
     bool m_tookBack = false;
     int m_callsBeforeTakeBack = 0;
     bool m_takenBack = false;
+    std::unique_ptr<CStranger> m_stranger;
+    bool m_pauseHeld = false;
+    int m_heldSteps = 0;
+    int m_leadPosition = -1;
+    bool m_leadTakenBack = false;
     bool m_result = false;
     std::string m_state;
     std::size_t m_boxesSeen = 0;

@@ -6,8 +6,10 @@
 # The host starts first and writes the port it listens on; the guest joins
 # it. Both play the deal to its end and write what they saw; the two
 # records must agree, the guest's engine must have chosen no call or card
-# for the hands its user does not play, and the guest's take-back must have
-# been carried out.
+# for the hands its user does not play, the guest's take-backs (of its first
+# call, and of a lead made during the host's pause after a trick) must have
+# been carried out, and a stranger's hello in the middle of the deal must
+# have been told in both chats and left the guest at its table.
 set -u
 driver=$1
 profiles=$2
@@ -63,4 +65,19 @@ if ! grep -qx "takeback approved" "$work/guest/result" 2>/dev/null; then
     echo "the guest's take-back was not carried out"
     failed=1
 fi
+if ! grep -qx "lead takeback approved" "$work/guest/result" 2>/dev/null; then
+    echo "the guest's take-back of its lead during the host's pause was not carried out"
+    failed=1
+fi
+if ! grep -qx "stranger came" "$work/host/result" 2>/dev/null; then
+    echo "no stranger said hello to the host"
+    failed=1
+fi
+for who in host guest; do
+    if ! grep -qx "chat Sam has joined the table." "$work/$who/result" 2>/dev/null ||
+        ! grep -qx "chat Sam has left the table." "$work/$who/result" 2>/dev/null; then
+        echo "the $who's chat did not tell of the stranger's coming and going"
+        failed=1
+    fi
+done
 exit $failed

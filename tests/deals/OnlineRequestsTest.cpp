@@ -18,6 +18,18 @@ protected:
         m_session->m_phase = ONLINE_PLAYING;
     }
     int mStepsBack() { return m_fake.m_verbsRun[CV_STEP_BACK]; }
+    // Ann's computer, a guest at West; Hal hosts at South, who deals. The
+    // auction so far is given.
+    void mAnnAtWest(int phase, int waitingFor, const std::string& auction)
+    {
+        mJoinAs("Ann", 2);
+        mSeat(kHost, "Hal", SOUTH);
+        mSeat(2, "Ann", WEST);
+        m_session->m_phase = phase;
+        m_session->m_waitingFor = waitingFor;
+        mDeal(SOUTH);
+        mCalls(auction);
+    }
 };
 
 // ---- Take-backs ----
@@ -148,13 +160,7 @@ TEST_F(OnlineRequestsTest, ATakeBackIsJudgedAndCarriedOutWhereTheRequesterLeftTh
     // At Ann's table the diamond is on the table, and goes.
     const TOmRequestResult approval = mSent<TOmRequestResult>()[0];
     mNewSession();
-    mJoinAs("Ann", 2);
-    mSeat(kHost, "Hal", SOUTH);
-    mSeat(2, "Ann", WEST);
-    m_session->m_phase = ONLINE_WAITING;
-    m_session->m_waitingFor = WAIT_APPROVAL;
-    mDeal(SOUTH);
-    mCalls("1S P 4S P P P");
+    mAnnAtWest(ONLINE_WAITING, WAIT_APPROVAL, "1S P 4S P P P");
     mCards(trickOne + " 4D");
     m_fake.m_verbsRun.clear();
     mReceive(kHost, approval);
@@ -173,13 +179,7 @@ TEST_F(OnlineRequestsTest, AGuestGoesBackToTheHostsPositionOrSaysItIsOutOfStep)
         m_fake.m_verbsRun.clear();
         m_sent.clear();
         mNewSession();
-        mJoinAs("Ann", 2);
-        mSeat(kHost, "Hal", SOUTH);
-        mSeat(2, "Ann", WEST);
-        m_session->m_phase = ONLINE_WAITING;
-        m_session->m_waitingFor = WAIT_APPROVAL;
-        mDeal(SOUTH);
-        mCalls("1S P 4S P P P");
+        mAnnAtWest(ONLINE_WAITING, WAIT_APPROVAL, "1S P 4S P P P");
         mCards("KH 3H 2H AH 8H QH 4H");
         // East is the host's computer's.
         if (cardArrived)
@@ -422,13 +422,7 @@ TEST_F(OnlineRequestsTest, ALoneHumanClaimsAndSkipsAtOnceWithoutAMessage)
 
 TEST_F(OnlineRequestsTest, AfterAnApprovedSkipAGuestReportsReadyAndWaitsForTheDealNumber)
 {
-    mJoinAs("Ann", 2);
-    mSeat(kHost, "Hal", SOUTH);
-    mSeat(2, "Ann", WEST);
-    m_session->m_phase = ONLINE_WAITING;
-    m_session->m_waitingFor = WAIT_APPROVAL;
-    mDeal(SOUTH);
-    mCalls("1S");
+    mAnnAtWest(ONLINE_WAITING, WAIT_APPROVAL, "1S");
     mReceive(kHost, TOmRequestResult{SOUTH, RES_APPROVED, SOUTH, REQ_SKIP_DEAL, -1});
     EXPECT_EQ(m_fake.mEvents("message"),
               std::vector<std::string>{
@@ -443,12 +437,7 @@ TEST_F(OnlineRequestsTest, AfterAnApprovedSkipAGuestReportsReadyAndWaitsForTheDe
 
 TEST_F(OnlineRequestsTest, TheRequesterCancelsAndTheOthersAreTold)
 {
-    mJoinAs("Ann", 2);
-    mSeat(kHost, "Hal", SOUTH);
-    mSeat(2, "Ann", WEST);
-    m_session->m_phase = ONLINE_PLAYING;
-    mDeal(SOUTH);
-    mCalls("1S P");
+    mAnnAtWest(ONLINE_PLAYING, WAIT_NONE, "1S P");
     m_session->mRequestTakeBack();
     EXPECT_EQ(mSent<TOmGuestRequest>().size(), 1u);
     EXPECT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);

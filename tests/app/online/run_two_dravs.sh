@@ -57,27 +57,20 @@ if ! head -n 6 "$work/host/result" >"$work/host.table" 2>/dev/null ||
     echo "the two tables do not agree"
     failed=1
 fi
-if ! grep -qx "engine 0 calls 0 cards" "$work/guest/result" 2>/dev/null; then
-    echo "the guest's engine made a call or a card"
-    failed=1
-fi
-if ! grep -qx "takeback approved" "$work/guest/result" 2>/dev/null; then
-    echo "the guest's take-back was not carried out"
-    failed=1
-fi
-if ! grep -qx "lead takeback approved" "$work/guest/result" 2>/dev/null; then
-    echo "the guest's take-back of its lead during the host's pause was not carried out"
-    failed=1
-fi
-if ! grep -qx "stranger came" "$work/host/result" 2>/dev/null; then
-    echo "no stranger said hello to the host"
-    failed=1
-fi
-for who in host guest; do
-    if ! grep -qx "chat Sam has joined the table." "$work/$who/result" 2>/dev/null ||
-        ! grep -qx "chat Sam has left the table." "$work/$who/result" 2>/dev/null; then
-        echo "the $who's chat did not tell of the stranger's coming and going"
+# expect <who> <line> <what is wrong otherwise>
+expect() {
+    if ! grep -qxF "$2" "$work/$1/result" 2>/dev/null; then
+        echo "$3"
         failed=1
     fi
+}
+expect guest "engine 0 calls 0 cards" "the guest's engine made a call or a card"
+expect guest "takeback approved" "the guest's take-back was not carried out"
+expect guest "lead takeback approved" \
+    "the guest's take-back of its lead during the host's pause was not carried out"
+expect host "stranger came" "no stranger said hello to the host"
+for who in host guest; do
+    expect $who "chat Sam has joined the table." "the $who's chat did not tell of the stranger's coming"
+    expect $who "chat Sam has left the table." "the $who's chat did not tell of the stranger's going"
 done
 exit $failed

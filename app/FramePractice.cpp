@@ -12,6 +12,7 @@
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
 #include "platform/StringTable.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/MessageBox.h"
 
 #include <array>
@@ -71,6 +72,19 @@ void PracticeMessage(const std::string& text, CWindowBase* owner = nullptr)
     request.m_buttonTexts = {"OK"};
     request.m_noSound = true;
     CUi::mMessageBox(request, owner);
+}
+
+
+// The window over the middle of the frame: of the screen's work area while
+// the frame is maximised, whether or not the window manager has made it so
+// yet.
+void CentreOverFrame(CWindowBase& window, const CFrameBase& frame)
+{
+    const TRect around =
+        frame.mShowState() == EShowState::Maximised ? CUi::mBackend().mWorkArea() : frame.mWindowRect();
+    const TRect rect = window.mWindowRect();
+    window.mSetPosition(around.left + (around.mWidth() - rect.mWidth()) / 2,
+                        around.top + (around.mHeight() - rect.mHeight()) / 2);
 }
 
 } // namespace
@@ -168,6 +182,13 @@ void CMainFrame::mRunPracticeStart()
         pages.m_jacoby.m_practiceRebid = (m_practiceRequest & 0x100) != 0 ? 1 : 0;
     }
     sheet.mSetStartPage(1);
+    // Once it shows, the sheet stands over the middle of the frame. A start
+    // from the lesson book opens it while the window manager is still
+    // placing the new frame, which then has not reached its place yet.
+    CUi::mBackend().mPost([this, &sheet, life = sheet.mLifeToken()] {
+        if (!life.expired() && sheet.mHasWindow())
+            CentreOverFrame(sheet, *this);
+    });
 
     if (sheet.mDoModal() != IDOK) {
         mWriteDefaultProfile();

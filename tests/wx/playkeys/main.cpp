@@ -20,6 +20,7 @@
 
 #include <dlfcn.h>
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -144,7 +145,8 @@ private:
             Fail(std::string(menu) + " is not enabled");
     }
 
-    // Regular, Newspaper, French, Regular: a picture of each but the last.
+    // Regular, Newspaper, French, German, Spanish, Regular: a picture of
+    // each but the last.
     void mCardFaces(int step)
     {
         struct TStep {
@@ -155,8 +157,10 @@ private:
         static constexpr TStep kSteps[] = {{NCmd::CardFacesRegular, 1, "faces_regular.png"},
                                            {NCmd::CardFacesNewspaper, 0, "faces_newspaper.png"},
                                            {NCmd::CardFaces2, 2, "faces_french.png"},
+                                           {NCmd::CardFaces3, 3, "faces_german.png"},
+                                           {NCmd::CardFaces4, 4, "faces_spanish.png"},
                                            {NCmd::CardFacesRegular, 1, nullptr}};
-        if (step == 4) {
+        if (step == static_cast<int>(std::size(kSteps))) {
             mColours();
             return;
         }

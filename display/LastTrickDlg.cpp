@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kSuitLetterId = 8058; // "C", "D", "H", "S"
+constexpr const char* kLedMark = " led";
+constexpr const char* kWonMark = " won";
 constexpr int kTextIds[4] = {CLastTrickDlg::IDC_TOP, CLastTrickDlg::IDC_RIGHT, CLastTrickDlg::IDC_BOTTOM,
                              CLastTrickDlg::IDC_LEFT};
 
@@ -28,11 +30,13 @@ CLastTrickDlg::~CLastTrickDlg()
 
 CDialogTemplate CLastTrickDlg::mMakeTemplate()
 {
-    CDialogTemplate t(IDD, "Last Trick", TSize{58, 43});
-    t.mStatic(IDC_TOP, "North:", NStyle::CenterText).m_rect = TRect{14, 4, 44, 12};
-    t.mStatic(IDC_RIGHT, "East:", NStyle::RightText).m_rect = TRect{30, 17, 54, 25};
-    t.mStatic(IDC_BOTTOM, "South:", NStyle::CenterText).m_rect = TRect{14, 30, 44, 38};
-    t.mStatic(IDC_LEFT, "West:").m_rect = TRect{4, 17, 28, 25};
+    // Wide enough for the caption and for "North: 10H led won" at each
+    // side of the table.
+    CDialogTemplate t(IDD, "Last Trick", TSize{170, 43});
+    t.mStatic(IDC_TOP, "North:", NStyle::CenterText).m_rect = TRect{45, 4, 125, 12};
+    t.mStatic(IDC_RIGHT, "East:", NStyle::RightText).m_rect = TRect{88, 17, 166, 25};
+    t.mStatic(IDC_BOTTOM, "South:", NStyle::CenterText).m_rect = TRect{45, 30, 125, 38};
+    t.mStatic(IDC_LEFT, "West:").m_rect = TRect{4, 17, 82, 25};
     return t;
 }
 
@@ -55,11 +59,33 @@ void CLastTrickDlg::mShowLastTrick()
     if (leader < NORTH || leader > WEST || table->m_play(trick, 0).rank == 0)
         return;
     const int r = m_host.mGuiSettings().m_rotation;
+    const TPlayer winner = mTrickWinner(*table, trick, leader);
     for (int k = 0; k < 4; ++k) {
         // The seat drawn at position k played the card at its place after
         // the lead.
+        const TPlayer seat = ((k - r) % 4 + 4) % 4;
         const TCard card = table->m_play(trick, ((k - r - leader) % 4 + 8) % 4);
-        m_texts[static_cast<std::size_t>(k)] = CUt::mRankShown(card.rank) + CUt::mLoadString(kSuitLetterId + card.suit);
+        std::string text = CUt::mSeatName(seat) + ": " + CUt::mRankShown(card.rank) +
+                           CUt::mLoadString(kSuitLetterId + card.suit);
+        if (seat == leader)
+            text += kLedMark;
+        if (seat == winner)
+            text += kWonMark;
+        m_texts[static_cast<std::size_t>(k)] = text;
     }
     mUpdateData(false);
+}
+
+TPlayer CLastTrickDlg::mTrickWinner(const CTableSupervisor& table, int trick, TPlayer leader)
+{
+    // The highest trump, else the highest card of the suit led.
+    int best = 0;
+    for (int position = 1; position < 4; ++position) {
+        const TCard card = table.m_play(trick, position);
+        const TCard top = table.m_play(trick, best);
+        const bool trumps = table.m_trump < NOTRUMP && card.suit == table.m_trump;
+        if (card.suit == top.suit ? card.rank > top.rank : trumps)
+            best = position;
+    }
+    return (leader + best) % 4;
 }

@@ -6,12 +6,14 @@
 // window keeps one; the view refreshes it after the pause that ends each
 // trick, and the Deal Complete dialog hides it.
 
+#include "model/Types.h"
 #include "platform/ui/DialogBase.h"
 
 #include <array>
 #include <string>
 
 class CDealHost;
+class CTableSupervisor;
 
 class CLastTrickDlg final : public CDialogBase {
 public:
@@ -27,9 +29,12 @@ public:
     ~CLastTrickDlg() override;
 
     static CDialogTemplate mMakeTemplate();
-    // The four texts from the table: "10H" and the like; four empty texts
-    // before the first trick is complete.
+    // The four texts from the table: "North: 10H", the leader's with
+    // " led" and the winner's with " won" after it; four empty texts before
+    // the first trick is complete.
     void mShowLastTrick();
+    // The seat whose card won the complete trick that the leader led.
+    static TPlayer mTrickWinner(const CTableSupervisor& table, int trick, TPlayer leader);
 
     // The texts by position on screen, 0 the top.
     std::array<std::string, 4> m_texts;

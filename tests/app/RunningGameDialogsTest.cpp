@@ -80,26 +80,31 @@ TEST_F(RunningGameDialogsTest, TheLastTrickTurnsWithTheTable)
     EXPECT_EQ(texts(), (std::vector<std::string>{"", "", "", ""}));
 
     // The trick's cards by seat: North the ten of hearts, East the deuce,
-    // South the ace, West the king.
+    // South the ace, West the king; with spades trumps, East's deuce of
+    // spades ruffs it. Each text names its seat; the leader's card and the
+    // winner's are marked.
     const TCard bySeat[4] = {{2, 256}, {2, 1}, {2, 4096}, {2, 2048}};
+    const TCard ruffed[4] = {{2, 256}, {3, 1}, {2, 4096}, {2, 2048}};
     struct TCase {
         int m_rotation;
         TPlayer m_leader;
+        const TCard* m_cards;
         std::vector<std::string> m_texts; // top, right, bottom, left
     };
     const TCase cases[] = {
-        {0, WEST, {"10H", "2H", "AH", "KH"}},
-        {0, NORTH, {"10H", "2H", "AH", "KH"}},
-        {2, EAST, {"AH", "KH", "10H", "2H"}},
-        {1, EAST, {"KH", "10H", "2H", "AH"}},
-        {3, SOUTH, {"2H", "AH", "KH", "10H"}},
+        {0, WEST, bySeat, {"North: 10H", "East: 2H", "South: AH won", "West: KH led"}},
+        {0, NORTH, bySeat, {"North: 10H led", "East: 2H", "South: AH won", "West: KH"}},
+        {2, EAST, bySeat, {"South: AH won", "West: KH", "North: 10H", "East: 2H led"}},
+        {1, EAST, bySeat, {"West: KH", "North: 10H", "East: 2H led", "South: AH won"}},
+        {3, SOUTH, bySeat, {"East: 2H", "South: AH led won", "West: KH", "North: 10H"}},
+        {0, NORTH, ruffed, {"North: 10H led", "East: 2S won", "South: AH", "West: KH"}},
     };
     for (const TCase& c : cases) {
         table.m_trickNumber = 1;
         table.m_furthestTrick = 1;
         table.m_trickLeaders[0] = c.m_leader;
         for (int position = 0; position < 4; ++position)
-            table.m_play(0, position) = bySeat[(c.m_leader + position) % 4];
+            table.m_play(0, position) = c.m_cards[(c.m_leader + position) % 4];
         mDoc().m_pGuiSettings->m_rotation = c.m_rotation;
         window.mShowLastTrick();
         EXPECT_EQ(texts(), c.m_texts) << c.m_rotation << " " << c.m_leader;

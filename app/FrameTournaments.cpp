@@ -24,6 +24,7 @@ constexpr int kNotFoundId = 7019;      // "Tournament Not Found!"
 constexpr int kErrorDeletingId = 7812; // "Error deleting file!"
 constexpr int kErrorReadingId = 2558;  // "Error reading from file!"
 constexpr int kBoardOfId = 7327;       // "Board %d of %d"
+constexpr int kPlayerId = 7323;        // "Player: %s"
 constexpr const char* kTournamentList = "acbl.lis";
 // The saved-deal mode of a deal played freely: a tournament's board.
 constexpr int kPlayingFreely = 6;
@@ -73,8 +74,11 @@ void CMainFrame::OnVizozuTournaments()
     }
     doc.m_headerTexts[1] = sessions.m_chosenTitle;
 
+    // The session is named once, by its title in the list (its own file's
+    // title when the list gives none); the third line names the player.
     const NTournamentFiles::TSession session = NTournamentFiles::mReadSession(sessions.m_chosenPath);
-    doc.m_headerTexts[2] = session.mTitle();
+    if (doc.m_headerTexts[1].empty())
+        doc.m_headerTexts[1] = session.mTitle();
     if (session.m_isPlaceholder) {
         mPostCommand(NCmd::EndGame);
         return;
@@ -125,6 +129,7 @@ void CMainFrame::OnVizozuTournaments()
         }
         doc.m_pTournamentResults->m_HumanPairName = name.m_name;
     }
+    doc.m_headerTexts[2] = CUt::mFormatText(CUt::mLoadString(kPlayerId), {doc.m_pTournamentResults->mGetHumanPairName()});
     mPostCommand(NCmd::AdvanceToNextDeal);
 }
 

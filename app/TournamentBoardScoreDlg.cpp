@@ -38,6 +38,7 @@ constexpr int kRedoubledId = 8052;
 constexpr const char* kSection = "TolvaneGuiData";
 constexpr const char* kGuessValue = "GuessContract";
 constexpr const char* kCumulativeTemplateText = "Cumulative Score After Board:";
+constexpr const char* kRedText = "'s scores are displayed in red.";
 constexpr TColor kRed = mRGB(255, 0, 0);
 constexpr TColor kBlack = mRGB(0, 0, 0);
 
@@ -63,12 +64,14 @@ constexpr int kColumns[] = {CTournamentBoardScoreDlg::IDC_COLUMN_A, CTournamentB
                             CTournamentBoardScoreDlg::IDC_COLUMN_C, CTournamentBoardScoreDlg::IDC_COLUMN_SCORE,
                             CTournamentBoardScoreDlg::IDC_COLUMN_MPS, CTournamentBoardScoreDlg::IDC_COLUMN_PERCENT};
 
-bool RightAligned(int column, int view)
+bool RightAligned(int column, const CDialogTemplate& shape)
 {
-    // Ranks and contracts read from the left, numbers from the right; in the
-    // cumulative view the first three columns are ranks.
+    // The rank and contract columns stand under their heads as the heads
+    // stand: the ranks of the strats A and C and the contracts from the
+    // left, the pair numbers and the strat B from the right, in both views;
+    // the scores and values from the right.
     if (column <= 2)
-        return view == CTournamentBoardScoreDlg::kBoardView && column == 1;
+        return shape.mFind(kColumns[column])->mHas(NStyle::RightText);
     return true;
 }
 
@@ -105,8 +108,10 @@ CDialogTemplate CTournamentBoardScoreDlg::mBuildTemplate(int rows)
     CDialogTemplate t(IDD, "ACBL Score", TSize{272, boxTop + 34});
     t.mStatic(IDC_HEADING, kCumulativeTemplateText).m_rect = Box(8, 6, 112, 9);
     t.mStatic(IDC_BOARD, "20").m_rect = Box(122, 6, 24, 9);
-    t.mStatic(IDC_NAME, "Name12345678901").m_rect = Box(8, 18, 70, 9);
-    t.mStatic(IDC_RED_TEXT, "'s scores are displayed in red.").m_rect = Box(80, 18, 180, 9);
+    // The name and the text after it read as one line: the name's control
+    // carries both, so no gap is left for a short name.
+    t.mStatic(IDC_NAME, "Name12345678901").m_rect = Box(8, 18, 256, 9);
+    t.mStatic(IDC_RED_TEXT, kRedText, NStyle::Hidden).m_rect = Box(80, 18, 180, 9);
     t.mStatic(IDC_COLUMN_A, "A").m_rect = Box(22, 32, 24, 9);
     t.mStatic(IDC_COLUMN_B, "B", NStyle::RightText).m_rect = Box(46, 32, 22, 9);
     t.mStatic(IDC_COLUMN_C, "Contract").m_rect = Box(74, 32, 100, 9);
@@ -142,7 +147,8 @@ bool CTournamentBoardScoreDlg::OnInitDialog()
         mSetDlgItemText(IDC_COLUMN_MPS, CUt::mLoadString(kImpsId));
     for (int i = 0; i < kRowLabels; ++i)
         mShowControl(IDC_FIRST_ROW + i, false);
-    mSetDlgItemText(IDC_NAME, results.mGetHumanPairName());
+    mSetDlgItemText(IDC_NAME, results.mGetHumanPairName() + kRedText);
+    mShowControl(IDC_RED_TEXT, false);
     mSetDlgItemInt(IDC_BOARD, results.m_BoardsPlayed);
     if (m_openedCumulative)
         mEnableControl(IDC_CUMULATIVE, false);
@@ -406,7 +412,7 @@ void CTournamentBoardScoreDlg::OnPaint(CCanvas& canvas)
             // A contract may run on beyond its head; numbers end at theirs.
             const TRect cell{head.left, rowRect.top, column == 2 ? head.right + 40 : head.right, rowRect.bottom};
             canvas.mDrawText(cell, cells[column],
-                             (RightAligned(column, m_view) ? NTextFormat::Right : NTextFormat::Left) |
+                             (RightAligned(column, mTemplate()) ? NTextFormat::Right : NTextFormat::Left) |
                                  NTextFormat::SingleLine);
         }
     }

@@ -69,6 +69,8 @@ public:
     static std::string mPossibleContractsText(int score, bool northSouthVulnerable, bool eastWestVulnerable);
     // The point in the Score cell of row i (client pixels), for tests.
     TPoint mScoreCellPoint(int row) const;
+    // Where the column's head lies (client pixels).
+    TRect mColumnRect(int id) const;
     // A click on a score of the board view: the contracts that give it.
     void OnLButtonDown(TPoint point, unsigned modifiers) override;
 
@@ -86,7 +88,6 @@ private:
     void mRequestGuesses();
     TTournamentGuesses& mGuesses();
     TRect mRowRect(int row) const;
-    TRect mColumnRect(int id) const;
     bool mIsImps() const;
 
     CTolvane15Doc& m_doc;

@@ -127,8 +127,10 @@ CDialogTemplate CTournamentScoresDlg::mBuildTemplate()
 {
     CDialogTemplate t(IDD, "ACBL Tournament Scores", TSize{236, 176});
     t.mStatic(IDC_HEADING, "").m_rect = Box(7, 6, 222, 9);
-    t.mStatic(IDC_STATIC, "Session Name").m_rect = Box(9, 20, 120, 9);
-    t.mStatic(IDC_STATIC, "Boards Played", NStyle::RightText).m_rect = Box(150, 20, 77, 9);
+    // "Session Name" over the titles and "Boards Played" ending where the
+    // counts end: one line laid out as the list's lines are, a little in
+    // from the list's edge as its items are.
+    t.mStatic(IDC_HEADS, mSessionLine("Session Name", "Boards Played")).m_rect = Box(9, 20, 220, 9);
     t.mListBox(IDC_SESSIONS).m_rect = Box(7, 30, 222, 90);
     t.mStatic(IDC_STATIC, "*Resetting a session will clear your score for that").m_rect = Box(7, 124, 222, 9);
     t.mStatic(IDC_STATIC, "session and you will start play from board 1 .").m_rect = Box(7, 134, 222, 9);
@@ -143,9 +145,15 @@ bool CTournamentScoresDlg::OnInitDialog()
     CDialogBase::OnInitDialog();
     mSetDlgItemText(IDC_HEADING, m_title);
     // Blanks line the counts up at the right in letters of one width.
-    mSetControlFont(IDC_SESSIONS, TFont{"Monospace", 13});
+    mSetControlFont(IDC_SESSIONS, mListFont());
+    mSetControlFont(IDC_HEADS, mListFont());
     mFillSessionList();
     return true;
+}
+
+TFont CTournamentScoresDlg::mListFont()
+{
+    return TFont{"Monospace", 13};
 }
 
 std::string CTournamentScoresDlg::mSessionLine(const std::string& title, const std::string& count)

@@ -58,6 +58,8 @@ public:
     static constexpr int IDC_HEADING = 1673;
     static constexpr int IDC_VIEW_SCORE = 1694;
     static constexpr int IDC_RESET_SESSION = 1671;
+    // The column heads over the list, in the list's letters.
+    static constexpr int IDC_HEADS = 1672;
 
     CTournamentScoresDlg(CTolvane15Doc& doc, std::string title, std::filesystem::path tournamentFile,
                          CWindowBase* parent = nullptr);
@@ -67,6 +69,9 @@ public:
     static constexpr int kLineWidth = 44;
     // The line the list shows for a session.
     static std::string mSessionLine(const std::string& title, const std::string& count);
+    // The list's letters: all of one width, so that the counts stand in
+    // line under their head.
+    static TFont mListFont();
 
 protected:
     bool OnInitDialog() override;

@@ -204,6 +204,13 @@ TEST_F(TournamentTest, TheSessionScoresCountTheBoardsPlayedAndResetASession)
         ASSERT_EQ(dialog.mItemCount(S::IDC_SESSIONS), 3);
         EXPECT_EQ(dialog.mItemText(S::IDC_SESSIONS, 0), S::mSessionLine("Monday Pairs", "05/12"));
         EXPECT_EQ(dialog.mItemText(S::IDC_SESSIONS, 0).size(), static_cast<std::size_t>(S::kLineWidth));
+        // The heads are a line of the list's own: "Boards Played" ends where
+        // the counts end, in the same letters.
+        const std::string heads = dialog.mGetDlgItemText(S::IDC_HEADS);
+        EXPECT_EQ(heads.size(), static_cast<std::size_t>(S::kLineWidth));
+        EXPECT_EQ(heads.rfind("Boards Played"), heads.size() - std::string("Boards Played").size());
+        EXPECT_EQ(heads.find("Session Name"), 0u);
+        EXPECT_EQ(dialog.mControl(S::IDC_HEADS).m_font, dialog.mControl(S::IDC_SESSIONS).m_font);
         // Too wide for blanks: the count follows the title.
         EXPECT_EQ(dialog.mItemText(S::IDC_SESSIONS, 1), "A Session Title Far Too Wide For The Line Of The List00/1");
         // A session whose results are no session: nothing played.
@@ -278,6 +285,11 @@ TEST_F(TournamentTest, TheBoardViewRanksTheTablesAndTheLastBoardEndsInTheFinalSc
     mScript<Board>([&](Board& board) {
         EXPECT_EQ(board.mGetDlgItemText(Board::IDC_HEADING), "LAST BOARD SCORES:");
         EXPECT_FALSE(board.mIsControlEnabled(IDOK));
+        // The user's name and the note on red read as one line, whatever
+        // the name's length.
+        EXPECT_EQ(board.mGetDlgItemText(Board::IDC_NAME),
+                  results.mGetHumanPairName() + "'s scores are displayed in red.");
+        EXPECT_FALSE(board.mIsControlVisible(Board::IDC_RED_TEXT));
         EXPECT_EQ(board.mGetDlgItemText(Board::IDC_COLUMN_A), "Rank");
         EXPECT_EQ(board.mGetDlgItemText(Board::IDC_COLUMN_B), "N-S");
         EXPECT_FALSE(board.mIsControlVisible(Board::IDC_COLUMN_PERCENT));
@@ -333,6 +345,29 @@ TEST_F(TournamentTest, StratsRankAPairInItsOwnAndTheLowerColumns)
         std::snprintf(percent, sizeof percent, "%.0f", 800.0 / (2 * mDoc().m_pTournamentResults->mMaximumScore()));
         EXPECT_EQ(board.mRowTexts(0)[5], percent);
         EXPECT_TRUE(board.mIsControlEnabled(IDOK));
+        // Each rank stands under its head as the head stands: B's from the
+        // right, A's and C's from the left.
+        const TRect a = board.mColumnRect(Board::IDC_COLUMN_A);
+        const TRect b = board.mColumnRect(Board::IDC_COLUMN_B);
+        const TRect c = board.mColumnRect(Board::IDC_COLUMN_C);
+        const TRect firstRow = board.mColumnRect(Board::IDC_FIRST_ROW);
+        int ranks = 0;
+        const CRecordingCanvas painted = m_ui.mPaint(board);
+        for (const TCanvasOp& op : painted.mOps()) {
+            if (op.m_kind != TCanvasOp::EKind::Text || op.m_rect.top < firstRow.top || op.m_text == "-->")
+                continue;
+            if (op.m_rect.left >= b.left && op.m_rect.right <= b.right) {
+                EXPECT_EQ(op.m_rect.right, b.right) << op.m_text;
+                ++ranks;
+            } else if (op.m_rect.left >= a.left && op.m_rect.right <= a.right) {
+                EXPECT_EQ(op.m_rect.left, a.left) << op.m_text;
+                ++ranks;
+            } else if (op.m_rect.left >= c.left && op.m_rect.left < c.right && op.m_rect.right <= c.right + 40) {
+                EXPECT_EQ(op.m_rect.left, c.left) << op.m_text;
+                ++ranks;
+            }
+        }
+        EXPECT_EQ(ranks, 5 + 3 + 2);
     });
     Board dialog(mDoc(), Board::kCumulativeView);
     dialog.mDoModal();
@@ -426,8 +461,9 @@ TEST_F(TournamentCommandTest, ASessionStartsAtItsFirstBoardWithTheScoringOfItsTy
         EXPECT_EQ(results.mGetHumanPairName(), "Ann");
         EXPECT_EQ(mDoc().m_pGameSettings->m_gameKind, CGameSettings::kTournamentGame);
         EXPECT_EQ(mDoc().m_headerTexts[0], "Club Championship");
+        // The session once, then the player.
         EXPECT_EQ(mDoc().m_headerTexts[1], "Monday");
-        EXPECT_EQ(mDoc().m_headerTexts[2], "Monday Evening");
+        EXPECT_EQ(mDoc().m_headerTexts[2], "Player: Ann");
         EXPECT_EQ(mDoc().m_headerTexts[3], "Board 1 of 3");
         // Board 1 is the first record: dealer North.
         ASSERT_TRUE(mDoc().m_pTableSupervisor);

@@ -9,11 +9,14 @@
 // Score" opens in its board view with the guessed contracts asked for, and
 // once the guesses are in, a click on a score opens the balloon of the
 // contracts that give it (tournament_board_score.png: the main window with
-// the dialog and the balloon over it). Exits with 1 when a step did not
-// come or the picture was not saved.
+// the dialog and the balloon over it), then its cumulative view
+// (tournament_cumulative_dialog.png); then "ACBL Tournament Scores" of the
+// demonstration tournament (tournament_scores_dialog.png). Exits with 1
+// when a step did not come or a picture was not saved.
 
 #include "analysis/TournamentResults.h"
 #include "app/TournamentBoardScoreDlg.h"
+#include "app/TournamentsDlg.h"
 #include "deals/PPLDeal.h"
 #include "tests/wx/DravAtTable.h"
 
@@ -65,8 +68,7 @@ public:
         // The table's deal passed out: a score of 0 for the user's pair.
         doc.m_pTournamentResults->mScoreNextBoard(0);
         doc.mStore().mWriteInt("TolvaneGuiData", "GuessContract", 1);
-        doc.m_headerTexts = {"Kelvary Club Championship", "Monday Evening Pairs", "Monday Evening Pairs",
-                             "Board 1 of 12"};
+        doc.m_headerTexts = {"Kelvary Club Championship", "Monday Evening Pairs", "Player: Ann", "Board 1 of 12"};
 
         smoke::WhenReady([this] { return smoke::OpenWindow<CTournamentBoardScoreDlg>(mFrame()) != nullptr; },
                          [this](bool shown) {
@@ -77,8 +79,26 @@ public:
                              }
                              mAfterGuesses();
                          });
-        CTournamentBoardScoreDlg score(doc, CTournamentBoardScoreDlg::kBoardView, &mFrame());
-        score.mDoModal();
+        {
+            CTournamentBoardScoreDlg score(doc, CTournamentBoardScoreDlg::kBoardView, &mFrame());
+            score.mDoModal();
+        }
+        // "Tourn Scores" of the demonstration tournament: the sessions with
+        // the boards played under their heads.
+        smoke::WhenReady([this] { return smoke::OpenWindow<CTournamentScoresDlg>(mFrame()) != nullptr; },
+                         [this](bool shown) {
+                             if (!shown) {
+                                 smoke::Fail(kSmoke, "no tournament scores");
+                                 return;
+                             }
+                             CWx::mRunLater(kSettleMs, [this] {
+                                 CTournamentScoresDlg& scores = *smoke::OpenWindow<CTournamentScoresDlg>(mFrame());
+                                 smoke::Shoot(kSmoke, scores, m_folder, "tournament_scores_dialog.png");
+                                 scores.mUserClick(IDCANCEL);
+                             });
+                         });
+        CTournamentScoresDlg scores(doc, "Kelvary Club Championship", program / "kelvary.trn", &mFrame());
+        scores.mDoModal();
         mStop();
     }
 
@@ -105,9 +125,16 @@ private:
                 score.OnLButtonDown(score.mScoreCellPoint(row), 0);
                 CWx::mRunLater(4 * kSettleMs, [this] {
                     smoke::Shoot(kSmoke, mFrame(), m_folder, "tournament_board_score.png");
-                    smoke::Shoot(kSmoke, *smoke::OpenWindow<CTournamentBoardScoreDlg>(mFrame()), m_folder,
-                                 "tournament_board_score_dialog.png");
-                    smoke::OpenWindow<CTournamentBoardScoreDlg>(mFrame())->mUserClick(IDCANCEL);
+                    CTournamentBoardScoreDlg& dialog = *smoke::OpenWindow<CTournamentBoardScoreDlg>(mFrame());
+                    smoke::Shoot(kSmoke, dialog, m_folder, "tournament_board_score_dialog.png");
+                    // The cumulative view: the ranks of the strats under
+                    // their heads A, B and C.
+                    dialog.mUserClick(CTournamentBoardScoreDlg::IDC_CUMULATIVE);
+                    CWx::mRunLater(kSettleMs, [this] {
+                        CTournamentBoardScoreDlg& shown = *smoke::OpenWindow<CTournamentBoardScoreDlg>(mFrame());
+                        smoke::Shoot(kSmoke, shown, m_folder, "tournament_cumulative_dialog.png");
+                        shown.mUserClick(IDCANCEL);
+                    });
                 });
             });
         });

@@ -322,6 +322,17 @@ void CMainFrame::mMatchBatchReplay()
     }
 }
 
+bool CMainFrame::mComputerReplaysMatch()
+{
+    CTolvane15Doc& doc = mDoc();
+    if (!doc.m_pGameSettings->mIsMatchGame() || !doc.m_pMatch || !doc.m_pTableSupervisor ||
+        doc.m_pMatch->mPlayerCount() == 0)
+        return false;
+    const CMatch& match = *doc.m_pMatch;
+    return match.mGetPlayerName(match.mPlayerCount() - 1) == CMatch::kComputerName &&
+           !doc.m_pTableSupervisor->m_humanPermanently[SOUTH];
+}
+
 void CMainFrame::mInstallMatchProfile(int partnership)
 {
     CTolvane15Doc& doc = mDoc();

@@ -305,7 +305,8 @@ void CMainFrame::OnDealComplete()
         mPostCommand(NCmd::PplMain);
         return;
     }
-    if (doc.m_pGameSettings->mIsTournamentGame()) {
+    // The computer replaying a match scores its deal at once.
+    if (doc.m_pGameSettings->mIsTournamentGame() || mComputerReplaysMatch()) {
         mPostCommand(NCmd::ScoreThisDeal);
         return;
     }

@@ -416,8 +416,8 @@ void CMainFrame::OnDealFinished()
     const int templateId = practice ? CPracticeFeedbackDlg::mTemplateFor(doc.m_practiceDeals.back().m_keyCallNumber,
                                                                          gui.m_bidAsSequences)
                                     : CPracticeFeedbackDlg::kOneCallTemplate;
-    CPracticeFeedbackDlg feedback(m_pAuctionDlg.get(), templateId);
-    const int result = feedback.mDoModal();
+    // The computer replaying a match plays on, as OK does.
+    const int result = mComputerReplaysMatch() ? IDOK : CPracticeFeedbackDlg(m_pAuctionDlg.get(), templateId).mDoModal();
     if (result == IDCANCEL) {
         if (mRunsForRunningQel())
             mHandOverToQel(false);

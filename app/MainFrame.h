@@ -312,6 +312,10 @@ private:
     // the interface is busy; a refused command or 400 runs without a board
     // recorded stop it ("The computer's replay stopped.").
     void mMatchBatchReplay();
+    // The computer replays the match's boards on the table, South its own:
+    // the windows that wait for the user at the end of an auction and of a
+    // deal are answered for it as a computer seat would.
+    bool mComputerReplaysMatch();
     // After the convention card in a match between runs: the partnership's
     // profile goes to the table at once.
     void mInstallMatchProfile(int partnership);
@@ -450,6 +454,9 @@ private:
     void OnUpdateNextDeal(CCmdUI& ui);
     void OnReviewBidding();
     void OnReviewPlay();
+    // A review window beside the trick (the bidding on its left, the play
+    // on its right, where there is room), clear of the other review window.
+    void mPlaceReviewWindow(CDialogBase& window, bool leftFirst);
     void OnUpdateReview(CCmdUI& ui);
     void OnCommentary();
     void OnUpdateCommentary(CCmdUI& ui);

@@ -1,6 +1,7 @@
 #include "app/PracticeFeedbackDlg.h"
 
 #include "display/DisplayUt.h"
+#include "display/WindowPlacement.h"
 #include "app/AuctionDlg.h"
 #include "app/CommandIds.h"
 #include "app/Globals.h"
@@ -122,6 +123,7 @@ bool CPracticeFeedbackDlg::OnInitDialog()
         mSetDlgItemText(kConventionId, table != nullptr ? CUt::mContractShown(table->m_contractBid, table->m_declarer,
                                                                               table->m_doubled)
                                                         : std::string());
+        mShowControl(kPlayForSouthId, mOffersPlayForSouth());
     }
     mStandBesideBox();
     mSetFocusControl(IDOK);
@@ -152,31 +154,14 @@ void CPracticeFeedbackDlg::mShowDeal(const CPracticeDeal& deal)
 TPoint CPracticeFeedbackDlg::mPlaceBesideBox(const TRect& box, TSize own, const TRect& area,
                                              const std::vector<TRect>& others)
 {
-    auto clampInto = [&area, own](TPoint at) {
-        at.x = std::max(area.left, std::min(at.x, area.right - own.cx));
-        at.y = std::max(area.top, std::min(at.y, area.bottom - own.cy));
-        return at;
-    };
-    auto fits = [&](TPoint at) {
-        const TRect placed = TRect::mFromSize(at.x, at.y, own.cx, own.cy);
-        if (placed.left < area.left || placed.right > area.right || placed.top < area.top || placed.bottom > area.bottom)
-            return false;
-        if (!placed.mIntersect(box).mIsEmpty())
-            return false;
-        return std::all_of(others.begin(), others.end(), [&placed](const TRect& other) {
-            return other.mIsEmpty() || placed.mIntersect(other).mIsEmpty();
-        });
-    };
     const int top = std::max(area.top, std::min(box.top, area.bottom - own.cy));
-    const TPoint candidates[] = {
-        {box.right + kGapBesideBox, top},
-        {box.left - kGapBesideBox - own.cx, top},
-        {box.left + (box.mWidth() - own.cx) / 2, box.bottom + kGapBesideBox},
-    };
-    for (const TPoint& at : candidates)
-        if (fits(at))
-            return at;
-    return clampInto(candidates[0]);
+    std::vector<TRect> keepClear{box};
+    keepClear.insert(keepClear.end(), others.begin(), others.end());
+    return CUt::mPlaceClear(own, area,
+                            {{box.right + kGapBesideBox, top},
+                             {box.left - kGapBesideBox - own.cx, top},
+                             {box.left + (box.mWidth() - own.cx) / 2, box.bottom + kGapBesideBox}},
+                            keepClear);
 }
 
 void CPracticeFeedbackDlg::mStandBesideBox()
@@ -206,6 +191,17 @@ void CPracticeFeedbackDlg::OnSize(int cx, int cy)
         mStandBesideBox();
 }
 
+bool CPracticeFeedbackDlg::mOffersPlayForSouth()
+{
+    // A deal passed out has no declaring side to play; at an online table
+    // the seats are the players', not the user's to take over.
+    const CTolvane15Doc* doc = g_pDoc;
+    if (doc == nullptr || !doc->m_pTableSupervisor || doc->mIsOnlineConnected())
+        return false;
+    const CTableSupervisor& table = *doc->m_pTableSupervisor;
+    return table.m_contractBid >= 16 && table.m_declarer >= NORTH && table.m_declarer <= WEST;
+}
+
 void CPracticeFeedbackDlg::OnPlayForSouth()
 {
     CTolvane15Doc* doc = g_pDoc;
@@ -213,6 +209,8 @@ void CPracticeFeedbackDlg::OnPlayForSouth()
         OnCancel();
         return;
     }
+    if (!mOffersPlayForSouth())
+        return;
     // The user takes over the declaring side for the play; the seats are
     // given back when the deal is complete, or at the next deal.
     doc->mPlayForSouth();

@@ -36,6 +36,9 @@ public:
     // interpretation); failing room there, over the table under the box;
     // always inside the main window's area. It covers no control, and the
     // auction stays in view.
+    // Outside a practice, whether "Play for South" is offered: only for a
+    // contract, and not at an online table.
+    static bool mOffersPlayForSouth();
     static TPoint mPlaceBesideBox(const TRect& box, TSize own, const TRect& area, const std::vector<TRect>& others);
 
 protected:

@@ -15,6 +15,7 @@ constexpr int kPrintDealInformation = 32854;
 constexpr int kCommentary = 32805;
 constexpr int kRawScoring = 4;
 constexpr int kDuplicateScoring = 2;
+constexpr int kOneClub = 16;
 
 } // namespace
 
@@ -66,6 +67,9 @@ bool CDealCompleteDlg::OnInitDialog()
 
     if (table != nullptr && table->m_scoringMethod == kDuplicateScoring && table->m_replayPending)
         mEnableControl(IDC_REPLAY, false);
+    // A deal passed out had no play to review.
+    if (table == nullptr || table->m_contractBid < kOneClub || table->m_declarer < NORTH || table->m_declarer > WEST)
+        mEnableControl(IDC_REVIEW_PLAY, false);
     if (m_host.mGameSettings().mIsMatchGame()) {
         for (int id : {IDC_NEXT_DEAL, IDC_REPLAY, IDC_SAVE})
             mEnableControl(id, false);
@@ -122,7 +126,7 @@ void CDealCompleteDlg::OnReviewPlay()
 {
     const CTableSupervisor* table = m_host.mTable();
     m_playWindow.reset();
-    if (table == nullptr)
+    if (table == nullptr || !mIsControlEnabled(IDC_REVIEW_PLAY))
         return;
     m_playWindow = std::make_unique<CPlayRecordDlg>(TPlayRecord::mFromTable(*table), this);
     if (!m_playWindow->mHasWindow())

@@ -68,6 +68,13 @@ TEST_F(DealCompleteTest, TheButtonsFollowTheKindOfGame)
          "&Score this Deal", "Read Commentary"},
         {"raw scoring", [](CTolvane15Doc& doc) { doc.m_pTableSupervisor->m_scoringMethod = 4; }, {},
          "Play Another Deal", "Go to &Next Deal"},
+        // No card was played: there is no play to review.
+        {"passed out",
+         [](CTolvane15Doc& doc) {
+             doc.m_pTableSupervisor->m_contractBid = 0;
+             doc.m_pTableSupervisor->m_declarer = NOBODY;
+         },
+         {Dlg::IDC_REVIEW_PLAY}, "&Score this Deal", "Go to &Next Deal"},
     };
     mDealInPlay();
     for (const TCase& c : cases) {
@@ -78,6 +85,8 @@ TEST_F(DealCompleteTest, TheButtonsFollowTheKindOfGame)
         doc.m_pGuiSettings->m_dealCounter = 0;
         doc.m_pGuiSettings->m_dealFileMode = 0;
         doc.m_pGameSettings->m_gameKind = CGameSettings::kNormalGame;
+        doc.m_pTableSupervisor->m_contractBid = 16 * 4 + SPADES;
+        doc.m_pTableSupervisor->m_declarer = NORTH;
         c.m_setUp(doc);
         std::map<int, bool> enabled;
         std::string scoreText;

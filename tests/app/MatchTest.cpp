@@ -368,6 +368,10 @@ TEST_F(MatchFlowTest, TwoBoardsThenAnotherPlayerThenTheComputerBoardByBoard)
     m_ui.mScriptDialog(CVizozuMatchDlg::IDD,
                        [](CDialogBase& dialog) { dialog.mUserClick(CVizozuMatchDlg::IDC_TOLVANE_REPLAY); });
     ASSERT_TRUE(mPlayBoard());
+    // The computer's boards play through: no window at the end of the
+    // auction or of the deal waits for an answer.
+    const int feedbacks = mRunsOf(CPracticeFeedbackDlg::kOneCallTemplate);
+    const int dealsComplete = mRunsOf(CDealCompleteDlg::IDD);
     mAdvance(100);
     ASSERT_EQ(mMatch()->mPlayerCount(), 3);
     // Ann's boards were the first player's deals.
@@ -385,6 +389,8 @@ TEST_F(MatchFlowTest, TwoBoardsThenAnotherPlayerThenTheComputerBoardByBoard)
         dialog.mUserClick(IDCANCEL);
     });
     ASSERT_TRUE(mWaitForBoard());
+    EXPECT_EQ(mRunsOf(CPracticeFeedbackDlg::kOneCallTemplate), feedbacks);
+    EXPECT_EQ(mRunsOf(CDealCompleteDlg::IDD), dealsComplete);
     mAdvance(100);
     EXPECT_EQ(mMatch(), nullptr) << "the end of the game deletes the match";
     EXPECT_EQ(doc.m_pGameSettings->m_mode, 0);

@@ -8,6 +8,7 @@
 #include "app/DealNumberDlg.h"
 #include "app/MessageDlg.h"
 #include "app/PracticeFeedbackDlg.h"
+#include "deals/OnlineSession.h"
 #include "display/AuctionRecordDlg.h"
 #include "display/DealCompleteDlg.h"
 #include "display/ScoreSheets.h"
@@ -144,11 +145,14 @@ TEST_F(OrdinaryPlayTest, AfterAnOrdinaryAuctionTheFeedbackWindowPlaysOn)
         mOrdinaryTable(deal);
         m_ui.mScriptDialog(CStartBiddingDlg::IDD, [](CDialogBase& d) { d.mUserClick(CStartBiddingDlg::IDC_BID); });
         mFrame().mStartBidding();
-        // No convention to name: the contract and the three buttons show.
+        // No convention to name: the contract and the buttons show; with no
+        // contract there is no declaring side to play.
         m_ui.mScriptDialog(Feedback::kOneCallTemplate, [passedOut](CDialogBase& d) {
             for (const CControlState& control : d.mControls())
                 EXPECT_EQ(control.m_visible,
-                          control.m_kind == EControl::PushButton || control.m_id == Feedback::kConventionId)
+                          (control.m_kind == EControl::PushButton &&
+                           !(passedOut && control.m_id == Feedback::kPlayForSouthId)) ||
+                              control.m_id == Feedback::kConventionId)
                     << control.m_id;
             EXPECT_EQ(d.mGetDlgItemText(Feedback::kConventionId), passedOut ? "Passed Out" : "4S by North");
             d.mUserClick(IDOK);
@@ -211,6 +215,28 @@ TEST_F(OrdinaryPlayTest, PlayForSouthGivesTheSeatsBackAtDealComplete)
         EXPECT_EQ(m_ui.mMessageBoxes().size(), boxes);
         mFrame().mExecuteCommand(NCmd::EndGame);
     }
+}
+
+TEST_F(OrdinaryPlayTest, AtAnOnlineTableTheContractsWindowOffersNoSeatToTakeOver)
+{
+    // A guest sitting West; East-West declare.
+    mOrdinaryTable();
+    mSpecify(WEST, 16 * 4 + SPADES);
+    CTolvane15Doc& doc = mDoc();
+    doc.m_pOnlineSession = std::make_unique<COnlineSession>(*doc.m_pGameSettings, *doc.m_pGuiSettings);
+    doc.m_pOnlineSession->m_connected = true;
+    doc.m_pOnlineSession->m_mySeat = WEST;
+    bool offered = true;
+    m_ui.mScriptDialog(Feedback::kOneCallTemplate, [&offered](CDialogBase& d) {
+        offered = d.mIsControlVisible(Feedback::kPlayForSouthId);
+        EXPECT_FALSE(d.mUserClick(Feedback::kPlayForSouthId));
+        d.mUserClick(IDOK);
+    });
+    mFrame().mExecuteCommand(NCmd::PracticeSequenceOver);
+    EXPECT_FALSE(offered);
+    EXPECT_FALSE(mDoc().m_pGuiSettings->m_seatSwapped);
+    doc.m_pOnlineSession.reset();
+    mFrame().mExecuteCommand(NCmd::EndGame);
 }
 
 TEST_F(OrdinaryPlayTest, AutoplayAsksWhetherToPauseAfterEachTrick)

@@ -17,8 +17,10 @@
 #include "display/AuctionRecordDlg.h"
 #include "display/CommentaryDlg.h"
 #include "display/PlayRecordDlg.h"
+#include "display/WindowPlacement.h"
 #include "model/Ut.h"
 #include "platform/StringTable.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/MessageBox.h"
 
 #include <memory>
@@ -321,16 +323,47 @@ void CMainFrame::mCloseReviewWindows()
 void CMainFrame::OnReviewBidding()
 {
     m_pReviewBiddingWnd.reset();
-    if (mDoc().m_pTableSupervisor)
-        m_pReviewBiddingWnd =
-            std::make_unique<CAuctionRecordDlg>(TAuctionRecord::mFromTable(*mDoc().m_pTableSupervisor), this);
+    if (!mDoc().m_pTableSupervisor)
+        return;
+    m_pReviewBiddingWnd =
+        std::make_unique<CAuctionRecordDlg>(TAuctionRecord::mFromTable(*mDoc().m_pTableSupervisor), this);
+    mPlaceReviewWindow(*m_pReviewBiddingWnd, true);
 }
 
 void CMainFrame::OnReviewPlay()
 {
     m_pReviewPlayWnd.reset();
-    if (mDoc().m_pTableSupervisor)
-        m_pReviewPlayWnd = std::make_unique<CPlayRecordDlg>(TPlayRecord::mFromTable(*mDoc().m_pTableSupervisor), this);
+    if (!mDoc().m_pTableSupervisor)
+        return;
+    m_pReviewPlayWnd = std::make_unique<CPlayRecordDlg>(TPlayRecord::mFromTable(*mDoc().m_pTableSupervisor), this);
+    mPlaceReviewWindow(*m_pReviewPlayWnd, false);
+}
+
+void CMainFrame::mPlaceReviewWindow(CDialogBase& window, bool leftFirst)
+{
+    constexpr int kGap = 8;
+    if (!window.mHasWindow() || m_view == nullptr)
+        return;
+    const CGuiSettings& gui = *mDoc().m_pGuiSettings;
+    // The trick as last drawn; before any, the middle of the table.
+    TRect trick = gui.m_area1Rect;
+    if (trick.mIsEmpty()) {
+        const TRect client = m_view->mClientRect();
+        const int x = (client.right - gui.m_TableTextColWidth) / 2;
+        trick = TRect{x, client.bottom / 2, x + 1, client.bottom / 2 + 1};
+    }
+    trick = m_view->mClientToScreen(trick);
+    std::vector<TRect> keepClear{trick};
+    const CDialogBase* others[] = {m_pReviewBiddingWnd.get(), m_pReviewPlayWnd.get()};
+    for (const CDialogBase* other : others)
+        if (other != nullptr && other != &window && other->mHasWindow())
+            keepClear.push_back(other->mWindowRect());
+    TRect area = mWindowRect().mIntersect(CUi::mBackend().mWorkArea());
+    if (area.mIsEmpty())
+        area = mWindowRect();
+    const TSize own = window.mWindowRect().mSize();
+    const TPoint at = CUt::mPlaceClear(own, area, CUt::mPlacesAround(trick, own, kGap, leftFirst), keepClear);
+    window.mSetPosition(at.x, at.y);
 }
 
 void CMainFrame::OnUpdateReview(CCmdUI& ui)

@@ -6,6 +6,7 @@
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "app/TolvaneDoc.h"
+#include "app/TolvaneView.h"
 #include "platform/StringTable.h"
 
 namespace {
@@ -73,9 +74,11 @@ void CMainFrame::mUpdateStatusBar(bool givenText, const std::string& text)
         if (table->m_auctionRunning)
             panes[0] = Filled(kBidTurnId, seat);
         else if (table->m_playRunning)
-            panes[0] = Filled(table->m_cardsInTrick > 0 ? kPlayTurnId
-                              : table->m_trickNumber == 0 ? kOnLeadId
-                                                          : kWonTrickId,
+            // The winner of a trick is named while the trick stays on the
+            // table; once it is gathered he is simply on lead.
+            panes[0] = Filled(table->m_cardsInTrick > 0                                 ? kPlayTurnId
+                              : table->m_trickNumber == 0 || m_view == nullptr || !m_view->m_trickPause ? kOnLeadId
+                                                                                            : kWonTrickId,
                               seat);
     }
 

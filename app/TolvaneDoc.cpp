@@ -461,6 +461,13 @@ void CTolvane15Doc::mPostToFrame(int command)
         g_pMainFrame->mPostCommand(command);
 }
 
+std::optional<TRect> CTolvane15Doc::mTableRectOnScreen(const TRect& rect) const
+{
+    if (g_pView == nullptr || !g_pView->mHasWindow())
+        return std::nullopt;
+    return g_pView->mClientToScreen(rect);
+}
+
 void CTolvane15Doc::mHideLastTrickWindow()
 {
     if (g_pMainFrame != nullptr && g_pMainFrame->m_pLastTrickDlg && g_pMainFrame->m_pLastTrickDlg->mHasWindow())

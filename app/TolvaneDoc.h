@@ -119,6 +119,7 @@ public:
     bool mIsConventionPractice() const override { return m_pGameSettings->mIsConventionPractice(); }
     bool mHasMatch() const override { return m_pMatch != nullptr; }
     bool mIsOnlineConnected() const override { return m_pOnlineSession && m_pOnlineSession->m_connected; }
+    std::optional<TRect> mTableRectOnScreen(const TRect& rect) const override;
 
     // "Play for South": the user takes over the declaring side for the
     // play of this deal. The declarer's seat becomes a person's, the

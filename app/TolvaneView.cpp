@@ -85,6 +85,12 @@ void CTolvaneView::mUpdateScene()
     scene.m_blinkCard = m_hintCard;
     scene.m_biddingBoxOpen =
         g_pMainFrame != nullptr && g_pMainFrame->m_pAuctionDlg && g_pMainFrame->m_pAuctionDlg->mHasWindow();
+    if (scene.m_biddingBoxOpen && g_pMainFrame->m_pAuctionDlg->mIsVisible()) {
+        // The box in the table's own coordinates.
+        const TPoint origin = mClientToScreen(TPoint{0, 0});
+        const TRect box = g_pMainFrame->m_pAuctionDlg->mWindowRect();
+        scene.m_windowsOver.push_back(box.mMovedTo(box.left - origin.x, box.top - origin.y));
+    }
     scene.m_recordDealer = doc.m_dealRecord.m_Dealer;
     scene.m_recordVulnerable = doc.m_dealRecord.m_Vulnerable;
     scene.m_dealHeader = doc.m_headerTexts;
@@ -461,6 +467,10 @@ void CTolvaneView::mEndTrickPause()
     if (g_pMainFrame != nullptr && g_pMainFrame->m_pLastTrickDlg && g_pMainFrame->m_pLastTrickDlg->mHasWindow())
         g_pMainFrame->m_pLastTrickDlg->mShowLastTrick();
     CTolvane15Doc& doc = mDoc();
+    // The trick is gathered: the status bar names who is on lead now.
+    if (g_pMainFrame != nullptr && doc.m_pTableSupervisor && doc.m_phase >= START_OF_CARDPLAY &&
+        doc.m_phase <= END_OF_CARDPLAY)
+        g_pMainFrame->mUpdateStatusBar(false, {});
     if (doc.m_nextVerb != CV_SCORE_THIS_DEAL || !doc.m_pTableSupervisor)
         return;
     mKillTimer(kGameStepTimer);

@@ -5,6 +5,10 @@
 // main window. DRAV's document provides it; the windows never see the
 // document, the view or the frame themselves.
 
+#include "platform/Geometry.h"
+
+#include <optional>
+
 class CTableSupervisor;
 class CTableCommand;
 class CGameSettings;
@@ -39,4 +43,7 @@ public:
     virtual void mGiveBackSeats() = 0;
     // An online session is connected.
     virtual bool mIsOnlineConnected() const = 0;
+    // A rectangle of the table's window (as the display settings keep the
+    // hands) on the screen; none where no table is shown.
+    virtual std::optional<TRect> mTableRectOnScreen(const TRect& /*rect*/) const { return std::nullopt; }
 };

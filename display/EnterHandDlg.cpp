@@ -1,12 +1,14 @@
 #include "display/EnterHandDlg.h"
 
 #include "display/DealHost.h"
+#include "display/WindowPlacement.h"
 #include "platform/StringTable.h"
 #include "platform/ui/MessageBox.h"
 #include "settings/GameSettings.h"
 #include "settings/GuiSettings.h"
 #include "settings/NextRandom.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -48,7 +50,13 @@ CEnterHandDlg::CEnterHandDlg(CDealHost& host, CDeal& deal, CWindowBase* parent)
         const int first = kFirstBox[suit];
         mOnCommandRange(first, first + kRanks - 1, [this, first](int id) { mToggleCard(id, kRanks - 1 - (id - first)); });
     }
-    mOnCommand(IDC_SEAT, [this] { mRefresh(mSeat()); }, NNotify::SelChange);
+    mOnCommand(
+        IDC_SEAT,
+        [this] {
+            mRefresh(mSeat());
+            mStandClearOfHand(mSeat());
+        },
+        NNotify::SelChange);
     mOnCommand(IDC_CLEAR_HANDS, [this] { mClearHands(); });
     mOnCommand(IDC_DEAL_REST, [this] { mDealRest(); });
 }
@@ -85,8 +93,10 @@ bool CEnterHandDlg::OnInitDialog()
 {
     CDialogBase::OnInitDialog();
     mPlaceOverTable();
+    m_centred = mWindowRect().mTopLeft();
     mSetCurSel(IDC_SEAT, SOUTH);
     mRefresh(SOUTH);
+    mStandClearOfHand(SOUTH);
     m_host.mGuiSettings().mUpdateHandVisibility();
     mTableChanged();
     return true;
@@ -181,4 +191,44 @@ void CEnterHandDlg::OnOK()
     if (CUi::mMessageBox(CUt::mLoadString(IDS_DEAL_THE_REST), CUt::mLoadString(IDS_ENTER_HAND),
                          MB_YESNO | MB_ICONQUESTION, this) == IDYES)
         mDealRest();
+}
+
+TRect CEnterHandDlg::mHandBand(TPlayer seat, const CGuiSettings& gui)
+{
+    // The strip of the table along the seat's side, as deep as the hand
+    // drawn there (a quarter of the table at least, as a hand grows while
+    // it is entered).
+    const TRect client = gui.m_ClientRect;
+    const TRect table{client.left, client.top, client.right - gui.m_TableTextColWidth, client.bottom};
+    const TRect hand = gui.m_handRects[seat];
+    const int position = (seat + gui.m_rotation) % 4;
+    const int deepV = std::max(table.mHeight() / 4, hand.mIsEmpty() ? 0 : hand.mHeight() + 10);
+    const int deepH = std::max(table.mWidth() / 4, hand.mIsEmpty() ? 0 : hand.mWidth() + 10);
+    switch (position) {
+    case 0: return TRect{table.left, table.top, table.right, table.top + deepV};
+    case 1: return TRect{table.right - deepH, table.top, table.right, table.bottom};
+    case 2: return TRect{table.left, table.bottom - deepV, table.right, table.bottom};
+    default: return TRect{table.left, table.top, table.left + deepH, table.bottom};
+    }
+}
+
+void CEnterHandDlg::mStandClearOfHand(TPlayer seat)
+{
+    constexpr int kGap = 6;
+    const CGuiSettings& gui = m_host.mGuiSettings();
+    const std::optional<TRect> band = m_host.mTableRectOnScreen(mHandBand(seat, gui));
+    const std::optional<TRect> table = m_host.mTableRectOnScreen(gui.m_ClientRect);
+    if (!band || !table || !m_centred)
+        return;
+    const TSize own = mWindowRect().mSize();
+    const TPoint centred = *m_centred;
+    // Where it opened, unless that hides the hand; else beside the strip,
+    // towards the middle of the table.
+    const std::vector<TPoint> places = {centred,
+                                        {centred.x, band->bottom + kGap},
+                                        {centred.x, band->top - kGap - own.cy},
+                                        {band->right + kGap, centred.y},
+                                        {band->left - kGap - own.cx, centred.y}};
+    const TPoint at = CUt::mPlaceClear(own, *table, places, {*band});
+    mSetPosition(at.x, at.y);
 }

@@ -11,7 +11,10 @@
 #include "model/Deal.h"
 #include "platform/ui/DialogBase.h"
 
+#include <optional>
+
 class CDealHost;
+class CGuiSettings;
 
 class CEnterHandDlg final : public CDialogBase {
 public:
@@ -50,7 +53,15 @@ private:
     void mToggleCard(int boxId, int rankIndex);
     void mDealRest();
     void mClearHands();
+    // Where the seat's hand is drawn: the strip of the table along its side
+    // (client coordinates of the table's window).
+    static TRect mHandBand(TPlayer seat, const CGuiSettings& gui);
+    // The dialog moves off the hand being entered, so that its cards show
+    // as they are ticked.
+    void mStandClearOfHand(TPlayer seat);
 
     CDealHost& m_host;
     CDeal& m_deal;
+    // Where the dialog opened, over the middle of the table.
+    std::optional<TPoint> m_centred;
 };

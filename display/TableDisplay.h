@@ -39,6 +39,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CGuiSettings;
 
@@ -57,6 +58,9 @@ struct TTableScene {
     bool m_blinkOn = false;
     TCard m_blinkCard{5, 0};
     bool m_biddingBoxOpen = false;
+    // Windows that stand over the table (the bidding box), in the table's
+    // client coordinates: the text hands keep clear of them.
+    std::vector<TRect> m_windowsOver;
     // The second table of a duplicate deal is being played.
     bool m_duplicateReplay = false;
     // The deal record's dealer and vulnerability (saved-deal modes).

@@ -180,47 +180,64 @@ void CTableDisplay::mDrawHandImages(CCanvas& canvas, TPlayer seat, int dealChoic
 void CTableDisplay::mDrawHandsAsText(CCanvas& canvas, CGuiSettings& gui, int dealChoice)
 {
     const int scale = gui.m_CardScale;
-    const int fontHeight = scale == 1 ? 18 : scale == 2 ? 24 : 36;
-    const int m = scale == 1 ? 5 : scale == 2 ? 10 : 20;
-    canvas.mSetFont({"Arial", fontHeight, 700});
-    canvas.mSetTextColor(kBlack);
-    canvas.mSetTextBackground(std::nullopt);
-    const TTextMetrics metrics = canvas.mTextMetrics();
-    const int tmH = metrics.m_height;
-    const int tmW = metrics.m_averageCharWidth;
-    const int cx = canvas.mTextExtent("S:AKQJT98765432").cx;
-    const int blockWidth = cx + 28;
-    const int blockHeight = static_cast<int>(tmH * 6.5);
+    const int scaleFont = scale == 1 ? 18 : scale == 2 ? 24 : 36;
     const TRect client = gui.m_ClientRect;
     const int right = client.right - gui.m_TableTextColWidth;
     const int height = client.bottom - client.top;
-    const int lineStep = static_cast<int>(1.25 * tmH);
+    canvas.mSetTextColor(kBlack);
+    canvas.mSetTextBackground(std::nullopt);
+
+    // The blocks of the four hands in the font of the height given.
+    int m = 0;
+    int blockWidth = 0;
+    int blockHeight = 0;
+    std::array<TPoint, 4> corners{};
+    auto layOut = [&](int fontHeight) {
+        canvas.mSetFont({"Arial", fontHeight, 700});
+        m = fontHeight >= 36 ? 20 : fontHeight >= 24 ? 10 : 5;
+        const TTextMetrics metrics = canvas.mTextMetrics();
+        blockWidth = canvas.mTextExtent("S:AKQJT98765432").cx + 28;
+        blockHeight = static_cast<int>(metrics.m_height * 6.5);
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+            TPoint& at = corners[static_cast<std::size_t>(seat)];
+            switch ((seat + gui.m_rotation) % 4) {
+            case 0: at = {(right - client.left - blockWidth) / 2, 2 * m}; break;
+            case 1: at = {right - 2 * m - client.left - blockWidth, (height - blockHeight) / 2 - m}; break;
+            case 2: at = {(right - client.left - blockWidth) / 2, height - 2 * m - blockHeight}; break;
+            default: at = {2 * m, (height - blockHeight) / 2 - m}; break;
+            }
+        }
+    };
+    auto clear = [&] {
+        for (const TPoint& at : corners) {
+            const TRect block = TRect::mFromSize(at.x, at.y, blockWidth, blockHeight);
+            for (const TRect& window : m_scene.m_windowsOver)
+                if (!window.mIsEmpty() && !block.mIntersect(window).mIsEmpty())
+                    return false;
+        }
+        return true;
+    };
+    // The card scale's font, or the largest smaller one with which no hand
+    // lies under a window over the table (the bidding box stands between
+    // North's and South's hands, as the card pictures leave room for it).
+    layOut(scaleFont);
+    for (int fontHeight : {24, 18, 15, 12}) {
+        if (clear())
+            break;
+        if (fontHeight < scaleFont)
+            layOut(fontHeight);
+    }
+    const TTextMetrics metrics = canvas.mTextMetrics();
+    const int tmW = metrics.m_averageCharWidth;
+    const int lineStep = static_cast<int>(1.25 * metrics.m_height);
     // The ranks start past the widest suit label, so no letter runs into
     // its first card.
     const int labelWidth = canvas.mTextExtent("S: ").cx;
     const int rankStart = std::max(2 * tmW, labelWidth);
 
     for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
-        int x = 0;
-        int y = 0;
-        switch ((seat + gui.m_rotation) % 4) {
-        case 0:
-            x = (right - client.left - blockWidth) / 2;
-            y = 2 * m;
-            break;
-        case 1:
-            x = right - 2 * m - client.left - blockWidth;
-            y = (height - blockHeight) / 2 - m;
-            break;
-        case 2:
-            x = (right - client.left - blockWidth) / 2;
-            y = height - 2 * m - blockHeight;
-            break;
-        default:
-            x = 2 * m;
-            y = (height - blockHeight) / 2 - m;
-            break;
-        }
+        int x = corners[static_cast<std::size_t>(seat)].x;
+        int y = corners[static_cast<std::size_t>(seat)].y;
         gui.m_handRects[seat] = {x, y, x + blockWidth, y + blockHeight};
         canvas.mSetTextColor(kBlack);
         canvas.mTextOut({x, y}, CUt::mSeatName(seat));

@@ -45,6 +45,7 @@ constexpr unsigned RightText = 1u << 13;
 constexpr unsigned WantReturn = 1u << 14;   // Enter makes a new line in a multi-line edit
 constexpr unsigned BitmapButton = 1u << 15; // a push button showing the pictures its caption names (BitmapResources.h)
 constexpr unsigned DigitsOnly = 1u << 16;   // an edit whose keys type digits only; a paste goes in as it is
+constexpr unsigned Collapses = 1u << 17;    // hidden, it gives its room in the laid-out dialog to the controls below
 } // namespace NStyle
 
 // Dialog units are a quarter of the interface font's average character

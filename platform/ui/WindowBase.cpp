@@ -133,6 +133,23 @@ void CWindowBase::mCenterWindow()
                  around.top + (around.mHeight() - m_rect.mHeight()) / 2);
 }
 
+TPoint CWindowBase::mClientToScreen(TPoint point) const
+{
+    if (m_peer)
+        if (const std::optional<TPoint> origin = m_peer->mClientOrigin())
+            return {origin->x + point.x, origin->y + point.y};
+    const TPoint inParent{m_rect.left + point.x, m_rect.top + point.y};
+    if (m_kind == EWindowKind::Child && m_parent != nullptr)
+        return m_parent->mClientToScreen(inParent);
+    return inParent;
+}
+
+TRect CWindowBase::mClientToScreen(const TRect& rect) const
+{
+    const TPoint topLeft = mClientToScreen(TPoint{rect.left, rect.top});
+    return TRect::mFromSize(topLeft.x, topLeft.y, rect.mWidth(), rect.mHeight());
+}
+
 void CWindowBase::mShowWindow(bool visible)
 {
     m_visible = visible;

@@ -59,6 +59,11 @@ public:
     // Centred over the parent's top-level window, or the screen's work area
     // when there is none.
     void mCenterWindow();
+    // A point of the client area on the screen: as the desktop places the
+    // window when it tells, else from the window's rectangle (a child's
+    // within its parent's client area).
+    TPoint mClientToScreen(TPoint point) const;
+    TRect mClientToScreen(const TRect& rect) const;
     void mShowWindow(bool visible);
     bool mIsVisible() const { return m_visible; }
     void mBringToFront();

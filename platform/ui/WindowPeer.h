@@ -38,6 +38,9 @@ public:
     virtual void mEndModal(int /*code*/) {}
     // Where a control lies in the client area, in pixels, when known.
     virtual std::optional<TRect> mControlRect(int /*id*/) const { return std::nullopt; }
+    // Where the top left corner of the client area lies on the screen, when
+    // known.
+    virtual std::optional<TPoint> mClientOrigin() const { return std::nullopt; }
 
     // Frames: the menu, toolbar or accelerators changed; a status pane's text.
     virtual void mFrameChanged() {}

@@ -165,8 +165,8 @@ wxSizerItem* CWxControls::mAddItem(wxSizer* sizer, std::size_t index, wxWindow* 
         return spacer;
     }
     wxWindow* widget = mCreate(index, parent, wxDefaultPosition, size);
-    return sizer->Add(widget, inRow && Expands(c.m_kind) ? 1 : 0, align | wxALL | wxRESERVE_SPACE_EVEN_IF_HIDDEN,
-                      Gap);
+    const int reserve = c.mHas(NStyle::Collapses) ? 0 : wxRESERVE_SPACE_EVEN_IF_HIDDEN;
+    return sizer->Add(widget, inRow && Expands(c.m_kind) ? 1 : 0, align | wxALL | reserve, Gap);
 }
 
 wxWindow* CWxControls::mCreate(std::size_t index, wxWindow* parent, const wxPoint& position, const wxSize& size)
@@ -368,6 +368,16 @@ void CWxControls::mSync(int id)
     m_syncing = true;
     mSyncEntry(it->second, m_dialog.mControl(id));
     m_syncing = false;
+    mRelayoutIfCollapsed();
+}
+
+void CWxControls::mRelayoutIfCollapsed()
+{
+    // Controls that give up their room when hidden: the others close up.
+    if (!m_collapsedChanged)
+        return;
+    m_collapsedChanged = false;
+    m_parent->Layout();
 }
 
 void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
@@ -379,8 +389,11 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
         return;
     if (widget->IsEnabled() != state.m_enabled)
         widget->Enable(state.m_enabled);
-    if (widget->IsShown() != state.m_visible)
+    if (widget->IsShown() != state.m_visible) {
         widget->Show(state.m_visible);
+        if (m_dialog.mTemplate().mControls()[entry.m_index].mHas(NStyle::Collapses))
+            m_collapsedChanged = true;
+    }
     if (state.m_font) {
         const wxFont font = NWx::ToWxFont(*state.m_font);
         if (widget->GetFont() != font)

@@ -44,6 +44,7 @@ private:
     void mBindWidget(wxWindow* widget, std::size_t index);
     int mIdOf(const wxEvent& event) const;
     void mSyncEntry(TEntry& entry, const CControlState& state);
+    void mRelayoutIfCollapsed();
     void mSyncReportList(wxListCtrl& list, const CControlState& state);
 
     void mOnButton(wxCommandEvent& event);
@@ -62,6 +63,7 @@ private:
     std::map<wxWindow*, int> m_ids;           // widget -> control id
     wxWindow* m_lastParentForRadios = nullptr;
     bool m_syncing = false;
+    bool m_collapsedChanged = false; // a control that gives up its room was shown or hidden
 };
 
 // A dialog, modal or modeless, or a page of a sheet.

@@ -154,6 +154,14 @@ void CWxPeer::mOnGeometry(wxEvent& event)
         mReportGeometry();
 }
 
+std::optional<TPoint> CWxPeer::mClientOrigin() const
+{
+    if (m_window == nullptr)
+        return std::nullopt;
+    const wxPoint origin = m_window->ClientToScreen(wxPoint(0, 0));
+    return TPoint{origin.x, origin.y};
+}
+
 void CWxPeer::mReportGeometry()
 {
     const wxSize client = m_window->GetClientSize();
@@ -265,6 +273,20 @@ CWxFramePeer::CWxFramePeer(CFrameBase& frame, wxFrame* window) : CWxPeer(frame, 
     m_native->Bind(wxEVT_UPDATE_UI, &CWxFramePeer::mOnUpdateUI, this);
     m_native->Bind(wxEVT_MAXIMIZE, &CWxFramePeer::mOnShowState, this);
     m_native->Bind(wxEVT_ICONIZE, &CWxFramePeer::mOnShowState, this);
+    // The desktop shows a menu's or a tool's help in the first pane and
+    // puts back what the pane said before once the menu closes or the
+    // mouse leaves the tool; a command chosen meanwhile may have changed
+    // the pane (the deal left for the opening screen): the program's own
+    // texts come back after the desktop's.
+    m_native->Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& event) {
+        event.Skip();
+        mRestoreStatusTextsLater();
+    });
+    m_native->Bind(wxEVT_TOOL_ENTER, [this](wxCommandEvent& event) {
+        event.Skip();
+        if (event.GetSelection() == -1)
+            mRestoreStatusTextsLater();
+    });
     // The frame made active (clicked, or another program's window closed
     // over it): the windows it owns come back above it.
     m_native->Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
@@ -382,6 +404,22 @@ void CWxFramePeer::mFrameChanged()
             m_native->Maximize(false);
         break;
     }
+}
+
+void CWxFramePeer::mRestoreStatusTextsLater()
+{
+    // The call dies with the native frame; the token tells when the
+    // program's frame is gone first.
+    wxFrame* native = m_native;
+    CFrameBase* frame = &m_frame;
+    std::weak_ptr<void> life = frame->mLifeToken();
+    m_native->CallAfter([native, frame, life] {
+        if (life.expired())
+            return;
+        if (wxStatusBar* status = native->GetStatusBar(); status != nullptr)
+            for (int pane = 0; pane < status->GetFieldsCount(); ++pane)
+                status->SetStatusText(NWx::ToWx(frame->mStatusText(pane)), pane);
+    });
 }
 
 void CWxFramePeer::mStatusTextChanged(int pane)

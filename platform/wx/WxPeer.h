@@ -33,6 +33,7 @@ public:
     bool mSetTimer(int id, int milliseconds) override;
     void mKillTimer(int id) override;
     void mSetCursor(ECursor cursor) override;
+    std::optional<TPoint> mClientOrigin() const override;
 
     // Tells the window where it is and how large its client area is.
     virtual void mReportGeometry();
@@ -71,6 +72,9 @@ public:
     // minimised or restored: the toolkit reports no event when the window
     // is restored.
     void mReportGeometry() override;
+    // The panes show the program's texts again once the desktop is done
+    // with them.
+    void mRestoreStatusTextsLater();
 
 protected:
     bool mOnKey(int key, unsigned modifiers) override;

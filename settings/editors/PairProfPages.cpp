@@ -49,24 +49,27 @@ CDialogTemplate PageTemplate(int id, const char* caption, const std::vector<TRow
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const TRow& row = rows[r];
         const int textId = kFirstRowTextId + static_cast<int>(r) * kRowTextIds;
+        // A row that does not apply to the system is hidden; those below
+        // close up, so no page opens on a blank half.
         unsigned column = row.m_newColumn ? NStyle::NewColumn : 0;
+        constexpr unsigned kRow = NStyle::Collapses;
         for (std::size_t l = 0; l < row.m_labels.size(); ++l) {
-            t.mStatic(textId + static_cast<int>(l), row.m_labels[l], column);
+            t.mStatic(textId + static_cast<int>(l), row.m_labels[l], column | kRow);
             column = 0;
         }
         if (row.m_kind == TRow::Combo) {
-            t.mComboBox(row.m_buttons.front().m_id, row.m_items, column);
+            t.mComboBox(row.m_buttons.front().m_id, row.m_items, column | kRow);
             continue;
         }
         if (row.m_kind == TRow::Check) {
-            t.mCheckBox(row.m_buttons.front().m_id, row.m_buttons.front().m_text, column);
+            t.mCheckBox(row.m_buttons.front().m_id, row.m_buttons.front().m_text, column | kRow);
             continue;
         }
         int onLine = 0;
         const char* before = nullptr;
         for (std::size_t b = 0; b < row.m_buttons.size(); ++b) {
             const TButton& button = row.m_buttons[b];
-            unsigned style = b == 0 ? NStyle::Group | column : 0;
+            unsigned style = (b == 0 ? NStyle::Group | column : 0) | kRow;
             const bool beside = before != nullptr && std::strlen(before) < kShortText &&
                                 std::strlen(button.m_text) < kShortText && onLine < kButtonsPerLine;
             if (beside) {
@@ -81,7 +84,7 @@ CDialogTemplate PageTemplate(int id, const char* caption, const std::vector<TRow
             before = button.m_text;
         }
         if (row.m_under != nullptr)
-            t.mStatic(textId + kRowTextIds - 1, row.m_under);
+            t.mStatic(textId + kRowTextIds - 1, row.m_under, kRow);
     }
     return t;
 }

@@ -345,6 +345,15 @@ bool mRunSignalsSheet(CPairProfile& profile, CWindowBase* parent)
 
 namespace {
 
+// The two tables of the one-window form, each a column under its heading.
+constexpr int kSuitColumnX = 20;
+constexpr int kNotrumpColumnX = 135;
+constexpr int kHeadingTop = 4;
+constexpr int kHeadingHeight = 14;
+constexpr int kRowsTop = 24;
+constexpr const char* kSuitHeading = "Against suits";
+constexpr const char* kNotrumpHeading = "Against notrump";
+
 // Topics 0..9 of the one-window form, by the first button of each group.
 constexpr int kWindowEncouragesId = 1858;
 constexpr int kWindowTopicFirstIds[] = {1831, 1837, 1843, 1845, 1847, 1849, kWindowEncouragesId, 1839, 1835, 1841};
@@ -353,8 +362,9 @@ constexpr int kWindowTopicFirstIds[] = {1831, 1837, 1843, 1845, 1847, 1849, kWin
 
 CSignals::CSignals(int partnership, CWindowBase* parent)
     : CDialogBase(mMakeTemplate(), parent), m_partnership(partnership),
-      m_suitRows(kFirstSuitHoldingId, CLeadsAndSignals::kSuitLeadHoldings, {{0, 20}}, 20, 14),
-      m_notrumpRows(kFirstNotrumpHoldingId, CLeadsAndSignals::kNotrumpLeadHoldings, {{0, 135}}, 20, 14)
+      m_suitRows(kFirstSuitHoldingId, CLeadsAndSignals::kSuitLeadHoldings, {{0, kSuitColumnX}}, kRowsTop, 14),
+      m_notrumpRows(kFirstNotrumpHoldingId, CLeadsAndSignals::kNotrumpLeadHoldings, {{0, kNotrumpColumnX}}, kRowsTop,
+                    14)
 {
     mOnCommand(IDC_PRINT, [this] { CUt::mPrintWindowImage(*this); });
 }
@@ -435,6 +445,12 @@ void CSignals::DoDataExchange(CDataExchange& dx)
 
 void CSignals::OnPaint(CCanvas& canvas)
 {
+    // Each table under its heading.
+    canvas.mSetFont(TFont{kFontFace, kHeadingHeight, kBold});
+    canvas.mSetTextColor(mRGB(0, 0, 0));
+    canvas.mSetTextBackground(std::nullopt);
+    canvas.mTextOut({kSuitColumnX, kHeadingTop}, kSuitHeading);
+    canvas.mTextOut({kNotrumpColumnX, kHeadingTop}, kNotrumpHeading);
     m_suitRows.mPaint(canvas, {0, 0}, [this](int row) { return m_leadsVsSuit[row]; });
     m_notrumpRows.mPaint(canvas, {0, 0}, [this](int row) { return m_leadsVsNotrump[row]; });
 }

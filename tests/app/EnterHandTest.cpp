@@ -110,6 +110,31 @@ TEST_F(EnterHandTest, TheBoxesShowTheChosenSeatsCardsAndOnlyCardsNoOtherSeatHold
     EXPECT_FALSE(deal.mHand(NORTH).m_holdings[SPADES] & kAce);
 }
 
+TEST_F(EnterHandTest, TheDialogStandsClearOfTheHandBeingEntered)
+{
+    // A low table; each hand is drawn in the strip of a quarter of the
+    // table along its side. Centred, the dialog would cover South's.
+    CGuiSettings& gui = *mDoc().m_pGuiSettings;
+    mFrame().mMoveWindow(TRect{0, 0, 800, 480});
+    mView().mMoveWindow(TRect{0, 0, 800, 440});
+    gui.m_ClientRect = TRect{0, 0, 800, 440};
+    const int right = 800 - gui.m_TableTextColWidth;
+    const TRect strips[4] = {{0, 0, right, 110}, {right - right / 4, 0, right, 440}, {0, 330, right, 440},
+                             {0, 0, right / 4, 440}};
+    CDeal deal;
+    mEnter(deal, [&](CDialogBase& d) {
+        for (TPlayer seat : {SOUTH, NORTH, EAST, WEST, SOUTH}) {
+            if (seat != SOUTH || d.mGetCurSel(Enter::IDC_SEAT) != SOUTH)
+                EXPECT_TRUE(d.mUserSelect(Enter::IDC_SEAT, seat));
+            const TRect hand = mView().mClientToScreen(strips[seat]);
+            EXPECT_TRUE(d.mWindowRect().mIntersect(hand).mIsEmpty()) << seat;
+            EXPECT_TRUE(d.mWindowRect().mIntersect(mView().mClientToScreen(gui.m_ClientRect)) == d.mWindowRect())
+                << seat;
+        }
+        d.mUserEscape();
+    });
+}
+
 TEST_F(EnterHandTest, DealRestCompletesTheDealAndClearHandsEmptiesIt)
 {
     CDeal deal;

@@ -4,6 +4,7 @@
 
 #include "app/AuctionDlg.h"
 #include "app/CommandIds.h"
+#include "display/DisplayUt.h"
 #include "display/AuctionRecordDlg.h"
 #include "display/PlayRecordDlg.h"
 #include "platform/ui/Ids.h"
@@ -237,6 +238,18 @@ TEST_F(PlayCommandsTest, TheReviewsShowThePlaySoFarAndASecondPressReplacesThem)
     EXPECT_TRUE(mFrame().m_pReviewBiddingWnd->mHasWindow());
     ASSERT_TRUE(mFrame().mUserCommand(NCmd::ReviewPlay));
     EXPECT_TRUE(mFrame().m_pReviewPlayWnd->mHasWindow());
+    // Neither covers the other or the trick on the table.
+    m_ui.mPaint(mView());
+    ASSERT_FALSE(mGui().m_area1Rect.mIsEmpty());
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::ReviewBidding));
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::ReviewPlay));
+    const TRect trick = mView().mClientToScreen(mGui().m_area1Rect);
+    const TRect bidding = mFrame().m_pReviewBiddingWnd->mWindowRect();
+    const TRect play = mFrame().m_pReviewPlayWnd->mWindowRect();
+    EXPECT_TRUE(bidding.mIntersect(play).mIsEmpty());
+    EXPECT_TRUE(bidding.mIntersect(trick).mIsEmpty());
+    EXPECT_TRUE(play.mIntersect(trick).mIsEmpty());
+    EXPECT_LT(bidding.right, play.left);
     // A new deal closes both.
     mDoc().mCloseDealPopups();
     EXPECT_FALSE(mFrame().m_pReviewPlayWnd);
@@ -292,3 +305,26 @@ TEST_F(PlayCommandsTest, TheBoxsKeysAndButtonsRunTheUsersCommandsWhereEnabled)
 }
 
 } // namespace
+
+TEST_F(PlayCommandsTest, TheStatusBarNamesTheTricksWinnerOnlyWhileTheTrickLies)
+{
+    mGui().m_PauseAfterTrick = true;
+    mAllHuman(test::kKeyboardDeal, EAST, "4H");
+    EXPECT_EQ(mFrame().mStatusText(0), "South is on Lead");
+    for (int card = 0; card < 4; ++card) {
+        mView().mPlayCard(mLegalCard());
+        mLetWorkerFinish();
+    }
+    ASSERT_EQ(mTable().m_trickNumber, 1);
+    ASSERT_TRUE(mView().m_trickPause);
+    const std::string winner = CUt::mSeatName(mTable().m_seatToAct);
+    EXPECT_EQ(mFrame().mStatusText(0), winner + " Won the Trick");
+    mView().mEndTrickPause();
+    EXPECT_EQ(mFrame().mStatusText(0), winner + " is on Lead");
+
+    // Back on the opening screen the bar tells of no deal.
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    mAdvance(200);
+    for (int pane = 0; pane < 7; ++pane)
+        EXPECT_EQ(mFrame().mStatusText(pane), "") << pane;
+}

@@ -520,4 +520,36 @@ TEST_F(SignalsTest, AMatchingPresetIsCheckedAndGreyedAndTheGeneralChoicesStay)
     EXPECT_TRUE(working.mIsRusinowLeadsAgainstSuit());
 }
 
+TEST_F(SignalsTest, TheOneWindowFormHeadsEachTableAboveItsRows)
+{
+    CSignals window(NORTH_SOUTH, &mFrame());
+    m_ui.mScriptDialog(CSignals::IDD, [&](CDialogBase&) {
+        const CRecordingCanvas canvas = mPaint(window);
+        // Each heading stands over the first row of its own column.
+        auto at = [&](const std::string& text) {
+            for (const auto& op : canvas.mOps())
+                if (op.m_kind == TCanvasOp::EKind::Text && op.m_text == text)
+                    return op.m_rect;
+            return TRect{-1, -1, -1, -1};
+        };
+        const TRect suits = at("Against suits");
+        const TRect notrump = at("Against notrump");
+        ASSERT_NE(suits.left, -1);
+        ASSERT_NE(notrump.left, -1);
+        EXPECT_LT(suits.left, notrump.left);
+        EXPECT_LE(suits.bottom, 24);
+        EXPECT_LE(notrump.bottom, 24);
+        // The first row's first character starts at its heading's left.
+        auto startsAt = [&](int left) {
+            for (const auto& op : canvas.mOps())
+                if (op.m_kind == TCanvasOp::EKind::Text && op.m_rect.top == 24 && op.m_rect.left == left)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(startsAt(suits.left));
+        EXPECT_TRUE(startsAt(notrump.left));
+    });
+    window.mDoModal();
+}
+
 } // namespace

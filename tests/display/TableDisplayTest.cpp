@@ -212,6 +212,33 @@ TEST_F(TableDisplayTest, TextHandsHideTheCardsOfAHiddenHandAndTurnWithTheTable)
     EXPECT_GT(m_gui.m_handRects[NORTH].top, 300);
 }
 
+TEST_F(TableDisplayTest, TextHandsKeepClearOfTheBiddingBoxBetweenNorthAndSouth)
+{
+    m_gui.m_CardFaces = 0;
+    mLayout(1600, 1000);
+    ASSERT_GE(m_gui.m_CardScale, 3);
+    TTableScene scene = test::AuctionScene();
+    const int middle = mRight() / 2;
+    const TRect box{middle - 200, 260, middle + 200, 740};
+    scene.m_windowsOver = {box};
+    m_display.mSetScene(scene);
+    m_gui.m_handShown[SOUTH] = true;
+    m_display.mDrawHands(m_canvas, m_gui, CTableDisplay::kHandsNow);
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        EXPECT_TRUE(m_gui.m_handRects[seat].mIntersect(box).mIsEmpty()) << seat;
+    // Every line of North's is drawn above the box.
+    for (const TCanvasOp& op : m_canvas.mOps())
+        if (op.m_kind == TCanvasOp::EKind::Text && op.m_rect.left >= m_gui.m_handRects[NORTH].left - 40 &&
+            op.m_rect.left < m_gui.m_handRects[NORTH].right && op.m_rect.top < 500)
+            EXPECT_LE(op.m_rect.bottom, box.top) << op.m_text;
+
+    // Without a window over the table the hands keep the scale's font.
+    m_canvas = CRecordingCanvas{TSize{1600, 1000}};
+    m_display.mSetScene(test::AuctionScene());
+    m_display.mDrawHands(m_canvas, m_gui, CTableDisplay::kHandsNow);
+    EXPECT_EQ(m_gui.m_handRects[NORTH].top, 40);
+}
+
 TEST_F(TableDisplayTest, AFaceUpWestHasItsRowsOneCardLessTheOverlapApart)
 {
     m_gui.m_CardFaces = 1;

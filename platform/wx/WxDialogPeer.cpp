@@ -749,7 +749,12 @@ void CWxDialogPeer::mOnFormCharHook(wxKeyEvent& event)
         event.Skip();
         return;
     }
-    event.DoAllowNextEvent();
+    // The key goes on to the edit as if nobody had hooked it, and the main
+    // window above the form does not see it: a key handled here counts as
+    // eaten whatever the handler allows next (GTK), so it is let go
+    // unhandled without going further up.
+    event.Skip();
+    event.StopPropagation();
 }
 
 bool CWxSheetPeer::mOnKey(int key, unsigned modifiers)

@@ -5,8 +5,9 @@
 // File > Play Online...: the connect dialog (online_connect.png) hosts the
 // table "Friday club" as Hal on a free port of this computer; the lobby
 // (online_lobby.png); Hal sits South, is ready and starts the game; a click
-// into the chat bar's edit keeps the keys there, and a chat line is sent
-// under the dealt table (online_table.png). The chat bar must be
+// into the chat bar's edit keeps the keys there, and a chat line typed
+// there with the keys of the virtual screen is sent with Enter under the
+// dealt table (online_table.png). The chat bar must be
 // 592 x 85 and clear of South's hand, and so must the bidding box; the
 // dealt table no longer shows the lobby's buttons. The pictures are the
 // table window's own (with a window manager the screen under the main
@@ -37,7 +38,7 @@ namespace {
 
 constexpr const char* kSmoke = "wx online smoke";
 constexpr int kSettleMs = 700;
-constexpr const char* kChatLine = "Good luck, partner! Spades 2";
+constexpr const char* kChatLine = "Good luck partner 2S";
 
 void Fail(const std::string& what)
 {
@@ -163,13 +164,17 @@ private:
             wxWindow* focus = wxWindow::FindFocus();
             if (dynamic_cast<wxTextCtrl*>(focus) == nullptr || wxGetTopLevelParent(focus) != NWx::NativeOf(&mFrame()))
                 Fail("a click into the chat bar's edit left the keys elsewhere");
-            CChatBar& bar = *mFrame().m_pChatBar;
-            bar.mUserType(CChatBar::IDC_TEXT, kChatLine);
-            bar.mUserClick(CChatBar::IDC_SEND);
-            const int lines = bar.mItemCount(CChatBar::IDC_LINES);
-            if (lines == 0 || bar.mItemText(CChatBar::IDC_LINES, lines - 1) != std::string("Hal: ") + kChatLine)
-                Fail("the chat line was not sent");
-            CWx::mRunLater(kSettleMs, [this] { mAtTable(); });
+            wxUIActionSimulator keys;
+            keys.Text(kChatLine);
+            keys.Char(WXK_RETURN);
+            CWx::mRunLater(kSettleMs, [this] {
+                CChatBar& bar = *mFrame().m_pChatBar;
+                const int lines = bar.mItemCount(CChatBar::IDC_LINES);
+                const std::string last = lines > 0 ? bar.mItemText(CChatBar::IDC_LINES, lines - 1) : "no line";
+                if (last != std::string("Hal: ") + kChatLine)
+                    Fail("the chat line typed was not sent; the chat shows \"" + last + "\"");
+                mAtTable();
+            });
         });
     }
 

@@ -1,0 +1,403 @@
+// Two DRAVs at one online table on the desktop back-end, chatting with real
+// keys:
+//
+//   wx_online_chat_smoke <pictures folder> <program folder>
+//
+// This program is Hal, who hosts the table "Chat club" on the left half of
+// the screen and sits South; it starts itself again as Gil (with --guest
+// and the port), who joins from the right half, sits North and is ready.
+// Each in turn clicks into its chat bar's edit with the pointer and types a
+// line with key events of the virtual screen, Enter sending it; the line
+// must show on both sides: first in the lobby, then during the auction of
+// the first deal, where the bidding box is open and a human is to call (the
+// keys must make no call there). The pictures online_chat_host.png and
+// online_chat_guest.png are the two tables with their chat lines. Exits
+// with 1 when a step did not come, a line went missing or the guest
+// failed.
+
+#include "app/ChatBar.h"
+#include "app/CommandIds.h"
+#include "app/DealNumberDlg.h"
+#include "app/OnlineConnectDlg.h"
+#include "deals/OnlineSession.h"
+#include "display/OnlineLobby.h"
+#include "platform/ui/Ids.h"
+#include "tests/wx/DravAtTable.h"
+
+#include "platform/wx/WxSupport.h"
+
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <csignal>
+#include <cstring>
+#include <optional>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kSettleMs = 700;
+constexpr const char* kHostName = "Hal";
+constexpr const char* kGuestName = "Gil";
+// Texts whose letters and digits would be calls were they the bidding
+// box's keys.
+constexpr const char* kHostLobbyLine = "Hello from Hal in the lobby";
+constexpr const char* kGuestLobbyLine = "Hi Hal from the lobby";
+constexpr const char* kHostAuctionLine = "Good luck partner 2S";
+constexpr const char* kGuestAuctionLine = "Thanks 1N for now";
+
+const char* g_smoke = "wx online chat host";
+int g_port = 0;
+const char* g_programFolder = "";
+
+void Fail(const std::string& what)
+{
+    smoke::Fail(g_smoke, what);
+}
+
+using smoke::OpenWindow;
+using smoke::WhenReady;
+
+// What each side does: its half of the screen, the connect dialog, the
+// lobby's buttons and the chat typed with real keys.
+class CChatSide : public smoke::CDravSteps {
+public:
+    CChatSide(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
+        : CDravSteps(g_smoke, app, backend, std::move(folder))
+    {
+    }
+
+protected:
+    CTolvane15Doc& mDoc() { return *m_app.mDoc(); }
+    COnlineSession* mSession() { return mDoc().m_pOnlineSession.get(); }
+
+    void mGiveUp(const std::string& what)
+    {
+        Fail(what);
+        mFrame().mPostCommand(NCmd::EndGame);
+        CWx::mRunLater(kSettleMs, [this] { mStop(); });
+    }
+
+    // The main window on its half of the screen, so that the two programs'
+    // windows do not cover each other; then the next step.
+    void mTakeHalf(bool right, std::function<void()> then)
+    {
+        mFrame().mSetShowState(EShowState::Normal);
+        if (auto* frame = dynamic_cast<wxFrame*>(NWx::NativeOf(&mFrame())))
+            frame->Maximize(false);
+        CWx::mRunLater(kSettleMs, [this, right, then] {
+            const wxSize screen = wxGetDisplaySize();
+            mFrame().mMoveWindow(TRect::mFromSize(right ? screen.x / 2 : 0, 0, screen.x / 2, screen.y - 40));
+            CWx::mRunLater(kSettleMs, then);
+        });
+    }
+
+    // File > Play Online..., the fields filled, OK; then once in the lobby.
+    void mConnect(std::function<void(COnlineConnectDlg&)> fill, std::function<void()> inLobby)
+    {
+        mOpenByCommand(
+            NCmd::PlayOnline, "File > Play Online...",
+            [this] { return OpenWindow<COnlineConnectDlg>(mFrame()) != nullptr; },
+            "File > Play Online... opened no connect dialog", kSettleMs, [this, fill, inLobby] {
+                COnlineConnectDlg& connect = *OpenWindow<COnlineConnectDlg>(mFrame());
+                fill(connect);
+                WhenReady([this] { return mSession() && mSession()->m_connected && mSession()->m_phase == ONLINE_LOBBY; },
+                          [this, inLobby](bool there) {
+                              if (!there) {
+                                  mGiveUp("the connect dialog led to no lobby");
+                                  return;
+                              }
+                              CWx::mRunLater(kSettleMs, inLobby);
+                          });
+                connect.mUserClick(IDOK);
+            });
+    }
+
+    // A click in the middle of a lobby button.
+    void mClickLobby(int code)
+    {
+        const TRect& r = NOnlineLobby::kButtonRects[static_cast<std::size_t>(code)];
+        m_app.mView()->OnLButtonDown({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
+    }
+
+    bool mHasLine(const std::string& line)
+    {
+        CChatBar* bar = mFrame().m_pChatBar.get();
+        if (bar == nullptr)
+            return false;
+        for (int i = 0; i < bar->mItemCount(CChatBar::IDC_LINES); ++i)
+            if (bar->mItemText(CChatBar::IDC_LINES, i) == line)
+                return true;
+        return false;
+    }
+
+    // The calls made so far, while a human is to call and the computer
+    // thinks of nothing.
+    bool mHumanToCall()
+    {
+        const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
+        return table != nullptr && mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow() &&
+               !m_app.mView()->mIsBusy() &&
+               (mDoc().m_phase == START_OF_AUCTION || mDoc().m_phase == DURING_AUCTION) &&
+               (table->m_seatToAct == NORTH || table->m_seatToAct == SOUTH);
+    }
+    int mCalls() { return mDoc().m_pTableSupervisor ? mDoc().m_pTableSupervisor->mGetCallCount() : -1; }
+
+    // Clicks into the chat bar's edit with the pointer and types the text
+    // with the keys of the virtual screen, Enter sending it; the line must
+    // then be the bar's last, the edit empty and, at the table, no call
+    // made by the keys.
+    void mTypeChat(const std::string& text, std::function<void()> then)
+    {
+        CChatBar* bar = mFrame().m_pChatBar.get();
+        wxWindow* native = bar != nullptr ? NWx::NativeOf(bar) : nullptr;
+        const std::optional<TRect> edit =
+            bar != nullptr ? bar->mControlRect(CChatBar::IDC_TEXT) : std::optional<TRect>();
+        if (native == nullptr || !edit || !bar->mIsVisible()) {
+            mGiveUp("the chat bar has no edit on the screen");
+            return;
+        }
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(
+            native->ClientToScreen(wxPoint((edit->left + edit->right) / 2, (edit->top + edit->bottom) / 2)));
+        mouse.MouseClick();
+        std::fprintf(stderr, "%s: typing \"%s\"\n", g_smoke, text.c_str());
+        CWx::mRunLater(kSettleMs, [this, text, then] {
+            wxWindow* focus = wxWindow::FindFocus();
+            if (dynamic_cast<wxTextCtrl*>(focus) == nullptr || wxGetTopLevelParent(focus) != NWx::NativeOf(&mFrame()))
+                Fail("a click into the chat bar's edit left the keys elsewhere");
+            const int calls = mCalls();
+            wxUIActionSimulator keys;
+            keys.Text(text.c_str());
+            keys.Char(WXK_RETURN);
+            CWx::mRunLater(kSettleMs, [this, text, then, calls] {
+                CChatBar& bar = *mFrame().m_pChatBar;
+                const int lines = bar.mItemCount(CChatBar::IDC_LINES);
+                const std::string mine = mSession()->m_myName + ": " + text;
+                const std::string last = lines > 0 ? bar.mItemText(CChatBar::IDC_LINES, lines - 1) : "no line";
+                if (last != mine)
+                    Fail("typed \"" + text + "\", the chat shows \"" + last + "\" and the edit \"" +
+                         bar.mGetDlgItemText(CChatBar::IDC_TEXT) + "\"");
+                if (mCalls() != calls)
+                    Fail("the keys typed into the chat made a call");
+                then();
+            });
+        });
+    }
+
+    // Waits for the other side's line, then does the next step.
+    // The other side may first have a deal to start (the patience is
+    // doubled).
+    void mAwaitLine(const std::string& line, std::function<void()> then)
+    {
+        std::fprintf(stderr, "%s: waiting for \"%s\"\n", g_smoke, line.c_str());
+        WhenReady([this, line] { return mHasLine(line); },
+                  [this, line, then](bool shown) {
+                      if (!shown) {
+                          mGiveUp("\"" + line + "\" never showed in the chat");
+                          return;
+                      }
+                      CWx::mRunLater(kSettleMs, then);
+                  },
+                  -smoke::kPatienceMs);
+    }
+};
+
+class CHost : public CChatSide {
+public:
+    using CChatSide::CChatSide;
+    ~CHost() { mReapGuest(true); }
+
+    void mStart()
+    {
+        mTakeHalf(false, [this] { mHost(); });
+    }
+
+private:
+    void mHost()
+    {
+        // A port free on this computer for the table.
+        COnlineSession probe(*mDoc().m_pGameSettings, *mDoc().m_pGuiSettings);
+        if (!probe.mHost("127.0.0.1", 0, "Probe", "")) {
+            Fail("no free port");
+            mStop();
+            return;
+        }
+        g_port = probe.mPort();
+        probe.mClose();
+        mConnect(
+            [](COnlineConnectDlg& d) {
+                d.mUserType(COnlineConnectDlg::IDC_NAME, kHostName);
+                d.mUserType(COnlineConnectDlg::IDC_TABLE, "Chat club");
+                d.mUserClick(COnlineConnectDlg::IDC_HOST);
+                d.mUserType(COnlineConnectDlg::IDC_PORT, std::to_string(g_port));
+            },
+            [this] { mLobby(); });
+    }
+
+    void mLobby()
+    {
+        mClickLobby(SOUTH);
+        if (!mSpawnGuest()) {
+            mGiveUp("the guest did not start");
+            return;
+        }
+        WhenReady([this] { return mSession()->m_seatPlayerIds[NORTH] != 0 && mSession()->m_seatReady[NORTH]; },
+                  [this](bool ready) {
+                      if (!ready) {
+                          mGiveUp("the guest did not sit North and get ready");
+                          return;
+                      }
+                      CWx::mRunLater(kSettleMs, [this] {
+                          mTypeChat(kHostLobbyLine, [this] {
+                              mAwaitLine(std::string(kGuestName) + ": " + kGuestLobbyLine, [this] { mStartGame(); });
+                          });
+                      });
+                  });
+    }
+
+    void mStartGame()
+    {
+        mClickLobby(5);
+        WhenReady([this] { return OpenWindow<CDealNumberDlg>(mFrame()) != nullptr; }, [this](bool shown) {
+            if (!shown) {
+                mGiveUp("Start Game asked for no deal number");
+                return;
+            }
+            WhenReady([this] { return mHumanToCall(); },
+                      [this](bool toCall) {
+                          if (!toCall) {
+                              mShoot(*m_app.mView(), "online_chat_host.png");
+                              mGiveUp("the auction came to no human's call");
+                              return;
+                          }
+                          CWx::mRunLater(kSettleMs, [this] {
+                              mTypeChat(kHostAuctionLine, [this] {
+                                  mAwaitLine(std::string(kGuestName) + ": " + kGuestAuctionLine, [this] { mEnd(); });
+                              });
+                          });
+                      });
+            OpenWindow<CDealNumberDlg>(mFrame())->mUserClick(IDOK);
+        });
+        CWx::mRunLater(kSettleMs, [this] { mClickLobby(6); });
+    }
+
+    void mEnd()
+    {
+        mShoot(*m_app.mView(), "online_chat_host.png");
+        // The guest leaves first and says how it went.
+        WhenReady([this] { return mReapGuest(false); },
+                  [this](bool ended) {
+                      if (!ended)
+                          Fail("the guest did not end");
+                      mFrame().mPostCommand(NCmd::EndGame);
+                      CWx::mRunLater(kSettleMs, [this] { mStop(); });
+                  });
+    }
+
+    bool mSpawnGuest()
+    {
+        const std::string port = std::to_string(g_port);
+        const std::string pictures = m_folder.string();
+        const char* argv[] = {"wx_online_chat_smoke", pictures.c_str(), g_programFolder, "--guest", port.c_str(),
+                              nullptr};
+        return posix_spawn(&m_guest, "/proc/self/exe", nullptr, nullptr, const_cast<char* const*>(argv), environ) ==
+               0;
+    }
+    // True once the guest has ended (a failure when it failed); with kill
+    // it is made to end.
+    bool mReapGuest(bool kill)
+    {
+        if (m_guest <= 0)
+            return true;
+        if (kill)
+            ::kill(m_guest, SIGTERM);
+        int status = 0;
+        if (::waitpid(m_guest, &status, kill ? 0 : WNOHANG) != m_guest)
+            return false;
+        m_guest = 0;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            Fail("the guest failed");
+        return true;
+    }
+
+    pid_t m_guest = 0;
+};
+
+class CGuest : public CChatSide {
+public:
+    using CChatSide::CChatSide;
+
+    void mStart()
+    {
+        mTakeHalf(true, [this] { mJoin(); });
+    }
+
+private:
+    void mJoin()
+    {
+        mConnect(
+            [](COnlineConnectDlg& d) {
+                d.mUserType(COnlineConnectDlg::IDC_NAME, kGuestName);
+                d.mUserType(COnlineConnectDlg::IDC_ADDRESS, "127.0.0.1");
+                d.mUserType(COnlineConnectDlg::IDC_PORT, std::to_string(g_port));
+            },
+            [this] { mLobby(); });
+    }
+
+    void mLobby()
+    {
+        mClickLobby(NORTH);
+        WhenReady([this] { return mSession()->m_mySeat == NORTH; },
+                  [this](bool seated) {
+                      if (!seated) {
+                          mGiveUp("the host did not seat the guest North");
+                          return;
+                      }
+                      mClickLobby(5);
+                      mAwaitLine(std::string(kHostName) + ": " + kHostLobbyLine, [this] {
+                          mTypeChat(kGuestLobbyLine, [this] { mAtTable(); });
+                      });
+                  });
+    }
+
+    void mAtTable()
+    {
+        mAwaitLine(std::string(kHostName) + ": " + kHostAuctionLine, [this] {
+            WhenReady([this] { return mHumanToCall(); },
+                      [this](bool toCall) {
+                          if (!toCall) {
+                              mGiveUp("the guest's table came to no human's call");
+                              return;
+                          }
+                          mTypeChat(kGuestAuctionLine, [this] {
+                              mShoot(*m_app.mView(), "online_chat_guest.png");
+                              // Time for the line to reach the host.
+                              CWx::mRunLater(3 * kSettleMs, [this] {
+                                  mFrame().mPostCommand(NCmd::EndGame);
+                                  CWx::mRunLater(kSettleMs, [this] { mStop(); });
+                              });
+                          });
+                      });
+        });
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3)
+        g_programFolder = argv[2];
+    if (argc == 5 && std::strcmp(argv[3], "--guest") == 0) {
+        g_smoke = "wx online chat guest";
+        g_port = std::atoi(argv[4]);
+        return smoke::RunDravSmokeSteps<CGuest>(3, argv, "wx_online_chat_guest", kSettleMs);
+    }
+    return smoke::RunDravSmokeSteps<CHost>(argc, argv, "wx_online_chat_host", kSettleMs);
+}

@@ -11,6 +11,7 @@ constexpr int kBarWidth = 592;
 constexpr int kBarHeight = 85;
 constexpr int kListHeight = 56;
 constexpr int kEditWidth = 516;
+constexpr int kLineTextHeight = 13;
 
 } // namespace
 
@@ -43,6 +44,9 @@ bool CChatBar::mCreate()
 bool CChatBar::OnInitDialog()
 {
     CDialogBase::OnInitDialog();
+    // Lines of the table's text height, so that three or four whole lines
+    // show in the list (the desktop's own font would show two and a half).
+    mSetControlFont(IDC_LINES, TFont{"", kLineTextHeight});
     mPlaceUnderTable();
     return true;
 }
@@ -99,6 +103,9 @@ void CChatBar::mAddLine(const std::string& text, const std::string& writer)
         ++m_lineCount;
         if (m_lineCount > visible)
             mSetCurSel(IDC_LINES, m_lineCount - 1);
+        // The list scrolls to its end, the newest line at the bottom, however
+        // many lines fit.
+        mSetTopIndex(IDC_LINES, m_lineCount - 1);
     }
     mShowWindow(true);
 }

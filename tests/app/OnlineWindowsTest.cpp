@@ -94,8 +94,14 @@ TEST_F(OnlineWindowsTest, TheFifthLineBringsItselfIntoView)
 {
     CChatBar bar(m_session, m_gui, &m_main);
     ASSERT_TRUE(bar.mCreate());
-    for (int i = 1; i <= 4; ++i)
+    // Lines of the table's text height, so that whole lines fill the list.
+    ASSERT_TRUE(bar.mControl(CChatBar::IDC_LINES).m_font);
+    EXPECT_EQ(bar.mControl(CChatBar::IDC_LINES).m_font->m_height, 13);
+    for (int i = 1; i <= 4; ++i) {
         bar.mAddLine("line " + std::to_string(i));
+        // The list is scrolled to its end whether or not a line is picked.
+        EXPECT_EQ(bar.mGetTopIndex(CChatBar::IDC_LINES), i - 1);
+    }
     EXPECT_EQ(bar.mGetCurSel(CChatBar::IDC_LINES), -1);
     bar.mAddLine("line 5");
     EXPECT_EQ(bar.mGetCurSel(CChatBar::IDC_LINES), 4);

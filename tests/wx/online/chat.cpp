@@ -167,32 +167,36 @@ protected:
             native->ClientToScreen(wxPoint((edit->left + edit->right) / 2, (edit->top + edit->bottom) / 2)));
         mouse.MouseClick();
         std::fprintf(stderr, "%s: typing \"%s\"\n", g_smoke, text.c_str());
-        CWx::mRunLater(kSettleMs, [this, text, then] {
-            wxWindow* focus = wxWindow::FindFocus();
-            if (dynamic_cast<wxTextCtrl*>(focus) == nullptr || wxGetTopLevelParent(focus) != NWx::NativeOf(&mFrame()))
-                Fail("a click into the chat bar's edit left the keys elsewhere");
-            const int calls = mCalls();
-            wxUIActionSimulator keys;
-            keys.Text(text.c_str());
-            keys.Char(WXK_RETURN);
-            CWx::mRunLater(kSettleMs, [this, text, then, calls] {
-                CChatBar& bar = *mFrame().m_pChatBar;
-                const int lines = bar.mItemCount(CChatBar::IDC_LINES);
+        WhenReady(
+            [this] {
+                wxWindow* focus = wxWindow::FindFocus();
+                return dynamic_cast<wxTextCtrl*>(focus) != nullptr &&
+                       wxGetTopLevelParent(focus) == NWx::NativeOf(&mFrame());
+            },
+            [this, text, then](bool focused) {
+                if (!focused) {
+                    mGiveUp("a click into the chat bar's edit left the keys elsewhere");
+                    return;
+                }
+                const int calls = mCalls();
+                wxUIActionSimulator keys;
+                keys.Text(text.c_str());
+                keys.Char(WXK_RETURN);
                 const std::string mine = mSession()->m_myName + ": " + text;
-                const std::string last = lines > 0 ? bar.mItemText(CChatBar::IDC_LINES, lines - 1) : "no line";
-                if (last != mine)
-                    Fail("typed \"" + text + "\", the chat shows \"" + last + "\" and the edit \"" +
-                         bar.mGetDlgItemText(CChatBar::IDC_TEXT) + "\"");
-                if (mCalls() != calls)
-                    Fail("the keys typed into the chat made a call");
-                then();
+                WhenReady([this, mine] { return mHasLine(mine); }, [this, text, mine, then, calls](bool sent) {
+                    CChatBar& bar = *mFrame().m_pChatBar;
+                    if (!sent)
+                        Fail("typed \"" + text + "\", the chat has no \"" + mine + "\" and the edit shows \"" +
+                             bar.mGetDlgItemText(CChatBar::IDC_TEXT) + "\"");
+                    if (mCalls() != calls)
+                        Fail("the keys typed into the chat made a call");
+                    CWx::mRunLater(kSettleMs, then);
+                });
             });
-        });
     }
 
-    // Waits for the other side's line, then does the next step.
-    // The other side may first have a deal to start (the patience is
-    // doubled).
+    // Waits for the other side's line, then does the next step. The other
+    // side may first have a deal to start: the patience is doubled.
     void mAwaitLine(const std::string& line, std::function<void()> then)
     {
         std::fprintf(stderr, "%s: waiting for \"%s\"\n", g_smoke, line.c_str());

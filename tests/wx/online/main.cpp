@@ -167,7 +167,12 @@ private:
             wxUIActionSimulator keys;
             keys.Text(kChatLine);
             keys.Char(WXK_RETURN);
-            CWx::mRunLater(kSettleMs, [this] {
+            const auto sent = [this] {
+                CChatBar& bar = *mFrame().m_pChatBar;
+                const int lines = bar.mItemCount(CChatBar::IDC_LINES);
+                return lines > 0 && bar.mItemText(CChatBar::IDC_LINES, lines - 1) == std::string("Hal: ") + kChatLine;
+            };
+            smoke::WhenReady(sent, [this](bool) {
                 CChatBar& bar = *mFrame().m_pChatBar;
                 const int lines = bar.mItemCount(CChatBar::IDC_LINES);
                 const std::string last = lines > 0 ? bar.mItemText(CChatBar::IDC_LINES, lines - 1) : "no line";

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kNoMoreGeneratedDealsId = 7011; // "No more generated deals!"
+constexpr int kErrorReadingFileId = 2558;     // "Error reading from file!"
 constexpr const char* kCannotOpen = "Error opening file!";
 constexpr const char* kFilter = "Generated Deals (*.dgf)|*.dgf|All Files (*.*)|*.*||";
 constexpr int kGeneratedDealsKind = 2;
@@ -69,7 +70,13 @@ bool CMainFrame::mReadGeneratedDeals()
         CUi::mAppMessageBox(kCannotOpen, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    return !deals.empty();
+    // A file without a single deal number is not what the generator saves:
+    // the user is told rather than sent back without a word.
+    if (deals.empty()) {
+        CUi::mAppMessageBox(CUt::mLoadString(kErrorReadingFileId), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    return true;
 }
 
 bool CMainFrame::mPlaysGeneratedDeals() const

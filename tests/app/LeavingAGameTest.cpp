@@ -312,6 +312,19 @@ TEST_F(LeavingAGameTest, PlayVizozuOnGeneratedDealsPlaysAFileInOrderAndEndsWithN
     EXPECT_EQ(mGame().m_mode, 0);
 }
 
+TEST_F(LeavingAGameTest, AGeneratedDealFileWithoutADealIsReportedAndPlayVizozuGoesBack)
+{
+    mGame().m_dealSourceType = CGameSettings::kListedDeals;
+    const std::filesystem::path file = mGeneratedDeals() / "none.dgf";
+    Write(file, "0\r\nnot a number\r\n-5\r\n");
+    m_ui.mAnswerFileDialog(file.string());
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::PlayVizozu));
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(mMessageCount("Error reading from file!"), 1);
+    EXPECT_EQ(mGame().m_mode, 0);
+    EXPECT_EQ(mDoc().m_pTableSupervisor, nullptr);
+}
+
 TEST_F(LeavingAGameTest, TheDealGeneratorsGameEndsWithNoDealBehindTheMessage)
 {
     int onTableAtTheMessage = 0;

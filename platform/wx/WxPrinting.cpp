@@ -40,6 +40,36 @@ TFunction GtkCall(const char* name)
     return reinterpret_cast<TFunction>(dlsym(RTLD_DEFAULT, name));
 }
 
+// The printable area of the sheet the printer prints on now, in its
+// pixels: the sheet less the margins of its page set-up; the whole sheet
+// when the toolkit does not tell them.
+TRect PrintableArea(const wxPrinter& printer, TSize sheet, TSize pixelsPerInch)
+{
+    const TRect whole{0, 0, sheet.cx, sheet.cy};
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(
+        const_cast<wxPrinter&>(printer).GetPrintDialogData().GetPrintData().GetNativeData());
+    const auto pageSetup = GtkCall<TGtkObject* (*)(TGtkObject*)>("gtk_print_context_get_page_setup");
+    using TMargin = double (*)(TGtkObject*, int);
+    const TMargin margins[] = {GtkCall<TMargin>("gtk_page_setup_get_left_margin"),
+                               GtkCall<TMargin>("gtk_page_setup_get_top_margin"),
+                               GtkCall<TMargin>("gtk_page_setup_get_right_margin"),
+                               GtkCall<TMargin>("gtk_page_setup_get_bottom_margin")};
+    if (native == nullptr || native->GetPrintContext() == nullptr || pageSetup == nullptr
+        || std::find(std::begin(margins), std::end(margins), nullptr) != std::end(margins))
+        return whole;
+    TGtkObject* setup = pageSetup(native->GetPrintContext());
+    if (setup == nullptr)
+        return whole;
+    constexpr int kInches = 2; // GTK_UNIT_INCH
+    const auto pixels = [&](int side, int perInch) {
+        const double inches = margins[side](setup, kInches);
+        return inches > 0 && inches < 2 ? static_cast<int>(inches * perInch) : 0;
+    };
+    const TRect printable{pixels(0, pixelsPerInch.cx), pixels(1, pixelsPerInch.cy),
+                          sheet.cx - pixels(2, pixelsPerInch.cx), sheet.cy - pixels(3, pixelsPerInch.cy)};
+    return printable.mWidth() > sheet.cx / 2 && printable.mHeight() > sheet.cy / 2 ? printable : whole;
+}
+
 // ---- Pages kept until the document prints ----
 
 // A page drawn through the printer's canvas: each call kept, to be made
@@ -346,6 +376,7 @@ EPrintOutcome CWxPrinter::mEndDocument()
     dialogData.SetToPage(pages);
     wxPrinter printer(&dialogData);
     CPagesPrintout printout(m_name, std::move(m_pages));
+    printout.mPrintOn(printer);
     m_pages.clear();
     bool printed = false;
     std::string reported;
@@ -404,10 +435,18 @@ bool CPagesPrintout::OnPrintPage(int page)
         return false;
     const double scale =
         std::min(static_cast<double>(pictureWidth) / width, static_cast<double>(pictureHeight) / height);
+    // The toolkit hands out the whole sheet; the page is its printable
+    // area, which the printer can reach (a page is laid out from its
+    // printable corner, as printers do elsewhere).
+    TRect printable{0, 0, width, height};
+    if (m_printer != nullptr && !IsPreview())
+        printable = PrintableArea(*m_printer, {width, height}, {dotsAcross, dotsDown});
     CWxCanvas picture(*dc, {pictureWidth, pictureHeight});
-    CScaledCanvas scaled(picture, {width, height}, scale, {0, 0});
-    CCanvas& target = pictureWidth == width && pictureHeight == height ? static_cast<CCanvas&>(picture) : scaled;
-    m_pages[static_cast<std::size_t>(page - 1)](target, {width, height}, {dotsAcross, dotsDown});
+    CScaledCanvas scaled(picture, printable.mSize(), scale,
+                         {static_cast<int>(printable.left * scale), static_cast<int>(printable.top * scale)});
+    const bool whole = pictureWidth == width && pictureHeight == height && printable == TRect{0, 0, width, height};
+    m_pages[static_cast<std::size_t>(page - 1)](whole ? static_cast<CCanvas&>(picture) : scaled, printable.mSize(),
+                                                {dotsAcross, dotsDown});
     return true;
 }
 

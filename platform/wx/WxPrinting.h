@@ -3,6 +3,7 @@
 #include "platform/ui/Printing.h"
 
 #include <wx/cmndata.h>
+#include <wx/print.h>
 #include <wx/prntbase.h>
 
 #include <functional>
@@ -34,9 +35,13 @@ public:
     bool HasPage(int page) override;
     void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
     bool OnPrintPage(int page) override;
+    // The printer that prints it (none for the preview): each page is laid
+    // out on the printable area of its sheet.
+    void mPrintOn(const wxPrinter& printer) { m_printer = &printer; }
 
 private:
     std::vector<TPrintedPage> m_pages;
+    const wxPrinter* m_printer = nullptr;
 };
 
 namespace NWxPrint {

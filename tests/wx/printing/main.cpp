@@ -49,8 +49,9 @@ bool Written(const std::filesystem::path& file)
     return bytes.size() > 1000 && bytes.find("%%EOF", bytes.size() - 64) != std::string::npos;
 }
 
-// The file holds the pages expected, each with ink on it: drawn as pictures
-// at 50 pixels per inch, beside the file, where pdftoppm is installed.
+// The file holds the pages expected, each with ink on it inside the
+// printable area: drawn as pictures at 50 pixels per inch, beside the file,
+// where pdftoppm is installed.
 void CheckPages(const std::filesystem::path& file, int pages)
 {
     if (!Written(file)) {
@@ -82,14 +83,26 @@ void CheckPages(const std::filesystem::path& file, int pages)
             smoke::Fail(kSmoke, file.filename().string() + " has more than " + std::to_string(pages) + " pages");
             continue;
         }
+        // Ink, and ink within 5 pixels (2.5 mm) of the sheet's edges, where
+        // a printer cannot print.
         int ink = 0;
+        int atTheEdge = 0;
         const unsigned char* rgb = image.GetData();
-        for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i)
-            ink += rgb[3 * i] < 200 || rgb[3 * i + 1] < 200 || rgb[3 * i + 2] < 200 ? 1 : 0;
-        std::fprintf(stderr, "%s: %s page %d, %d inked pixels of %d\n", kSmoke, file.filename().c_str(), page, ink,
-                     image.GetWidth() * image.GetHeight());
+        const int width = image.GetWidth();
+        const int height = image.GetHeight();
+        for (int i = 0; i < width * height; ++i) {
+            const bool inked = rgb[3 * i] < 200 || rgb[3 * i + 1] < 200 || rgb[3 * i + 2] < 200;
+            const int x = i % width;
+            const int y = i / width;
+            ink += inked ? 1 : 0;
+            atTheEdge += inked && (x < 5 || y < 5 || x >= width - 5 || y >= height - 5) ? 1 : 0;
+        }
+        std::fprintf(stderr, "%s: %s page %d, %d inked pixels of %d, %d at the edges\n", kSmoke,
+                     file.filename().c_str(), page, ink, width * height, atTheEdge);
         if (ink < 300)
             smoke::Fail(kSmoke, file.filename().string() + " page " + std::to_string(page) + " is blank");
+        if (atTheEdge != 0)
+            smoke::Fail(kSmoke, file.filename().string() + " page " + std::to_string(page) + " prints off the paper");
     }
 }
 

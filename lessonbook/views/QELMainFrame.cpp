@@ -60,7 +60,8 @@ std::vector<TMenuItem> Menu()
                                      item("&Table of Contents          Home", NQELCmd::TableOfContents)}),
         TMenuItem::mPopup("&Practice", {item("&Load Practice Program     F8", NQELCmd::LoadPracticeProgram)}),
         TMenuItem::mPopup("&Help", {item("Getting Started", NQELCmd::GettingStarted),
-                                    item("Contents                              F1", NQELCmd::HelpContents),
+                                    // F1 turns back a page: the entry names no key.
+                                    item("Contents", NQELCmd::HelpContents),
                                     item("Index", NQELCmd::HelpIndex), TMenuItem::mSeparator(),
                                     item("Release Notes", NQELCmd::ReleaseNotes),
                                     item("What is Vizozu Tolvane?", NQELCmd::WhatIsTolvane),
@@ -271,6 +272,10 @@ void CQELMainFrame::mUpdateAllViews()
         m_tableView->OnUpdate();
     if (m_inputView)
         m_inputView->OnUpdate();
+    // The keys belong to the frame: an answer clicked on the page left keeps
+    // no focus in a pane or control the new page hides, where the window
+    // system would spend the next key on finding another.
+    mReturnKeyboard();
 }
 
 void CQELMainFrame::mMoveToPage(int index)

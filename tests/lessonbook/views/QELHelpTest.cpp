@@ -72,6 +72,13 @@ TEST_F(QELHelpTest, FOneStaysThePreviousPageAndOpensNoHelp)
     EXPECT_TRUE(m_frame->mUserKey(NKey::F1, 0));
     EXPECT_EQ(mPageName(), "one");
     EXPECT_EQ(m_ui.mHelpRequests(), std::vector<THelpRequest>{});
+    // So the Help menu's Contents names no key.
+    std::vector<std::string> contents;
+    for (const TMenuItem& menu : m_frame->mMenu())
+        for (const TMenuItem& item : menu.m_items)
+            if (item.m_id == NQELCmd::HelpContents)
+                contents.push_back(item.m_text);
+    EXPECT_EQ(contents, std::vector<std::string>{"Contents"});
 }
 
 TEST(QELHelpBook, EveryTopicQelAsksForHasAPageAndTheContentsStartWithGettingStarted)

@@ -300,5 +300,25 @@ TEST_F(QELViewsTest, TheQuestionViewJudgesTheAnswers)
     EXPECT_NE(mPageName(), "after");
 }
 
+TEST_F(QELViewsTest, TheKeysComeBackToTheFrameWhenThePageHidesTheAnswerClicked)
+{
+    mWriteBook("TOCDemo.qel",
+               Page("toc")
+                   + Page("quiz", {},
+                          "<col_1 = 0><col_2 = 100><row_1 = 60><row_2 = 40><inputpage><q>Your bid?</q>"
+                          "<radio 1=Pass>Too timid.</radio><radio 2=2D>Right.<next></radio></inputpage>")
+                   + Page("after") + Page("last"));
+    mOpen();
+    mShow("quiz");
+    // A wrong answer clicked: the toolkit gives its pane the keys.
+    CInputView& view = m_frame->mInputView();
+    ASSERT_TRUE(view.mUserClick(CInputView::kAnswerButtons[0]));
+    view.mSetFocus();
+    ASSERT_TRUE(m_frame->mUserKey(NKey::Right, 0));
+    EXPECT_EQ(mPageName(), "after");
+    EXPECT_FALSE(view.mIsVisible());
+    EXPECT_EQ(m_ui.mFocusedWindow(), m_frame->mView());
+}
+
 } // namespace
 } // namespace test

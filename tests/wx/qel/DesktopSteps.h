@@ -1,0 +1,130 @@
+#pragma once
+
+// The steps of a desktop smoke test of QEL's main window under a window
+// manager: each step acts as the user or the window manager does, past the
+// program, and is checked once the desktop has had the time to answer.
+
+#include "lessonbook/views/QELMainFrame.h"
+#include "platform/SettingsStore.h"
+#include "platform/ui/Backend.h"
+#include "platform/wx/WxBackend.h"
+#include "platform/wx/WxProgram.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace smoke {
+
+struct TQELStep {
+    std::string m_name;
+    std::function<void()> m_act;
+    // Reports what is wrong, or nothing.
+    std::function<std::string()> m_check;
+};
+
+// Runs the steps one after the other, each given settleMs to take effect.
+class CQELSteps {
+public:
+    CQELSteps(std::string smoke, int settleMs) : m_smoke(std::move(smoke)), m_settleMs(settleMs) {}
+
+    void mRun(std::vector<TQELStep> steps, std::function<void()> done)
+    {
+        m_steps = std::move(steps);
+        m_done = std::move(done);
+        CWx::mRunLater(m_settleMs, [this] { mNext(); });
+    }
+    void mFail(const std::string& step, const std::string& what)
+    {
+        std::fprintf(stderr, "%s: %s: %s\n", m_smoke.c_str(), step.c_str(), what.c_str());
+        m_failed = true;
+    }
+    bool mFailed() const { return m_failed; }
+
+private:
+    void mNext()
+    {
+        if (m_index > 0) {
+            const TQELStep& done = m_steps[m_index - 1];
+            if (const std::string fault = done.m_check(); !fault.empty())
+                mFail(done.m_name, fault);
+        }
+        if (m_index == m_steps.size()) {
+            m_done();
+            return;
+        }
+        m_steps[m_index++].m_act();
+        CWx::mRunLater(m_settleMs, [this] { mNext(); });
+    }
+
+    std::string m_smoke;
+    int m_settleMs;
+    std::vector<TQELStep> m_steps;
+    std::size_t m_index = 0;
+    std::function<void()> m_done;
+    bool m_failed = false;
+};
+
+// QEL's main window opened normally from a settings file of its own in the
+// pictures folder, the practice program not started; the steps run on it,
+// then the frame closes as its close box closes it (and with it the
+// program) and atEnd checks what the end stored. Returns the exit code: 1
+// when the window could not be made or a step or the end found a fault.
+struct TQELRun {
+    std::string m_smoke;
+    int m_settleMs = 1000;
+    std::function<void(CSettingsStore&)> m_placement;
+    std::function<std::vector<TQELStep>(CWxBackend&, CQELMainFrame&)> m_steps;
+    std::function<std::string(const CSettingsStore&)> m_atEnd;
+};
+
+inline int RunQEL(int argc, char** argv, const std::filesystem::path& folder, const std::filesystem::path& program,
+                  const TQELRun& how)
+{
+    const std::filesystem::path storeFile = folder / (how.m_smoke + ".ini");
+    std::filesystem::create_directories(folder);
+    std::filesystem::remove(storeFile);
+    bool failed = true;
+    {
+        CSettingsStore store(storeFile);
+        store.mWriteInt("Settings", "m_WinStatus", 1);
+        if (how.m_placement)
+            how.m_placement(store);
+        std::unique_ptr<CQELMainFrame> frame;
+        CQELSteps steps(how.m_smoke, how.m_settleMs);
+        const int code = CWx::mRunProgram(
+            argc, argv,
+            [&](CWxBackend& backend) {
+                frame = std::make_unique<CQELMainFrame>(store, program);
+                frame->mSetLauncher([](const std::string&, const std::vector<std::string>&) {
+                    return TLaunchResult{true, -1, {}};
+                });
+                if (!frame->mCreate()) {
+                    std::fprintf(stderr, "%s: the main window could not be created\n", how.m_smoke.c_str());
+                    return false;
+                }
+                CUi::mSetMainWindow(frame.get());
+                frame->mActivate();
+                steps.mRun(how.m_steps(backend, *frame), [&] {
+                    frame->mNativeClose();
+                    failed = steps.mFailed();
+                    if (how.m_atEnd)
+                        if (const std::string fault = how.m_atEnd(store); !fault.empty()) {
+                            steps.mFail("the end", fault);
+                            failed = true;
+                        }
+                });
+                return true;
+            },
+            [&] { frame.reset(); });
+        failed = failed || code != 0;
+    }
+    std::filesystem::remove(storeFile);
+    std::filesystem::remove(storeFile.string() + ".lock");
+    return failed ? 1 : 0;
+}
+
+} // namespace smoke

@@ -1,0 +1,88 @@
+// QEL's keys as the desktop gives them, under a window manager (openbox):
+// the key presses and the click are the X server's own (as a keyboard and
+// a mouse make them), on JacobyDemo from its contents.
+//
+// - Right three times turns to the first question; a wrong answer clicked
+//   there takes the focus into the question pane. Right turns to the next
+//   lesson, which hides that pane, and the next Right must turn again (the
+//   toolkit once spent it on finding a new focus).
+// - The keypad with Num Lock on gives digits: 4 turns back, 6 on, 2 goes
+//   back to the page viewed last; with Num Lock off 6 turns on again.
+//
+//   wx_qel_keys_smoke <pictures folder> <program folder>
+//
+// Exits with 1 when a key did not turn the page it should.
+
+#include "lessonbook/views/InputView.h"
+#include "platform/wx/WxSupport.h"
+#include "tests/wx/qel/DesktopSteps.h"
+
+#include <wx/uiaction.h>
+
+namespace {
+
+constexpr int kSettleMs = 700;
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: wx_qel_keys_smoke <pictures folder> <program folder>\n");
+        return 2;
+    }
+    smoke::TQELRun how;
+    how.m_smoke = "wx_qel_keys_smoke";
+    how.m_settleMs = kSettleMs;
+    how.m_steps = [](CWxBackend&, CQELMainFrame& frame) {
+        const auto page = [&frame](const std::string& wanted) {
+            return [&frame, wanted]() -> std::string {
+                const CSnapshot* shown = frame.mDoc().mCurrentSnapshot();
+                const std::string name = shown != nullptr ? shown->m_name : "no page";
+                return name == wanted ? std::string() : "the page is " + name + ", not " + wanted;
+            };
+        };
+        const auto keys = [](std::vector<int> codes) {
+            return [codes] {
+                wxUIActionSimulator keyboard;
+                for (int code : codes) {
+                    keyboard.Char(code);
+                    wxYield();
+                }
+            };
+        };
+        return std::vector<smoke::TQELStep>{
+            {"JacobyDemo's contents",
+             [&frame] {
+                 frame.mBringToFront();
+                 if (frame.mDoc().mOpenBook("JacobyDemo.qel", {}))
+                     frame.mMoveToPage(0);
+             },
+             page("contents")},
+            {"Right three times", keys({WXK_RIGHT, WXK_RIGHT, WXK_RIGHT}), page("bidQuiz")},
+            {"a wrong answer clicked",
+             [&frame] {
+                 CInputView& question = frame.mInputView();
+                 const std::optional<TRect> answer = question.mControlRect(CInputView::kAnswerButtons[0]);
+                 wxWindow* native = NWx::NativeOf(&question);
+                 if (!answer || native == nullptr)
+                     return;
+                 wxUIActionSimulator mouse;
+                 mouse.MouseMove(native->ClientToScreen(wxPoint(answer->left + 8, (answer->top + answer->bottom) / 2)));
+                 wxYield();
+                 mouse.MouseClick();
+             },
+             [&frame]() -> std::string {
+                 return frame.mInputView().mIsControlVisible(CInputView::IDC_FEEDBACK) ? std::string()
+                                                                                       : "no answer was given";
+             }},
+            {"Right to the next lesson", keys({WXK_RIGHT}), page("responseStart")},
+            {"Right once more", keys({WXK_RIGHT}), page("responseDeal")},
+            {"keypad 4 with Num Lock", keys({WXK_NUMLOCK, WXK_NUMPAD4}), page("responseStart")},
+            {"keypad 6 with Num Lock", keys({WXK_NUMPAD6}), page("responseDeal")},
+            {"keypad 2 with Num Lock", keys({WXK_NUMPAD2}), page("responseStart")},
+            {"keypad 6 without Num Lock", keys({WXK_NUMLOCK, WXK_NUMPAD6}), page("responseDeal")},
+        };
+    };
+    return smoke::RunQEL(argc, argv, argv[1], argv[2], how);
+}

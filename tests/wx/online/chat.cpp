@@ -20,9 +20,9 @@
 #include "app/DealNumberDlg.h"
 #include "app/OnlineConnectDlg.h"
 #include "deals/OnlineSession.h"
-#include "display/OnlineLobby.h"
 #include "platform/ui/Ids.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/online/OnlineSmoke.h"
 
 #include "platform/wx/WxSupport.h"
 
@@ -118,12 +118,7 @@ protected:
             });
     }
 
-    // A click in the middle of a lobby button.
-    void mClickLobby(int code)
-    {
-        const TRect& r = NOnlineLobby::kButtonRects[static_cast<std::size_t>(code)];
-        m_app.mView()->OnLButtonDown({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
-    }
+    void mClickLobby(int code) { smoke::ClickLobby(m_app, code); }
 
     bool mHasLine(const std::string& line)
     {
@@ -225,15 +220,12 @@ public:
 private:
     void mHost()
     {
-        // A port free on this computer for the table.
-        COnlineSession probe(*mDoc().m_pGameSettings, *mDoc().m_pGuiSettings);
-        if (!probe.mHost("127.0.0.1", 0, "Probe", "")) {
+        g_port = smoke::FreePort(m_app);
+        if (g_port == 0) {
             Fail("no free port");
             mStop();
             return;
         }
-        g_port = probe.mPort();
-        probe.mClose();
         mConnect(
             [](COnlineConnectDlg& d) {
                 d.mUserType(COnlineConnectDlg::IDC_NAME, kHostName);

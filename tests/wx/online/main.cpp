@@ -22,10 +22,10 @@
 #include "app/DealNumberDlg.h"
 #include "app/OnlineConnectDlg.h"
 #include "deals/OnlineSession.h"
-#include "display/OnlineLobby.h"
 #include "platform/headless/RecordingCanvas.h"
 #include "platform/ui/Ids.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/online/OnlineSmoke.h"
 
 #include "platform/wx/WxSupport.h"
 
@@ -56,15 +56,12 @@ public:
 
     void mStart()
     {
-        // A port free on this computer for the table.
-        COnlineSession probe(*m_app.mDoc()->m_pGameSettings, *m_app.mDoc()->m_pGuiSettings);
-        if (!probe.mHost("127.0.0.1", 0, "Probe", "")) {
+        m_port = smoke::FreePort(m_app);
+        if (m_port == 0) {
             Fail("no free port");
             mStop();
             return;
         }
-        m_port = probe.mPort();
-        probe.mClose();
         mOpenByCommand(
             NCmd::PlayOnline, "File > Play Online...",
             [this] { return OpenWindow<COnlineConnectDlg>(mFrame()) != nullptr; },
@@ -79,12 +76,7 @@ private:
         mFrame().mPostCommand(NCmd::EndGame);
         CWx::mRunLater(kSettleMs, [this] { mStop(); });
     }
-    // A click in the middle of a lobby button.
-    void mClickLobby(int code)
-    {
-        const TRect& r = NOnlineLobby::kButtonRects[static_cast<std::size_t>(code)];
-        m_app.mView()->OnLButtonDown({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
-    }
+    void mClickLobby(int code) { smoke::ClickLobby(m_app, code); }
 
     void mConnect()
     {

@@ -112,6 +112,10 @@ void CMainFrame::OnTimer(int id)
     session->mPump();
     if (!mIsBusy())
         session->mProcessMessages();
+    // The waiting window follows what the table waits for at once, also
+    // when the table is not painted again (after an approved skip the next
+    // deal may come with nothing on the table repainted).
+    mFollowOnlinePhase();
     mWatchOnlineInput();
 }
 

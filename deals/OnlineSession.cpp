@@ -211,9 +211,8 @@ void COnlineSession::mOnDeparture(std::uint32_t playerId, const std::string& nam
         if (m_seatPlayerIds[seat] == static_cast<int>(playerId))
             left.m_seat = seat;
     }
-    const auto bytes = COnlineMessages::mEncode(left);
-    m_queue.mAppend(bytes, static_cast<std::uint32_t>(m_myPlayerId));
-    mSend(bytes);
+    // Told to the others when it is handled, after the arrivals before it.
+    m_queue.mAppend(COnlineMessages::mEncode(left), static_cast<std::uint32_t>(m_myPlayerId));
 }
 
 // ---- Sending ----
@@ -1232,6 +1231,8 @@ void COnlineSession::mOnReadyState(const TOmReadyState& m)
 
 void COnlineSession::mOnPlayerLeft(const TOmPlayerLeft& m)
 {
+    if (m_isHost)
+        mSendMessage(m);
     if (m.m_seat >= NORTH && m.m_seat <= WEST) {
         if (!m_isHost)
             m_playerNames.erase(m_seatPlayerIds[m.m_seat]);

@@ -6,6 +6,7 @@
 #include "settings/GameSettings.h"
 #include "settings/GuiSettings.h"
 #include "table/TableSupervisor.h"
+#include "tests/support/FakeOnlineTableHost.h"
 #include "tests/support/Pump.h"
 #include "tests/support/TempDir.h"
 
@@ -232,13 +233,22 @@ TEST_F(OnlineSessionTest, ArrivalsAndDeparturesReachTheQueue)
         EXPECT_EQ(sender, 1u);
     }
 
+    // A departure reaches the others when the host handles it, after the
+    // arrivals it handled before.
     m_host->m_seatPlayerIds[WEST] = 2;
+    m_host->m_seatKind[WEST] = SEAT_REMOTE;
+    m_host->m_humanCount = 1;
+    test::TFakeOnlineTableHost table;
+    m_host->mSetTableHost(&table);
     m_guest->mClose();
-    for (COnlineSession* at : {m_host.get(), bob.get()}) {
-        bytes = mNextAt(*at);
-        ASSERT_TRUE(COnlineMessages::mDecode(bytes, read, refusal));
-        EXPECT_TRUE(std::get<TOmPlayerLeft>(read) == (TOmPlayerLeft{WEST, true, "Ann"}));
-    }
+    ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return !m_host->m_queue.mIsEmpty(); }));
+    EXPECT_EQ(m_host->m_queue.mFrontKind(), OM_PLAYER_LEFT);
+    ASSERT_TRUE(m_host->mProcessMessages());
+    EXPECT_EQ(table.mEvents("chat"), std::vector<std::string>{"Ann has left the table."});
+    bytes = mNextAt(*bob);
+    ASSERT_TRUE(COnlineMessages::mDecode(bytes, read, refusal));
+    EXPECT_TRUE(std::get<TOmPlayerLeft>(read) == (TOmPlayerLeft{WEST, true, "Ann"}));
+    m_host->mSetTableHost(nullptr);
 
     m_host->mClose();
     ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return !bob->m_connected; }));

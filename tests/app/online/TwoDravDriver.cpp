@@ -33,6 +33,7 @@
 #include "app/TolvaneApp.h"
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
+#include "app/WaitingForPlayersDlg.h"
 #include "deals/OnlineSession.h"
 #include "display/OnlineLobby.h"
 #include "platform/PeerTransport.h"
@@ -59,6 +60,8 @@ constexpr int kDone = 0;
 // The deal: 2H by North at the time of writing; any contract, or none,
 // will do.
 constexpr int kDealNumber = 916335178;
+// The deal the host deals first and asks to skip, which the guest approves.
+constexpr int kSkippedDeal = 1234567;
 
 bool IsSeat(TPlayer seat)
 {
@@ -231,10 +234,11 @@ private:
         // The host starts once the guest sits West, ready; it deals by the
         // numbers its Deal Number dialog offers.
         if (m_host && s.m_seatPlayerIds[WEST] != 0 && s.m_seatReady[WEST] && s.mTestSeat(6)) {
-            m_ui.mScriptDialog(CDealNumberDlg::IDD, [](CDialogBase& d) {
-                d.mUserType(CDealNumberDlg::IDC_NUMBER, std::to_string(kDealNumber));
-                d.mUserClick(IDOK);
-            });
+            for (const int number : {kSkippedDeal, kDealNumber})
+                m_ui.mScriptDialog(CDealNumberDlg::IDD, [number](CDialogBase& d) {
+                    d.mUserType(CDealNumberDlg::IDC_NUMBER, std::to_string(number));
+                    d.mUserClick(IDOK);
+                });
             mClickLobby(6);
         }
     }
@@ -242,9 +246,21 @@ private:
     void mPlay()
     {
         CTolvane15Doc& doc = mDoc();
+        if (!m_host && doc.m_pTableSupervisor)
+            mLookAtWaitingWindow(*doc.m_pTableSupervisor);
         if (!doc.m_pTableSupervisor || mView().mIsBusy() || mSession().m_phase != ONLINE_PLAYING)
             return;
         CTableSupervisor& table = *doc.m_pTableSupervisor;
+        if (table.m_oldDealNumber == kSkippedDeal) {
+            // The host asks to skip the first deal once its auction is on.
+            if (m_host && !m_skipAsked && doc.m_phase >= START_OF_AUCTION) {
+                m_skipAsked = true;
+                m_ui.mAnswerMessageBox(IDYES); // "Are you sure you want to skip to the next deal?"
+                if (!mFrame().mUserCommand(NCmd::NextDeal))
+                    std::fprintf(stderr, "%s: Next Deal is not enabled\n", mWho());
+            }
+            return;
+        }
         if (doc.m_phase >= END_OF_CARDPLAY &&
             (table.m_trickNumber >= 1 || table.m_contractBid < CTableSupervisor::kOneClub)) {
             mFinish(table);
@@ -272,6 +288,29 @@ private:
         else if ((doc.m_phase == START_OF_CARDPLAY || doc.m_phase == DURING_CARDPLAY) &&
                  mIsMyHand(table, seat) && mSession().mPlayerOfHand(seat, true) == me)
             mPlayCard(table);
+    }
+
+    // The guest approves the host's skip: its table is painted once while
+    // it waits for the approval, which shows the waiting window; what the
+    // window says once the next deal is under way is noted, with nothing
+    // painted since.
+    void mLookAtWaitingWindow(const CTableSupervisor& table)
+    {
+        if (m_waitingLooked || !mFrame().m_pWaitingDlg)
+            return;
+        const COnlineSession& session = mSession();
+        if (table.m_oldDealNumber == kSkippedDeal) {
+            if (session.m_phase == ONLINE_WAITING && session.m_waitingFor == WAIT_APPROVAL && !m_paintedWaiting) {
+                m_paintedWaiting = true;
+                m_ui.mPaint(mView());
+            }
+            return;
+        }
+        if (!m_paintedWaiting || session.m_phase != ONLINE_PLAYING || mDoc().m_phase < START_OF_AUCTION)
+            return;
+        m_waitingLooked = true;
+        const CWaitingForPlayersDlg& waiting = *mFrame().m_pWaitingDlg;
+        m_waitingAfterSkip = waiting.mIsVisible() ? waiting.mGetDlgItemText(CWaitingForPlayersDlg::IDC_TEXT) : "";
     }
 
     // The host: the stranger comes and goes once the play has begun.
@@ -400,8 +439,12 @@ private:
                 << table.m_tricksWon[EAST_WEST] << "\nscore " << CUt::mClaimScore(table, NORTH, 0) << "\n";
             out << "engine " << engineCalls << " calls " << engineCards << " cards\n";
             out << "takeback " << (m_takenBack ? "approved" : "none") << "\n";
-            if (!m_host)
+            if (!m_host) {
                 out << "lead takeback " << (m_leadTakenBack ? "approved" : "none") << "\n";
+                out << "waiting window in the next deal: "
+                    << (!m_waitingLooked ? "not looked at" : m_waitingAfterSkip.empty() ? "hidden" : m_waitingAfterSkip)
+                    << "\n";
+            }
             if (m_host)
                 out << "stranger " << (m_stranger && m_stranger->mWasSeated() ? "came" : "none") << "\n";
             // What the chat told of the stranger.
@@ -439,6 +482,10 @@ private:
     bool m_takenBack = false;
     std::unique_ptr<CStranger> m_stranger;
     bool m_pauseHeld = false;
+    bool m_skipAsked = false;
+    bool m_paintedWaiting = false;
+    bool m_waitingLooked = false;
+    std::string m_waitingAfterSkip;
     int m_heldSteps = 0;
     int m_leadPosition = -1;
     bool m_leadTakenBack = false;

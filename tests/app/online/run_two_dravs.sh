@@ -4,7 +4,8 @@
 #   run_two_dravs.sh <driver> <pair profiles folder>
 #
 # The host starts first and writes the port it listens on; the guest joins
-# it. Both play the deal to its end and write what they saw; the two
+# it. The host asks to skip its first deal, which the guest approves; both
+# play the next deal to its end and write what they saw; the two
 # records must agree, the guest's engine must have chosen no call or card
 # for the hands its user does not play, the guest's take-backs (of its first
 # call, and of a lead made during the host's pause after a trick) must have
@@ -69,8 +70,13 @@ expect guest "takeback approved" "the guest's take-back was not carried out"
 expect guest "lead takeback approved" \
     "the guest's take-back of its lead during the host's pause was not carried out"
 expect host "stranger came" "no stranger said hello to the host"
+expect guest "waiting window in the next deal: hidden" \
+    "the guest's waiting window still showed in the deal after the host's skip it approved"
 for who in host guest; do
-    expect $who "chat Sam has joined the table." "the $who's chat did not tell of the stranger's coming"
-    expect $who "chat Sam has left the table." "the $who's chat did not tell of the stranger's going"
+    if ! grep -x -A1 "chat Sam has joined the table." "$work/$who/result" 2>/dev/null |
+        grep -qx "chat Sam has left the table."; then
+        echo "the $who's chat did not tell of the stranger's coming, then going"
+        failed=1
+    fi
 done
 exit $failed

@@ -468,6 +468,13 @@ std::optional<TRect> CTolvane15Doc::mTableRectOnScreen(const TRect& rect) const
     return g_pView->mClientToScreen(rect);
 }
 
+std::optional<TRect> CTolvane15Doc::mHandRect(TPlayer seat) const
+{
+    if (g_pView == nullptr || !g_pView->mHasWindow() || !IsSeat(seat))
+        return std::nullopt;
+    return g_pView->m_tableDisplay.mGetHandRect(seat, *m_pGuiSettings);
+}
+
 void CTolvane15Doc::mHideLastTrickWindow()
 {
     if (g_pMainFrame != nullptr && g_pMainFrame->m_pLastTrickDlg && g_pMainFrame->m_pLastTrickDlg->mHasWindow())

@@ -120,6 +120,7 @@ public:
     bool mHasMatch() const override { return m_pMatch != nullptr; }
     bool mIsOnlineConnected() const override { return m_pOnlineSession && m_pOnlineSession->m_connected; }
     std::optional<TRect> mTableRectOnScreen(const TRect& rect) const override;
+    std::optional<TRect> mHandRect(TPlayer seat) const override;
 
     // "Play for South": the user takes over the declaring side for the
     // play of this deal. The declarer's seat becomes a person's, the

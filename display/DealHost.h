@@ -5,6 +5,7 @@
 // main window. DRAV's document provides it; the windows never see the
 // document, the view or the frame themselves.
 
+#include "model/Types.h"
 #include "platform/Geometry.h"
 
 #include <optional>
@@ -46,4 +47,7 @@ public:
     // A rectangle of the table's window (as the display settings keep the
     // hands) on the screen; none where no table is shown.
     virtual std::optional<TRect> mTableRectOnScreen(const TRect& /*rect*/) const { return std::nullopt; }
+    // Where the table draws the seat's hand now (the table's window's
+    // coordinates); none where no table is shown.
+    virtual std::optional<TRect> mHandRect(TPlayer /*seat*/) const { return std::nullopt; }
 };

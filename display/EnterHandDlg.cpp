@@ -3,6 +3,7 @@
 #include "display/DealHost.h"
 #include "display/WindowPlacement.h"
 #include "platform/StringTable.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/MessageBox.h"
 #include "settings/GameSettings.h"
 #include "settings/GuiSettings.h"
@@ -193,16 +194,17 @@ void CEnterHandDlg::OnOK()
         mDealRest();
 }
 
-TRect CEnterHandDlg::mHandBand(TPlayer seat, const CGuiSettings& gui)
+TRect CEnterHandDlg::mHandBand(TPlayer seat, const CGuiSettings& gui, const TRect& hand)
 {
     // The strip of the table along the seat's side, as deep as the hand
     // drawn there (a quarter of the table at least, as a hand grows while
     // it is entered).
     const TRect client = gui.m_ClientRect;
     const TRect table{client.left, client.top, client.right - gui.m_TableTextColWidth, client.bottom};
-    const TRect hand = gui.m_handRects[seat];
     const int position = (seat + gui.m_rotation) % 4;
-    const int deepV = std::max(table.mHeight() / 4, hand.mIsEmpty() ? 0 : hand.mHeight() + 10);
+    // A hand at the top or bottom keeps its depth as it grows; one at a
+    // side grows wider with its longest suit.
+    const int deepV = hand.mIsEmpty() ? table.mHeight() / 4 : hand.mHeight() + 10;
     const int deepH = std::max(table.mWidth() / 4, hand.mIsEmpty() ? 0 : hand.mWidth() + 10);
     switch (position) {
     case 0: return TRect{table.left, table.top, table.right, table.top + deepV};
@@ -216,10 +218,20 @@ void CEnterHandDlg::mStandClearOfHand(TPlayer seat)
 {
     constexpr int kGap = 6;
     const CGuiSettings& gui = m_host.mGuiSettings();
-    const std::optional<TRect> band = m_host.mTableRectOnScreen(mHandBand(seat, gui));
+    const TRect hand = m_host.mHandRect(seat).value_or(gui.m_handRects[seat]);
+    const std::optional<TRect> band = m_host.mTableRectOnScreen(mHandBand(seat, gui, hand));
     const std::optional<TRect> table = m_host.mTableRectOnScreen(gui.m_ClientRect);
     if (!band || !table || !m_centred)
         return;
+    // Within the main window and the screen; the dialog may stand over the
+    // window's bars.
+    TRect area = *table;
+    if (mParent() != nullptr) {
+        const TRect window = mParent()->mTopLevel().mWindowRect();
+        area = CUi::mHasBackend() ? window.mIntersect(CUi::mBackend().mWorkArea()) : window;
+        if (area.mIsEmpty())
+            area = *table;
+    }
     const TSize own = mWindowRect().mSize();
     const TPoint centred = *m_centred;
     // Where it opened, unless that hides the hand; else beside the strip,
@@ -229,6 +241,6 @@ void CEnterHandDlg::mStandClearOfHand(TPlayer seat)
                                         {centred.x, band->top - kGap - own.cy},
                                         {band->right + kGap, centred.y},
                                         {band->left - kGap - own.cx, centred.y}};
-    const TPoint at = CUt::mPlaceClear(own, *table, places, {*band});
+    const TPoint at = CUt::mPlaceClear(own, area, places, {*band});
     mSetPosition(at.x, at.y);
 }

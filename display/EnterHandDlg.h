@@ -54,8 +54,8 @@ private:
     void mDealRest();
     void mClearHands();
     // Where the seat's hand is drawn: the strip of the table along its side
-    // (client coordinates of the table's window).
-    static TRect mHandBand(TPlayer seat, const CGuiSettings& gui);
+    // as deep as the hand (client coordinates of the table's window).
+    static TRect mHandBand(TPlayer seat, const CGuiSettings& gui, const TRect& hand);
     // The dialog moves off the hand being entered, so that its cards show
     // as they are ticked.
     void mStandClearOfHand(TPlayer seat);

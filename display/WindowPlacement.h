@@ -11,8 +11,8 @@
 namespace CUt {
 
 // The first place at which a window of the size lies inside the area and
-// meets none of the rectangles (empty ones are ignored); failing all, the
-// first place moved inside the area.
+// meets none of the rectangles (empty ones are ignored); failing all, of
+// the places moved inside the area the one that covers least of them.
 TPoint mPlaceClear(TSize own, const TRect& area, const std::vector<TPoint>& places,
                    const std::vector<TRect>& keepClear);
 // The places beside a rectangle, a gap away: level with its middle on its

@@ -2,7 +2,8 @@
 // on the desktop back-end: the computer seats call on the box's timer until
 // it is South's turn, South's transfer goes in through the box, and once
 // South is to call again the main window and the box are saved together as
-// biddingbox.png. Then the deal generator's specified auction, which paints
+// biddingbox.png; with the newspaper faces the hands as text stand clear
+// of the box (biddingbox_newspaper.png). Then the deal generator's specified auction, which paints
 // its grid as the box does, is opened over the table with dealer East and
 // an auction ending in "Any" (specified_auction.png), and ended with Done.
 // Last the hand-description list editor, which no command opens yet, shows
@@ -12,6 +13,7 @@
 //
 // Exits with 1 when the auction did not get there or no picture was saved.
 
+#include "app/CommandIds.h"
 #include "app/ConstraintListDlg.h"
 #include "app/SpecifiedAuctionDlg.h"
 #include "tests/wx/DravAtTable.h"
@@ -41,6 +43,40 @@ void SavePicture(CTolvane15App& app, CWxBackend& backend, const std::filesystem:
     }, file.string());
     if (!saved)
         smoke::Fail(kSmoke, "no picture " + file.string());
+}
+
+// The table as the view paints it now, with the box's picture drawn over
+// it where the box stands.
+void SaveTablePicture(CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& file)
+{
+    CTolvaneView& view = *app.mView();
+    CAuctionDlg& box = *app.mFrame()->m_pAuctionDlg;
+    const auto boxPicture = backend.mCaptureWindow(box);
+    const TRect client = view.mClientRect();
+    const TPoint origin = view.mClientToScreen(TPoint{0, 0});
+    const TRect boxRect = box.mWindowRect();
+    const bool saved = CWx::mSavePaintedImage({client.mWidth(), client.mHeight()}, [&](CCanvas& canvas) {
+        view.mNativePaint(canvas);
+        if (boxPicture)
+            canvas.mDrawBitmap(*boxPicture, {boxRect.left - origin.x, boxRect.top - origin.y});
+    }, file.string());
+    if (!saved)
+        smoke::Fail(kSmoke, "no picture " + file.string());
+}
+
+// Every hand drawn as text lies clear of the bidding box on the screen.
+void CheckTextHandsClearOfBox(CTolvane15App& app)
+{
+    const CGuiSettings& gui = *app.mDoc()->m_pGuiSettings;
+    const TRect box = app.mFrame()->m_pAuctionDlg->mWindowRect();
+    if (gui.m_CardFaces != 0)
+        smoke::Fail(kSmoke, "the newspaper faces were not taken");
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+        if (gui.m_handRects[seat].mIsEmpty())
+            smoke::Fail(kSmoke, "a hand was not drawn as text");
+        else if (!app.mView()->mClientToScreen(gui.m_handRects[seat]).mIntersect(box).mIsEmpty())
+            smoke::Fail(kSmoke, "the bidding box covers a hand drawn as text");
+    }
 }
 
 // The specified auction over the table, its picture once it has painted,
@@ -128,9 +164,19 @@ int main(int argc, char** argv)
                     // Time for the last repaints before the picture.
                     CWx::mRunLater(700, [running, wx, picture] {
                         SavePicture(*running, *wx, picture);
-                        ShowSpecifiedAuction(*running, picture.parent_path() / "specified_auction.png");
-                        ShowConstraintList(*running, picture.parent_path() / "constraint_list.png");
-                        wx->mQuit(0);
+                        // The newspaper faces: the hands as text keep clear
+                        // of the box as the cards do.
+                        if (!running->mFrame()->mUserCommand(NCmd::CardFacesNewspaper))
+                            smoke::Fail(kSmoke, "View > Card Faces > Newspaper is not enabled");
+                        running->mView()->mInvalidate();
+                        running->mView()->mUpdateWindow();
+                        CWx::mRunLater(700, [running, wx, picture] {
+                            CheckTextHandsClearOfBox(*running);
+                            SaveTablePicture(*running, *wx, picture.parent_path() / "biddingbox_newspaper.png");
+                            ShowSpecifiedAuction(*running, picture.parent_path() / "specified_auction.png");
+                            ShowConstraintList(*running, picture.parent_path() / "constraint_list.png");
+                            wx->mQuit(0);
+                        });
                     });
                 });
             });

@@ -11,7 +11,8 @@
 // the deal is bid after all: South's calls go in through the bidding box's
 // buttons (the calls the engine would make), the feedback window ends the
 // auction (deal_feedback.png) and OK starts the play. South's cards are played as
-// clicked, the "Last Trick" window follows the tricks (last_trick.png), and
+// clicked, the "Last Trick" window follows the tricks (last_trick.png), the
+// two reviews open from the menu either side of the trick, and
 // in the middle of the play "Claim" shows its choices (claim.png). "Deal
 // Complete" comes after the last trick; its two reviews open beside it
 // (review_bidding.png, review_play.png, and all of them over the table as
@@ -350,6 +351,7 @@ private:
             if (frame.m_pLastTrickDlg->mGetDlgItemText(CLastTrickDlg::IDC_TOP).empty())
                 Fail("the last-trick window shows no card");
             mShoot(*frame.m_pLastTrickDlg, "last_trick.png");
+            mReviewDuringThePlay();
         }
         if (!m_claimShot && table.m_trickNumber >= 6) {
             m_claimShot = true;
@@ -363,6 +365,28 @@ private:
             if (claim.mDoModal() != IDCANCEL)
                 Fail("the claim did not end with Cancel");
         }
+    }
+
+    // Review the Bidding and Review the Play from the menu in the play:
+    // each stands clear of the other and of the trick.
+    void mReviewDuringThePlay()
+    {
+        CMainFrame& frame = mFrame();
+        if (!frame.mUserCommand(NCmd::ReviewBidding) || !frame.mUserCommand(NCmd::ReviewPlay) ||
+            !frame.m_pReviewBiddingWnd || !frame.m_pReviewPlayWnd) {
+            Fail("the reviews did not open in the play");
+            return;
+        }
+        const TRect trick = mView().mClientToScreen(mDoc().m_pGuiSettings->m_area1Rect);
+        const TRect bidding = frame.m_pReviewBiddingWnd->mWindowRect();
+        const TRect play = frame.m_pReviewPlayWnd->mWindowRect();
+        if (trick.mIsEmpty() || !bidding.mIntersect(play).mIsEmpty() || !bidding.mIntersect(trick).mIsEmpty() ||
+            !play.mIntersect(trick).mIsEmpty())
+            Fail("a review window covers the other or the trick");
+        std::fprintf(stderr, "%s: trick (%d, %d)-(%d, %d), bidding (%d, %d)-(%d, %d), play (%d, %d)-(%d, %d)\n",
+                     kSmoke, trick.left, trick.top, trick.right, trick.bottom, bidding.left, bidding.top, bidding.right,
+                     bidding.bottom, play.left, play.top, play.right, play.bottom);
+        frame.mCloseReviewWindows();
     }
 
     void mCheckRotation()

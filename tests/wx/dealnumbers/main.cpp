@@ -11,7 +11,8 @@
 // (new_style_deal_number.png).
 // With entered hands it opens "Enter Hand": South's thirteen cards and a
 // few of North's are ticked (enter_hand.png, the hands on the table as
-// enter_hand_table.png), Deal Rest deals the rest, and after the dealer
+// enter_hand_table.png; the window clear of North's hand,
+// enter_hand_over_table.png), Deal Rest deals the rest, and after the dealer
 // and the vulnerability those hands are at the table.
 //
 // Message boxes are answered with their default button. Exits with 1 when
@@ -213,6 +214,12 @@ private:
             Fail("Enter Hand does not count North's five cards");
         mShoot(dialog, "enter_hand.png");
         mShootTable("enter_hand_table.png");
+        // North's cards are being entered: the dialog stands clear of
+        // North's hand.
+        const TRect north = mDoc().mHandRect(NORTH).value_or(TRect{});
+        if (north.mIsEmpty() || !m_app.mView()->mClientToScreen(north).mIntersect(dialog.mWindowRect()).mIsEmpty())
+            Fail("Enter Hand covers the hand being entered");
+        mShoot(mFrame(), "enter_hand_over_table.png");
         dialog.mUserClick(CEnterHandDlg::IDC_DEAL_REST);
         m_entered = *mDoc().m_pEnteredDeal;
         if (!m_entered.mIsValid())

@@ -32,6 +32,8 @@ constexpr std::array<TSizeClass, 4> kSizeClasses = {{
 
 // The margin between the hands and the edges of the pane.
 constexpr int kMargin = 10;
+// The room between the auction grid and the cards of West and East.
+constexpr int kGridGap = 6;
 constexpr const char* kSeatLetters[] = {"N", "E", "S", "W"};
 constexpr const char* kVulnerabilityTexts[] = {"None", "E/W", "N/S", "Both"};
 constexpr const char* kDealerLabel = "Dealer: ";
@@ -159,6 +161,7 @@ void CTablePainter::mDrawHand(CCanvas& canvas, TPlayer seat, const CHand& hand, 
         suits += length > 0 ? 1 : 0;
         longest = std::max(longest, length);
     }
+    m_handRects[static_cast<std::size_t>(seat)] = {};
     if (total == 0)
         return;
     const bool row = seat == NORTH || seat == SOUTH;
@@ -222,11 +225,35 @@ void CTablePainter::mDrawAuction(CCanvas& canvas, const CFixedLenVec<TCall, MAX_
                                  const CFixedLenVec<TCall, MAX_CALLS>& marked, TPlayer dealer)
 {
     const auto [L, T, R, B] = m_area;
-    const int x0 = static_cast<int>((L + R) / 2 - 0.25 * (R - L));
+    int x0 = static_cast<int>((L + R) / 2 - 0.25 * (R - L));
     const int y0 = static_cast<int>((T + B) / 2 - 0.1 * (B - T));
-    const int x1 = static_cast<int>(0.36 * (R - L) + x0);
+    int x1 = static_cast<int>(0.36 * (R - L) + x0);
     const int y1 = static_cast<int>(0.2 * (B - T) + y0);
+    // The grid covers none of West's and East's cards beside it where the
+    // pane leaves room (in a narrow pane a long suit of West's reaches
+    // under it): it moves right of West's hand or left of East's, and
+    // narrows by a third at most; with less room it stays midway.
+    int roomLeft = L;
+    int roomRight = R;
+    const auto beside = [&](TPlayer seat) {
+        const TRect& hand = m_handRects[static_cast<std::size_t>(seat)];
+        return !hand.mIsEmpty() && hand.top < y1 && hand.bottom > y0;
+    };
+    if (beside(WEST))
+        roomLeft = m_handRects[WEST].right + kGridGap;
+    if (beside(EAST))
+        roomRight = m_handRects[EAST].left - kGridGap;
+    const int width = x1 - x0;
+    if (width <= roomRight - roomLeft) {
+        x0 = std::clamp(x0, roomLeft, roomRight - width);
+    } else if (3 * (roomRight - roomLeft) >= 2 * width) {
+        x0 = roomLeft;
+    } else {
+        x0 = (roomLeft + roomRight - width) / 2;
+    }
+    x1 = std::min(x0 + width, std::max(roomRight, x0 + 2 * width / 3));
     const TRect box{x0, y0, x1, y1};
+    m_auctionRect = box;
     canvas.mFillRect(box, mRGB(255, 255, 255));
     canvas.mSetClip(box);
 

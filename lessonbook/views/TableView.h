@@ -58,6 +58,8 @@ public:
     TPoint mHandPosition(TPlayer seat) const { return {m_handX[seat], m_handY[seat]}; }
     // Where the seat's hand was drawn last, all its cards.
     TRect mHandRect(TPlayer seat) const { return m_handRects[static_cast<std::size_t>(seat)]; }
+    // Where the auction grid was drawn last.
+    const TRect& mAuctionRect() const { return m_auctionRect; }
     int mLabelWidth() const { return m_infoWidth; }
     // The first call the grid shows: with more calls than seven rows hold,
     // the first of the last seven rows, a West call.
@@ -87,6 +89,7 @@ private:
     std::array<int, 4> m_handX{};
     std::array<int, 4> m_handY{};
     std::array<TRect, 4> m_handRects{};
+    TRect m_auctionRect;
     std::array<int, 4> m_suitOrder{3, 2, 1, 0};
     int m_sizeClass = 0;
     bool m_cardsLoaded = false;

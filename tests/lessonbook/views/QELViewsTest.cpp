@@ -128,8 +128,16 @@ TEST_F(QELViewsTest, ARowOfCardsShrinksItsGapsThenItsStepsToFit)
             << c.m_available << " " << c.m_cards;
 }
 
-TEST_F(QELViewsTest, EveryHandStaysInThePaneAndClearOfTheLabels)
+TEST_F(QELViewsTest, EveryHandStaysInThePaneAndClearOfTheLabelsAndTheAuction)
 {
+    // 1NT - Pass - 2H - Pass - 2S - Pass - Pass - Pass.
+    CFixedLenVec<TCall, MAX_CALLS> calls;
+    CFixedLenVec<TCall, MAX_CALLS> marked;
+    const TCall auction[] = {16 + NOTRUMP, PASS, 32 + HEARTS, PASS, 32 + SPADES, PASS, PASS, PASS};
+    for (int i = 0; i < MAX_CALLS; ++i) {
+        calls[i] = i < static_cast<int>(std::size(auction)) ? auction[i] : NO_CALL;
+        marked[i] = NO_CALL;
+    }
     // Thirteen cards in four suits in every hand.
     CHand hand;
     hand.m_holdings[SPADES] = 0x1F00;  // AKQJT
@@ -146,9 +154,16 @@ TEST_F(QELViewsTest, EveryHandStaysInThePaneAndClearOfTheLabels)
         painter.mMeasureLabels(canvas);
         for (TPlayer seat = NORTH; seat <= WEST; ++seat)
             painter.mDrawHand(canvas, seat, hand, CHand());
+        painter.mDrawAuction(canvas, calls, marked, NORTH);
         const std::size_t labelsFrom = canvas.mOps().size();
         painter.mDrawDealerAndVul(canvas, NORTH, 3);
         const TRect area{0, 0, pane.cx, pane.cy};
+        // The auction grid covers no card where the pane leaves it room.
+        const TRect grid = painter.mAuctionRect();
+        EXPECT_FALSE(grid.mIsEmpty());
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            EXPECT_TRUE(pane.cx < 440 || painter.mHandRect(seat).mIntersect(grid).mIsEmpty())
+                << pane.cx << " seat " << seat;
         for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
             const TRect hand = painter.mHandRect(seat);
             EXPECT_GE(hand.left, area.left) << pane.cx << " seat " << seat;

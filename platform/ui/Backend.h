@@ -87,7 +87,8 @@ public:
     // The system's colour dialog, opened whole on the initial colour; the
     // colour chosen, or none when cancelled.
     virtual std::optional<TColor> mColourDialog(TColor initial, CWindowBase* owner) = 0;
-    // The printer chosen in the print dialog, or none when cancelled.
+    // The printer chosen in the print dialog, or none when cancelled. On
+    // the desktop the dialog opens when the document ends (IPrinter).
     virtual std::unique_ptr<IPrinter> mChoosePrinter(const TPrintDialogOptions& options, CWindowBase* owner) = 0;
     // Printing without the print dialog: the printer and paper of the page
     // set-up, else the system's default printer; none when there is none.

@@ -213,7 +213,7 @@ void CConventionsPracticeDlg::OnGenerate()
         m_clock);
     mSetDlgItemText(IDOK, CUt::mLoadString(kStopTextId));
     m_generating = true;
-    mSetTimer(CGeneratorSlices::kTimerId, CGeneratorSlices::kPauseMs);
+    CGeneratorSlices::mQueueSlice(*this);
 }
 
 std::string CConventionsPracticeDlg::mUnmeetableTypes() const
@@ -263,7 +263,7 @@ void CConventionsPracticeDlg::mRunSlice()
         if (change.m_seconds || change.m_deals)
             mUpdateWindow();
         // The next slice, or the end of the generation once it is done.
-        mSetTimer(CGeneratorSlices::kTimerId, CGeneratorSlices::kPauseMs);
+        CGeneratorSlices::mQueueSlice(*this);
         return;
     }
     mFinishGeneration();

@@ -336,7 +336,7 @@ void CDealGeneratorDlg::OnRun()
                                          game.m_profiles, std::vector<CDealSpec>{}, m_clock),
         m_clock);
     m_running = true;
-    mSetTimer(CGeneratorSlices::kTimerId, CGeneratorSlices::kPauseMs);
+    CGeneratorSlices::mQueueSlice(*this);
 }
 
 void CDealGeneratorDlg::OnStop()
@@ -366,7 +366,7 @@ void CDealGeneratorDlg::mRunSlice()
         if (change.m_seconds || change.m_deals)
             mUpdateWindow();
         // The next slice, or the end of the run once the generator is done.
-        mSetTimer(CGeneratorSlices::kTimerId, CGeneratorSlices::kPauseMs);
+        CGeneratorSlices::mQueueSlice(*this);
         return;
     }
     mFinishRun();

@@ -315,7 +315,21 @@ void CDialogBase::mResetContent(int id)
 
 int CDialogBase::mAddString(int id, const std::string& text)
 {
+    const int index = mAddItem(mMutableControl(id), text);
+    mChanged(id);
+    return index;
+}
+
+void CDialogBase::mAddStrings(int id, const std::vector<std::string>& texts)
+{
     auto& c = mMutableControl(id);
+    for (const std::string& text : texts)
+        mAddItem(c, text);
+    mChanged(id);
+}
+
+int CDialogBase::mAddItem(CControlState& c, const std::string& text)
+{
     auto at = c.m_items.end();
     if (c.mHas(NStyle::Sort))
         at = std::upper_bound(c.m_items.begin(), c.m_items.end(), text);
@@ -323,7 +337,6 @@ int CDialogBase::mAddString(int id, const std::string& text)
     c.m_items.insert(at, text);
     if (c.m_selection >= index)
         ++c.m_selection;
-    mChanged(id);
     return index;
 }
 

@@ -126,6 +126,9 @@ public:
     void mResetContent(int id);
     // Appends (or, sorted, inserts in order); returns the index.
     int mAddString(int id, const std::string& text);
+    // mAddString for each text, shown in one change of the control, so that
+    // a long list that grows does not cost its length for each text added.
+    void mAddStrings(int id, const std::vector<std::string>& texts);
     void mInsertString(int id, int index, const std::string& text);
     void mDeleteString(int id, int index);
     // The items of a list or combo box, the rows of a report list.
@@ -233,6 +236,9 @@ protected:
 
 private:
     int mIndexOf(int id) const;
+    // Appends (or, sorted, inserts in order) without telling the back-end;
+    // the index.
+    static int mAddItem(CControlState& c, const std::string& text);
     bool mUserEnterText(int id, std::string_view text, bool typed);
     // The radio buttons of the group the id belongs to.
     std::vector<int> mRadioGroup(int id) const;

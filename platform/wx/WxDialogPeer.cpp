@@ -469,8 +469,24 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
         wxArrayString wanted;
         for (const auto& item : state.m_items)
             wanted.Add(NWx::ToWx(item));
-        if (items->GetStrings() != wanted)
-            items->Set(wanted);
+        const wxArrayString shownItems = items->GetStrings();
+        if (shownItems != wanted) {
+            // A list that grows at its end gets the new items alone: setting
+            // every item again for each one added would make a long list
+            // (the deals a generator finds) cost its length squared.
+            const std::size_t shown = shownItems.size();
+            bool grows = shown < wanted.size();
+            for (std::size_t i = 0; grows && i < shown; ++i)
+                grows = shownItems[i] == wanted[i];
+            if (grows) {
+                wxArrayString added;
+                for (std::size_t i = shown; i < wanted.size(); ++i)
+                    added.Add(wanted[i]);
+                items->Append(added);
+            } else {
+                items->Set(wanted);
+            }
+        }
         if (auto* choice = dynamic_cast<wxChoice*>(widget))
             choice->SetSelection(state.m_selection);
         else if (auto* list = dynamic_cast<wxListBox*>(widget)) {

@@ -587,6 +587,8 @@ TEST_F(PracticeDialogTest, ASecondGenerationGivesTheSameDealsInAnotherOrder)
         mGenerateAll(dialog);
         first = mNumbers();
         mGenerateAll(dialog);
+        // The list shows the second generation's deals alone.
+        EXPECT_EQ(dialog.mItemCount(CConventionsPracticeDlg::IDC_DEAL_LIST), 8);
         dialog.mUserClick(CConventionsPracticeDlg::IDC_PRACTICE);
     });
     std::vector<int> second = mNumbers();

@@ -9,11 +9,14 @@
 // window paints and the button reads "Stop" (generator_running.png); a
 // mouse click on Stop ends the run and no second run follows; Escape ends
 // a run and the generator; the window manager's close (Alt+F4) does too;
-// and SIGTERM during a run ends DRAV. The mouse and the keys go through the
-// X server, so the generator answers only if the event loop reaches its
-// input during the run. Exits with 1 when a step did not come.
+// and SIGTERM during a run ends DRAV. Conventions Practice's Generate the
+// same way: "Stop" on its button while it generates (practice_running.png),
+// a mouse click on Stop, then Escape. The mouse and the keys go through the
+// X server, so the dialogs answer only if the event loop reaches their
+// input during a run. Exits with 1 when a step did not come.
 
 #include "app/CommandIds.h"
+#include "app/ConventionsPracticeDlg.h"
 #include "app/DealGeneratorDlg.h"
 #include "platform/ui/EndRequest.h"
 #include "platform/wx/WxSupport.h"
@@ -21,7 +24,6 @@
 
 #include <wx/button.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/uiaction.h>
 
 #include <chrono>
@@ -40,6 +42,7 @@ constexpr int kEndWithinMs = 5000;
 
 using smoke::OpenWindow;
 using Dlg = CDealGeneratorDlg;
+using Practice = CConventionsPracticeDlg;
 using TSteady = std::chrono::steady_clock;
 
 void Fail(const std::string& what)
@@ -80,6 +83,8 @@ private:
             box->EndModal(wxID_CANCEL);
         if (Dlg* generator = mGenerator())
             generator->mUserEscape();
+        if (Practice* practice = mPracticeDialog())
+            practice->mEndDialog(IDCANCEL);
         mStop();
     }
     void mOpen(std::function<void()> next)
@@ -89,12 +94,11 @@ private:
             "no Deal Generator", kSettleMs, std::move(next));
     }
 
-    // The Run button as the toolkit shows it.
-    wxButton* mRunButton()
+    // The dialog's button as the toolkit shows it.
+    static wxButton* mButton(CDialogBase* dialog, int id)
     {
-        wxWindow* native = mNative();
-        const std::optional<TRect> rect = mGenerator() != nullptr ? mGenerator()->mControlRect(Dlg::IDC_RUN)
-                                                                  : std::nullopt;
+        wxWindow* native = dialog != nullptr ? NWx::NativeOf(dialog) : nullptr;
+        const std::optional<TRect> rect = dialog != nullptr ? dialog->mControlRect(id) : std::nullopt;
         if (native == nullptr || !rect)
             return nullptr;
         const wxPoint centre((rect->left + rect->right) / 2, (rect->top + rect->bottom) / 2);
@@ -103,10 +107,11 @@ private:
                 return button;
         return nullptr;
     }
+    wxButton* mRunButton() { return mButton(mGenerator(), Dlg::IDC_RUN); }
     // A click of the mouse on the Run (or Stop) button, through the X server.
-    bool mClickRun()
+    bool mClickRun() { return mClick(mRunButton()); }
+    bool mClick(wxButton* button)
     {
-        wxButton* button = mRunButton();
         if (button == nullptr)
             return false;
         const wxSize size = button->GetSize();
@@ -115,15 +120,17 @@ private:
         return true;
     }
 
-    // The screen as it shows, saved in the pictures folder.
-    void mShootScreen(const char* name)
+    // A window of the toolkit's own (a message box), saved in the pictures
+    // folder.
+    void mShootNative(wxWindow& window, const char* name)
     {
         std::fprintf(stderr, "%s: %s\n", kSmoke, name);
-        wxScreenDC screen;
-        const wxSize size = screen.GetSize();
+        window.Update();
+        const wxSize size = window.GetSize();
         wxBitmap picture(size.x, size.y);
         wxMemoryDC target(picture);
-        target.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+        wxWindowDC source(&window);
+        target.Blit(0, 0, size.x, size.y, &source, 0, 0);
         target.SelectObject(wxNullBitmap);
         if (!picture.ConvertToImage().SaveFile(NWx::ToWx((m_folder / name).string()), wxBITMAP_TYPE_PNG))
             Fail(std::string("no picture ") + name);
@@ -146,7 +153,7 @@ private:
                     mGiveUp("the refusal is not the message up");
                     return;
                 }
-                mShootScreen("generator_refused.png");
+                mShootNative(*box, "generator_refused.png");
                 box->EndModal(wxID_OK);
                 CWx::mRunLater(kSettleMs, [this] { mDescribeRare(); });
             });
@@ -199,7 +206,6 @@ private:
         if (!generator.mIsRunning())
             Fail("the run ended by itself");
         mShoot(generator, "generator_running.png");
-        mShootScreen("generator_running_screen.png");
         const TSteady::time_point clicked = TSteady::now();
         if (!mClickRun()) {
             mGiveUp("no Stop button");
@@ -245,8 +251,106 @@ private:
         const TSteady::time_point pressed = TSteady::now();
         m_simulator.KeyDown(WXK_F4, wxMOD_ALT);
         m_simulator.KeyUp(WXK_F4, wxMOD_ALT);
-        mWhenClosed(pressed, "the window manager's close",
-                    [this] { mOpen([this] { mStartRun([this] { mTerminate(); }); }); });
+        mWhenClosed(pressed, "the window manager's close", [this] { mPractise(); });
+    }
+
+    // Conventions Practice for the Jacoby Transfer Bid deals, many of them
+    // to generate.
+    Practice* mPracticeDialog() { return OpenWindow<Practice>(mFrame()); }
+    void mPractise()
+    {
+        smoke::WhenReady([this] { return mPracticeDialog() != nullptr; }, [this](bool shown) {
+            if (!shown) {
+                mGiveUp("no Conventions Practice");
+                return;
+            }
+            CWx::mRunLater(kSettleMs, [this] { mGenerate(); });
+        });
+        // As the Jacoby Transfers page leaves the profile.
+        m_app.mDoc()->m_pGameSettings->m_profiles[NORTH_SOUTH].m_conventions.mSetSlot(JACOBY_TRANSFERS, IS_ON, false);
+        Practice dialog(*m_app.mDoc(), &mFrame());
+        dialog.m_dealTypes = {91};
+        dialog.m_dealsPerConvention = Practice::kMaxDealsPerConvention;
+        const int result = dialog.mDoModal();
+        if (result != IDCANCEL)
+            Fail("Escape did not close Conventions Practice as Cancel");
+        CWx::mRunLater(kSettleMs, [this] { mOpen([this] { mStartRun([this] { mTerminate(); }); }); });
+    }
+    void mGenerate()
+    {
+        if (!mClick(mButton(mPracticeDialog(), IDOK))) {
+            mGiveUp("no Generate button");
+            return;
+        }
+        smoke::WhenReady([this] { return mPracticeDialog() != nullptr && mPracticeDialog()->mIsGenerating(); },
+                         [this](bool generating) {
+                             if (!generating) {
+                                 if (wxGenericMessageDialog* box = smoke::OpenMessageBox())
+                                     Fail("the message up: " + NWx::FromWx(box->GetMessage()));
+                                 mGiveUp("a click on Generate started nothing");
+                                 return;
+                             }
+                             CWx::mRunLater(kRunForMs, [this] { mWhileGenerating(); });
+                         });
+    }
+    void mWhileGenerating()
+    {
+        Practice& dialog = *mPracticeDialog();
+        wxButton* button = mButton(&dialog, IDOK);
+        if (button == nullptr || button->GetLabelText() != "Stop")
+            Fail("Generate does not read Stop while generating");
+        if (dialog.mGetDlgItemText(Practice::IDC_TESTED) == "0")
+            Fail("the tested deals were not counted while generating");
+        mShoot(dialog, "practice_running.png");
+        const TSteady::time_point clicked = TSteady::now();
+        mClick(button);
+        smoke::WhenReady([this] { return mPracticeDialog() != nullptr && !mPracticeDialog()->mHasRun(); },
+                         [this, clicked](bool ended) {
+                             const int took = MsSince(clicked);
+                             std::fprintf(stderr, "%s: the click on Stop ended the generation in %d ms\n", kSmoke,
+                                          took);
+                             if (!ended || took > kEndWithinMs) {
+                                 mGiveUp("a click on Stop did not end the generation");
+                                 return;
+                             }
+                             CWx::mRunLater(2 * kSettleMs, [this] { mAfterPracticeStop(); });
+                         });
+    }
+    void mAfterPracticeStop()
+    {
+        Practice& dialog = *mPracticeDialog();
+        wxButton* button = mButton(&dialog, IDOK);
+        if (dialog.mHasRun() || dialog.mIsGenerating())
+            Fail("a second generation started after Stop");
+        if (button == nullptr || button->GetLabelText() != "Generate")
+            Fail("the button does not read Generate after Stop");
+        if (!dialog.mIsControlEnabled(Practice::IDC_PRACTICE))
+            Fail("Practice is not available after Stop");
+        // Generating again, Escape ends it and the dialog.
+        if (!mClick(button)) {
+            mGiveUp("no Generate button after Stop");
+            return;
+        }
+        smoke::WhenReady([this] { return mPracticeDialog() != nullptr && mPracticeDialog()->mIsGenerating(); },
+                         [this](bool generating) {
+                             if (!generating) {
+                                 mGiveUp("a second click on Generate started nothing");
+                                 return;
+                             }
+                             CWx::mRunLater(kRunForMs, [this] {
+                                 const TSteady::time_point pressed = TSteady::now();
+                                 m_simulator.Char(WXK_ESCAPE);
+                                 smoke::WhenReady([this] { return mPracticeDialog() == nullptr; },
+                                                  [this, pressed](bool closed) {
+                                                      std::fprintf(stderr,
+                                                                   "%s: Escape closed Conventions Practice while "
+                                                                   "generating in %d ms\n",
+                                                                   kSmoke, MsSince(pressed));
+                                                      if (!closed)
+                                                          mGiveUp("Escape did not end the generation");
+                                                  });
+                             });
+                         });
     }
 
     void mWhenClosed(TSteady::time_point since, const std::string& what, std::function<void()> next)

@@ -68,8 +68,24 @@ private:
     bool m_failed = false;
 };
 
+// QEL's main window as the program opens it, the practice program not
+// started; none (reported) when it could not be made.
+inline std::unique_ptr<CQELMainFrame> OpenQEL(CSettingsStore& store, const std::filesystem::path& program,
+                                              const std::string& smoke)
+{
+    auto frame = std::make_unique<CQELMainFrame>(store, program);
+    frame->mSetLauncher([](const std::string&, const std::vector<std::string>&) { return TLaunchResult{true, -1, {}}; });
+    if (!frame->mCreate()) {
+        std::fprintf(stderr, "%s: the main window could not be created\n", smoke.c_str());
+        return nullptr;
+    }
+    CUi::mSetMainWindow(frame.get());
+    frame->mActivate();
+    return frame;
+}
+
 // QEL's main window opened normally from a settings file of its own in the
-// pictures folder, the practice program not started; the steps run on it,
+// pictures folder; the steps run on it,
 // then the frame closes as its close box closes it (and with it the
 // program) and atEnd checks what the end stored. Returns the exit code: 1
 // when the window could not be made or a step or the end found a fault.
@@ -98,16 +114,9 @@ inline int RunQEL(int argc, char** argv, const std::filesystem::path& folder, co
         const int code = CWx::mRunProgram(
             argc, argv,
             [&](CWxBackend& backend) {
-                frame = std::make_unique<CQELMainFrame>(store, program);
-                frame->mSetLauncher([](const std::string&, const std::vector<std::string>&) {
-                    return TLaunchResult{true, -1, {}};
-                });
-                if (!frame->mCreate()) {
-                    std::fprintf(stderr, "%s: the main window could not be created\n", how.m_smoke.c_str());
+                frame = OpenQEL(store, program, how.m_smoke);
+                if (!frame)
                     return false;
-                }
-                CUi::mSetMainWindow(frame.get());
-                frame->mActivate();
                 steps.mRun(how.m_steps(backend, *frame), [&] {
                     frame->mNativeClose();
                     failed = steps.mFailed();

@@ -20,6 +20,7 @@
 #include "platform/ui/Backend.h"
 #include "platform/wx/WxBackend.h"
 #include "platform/wx/WxProgram.h"
+#include "tests/wx/qel/DesktopSteps.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -117,16 +118,9 @@ int main(int argc, char** argv)
     const int code = CWx::mRunProgram(
         argc, argv,
         [&](CWxBackend& backend) {
-            frame = std::make_unique<CQELMainFrame>(store, program);
-            frame->mSetLauncher([](const std::string&, const std::vector<std::string>&) {
-                return TLaunchResult{true, -1, {}};
-            });
-            if (!frame->mCreate()) {
-                std::fprintf(stderr, "wx qel smoke: the main window could not be created\n");
+            frame = smoke::OpenQEL(store, program, "wx qel smoke");
+            if (!frame)
                 return false;
-            }
-            CUi::mSetMainWindow(frame.get());
-            frame->mActivate();
             if (shot.m_pageBeforeSize)
                 frame->mMoveToPage(frame->mDoc().mFindPage(shot.m_page));
             const TRect rect = frame->mWindowRect();

@@ -39,7 +39,7 @@ constexpr int kPlaysTakenBackId = 7815;
 constexpr int kClaimApprovedId = 7816;
 constexpr int kSkipApprovedId = 7817;
 constexpr int kPartnerTookBackBidId = 7967;
-constexpr int kOutOfStepId = 9690; // "This table is no longer in step with the host's ..."
+constexpr int kOutOfStepId = 9690; // "This table is no longer in step with the other tables ..."
 
 bool IsSeat(TPlayer seat)
 {

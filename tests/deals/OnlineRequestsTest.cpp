@@ -187,7 +187,7 @@ TEST_F(OnlineRequestsTest, AGuestGoesBackToTheHostsPositionOrSaysItIsOutOfStep)
         mReceive(kHost, TOmRequestResult{SOUTH, RES_APPROVED, SOUTH, REQ_TAKE_BACK, 6 + 8});
         EXPECT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), cardArrived ? 6 + 8 : 6 + 7);
         EXPECT_EQ(mStepsBack(), 0);
-        const std::string outOfStep = "message This table is no longer in step with the host's and cannot follow "
+        const std::string outOfStep = "message This table is no longer in step with the other tables and cannot follow "
                                       "this deal any further.\nIt asks the other players to skip to the next deal.";
         const bool told = std::find(m_fake.m_events.begin(), m_fake.m_events.end(), outOfStep) != m_fake.m_events.end();
         EXPECT_EQ(told, !cardArrived);

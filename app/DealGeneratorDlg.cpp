@@ -396,6 +396,8 @@ void CDealGeneratorDlg::mFinishRun()
 
 void CDealGeneratorDlg::OnClearAll()
 {
+    // A run stopped a moment ago ends before its deals are cleared.
+    mFinishRun();
     const int seed = CUt::mNextRandom(m_doc.m_pGameSettings->m_randomState);
     m_fields = {};
     m_fields.m_seed = seed;

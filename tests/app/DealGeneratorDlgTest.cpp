@@ -409,6 +409,29 @@ TEST_F(DealGeneratorDlgTest, AStopPressedDuringTheLastSliceStartsNoSecondRun)
     });
 }
 
+TEST_F(DealGeneratorDlgTest, ClearAllRightAfterStopLeavesNothingOfTheRun)
+{
+    mWithGenerator([&](Dlg& dialog) {
+        dialog.mUserType(Dlg::IDC_MAX_LENGTH + SPADES, "12");
+        dialog.mUserType(Dlg::IDC_DEALS_TO_FIND, "500");
+        dialog.mUserClick(Dlg::IDC_RUN);
+        m_ui.mLoop().mPump();
+        mTick();
+        ASSERT_GT(dialog.mItemCount(Dlg::IDC_DEAL_LIST), 0);
+        // Stop, and Clear All before the run's end is due.
+        dialog.mUserClick(Dlg::IDC_RUN);
+        m_ui.mLoop().mPump();
+        ASSERT_TRUE(dialog.mHasRun());
+        EXPECT_TRUE(dialog.mUserClick(Dlg::IDC_CLEAR_ALL));
+        for (int tick = 0; tick < 3; ++tick)
+            mTick();
+        EXPECT_FALSE(dialog.mHasRun());
+        EXPECT_TRUE(mDoc().m_practiceDeals.empty());
+        EXPECT_EQ(dialog.mItemCount(Dlg::IDC_DEAL_LIST), 0);
+        EXPECT_FALSE(dialog.mIsControlEnabled(Dlg::IDC_PLAY));
+    });
+}
+
 TEST_F(DealGeneratorDlgTest, EscapeOrTheCloseBoxDuringARunEndItAndTheDialogKeepingTheDeals)
 {
     for (const bool closeBox : {false, true}) {

@@ -5,6 +5,7 @@
 #include "deals/PPLDeal.h"
 #include "platform/StringTable.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Utf8.h"
 #include "table/TableStatus.h"
 
 #include <algorithm>
@@ -23,6 +24,8 @@ constexpr const char* kPlaceholder = "0123456789012";
 constexpr int kDealWidth = 38;
 constexpr int kNameWidth = 70;
 constexpr int kDescriptionWidth = 270;
+// About the width of an average character of the list's text, in pixels.
+constexpr int kCharacterWidth = 7;
 
 } // namespace
 
@@ -121,11 +124,6 @@ bool CDealsListDlg::OnInitDialog()
                                     : kSelectFromListId;
     mSetWindowText(CUt::mLoadString(caption));
 
-    mInsertColumn(IDC_LIST, 0, {"Icon", 0, false});
-    mInsertColumn(IDC_LIST, kDealColumn, {CUt::mLoadString(kFirstColumnTitleId), kDealWidth, true});
-    mInsertColumn(IDC_LIST, kNameColumn, {CUt::mLoadString(kFirstColumnTitleId + 1), kNameWidth, false});
-    mInsertColumn(IDC_LIST, kDescriptionColumn, {CUt::mLoadString(kFirstColumnTitleId + 2), kDescriptionWidth, false});
-
     // A file that cannot be listed shows no deal.
     std::vector<std::string> names;
     std::vector<std::string> descriptions;
@@ -133,6 +131,12 @@ bool CDealsListDlg::OnInitDialog()
         CPPLDeal::mListPBNBoards(m_path, names, descriptions);
     else
         CPPLDeal::mListPPLRecords(m_path, names, descriptions);
+
+    mInsertColumn(IDC_LIST, 0, {"Icon", 0, false});
+    mInsertColumn(IDC_LIST, kDealColumn, {CUt::mLoadString(kFirstColumnTitleId), kDealWidth, true});
+    mInsertColumn(IDC_LIST, kNameColumn, {CUt::mLoadString(kFirstColumnTitleId + 1), kNameWidth, false});
+    mInsertColumn(IDC_LIST, kDescriptionColumn,
+                  {CUt::mLoadString(kFirstColumnTitleId + 2), mDescriptionWidth(descriptions), false});
     m_count = static_cast<int>(names.size());
     mSetDlgItemInt(IDC_COUNT, m_count);
     for (int i = 0; i < m_count; ++i) {
@@ -148,6 +152,17 @@ bool CDealsListDlg::OnInitDialog()
     }
     mSetFocusControl(IDOK);
     return false;
+}
+
+int CDealsListDlg::mDescriptionWidth(const std::vector<std::string>& descriptions)
+{
+    // A saved deal's description has at most 35 characters; a PBN board's
+    // (its contract, result and the four players) runs longer, and the
+    // column is widened to show it whole, the list scrolling sideways.
+    std::size_t longest = 0;
+    for (const std::string& description : descriptions)
+        longest = std::max(longest, CUi::mUtf8Length(description));
+    return std::max(kDescriptionWidth, static_cast<int>(longest) * kCharacterWidth);
 }
 
 void CDealsListDlg::mSelect(int index)

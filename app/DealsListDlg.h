@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CTolvane15Doc;
 struct TPPLReplay;
@@ -50,6 +51,9 @@ public:
     // A PBN file: a name longer than its extension ending in ".pbn" in any
     // case; every other name is a saved-deal file.
     static bool mIsPbnPath(const std::string& path);
+    // The description column's width in pixels: wide enough for the
+    // longest description.
+    static int mDescriptionWidth(const std::vector<std::string>& descriptions);
     // What the user is told when the table refused part of the deal (named
     // "Deal 2", "The deal").
     static std::string mReplayReport(const std::string& deal, const TPPLReplay& replay);

@@ -13,6 +13,7 @@
 #include "deals/PPLDeal.h"
 #include "display/DealCompleteDlg.h"
 #include "display/StartBiddingDlg.h"
+#include "platform/ui/Utf8.h"
 #include "tests/app/DravFixture.h"
 
 #include <gtest/gtest.h>
@@ -569,6 +570,13 @@ TEST_F(SavedDealsTest, ThePbnFixtureListsEveryBoardEachPickIsOnTheTableAndItIsPl
         EXPECT_EQ(list.mGetItemText(List::IDC_LIST, 0, List::kNameColumn), "Board 1");
         EXPECT_EQ(list.mGetItemText(List::IDC_LIST, 0, List::kDescriptionColumn).rfind("4S by North, 11 tricks (", 0), 0u);
         EXPECT_EQ(list.mGetItemText(List::IDC_LIST, 1, List::kDescriptionColumn), "Not played");
+        // The players' names, which tell the tables of a board apart, stand
+        // in the column rather than behind its edge (at least 6 pixels a
+        // character of the list's text).
+        const std::string first = list.mGetItemText(List::IDC_LIST, 0, List::kDescriptionColumn);
+        EXPECT_GE(list.mControl(List::IDC_LIST).m_columns[List::kDescriptionColumn].m_width,
+                  static_cast<int>(CUi::mUtf8Length(first)) * 6)
+            << first;
         for (int i = 0; i < boards; ++i) {
             list.mUserClickItem(List::IDC_LIST, i);
             CPPLDeal board;

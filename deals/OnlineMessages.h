@@ -55,8 +55,13 @@ enum TOnlineRequestKind : int {
     // the table goes back to, the calls and cards still made (-1: not told).
     REQ_TAKE_BACK = 1,
     REQ_CLAIM = 2,     // value: the further tricks claimed
-    REQ_SKIP_DEAL = 3, // value -1
+    REQ_SKIP_DEAL = 3, // value -1, or kSkipOutOfStep
 };
+
+// The value of a skip asked by a table that is out of step with the host's
+// and cannot follow the deal: the others approve it without being asked,
+// since the deal cannot go on with that table.
+constexpr int kSkipOutOfStep = 1;
 
 // The furthest a table gets: every call an auction can hold, and 52 cards.
 inline constexpr int kMaxTablePosition = MAX_CALLS + 52;

@@ -40,6 +40,7 @@ constexpr int kClaimApprovedId = 7816;
 constexpr int kSkipApprovedId = 7817;
 constexpr int kPartnerTookBackBidId = 7967;
 constexpr int kOutOfStepId = 9690; // "This table is no longer in step with the other tables ..."
+constexpr int kOtherOutOfStepId = 9691; // "%s's table is no longer in step with this one ..."
 
 bool IsSeat(TPlayer seat)
 {
@@ -274,7 +275,7 @@ void COnlineSession::mOnOutOfStep()
     // Nobody can play this deal on with this table: it asks to go on to
     // the next, as its user would.
     if (m_phase != ONLINE_WAITING && IsSeat(m_mySeat) && m_host->mTable())
-        mActOrAsk(REQ_SKIP_DEAL, -1);
+        mActOrAsk(REQ_SKIP_DEAL, kSkipOutOfStep);
 }
 
 void COnlineSession::mClaim(TPlayer requestingSeat, int tricks)
@@ -431,6 +432,11 @@ bool COnlineSession::mAskQuestion(TPlayer requestingSeat, int requestKind, int v
         break;
     }
     default:
+        if (value == kSkipOutOfStep) {
+            // Nobody can play the deal on with that table: no question.
+            m_host->mShowMessage(Text(kOtherOutOfStepId, {name}));
+            return true;
+        }
         question = Text(kAskSkipId, {name});
         break;
     }

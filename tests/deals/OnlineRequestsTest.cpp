@@ -195,10 +195,59 @@ TEST_F(OnlineRequestsTest, AGuestGoesBackToTheHostsPositionOrSaysItIsOutOfStep)
             EXPECT_TRUE(mSent<TOmGuestRequest>().empty());
             EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
         } else {
-            EXPECT_EQ(mSent<TOmGuestRequest>(), (std::vector<TOmGuestRequest>{{WEST, REQ_SKIP_DEAL, -1}}));
+            EXPECT_EQ(mSent<TOmGuestRequest>(), (std::vector<TOmGuestRequest>{{WEST, REQ_SKIP_DEAL, kSkipOutOfStep}}));
             EXPECT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
         }
     }
+}
+
+// A table out of step cannot play the deal on: its skip is approved without
+// a question, which a user could deny and leave the deal stuck for ever. The
+// host, asked by the guest, and a guest, asked through the host, are told
+// why and approve; an ordinary skip is still asked.
+TEST_F(OnlineRequestsTest, ASkipAskedByATableOutOfStepIsApprovedWithoutAQuestion)
+{
+    const std::string told = "Ann's table is no longer in step with this one and cannot follow this deal any "
+                             "further.\nThe deal is skipped.";
+    // Hal hosts at South, Ann at West asks. The host's user is not asked,
+    // even one who would deny; an ordinary skip is still asked.
+    for (const int value : {kSkipOutOfStep, -1}) {
+        SCOPED_TRACE(value);
+        m_fake.m_events.clear();
+        m_fake.m_verbsRun.clear();
+        m_sent.clear();
+        mNewSession();
+        mHostAs("Hal");
+        mSeat(kHost, "Hal", SOUTH);
+        mSeat(2, "Ann", WEST);
+        m_session->m_phase = ONLINE_PLAYING;
+        mDeal(SOUTH);
+        mCalls("1S P");
+        m_fake.m_answers = {false};
+        mReceive(2, TOmGuestRequest{WEST, REQ_SKIP_DEAL, value});
+        const bool outOfStep = value == kSkipOutOfStep;
+        EXPECT_EQ(m_fake.mEvents("ask").size(), outOfStep ? 0u : 1u);
+        const std::vector<std::string> messages = m_fake.mEvents("message");
+        EXPECT_EQ(std::find(messages.begin(), messages.end(), told) != messages.end(), outOfStep);
+        ASSERT_EQ(mSent<TOmRequestResult>().size(), 1u);
+        EXPECT_EQ(mSent<TOmRequestResult>()[0].m_result, outOfStep ? RES_APPROVED : RES_DENIED);
+        EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], outOfStep ? 1 : 0);
+    }
+
+    // Bob at East, asked through the host, answers yes at once.
+    m_fake.m_events.clear();
+    m_sent.clear();
+    mNewSession();
+    mJoinAs("Bob", 3);
+    mSeat(kHost, "Hal", SOUTH);
+    mSeat(2, "Ann", WEST);
+    mSeat(3, "Bob", EAST);
+    m_session->m_phase = ONLINE_PLAYING;
+    mDeal(SOUTH);
+    m_fake.m_answers = {false};
+    mReceive(kHost, TOmRequest{{SOUTH, WEST, REQ_SKIP_DEAL, kSkipOutOfStep}});
+    EXPECT_TRUE(m_fake.mEvents("ask").empty());
+    EXPECT_EQ(mSent<TOmAnswer>(), (std::vector<TOmAnswer>{{{EAST, WEST, REQ_SKIP_DEAL, kSkipOutOfStep}}}));
 }
 
 // Declarer whose partner is the only other human takes back at once and

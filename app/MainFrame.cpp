@@ -71,10 +71,17 @@ TFramePlacement CMainFrame::mPlacementFromSettings(const CGuiSettings& gui, cons
     if (std::find(std::begin(stored), std::end(stored), -1) != std::end(stored))
         return placement;
     placement.m_showState = ShowStateOf(gui.m_WinStatus);
+    if (!mIsWindowSize(TRect::mFromSize(0, 0, gui.m_WinSize_cx, gui.m_WinSize_cy)))
+        return placement;
     const int x = PlaceOnAxis(gui.m_WinPos_x, gui.m_WinSize_cx, workArea.left, workArea.mWidth(), kMaxWidth);
     const int y = PlaceOnAxis(gui.m_WinPos_y, gui.m_WinSize_cy, workArea.top, workArea.mHeight(), kMaxHeight);
     placement.m_rect = TRect::mFromSize(x, y, gui.m_WinSize_cx, gui.m_WinSize_cy);
     return placement;
+}
+
+bool CMainFrame::mIsWindowSize(const TRect& rect)
+{
+    return rect.mWidth() >= 100 && rect.mHeight() >= 50;
 }
 
 bool CMainFrame::mCreate(CTolvane15Doc& doc, CTolvaneView& view)
@@ -87,6 +94,7 @@ bool CMainFrame::mCreate(CTolvane15Doc& doc, CTolvaneView& view)
         mPlacementFromSettings(*doc.m_pGuiSettings, CUi::mBackend().mWorkArea());
     if (!mCreateFrame(kProgramTitle, placement.m_rect))
         return false;
+    m_createdRect = mWindowRect();
     mSetMenu(CMainMenu::mMenu());
     mSetToolBar(CMainMenu::mToolBar());
     mSetAccelerators(CMainMenu::mAccelerators());
@@ -236,8 +244,10 @@ void CMainFrame::OnClose()
     OnEndGame();
 
     // The normal rectangle, also when the window is maximised or minimised,
-    // as an offset into the work area as the placement reads it back.
-    const TRect normal = mNormalRect();
+    // as an offset into the work area as the placement reads it back. A
+    // window maximised from the start may never have had a normal size: the
+    // window system's passing size while it mapped the window is not kept.
+    const TRect normal = mIsWindowSize(mNormalRect()) ? mNormalRect() : m_createdRect;
     const TRect work = CUi::mBackend().mWorkArea();
     gui.m_WinSize_cx = normal.mWidth();
     gui.m_WinSize_cy = normal.mHeight();

@@ -68,8 +68,15 @@ public:
     // The placement the stored settings ask for within the work area. A
     // position that would put the window beyond the work area (or beyond
     // 1600 x 1200) is pulled back so the window lies inside; the size is
-    // kept. Any value stored as -1 leaves the placement to the system.
+    // kept. Any value stored as -1 leaves the placement to the system; a
+    // size no window of the program can have (below) leaves the rectangle
+    // to it.
     static TFramePlacement mPlacementFromSettings(const CGuiSettings& gui, const TRect& workArea);
+    // Whether the rectangle is one the window can have: narrower than 100
+    // or lower than 50 pixels is a passing size the window system reports
+    // while it maps the window (the menu bar alone is wider), never one the
+    // user gave it.
+    static bool mIsWindowSize(const TRect& rect);
     // Shows the window and sets g_pMainFrame.
     void ActivateFrame();
 
@@ -520,6 +527,9 @@ private:
     std::vector<int> m_deferred;
     std::set<int> m_updateRules;
     bool m_closePending = false;
+    // The window's rectangle as it was created: stored at the end when the
+    // normal rectangle the window system left is no window size.
+    TRect m_createdRect;
     // "Duplicate replay in progress ..." while the replay runs out of sight.
     std::unique_ptr<CPPLEnterDlg> m_pPplEnterWnd;
     std::unique_ptr<CMessageDlg> m_pReplayMessage;

@@ -19,6 +19,26 @@ namespace {
 class FrameTest : public CDravTest {
 protected:
     FrameTest() { mNotFirstRun(); }
+
+    // The window 800 x 600 at (100, 50) in the stored settings, in the
+    // show state given.
+    void mStorePlacement(int status)
+    {
+        for (const auto& [name, value] : {std::pair{"m_WinPos_x", 100}, std::pair{"m_WinPos_y", 50},
+                                          std::pair{"m_WinSize_cx", 800}, std::pair{"m_WinSize_cy", 600},
+                                          std::pair{"m_WinStatus", status}})
+            m_store.mWriteInt("TolvaneGuiData", name, value);
+    }
+
+    void mExpectStoredPlacement(int status)
+    {
+        const CGuiSettings& gui = *mDoc().m_pGuiSettings;
+        EXPECT_EQ(gui.m_WinPos_x, 100);
+        EXPECT_EQ(gui.m_WinPos_y, 50);
+        EXPECT_EQ(gui.m_WinSize_cx, 800);
+        EXPECT_EQ(gui.m_WinSize_cy, 600);
+        EXPECT_EQ(gui.m_WinStatus, status);
+    }
 };
 
 struct TPlacementCase {
@@ -41,6 +61,10 @@ TEST_F(FrameTest, TheStoredPlacementIsPulledBackIntoTheWorkAreaWithItsSizeKept)
         {{0, 0, 1280, 1000}, 100, 50, -1, 600, 1, std::nullopt, EShowState::Normal},
         {{0, 0, 1280, 1000}, 100, 50, 800, 600, -1, std::nullopt, EShowState::Normal},
         {{0, 0, 1280, 1000}, 1, 50, -2, 600, 1, std::nullopt, EShowState::Normal}, // x + width is -1
+        // A size no window can have (as a passing size of the window system
+        // was once stored): the system places the window, still maximised.
+        {{0, 0, 1280, 1000}, 0, 0, 4, 26, 3, std::nullopt, EShowState::Maximised},
+        {{0, 0, 1280, 1000}, 100, 50, 800, 30, 1, std::nullopt, EShowState::Normal},
     };
     CTolvane15Doc doc(m_store, TScreenMetrics{1280, 1024, 1280, 1000}, mProgramDirectory());
     CGuiSettings& gui = *doc.m_pGuiSettings;
@@ -56,24 +80,30 @@ TEST_F(FrameTest, TheStoredPlacementIsPulledBackIntoTheWorkAreaWithItsSizeKept)
     }
 }
 
+TEST_F(FrameTest, APassingSizeWhileTheWindowIsMappedIsNotStoredAsItsNormalRectangle)
+{
+    // Maximised from the start: before the window manager maximises it, the
+    // desktop reports the window as not maximised, a few pixels large.
+    mStorePlacement(3);
+    mStart();
+    mFrame().mNativeShowState(EShowState::Normal);
+    mFrame().mNativeGeometry({0, 0, 4, 26}, {2, 1});
+    mFrame().mNativeShowState(EShowState::Maximised);
+    mFrame().mNativeGeometry({0, 0, 1280, 1024}, {1280, 960});
+    mFrame().mNativeClose();
+    mExpectStoredPlacement(3);
+}
+
 TEST_F(FrameTest, ClosingAMaximisedWindowStoresItsNormalRectangle)
 {
-    for (const auto& [name, value] : {std::pair{"m_WinPos_x", 100}, std::pair{"m_WinPos_y", 50},
-                                      std::pair{"m_WinSize_cx", 800}, std::pair{"m_WinSize_cy", 600},
-                                      std::pair{"m_WinStatus", 1}})
-        m_store.mWriteInt("TolvaneGuiData", name, value);
+    mStorePlacement(1);
     mStart();
     EXPECT_EQ(mFrame().mWindowRect(), (TRect{100, 50, 900, 650}));
     mFrame().mNativeShowState(EShowState::Maximised);
     mFrame().mNativeGeometry({0, 0, 1280, 1024}, {1280, 960});
     mFrame().mNativeClose();
     EXPECT_FALSE(mFrame().mHasWindow());
-    const CGuiSettings& gui = *mDoc().m_pGuiSettings;
-    EXPECT_EQ(gui.m_WinPos_x, 100);
-    EXPECT_EQ(gui.m_WinPos_y, 50);
-    EXPECT_EQ(gui.m_WinSize_cx, 800);
-    EXPECT_EQ(gui.m_WinSize_cy, 600);
-    EXPECT_EQ(gui.m_WinStatus, 3);
+    mExpectStoredPlacement(3);
 
     // The settings are saved when the program's objects end.
     m_app.reset();

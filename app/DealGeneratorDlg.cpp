@@ -442,4 +442,6 @@ void CDealGeneratorDlg::OnSave()
         return;
     if (NGeneratedDeals::mWrite(dialog.mGetPathName(), m_doc.m_practiceDeals) != 0)
         CUi::mAppMessageBox(kSaveFailed, MB_OK | MB_ICONEXCLAMATION, this);
+    else
+        m_savedDeals = true;
 }

@@ -69,6 +69,8 @@ public:
     bool mIsRunning() const { return m_running; }
     // A run is under way or ending: its next slice or its end is due.
     bool mHasRun() const { return m_run != nullptr; }
+    // Whether the deals found were saved to a generated-deal file.
+    bool mSavedDeals() const { return m_savedDeals; }
 
     // Escape during a run ends it and the dialog.
     bool OnKeyDown(int key, unsigned modifiers) override;
@@ -115,6 +117,7 @@ private:
     CTolvane15Doc& m_doc;
     const CClock& m_clock;
     bool m_running = false;
+    bool m_savedDeals = false;
     std::vector<CDealSpec> m_specs;
     // The deal patterns point into the sets: they go after the generator.
     CFixedLenVecPlayer4<CHandConstraintSet> m_constraintSets;

@@ -33,6 +33,10 @@ void CMainFrame::OnGeneratedDeals()
         // Exit changed no settings: the end of the game has none to put
         // back (reading them back would undo what the user changed since
         // they were last stored, such as the deal source of an option set).
+        // Deals saved to a file are what Play Vizozu plays next: the
+        // generated deals become the deal source (for this session).
+        if (dialog.mSavedDeals())
+            game.m_dealSourceType = CGameSettings::kListedDeals;
         game.m_gameKind = CGameSettings::kNoGame;
         mPostCommand(NCmd::EndGame);
         return;

@@ -537,6 +537,48 @@ TEST_F(DealGeneratorDlgTest, PlayDealsTheDealsInTheOrderFoundThenGoesBack)
     EXPECT_EQ(game.m_scoringKind, storedScoring);
 }
 
+// Save, Exit, then File > Play Vizozu: the file dialog, the saved deals in
+// the order found, then "No more generated deals!". Exit without a save
+// leaves the deal source as it was.
+TEST_F(DealGeneratorDlgTest, SavedDealsAreWhatPlayVizozuPlaysAfterExit)
+{
+    CGameSettings& game = *mDoc().m_pGameSettings;
+    const int storedSource = game.m_dealSourceType;
+    ASSERT_NE(storedSource, CGameSettings::kListedDeals);
+    mWithGenerator([](Dlg&) {});
+    EXPECT_EQ(game.m_dealSourceType, storedSource);
+
+    const std::filesystem::path file = mProgramDirectory() / "Generated Deals" / "saved.dgf";
+    std::filesystem::create_directories(file.parent_path());
+    std::vector<int> found;
+    m_ui.mAnswerFileDialog(file.string());
+    mWithGenerator([&](Dlg& dialog) {
+        dialog.mUserType(MinLength(SOUTH, CLUBS), "4");
+        dialog.mUserType(Dlg::IDC_DEALS_TO_FIND, "2");
+        mRun(dialog);
+        found = mListedNumbers(dialog);
+        dialog.mUserClick(Dlg::IDC_SAVE);
+    });
+    ASSERT_EQ(found.size(), 2u);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(game.m_mode, 0);
+    EXPECT_EQ(game.m_dealSourceType, CGameSettings::kListedDeals);
+
+    std::vector<int> played;
+    for (int deal = 0; deal < 2; ++deal)
+        m_ui.mScriptDialog(CStartBiddingDlg::IDD, [&](CDialogBase& start) {
+            played.push_back(mTable().m_oldDealNumber);
+            start.mUserClick(CStartBiddingDlg::IDC_NEXT_DEAL);
+        });
+    m_ui.mAnswerFileDialog(file.string());
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::PlayVizozu));
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(std::filesystem::path(m_ui.mFileDialogs().back().m_initialFolder).filename(), "Generated Deals");
+    EXPECT_EQ(played, found);
+    EXPECT_EQ(mMessageCount(kNoMoreDeals), 1);
+    EXPECT_EQ(game.m_mode, 0);
+}
+
 TEST_F(DealGeneratorDlgTest, PlayWithoutATableGoesBackToTheOpeningScreen)
 {
     mWithGenerator([&](Dlg& dialog) {

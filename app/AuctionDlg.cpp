@@ -16,8 +16,12 @@
 #include "app/TolvaneView.h"
 #include "model/Call.h"
 #include "platform/StringTable.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/MessageBox.h"
 #include "practice/Judgement.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -112,6 +116,29 @@ void CAuctionDlg::mRefreshInterpretation()
         window->mShowInterpretation();
 }
 
+void CAuctionDlg::mKeepClearOfSouthsHand()
+{
+    constexpr int kGap = 4;
+    const CTolvane15Doc& doc = mDoc();
+    const CGuiSettings& gui = mGui();
+    const std::optional<TRect> hand =
+        doc.mTableRectOnScreen(doc.mHandRect(SOUTH).value_or(gui.m_handRects[SOUTH]));
+    if (!hand || hand->mIsEmpty())
+        return;
+    const TRect box = mWindowRect();
+    TRect kept = *hand;
+    kept.top -= kGap;
+    if (box.mIntersect(kept).mIsEmpty())
+        return;
+    // No higher than the main window's top, nor off the screen.
+    int top = hand->top - kGap - box.mHeight();
+    if (mParent() != nullptr)
+        top = std::max(top, mParent()->mTopLevel().mWindowRect().top);
+    if (CUi::mHasBackend())
+        top = std::max(top, CUi::mBackend().mWorkArea().top);
+    mSetPosition(box.left, std::min(box.top, top));
+}
+
 bool CAuctionDlg::OnInitDialog()
 {
     CDialogBase::OnInitDialog();
@@ -126,6 +153,7 @@ bool CAuctionDlg::OnInitDialog()
     const int x = gui.m_WinPos_x + (gui.m_WinSize_cx - gui.m_TableTextColWidth - rect.mWidth()) / 2;
     const bool online = mDoc().m_pGameSettings->mIsOnlineGame();
     mSetPosition(x, online ? rect.top - CChatBar::kRoom / 2 : rect.top);
+    mKeepClearOfSouthsHand();
     mClearSelection();
     m_doubleButtonCall = 0;
     m_forceBidActive = false;

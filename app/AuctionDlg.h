@@ -151,6 +151,9 @@ private:
     TCall mRecordedCallToCome() const;
     void mRefreshAuction();
     void mClearSelection();
+    // Moves the box up (over the window's bars if need be) where it would
+    // cover South's cards, as the centred box does at a small table.
+    void mKeepClearOfSouthsHand();
     void mSelect(TCall call);
     bool mSelectByKey(int key);
     TCall mNextCallUp(TCall from) const;

@@ -92,6 +92,28 @@ protected:
     int m_sequenceOvers = 0;
 };
 
+// At a small table the box, centred, would reach down over South's cards:
+// it stands higher, clear of them, and no higher than the main window.
+TEST_F(BiddingBoxTest, AtASmallTableTheBoxStandsClearOfSouthsHand)
+{
+    mFrame().mMoveWindow(TRect{0, 0, 800, 600});
+    mView().mMoveWindow(TRect{0, 0, 800, 540});
+    mGui().m_ClientRect = TRect{0, 0, 800, 540};
+    mGui().m_WinPos_x = 0;
+    mGui().m_WinSize_cx = 800;
+    mDeal("N:KQ4.AJ3.KQ52.Q87 J965.T75.T98.JT9 87.KQ986.J73.K32 AT32.42.A64.A654", false);
+    mOpenBox();
+    const std::optional<TRect> hand = mDoc().mHandRect(SOUTH);
+    ASSERT_TRUE(hand);
+    const TRect south = mView().mClientToScreen(*hand);
+    const TRect box = mBox().mWindowRect();
+    const TRect frame = mFrame().mWindowRect();
+    const int centredTop = frame.top + (frame.mHeight() - box.mHeight()) / 2;
+    ASSERT_GT(centredTop + box.mHeight(), south.top) << "centred, the box would cover South's cards";
+    EXPECT_TRUE(box.mIntersect(south).mIsEmpty());
+    EXPECT_GE(box.top, frame.top);
+}
+
 TEST_F(BiddingBoxTest, TheComputerSeatsCallOnTheTimerAndAnIllegalCallChangesNothing)
 {
     mDeal(kTransferDeal, false);

@@ -1,5 +1,6 @@
 #include "platform/wx/WxPeer.h"
 
+#include "platform/ui/Backend.h"
 #include "platform/wx/WxCanvas.h"
 #include "platform/wx/WxSupport.h"
 
@@ -10,6 +11,10 @@
 #include <functional>
 
 namespace {
+
+// How long a window asked for maximised before it was shown waits for the
+// window manager to maximise it.
+constexpr int kMaximiseWaitMs = 3000;
 
 class CWxTimer final : public wxTimer {
 public:
@@ -273,6 +278,20 @@ CWxFramePeer::CWxFramePeer(CFrameBase& frame, wxFrame* window) : CWxPeer(frame, 
     m_native->Bind(wxEVT_UPDATE_UI, &CWxFramePeer::mOnUpdateUI, this);
     m_native->Bind(wxEVT_MAXIMIZE, &CWxFramePeer::mOnShowState, this);
     m_native->Bind(wxEVT_ICONIZE, &CWxFramePeer::mOnShowState, this);
+    // A window manager that does not maximise the window: its state is
+    // read again after a while.
+    m_native->Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (!event.IsShown() || !m_mappedMaximised || m_maximisedOnScreen)
+            return;
+        m_maximiseWait = std::make_unique<CWxTimer>([this] {
+            if (m_mappedMaximised && !m_maximisedOnScreen && m_window != nullptr) {
+                m_mappedMaximised = false;
+                mReportGeometry();
+            }
+        });
+        m_maximiseWait->StartOnce(kMaximiseWaitMs);
+    });
     // The desktop shows a menu's or a tool's help in the first pane and
     // puts back what the pane said before once the menu closes or the
     // mouse leaves the tool; a command chosen meanwhile may have changed
@@ -389,6 +408,10 @@ void CWxFramePeer::mFrameChanged()
 
     switch (m_frame.mShowState()) {
     case EShowState::Maximised:
+        // Maximised before it is shown, the window is mapped at the few
+        // pixels of its bars, the size the window manager restores it to.
+        if (!m_native->IsShown())
+            m_mappedMaximised = true;
         if (!m_native->IsMaximized())
             m_native->Maximize();
         break;
@@ -472,6 +495,25 @@ void CWxFramePeer::mReportGeometry()
 
 void CWxFramePeer::mSyncShowState()
 {
+    // Until the window is shown, and maximised when it was asked for so
+    // before, the state is the one the program gave: the passing sizes the
+    // window system reports meanwhile are not the window's normal size.
+    if (!m_native->IsShown() || (m_mappedMaximised && !m_maximisedOnScreen && !m_native->IsMaximized()))
+        return;
+    if (m_mappedMaximised && m_native->IsMaximized())
+        m_maximisedOnScreen = true;
+    if (m_mappedMaximised && m_maximisedOnScreen && !m_native->IsMaximized() && !m_native->IsIconized()) {
+        // Restored for the first time: to the frame's normal rectangle, or
+        // where that fills the work area, three quarters of it in its
+        // middle.
+        m_mappedMaximised = false;
+        TRect normal = m_frame.mNormalRect();
+        const TRect work = CUi::mBackend().mWorkArea();
+        if (normal.mWidth() >= work.mWidth() && normal.mHeight() >= work.mHeight())
+            normal = TRect::mFromSize(work.left + work.mWidth() / 8, work.top + work.mHeight() / 8,
+                                      work.mWidth() * 3 / 4, work.mHeight() * 3 / 4);
+        m_native->SetSize(NWx::ToWxRect(normal));
+    }
     if (m_native->IsIconized())
         m_frame.mNativeShowState(EShowState::Minimised);
     else if (m_native->IsMaximized())

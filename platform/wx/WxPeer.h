@@ -94,6 +94,12 @@ private:
     CFrameBase& m_frame;
     wxFrame* m_native;
     bool m_barsShown = true;
+    // The program asked for the window maximised before it was shown, and
+    // whether the window system has shown it maximised since: the window
+    // manager knows no normal size of such a window.
+    bool m_mappedMaximised = false;
+    bool m_maximisedOnScreen = false;
+    std::unique_ptr<wxTimer> m_maximiseWait;
     std::map<int, int> m_nativeIds; // command -> toolkit id
     std::map<int, int> m_commands;  // toolkit id -> command
 };

@@ -512,7 +512,13 @@ void CWxFramePeer::mSyncShowState()
         if (normal.mWidth() >= work.mWidth() && normal.mHeight() >= work.mHeight())
             normal = TRect::mFromSize(work.left + work.mWidth() / 8, work.top + work.mHeight() / 8,
                                       work.mWidth() * 3 / 4, work.mHeight() * 3 / 4);
-        m_native->SetSize(NWx::ToWxRect(normal));
+        // Once the toolkit knows the restored window's borders.
+        wxFrame* native = m_native;
+        std::weak_ptr<void> life = m_frame.mLifeToken();
+        m_native->CallAfter([native, life, normal] {
+            if (!life.expired())
+                native->SetSize(NWx::ToWxRect(normal));
+        });
     }
     if (m_native->IsIconized())
         m_frame.mNativeShowState(EShowState::Minimised);

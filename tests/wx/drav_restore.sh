@@ -5,8 +5,8 @@
 # (900 x 700 at 100, 50: it must come back at that size) and once with the
 # window stored maximised but no size (it must come back smaller than the
 # screen and larger than half of it in each direction). Closing must then
-# store the restored size, not maximised. Pictures of the restored window:
-# drav_restored_stored.png, drav_restored_default.png.
+# store the window as restored, at the size it was read with. Pictures of
+# the restored window: drav_restored_stored.png, drav_restored_default.png.
 #
 # Run by run_smoke_wm.sh (which starts openbox on the virtual screen):
 #   drav_restore.sh <pictures folder> <program folder>
@@ -86,8 +86,9 @@ restore() {
 
 restore stored 'm_WinPos_x=100\nm_WinPos_y=50\nm_WinSize_cx=900\nm_WinSize_cy=700\n' \
     '[ $w -ge 890 ] && [ $w -le 910 ] && [ $h -ge 660 ] && [ $h -le 710 ]'
-grep -q '^m_WinSize_cx=90[0-9]$' "$work/config/Kelvary/DRAV.ini" \
-    || fail "stored: the restored width is not stored ($(grep WinSize "$work/config/Kelvary/DRAV.ini"))"
+# The size stored is the one read, not grown by the window's borders.
+grep -q '^m_WinSize_cx=900$' "$work/config/Kelvary/DRAV.ini" && grep -q '^m_WinSize_cy=700$' "$work/config/Kelvary/DRAV.ini" \
+    || fail "stored: the restored size is not stored as it was read ($(grep WinSize "$work/config/Kelvary/DRAV.ini" | tr '\n' ' '))"
 restore default '' \
     "[ \$w -gt $((screen_w / 2)) ] && [ \$w -lt $((screen_w - 50)) ] && [ \$h -gt $((screen_h / 2)) ] && [ \$h -lt $((screen_h - 50)) ]"
 exit $failed

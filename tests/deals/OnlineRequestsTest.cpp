@@ -18,6 +18,17 @@ protected:
         m_session->m_phase = ONLINE_PLAYING;
     }
     int mStepsBack() { return m_fake.m_verbsRun[CV_STEP_BACK]; }
+    // Hal hosts at South, who deals, with Ann's computer a guest at West;
+    // the deal under way with the auction so far.
+    void mHostWithAnnAtWest(const std::string& auction)
+    {
+        mHostAs("Hal");
+        mSeat(kHost, "Hal", SOUTH);
+        mSeat(2, "Ann", WEST);
+        m_session->m_phase = ONLINE_PLAYING;
+        mDeal(SOUTH);
+        mCalls(auction);
+    }
     // Ann's computer, a guest at West; Hal hosts at South, who deals. The
     // auction so far is given.
     void mAnnAtWest(int phase, int waitingFor, const std::string& auction)
@@ -137,12 +148,7 @@ TEST_F(OnlineRequestsTest, WithThreeHumansTheHostApprovesOnlyAfterBothAnswers)
 TEST_F(OnlineRequestsTest, ATakeBackIsJudgedAndCarriedOutWhereTheRequesterLeftTheTable)
 {
     const std::string trickOne = "KH 3H 2H AH 8H QH 4H 5H";
-    mHostAs("Hal");
-    mSeat(kHost, "Hal", SOUTH);
-    mSeat(2, "Ann", WEST);
-    m_session->m_phase = ONLINE_PLAYING;
-    mDeal(SOUTH);
-    mCalls("1S P 4S P P P");
+    mHostWithAnnAtWest("1S P 4S P P P");
     mCards(trickOne);
     const int trickTwo = COnlineSession::mTablePosition(*m_fake.m_table);
     EXPECT_EQ(trickTwo, 6 + 8);
@@ -217,12 +223,7 @@ TEST_F(OnlineRequestsTest, ASkipAskedByATableOutOfStepIsApprovedWithoutAQuestion
         m_fake.m_verbsRun.clear();
         m_sent.clear();
         mNewSession();
-        mHostAs("Hal");
-        mSeat(kHost, "Hal", SOUTH);
-        mSeat(2, "Ann", WEST);
-        m_session->m_phase = ONLINE_PLAYING;
-        mDeal(SOUTH);
-        mCalls("1S P");
+        mHostWithAnnAtWest("1S P");
         m_fake.m_answers = {false};
         mReceive(2, TOmGuestRequest{WEST, REQ_SKIP_DEAL, value});
         const bool outOfStep = value == kSkipOutOfStep;
@@ -532,11 +533,7 @@ TEST_F(OnlineRequestsTest, AHostWhoIsDummyStillCountsTheAnswers)
 
 TEST_F(OnlineRequestsTest, TheEndOfADealWaitsForEveryGuestsReady)
 {
-    mHostAs("Hal");
-    mSeat(kHost, "Hal", SOUTH);
-    mSeat(2, "Ann", WEST);
-    m_session->m_phase = ONLINE_PLAYING;
-    mDeal(SOUTH);
+    mHostWithAnnAtWest("");
     m_session->mScoreDeal();
     EXPECT_EQ(m_fake.mEvents("score").size(), 1u);
     EXPECT_EQ(m_session->m_waitingFor, WAIT_OTHER_PLAYERS);

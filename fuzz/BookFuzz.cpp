@@ -1,7 +1,7 @@
 // The lesson-book page format and the rich-text markup on arbitrary text:
-// the input is read as a whole book in both 1NT ranges, as a question part
-// and a table part, and as the markup of a text page, which is then laid
-// out in a narrow and a wide area. Nothing may crash or hang, and what the
+// the input is checked as a decoded book, read as a whole book in both 1NT
+// ranges, as a question part and a table part, and as the markup of a text
+// page, which is then laid out in a narrow and a wide area. Nothing may crash or hang, and what the
 // pages hold must stay within their meaning: calls that are calls, cards
 // that are cards, pieces of text that are not empty.
 
@@ -12,6 +12,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -93,6 +95,9 @@ void CheckPage(const CSnapshot& page)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // The check of a damaged book names a fault or passes the text.
+    if (const std::optional<std::string> fault = CQELDoc::mMarkupFault(text))
+        Require(!fault->empty());
     for (int minimum : {15, 16})
         for (const CSnapshot& page : CQELDoc::mParseBook(text, minimum))
             CheckPage(page);

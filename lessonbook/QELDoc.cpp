@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <exception>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -44,20 +47,49 @@ std::optional<std::string> CQELDoc::mReadBook(std::string_view book)
     const std::optional<std::filesystem::path> path = m_userBooks.contains(std::string(book))
                                                           ? std::optional<std::filesystem::path>(book)
                                                           : CPath::mConfine(dataFolder, book);
+    if (!path) {
+        m_host.mShowMessage(std::string(kFileNotFound) + "\n\nNo lesson book is named \"" + std::string(book)
+                            + "\" in the folder " + dataFolder.string() + ".");
+        return std::nullopt;
+    }
+    const auto report = [this, &path](const char* message, const std::string& reason) {
+        m_host.mShowMessage(std::string(message) + "\n\n" + path->string() + ": " + reason + ".");
+    };
     std::error_code error;
-    if (!path || !std::filesystem::exists(*path, error)) {
-        m_host.mShowMessage(kFileNotFound);
+    const std::filesystem::file_status status = std::filesystem::status(*path, error);
+    if (!std::filesystem::exists(status)) {
+        report(kFileNotFound, "there is no such file");
         return std::nullopt;
     }
-
-    // A file that cannot be read (a folder, no permission, a read error)
-    // and a damaged book are reported alike.
+    // A folder, a pipe or a device is no book, and reading one could wait
+    // for ever.
+    if (std::filesystem::is_directory(status)) {
+        report(kCannotOpen, "it is a folder, not a file");
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        report(kCannotOpen, "it is not a file");
+        return std::nullopt;
+    }
+    std::ifstream file(*path, std::ios::binary);
+    if (!file) {
+        report(kCannotOpen, std::strerror(errno));
+        return std::nullopt;
+    }
+    std::string text;
     try {
-        return CHuffPuff::mDecodeFile(*path);
+        text = CHuffPuff(file).mOutputPlaintext();
     } catch (const std::exception&) {
-        m_host.mShowMessage(kCannotOpen);
+        report(kCannotOpen, "the book is damaged: it cannot be decoded");
         return std::nullopt;
     }
+    // The coded format has no check value: the damage shows in the text.
+    if (!text.empty())
+        if (const std::optional<std::string> fault = mMarkupFault(text)) {
+            report(kCannotOpen, "the book is damaged: " + *fault);
+            return std::nullopt;
+        }
+    return text;
 }
 
 bool CQELDoc::mIsBookFile(const std::filesystem::path& file)
@@ -82,7 +114,7 @@ bool CQELDoc::mOpenBookFile(const std::filesystem::path& file)
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(file, error);
     if (error || !mIsBookFile(full)) {
-        m_host.mShowMessage(kCannotOpen);
+        m_host.mShowMessage(std::string(kCannotOpen) + "\n\n" + file.string() + ": it is not a lesson book (*.qel).");
         return false;
     }
     const std::string name = full.lexically_normal().string();

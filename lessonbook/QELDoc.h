@@ -35,8 +35,8 @@ struct THistoryEntry {
 // Books are Huffman-coded files in the "data" folder of the program
 // directory. A book name, whether it comes from the command line, a link or
 // a history entry, names a file directly inside that folder; anything else
-// is not found. A book that is missing, unreadable or damaged is reported
-// and the open book stays as it was.
+// is not found. A book that is missing, unreadable or damaged is reported,
+// with its file and the reason, and the open book stays as it was.
 //
 // The page array is only reached through the accessors below, which never
 // read outside it: a book without pages has no current page, and an index
@@ -94,6 +94,13 @@ public:
     // running practice key and description pass from page to page; table
     // pages take the hand variants of the 1NT minimum (15 or 16).
     static std::vector<CSnapshot> mParseBook(std::string_view bookText, int ntMinimum);
+    // Where a decoded book text breaks the book's own markup, in words for
+    // the user ("page 3: the unknown tag <ff h>"); nothing for a sound book.
+    // A damaged file decodes to such a text, since the coded format has no
+    // check value: a tag the markup does not have or out of its place, a
+    // pair of tags not closed in its part, text where only tags stand, or
+    // bytes that are no UTF-8 text.
+    static std::optional<std::string> mMarkupFault(std::string_view bookText);
     // Fills the question fields of the page from a question part.
     static void mParseInputPage(std::string_view text, CSnapshot& page);
     // Fills the table fields of the page from a table part.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -96,7 +98,9 @@ TEST_F(QELDocTest, StartOpensTheTableOfContents)
 TEST_F(QELDocTest, StartWithoutTheTableOfContentsHasNoPages)
 {
     EXPECT_TRUE(m_doc.mOnNewDocument());
-    EXPECT_EQ(m_host.m_messages, (Strings{"File not found!", "No file to display"}));
+    EXPECT_EQ(m_host.m_messages, (Strings{"File not found!\n\n" + (Data() / "TOCDemo.qel").string()
+                                              + ": there is no such file.",
+                                          "No file to display"}));
     EXPECT_EQ(m_doc.mPageCount(), 0);
     EXPECT_EQ(m_doc.mCurrentSnapshot(), nullptr);
     EXPECT_FALSE(m_doc.mSetCurrentPage(0));
@@ -144,21 +148,29 @@ TEST_F(QELDocTest, BooksThatCannotBeOpenedLeaveTheOpenBookAsItWas)
     WriteFile(Data() / "Truncated.qel", CHuffmanEncoder::mEncode(Book({"a", "b"})).substr(0, 40));
     fs::create_directories(Data() / "Folder.qel");
     WriteBook("Empty.qel", "");
+    ASSERT_EQ(::mkfifo((Data() / "Pipe.qel").c_str(), 0600), 0);
+    WriteBook("Garbled.qel", Book({"one", "two"}) + "<snapshot name=\"three\">\n<textpage>x</ff h</textpage>\n</snapshot>");
 
+    // The message names the file and why it could not be opened.
+    const std::string data = Data().string();
     struct TCase {
         std::string m_book;
         Strings m_messages;
     };
     const std::vector<TCase> cases = {
-        {"Missing.qel", {"File not found!"}},
-        {"../Secret.qel", {"File not found!"}},
-        {"..\\Secret.qel", {"File not found!"}},
-        {"sub/Inner.qel", {"File not found!"}},
-        {"..", {"File not found!"}},
-        {"", {"File not found!"}},
-        {"Damaged.qel", {"File cannot be opened!"}},
-        {"Truncated.qel", {"File cannot be opened!"}},
-        {"Folder.qel", {"File cannot be opened!"}},
+        {"Missing.qel", {"File not found!\n\n" + data + "/Missing.qel: there is no such file."}},
+        {"../Secret.qel", {"File not found!\n\nNo lesson book is named \"../Secret.qel\" in the folder " + data + "."}},
+        {"..\\Secret.qel", {"File not found!\n\nNo lesson book is named \"..\\Secret.qel\" in the folder " + data + "."}},
+        {"sub/Inner.qel", {"File not found!\n\nNo lesson book is named \"sub/Inner.qel\" in the folder " + data + "."}},
+        {"..", {"File not found!\n\nNo lesson book is named \"..\" in the folder " + data + "."}},
+        {"", {"File not found!\n\nNo lesson book is named \"\" in the folder " + data + "."}},
+        {"Damaged.qel", {"File cannot be opened!\n\n" + data + "/Damaged.qel: the book is damaged: it cannot be decoded."}},
+        {"Truncated.qel",
+         {"File cannot be opened!\n\n" + data + "/Truncated.qel: the book is damaged: it cannot be decoded."}},
+        {"Folder.qel", {"File cannot be opened!\n\n" + data + "/Folder.qel: it is a folder, not a file."}},
+        {"Pipe.qel", {"File cannot be opened!\n\n" + data + "/Pipe.qel: it is not a file."}},
+        {"Garbled.qel", {"File cannot be opened!\n\n" + data
+                         + "/Garbled.qel: the book is damaged: page 3: a tag is not closed: </ff h>."}},
         {"Empty.qel", {}},  // an empty book fails without a word
     };
     for (const TCase& c : cases) {
@@ -174,7 +186,7 @@ TEST_F(QELDocTest, PageIndexNeverLeavesTheOpenBook)
 {
     WriteBook("Long.qel", Book({"a", "b", "c", "d", "e"}));
     WriteBook("Short.qel", Book({"x", "y"}));
-    WriteBook("NoPages.qel", "Text without any page end.");
+    WriteBook("NoPages.qel", "\n");
     Open("Long.qel");
     ASSERT_TRUE(m_doc.mSetCurrentPage(4));
 

@@ -183,7 +183,7 @@ TEST_F(QELStartTest, RequestsToMove)
     // page 1.
     m_ui.mAnswerMessageBox(IDYES);
     mStartAgain("TOCDemo2.qel");
-    EXPECT_EQ(mMessages().back(), "File not found!");
+    EXPECT_TRUE(mMessages().back().starts_with("File not found!\n\n")) << mMessages().back();
     mWriteBook("Other.qel", Page("a") + Page("b"));
     m_ui.mAnswerMessageBox(IDYES);
     mStartAgain("Other.qel");

@@ -81,25 +81,31 @@ void CUt::mPrintWindowImage(CWindowBase& window)
 
 void CUt::mPrintView(EViewPrint how, CWindowBase& view, const std::string& title)
 {
-    const TSize size = view.mClientRect().mSize();
-    const TPagePainter painter = [&view, size](CCanvas& page, TSize pageSize) {
+    mPrintPicture(how, view, view.mClientRect().mSize(), [&view](CCanvas& canvas) { view.mNativePaint(canvas); },
+                  title);
+}
+
+void CUt::mPrintPicture(EViewPrint how, CWindowBase& owner, TSize size, std::function<void(CCanvas&)> paint,
+                        const std::string& title)
+{
+    const TPagePainter painter = [paint = std::move(paint), size](CCanvas& page, TSize pageSize) {
         const TRect place = mFitInsideMargin(size, pageSize);
         const double scale = size.cx > 0 ? static_cast<double>(place.mWidth()) / size.cx : 1.0;
         CScaledCanvas canvas(page, size, scale, {place.left, place.top});
-        view.mNativePaint(canvas);
+        paint(canvas);
     };
     IUiBackend& backend = CUi::mBackend();
     if (how == EViewPrint::Preview) {
-        if (!backend.mPrintPreview(title, painter, &view))
-            ShowMessage(kCannotStartPrintJobId, view);
+        if (!backend.mPrintPreview(title, painter, &owner))
+            ShowMessage(kCannotStartPrintJobId, owner);
         return;
     }
-    auto printer = how == EViewPrint::Dialog ? backend.mChoosePrinter(TPrintDialogOptions{}, &view)
+    auto printer = how == EViewPrint::Dialog ? backend.mChoosePrinter(TPrintDialogOptions{}, &owner)
                                              : backend.mDefaultPrinter(TPrintDialogOptions{});
     if (!printer) {
         if (how == EViewPrint::Direct)
-            ShowMessage(kCannotStartPrintJobId, view);
+            ShowMessage(kCannotStartPrintJobId, owner);
         return;
     }
-    PrintPage(*printer, title, painter, view);
+    PrintPage(*printer, title, painter, owner);
 }

@@ -34,5 +34,10 @@ enum class EViewPrint { Dialog, Direct, Preview };
 // One page with the view drawn as on the screen (its client size), scaled
 // to fit inside the margin. A printer that refuses or fails: 7329.
 void mPrintView(EViewPrint how, CWindowBase& view, const std::string& title);
+// The same for a picture of that size (in screen pixels) that the painter
+// draws, as a window made of several panes shows them together; the
+// owner's window owns the dialogs and messages.
+void mPrintPicture(EViewPrint how, CWindowBase& owner, TSize size, std::function<void(CCanvas&)> paint,
+                   const std::string& title);
 
 } // namespace CUt

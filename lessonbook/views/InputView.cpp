@@ -70,6 +70,39 @@ void CInputView::OnPaint(CCanvas& canvas)
     canvas.mSetTextColor(mRGB(0, 0, 0));
 }
 
+void CInputView::mDrawForPrint(CCanvas& canvas)
+{
+    canvas.mFillRect(mClientRect(), mRGB(255, 255, 255));
+    OnPaint(canvas);
+    canvas.mSetTextBackground(std::nullopt);
+    const TFont ownFont = canvas.mFont();
+    for (const CControlState& control : mControls()) {
+        if (!control.m_visible || !control.m_rect)
+            continue;
+        std::string text;
+        switch (control.m_kind) {
+        case EControl::Static:
+            text = control.m_text;
+            break;
+        case EControl::RadioButton:
+            text = control.m_checked != 0 ? "\u25C9" : "\u25CB";
+            break;
+        case EControl::CheckBox:
+            text = (control.m_checked != 0 ? "\u2612 " : "\u2610 ") + control.m_text;
+            break;
+        default:
+            // The question is painted above; the buttons are no part of
+            // the page.
+            continue;
+        }
+        canvas.mSetFont(control.m_font.value_or(ownFont));
+        canvas.mSetTextColor(control.m_textColor.value_or(mRGB(0, 0, 0)));
+        canvas.mDrawText(*control.m_rect, text, NTextFormat::WordBreak);
+    }
+    canvas.mSetFont(ownFont);
+    canvas.mSetTextColor(mRGB(0, 0, 0));
+}
+
 CInputView::CInputView(CQELMainFrame& frame, CWindowBase* parent)
     : CDialogBase(mMakeTemplate(), parent), m_frame(frame)
 {

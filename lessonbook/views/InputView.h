@@ -38,6 +38,10 @@ public:
     void OnAnswer(int k);
     // A right answer's feedback, in place of the question and answers.
     void mShowFeedback(const std::string& text);
+    // The pane as it shows, drawn for a print of the page: the question,
+    // and the answers, check boxes and feedback shown, each in its place,
+    // colour and font, a radio button as its circle.
+    void mDrawForPrint(CCanvas& canvas);
     // The controls' font: "Times New Roman", growing with the frame.
     void mSetFonts();
     int mFontHeight() const { return m_fontHeight; }

@@ -13,6 +13,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ScaledCanvas.h"
 
 #include <cstdio>
 
@@ -188,12 +189,16 @@ void CQELMainFrame::mRegisterCommands()
     mOnCommand(NQELCmd::LoadPracticeProgram, [this] { OnLoadPracticeProgram(); });
     mOnCommand(NQELCmd::AppAbout, [this] { OnAppAbout(); });
     mOnCommand(NQELCmd::AppExit, [this] { OnClose(); });
-    // The page in the text pane printed as it shows.
+    // The page printed as it shows: on a question page the question and
+    // its answers beside the text and the table.
     const std::pair<int, CUt::EViewPrint> printing[] = {{NQELCmd::FilePrint, CUt::EViewPrint::Dialog},
                                                         {NQELCmd::FilePrintDirect, CUt::EViewPrint::Direct},
                                                         {NQELCmd::FilePrintPreview, CUt::EViewPrint::Preview}};
     for (const auto& [id, how] : printing)
-        mOnCommand(id, [this, how] { CUt::mPrintView(how, *m_textView, kTitle); });
+        mOnCommand(id, [this, how] {
+            CUt::mPrintPicture(how, *m_panes, m_panes->mClientRect().mSize(),
+                               [this](CCanvas& canvas) { mDrawPage(canvas); }, kTitle);
+        });
     mRegisterHelpCommands();
 }
 
@@ -276,6 +281,23 @@ void CQELMainFrame::mUpdateAllViews()
     // no focus in a pane or control the new page hides, where the window
     // system would spend the next key on finding another.
     mReturnKeyboard();
+}
+
+void CQELMainFrame::mDrawPage(CCanvas& canvas)
+{
+    canvas.mFillRect(TRect::mFromSize(0, 0, canvas.mSize().cx, canvas.mSize().cy), mRGB(255, 255, 255));
+    const auto draw = [&canvas](CWindowBase& pane, const std::function<void(CCanvas&)>& paint) {
+        const TRect place = pane.mWindowRect();
+        if (!pane.mIsVisible() || place.mIsEmpty())
+            return;
+        CScaledCanvas inPane(canvas, place.mSize(), 1.0, place.mTopLeft());
+        inPane.mSetClip(TRect::mFromSize(0, 0, place.mWidth(), place.mHeight()));
+        paint(inPane);
+        inPane.mClearClip();
+    };
+    draw(*m_tableView, [this](CCanvas& pane) { m_tableView->mNativePaint(pane); });
+    draw(*m_inputView, [this](CCanvas& pane) { m_inputView->mDrawForPrint(pane); });
+    draw(*m_textView, [this](CCanvas& pane) { m_textView->mNativePaint(pane); });
 }
 
 void CQELMainFrame::mMoveToPage(int index)

@@ -85,6 +85,9 @@ public:
     void mLayoutCurrentPage(bool force);
     // Every pane shows the page anew.
     void mUpdateAllViews();
+    // The page as the reader sees it, every pane shown in its place, on a
+    // canvas of the size of the panes' area (printing draws it so).
+    void mDrawPage(CCanvas& canvas);
     // A move to a page of the open book: the history remembers the page
     // left, the page is laid out and shown.
     void mMoveToPage(int index);

@@ -181,6 +181,9 @@ void CMainFrame::mShowMatchBoard()
         mPostCommand(NCmd::EndGame);
         return;
     }
+    // The board starts as every deal does: a table turned for the last
+    // board's North declarer is turned back, South's hand at the bottom.
+    doc.m_pGuiSettings->mOnNewDeal();
     const CMatch& match = *doc.m_pMatch;
     doc.m_headerTexts[2] = CUt::mFormatText(CUt::mLoadString(kBoardOfId), {std::to_string(match.mCurrentBoardValue() + 1),
                                                                           std::to_string(match.m_boards)});

@@ -320,6 +320,9 @@ void CMainFrame::OnNextDealFromFile()
 {
     CTolvane15Doc& doc = mDoc();
     CGuiSettings& gui = *doc.m_pGuiSettings;
+    // The Deals List puts each deal it points at on the table: a table
+    // turned for the last deal's North declarer is turned back first.
+    gui.mOnNewDeal();
     gui.m_dealFileMode = kReadingFile;
     gui.mUpdateHandVisibility();
     gui.m_repaintAll = true;

@@ -278,7 +278,7 @@ protected:
     }
     // The user's board played out by the computer (Autoplay), then "Score
     // this Deal"; true once the score sheet has come up.
-    bool mPlayBoard()
+    bool mPlayBoard(TPlayer declarer = SOUTH)
     {
         const int sheets = mRunsOf(Sheet::IDD);
         m_ui.mScriptDialog(CDealCompleteDlg::IDD, [](CDialogBase& dialog) { dialog.mEndDialog(IDOK); });
@@ -287,7 +287,7 @@ protected:
         // auction's window, then the computer plays the cards.
         const int feedbacks = mRunsOf(CPracticeFeedbackDlg::kOneCallTemplate);
         m_ui.mScriptDialog(CPracticeFeedbackDlg::kOneCallTemplate, [](CDialogBase& dialog) { dialog.mUserClick(IDOK); });
-        mSpecify(SOUTH, 16 * 4 + SPADES);
+        mSpecify(declarer, 16 * 4 + SPADES);
         if (!mAdvanceUntil([&] { return mRunsOf(CPracticeFeedbackDlg::kOneCallTemplate) > feedbacks; }))
             return false;
         mFrame().mUserCommand(NCmd::Autoplay);
@@ -394,6 +394,30 @@ TEST_F(MatchFlowTest, TwoBoardsThenAnotherPlayerThenTheComputerBoardByBoard)
     mAdvance(100);
     EXPECT_EQ(mMatch(), nullptr) << "the end of the game deletes the match";
     EXPECT_EQ(doc.m_pGameSettings->m_mode, 0);
+}
+
+TEST_F(MatchFlowTest, ABoardAfterOneNorthDeclaredIsDealtTheRightWayUp)
+{
+    const CGuiSettings& gui = *mDoc().m_pGuiSettings;
+    mScriptOptions([](CDialogBase&) {});
+    mStartMatch(CMatchMenuDlg::IDC_NEW_MATCH);
+    ASSERT_NE(mMatch(), nullptr);
+    // North declares board 1: the table turns, the user plays North's
+    // cards from the bottom.
+    int rotationAtTheScore = -1;
+    m_ui.mScriptDialog(Sheet::IDD, [&](CDialogBase& dialog) {
+        rotationAtTheScore = gui.m_rotation;
+        dialog.mUserClick(IDOK);
+    });
+    ASSERT_TRUE(mPlayBoard(NORTH));
+    EXPECT_EQ(rotationAtTheScore, 2);
+    mAdvance(100);
+    // Board 2: South at the bottom with the hand face up, North's face down.
+    ASSERT_EQ(mDoc().m_headerTexts[2], "Board 2 of 2");
+    EXPECT_EQ(gui.m_rotation, 0);
+    EXPECT_TRUE(gui.m_handShown[SOUTH]);
+    EXPECT_FALSE(gui.m_handShown[NORTH]);
+    EXPECT_FALSE(gui.m_handShown[EAST] || gui.m_handShown[WEST]);
 }
 
 TEST_F(MatchFlowTest, TheComputersBatchReplaySavedAndLoaded)

@@ -16,6 +16,7 @@
 #include "display/SpecifyContractDlg.h"
 #include "display/StartBiddingDlg.h"
 #include "tests/app/DealFlowFixture.h"
+#include "tests/practice/CodedFile.h"
 
 #include <gtest/gtest.h>
 
@@ -307,6 +308,71 @@ TEST_F(OrdinaryPlayTest, TheFourDealGameDealsFourBoardsInTurnThenEnds)
     EXPECT_EQ(mMessageCount("You have finished the four deal game."), 1);
     EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
     EXPECT_EQ(mDoc().m_pTableSupervisor, nullptr);
+}
+
+TEST_F(OrdinaryPlayTest, EachGamesNextDealAfterATurnedTableIsDealtTheRightWayUp)
+{
+    CTolvane15Doc& doc = mDoc();
+    CGameSettings& game = *doc.m_pGameSettings;
+    const CGuiSettings& gui = *doc.m_pGuiSettings;
+    const test::CCodedFile strings("1 \"Well done\"");
+    // A game whose next-deal command deals from a list of deal numbers.
+    const auto listed = [&](int gameKind, int sourceType) {
+        game.m_gameKind = gameKind;
+        game.m_mode = 2;
+        game.m_dealSourceType = sourceType;
+        game.m_dealSource.m_kind = 1;
+        ASSERT_TRUE(doc.mCreateTableSupervisor());
+        doc.m_practiceDeals.clear();
+        for (const int number : {17, 18, 19}) {
+            CPracticeDeal deal;
+            deal.m_dealNumber = number;
+            deal.m_dealType = 91;
+            deal.m_keyCallNumber = 1;
+            doc.m_practiceDeals.push_back(deal);
+        }
+        doc.m_pPracticeStrings = std::make_unique<CPracticeStringFile>(strings.mPath());
+        mFrame().m_newSetPending = true;
+        mFrame().mExecuteCommand(NCmd::AdvanceToNextDeal);
+    };
+    const auto playVizozu = [&](int scoringMethod) {
+        game.m_ScoringMethod = scoringMethod;
+        game.m_dealSourceType = 1;
+        game.m_dealSource.m_kind = 1;
+        mFrame().mExecuteCommand(NCmd::PlayVizozu);
+    };
+    const struct {
+        const char* m_game;
+        std::function<void()> m_start;
+        bool m_asksHowToStart;
+    } cases[] = {
+        {"ordinary play", [&] { playVizozu(1); }, true},
+        {"four-deal game", [&] { playVizozu(2); }, false},
+        {"generated deals", [&] { listed(CGameSettings::kGeneratedDeals, CGameSettings::kListedDeals); }, true},
+        {"convention practice", [&] { listed(CGameSettings::kConventionPractice, 5); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_game);
+        for (int deal = 0; deal < (c.m_asksHowToStart ? 2 : 0); ++deal)
+            m_ui.mScriptDialog(CStartBiddingDlg::IDD, [](CDialogBase& d) { d.mUserClick(CStartBiddingDlg::IDC_BID); });
+        c.m_start();
+        m_ui.mLoop().mPump();
+        ASSERT_TRUE(mBoxShown());
+        const CHand first = mTable().mGetOriginalDeal().mHand(SOUTH);
+        // As a deal that North declared leaves the table.
+        doc.m_pGuiSettings->m_rotation = 2;
+        doc.m_pGuiSettings->mUpdateHandVisibility();
+        mFrame().mDestroyBiddingBox();
+        mFrame().mExecuteCommand(NCmd::AdvanceToNextDeal);
+        m_ui.mLoop().mPump();
+        ASSERT_TRUE(mBoxShown());
+        EXPECT_FALSE(mTable().mGetOriginalDeal().mHand(SOUTH) == first) << "another deal";
+        EXPECT_EQ(gui.m_rotation, 0);
+        EXPECT_TRUE(gui.m_handShown[SOUTH]);
+        EXPECT_FALSE(gui.m_handShown[NORTH] || gui.m_handShown[EAST] || gui.m_handShown[WEST]);
+        mFrame().mExecuteCommand(NCmd::EndGame);
+        m_ui.mLoop().mPump();
+    }
 }
 
 TEST_F(OrdinaryPlayTest, TheInvisibleReplayIsPlayedOutOfSightAndScored)

@@ -604,7 +604,11 @@ TEST_F(SavedDealsTest, NextDealDuringADealFromAFileOpensTheListOnTheSameFile)
     EXPECT_TRUE(mShown("There is no auction saved!"));
     ASSERT_EQ(mGui().m_dealFileMode, CGuiSettings::kSavedDealReplayed);
     m_ui.mAnswerMessageBox(IDYES);
+    // As a deal North declared leaves the table: the list's deals are put
+    // on it the right way up.
+    mGui().m_rotation = 2;
     m_ui.mScriptDialog(List::IDD, [this](CDialogBase& dialog) {
+        EXPECT_EQ(mGui().m_rotation, 0);
         EXPECT_EQ(mGui().m_dealFileMode, 4);
         EXPECT_EQ(dialog.mItemCount(List::IDC_LIST), 2);
         dialog.mUserClick(IDCANCEL);

@@ -565,10 +565,12 @@ TEST_F(TournamentCommandTest, AfterABoardTheBoardViewShowsItAndOkGoesOnToTheNext
     // The computer plays every seat.
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
         mDoc().m_pGameSettings->m_PlayerType[seat] = false;
-    mScript<Board>([](Board& board) {
+    mScript<Board>([this](Board& board) {
         EXPECT_EQ(board.mView(), Board::kBoardView);
         EXPECT_EQ(board.mGetDlgItemText(Board::IDC_HEADING), "Scores For Board:");
         EXPECT_EQ(board.mRowCount(), 3);
+        // As a table turned for a North declarer is left.
+        mDoc().m_pGuiSettings->m_rotation = 2;
         board.mUserClick(IDOK);
     });
     // The end of the auction's window goes on to the play.
@@ -580,6 +582,7 @@ TEST_F(TournamentCommandTest, AfterABoardTheBoardViewShowsItAndOkGoesOnToTheNext
     ASSERT_NE(mDoc().m_pTournamentResults, nullptr);
     EXPECT_EQ(mDoc().m_pTournamentResults->m_BoardsPlayed, 1);
     EXPECT_EQ(mDoc().m_headerTexts[3], "Board 2 of 2");
+    EXPECT_EQ(mDoc().m_pGuiSettings->m_rotation, 0) << "board 2 is dealt the right way up";
 }
 
 #ifdef KELVARY_DIST_DIR

@@ -112,10 +112,11 @@ std::string CardText(const TCard& card)
 }
 
 // "Contract: 2 Hearts** by East"; the declarer is the real seat also when
-// the table is shown turned.
+// the table is shown turned. Until the auction is over there is no
+// contract to name, not even a passed-out one.
 std::string ContractLine(const CTableSupervisor& table, int phase)
 {
-    if (phase <= START_OF_AUCTION)
+    if (phase <= COMPUTER_CONDUCTED_AUCTION)
         return Text(kIncompleteId);
     const TCall bid = table.m_contractBid;
     if (bid < CTableSupervisor::kOneClub)

@@ -340,6 +340,22 @@ TEST_F(ScoreAndPrintTest, DealInfoPrintsTheAuctionInSeatColumnsAndTheTricksWithT
     EXPECT_EQ(texts.at({10, b + 610}), "2H"); // West's call opens a line
     EXPECT_EQ(texts.at({75, b + 610}), "Pass");
     EXPECT_EQ(texts.count({350, b + 560}), 0u); // no play yet
+    // No contract while the auction runs; the contract once it is over,
+    // "Passed Out" only for four passes.
+    EXPECT_EQ(texts.at({0, b + 150}), "Contract: Incomplete");
+    for (int pass = 0; pass < 2; ++pass)
+        mCall(PASS);
+    mPrintDealInfo();
+    EXPECT_EQ(mPrintedTexts().at({0, b + 150}), "Contract: 2 Hearts by West");
+    mDoc().mDestroyTableSupervisor();
+    mOrdinaryTable(test::kPassedOutDeal);
+    mCall(PASS);
+    mPrintDealInfo();
+    EXPECT_EQ(mPrintedTexts().at({0, b + 150}), "Contract: Incomplete");
+    for (int pass = 0; pass < 3; ++pass)
+        mCall(PASS);
+    mPrintDealInfo();
+    EXPECT_EQ(mPrintedTexts().at({0, b + 150}), "Passed Out");
 
     // Four spades by North, one trick played and one card of the next.
     mDoc().mDestroyTableSupervisor();

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -62,12 +63,20 @@ struct TCategory {
     const char* m_typicalWrongCall;
 };
 
+bool HasGarbageStayman(const TCategory& category)
+{
+    return std::ranges::count(category.m_slots, std::pair<int, int>{GARBAGE_STAYMAN, IS_ON}) > 0;
+}
+
 void PrintTo(const TCategory& category, std::ostream* out)
 {
-    *out << "category " << category.m_type;
+    *out << "category " << category.m_type << (HasGarbageStayman(category) ? " with Garbage Stayman" : "");
 }
 
 const std::vector<std::pair<int, int>> kStayman = {{RESPONSE_OF_2C_TO_1NT, STAYMAN_CONVENTION}};
+// The Stayman page with "Include Garbage Stayman deals?" ticked.
+const std::vector<std::pair<int, int>> kGarbageStayman = {{RESPONSE_OF_2C_TO_1NT, STAYMAN_CONVENTION},
+                                                          {GARBAGE_STAYMAN, IS_ON}};
 const std::vector<std::pair<int, int>> kJacoby = {{JACOBY_TRANSFERS, IS_ON}};
 const std::vector<std::pair<int, int>> kJacoby2NT = {{JACOBY_2NT_CONVENTION, IS_ON}};
 const std::vector<std::pair<int, int>> kMichaels = {{MICHAELS_CONVENTION, IS_ON}};
@@ -78,7 +87,8 @@ const std::vector<std::pair<int, int>> kWeakTwos = {{TWO_LEVEL_OPENINGS, WEAK_TW
 const std::vector<TCategory>& Categories()
 {
     static const std::vector<TCategory> categories = {
-        {88, true, kStayman, "P"},      {89, false, kStayman, "2NT"},  {90, false, kStayman, "P"},
+        {88, true, kStayman, "P"},      {88, true, kGarbageStayman, "P"},
+        {89, false, kStayman, "2NT"},  {90, false, kStayman, "P"},
         {91, true, kJacoby, "2C"},      {92, false, kJacoby, "P"},     {93, false, kJacoby, "P"},
         {94, true, kJacoby2NT, "3NT"},  {95, false, kJacoby2NT, "3NT"}, {96, true, kMichaels, "X"},
         {97, false, kMichaels, "P"},    {98, true, kWeakTwos, "P"},    {99, false, kWeakTwos, "P"},
@@ -141,13 +151,16 @@ std::vector<int> AllTypes()
     return types;
 }
 
-// What a practice message says of South's hand: the range of its
-// high-card points, the length of its suits, and the call it names as the
-// right one (null where the message is shared by deal patterns that end in
-// different calls and names the call only as the engine's). A point range
-// with a floor sign of -1 counts with partner's 1NT floor added ("values to
-// invite game": 23 or more with the floor); +1 counts from the bidder's own
-// floor (a maximum 1NT: floor + 2).
+// What a practice message says of the hands at the table: the range of
+// South's high-card points, the length of South's suits, whether South is
+// balanced, how many cards of a suit the side holds (the trumps counted),
+// South's cards in the two majors together, whether South's shape is one
+// that Garbage Stayman takes, and the call it names as the right one (null
+// where the message is shared by deal patterns that end in different calls
+// and names the call only as the engine's). A point range with a floor sign
+// of -1 counts with partner's 1NT floor added ("values to invite game": 23
+// or more with the floor); +1 counts from the bidder's own floor (a maximum
+// 1NT: floor + 2).
 struct TPoints {
     int m_min = 0;
     int m_max = 40;
@@ -164,7 +177,14 @@ struct TMessageFacts {
     const char* m_call;
     TPoints m_points;
     std::vector<TLength> m_lengths;
+    bool m_balanced = false;
+    std::vector<TLength> m_sideLengths = {};
+    int m_minMajors = 0;
+    bool m_garbageStaymanShape = false;
 };
+
+constexpr bool kBalanced = true;
+constexpr bool kNotSaid = false;
 
 constexpr TPoints kAny{};
 constexpr TPoints kWeakOpposite1NT{0, 22, -1};
@@ -186,39 +206,49 @@ const std::vector<TMessageFacts>& MessageFacts()
         {9131, 9133, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
         {9141, 9143, "P", kWeakOpposite1NT, {{HEARTS, 4, 4}, {SPADES, 0, 4}, {DIAMONDS, 0, 4}, {CLUBS, 0, 4}}},
         // Stayman Bid.
-        {8801, 8806, "2C", kInviteOrMore, {{HEARTS, 4, 4}}},
+        {8801, 8806, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
         {8811, 8816, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
-        {8821, 8823, "P", kWeakOpposite1NT, {{HEARTS, 0, 4}, {SPADES, 0, 4}, {DIAMONDS, 0, 4}, {CLUBS, 0, 4}}},
+        {8821, 8822, "P", kWeakOpposite1NT, {{HEARTS, 2, 4}, {SPADES, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},
+        {8823, 8823, "P", kWeakOpposite1NT, {{HEARTS, 0, 4}, {SPADES, 0, 4}, {DIAMONDS, 0, 4}, {CLUBS, 0, 4}},
+         kBalanced},
+        {8831, 8836, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
+        {8841, 8843, "2C", kWeakOpposite1NT, {{DIAMONDS, 4, 4}, {HEARTS, 4, 4}, {SPADES, 4, 4}, {CLUBS, 1, 1}},
+         kNotSaid, {}, 8, true},
+        {8851, 8853, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true},
+        {8861, 8863, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 4}, {SPADES, 3, 4}, {CLUBS, 0, 1}},
+         kNotSaid, {{DIAMONDS, 7, 13}}, 7, true},
         // Stayman Response.
-        {8901, 8902, "1NT", k1NTOpening, {}},
-        {8911, 8915, "2H", kAny, {{HEARTS, 4, 5}, {SPADES, 0, 3}}},
-        {8921, 8925, "2S", kAny, {{SPADES, 4, 5}, {HEARTS, 0, 3}}},
+        {8901, 8902, "1NT", k1NTOpening, {}, kBalanced},
+        {8911, 8915, "2H", kAny, {{HEARTS, 4, 13}, {SPADES, 0, 3}}},
+        {8921, 8925, "2S", kAny, {{SPADES, 4, 13}, {HEARTS, 0, 3}}},
         {8931, 8934, "2D", kAny, {{HEARTS, 0, 3}, {SPADES, 0, 3}}},
         {8941, 8944, "2H", kAny, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
-        // Stayman Rebid.
+        // Stayman Rebid: "a 4-4 fit" with partner's four-card answer.
         {9001, 9002, "2C", kInviteOrMore, {}},
         {9014, 9014, nullptr, kInviteOrMore, {}},
-        {9011, 9015, "3H", kInvite, {{HEARTS, 4, 4}}},
-        {9021, 9024, "4H", kGame, {{HEARTS, 4, 4}}},
-        {9031, 9034, "3S", kInvite, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
-        {9041, 9044, "4S", kGame, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
+        {9011, 9015, "3H", kInvite, {{HEARTS, 4, 4}}, kNotSaid, {{HEARTS, 8, 8}}},
+        {9021, 9024, "4H", kGame, {{HEARTS, 4, 4}}, kNotSaid, {{HEARTS, 8, 8}}},
+        {9031, 9034, "3S", kInvite, {{SPADES, 4, 4}, {HEARTS, 0, 3}}, kNotSaid, {{SPADES, 8, 8}}},
+        {9041, 9044, "4S", kGame, {{SPADES, 4, 4}, {HEARTS, 0, 3}}, kNotSaid, {{SPADES, 8, 8}}},
         {9051, 9054, "2NT", kInvite, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
         // Jacoby Transfer Response.
-        {9201, 9202, "1NT", k1NTOpening, {}},
+        {9201, 9202, "1NT", k1NTOpening, {}, kBalanced},
         {9214, 9214, nullptr, kAny, {}},
         {9211, 9215, "2H", kAny, {{HEARTS, 2, 3}}},
         {9221, 9225, "2S", kAny, {{SPADES, 2, 3}}},
-        {9231, 9234, "3H", kTop1NT, {{HEARTS, 4, 4}}},
-        {9241, 9244, "3S", kTop1NT, {{SPADES, 4, 4}}},
+        {9231, 9234, "3H", kTop1NT, {{HEARTS, 4, 4}}, kNotSaid, {{HEARTS, 9, 13}}},
+        {9241, 9244, "3S", kTop1NT, {{SPADES, 4, 4}}, kNotSaid, {{SPADES, 9, 13}}},
         // Jacoby Transfer Rebid.
         {9301, 9302, "2D", kAny, {{HEARTS, 5, 13}}},
         {9303, 9304, "2H", kAny, {{SPADES, 5, 13}}},
         {9311, 9314, "P", kWeakOpposite1NT, {{HEARTS, 5, 6}}},
         {9321, 9324, "P", kWeakOpposite1NT, {{SPADES, 5, 6}}},
-        {9331, 9335, "2NT", kInvite, {{HEARTS, 5, 5}}},
-        {9341, 9345, "3NT", kGame, {{HEARTS, 5, 5}}},
+        {9335, 9335, "2NT", kInvite, {{HEARTS, 5, 5}}, kBalanced},
+        {9331, 9334, "2NT", kInvite, {{HEARTS, 5, 5}}},
+        {9345, 9345, "3NT", kGame, {{HEARTS, 5, 5}}, kBalanced},
+        {9341, 9344, "3NT", kGame, {{HEARTS, 5, 5}}},
         // Would have passed 2H, yet holds a few points.
-        {9351, 9353, "4H", {20, 22, -1}, {{HEARTS, 5, 6}}},
+        {9351, 9353, "4H", {20, 22, -1}, {{HEARTS, 5, 6}}, kNotSaid, {{HEARTS, 9, 13}}},
         // Jacoby 2NT Bid.
         {9405, 9405, nullptr, {12, 40, 0}, {}},
         {9401, 9406, "2NT", {12, 40, 0}, {{SPADES, 4, 13}}},
@@ -270,7 +300,7 @@ const std::vector<TMessageFacts>& MessageFacts()
         {10103, 10104, "1C", {11, 40, 0}, {}},
         {10123, 10123, nullptr, {11, 14, 0}, {{HEARTS, 0, 3}}},
         {10111, 10116, "2H", {12, 14, 0}, {{HEARTS, 4, 4}}},
-        {10121, 10125, "1NT", {12, 14, 0}, {{HEARTS, 0, 3}}},
+        {10121, 10125, "1NT", {12, 14, 0}, {{HEARTS, 0, 3}}, kBalanced},
         {10131, 10134, nullptr, {11, 14, 0}, {{HEARTS, 0, 3}}},
         {10141, 10144, "3H", {15, 17, 0}, {{HEARTS, 4, 4}}},
         {10151, 10153, "2H", {12, 14, 0}, {{HEARTS, 4, 4}}},
@@ -284,6 +314,67 @@ const TMessageFacts* FactsOf(int message)
         if (facts.m_first <= message && message <= facts.m_last)
             return &facts;
     return nullptr;
+}
+
+// Every fact a message states, tested on the hands of one numbered deal.
+// Balanced and the Garbage Stayman shapes are judged from the suit lengths
+// alone, as a teacher judges them.
+void ExpectFactsHold(const TMessageFacts& facts, int number, int floor)
+{
+    g_constraintEvaluator.mReset();
+    const CDeal deal(number);
+    const int serial = number;
+    std::array<std::array<int, 4>, 4> length{};
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
+            length[seat][suit] = g_constraintEvaluator.mSuitLength(seat, suit, deal, serial);
+    const std::array<int, 4>& south = length[SOUTH];
+    const int hcp = g_constraintEvaluator.mHighCardPoints(SOUTH, deal, serial);
+    SCOPED_TRACE(testing::Message() << "deal " << number << ", South " << south[SPADES] << "-" << south[HEARTS] << "-"
+                                    << south[DIAMONDS] << "-" << south[CLUBS] << " with " << hcp << " HCP");
+
+    const TPoints& points = facts.m_points;
+    EXPECT_GE(hcp, points.m_min + points.m_floorSign * floor);
+    EXPECT_LE(hcp, points.m_max + points.m_floorSign * floor);
+    for (const TLength& suit : facts.m_lengths) {
+        EXPECT_GE(south[suit.m_suit], suit.m_min) << "suit " << suit.m_suit;
+        EXPECT_LE(south[suit.m_suit], suit.m_max) << "suit " << suit.m_suit;
+    }
+    for (const TLength& suit : facts.m_sideLengths) {
+        const int together = south[suit.m_suit] + length[NORTH][suit.m_suit];
+        EXPECT_GE(together, suit.m_min) << "the side's cards in suit " << suit.m_suit;
+        EXPECT_LE(together, suit.m_max) << "the side's cards in suit " << suit.m_suit;
+    }
+    if (facts.m_balanced) {
+        const auto doubletons = std::ranges::count(south, 2);
+        const auto [shortest, longest] = std::ranges::minmax(south);
+        EXPECT_TRUE(shortest >= 2 && longest <= 5 && doubletons <= 1) << "not balanced";
+    }
+    EXPECT_GE(south[HEARTS] + south[SPADES], facts.m_minMajors) << "cards in the majors";
+    if (facts.m_garbageStaymanShape) {
+        const int d = south[DIAMONDS], h = south[HEARTS], s = south[SPADES];
+        EXPECT_TRUE((d == 4 && h == 4 && s == 4) || (h >= 4 && s >= 4 && h + s >= 9)
+                    || (d >= 5 && h >= 3 && s >= 3 && h + s >= 7))
+            << "no Garbage Stayman shape";
+    }
+}
+
+// The messages of a deal pattern that stand at the call number's place.
+template <typename F>
+void ForEachMessage(const CDealSpec& spec, F&& check)
+{
+    const int k = spec.m_keyCallNumber;
+    const int length = static_cast<int>(spec.m_sequence.m_calls.size());
+    for (int number = 1; number <= k; ++number) {
+        const TCall call = spec.m_sequence.m_calls[length - 1 - 4 * (k - number)];
+        for (const TFeedbackRule& rule : *spec.m_situations[number - 1]) {
+            SCOPED_TRACE(testing::Message() << "message " << rule.m_message << " in a type " << spec.m_dealType
+                                            << " pattern ending " << CUt::mCallText(spec.m_sequence.m_calls.back()));
+            const TMessageFacts* facts = FactsOf(rule.m_message);
+            ASSERT_NE(facts, nullptr) << "no facts for the message";
+            check(call, *facts);
+        }
+    }
 }
 
 // What a deal pattern admits of South's hand, from its constraints on
@@ -401,28 +492,52 @@ TEST(DeliveredPracticeContent, EveryMessageIsTrueOfEveryHandItsDealPatternsAdmit
         ASSERT_FALSE(database.mGetDealSpecs().empty());
         for (const CDealSpec& spec : database.mGetDealSpecs()) {
             const TAdmitted admitted = AdmittedOfSouth(spec, floor);
-            const int k = spec.m_keyCallNumber;
-            const int length = static_cast<int>(spec.m_sequence.m_calls.size());
-            for (int number = 1; number <= k; ++number) {
-                const TCall call = spec.m_sequence.m_calls[length - 1 - 4 * (k - number)];
-                for (const TFeedbackRule& rule : *spec.m_situations[number - 1]) {
-                    SCOPED_TRACE(testing::Message() << "message " << rule.m_message << " in a type "
-                                                    << spec.m_dealType << " pattern ending "
-                                                    << CUt::mCallText(spec.m_sequence.m_calls.back()));
-                    const TMessageFacts* facts = FactsOf(rule.m_message);
-                    ASSERT_NE(facts, nullptr) << "no facts for the message";
-                    if (facts->m_call != nullptr)
-                        EXPECT_EQ(CUt::mCallText(call), CUt::mCallText(test::CallFromText(facts->m_call)));
-                    const TPoints& points = facts->m_points;
-                    EXPECT_GE(admitted.m_minPoints, points.m_min + points.m_floorSign * floor);
-                    EXPECT_LE(admitted.m_maxPoints, points.m_max + points.m_floorSign * floor);
-                    for (const TLength& length : facts->m_lengths) {
-                        EXPECT_GE(admitted.m_minLength[length.m_suit], length.m_min) << "suit " << length.m_suit;
-                        EXPECT_LE(admitted.m_maxLength[length.m_suit], length.m_max) << "suit " << length.m_suit;
-                    }
+            ForEachMessage(spec, [&](TCall call, const TMessageFacts& facts) {
+                if (facts.m_call != nullptr)
+                    EXPECT_EQ(CUt::mCallText(call), CUt::mCallText(test::CallFromText(facts.m_call)));
+                const TPoints& points = facts.m_points;
+                EXPECT_GE(admitted.m_minPoints, points.m_min + points.m_floorSign * floor);
+                EXPECT_LE(admitted.m_maxPoints, points.m_max + points.m_floorSign * floor);
+                for (const TLength& length : facts.m_lengths) {
+                    EXPECT_GE(admitted.m_minLength[length.m_suit], length.m_min) << "suit " << length.m_suit;
+                    EXPECT_LE(admitted.m_maxLength[length.m_suit], length.m_max) << "suit " << length.m_suit;
                 }
-            }
+            });
         }
+    }
+}
+
+// The wrong calls students make most on a deal pattern are answered by a
+// message of their own, not by the pattern's default one: the simple
+// overcall of a major instead of the Michaels cue bid.
+TEST(DeliveredPracticeContent, CommonWrongCallsHaveMessagesOfTheirOwn)
+{
+    struct TCase {
+        int m_type;
+        const char* m_engineCall;
+        const char* m_wrongCall;
+    };
+    const TCase cases[] = {
+        {96, "2C", "1H"}, {96, "2C", "1S"}, {96, "2D", "1H"}, {96, "2D", "1S"},
+        {96, "2H", "1S"}, {96, "2H", "2S"}, {96, "2S", "2H"},
+    };
+    TPairProfiles profiles;
+    profiles[NORTH_SOUTH].m_conventions.mSetSlot(MICHAELS_CONVENTION, IS_ON, false);
+    const CPracticeDatabase database = CPracticeDatabase::mFromText(Database(), AllTypes(), false, false, profiles);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.m_type << ", " << c.m_wrongCall << " for " << c.m_engineCall);
+        const TCall engine = test::CallFromText(c.m_engineCall);
+        int patterns = 0;
+        for (const CDealSpec& spec : database.mGetDealSpecs()) {
+            if (spec.m_dealType != c.m_type || spec.m_sequence.m_calls.back() != engine)
+                continue;
+            ++patterns;
+            const TFeedbackRule* rule = mMatchFeedbackRule(*spec.m_situations[spec.m_keyCallNumber - 1],
+                                                           test::CallFromText(c.m_wrongCall), engine);
+            ASSERT_NE(rule, nullptr);
+            EXPECT_NE(rule->m_operation, FEEDBACK_DEFAULT);
+        }
+        EXPECT_GT(patterns, 0);
     }
 }
 
@@ -468,6 +583,7 @@ TEST_P(DeliveredPracticeCategory, GeneratesItsSetAndTheEngineBidsEveryDeal)
         ASSERT_TRUE(generator.mIsDone()) << generator.mGetTestedCount() << " candidates";
 
         std::set<bool> kinds;
+        int garbageStayman = 0;
         for (const CPracticeDeal& deal : generator.mGetDeals()) {
             SCOPED_TRACE(testing::Message() << "deal " << deal.m_dealNumber);
             const int dealer = (deal.m_dealNumber - 1) % 4;
@@ -490,6 +606,12 @@ TEST_P(DeliveredPracticeCategory, GeneratesItsSetAndTheEngineBidsEveryDeal)
             }
             ASSERT_NE(found, nullptr) << "no deal pattern gives the auction the engine bids";
             const int k = found->m_keyCallNumber;
+            // A weak South that asks with 2C opposite the 1NT opening.
+            g_constraintEvaluator.mReset();
+            const int floor = range == ONE_NT_15_17 ? 15 : 16;
+            if (category.m_type == 88 && auction.back() == test::CallFromText("2C")
+                && g_constraintEvaluator.mHighCardPoints(SOUTH, CDeal(deal.m_dealNumber), deal.m_dealNumber) + floor < 23)
+                ++garbageStayman;
             ASSERT_EQ(deal.m_keyCallNumber, k);
 
             // Judged rounds: South's calls before the practised ones.
@@ -542,10 +664,45 @@ TEST_P(DeliveredPracticeCategory, GeneratesItsSetAndTheEngineBidsEveryDeal)
         }
         // Both the convention's own deals and its near misses or traps.
         EXPECT_EQ(kinds.size(), 2u);
+        // Only "Include Garbage Stayman deals?" brings them.
+        if (!HasGarbageStayman(category))
+            EXPECT_EQ(garbageStayman, 0);
+    }
+}
+
+// Hands the engine bids as each deal pattern shows, the first few found for
+// the pattern alone in the practice sheet's profiles (rare trap deals may
+// give fewer): every fact that each of its messages states holds of every
+// one of them.
+TEST_P(DeliveredPracticeCategory, EveryMessageIsTrueOfTheHandsTheEngineBidsItWith)
+{
+    constexpr short kSamples = 4;
+    const TCategory& category = GetParam();
+    for (int range : {ONE_NT_15_17, ONE_NT_16_18}) {
+        const int floor = range == ONE_NT_15_17 ? 15 : 16;
+        SCOPED_TRACE(testing::Message() << "1NT " << floor << "-" << floor + 2);
+        TPairProfiles profiles = PracticeProfiles(category, range);
+        const CPracticeDatabase database =
+            CPracticeDatabase::mFromText(Database(), {category.m_type}, category.m_making, !category.m_making, profiles);
+        for (const CDealSpec& spec : database.mGetDealSpecs()) {
+            SCOPED_TRACE(testing::Message() << "the pattern ending " << CUt::mCallText(spec.m_sequence.m_calls.back())
+                                            << (spec.m_isNearMiss || spec.m_isHardDeal ? " (near miss or trap)" : ""));
+            const std::vector<CDealSpec> traps =
+                spec.m_isNearMiss || spec.m_isHardDeal ? std::vector<CDealSpec>() : database.mGetHardDealSpecs();
+            CDealGenerator generator({spec}, 1, kSamples, profiles, traps);
+            while (!generator.mIsDone() && generator.mGetTestedCount() < 600000)
+                generator.mGenerate(100);
+            EXPECT_GT(generator.mGetValidCount(), 0) << generator.mGetTestedCount() << " candidates";
+            for (const CPracticeDeal& deal : generator.mGetDeals())
+                ForEachMessage(spec, [&](TCall, const TMessageFacts& facts) {
+                    ExpectFactsHold(facts, deal.m_dealNumber, floor);
+                });
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCategory, DeliveredPracticeCategory, testing::ValuesIn(Categories()),
                          [](const testing::TestParamInfo<TCategory>& info) {
-                             return "Category" + std::to_string(info.param.m_type);
+                             return "Category" + std::to_string(info.param.m_type)
+                                    + (HasGarbageStayman(info.param) ? "WithGarbageStayman" : "");
                          });

@@ -92,6 +92,66 @@ std::string Seat(int seat)
     return kSeatNames[seat];
 }
 
+// The fewest and the most high-card points a suit of `length` cards can
+// hold: the ace, king, queen and jack at most, and once the nine spot
+// cards are in the suit, one more honour for each card beyond them, the
+// smallest first.
+int LeastSuitPoints(int length)
+{
+    static constexpr int kLeast[] = {1, 3, 6, 10};
+    return length <= 9 ? 0 : kLeast[std::min(length, 13) - 10];
+}
+
+int MostSuitPoints(int length)
+{
+    static constexpr int kMost[] = {0, 4, 7, 9, 10};
+    return kMost[std::clamp(length, 0, 4)];
+}
+
+// Why no hand of the seat's suit lengths can hold its high-card points, or
+// empty when one may. Every split of the 13 cards the lengths allow is
+// tried; within one split each suit can hold every value from its fewest to
+// its most points, so the hand can too.
+std::string PointsTheLengthsCannotHold(const std::string& seat, const TSeatBounds& bounds)
+{
+    const auto& lengths = bounds.m_suitLength;
+    const TGeneratorRange& points = bounds.m_highCardPoints;
+    int fewest = std::numeric_limits<int>::max();
+    int most = std::numeric_limits<int>::min();
+    const auto low = [&lengths](int suit) { return std::max(lengths[static_cast<std::size_t>(suit)].m_min, 0); };
+    const auto high = [&lengths](int suit) { return lengths[static_cast<std::size_t>(suit)].m_max; };
+    for (int clubs = low(CLUBS); clubs <= high(CLUBS); ++clubs) {
+        for (int diamonds = low(DIAMONDS); diamonds <= high(DIAMONDS); ++diamonds) {
+            for (int hearts = low(HEARTS); hearts <= high(HEARTS); ++hearts) {
+                const int spades = kCardsInHand - clubs - diamonds - hearts;
+                if (spades < low(SPADES) || spades > high(SPADES))
+                    continue;
+                int least = 0;
+                int held = 0;
+                for (const int length : {clubs, diamonds, hearts, spades}) {
+                    least += LeastSuitPoints(length);
+                    held += MostSuitPoints(length);
+                }
+                if (least <= points.m_max && held >= points.m_min)
+                    return {};
+                fewest = std::min(fewest, least);
+                most = std::max(most, held);
+            }
+        }
+    }
+    if (fewest > most)
+        return {};
+    const std::string lengthsAsked = "a hand of the suit lengths asked";
+    if (points.m_min > most)
+        return seat + "'s minimum high-card points (" + std::to_string(points.m_min) + ") are more than " +
+               lengthsAsked + " can hold (" + std::to_string(most) + ")";
+    if (points.m_max < fewest)
+        return seat + "'s maximum high-card points (" + std::to_string(points.m_max) + ") are fewer than " +
+               lengthsAsked + " holds (at least " + std::to_string(fewest) + ")";
+    return seat + "'s high-card points (" + std::to_string(points.m_min) + " to " + std::to_string(points.m_max) +
+           ") cannot be held by " + lengthsAsked;
+}
+
 std::string AboveMaximum(const std::string& what, const TGeneratorRange& range, const char* verb)
 {
     return what + " (" + std::to_string(range.m_min) + ") " + verb + " above the maximum (" +
@@ -147,12 +207,20 @@ std::string mImpossibleReason(const CDealSpec& spec)
             return AboveMaximum(Seat(who) + "'s minimum high-card points", seat.m_highCardPoints, "are");
         if (seat.m_totalPoints.m_min > seat.m_totalPoints.m_max)
             return AboveMaximum(Seat(who) + "'s minimum total points", seat.m_totalPoints, "are");
+        if (std::string held = PointsTheLengthsCannotHold(Seat(who), seat); !held.empty())
+            return held;
     }
     int leastPoints = 0;
     for (const TSeatBounds& seat : seats)
         leastPoints += std::max(seat.m_highCardPoints.m_min, 0);
     if (leastPoints > kDealPoints)
         return "the four hands' minimum high-card points add up to " + std::to_string(leastPoints) +
+               ", but a deal holds 40";
+    int mostPoints = 0;
+    for (const TSeatBounds& seat : seats)
+        mostPoints += seat.m_highCardPoints.m_max;
+    if (mostPoints < kDealPoints)
+        return "the four hands' maximum high-card points add up to " + std::to_string(mostPoints) +
                ", but a deal holds 40";
     for (int suit = SPADES; suit >= CLUBS; --suit) {
         int least = 0;

@@ -73,8 +73,10 @@ bool mDealSpecsEmpty(const std::vector<CDealSpec>& specs);
 // a deal may. Only what no deal can meet is named: a minimum above its
 // maximum (a suit length, high-card or total points), a hand's suit lengths
 // asking more than 13 cards or allowing fewer, more than 37 high-card points
-// in one hand or more than 40 in the four, and one suit's lengths in the
-// four hands asking more than its 13 cards or allowing fewer. Several
+// in one hand, high-card points no hand of the seat's suit lengths can hold
+// (13 spades hold 10 exactly), more than 40 high-card points in the four
+// hands or fewer, and one suit's lengths in the four hands asking more than
+// its 13 cards or allowing fewer. Several
 // constraints of one kind on one seat (and suit) are met together. Other
 // kinds of constraint are not judged here.
 std::string mImpossibleReason(const CDealSpec& spec);

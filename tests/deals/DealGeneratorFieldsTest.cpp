@@ -129,6 +129,83 @@ TEST(DealGeneratorFieldsTest, OnlyADescriptionNoDealCanMeetHasAReason)
                  seat.m_highCardPoints = {10, 37};
          },
          ""},
+        {"36 high cards at most in four hands",
+         [](TFields& f) {
+             for (auto& seat : f.m_seats)
+                 seat.m_highCardPoints = {0, 9};
+         },
+         "the four hands' maximum high-card points add up to 36, but a deal holds 40"},
+        {"40 high cards at most in four hands",
+         [](TFields& f) {
+             for (auto& seat : f.m_seats)
+                 seat.m_highCardPoints = {0, 10};
+         },
+         ""},
+        // The points a hand can hold with its lengths: the top honours of
+        // its short suits at most, an honour for each card beyond nine in a
+        // suit at least.
+        {"13 spades with 11 high cards",
+         [](TFields& f) {
+             f.m_seats[NORTH].m_suitLength[SPADES] = {13, 13};
+             f.m_seats[NORTH].m_highCardPoints = {11, 37};
+         },
+         "North's minimum high-card points (11) are more than a hand of the suit lengths asked can hold (10)"},
+        {"13 spades with 10 high cards",
+         [](TFields& f) {
+             f.m_seats[NORTH].m_suitLength[SPADES] = {13, 13};
+             f.m_seats[NORTH].m_highCardPoints = {10, 37};
+         },
+         ""},
+        {"13 spades with 9 high cards at most",
+         [](TFields& f) {
+             f.m_seats[NORTH].m_suitLength[SPADES] = {13, 13};
+             f.m_seats[NORTH].m_highCardPoints = {0, 9};
+         },
+         "North's maximum high-card points (9) are fewer than a hand of the suit lengths asked holds (at least 10)"},
+        {"7-6 in the majors with 21 high cards",
+         [](TFields& f) {
+             f.m_seats[EAST].m_suitLength[SPADES] = {7, 7};
+             f.m_seats[EAST].m_suitLength[HEARTS] = {6, 13};
+             f.m_seats[EAST].m_highCardPoints = {21, 37};
+         },
+         "East's minimum high-card points (21) are more than a hand of the suit lengths asked can hold (20)"},
+        {"7-6 in the majors with 20 high cards",
+         [](TFields& f) {
+             f.m_seats[EAST].m_suitLength[SPADES] = {7, 7};
+             f.m_seats[EAST].m_suitLength[HEARTS] = {6, 13};
+             f.m_seats[EAST].m_highCardPoints = {20, 37};
+         },
+         ""},
+        {"ten clubs without a high card",
+         [](TFields& f) {
+             f.m_seats[SOUTH].m_suitLength[CLUBS] = {10, 13};
+             f.m_seats[SOUTH].m_highCardPoints = {0, 0};
+         },
+         "South's maximum high-card points (0) are fewer than a hand of the suit lengths asked holds (at least 1)"},
+        {"nine clubs without a high card",
+         [](TFields& f) {
+             f.m_seats[SOUTH].m_suitLength[CLUBS] = {9, 13};
+             f.m_seats[SOUTH].m_highCardPoints = {0, 0};
+         },
+         ""},
+        {"twelve hearts with 5 high cards at most",
+         [](TFields& f) {
+             f.m_seats[WEST].m_suitLength[HEARTS] = {12, 13};
+             f.m_seats[WEST].m_highCardPoints = {0, 5};
+         },
+         "West's maximum high-card points (5) are fewer than a hand of the suit lengths asked holds (at least 6)"},
+        {"twelve hearts with 6 high cards at most",
+         [](TFields& f) {
+             f.m_seats[WEST].m_suitLength[HEARTS] = {12, 13};
+             f.m_seats[WEST].m_highCardPoints = {0, 6};
+         },
+         ""},
+        {"a 4-3-3-3 hand with 37 high cards",
+         [](TFields& f) {
+             f.m_seats[WEST].m_suitLength = {{{3, 3}, {3, 3}, {3, 3}, {4, 4}}};
+             f.m_seats[WEST].m_highCardPoints = {37, 37};
+         },
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.m_name);

@@ -14,12 +14,14 @@
 // complete, the contract and declarer agree, every token of the auction is a
 // call (in any case, with its marks), the auction has at most 319 calls and
 // every card played was held by its player, who followed suit. A missing or
-// "?" Contract or Declarer reads as no contract (a hand record). A game that
-// does not read is refused with what is wrong with it.
+// "?" Contract or Declarer, or an empty Contract with an empty Declarer,
+// reads as no contract (a hand record, not played); the Contract "Pass" is
+// a board passed out. A game that does not read is refused with what is
+// wrong with it.
 //
 // The commentary is the game's own text: its comments ("{...}" and "; ..."),
-// line by line, and its notes ("Note 1: ..."), in the file's order. The
-// other tags are not shown.
+// line by line, and its notes ("Note 1: ..."), in the file's order, with
+// their suit escapes as suit symbols. The other tags are not shown.
 
 #include "deals/PPLDeal.h"
 
@@ -112,7 +114,9 @@ std::optional<TEntry> ParseTag(std::string_view line)
     std::size_t i = 0;
     if (!rest.empty() && rest.front() == '"') {
         for (i = 1; i < rest.size() && rest[i] != '"'; ++i) {
-            if (rest[i] == '\\' && i + 1 < rest.size())
+            // A quote and a backslash are escaped; any other backslash
+            // stands as written ("\\S" is a suit in a note).
+            if (rest[i] == '\\' && i + 1 < rest.size() && (rest[i + 1] == '"' || rest[i + 1] == '\\'))
                 ++i;
             entry.m_value += rest[i];
         }
@@ -122,8 +126,30 @@ std::optional<TEntry> ParseTag(std::string_view line)
     return entry;
 }
 
+// The suit escapes club software writes in its comments and notes, "\\S"
+// and "!S" for a spade, as the suit symbols. "!" before a suit letter that
+// begins a word ("Wow!Clever") is left as written.
+std::string WithSuitSymbols(std::string_view line)
+{
+    static constexpr std::string_view kLetters = "CDHS";
+    static constexpr const char* kSymbols[] = {"\u2663", "\u2666", "\u2665", "\u2660"};
+    std::string shown;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const std::size_t suit = i + 1 < line.size() ? kLetters.find(line[i + 1]) : std::string_view::npos;
+        const bool escape = line[i] == '\\' || (line[i] == '!' && (i + 2 >= line.size() ||
+                                                                   !std::islower(static_cast<unsigned char>(line[i + 2]))));
+        if (suit != std::string_view::npos && escape) {
+            shown += kSymbols[suit];
+            ++i;
+        } else {
+            shown += line[i];
+        }
+    }
+    return shown;
+}
+
 // The commentary as shown: each line trimmed, no empty lines at either end
-// and no two in a row, the lines joined by CR LF.
+// and no two in a row, suit escapes as symbols, the lines joined by CR LF.
 std::string CommentaryText(std::string_view text)
 {
     std::string shown;
@@ -141,7 +167,7 @@ std::string CommentaryText(std::string_view text)
         }
         if (!shown.empty())
             shown += gap ? "\r\n\r\n" : "\r\n";
-        shown += line;
+        shown += WithSuitSymbols(line);
         gap = false;
     }
     return shown;
@@ -551,8 +577,9 @@ private:
             return true;
         }
         const int player = name == "North" ? NORTH : name == "East" ? EAST : name == "South" ? SOUTH : name == "West" ? WEST : NOBODY;
+        // "?" is a player not known.
         if (player != NOBODY)
-            m_record.m_PlayerName[player] = value;
+            m_record.m_PlayerName[player] = Trim(value) == "?" ? std::string() : value;
         return true;
     }
 
@@ -565,12 +592,16 @@ private:
             m_contract = TGiven::kMissing;
             return true;
         }
+        // "Pass" is a board passed out; an empty value, as on a hand
+        // record, a board not played.
         if (value.empty() || Upper(value) == "PASS") {
             m_contract = TGiven::kEmpty;
+            m_passedOut = !value.empty();
             m_bid = 0;
             return true;
         }
         m_contract = TGiven::kValue;
+        m_passedOut = false;
         std::string_view rest;
         const std::optional<TCall> bid = BidAtStart(value, rest);
         const std::string doubling = Upper(rest);
@@ -593,7 +624,9 @@ private:
             return true;
         }
         if (m_contract == TGiven::kEmpty)
-            return m_declarer == TGiven::kEmpty || mFail("a passed-out deal names a declarer");
+            return m_declarer == TGiven::kEmpty ||
+                   mFail(m_passedOut ? "a passed-out deal names a declarer"
+                                     : "the Contract tag is empty but the Declarer tag names a seat");
         if (m_declarer != TGiven::kValue)
             return mFail("the contract has no declarer");
         m_record.m_Contract = m_bid;
@@ -704,12 +737,12 @@ private:
         std::ostringstream out;
         if (m_record.m_Contract != 0) {
             out << BID_LEVEL(m_record.m_Contract) << CUt::mSuitText(BID_STRAIN(m_record.m_Contract))
-                << std::string(static_cast<std::size_t>(m_record.m_Doubling), 'X') << " by ";
+                << std::string(static_cast<std::size_t>(m_record.m_Doubling), '*') << " by ";
             CUt::mWriteSeat(out, m_record.m_Declarer);
             if (m_record.m_Result >= 0)
                 out << ", " << m_record.m_Result << (m_record.m_Result == 1 ? " trick" : " tricks");
         } else {
-            out << (m_contract == TGiven::kEmpty ? "Passed out" : "Not played");
+            out << (m_contract == TGiven::kEmpty && m_passedOut ? "Passed out" : "Not played");
         }
         const auto pair = [this](TPlayer a, TPlayer b) {
             const std::string& first = m_record.m_PlayerName[a];
@@ -731,6 +764,7 @@ private:
     bool m_vulnerable = false;
     TGiven m_contract = TGiven::kMissing;
     TGiven m_declarer = TGiven::kMissing;
+    bool m_passedOut = false;
     TCall m_bid = 0;
     TPlayer m_declarerSeat = NOBODY;
     std::optional<std::size_t> m_auctionAt;

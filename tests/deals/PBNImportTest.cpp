@@ -152,6 +152,7 @@ TEST(PBNImportTest, GamesRefused)
         {Game({{"Deal", R"([Deal "N:AKJ52.KQ4.T9.J32 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 984.T762.65"])"}}),
          "the Deal tag \"N:AKJ52.KQ4.T9.J32 Q3.J9853.AK2.K54 T76.A.QJ8743.AQ7 984.T762.65\" does not give each hand thirteen cards"},
         {Game({{"Contract", R"([Contract "Pass"])"}}), "a passed-out deal names a declarer"},
+        {Game({{"Contract", R"([Contract ""])"}}), "the Contract tag is empty but the Declarer tag names a seat"},
         {Game({{"Declarer", R"([Declarer ""])"}}), "the contract has no declarer"},
         {Game({{"Contract", R"([Contract "8S"])"}}), "the Contract tag \"8S\" is no contract"},
         // Anything after the doubling is not read in part.
@@ -266,24 +267,55 @@ TEST(PBNImportTest, TheCommentaryIsTheGamesCommentsAndNotes)
     const CPPLDeal record = Read(Game({{"Site", R"([Site "Harbour Club"] ; the club's own room)"}},
                                       std::string(kAuction) +
                                           "1S {a light opening} Pass 2S =1= AP\n"
-                                          "[Note \"1:constructive\"]\n"
-                                          "{West could have\n  competed in clubs.}\n"
-                                          "; a line comment\n"),
+                                          "[Note \"1:constructive, \\\"4\\S\\\"\"]\n"
+                                          "{West could have\n  competed in clubs: 2!C.}\n"
+                                          "; a line comment, \\HA lead!\n"
+                                          "{!SK!D Wow!Clever!S}\n"),
                                  0);
     EXPECT_EQ(record.m_NumCalls, 6);
+    // Suit escapes as club software writes them ("\S" and "!S") are suit
+    // symbols; a quote escaped in a tag's value is a quote.
     EXPECT_EQ(record.m_Commentary, "the club's own room\r\n"
                                    "a light opening\r\n"
-                                   "Note 1: constructive\r\n"
+                                   "Note 1: constructive, \"4\u2660\"\r\n"
                                    "West could have\r\n"
-                                   "competed in clubs.\r\n"
-                                   "a line comment");
+                                   "competed in clubs: 2\u2663.\r\n"
+                                   "a line comment, \u2665A lead!\r\n"
+                                   "\u2660K\u2666 Wow!Clever\u2660");
+}
 
-    // A passed-out board and a hand record are described apart.
-    std::vector<std::string> names, descriptions;
-    CPPLDeal::mListPBNBoardsIn(Game({{"Contract", R"([Contract "Pass"])"}, {"Declarer", R"([Declarer ""])"}},
-                                    std::string(kAuction) + "AP\n[South \"Ann\"]\n[North \"Bo\"]\n"),
-                               names, descriptions);
-    EXPECT_EQ(descriptions, std::vector<std::string>{"Passed out (Bo - Ann v ?)"});
+TEST(PBNImportTest, TheDealsListDescribesEachBoard)
+{
+    const std::string unknownPlayers = "[North \"?\"]\n[East \"?\"]\n[South \"?\"]\n[West \"?\"]\n";
+    const struct {
+        const char* contract;
+        const char* declarer;
+        std::string sections;
+        const char* description;
+    } cases[] = {
+        // A passed-out board and a hand record are described apart.
+        {"Pass", "", std::string(kAuction) + "AP\n[South \"Ann\"]\n[North \"Bo\"]\n", "Passed out (Bo - Ann v ?)"},
+        {"Pass", "?", "", "Passed out"},
+        {"", "", "", "Not played"},
+        {"?", "?", "", "Not played"},
+        // Doubled as the table and the score sheets write it.
+        {"5CX", "N", "", "5C* by North"},
+        {"6cxx", "W", "[Result \"12\"]\n", "6C** by West, 12 tricks"},
+        // Players not known are left out.
+        {"4S", "N", unknownPlayers, "4S by North"},
+        {"", "", unknownPlayers, "Not played"},
+        {"4S", "N", unknownPlayers + "[East \"Cy\"]\n", "4S by North (? v Cy)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.contract) + " by " + c.declarer + " " + c.sections);
+        std::vector<std::string> names, descriptions;
+        EXPECT_EQ(CPPLDeal::mListPBNBoardsIn(Game({{"Contract", std::string("[Contract \"") + c.contract + "\"]"},
+                                                   {"Declarer", std::string("[Declarer \"") + c.declarer + "\"]"}},
+                                                  c.sections),
+                                             names, descriptions),
+                  0);
+        EXPECT_EQ(descriptions, std::vector<std::string>{c.description});
+    }
 }
 
 TEST(PBNImportTest, GamesOfAFile)

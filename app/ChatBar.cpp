@@ -98,15 +98,23 @@ std::vector<std::string> CChatBar::mSplitLine(std::string text, const std::strin
 void CChatBar::mAddLine(const std::string& text, const std::string& writer)
 {
     const int visible = m_gui.m_lineHeight > 13 ? 3 : 4;
-    for (const std::string& line : mSplitLine(text, writer)) {
-        mAddString(IDC_LINES, line);
-        ++m_lineCount;
-        if (m_lineCount > visible)
-            mSetCurSel(IDC_LINES, m_lineCount - 1);
-        // The list scrolls to its end, the newest line at the bottom, however
-        // many lines fit.
-        mSetTopIndex(IDC_LINES, m_lineCount - 1);
+    mAddStrings(IDC_LINES, mSplitLine(text, writer));
+    // The oldest lines give way to the new ones: however long the evening
+    // (or a flood of lines), the list keeps the last few hundred. They go a
+    // hundred at a time, in one refill of the list rather than a change of
+    // every line's place with each new line.
+    const std::vector<std::string>& shown = mControl(IDC_LINES).m_items;
+    if (shown.size() > static_cast<std::size_t>(kMostLines)) {
+        std::vector<std::string> kept(shown.end() - kKeptLines, shown.end());
+        mResetContent(IDC_LINES);
+        mAddStrings(IDC_LINES, kept);
     }
+    m_lineCount = mItemCount(IDC_LINES);
+    if (m_lineCount > visible)
+        mSetCurSel(IDC_LINES, m_lineCount - 1);
+    // The list scrolls to its end, the newest line at the bottom, however
+    // many lines fit.
+    mSetTopIndex(IDC_LINES, m_lineCount - 1);
     mShowWindow(true);
 }
 

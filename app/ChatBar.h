@@ -24,6 +24,10 @@ public:
     static constexpr int kLineLength = 96;
     // The strip at the bottom of the table window that the bar takes.
     static constexpr int kRoom = 86;
+    // The lines the list holds at most; past that it keeps the last
+    // kKeptLines, the older ones go.
+    static constexpr int kMostLines = 400;
+    static constexpr int kKeptLines = 300;
 
     CChatBar(COnlineSession& session, const CGuiSettings& gui, CWindowBase* parent);
     static CDialogTemplate mMakeTemplate();
@@ -33,13 +37,14 @@ public:
     // Appends the line, cut at blanks into lines of at most 96 characters;
     // the lines it goes on in begin with the writer's name and ": " (none
     // for the table's notices). The newest line comes into view and the
-    // bar shows.
+    // bar shows; past kMostLines only the last kKeptLines stay.
     void mAddLine(const std::string& text, const std::string& writer = {});
     // The lines the text makes, as mAddLine cuts it.
     static std::vector<std::string> mSplitLine(std::string text, const std::string& writer);
     // At the bottom of the table window (its parent), over the strip the
     // table leaves free: (1, height - 86), 592 x 85 pixels.
     void mPlaceUnderTable();
+    // The lines in the list.
     int mLineCount() const { return m_lineCount; }
 
     std::string m_text;

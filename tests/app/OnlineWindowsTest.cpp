@@ -107,6 +107,39 @@ TEST_F(OnlineWindowsTest, TheFifthLineBringsItselfIntoView)
     EXPECT_EQ(bar.mGetCurSel(CChatBar::IDC_LINES), 4);
 }
 
+// A long evening's chat, or a flood of lines, keeps the last few hundred:
+// the oldest go, the newest stays in view.
+TEST_F(OnlineWindowsTest, TheListKeepsTheLastFewHundredLines)
+{
+    CChatBar bar(m_session, m_gui, &m_main);
+    ASSERT_TRUE(bar.mCreate());
+    auto line = [](int n) { return "Bob: line " + std::to_string(n); };
+    // The lines in the list, the newest last, follow one another.
+    auto expectLastLines = [&](int added) {
+        const int count = bar.mItemCount(CChatBar::IDC_LINES);
+        EXPECT_GE(count, std::min(added, CChatBar::kKeptLines)) << added;
+        EXPECT_LE(count, CChatBar::kMostLines) << added;
+        EXPECT_EQ(bar.mLineCount(), count);
+        for (int i = 0; i < count; i += 37)
+            EXPECT_EQ(bar.mItemText(CChatBar::IDC_LINES, i), line(added - count + 1 + i)) << added;
+        EXPECT_EQ(bar.mItemText(CChatBar::IDC_LINES, count - 1), line(added));
+        EXPECT_EQ(bar.mGetCurSel(CChatBar::IDC_LINES), count - 1);
+        EXPECT_EQ(bar.mGetTopIndex(CChatBar::IDC_LINES), count - 1);
+    };
+    int added = 0;
+    for (const int until : {CChatBar::kMostLines, CChatBar::kMostLines + 1, 5 * CChatBar::kMostLines + 17}) {
+        while (added < until)
+            bar.mAddLine(line(++added), "Bob");
+        expectLastLines(added);
+    }
+    // A line that goes on in three keeps all three.
+    bar.mAddLine("Bob: " + std::string(90, 'a') + " " + std::string(90, 'b') + " end", "Bob");
+    const int count = bar.mItemCount(CChatBar::IDC_LINES);
+    EXPECT_LE(count, CChatBar::kMostLines);
+    EXPECT_EQ(bar.mItemText(CChatBar::IDC_LINES, count - 3), "Bob: " + std::string(90, 'a'));
+    EXPECT_EQ(bar.mItemText(CChatBar::IDC_LINES, count - 1), "Bob: end");
+}
+
 TEST_F(OnlineWindowsTest, SendingWhileNotConnectedAddsAndSendsNothing)
 {
     CChatBar bar(m_session, m_gui, &m_main);

@@ -82,24 +82,27 @@ void CMainFrame::mUpdateStatusBar(bool givenText, const std::string& text)
                               seat);
     }
 
+    // Between two deals (and before the first) the table holds none: no
+    // number, dealer or vulnerability is shown for it.
+    const bool dealt = table != nullptr && table->m_dealer >= NORTH && table->m_dealer <= WEST;
     if (fourDeal != 0 && phase > START_OF_AUCTION)
         panes[1] = Filled(kDealId, std::to_string(gui.m_secondDealCounter));
     else if (game.mIsTournamentGame())
         panes[1] = doc.m_headerTexts[3];
     else if (gui.m_dealFileMode != 0)
         panes[1] = CUt::mLoadString(kPplDealId);
-    else if (table != nullptr && table->m_oldDealNumber != 0)
+    else if (dealt && table->m_oldDealNumber > 0)
         panes[1] = Filled(kDealId, std::to_string(table->m_oldDealNumber));
 
     if (fourDeal >= 1 && fourDeal <= 4)
         panes[2] = Filled(kDealerId, CUt::mSeatName(fourDeal - 1));
-    else if (table != nullptr)
+    else if (dealt)
         panes[2] = Filled(kDealerId, CUt::mSeatName(table->m_dealer));
 
     if (fourDeal >= 1 && fourDeal <= 4) {
         const int byBoard[4] = {0, 1, 2, 3};
         panes[3] = Filled(kVulnerableId, CUt::mLoadString(kVulnerabilityNameId + byBoard[fourDeal - 1]));
-    } else if (table != nullptr) {
+    } else if (dealt) {
         const int index = CUt::mVulnerabilityIndex(table->m_vulnerable[NORTH_SOUTH], table->m_vulnerable[EAST_WEST]);
         panes[3] = Filled(kVulnerableId, CUt::mLoadString(kVulnerabilityNameId + index));
     }

@@ -48,21 +48,6 @@ void CTableDisplay::mDrawInfoPanel(CCanvas& canvas, CGuiSettings& gui)
     const bool tournament = m_scene.m_gameKind == kTournamentGame;
     const bool fromRecord = gui.m_dealFileMode != 0 && !tournament;
 
-    line(CUt::mLoadString(kDealNumberId));
-    std::string number;
-    if (fourDeal != 0 && (phase > 3 || m_scene.m_biddingBoxOpen))
-        number = std::to_string(gui.m_secondDealCounter);
-    else if (tournament)
-        number = m_scene.m_dealHeader[3];
-    else if (gui.m_dealFileMode != 0)
-        number = CUt::mLoadString(kPplDealId);
-    else if (table.m_oldDealNumber > 0)
-        number = std::to_string(table.m_oldDealNumber);
-    else
-        number = CUt::mLoadString(kNotKnownId);
-    line(number);
-    line({});
-
     TPlayer dealer = table.m_dealer;
     int vulnerability = CUt::mVulnerabilityIndex(table.m_vulnerable[NORTH_SOUTH], table.m_vulnerable[EAST_WEST]);
     if (fourDeal >= 1 && fourDeal <= 4) {
@@ -75,8 +60,29 @@ void CTableDisplay::mDrawInfoPanel(CCanvas& canvas, CGuiSettings& gui)
         vulnerability =
             CUt::mVulnerabilityIndex(m_scene.m_recordVulnerable[NORTH_SOUTH], m_scene.m_recordVulnerable[EAST_WEST]);
     }
-    line(CUt::mFormatText(CUt::mLoadString(kDealerId), {CUt::mSeatName(dealer)}));
-    line(CUt::mFormatText(CUt::mLoadString(kVulnerableId), {CUt::mLoadString(kVulnerabilityId + vulnerability)}));
+    // No deal on the table (before the first, or between two while the
+    // next is awaited): its number, dealer and vulnerability are not known.
+    const bool dealt = dealer >= NORTH && dealer <= WEST;
+    const std::string notKnown = CUt::mLoadString(kNotKnownId);
+
+    line(CUt::mLoadString(kDealNumberId));
+    std::string number;
+    if (fourDeal != 0 && (phase > 3 || m_scene.m_biddingBoxOpen))
+        number = std::to_string(gui.m_secondDealCounter);
+    else if (tournament)
+        number = m_scene.m_dealHeader[3];
+    else if (gui.m_dealFileMode != 0)
+        number = CUt::mLoadString(kPplDealId);
+    else if (table.m_oldDealNumber > 0 && dealt)
+        number = std::to_string(table.m_oldDealNumber);
+    else
+        number = notKnown;
+    line(number);
+    line({});
+
+    line(CUt::mFormatText(CUt::mLoadString(kDealerId), {dealt ? CUt::mSeatName(dealer) : notKnown}));
+    line(CUt::mFormatText(CUt::mLoadString(kVulnerableId),
+                          {dealt ? CUt::mLoadString(kVulnerabilityId + vulnerability) : notKnown}));
 
     if (phase == 6 || phase == 7 || phase == 8 || phase == 11) {
         line({});

@@ -500,6 +500,22 @@ TEST_F(TableDisplayTest, ThePanelSaysWhatIsKnownOfTheDeal)
     EXPECT_TRUE(mDrew("n/a"));
     EXPECT_FALSE(mDrew("-1"));
 
+    // No deal on the table, before the first or between two (a guest
+    // waiting for the host's next deal keeps the last one's number):
+    // nothing of the deal is known.
+    for (const int number : {-1, 4711}) {
+        scene.m_table.m_oldDealNumber = number;
+        scene.m_table.m_dealer = NOBODY;
+        m_display.mSetScene(scene);
+        m_canvas.mClear();
+        m_display.mDrawInfoPanel(m_canvas, m_gui);
+        for (const char* text : {"n/a", "Dealer: n/a", "Vul: n/a"})
+            EXPECT_TRUE(mDrew(text)) << number << " " << text;
+        for (const char* text : {"4711", "Dealer: ", "Vul: None"})
+            EXPECT_FALSE(mDrew(text)) << number << " " << text;
+    }
+    scene.m_table.m_dealer = SOUTH;
+
     // Deal 3 of a four-deal game, whatever the table holds.
     m_gui.m_dealCounter = 3;
     m_gui.m_secondDealCounter = 12;

@@ -11,7 +11,10 @@
 // must show on both sides: first in the lobby, then during the auction of
 // the first deal, where the bidding box is open and a human is to call (the
 // keys must make no call there). The pictures online_chat_host.png and
-// online_chat_guest.png are the two tables with their chat lines. Exits
+// online_chat_guest.png are the two tables with their chat lines;
+// online_guest_waiting.png the guest's table while the host's Deal Number
+// dialog holds back the first deal ("n/a" for its number, dealer and
+// vulnerability). Exits
 // with 1 when a step did not come, a line went missing or the guest
 // failed.
 
@@ -278,7 +281,12 @@ private:
                               });
                           });
                       });
-            OpenWindow<CDealNumberDlg>(mFrame())->mUserClick(IDOK);
+            // The guest meanwhile waits for the first deal (and takes its
+            // picture).
+            CWx::mRunLater(3 * kSettleMs, [this] {
+                if (CDealNumberDlg* number = OpenWindow<CDealNumberDlg>(mFrame()))
+                    number->mUserClick(IDOK);
+            });
         });
         CWx::mRunLater(kSettleMs, [this] { mClickLobby(6); });
     }
@@ -363,6 +371,28 @@ private:
     }
 
     void mAtTable()
+    {
+        // Before the host's first deal comes nothing of it is known.
+        WhenReady(
+            [this] {
+                const COnlineSession* session = mSession();
+                return session != nullptr && session->m_phase == ONLINE_WAITING &&
+                       session->m_waitingFor == WAIT_DEAL_NUMBER && mDoc().m_pTableSupervisor;
+            },
+            [this](bool waiting) {
+                if (!waiting) {
+                    mGiveUp("the guest never waited for the first deal");
+                    return;
+                }
+                CWx::mRunLater(kSettleMs / 2, [this] {
+                    mShoot(*m_app.mView(), "online_guest_waiting.png");
+                    mPlayFirstDeal();
+                });
+            },
+            -smoke::kPatienceMs);
+    }
+
+    void mPlayFirstDeal()
     {
         mAwaitLine(std::string(kHostName) + ": " + kHostAuctionLine, [this] {
             WhenReady([this] { return mHumanToCall(); },

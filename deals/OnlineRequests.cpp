@@ -24,8 +24,7 @@ constexpr int kBusyId = 7367;                 // "There is already another reque
 constexpr int kPartnerTookBackId = 7370;      // "Partner has taken back his last play."
 constexpr int kClaimDeniedByComputerId = 7379; // "%s has tried to claim %d tricks, ..."
 constexpr int kAskUndoId = 7786;
-constexpr int kAskClaimId = 7787;
-constexpr int kAskClaimEndId = 7788;
+constexpr int kAskClaimId = 7787; // "%s is claiming %d tricks. Your side would score %s. ..."
 constexpr int kAskSkipId = 7789;
 constexpr int kCancelledId = 7792;
 constexpr int kBidDeniedId = 7793;
@@ -419,13 +418,13 @@ bool COnlineSession::mAskQuestion(TPlayer requestingSeat, int requestKind, int v
         question = Text(kAskUndoId, {name});
         break;
     case REQ_CLAIM: {
-        const int score = mClaimScore(requestingSeat, value);
-        question = Text(kAskClaimId, {name, std::to_string(value)}) +
-                   (score == 0 ? "=" : (score > 0 ? "+" : "") + std::to_string(score)) +
-                   CUt::mLoadString(kAskClaimEndId);
+        // The score the claim brings the side asked (only a seated player
+        // who is not dummy is asked).
+        const bool otherSide = IsSeat(requestingSeat) && IsSeat(m_mySeat) && requestingSeat % 2 != m_mySeat % 2;
+        const int score = mClaimScore(requestingSeat, value) * (otherSide ? -1 : 1);
+        question = Text(kAskClaimId, {name, std::to_string(value), (score > 0 ? "+" : "") + std::to_string(score)});
         // The other side sees the hands it is asked to give tricks to.
-        if (IsSeat(requestingSeat) && IsSeat(m_mySeat) && requestingSeat % 2 != m_mySeat % 2 &&
-            !m_claimHandsShown) {
+        if (otherSide && !m_claimHandsShown) {
             m_claimHandsShown = true;
             m_host->mPostCommand(kShowAllCommand);
         }

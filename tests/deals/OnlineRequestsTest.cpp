@@ -313,7 +313,7 @@ TEST_F(OnlineRequestsTest, TheClaimQuestionShowsTheScoreAndTheOtherSideSeesAllHa
     mReceive(2, TOmGuestRequest{SOUTH, REQ_CLAIM, 4});
     ASSERT_GE(m_fake.m_events.size(), 2u);
     EXPECT_EQ(m_fake.m_events[0], "post 32775");
-    EXPECT_EQ(m_fake.m_events[1], "ask Ann is claiming 4 tricks. For a score of: (+420)\nDo you accept the claim?");
+    EXPECT_EQ(m_fake.m_events[1], "ask Ann is claiming 4 tricks. Your side would score -420.\nDo you accept the claim?");
     // North and East are the computer's: the host's Yes approves it.
     ASSERT_EQ(mSent<TOmRequestResult>().size(), 1u);
     EXPECT_EQ(mSent<TOmRequestResult>()[0].m_result, RES_APPROVED);
@@ -358,28 +358,41 @@ TEST_F(OnlineRequestsTest, TheHandsShownForAClaimThatDoesNotStandAreHiddenAgain)
     }
 }
 
-TEST_F(OnlineRequestsTest, TheClaimScoreReadsEqualsPlusOrMinus)
+// The question gives the score the claim brings the side asked: Bob is
+// asked about Ann's claim after 4S by South with six tricks to North-South.
+TEST_F(OnlineRequestsTest, TheClaimQuestionGivesTheScoreOfTheSideAsked)
 {
     struct TCase {
         bool m_contract;
+        TPlayer m_ann;
+        TPlayer m_bob;
         int m_tricks;
         const char* m_score;
     };
-    for (const TCase& c : {TCase{false, 4, "(=)"}, TCase{true, 4, "(+420)"}, TCase{true, 1, "(-150)"}}) {
+    const TCase cases[] = {
+        {false, SOUTH, EAST, 4, "Your side would score 0."},
+        {true, SOUTH, EAST, 4, "Your side would score -420."},
+        {true, SOUTH, EAST, 1, "Your side would score +150."},
+        // A defender's claim asked of partner: 4S one down.
+        {true, WEST, EAST, 4, "Your side would score +50."},
+    };
+    for (const TCase& c : cases) {
         m_fake.m_events.clear();
         mNewSession();
         mJoinAs("Bob", 3);
-        mSeat(2, "Ann", SOUTH);
-        mSeat(3, "Bob", EAST);
+        mSeat(2, "Ann", c.m_ann);
+        mSeat(3, "Bob", c.m_bob);
+        m_session->m_phase = ONLINE_PLAYING;
         mDeal(SOUTH);
         if (c.m_contract) {
             mCalls("1S P 4S P P P");
             m_fake.m_table->m_tricksWon[NORTH_SOUTH] = 6;
         }
         m_fake.m_answers = {false};
-        mReceive(kHost, TOmRequest{{SOUTH, SOUTH, REQ_CLAIM, c.m_tricks}});
+        mReceive(kHost, TOmRequest{{c.m_ann, c.m_ann, REQ_CLAIM, c.m_tricks}});
         ASSERT_EQ(m_fake.mEvents("ask").size(), 1u);
-        EXPECT_NE(m_fake.mEvents("ask")[0].find(c.m_score), std::string::npos) << m_fake.mEvents("ask")[0];
+        EXPECT_EQ(m_fake.mEvents("ask")[0], "Ann is claiming " + std::to_string(c.m_tricks) + " tricks. " + c.m_score +
+                                                "\nDo you accept the claim?");
         ASSERT_FALSE(mSent<TOmRequestResult>().empty());
         EXPECT_EQ(mSent<TOmRequestResult>().back().m_result, RES_DENIED);
     }

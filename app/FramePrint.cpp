@@ -10,6 +10,7 @@
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneFileDialog.h"
 #include "app/TolvaneView.h"
+#include "deals/OnlineSession.h"
 #include "display/DisplayUt.h"
 #include "display/PrintJob.h"
 #include "display/PrintSetOfHandsDlg.h"
@@ -199,8 +200,15 @@ int CMainFrame::mShowScoreSheet(int scoringKind)
             return std::nullopt;
         return dialog.mGetPathName();
     };
-    if (scoringKind == kDuplicateKind)
-        return CDuplicateScoreDlg(doc, chooser, this).mDoModal();
+    if (scoringKind == kDuplicateKind) {
+        CDuplicateScoreDlg sheet(doc, chooser, this);
+        // At an online table each computer reads the score of its user's
+        // side.
+        const COnlineSession* online = doc.mIsOnlineConnected() ? mOnlineSession() : nullptr;
+        if (online != nullptr && (online->m_mySeat == EAST || online->m_mySeat == WEST))
+            sheet.m_yourSide = EAST_WEST;
+        return sheet.mDoModal();
+    }
     if (scoringKind == kRubberKind)
         return CRubberScoreDlg(doc, chooser, this).mDoModal();
     return IDCANCEL;

@@ -191,8 +191,16 @@ void CDuplicateScoreDlg::mFillSheet()
     const int boards = score.m_BoardsScored;
     mSetDlgItemText(IDC_BOARD_TOTALS,
                     boards == 0 ? CUt::mLoadString(kTotalsId) : CountText(boards, kOneBoardTotalId, kBoardTotalsId));
-    mSetDlgItemText(IDC_YOUR_SCORE + 3, CUt::mIntText(score.m_TeamImps[0]));
-    mSetDlgItemText(IDC_TOLVANE_SCORE + 3, CUt::mIntText(score.m_TeamImps[1]));
+    // The table keeps North-South's scores, and its team 0 held North-South's
+    // cards at the first table: a user sitting East or West reads them
+    // turned to the side's own.
+    const bool eastWest = m_yourSide == EAST_WEST;
+    const int sign = eastWest ? -1 : 1;
+    const int yourScore = sign * score.m_RawScore[0];
+    const int tolvaneScore = sign * score.m_RawScore[1];
+    const int yourImps = sign * score.m_LastImps;
+    mSetDlgItemText(IDC_YOUR_SCORE + 3, CUt::mIntText(score.m_TeamImps[eastWest ? 1 : 0]));
+    mSetDlgItemText(IDC_TOLVANE_SCORE + 3, CUt::mIntText(score.m_TeamImps[eastWest ? 0 : 1]));
 
     const bool bothTables = !score.m_FirstTableScored;
     if (bothTables && boards == 0)
@@ -208,22 +216,22 @@ void CDuplicateScoreDlg::mFillSheet()
                                                          &score.m_BonusScore};
     for (int part = 0; part < 3; ++part)
         mSetDlgItemText(IDC_TABLE1_CONTRACT + 1 + part, CUt::mIntText((*parts[part])[0]));
-    mSetDlgItemText(IDC_YOUR_SCORE, CUt::mIntText(score.m_RawScore[0]));
+    mSetDlgItemText(IDC_YOUR_SCORE, CUt::mIntText(yourScore));
     if (!bothTables)
         return;
     // The difference and the IMPs stand on the side of the table that won.
-    if (score.m_LastImps > 0) {
-        mSetDlgItemText(IDC_YOUR_SCORE + 1, CUt::mIntText(score.m_RawScore[0] - score.m_RawScore[1]));
-        mSetDlgItemText(IDC_YOUR_SCORE + 2, CUt::mIntText(score.m_LastImps));
+    if (yourImps > 0) {
+        mSetDlgItemText(IDC_YOUR_SCORE + 1, CUt::mIntText(yourScore - tolvaneScore));
+        mSetDlgItemText(IDC_YOUR_SCORE + 2, CUt::mIntText(yourImps));
     }
     if (showContracts)
         mSetDlgItemText(IDC_TABLE2_CONTRACT, inForce);
     for (int part = 0; part < 3; ++part)
         mSetDlgItemText(IDC_TABLE2_CONTRACT + 1 + part, CUt::mIntText((*parts[part])[1]));
-    mSetDlgItemText(IDC_TOLVANE_SCORE, CUt::mIntText(score.m_RawScore[1]));
-    if (score.m_LastImps < 0) {
-        mSetDlgItemText(IDC_TOLVANE_SCORE + 1, CUt::mIntText(score.m_RawScore[1] - score.m_RawScore[0]));
-        mSetDlgItemText(IDC_TOLVANE_SCORE + 2, CUt::mIntText(-score.m_LastImps));
+    mSetDlgItemText(IDC_TOLVANE_SCORE, CUt::mIntText(tolvaneScore));
+    if (yourImps < 0) {
+        mSetDlgItemText(IDC_TOLVANE_SCORE + 1, CUt::mIntText(tolvaneScore - yourScore));
+        mSetDlgItemText(IDC_TOLVANE_SCORE + 2, CUt::mIntText(-yourImps));
     }
 }
 

@@ -5,6 +5,7 @@
 // a score file and print their picture. Each fill reads a fresh copy of the
 // table's score.
 
+#include "model/Types.h"
 #include "platform/ui/DialogBase.h"
 
 #include <functional>
@@ -55,6 +56,11 @@ public:
 
     CDuplicateScoreDlg(CDealHost& host, TScoreFileChooser chooser, CWindowBase* parent);
     static CDialogTemplate mMakeTemplate();
+
+    // The user's partnership, whose score the "Your Score" column shows
+    // (the other column the same side's at the replay); North-South unless
+    // the user sits East or West at an online table.
+    int m_yourSide = NORTH_SOUTH;
 
 protected:
     bool OnInitDialog() override;

@@ -4,6 +4,7 @@
 #include "analysis/ScoreFile.h"
 #include "app/CommandIds.h"
 #include "app/DealNumberDlg.h"
+#include "deals/OnlineSession.h"
 #include "display/PrintSetOfHandsDlg.h"
 #include "display/ScoreSheets.h"
 #include "display/StartBiddingDlg.h"
@@ -182,6 +183,58 @@ TEST_F(ScoreAndPrintTest, TheDuplicateSheetShowsTheTablesPlayedSoFar)
         EXPECT_EQ(mText(d, Dup::IDC_TABLE1_CONTRACT + 1), "280");
         d.mUserClick(IDOK);
     });
+}
+
+// At an online table each computer's sheet reads its user's side: East-West
+// made 1D at the first table and 2D at the replay, one IMP to the replay's
+// East-West. The blocks of the two tables stay as the declarers scored.
+TEST_F(ScoreAndPrintTest, TheDuplicateSheetShowsEachOnlineUserTheScoreOfItsOwnSide)
+{
+    mOrdinaryTable();
+    CTableSupervisor& table = mTable();
+    CDuplicateScore& score = table.m_duplicateScore;
+    table.m_contractBid = Bid(2, DIAMONDS);
+    table.m_declarer = WEST;
+    table.m_firstTableRecord.m_contractBid = Bid(1, DIAMONDS);
+    table.m_firstTableRecord.m_declarer = WEST;
+    table.m_replayPending = true;
+    Set(score.m_RawScore, -70, -90);
+    Set(score.m_TrickScore, 20, 40);
+    Set(score.m_TeamImps, 1, 4);
+    score.m_BoardsScored = 2;
+    score.m_FirstTableScored = false;
+    mDoc().m_phase = END_OF_DEAL;
+    mDoc().m_pGameSettings->m_scoringKind = 2;
+    struct TCase {
+        TPlayer m_seat;
+        std::vector<std::string> m_yours; // score, difference, IMPs, totals
+        std::vector<std::string> m_tolvanes;
+    };
+    const TCase cases[] = {
+        {SOUTH, {"-70", "20", "1", "1"}, {"-90", "", "", "4"}},
+        {WEST, {"70", "", "", "4"}, {"90", "20", "1", "1"}},
+        {EAST, {"70", "", "", "4"}, {"90", "20", "1", "1"}},
+    };
+    score.m_LastImps = 1;
+    for (const TCase& c : cases) {
+        auto session = std::make_unique<COnlineSession>(*mDoc().m_pGameSettings, *mDoc().m_pGuiSettings);
+        session->m_connected = true;
+        session->m_mySeat = c.m_seat;
+        mDoc().m_pOnlineSession = std::move(session);
+        m_ui.mScriptDialog(Dup::IDD, [&c](CDialogBase& d) {
+            for (int row = 0; row < 4; ++row) {
+                EXPECT_EQ(mText(d, Dup::IDC_YOUR_SCORE + row), c.m_yours[row]) << c.m_seat << " " << row;
+                EXPECT_EQ(mText(d, Dup::IDC_TOLVANE_SCORE + row), c.m_tolvanes[row]) << c.m_seat << " " << row;
+            }
+            EXPECT_EQ(mText(d, Dup::IDC_TABLE1_CONTRACT), "1D by West");
+            EXPECT_EQ(mText(d, Dup::IDC_TABLE1_CONTRACT + 1), "20");
+            EXPECT_EQ(mText(d, Dup::IDC_TABLE2_CONTRACT + 1), "40");
+            d.mUserClick(IDOK);
+        });
+        mFrame().mExecuteCommand(NCmd::ScoreSheet);
+        EXPECT_EQ(mRunsOf(Dup::IDD), static_cast<int>(&c - cases) + 1);
+        mDoc().m_pOnlineSession.reset();
+    }
 }
 
 TEST_F(ScoreAndPrintTest, SaveScoreWritesOnlyTheSheetOfTheScoringInForceAndTheSheetStaysOpen)

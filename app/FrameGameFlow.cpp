@@ -171,9 +171,14 @@ void CMainFrame::OnReturnToMainMenu()
 {
     if (mDoc().m_pGameSettings->m_mode <= 1)
         return;
-    const int question = LeaveQuestionId(*mDoc().m_pGameSettings, *mDoc().m_pGuiSettings);
-    if (CUi::mMessageBox(CUt::mLoadString(question), kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (mConfirmLeavingGame())
         mPostCommand(NCmd::EndGame);
+}
+
+bool CMainFrame::mConfirmLeavingGame()
+{
+    const int question = LeaveQuestionId(*mDoc().m_pGameSettings, *mDoc().m_pGuiSettings);
+    return CUi::mMessageBox(CUt::mLoadString(question), kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void CMainFrame::OnUpdateReturnToMainMenu(CCmdUI& ui)

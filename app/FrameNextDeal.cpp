@@ -14,6 +14,7 @@
 #include "display/ScoreSheets.h"
 #include "display/SelectDealerAndVulnerabilityDlg.h"
 #include "platform/StringTable.h"
+#include "platform/ui/EndRequest.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -32,6 +33,11 @@ constexpr int kChicagoRubber = 3;
 constexpr int kRubberScoring = 1;
 constexpr int kDuplicateScoring = 2;
 constexpr int kRawScoring = 4;
+// What the Deal Complete dialog ends with, none of its buttons, when the
+// next deal comes while it is open: the deal has begun, or it begins once
+// the dialog has gone.
+constexpr int kNextDealBegun = 0;
+constexpr int kNextDealWaits = -2;
 // The longest deal the computer can play: every call an auction can hold
 // and every card.
 constexpr int kLongestDeal = MAX_CALLS + 52;
@@ -42,6 +48,11 @@ constexpr int kLongestDeal = MAX_CALLS + 52;
 
 void CMainFrame::mAdvanceOrdinaryGame()
 {
+    // At an online table the next deal can come while the last one's Deal
+    // Complete dialog is open: it closes first, and the deal starts once it
+    // has gone.
+    if (mCloseLastDealWindows(true))
+        return;
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = *doc.m_pGuiSettings;
@@ -313,7 +324,10 @@ void CMainFrame::OnDealComplete()
     if (mShowState() == EShowState::Minimised)
         mSetShowState(EShowState::Normal);
     CDealCompleteDlg dialog(doc, this);
-    switch (dialog.mDoModal()) {
+    m_pDealCompleteDlg = &dialog;
+    const int answer = dialog.mDoModal();
+    m_pDealCompleteDlg = nullptr;
+    switch (answer) {
     case IDOK:
         mPostCommand(NCmd::ScoreThisDeal);
         break;
@@ -332,10 +346,36 @@ void CMainFrame::OnDealComplete()
         }
         mPostCommand(gui.mReplayingSavedDeal() ? NCmd::SavePpl : NCmd::AdvanceToNextDeal);
         break;
+    case kNextDealBegun:
+        break;
+    case kNextDealWaits:
+        mPostCommand(NCmd::AdvanceToNextDeal);
+        break;
+    case IDCANCEL:
+        // The others at an online table play on: the table is left only on
+        // the question Return To Main Menu asks. No comes back to this deal
+        // while it is still the one on the table.
+        if (doc.mIsOnlineConnected() && !CEndRequest::mIsEnding() && !mConfirmLeavingGame()) {
+            if (doc.m_pTableSupervisor && doc.m_phase == END_OF_CARDPLAY)
+                mPostCommand(NCmd::DealComplete);
+            break;
+        }
+        mPostCommand(NCmd::EndGame);
+        break;
     default:
         mPostCommand(NCmd::EndGame);
         break;
     }
+}
+
+bool CMainFrame::mCloseLastDealWindows(bool dealWhenClosed)
+{
+    mCloseReviewWindows();
+    if (m_pDealCompleteDlg == nullptr)
+        return false;
+    if (!m_pDealCompleteDlg->mIsEnded() || dealWhenClosed)
+        m_pDealCompleteDlg->mEndDialog(dealWhenClosed ? kNextDealWaits : kNextDealBegun);
+    return true;
 }
 
 void CMainFrame::mInstallProfile(int partnership)

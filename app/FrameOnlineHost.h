@@ -88,7 +88,13 @@ public:
         message.mDoModal();
     }
 
-    void mStartBidding() override { m_frame.mStartBidding(); }
+    void mStartBidding() override
+    {
+        // The host's next deal can come while the last one's Deal Complete
+        // dialog is open here.
+        m_frame.mCloseLastDealWindows();
+        m_frame.mStartBidding();
+    }
     void mAuctionResumed() override { m_frame.mResumeAuction(); }
     void mLeaveDeal() override
     {

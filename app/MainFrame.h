@@ -38,6 +38,7 @@ class CAuctionRecordDlg;
 class CPlayRecordDlg;
 class CLastTrickDlg;
 class CMessageDlg;
+class CDealCompleteDlg;
 class CTolvane15Doc;
 class CTolvaneView;
 class CGuiSettings;
@@ -216,6 +217,9 @@ private:
     // running QEL.
     void OnReturnToMainMenu();
     void OnUpdateReturnToMainMenu(CCmdUI& ui);
+    // The question Return To Main Menu asks about the game being left:
+    // true for Yes.
+    bool mConfirmLeavingGame();
     // 32775 to 32778: each command toggles the user's choice of the seats it
     // names; Show Current Player shows the person to act, or hides him.
     void OnShowAll();
@@ -384,8 +388,16 @@ private:
     // trick when the user asks for that.
     void OnAutoplay();
     void OnUpdateAutoplay(CCmdUI& ui);
-    // 32824: the Deal Complete dialog and what its answer asks for.
+    // 32824: the Deal Complete dialog and what its answer asks for. At an
+    // online table its Return to Main Menu (and Escape) asks, as Return To
+    // Main Menu does, before the table is left; No shows it again.
     void OnDealComplete();
+    // The last deal's windows close as the next deal starts (at an online
+    // table it can come while they are open): the reviews close and the
+    // Deal Complete dialog ends without an answer; with dealWhenClosed the
+    // next deal is dealt once the dialog has gone. True when the dialog was
+    // running: its window goes only once the handler that runs it returns.
+    bool mCloseLastDealWindows(bool dealWhenClosed = false);
     // 32784: the deal is scored, the score sheet shown, and the next deal
     // (or the replay) follows.
     void OnScoreThisDeal();
@@ -539,4 +551,6 @@ private:
     std::unique_ptr<CMessageDlg> m_pParMessage;
     // Forward runs (a Forward asked for meanwhile does nothing).
     bool m_forwardRunning = false;
+    // The Deal Complete dialog while it runs.
+    CDealCompleteDlg* m_pDealCompleteDlg = nullptr;
 };

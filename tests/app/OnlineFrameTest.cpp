@@ -346,7 +346,8 @@ TEST_F(OnlineTwoTablesTest, TheHostsClaimAwaitsTheGuestsApproval)
     EXPECT_EQ(host.m_waitingFor, WAIT_APPROVAL);
     EXPECT_EQ(mTable().m_trickNumber, 0); // nothing claimed yet
     ASSERT_TRUE(mStepUntil([&] { return !mGuestAsked().empty(); }));
-    EXPECT_EQ(mGuestAsked()[0].rfind("Hal is claiming " + std::to_string(tricks) + " tricks. For a score of: ", 0), 0u)
+    EXPECT_EQ(mGuestAsked()[0].rfind("Hal is claiming " + std::to_string(tricks) + " tricks. Your side would score ", 0),
+              0u)
         << mGuestAsked()[0];
     const auto& events = m_guestHost.m_events;
     const auto showAll = std::find(events.begin(), events.end(), "post 32775");
@@ -358,6 +359,71 @@ TEST_F(OnlineTwoTablesTest, TheHostsClaimAwaitsTheGuestsApproval)
                             " tricks.\nClaiming the tricks and continuing with the next deal."),
               1);
     mFrame().mExecuteCommand(NCmd::EndGame);
+    m_guest.mClose();
+}
+
+// Hal's table has ended its deal and shows Deal Complete when Gus asks to
+// skip to the next deal: Hal approves from inside it, and the next deal
+// closes it instead of starting under it. There Return to Main Menu (Escape)
+// leaves the table only when Hal says Yes to the question; No brings the
+// dialog back.
+TEST_F(OnlineTwoTablesTest, TheNextDealClosesDealCompleteWhoseEscapeAsksBeforeLeaving)
+{
+    mSeatBoth();
+    CTolvane15Doc& doc = mDoc();
+    // Hal declares 4S and takes every trick.
+    auto playOut = [&] {
+        ASSERT_TRUE(mSouthToCall());
+        mFrame().mDestroyBiddingBox();
+        doc.m_command.m_contract = TContract{SOUTH, test::CallFromText("4S"), 0};
+        doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
+        doc.mRunCommand(true);
+        doc.m_command.m_claimedTricks = 13;
+        doc.m_command.m_partnership = NORTH_SOUTH;
+        doc.m_command.m_verb = CV_CLAIM;
+        doc.mRunCommand(true);
+        ASSERT_EQ(doc.m_phase, END_OF_CARDPLAY);
+    };
+    auto dealCompleteRuns = [&] {
+        std::vector<int> results;
+        for (const auto& run : m_ui.mModalRuns())
+            if (run.m_templateId == CDealCompleteDlg::IDD)
+                results.push_back(run.m_result);
+        return results;
+    };
+    playOut();
+    const int deal = mTable().m_oldDealNumber;
+    bool ended = false;
+    m_ui.mScriptDialog(CDealCompleteDlg::IDD, [&](CDialogBase& d) {
+        m_ui.mAnswerMessageBox(IDYES);
+        m_guest.mRequestNextDeal();
+        ended = mStepUntil([&] { return d.mIsEnded(); });
+    });
+    ASSERT_TRUE(mStepUntil([&] { return !dealCompleteRuns().empty(); }));
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(mMessageCount("Gus has requested to skip the current deal.\n Do you approve?"), 1);
+    ASSERT_TRUE(mStepUntil([&] {
+        return mTable().m_oldDealNumber != deal && mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow();
+    }));
+    EXPECT_TRUE(doc.mIsOnlineConnected());
+    EXPECT_EQ(dealCompleteRuns().size(), 1u);
+
+    // Escape on the next deal's Deal Complete: No, then Yes.
+    playOut();
+    const std::string question = "Are you sure you want to leave the online table and return to the main menu?";
+    m_ui.mAnswerMessageBox(IDNO);
+    m_ui.mAnswerMessageBox(IDYES);
+    ASSERT_TRUE(mStepUntil([&] { return dealCompleteRuns().size() == 3u; }));
+    EXPECT_EQ(mMessageCount(question), 2);
+    ASSERT_TRUE(mStepUntil([&] { return !doc.mIsOnlineConnected(); }));
+    const std::vector<int> runs = dealCompleteRuns();
+    ASSERT_EQ(runs.size(), 3u);
+    // Closed by the next deal, with none of its buttons' answers.
+    for (int button : {IDOK, IDCANCEL, CDealCompleteDlg::IDC_REPLAY, CDealCompleteDlg::IDC_SAVE,
+                       CDealCompleteDlg::IDC_NEXT_DEAL})
+        EXPECT_NE(runs[0], button);
+    EXPECT_EQ(runs[1], IDCANCEL);
+    EXPECT_EQ(runs[2], IDCANCEL);
     m_guest.mClose();
 }
 

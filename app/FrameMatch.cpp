@@ -11,6 +11,7 @@
 #include "app/TolvaneFileDialog.h"
 #include "app/TolvaneView.h"
 #include "deals/Match.h"
+#include "deals/MatchSaving.h"
 #include "display/DisplayUt.h"
 #include "display/PlayerNameDlg.h"
 #include "platform/StringTable.h"
@@ -36,6 +37,16 @@ constexpr const char* kRotateName = "m_ADoNotRotateHands";
 constexpr const char* kReplayStopped = "The computer's replay stopped.";
 // Runs of the computer's replay without a board recorded before it stops.
 constexpr int kMaxRunsPerBoard = 400;
+
+// A match whose last save was cut short between its two files.
+std::string PairMayNotMatchText(const std::filesystem::path& matchFile)
+{
+    return CUt::mLoadString(kLoadErrorId) + "\n\n" + matchFile.filename().string() + " and its deal file " +
+           CMatch::mDealFile(matchFile).filename().string() +
+           " may not belong together: their last save was cut short. Both files are kept as they are. To load "
+           "them all the same, delete " +
+           NMatchSaving::mSavingMark(matchFile).string() + ".";
+}
 } // namespace
 
 void CMainFrame::OnVizozuMatch()
@@ -67,8 +78,10 @@ void CMainFrame::OnVizozuMatch()
         }
         doc.m_pMatch = std::make_unique<CMatch>();
         CMatch& match = *doc.m_pMatch;
-        if (match.mLoad(file.mGetPathName()) != CMatch::kDone) {
-            CUi::mMessageBox(CUt::mLoadString(kLoadErrorId));
+        const int loaded = match.mLoad(file.mGetPathName());
+        if (loaded != CMatch::kDone) {
+            CUi::mMessageBox(loaded == NMatchSaving::kPairMayNotMatch ? PairMayNotMatchText(file.mGetPathName())
+                                                                : CUt::mLoadString(kLoadErrorId));
             mPostCommand(NCmd::EndGame);
             return;
         }

@@ -1,6 +1,7 @@
 #include "deals/GeneratedDealsFile.h"
 
 #include "platform/AsciiText.h"
+#include "platform/AtomicFile.h"
 
 #include <fstream>
 #include <string>
@@ -43,25 +44,9 @@ int NGeneratedDeals::mRead(const std::filesystem::path& path, std::vector<CPract
 
 int NGeneratedDeals::mWrite(const std::filesystem::path& path, const std::vector<CPracticeDeal>& deals)
 {
-    std::filesystem::path temporary = path;
-    temporary += ".part";
-    std::error_code error;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return kCannotWrite;
-        for (const CPracticeDeal& deal : deals)
-            out << deal.m_dealNumber << "\r\n";
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, error);
-            return kCannotWrite;
-        }
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return kCannotWrite;
-    }
-    return 0;
+    std::string text;
+    for (const CPracticeDeal& deal : deals)
+        text += std::to_string(deal.m_dealNumber) + "\r\n";
+    std::string error;
+    return CAtomicFile::mReplace(path, text, error) ? 0 : kCannotWrite;
 }

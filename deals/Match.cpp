@@ -1,11 +1,12 @@
 #include "deals/Match.h"
 
+#include "deals/MatchSaving.h"
 #include "deals/PPLDealPlay.h"
 #include "platform/AsciiText.h"
+#include "platform/AtomicFile.h"
 #include "platform/TextEncoding.h"
 
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -43,16 +44,6 @@ std::string LineBytes(std::string_view text, std::size_t characters)
 }
 
 int LeadingInt(std::string_view line) { return CUt::mParseLeadingDecimalInt(line).value_or(0); }
-
-bool WriteFile(const std::filesystem::path& path, std::string_view bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
-}
 
 // The lines of a text, each ended by a line feed (a CR before it dropped).
 class CLines {
@@ -165,37 +156,54 @@ std::string CMatch::mDealFileBytes() const
     return bytes;
 }
 
+std::filesystem::path NMatchSaving::mSavingMark(const std::filesystem::path& matchFile)
+{
+    std::filesystem::path mark = matchFile;
+    mark += ".saving";
+    return mark;
+}
+
 int CMatch::mSave(const std::filesystem::path& matchFile) const
 {
     const std::filesystem::path dealFile = mDealFile(matchFile);
-    std::filesystem::path dealTemporary = dealFile;
-    dealTemporary += ".part";
-    std::filesystem::path matchTemporary = matchFile;
-    matchTemporary += ".part";
-    std::error_code error;
-    const auto fail = [&] {
-        std::filesystem::remove(dealTemporary, error);
-        std::filesystem::remove(matchTemporary, error);
+    const std::filesystem::path mark = NMatchSaving::mSavingMark(matchFile);
+    std::string error;
+    CAtomicFile::CPendingReplacement deals;
+    CAtomicFile::CPendingReplacement match;
+    if (!CAtomicFile::mPrepare(dealFile, mDealFileBytes(), deals, error) ||
+        !CAtomicFile::mPrepare(matchFile, mMatchText(), match, error))
         return kCannotWrite;
-    };
-    if (!WriteFile(dealTemporary, mDealFileBytes()) || !WriteFile(matchTemporary, mMatchText()))
-        return fail();
 
-    // The deal file first; should the match file then fail, the old deal
-    // file goes back.
+    // What the deal file held, to be put back should the match file not be
+    // replaced after it.
+    enum { kNoDeals, kDeals, kUnknown } old = kNoDeals;
     std::string oldDeals;
-    const bool hadDeals = NPPLDeal::mReadFile(dealFile, oldDeals);
-    std::filesystem::rename(dealTemporary, dealFile, error);
-    if (error)
-        return fail();
-    std::filesystem::rename(matchTemporary, matchFile, error);
-    if (error) {
-        if (hadDeals)
-            WriteFile(dealFile, oldDeals);
-        else
-            std::filesystem::remove(dealFile, error);
-        return fail();
+    std::error_code code;
+    const auto status = std::filesystem::symlink_status(dealFile, code);
+    if (std::filesystem::exists(status))
+        old = std::filesystem::is_regular_file(status) && NPPLDeal::mReadFile(dealFile, oldDeals) ? kDeals : kUnknown;
+
+    // The two files are put in place one after the other. Until both are,
+    // the mark beside them says that they may not belong together, so that
+    // an end between the two renames leaves a pair that is reported, not
+    // read as one match.
+    if (!CAtomicFile::mReplace(mark, "", error))
+        return kCannotWrite;
+    if (!deals.mCommit(error)) {
+        std::filesystem::remove(mark, code);
+        return kCannotWrite;
     }
+    if (!match.mCommit(error)) {
+        // The old deal file goes back, whole or not at all; the mark stays
+        // when it cannot.
+        const bool restored = old == kDeals    ? CAtomicFile::mReplace(dealFile, oldDeals, error)
+                              : old == kNoDeals ? std::filesystem::remove(dealFile, code)
+                                                : false;
+        if (restored)
+            std::filesystem::remove(mark, code);
+        return kCannotWrite;
+    }
+    std::filesystem::remove(mark, code);
     return kDone;
 }
 
@@ -259,6 +267,9 @@ int CMatch::mLoadFrom(std::string_view matchText, std::string_view dealFile)
 
 int CMatch::mLoad(const std::filesystem::path& matchFile)
 {
+    std::error_code code;
+    if (std::filesystem::exists(std::filesystem::symlink_status(NMatchSaving::mSavingMark(matchFile), code)))
+        return NMatchSaving::kPairMayNotMatch;
     std::string text;
     if (!NPPLDeal::mReadFile(matchFile, text))
         return kCannotOpen;

@@ -8,12 +8,30 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
-std::string ErrnoText(const std::string& what, const std::filesystem::path& file)
+CAtomicFile::TFaultSeam& FaultSeam()
 {
-    return what + " " + file.string() + ": " + std::strerror(errno);
+    static CAtomicFile::TFaultSeam seam;
+    return seam;
+}
+
+// False, with errno set, when the seam fails the step.
+bool StepAllowed(CAtomicFile::EStep step, const std::filesystem::path& file)
+{
+    const CAtomicFile::TFaultSeam& seam = FaultSeam();
+    if (!seam)
+        return true;
+    const int fault = seam(step, file);
+    errno = fault;
+    return fault == 0;
+}
+
+std::string ErrnoText(const std::string& what, const std::filesystem::path& file, int number)
+{
+    return what + " " + file.string() + ": " + std::strerror(number);
 }
 
 bool WriteAll(int fd, std::string_view text)
@@ -44,32 +62,81 @@ mode_t ModeFor(const std::filesystem::path& file)
 
 } // namespace
 
-bool CAtomicFile::mReplace(const std::filesystem::path& file, std::string_view text, std::string& error)
+CAtomicFile::CPendingReplacement::~CPendingReplacement() { mDiscard(); }
+
+CAtomicFile::CPendingReplacement::CPendingReplacement(CPendingReplacement&& other) noexcept
+    : m_file(std::move(other.m_file)), m_temporary(std::exchange(other.m_temporary, std::string()))
 {
+}
+
+CAtomicFile::CPendingReplacement& CAtomicFile::CPendingReplacement::operator=(CPendingReplacement&& other) noexcept
+{
+    if (this != &other) {
+        mDiscard();
+        m_file = std::move(other.m_file);
+        m_temporary = std::exchange(other.m_temporary, std::string());
+    }
+    return *this;
+}
+
+void CAtomicFile::CPendingReplacement::mDiscard() noexcept
+{
+    if (!m_temporary.empty())
+        ::unlink(m_temporary.c_str());
+    m_temporary.clear();
+}
+
+bool CAtomicFile::mPrepare(const std::filesystem::path& file, std::string_view text, CPendingReplacement& pending,
+                           std::string& error)
+{
+    pending.mDiscard();
     std::string pattern = file.string() + ".XXXXXX";
     CFileDescriptor temp(::mkostemp(pattern.data(), O_CLOEXEC));
     if (temp.mGet() < 0) {
-        error = ErrnoText("cannot create a temporary file beside", file);
+        error = ErrnoText("cannot create a temporary file beside", file, errno);
         return false;
     }
     ::fchmod(temp.mGet(), ModeFor(file));
-    const bool written = WriteAll(temp.mGet(), text) && ::fsync(temp.mGet()) == 0;
+    const bool written =
+        StepAllowed(EStep::kWrite, file) && WriteAll(temp.mGet(), text) && ::fsync(temp.mGet()) == 0;
+    const int writeErrno = errno;
     const int closeResult = ::close(temp.mRelease());
     if (!written || closeResult != 0) {
-        error = ErrnoText("cannot write", pattern);
+        error = ErrnoText("cannot write", file, written ? errno : writeErrno);
         ::unlink(pattern.c_str());
         return false;
     }
-    if (::rename(pattern.c_str(), file.c_str()) != 0) {
-        error = ErrnoText("cannot replace", file);
-        ::unlink(pattern.c_str());
+    pending.m_file = file;
+    pending.m_temporary = std::move(pattern);
+    error.clear();
+    return true;
+}
+
+bool CAtomicFile::CPendingReplacement::mCommit(std::string& error)
+{
+    if (m_temporary.empty()) {
+        error = "nothing was written for " + m_file.string();
         return false;
     }
+    if (!StepAllowed(EStep::kRename, m_file) || ::rename(m_temporary.c_str(), m_file.c_str()) != 0) {
+        error = ErrnoText("cannot replace", m_file, errno);
+        mDiscard();
+        return false;
+    }
+    m_temporary.clear();
     // The rename itself lasts only once the folder is on disk too.
-    const std::filesystem::path folder = file.parent_path();
+    const std::filesystem::path folder = m_file.parent_path();
     CFileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.mGet() >= 0)
         ::fsync(dir.mGet());
     error.clear();
     return true;
 }
+
+bool CAtomicFile::mReplace(const std::filesystem::path& file, std::string_view text, std::string& error)
+{
+    CPendingReplacement pending;
+    return mPrepare(file, text, pending, error) && pending.mCommit(error);
+}
+
+void CAtomicFile::mSetFaultSeam(TFaultSeam seam) { FaultSeam() = std::move(seam); }

@@ -3,16 +3,59 @@
 // Replacing a file's whole content so that a crash or a full disk never
 // leaves half a file: the text goes to a temporary file beside it, is
 // flushed to the disk and renamed over the old file. A file that existed
-// keeps its permissions; a new one gets rw-r--r-- less the umask.
+// keeps its permissions; a new one gets rw-r--r-- less the umask. A failure
+// names the file being replaced, never its temporary.
+//
+// Files that must change together (a match and its deal file) are written
+// first (mPrepare) and put in place afterwards (CPendingReplacement::
+// mCommit), each in one rename.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace CAtomicFile {
 
+// A text written beside its file and flushed, not yet in place. Dropped
+// uncommitted, its temporary file is removed and the file stays as it was.
+class CPendingReplacement {
+public:
+    CPendingReplacement() = default;
+    ~CPendingReplacement();
+    CPendingReplacement(CPendingReplacement&& other) noexcept;
+    CPendingReplacement& operator=(CPendingReplacement&& other) noexcept;
+    CPendingReplacement(const CPendingReplacement&) = delete;
+    CPendingReplacement& operator=(const CPendingReplacement&) = delete;
+
+    // Renames the temporary over the file and flushes the folder. True
+    // when the file holds the text afterwards; otherwise the file is as it
+    // was and error says why.
+    bool mCommit(std::string& error);
+
+private:
+    friend bool mPrepare(const std::filesystem::path& file, std::string_view text, CPendingReplacement& pending,
+                         std::string& error);
+    void mDiscard() noexcept;
+
+    std::filesystem::path m_file;
+    std::string m_temporary; // empty when there is nothing to put in place
+};
+
+// Writes the text beside the file for a later commit. False, with nothing
+// left behind, when it cannot be written.
+bool mPrepare(const std::filesystem::path& file, std::string_view text, CPendingReplacement& pending,
+              std::string& error);
+
 // True when the file holds the text afterwards; otherwise the old file is
 // as it was and error says why.
 bool mReplace(const std::filesystem::path& file, std::string_view text, std::string& error);
+
+// The steps of a replacement that can fail.
+enum class EStep { kWrite, kRename };
+// For tests: called before each step with the file being replaced; an
+// errno value other than 0 makes the step fail with it. Empty: no fault.
+using TFaultSeam = std::function<int(EStep step, const std::filesystem::path& file)>;
+void mSetFaultSeam(TFaultSeam seam);
 
 } // namespace CAtomicFile

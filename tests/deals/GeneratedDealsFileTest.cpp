@@ -3,11 +3,13 @@
 // that keeps the old file.
 
 #include "deals/GeneratedDealsFile.h"
+#include "tests/support/FailingDisk.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -98,10 +100,15 @@ TEST(GeneratedDealsFileTest, AFailedSaveKeepsTheOldFile)
     test::CTempDir dir;
     const std::filesystem::path path = dir / "old.dgf";
     ASSERT_EQ(NGeneratedDeals::mWrite(path, {NGeneratedDeals::mDeal(1), NGeneratedDeals::mDeal(2)}), 0);
-    // Nothing can be written where the new file would go first.
-    std::filesystem::create_directory(dir / "old.dgf.part");
-    EXPECT_EQ(NGeneratedDeals::mWrite(path, {NGeneratedDeals::mDeal(9)}), NGeneratedDeals::kCannotWrite);
-    EXPECT_EQ(Contents(path), "1\r\n2\r\n");
+    // The disk is full, or the new file cannot be put in place.
+    for (const CAtomicFile::EStep failing : {CAtomicFile::EStep::kWrite, CAtomicFile::EStep::kRename}) {
+        {
+            const test::CFailingDisk disk(failing);
+            EXPECT_EQ(NGeneratedDeals::mWrite(path, {NGeneratedDeals::mDeal(9)}), NGeneratedDeals::kCannotWrite);
+        }
+        EXPECT_EQ(Contents(path), "1\r\n2\r\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.mPath()), {}), 1);
+    }
     // A folder in the file's place is not replaced.
     std::filesystem::create_directory(dir / "folder.dgf");
     EXPECT_EQ(NGeneratedDeals::mWrite(dir / "folder.dgf", {NGeneratedDeals::mDeal(9)}), NGeneratedDeals::kCannotWrite);

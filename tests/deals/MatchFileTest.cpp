@@ -3,12 +3,16 @@
 // files a load refuses (leaving the match as it was), and a save that fails.
 
 #include "deals/Match.h"
+#include "deals/MatchSaving.h"
+#include "platform/AtomicFile.h"
 #include "tests/deals/PPLDealTestSupport.h"
 #include "tests/support/TempDir.h"
 #include "tests/table/TableDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -289,6 +293,118 @@ TEST(MatchFileTest, TheDealFileBesideTheMatchFile)
     EXPECT_EQ(CMatch::mDealFile("/m/club.txt"), "/m/club.txt.mpl");
 }
 
+// Fails or cuts short one step of the file replacements (a write or a
+// rename) while it is in place.
+class CFaultAtStep {
+public:
+    // The step (counted from 1) fails with ENOSPC, or with `killed` the save
+    // ends there as a killed program would: nothing after it runs.
+    CFaultAtStep(int step, bool killed)
+    {
+        CAtomicFile::mSetFaultSeam([this, step, killed](CAtomicFile::EStep, const std::filesystem::path&) {
+            if (++m_steps != step)
+                return 0;
+            if (killed)
+                throw TKilled{};
+            return ENOSPC;
+        });
+    }
+    ~CFaultAtStep() { CAtomicFile::mSetFaultSeam({}); }
+    CFaultAtStep(const CFaultAtStep&) = delete;
+    CFaultAtStep& operator=(const CFaultAtStep&) = delete;
+
+    struct TKilled {};
+    int m_steps = 0;
+};
+
+TEST(MatchFileTest, ASaveFailedOrCutShortAtAnyStepLeavesAPairThatReopensWholeOrIsReported)
+{
+    CTempDir folder;
+    const auto path = folder / "club.mtc";
+    const auto dealPath = folder / "club.mpl";
+    const CMatch old = TwoPlayers();
+    CMatch grown = old;
+    grown.mAddPlayer("Bo");
+    Play(grown, kGrandSlam, 2210);
+    Play(grown, kFourSpades, 450);
+    CMatch other(1, 3, "", false, 1, "Cy");
+    Play(other, kThreeNotrumpRedoubled, -450);
+    ASSERT_EQ(old.mSave(path), 0);
+    const std::string oldText = Contents(path);
+    const std::string oldDeals = Contents(dealPath);
+    // Each match as it reads back after a whole save.
+    CTempDir wholeFolder;
+    const auto readBack = [&wholeFolder](const CMatch& match) {
+        CMatch loaded;
+        EXPECT_EQ(match.mSave(wholeFolder / "whole.mtc"), 0);
+        EXPECT_EQ(loaded.mLoad(wholeFolder / "whole.mtc"), 0);
+        return loaded.mMatchText() + loaded.mDealFileBytes();
+    };
+    const std::string oldBack = readBack(old);
+
+    int steps = 0;
+    {
+        CFaultAtStep counting(0, false);
+        ASSERT_EQ(grown.mSave(path), 0);
+        steps = counting.m_steps;
+    }
+    // Two temporaries written, the mark written and put in place, two renames.
+    ASSERT_EQ(steps, 6);
+
+    // The save over the old pair: of the same match grown by a player, and
+    // of another match.
+    for (const CMatch* saved : {&grown, &other}) {
+        for (const bool killed : {false, true}) {
+            for (int step = 1; step <= steps; ++step) {
+                SCOPED_TRACE(testing::Message() << (saved == &grown ? "grown" : "other") << " match, step " << step
+                                                << (killed ? " killed" : " failed"));
+                ASSERT_EQ(old.mSave(path), 0);
+                {
+                    CFaultAtStep fault(step, killed);
+                    if (killed)
+                        EXPECT_THROW(saved->mSave(path), CFaultAtStep::TKilled);
+                    else
+                        EXPECT_EQ(saved->mSave(path), CMatch::kCannotWrite);
+                }
+                // Both files are kept.
+                EXPECT_TRUE(std::filesystem::exists(path));
+                EXPECT_TRUE(std::filesystem::exists(dealPath));
+                CMatch loaded;
+                const int result = loaded.mLoad(path);
+                if (!killed) {
+                    // A failed save leaves the old pair as it was.
+                    EXPECT_EQ(result, CMatch::kDone);
+                    EXPECT_EQ(Contents(path), oldText);
+                    EXPECT_EQ(Contents(dealPath), oldDeals);
+                } else if (result == CMatch::kDone) {
+                    // Old or new, whole.
+                    const std::string back = loaded.mMatchText() + loaded.mDealFileBytes();
+                    EXPECT_TRUE(back == oldBack || back == readBack(*saved));
+                } else {
+                    EXPECT_EQ(result, NMatchSaving::kPairMayNotMatch);
+                    EXPECT_TRUE(std::filesystem::exists(NMatchSaving::mSavingMark(path)));
+                }
+                std::filesystem::remove(NMatchSaving::mSavingMark(path));
+            }
+        }
+    }
+
+    // A save from start to end leaves no mark and no temporary (those of
+    // the saves cut short are cleared first).
+    std::vector<std::filesystem::path> strays;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.mPath()))
+        if (entry.path() != path && entry.path() != dealPath)
+            strays.push_back(entry.path());
+    for (const auto& stray : strays)
+        std::filesystem::remove(stray);
+    ASSERT_EQ(other.mSave(path), 0);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.mPath()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"club.mpl", "club.mtc"}));
+}
+
 TEST(MatchFileTest, AFailedSaveKeepsTheOldPair)
 {
     CTempDir folder;
@@ -301,14 +417,13 @@ TEST(MatchFileTest, AFailedSaveKeepsTheOldPair)
     Play(match, kGrandSlam, 2210);
     Play(match, kFourSpades, 450);
 
-    // A place where the match file's temporary cannot be written.
-    std::filesystem::create_directory(folder / "club.mtc.part");
-    std::filesystem::create_directory(folder / "club.mtc.part" / "x");
-    EXPECT_EQ(match.mSave(path), 4);
-    EXPECT_EQ(Contents(path), text);
-    EXPECT_EQ(Contents(folder / "club.mpl"), deals);
-    EXPECT_FALSE(std::filesystem::exists(folder / "club.mpl.part"));
-    std::filesystem::remove_all(folder / "club.mtc.part");
+    // A folder in the match file's place cannot be replaced.
+    CMatch other(1, 3, "", false, 1, "Cy");
+    std::filesystem::create_directory(folder / "folder.mtc");
+    EXPECT_EQ(other.mSave(folder / "folder.mtc"), CMatch::kCannotWrite);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "folder.mtc"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "folder.mpl"));
+    EXPECT_FALSE(std::filesystem::exists(NMatchSaving::mSavingMark(folder / "folder.mtc")));
 
     if (::geteuid() != 0) {
         std::filesystem::permissions(folder.mPath(),

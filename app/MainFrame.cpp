@@ -18,6 +18,8 @@
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
 #include "platform/ui/Backend.h"
+#include "platform/SettingsSaveFailure.h"
+#include "platform/ui/MessageBox.h"
 
 #include <algorithm>
 
@@ -258,6 +260,13 @@ void CMainFrame::OnClose()
                                                               : kShowNormal;
     if (doc.m_pTableSupervisor)
         doc.mDestroyTableSupervisor();
+    // The settings are saved while the window still stands, so that a save
+    // that fails is told on screen (they are saved once more as they end).
+    // Each save ends by recording how it went, the last write of the store.
+    gui.mSaveOnExit();
+    doc.m_pGameSettings->mSaveOnExit();
+    if (const std::string failure = NSettingsSaveFailure::mText(doc.mStore(), false); !failure.empty())
+        CUi::mAppMessageBox(failure, MB_OK | MB_ICONEXCLAMATION, this);
     mDestroyWindow();
 }
 

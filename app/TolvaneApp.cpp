@@ -5,6 +5,7 @@
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
 #include "platform/AsciiText.h"
+#include "platform/SettingsSaveFailure.h"
 #include "platform/StringTable.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/MessageBox.h"
@@ -95,13 +96,21 @@ bool CTolvane15App::InitInstance(const std::vector<std::string>& arguments)
     CUi::mSetMainWindow(m_frame.get());
     m_view->OnInitialUpdate();
     m_doc->OnNewDocument();
-    m_store.mWriteString(kControl, "MainWndHwnd", std::to_string(static_cast<long>(::getpid())));
+    // The first write of the start tells whether the settings can be saved.
+    const std::string settingsFailure =
+        m_store.mWriteString(kControl, "MainWndHwnd", std::to_string(static_cast<long>(::getpid())))
+            ? std::string()
+            : NSettingsSaveFailure::mText(m_store, true);
     // The window shows before the first run's questions, so they stand over
     // it.
     m_frame->ActivateFrame();
     // A damaged settings file was set aside while the settings were read.
     if (const std::string notice = m_store.mTakeNotice(); !notice.empty())
         CUi::mAppMessageBox(notice, MB_OK | MB_ICONEXCLAMATION, m_frame.get());
+    // Settings that cannot be written are told at once: nothing chosen from
+    // now on would be kept.
+    if (!settingsFailure.empty())
+        CUi::mAppMessageBox(settingsFailure, MB_OK | MB_ICONEXCLAMATION, m_frame.get());
 
     if (!argument.empty()) {
         m_frame->m_practiceRequest = mRequestValue(argument);

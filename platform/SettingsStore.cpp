@@ -5,11 +5,12 @@
 #include "platform/FileDescriptor.h"
 #include "platform/Path.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -74,9 +75,10 @@ struct TParsed {
     int m_dropped = 0;
 };
 
-TParsed mParse(std::istream& in)
+TParsed mParse(const std::string& fileText)
 {
     TParsed parsed;
+    std::istringstream in(fileText);
     std::string text;
     while (std::getline(in, text)) {
         const bool carriageReturn = !text.empty() && text.back() == '\r';
@@ -116,6 +118,59 @@ TFileStamp mStamp(const std::filesystem::path& file)
     stamp.m_size = status.st_size;
     stamp.m_modifiedNs = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
     return stamp;
+}
+
+// How reading the settings file went.
+enum class TRead { kMissing, kRead, kNotAFile, kTooLarge, kFailed };
+
+// Reads the whole file when it is a regular file of at most the store's
+// limit. Anything else is opened only to be looked at: without waiting for
+// a writer (a FIFO) and without reading from it (a device, a folder); of a
+// larger file no more than the limit and one byte is read. errno says why
+// a read failed.
+TRead mReadFile(const std::filesystem::path& file, std::string& text, mode_t& kind)
+{
+    text.clear();
+    kind = 0;
+    CFileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.mGet() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return TRead::kMissing;
+        // A socket, or a link that leads nowhere but to itself.
+        return errno == ENXIO || errno == ELOOP ? TRead::kNotAFile : TRead::kFailed;
+    }
+    struct stat status{};
+    if (::fstat(fd.mGet(), &status) != 0)
+        return TRead::kFailed;
+    kind = status.st_mode & S_IFMT;
+    if (!S_ISREG(status.st_mode))
+        return TRead::kNotAFile;
+    constexpr std::size_t kLimit = CSettingsStore::kMaxFileBytes;
+    char chunk[1 << 16];
+    while (text.size() <= kLimit) {
+        const ssize_t n = ::read(fd.mGet(), chunk, std::min(sizeof chunk, kLimit + 1 - text.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return TRead::kFailed;
+        if (n == 0)
+            return TRead::kRead;
+        text.append(chunk, static_cast<std::size_t>(n));
+    }
+    text.clear();
+    return TRead::kTooLarge;
+}
+
+// What a settings file that is no file is, for the notice.
+std::string mNotAFileText(mode_t kind)
+{
+    switch (kind) {
+    case S_IFDIR: return "it is a folder, not a file";
+    case S_IFIFO: return "it is a named pipe, not a file";
+    case S_IFCHR:
+    case S_IFBLK: return "it is a device, not a file";
+    default: return "it is not a file";
+    }
 }
 
 std::string mEncode(std::string_view value)
@@ -221,16 +276,50 @@ std::string mText(const std::vector<TLine>& lines)
     return text;
 }
 
-// Sets the damaged file aside as "<file>.bad" and writes the readable part
-// in its place; the notice tells the user (the file's lock is held).
+// The name a damaged file is set aside under: "<file>.bad", or when that
+// is taken by an earlier one, "<file>.bad.2", "<file>.bad.3" and so on.
+std::filesystem::path mSetAsideName(const std::filesystem::path& file, int number)
+{
+    std::filesystem::path bad = file;
+    bad += number == 1 ? std::string(".bad") : ".bad." + std::to_string(number);
+    return bad;
+}
+
+// Renames the file (a link itself, not what it leads to) to the first free
+// set-aside name; no earlier copy is ever replaced.
+bool mRenameAside(const std::filesystem::path& file, std::filesystem::path& bad, std::error_code& code)
+{
+    constexpr int kMostCopies = 1000;
+    for (int number = 1; number <= kMostCopies; ++number) {
+        bad = mSetAsideName(file, number);
+        int result = ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, bad.c_str(), RENAME_NOREPLACE);
+        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system that cannot refuse to replace: the name is looked
+            // at first (the file's lock keeps this program's writers out).
+            struct stat status{};
+            if (::lstat(bad.c_str(), &status) == 0)
+                continue;
+            result = ::rename(file.c_str(), bad.c_str());
+        }
+        if (result == 0)
+            return true;
+        if (errno != EEXIST) {
+            code = std::error_code(errno, std::generic_category());
+            return false;
+        }
+    }
+    code = std::make_error_code(std::errc::file_exists);
+    return false;
+}
+
+// Sets the damaged file aside and writes the readable part in its place;
+// the notice tells the user (the file's lock is held).
 void mSetAside(const std::filesystem::path& file, const std::vector<TLine>& kept, const std::string& why,
                std::string& notice)
 {
-    std::filesystem::path bad = file;
-    bad += ".bad";
+    std::filesystem::path bad;
     std::error_code code;
-    std::filesystem::rename(file, bad, code);
-    if (code) {
+    if (!mRenameAside(file, bad, code)) {
         notice = "The settings file " + file.string() + " is damaged (" + why + ") and could not be set aside as " +
                  bad.string() + ": " + code.message() + ". The program goes on with the settings it could read.";
         return;
@@ -273,29 +362,34 @@ bool mLockAndRead(const std::filesystem::path& file, CFileDescriptor& lock, std:
             return false;
         }
     }
-    const TFileStamp stamp = mStamp(file);
-    std::ifstream in(file, std::ios::binary);
-    if (in && stamp.m_exists && static_cast<std::uintmax_t>(stamp.m_size) > CSettingsStore::kMaxFileBytes) {
+    std::string text;
+    mode_t kind = 0;
+    switch (mReadFile(file, text, kind)) {
+    case TRead::kMissing:
+        lines.clear();
+        break;
+    case TRead::kTooLarge:
         lines.clear();
         mSetAside(file, lines, "it is larger than 1 MB", notice);
-    } else if (in) {
-        TParsed parsed = mParse(in);
-        if (in.bad()) {
-            error = "cannot read " + file.string();
-            return false;
-        }
+        break;
+    case TRead::kNotAFile:
+        lines.clear();
+        mSetAside(file, lines, mNotAFileText(kind), notice);
+        break;
+    case TRead::kFailed:
+        // Never replace a file that is there but cannot be read.
+        error = mErrnoText("cannot read", file);
+        return false;
+    case TRead::kRead: {
+        TParsed parsed = mParse(text);
         lines = std::move(parsed.m_lines);
         if (parsed.m_dropped > 0)
             mSetAside(file, lines,
                       std::to_string(parsed.m_dropped) + (parsed.m_dropped == 1 ? " line is" : " lines are") +
                           " no settings",
                       notice);
-    } else if (std::filesystem::exists(file, code) || code) {
-        // Never replace a file that is there but cannot be read.
-        error = "cannot read " + file.string();
-        return false;
-    } else {
-        lines.clear();
+        break;
+    }
     }
     std::swap(lock, fd);
     return true;
@@ -375,22 +469,22 @@ void CSettingsStore::mRefresh() const
     if (m_cache && m_cache->m_stamp == stamp)
         return;
     auto cache = std::make_unique<TCache>();
-    if (stamp.m_exists) {
-        std::ifstream in(m_file, std::ios::binary);
-        TParsed parsed;
-        const bool damaged = static_cast<std::uintmax_t>(stamp.m_size) > kMaxFileBytes;
-        if (in && !damaged)
-            parsed = mParse(in);
-        if (damaged || parsed.m_dropped > 0) {
-            // Set aside under the lock, as a writer would.
-            // Where the file cannot be locked, what could be read is kept.
-            CFileDescriptor lock;
-            std::string error;
-            mLockAndRead(m_file, lock, parsed.m_lines, error, m_notice);
-        }
-        cache->m_lines = std::move(parsed.m_lines);
-        cache->m_stamp = mStamp(m_file);
+    // Also what stat cannot follow (a link to itself) is looked at.
+    std::string text;
+    mode_t kind = 0;
+    const TRead read = mReadFile(m_file, text, kind);
+    TParsed parsed;
+    if (read == TRead::kRead)
+        parsed = mParse(text);
+    if (read == TRead::kTooLarge || read == TRead::kNotAFile || parsed.m_dropped > 0) {
+        // Set aside under the lock, as a writer would.
+        // Where the file cannot be locked, what could be read is kept.
+        CFileDescriptor lock;
+        std::string error;
+        mLockAndRead(m_file, lock, parsed.m_lines, error, m_notice);
     }
+    cache->m_lines = std::move(parsed.m_lines);
+    cache->m_stamp = mStamp(m_file);
     m_cache = std::move(cache);
 }
 

@@ -3,6 +3,7 @@
 #include "lessonbook/NTRange.h"
 #include "lessonbook/QELCommandLine.h"
 #include "lessonbook/views/QELMainFrame.h"
+#include "platform/SettingsSaveFailure.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/MessageBox.h"
 #include "settings/PairProfileFiles.h"
@@ -33,8 +34,10 @@ bool CQELApp::InitInstance(const std::vector<std::string>& arguments)
         request.m_book = std::filesystem::absolute(argument).lexically_normal().string();
     else
         request = CQELCommandLine::mParse(argument);
+    // A write of the start that fails is told once the window stands.
+    std::string settingsFailure;
     if (request.m_range && !m_store.mWriteString(kSettingsSection, kNTRangeValue, *request.m_range))
-        std::fprintf(stderr, "qel: the 1NT range could not be saved: %s\n", m_store.mLastError().c_str());
+        settingsFailure = NSettingsSaveFailure::mText(m_store, true);
 
     switch (m_instance.mStart()) {
     case CSingleInstance::kAnotherRuns:
@@ -62,8 +65,8 @@ bool CQELApp::InitInstance(const std::vector<std::string>& arguments)
     // practice program's saved profile.
     if (argument.empty() || userBook) {
         const std::string range = mRangeOfPracticeProfile(m_programDirectory);
-        if (!m_store.mWriteString(kSettingsSection, kNTRangeValue, range))
-            std::fprintf(stderr, "qel: the 1NT range could not be saved: %s\n", m_store.mLastError().c_str());
+        if (!m_store.mWriteString(kSettingsSection, kNTRangeValue, range) && settingsFailure.empty())
+            settingsFailure = NSettingsSaveFailure::mText(m_store, true);
     }
 
     m_frame = std::make_unique<CQELMainFrame>(m_store, m_programDirectory);
@@ -86,6 +89,10 @@ bool CQELApp::InitInstance(const std::vector<std::string>& arguments)
     // A damaged settings file was set aside while the settings were read.
     if (const std::string notice = m_store.mTakeNotice(); !notice.empty())
         CUi::mAppMessageBox(notice, MB_OK | MB_ICONEXCLAMATION, m_frame.get());
+    // Settings that cannot be written are told at once: nothing chosen from
+    // now on would be kept.
+    if (!settingsFailure.empty())
+        CUi::mAppMessageBox(settingsFailure, MB_OK | MB_ICONEXCLAMATION, m_frame.get());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "display/1NTRangeDlg.h"
 #include "platform/StringTable.h"
 #include "tests/app/DravFixture.h"
+#include "tests/support/FailingDisk.h"
 
 #include <algorithm>
 #include <fstream>
@@ -48,6 +49,27 @@ TEST_F(StartUpTest, ADamagedSettingsFileIsSetAsideAndToldOnce)
     // The settings it could read hold: no first run's welcome.
     EXPECT_FALSE(mDialogRan(C1NTRangeDlg::IDD));
     EXPECT_TRUE(std::filesystem::exists(m_dir / "DRAV.ini.bad"));
+}
+
+TEST_F(StartUpTest, SettingsThatCannotBeSavedAreToldAtTheStartAndAtTheEnd)
+{
+    mNotFirstRun();
+    const std::string failure = "The settings could not be saved: cannot write " + (m_dir / "DRAV.ini").string() +
+                                ": No space left on device.";
+    const CFailingDisk full;
+    mStart();
+    ASSERT_TRUE(m_started);
+    ASSERT_EQ(mMessages().size(), 1u);
+    EXPECT_EQ(mMessages()[0], failure + " What you choose while the program runs will not be kept.");
+    // At the end, before the window goes.
+    bool windowStands = false;
+    m_ui.mWhileMessageBoxOpen([&] { windowStands = mFrame().mHasWindow(); });
+    mFrame().mNativeClose();
+    EXPECT_TRUE(windowStands);
+    ASSERT_EQ(mMessages().size(), 2u);
+    EXPECT_EQ(mMessages()[1], failure + " The settings file keeps the settings it had before.");
+    m_app.reset();
+    EXPECT_EQ(CSettingsStore(m_dir / "DRAV.ini").mGetInt("Settings", "IsInitialRun", 1), 0);
 }
 
 TEST_F(StartUpTest, AnEndRequestDuringTheFirstRunsWelcomeClosesItAndTheSettingsAreSaved)

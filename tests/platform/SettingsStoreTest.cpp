@@ -1,15 +1,22 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/SettingsSaveFailure.h"
+#include "tests/support/FailingDisk.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -182,6 +189,69 @@ TEST(SettingsStoreTest, ADamagedFileIsSetAsideAndOnlyItsSettingsAreKept)
     EXPECT_EQ(ReadFile(file), "[Game]\nDealer=1\n");
 }
 
+// A folder, a FIFO, a link to /dev/zero in the settings file's place are
+// set aside at once, unread, and every damaged file keeps its own copy.
+TEST(SettingsStoreTest, WhatIsNoFileIsSetAsideUnreadAndEveryCopyIsKept)
+{
+    test::CTempDir dir;
+    const std::filesystem::path file = dir / "DRAV.ini";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* why;
+    } cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(file); }, "it is a folder, not a file"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "it is a named pipe, not a file"},
+        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", file); },
+         "it is a device, not a file"},
+        {"a link to itself", [&] { std::filesystem::create_symlink(file, file); }, "it is not a file"},
+    };
+    std::vector<std::filesystem::path> copies;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        CSettingsStore store(file);
+        EXPECT_EQ(store.mGetInt("Game", "Dealer", 7), 7);
+        const std::filesystem::path copy =
+            copies.empty() ? dir / "DRAV.ini.bad" : dir / ("DRAV.ini.bad." + std::to_string(copies.size() + 1));
+        EXPECT_EQ(store.mTakeNotice(), "The settings file " + file.string() + " was damaged (" + c.why +
+                                           "). It has been set aside as " + copy.string() +
+                                           ", and the program goes on with its default settings.");
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(copy)));
+        for (const auto& earlier : copies)
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(earlier))) << earlier;
+        copies.push_back(copy);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+        EXPECT_TRUE(store.mWriteInt("Game", "Dealer", 2));
+        EXPECT_EQ(ReadFile(file), "[Game]\nDealer=2\n");
+        std::filesystem::remove(file);
+    }
+    // A damaged file set aside by a write (text beyond the settings).
+    WriteFile(file, "[Game]\nDealer=1\ngarbage\n");
+    CSettingsStore store(file);
+    EXPECT_TRUE(store.mWriteInt("Game", "Seat", 3));
+    EXPECT_EQ(ReadFile(dir / "DRAV.ini.bad.5"), "[Game]\nDealer=1\ngarbage\n");
+    EXPECT_EQ(ReadFile(file), "[Game]\nDealer=1\nSeat=3\n");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "DRAV.ini.bad"));
+}
+
+// What the user is told of a save that fails names the file and the reason.
+TEST(SettingsStoreTest, AFailedSaveIsToldWithTheFileAndTheReason)
+{
+    test::CTempDir dir;
+    WriteFile(dir / "home", "a plain file");
+    CSettingsStore store(dir / "home" / ".config" / "Kelvary" / "DRAV.ini");
+    EXPECT_EQ(NSettingsSaveFailure::mText(store, true), "");
+    EXPECT_FALSE(store.mWriteInt("S", "v", 1));
+    const std::string text = NSettingsSaveFailure::mText(store, true);
+    EXPECT_EQ(text.rfind("The settings could not be saved: cannot create " +
+                             (dir / "home" / ".config" / "Kelvary").string() + ": ",
+                         0),
+              0u)
+        << text;
+    EXPECT_TRUE(text.ends_with(": Not a directory. What you choose while the program runs will not be kept.")) << text;
+}
+
 TEST(SettingsStoreTest, WhatAnotherProgramWritesIsReadAgain)
 {
     test::CTempDir dir;
@@ -224,12 +294,19 @@ TEST(SettingsStoreTest, FailedWritesSayWhyAndChangeNothing)
     EXPECT_FALSE(blocked.mWriteInt("S", "v", 1));
     EXPECT_NE(blocked.mLastError().find("not-a-folder"), std::string::npos) << blocked.mLastError();
 
-    // The settings file is a folder: it cannot be replaced.
-    std::filesystem::create_directory(dir / "DRAV.ini");
-    CSettingsStore folder(dir / "DRAV.ini");
-    EXPECT_FALSE(folder.mWriteInt("S", "v", 1));
-    EXPECT_FALSE(folder.mLastError().empty());
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "DRAV.ini"));
+    // A full disk: the old file stays, and the failure names the file, not
+    // the temporary it was written to.
+    CSettingsStore full(dir / "full.ini");
+    ASSERT_TRUE(full.mWriteInt("S", "v", 1));
+    {
+        const test::CFailingDisk failing;
+        EXPECT_FALSE(full.mWriteInt("S", "v", 2));
+    }
+    EXPECT_EQ(full.mLastError(), "cannot write " + (dir / "full.ini").string() + ": No space left on device");
+    EXPECT_EQ(NSettingsSaveFailure::mText(full, false),
+              "The settings could not be saved: cannot write " + (dir / "full.ini").string() +
+                  ": No space left on device. The settings file keeps the settings it had before.");
+    EXPECT_EQ(ReadFile(dir / "full.ini"), "[S]\nv=1\n");
 
     CSettingsStore store(dir / "good.ini");
     ASSERT_TRUE(store.mWriteInt("S", "v", 1));

@@ -3,7 +3,8 @@
 # screen with a fresh configuration folder: its window titled "Dravell"
 # must show (a picture of it is kept as drav.png in the artefacts folder),
 # and SIGTERM must end it within a second with exit code 0 and its settings
-# saved. The same while the first run's welcome is open, and for QEL.
+# saved. The same while the first run's welcome is open, with a settings
+# file that is no file, and for QEL.
 # Skipped (77) where there is no virtual screen to run it on.
 set -u
 
@@ -104,6 +105,36 @@ wait_for_window Welcome && sleep 0.5
 end_on_sigterm "DRAV at its welcome"
 saved DRAV.ini IsInitialRun=0
 saved DRAV.ini m_WinSize_cx=
+
+# A settings file that is no file, a FIFO or a link to /dev/zero (which
+# kept DRAV from ever showing its window): the window shows with the
+# message that the file was set aside over it (drav_settings_fifo.png,
+# drav_settings_zero.png), the file is set aside as it is, and SIGTERM
+# still ends DRAV.
+for kind in fifo zero; do
+    fresh_configuration
+    ini="$work/config/Kelvary/DRAV.ini"
+    if [ $kind = fifo ]; then mkfifo "$ini"; else ln -s /dev/zero "$ini"; fi
+    start "$program_copy/drav"
+    waited=0
+    # The main window and the message stand, both titled Dravell.
+    until [ "$(xwininfo -root -tree 2>/dev/null | grep -c '"Dravell"')" -ge 2 ]; do
+        if [ $waited -ge 300 ] || ! kill -0 $pid 2>/dev/null; then
+            echo "DRAV with DRAV.ini a $kind: no window and message"
+            failed=1
+            break
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    sleep 0.5
+    import -window root "$folder/drav_settings_$kind.png" 2>/dev/null
+    if { [ $kind = fifo ] && [ ! -p "$ini.bad" ]; } || { [ $kind = zero ] && [ ! -L "$ini.bad" ]; }; then
+        echo "DRAV with DRAV.ini a $kind: the file was not set aside as DRAV.ini.bad"
+        failed=1
+    fi
+    end_on_sigterm "DRAV with DRAV.ini a $kind"
+done
 
 # QEL.
 fresh_configuration

@@ -2,6 +2,7 @@
 // the running QEL.
 
 #include "tests/lessonbook/views/QELFixture.h"
+#include "tests/support/FailingDisk.h"
 
 #include "lessonbook/NTRange.h"
 #include "lessonbook/views/QELApp.h"
@@ -136,6 +137,19 @@ TEST_F(QELStartTest, ADamagedSettingsFileIsSetAsideAndToldOnce)
     EXPECT_NE(mMessages()[0].find("(it is larger than 1 MB)"), std::string::npos) << mMessages()[0];
     EXPECT_EQ(std::filesystem::file_size(m_dir / "QEL.ini.bad"), CSettingsStore::kMaxFileBytes + 1);
     EXPECT_EQ(mPosition(), "TOCDemo.qel:toc");
+}
+
+TEST_F(QELStartTest, SettingsThatCannotBeSavedAreToldAtTheStartAndAtTheEnd)
+{
+    const std::string failure = "The settings could not be saved: cannot write " + (m_dir / "QEL.ini").string() +
+                                ": No space left on device.";
+    const CFailingDisk full;
+    mStartRunning("15");
+    ASSERT_EQ(mMessages().size(), 1u);
+    EXPECT_EQ(mMessages()[0], failure + " What you choose while the program runs will not be kept.");
+    mFrame().mNativeClose();
+    ASSERT_EQ(mMessages().size(), 2u);
+    EXPECT_EQ(mMessages()[1], failure + " The settings file keeps the settings it had before.");
 }
 
 TEST_F(QELStartTest, CloseAndQuietRangeFlags)

@@ -122,6 +122,7 @@ std::string_view Trim(std::string_view text)
 struct TBlockLine {
     std::string m_slotName;
     std::string m_valueName;
+    int m_line = 0; // counted from the first line of the input
 };
 
 // The slot lines of the block, in file order: everything between the start
@@ -133,7 +134,9 @@ std::vector<TBlockLine> ReadBlockLines(std::istream& in)
     bool open = false;
     std::string raw;
     bool overlong = false;
+    int number = 0;
     while (ReadLine(in, raw, overlong)) {
+        ++number;
         if (overlong)
             continue;
         std::string_view text = raw;
@@ -151,9 +154,9 @@ std::vector<TBlockLine> ReadBlockLines(std::istream& in)
         const auto firstGap = text.find_first_of(" \t");
         const auto lastGap = text.find_last_of(" \t");
         if (firstGap == std::string_view::npos)
-            lines.push_back({std::string(text), std::string(text)});
+            lines.push_back({std::string(text), std::string(text), number});
         else
-            lines.push_back({std::string(text.substr(0, firstGap)), std::string(text.substr(lastGap + 1))});
+            lines.push_back({std::string(text.substr(0, firstGap)), std::string(text.substr(lastGap + 1)), number});
     }
     return lines;
 }
@@ -186,11 +189,39 @@ void ApplyInPasses(const std::vector<TItem>& items, const TSetOne& setOne)
     }
 }
 
+// A name of a block's line that the settings do not know: the fixed text
+// followed by the name and its line.
+class CNameNotMatched final : public CConventionSettingsError {
+public:
+    CNameNotMatched(const std::string& name, int line)
+        : CConventionSettingsError(NAME_NOT_MATCHED),
+          m_text(std::string(CConventionSettingsError::what()) + " \"" + name + "\" on line " + std::to_string(line))
+    {
+    }
+    const char* what() const noexcept override { return m_text.c_str(); }
+
+private:
+    std::string m_text;
+};
+
 // The lines of a block, in file order.
 void ApplyBlockLines(CConventionSettings& settings, const std::vector<TBlockLine>& lines)
 {
     ApplyInPasses(lines, [&settings](const TBlockLine& line) {
-        settings.mSetSlotByName(line.m_slotName, line.m_valueName);
+        try {
+            settings.mSetSlotByName(line.m_slotName, line.m_valueName);
+        } catch (const CConventionSettingsError& e) {
+            if (e.mKind() != CConventionSettingsError::NAME_NOT_MATCHED)
+                throw;
+            // The name not matched (the value is looked up first) and its
+            // line.
+            const std::string& name =
+                std::find(std::begin(kConventionValueNames), std::end(kConventionValueNames), line.m_valueName) ==
+                        std::end(kConventionValueNames)
+                    ? line.m_valueName
+                    : line.m_slotName;
+            throw CNameNotMatched(name, line.m_line);
+        }
     });
 }
 

@@ -326,6 +326,9 @@ int CPPLDeal::mListPPLRecordsIn(std::string_view file, std::vector<std::string>&
 {
     names.clear();
     descriptions.clear();
+    // An empty file, not even the header written, holds no deal.
+    if (file.empty())
+        return kDone;
     if (!WholeRecords(file))
         return kBadRecord;
     const int count = mCountPPLRecordsIn(file);

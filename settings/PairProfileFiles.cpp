@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Path.h"
 #include "platform/StringTable.h"
+#include "settings/LevelPresets.h"
 
 #include <climits>
 #include <fstream>
@@ -64,6 +65,39 @@ bool WriteFile(const std::filesystem::path& file, const std::string& text, std::
     std::error_code folderError;
     std::filesystem::create_directories(file.parent_path(), folderError);
     return CAtomicFile::mReplace(file, text, error);
+}
+
+// The value of a level file's line, or nothing with why it is refused: a
+// number outside 0 .. highest (highest < 0: any int), too large for an int,
+// or text that is no number. A line with no value text, or one that starts
+// with a semicolon, reads as 0 as every value line does.
+std::optional<int> LevelFileValue(std::string_view line, int highest, std::string& why)
+{
+    const std::string_view text = CPairProfileFiles::mValueText(line);
+    if (text.empty() || text.front() == ';')
+        return 0;
+    std::size_t at = text.front() == '-' || text.front() == '+' ? 1 : 0;
+    const bool negative = text.front() == '-';
+    long long value = 0;
+    const std::size_t digits = at;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        value = value * 10 + (text[at] - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            break;
+    }
+    value = negative ? -value : value;
+    constexpr std::size_t kShownLength = 40;
+    const std::string shown(text.substr(0, kShownLength));
+    if (at == digits) {
+        why = "\"" + shown + "\", which is no number";
+    } else if (value < INT_MIN || value > INT_MAX) {
+        why = shown + ", which is too large";
+    } else if (highest >= 0 && (value < 0 || value > highest)) {
+        why = shown + ", not a level from 0 to " + std::to_string(highest);
+    } else {
+        return static_cast<int>(value);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -157,7 +191,8 @@ TProfileFileResult CPairProfileFiles::mRead(std::string_view name, int partnersh
         return Failure(NamedText(kErrorReadingProfileId, name) + "\n\"" + std::string(name) +
                        "\" names no file of the folder " + mFolder().string() + ".");
     if (!std::filesystem::is_regular_file(*profilePath, error))
-        return ReadFailure(NamedText(kErrorReadingProfileId, name), *profilePath, "there is no such file");
+        return ReadFailure(NamedText(kErrorReadingProfileId, name), *profilePath,
+                           std::filesystem::exists(*profilePath, error) ? "it is not a file" : "there is no such file");
     constexpr std::string_view kShort = "the file ends before its last value";
 
     const CPairProfile before = working;
@@ -166,9 +201,17 @@ TProfileFileResult CPairProfileFiles::mRead(std::string_view name, int partnersh
         std::ifstream in(*levelPath, std::ios::binary);
         CLevelSettings& levels = working.m_levels;
         for (int trick = 0; trick <= CLevelSettings::kPlayLevelTricks + 2; ++trick) {
-            const auto value = mReadValueLine(in);
-            if (!value)
+            const auto line = mReadLine(in);
+            if (!line)
                 return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *levelPath, kShort);
+            // Only the levels the editors offer are played; the last line is
+            // the double-dummy flag.
+            const int highest = trick <= CLevelSettings::kPlayLevelTricks + 1 ? NLevelPresets::kHighestLevel : -1;
+            std::string why;
+            const auto value = LevelFileValue(*line, highest, why);
+            if (!value)
+                return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *levelPath,
+                                   "line " + std::to_string(trick + 1) + " holds " + why);
             if (trick < CLevelSettings::kPlayLevelTricks)
                 levels.m_playLevels[trick] = *value;
             else if (trick == CLevelSettings::kPlayLevelTricks)

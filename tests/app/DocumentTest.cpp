@@ -3,6 +3,7 @@
 // when it is built.
 
 #include "platform/StringTable.h"
+#include "settings/PairProfileFiles.h"
 #include "tests/app/DravFixture.h"
 
 #include <fstream>
@@ -171,6 +172,27 @@ TEST_F(DocumentTest, AnInvalidDefaultProfileIsToldOnceAndTheDefaultProfileIsPlay
     for (TPartnership side : {NORTH_SOUTH, EAST_WEST})
         EXPECT_TRUE(doc->m_pGameSettings->m_profiles[side].mIsValid()) << side;
     EXPECT_TRUE(doc->m_workingProfile.mIsValid());
+    EXPECT_TRUE(doc->mCreateTableSupervisor());
+}
+
+TEST_F(DocumentTest, ALevelFileWithALevelTheEditorsDoNotOfferIsRefusedAndTheDefaultsArePlayed)
+{
+    // The bidding level (line 13) beyond any int.
+    const std::filesystem::path file = mProfileFile("DRAV_Profile").parent_path() / "DRAV_Profile-ns.tql";
+    std::string levels = CPairProfileFiles::mLevelText(CPairProfile());
+    std::size_t at = 0;
+    for (int line = 1; line < 13; ++line)
+        at = levels.find('\n', at) + 1;
+    levels.replace(at, 1, "99999999999999999999");
+    std::ofstream(file, std::ios::binary) << levels;
+
+    auto doc = mMakeDoc();
+    EXPECT_EQ(mMessages(), std::vector<std::string>{CUt::mLoadString(7809) + "\n" + file.string() +
+                                                    ": line 13 holds 99999999999999999999, which is too large.\n\n"
+                                                    "Until the file is repaired, the default profile is played. "
+                                                    "Options > Set 1NT Range writes the file again."});
+    EXPECT_EQ(doc->m_pGameSettings->m_profiles[NORTH_SOUTH].m_levels.m_biddingLevel,
+              CPairProfile().m_levels.m_biddingLevel);
     EXPECT_TRUE(doc->mCreateTableSupervisor());
 }
 

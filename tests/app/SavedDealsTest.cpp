@@ -239,6 +239,9 @@ TEST_F(SavedDealsTest, AFileThatGivesNoDealSaysWhyAndListsNothing)
 {
     const auto empty = mSavedDeals() / "empty.ppl";
     std::ofstream(empty, std::ios::binary) << std::string("\x01\x04", 2);
+    // Not even the header.
+    const auto nothing = mSavedDeals() / "nothing.ppl";
+    std::ofstream(nothing, std::ios::binary).flush();
     // A saved-deal file cut short in its second deal.
     const auto cut = mFile("cut.ppl", {mRecorded(kFirstDeal, "", "One"), mRecorded(kSecondDeal, "", "Two")});
     std::filesystem::resize_file(cut, 2 + CPPLDeal::kRecordSize + 100);
@@ -249,6 +252,7 @@ TEST_F(SavedDealsTest, AFileThatGivesNoDealSaysWhyAndListsNothing)
     std::ofstream(broken) << "[Event \"x\"]\n[Board \"3\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"N:AK\"]\n";
     const std::pair<std::filesystem::path, std::string> cases[] = {
         {empty, "No deal could be read from empty.ppl: it holds no deal."},
+        {nothing, "No deal could be read from nothing.ppl: it holds no deal."},
         {cut, "No deal could be read from cut.ppl: its size is not a whole number of saved deals (the file is cut "
               "short or damaged)."},
         {noise, "No deal could be read from noise.pbn: it holds no PBN game (no tag lines such as [Deal \"...\"])."},

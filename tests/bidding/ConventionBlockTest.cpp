@@ -109,8 +109,10 @@ TEST(ConventionBlock, BadLinesAreReportedAndLeaveTheSettingsAsTheyWere)
         std::vector<std::string> lines;
         const char* text;
     } cases[] = {
-        {{"#START_BIDDING_CONVENTIONS", "SPLINTERS IS_ON", "smolen IS_ON"}, "Could not match the string"},
-        {{"#START_BIDDING_CONVENTIONS", "SPLINTERS IS_ON", "SMOLEN"}, "Could not match the string"},
+        {{"#START_BIDDING_CONVENTIONS", "SPLINTERS IS_ON", "smolen IS_ON"},
+         "Could not match the string \"smolen\" on line 3"},
+        {{"", "#START_BIDDING_CONVENTIONS", "SPLINTERS IS_ON", "SMOLEN"},
+         "Could not match the string \"SMOLEN\" on line 4"},
         {{"#START_BIDDING_CONVENTIONS", "SPLINTERS IS_ON", "SMOLEN STAYMAN_CONVENTION"},
          "The slot-value pair does not exist"},
         // Precision holds weak twos fixed: no order of the lines helps.

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <sys/stat.h>
 #include <sstream>
 
 namespace {
@@ -118,6 +120,13 @@ TEST_F(PairProfileFilesTest, ReadsThatFailSayWhichFileAndWhy)
     CPairProfile read;
     EXPECT_EQ(m_files.mRead("Nowhere", 0, read, CPairProfile()).m_message,
               "Error reading Nowhere profile!\n" + mPath("Nowhere.tqp").string() + ": there is no such file.");
+    // A folder or a FIFO in the profile's place is there, but no file.
+    std::filesystem::create_directories(mPath("Folder.tqp"));
+    ASSERT_EQ(::mkfifo(mPath("Pipe.tqp").c_str(), 0600), 0);
+    for (const char* name : {"Folder", "Pipe"})
+        EXPECT_EQ(m_files.mRead(name, 0, read, CPairProfile()).m_message,
+                  "Error reading " + std::string(name) + " profile!\n" +
+                      mPath(std::string(name) + ".tqp").string() + ": it is not a file.");
     EXPECT_EQ(m_files.mRead("../Ours", 0, read, CPairProfile()).m_message,
               "Error reading ../Ours profile!\n\"../Ours\" names no file of the folder " +
                   m_files.mFolder().string() + ".");
@@ -143,6 +152,44 @@ TEST_F(PairProfileFilesTest, ReadsThatFailSayWhichFileAndWhy)
               "Error reading profile from file!\n" + mPath("Short-ns.tql").string() +
                   ": the file ends before its last value.");
 
+    // Only the levels the editors offer (0 to 40) are read; the refusal
+    // names the file, the line and the value. Empty lines and lines that
+    // begin with a semicolon read as 0, as every value line does.
+    mWrite("Levels.tqp", CPairProfileFiles::mProfileText(CPairProfile()));
+    const std::string levels = CPairProfileFiles::mLevelText(mSampleProfile());
+    const auto withLine = [&levels](int line, const std::string& value) {
+        std::string text = levels;
+        std::size_t at = 0;
+        for (int i = 1; i < line; ++i)
+            at = text.find('\n', at) + 1;
+        return text.replace(at, text.find('\t', at) - at, value);
+    };
+    const struct {
+        int line;
+        std::string value;
+        std::string why; // empty: read
+    } cases[] = {
+        {3, "99999999999999999999", "99999999999999999999, which is too large"},
+        {13, "-2147483648", "-2147483648, not a level from 0 to 40"},
+        {14, "41", "41, not a level from 0 to 40"},
+        {1, "-1", "-1, not a level from 0 to 40"},
+        {2, "abc", "\"abc\", which is no number"},
+        {15, "x1", "\"x1\", which is no number"},
+        {12, "40", ""},
+        {15, "-7", ""},
+        {1, "", ""},
+        {1, ";3", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        mWrite("Levels-ns.tql", withLine(c.line, c.value));
+        const TProfileFileResult levelRead = m_files.mRead("Levels", 0, read, CPairProfile());
+        EXPECT_EQ(levelRead.m_ok, c.why.empty());
+        if (!c.why.empty())
+            EXPECT_EQ(levelRead.m_message, "Error reading profile from file!\n" + mPath("Levels-ns.tql").string() +
+                                               ": line " + std::to_string(c.line) + " holds " + c.why + ".");
+    }
+
     // A conventions block the settings refuse leaves the working profile.
     std::string unknown = CPairProfileFiles::mProfileText(CPairProfile());
     unknown.replace(unknown.find("STAYMAN_CONVENTION"), 18, "NO_SUCH_CONVENTION");
@@ -150,8 +197,11 @@ TEST_F(PairProfileFilesTest, ReadsThatFailSayWhichFileAndWhy)
     CPairProfile kept = mSampleProfile();
     const TProfileFileResult result = m_files.mRead("Unknown", 0, kept, CPairProfile());
     EXPECT_FALSE(result.m_ok);
+    const auto unknownLine = std::count(unknown.begin(), unknown.begin() + unknown.find("NO_SUCH"), '\n') + 1;
     EXPECT_EQ(result.m_message, "Error loading pair profile Unknown, profile is not valid!\n" +
-                                    mPath("Unknown.tqp").string() + ": Could not match the string.");
+                                    mPath("Unknown.tqp").string() +
+                                    ": Could not match the string \"NO_SUCH_CONVENTION\" on line " +
+                                    std::to_string(unknownLine) + ".");
     EXPECT_EQ(kept.m_openingRiskiness, 1);
     EXPECT_EQ(kept.m_conventions.mGetSlot(2), 22);
 }

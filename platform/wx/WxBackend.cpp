@@ -432,13 +432,17 @@ std::optional<CBitmap> CWxBackend::mCaptureWindow(CWindowBase& window)
     native->Update();
     // The window's own picture: the screen's would be stale where the
     // toolkit draws windows of another depth.
-    const wxSize size = native->GetSize();
+    const bool frame = dynamic_cast<wxFrame*>(native) != nullptr;
+    // The drawing context of a dialog holds its client area alone: the
+    // window manager draws its caption and borders. A picture of the outer
+    // size would leave their width black along the right and bottom edges.
+    const wxSize size = frame || !native->IsTopLevel() ? native->GetSize() : native->GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return std::nullopt;
     wxBitmap picture(size.x, size.y);
     wxMemoryDC target(picture);
     bool copied = false;
-    if (dynamic_cast<wxFrame*>(native) != nullptr) {
+    if (frame) {
         // A main window's own drawing context holds its client area alone:
         // its menu, toolbar and status bar are taken from the screen.
         wxYield();

@@ -893,11 +893,35 @@ void CWxSheetPeer::mSheetChanged()
         m_next->Enable(buttons.m_nextEnabled);
         m_finish->Show(buttons.m_finishShown);
         m_finish->Enable(buttons.m_finishEnabled);
+        if (m_shownPage != m_sheet.mActiveIndex() && m_window->IsShown())
+            mKeepFocusInWizard();
+        m_shownPage = m_sheet.mActiveIndex();
     }
     if (!m_sized && m_sheet.mPageCount() > 0)
         mSizeToLargestPage();
     mGrowToBestSize();
     m_syncing = false;
+}
+
+void CWxSheetPeer::mKeepFocusInWizard()
+{
+    std::weak_ptr<void> life = m_sheet.mLifeToken();
+    CPropertySheetBase* sheet = &m_sheet;
+    wxTheApp->CallAfter([life, sheet] {
+        if (life.expired())
+            return;
+        auto* peer = dynamic_cast<CWxSheetPeer*>(sheet->mPeer());
+        if (peer == nullptr || peer->m_window == nullptr)
+            return;
+        wxWindow* focus = wxWindow::FindFocus();
+        if (focus != nullptr && focus->IsShownOnScreen() && peer->m_window->IsDescendant(focus))
+            return;
+        for (wxButton* button : {peer->m_next, peer->m_finish})
+            if (button != nullptr && button->IsShown() && button->IsEnabled()) {
+                button->SetFocus();
+                return;
+            }
+    });
 }
 
 void CWxSheetPeer::mGrowToBestSize()

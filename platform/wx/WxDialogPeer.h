@@ -119,6 +119,10 @@ private:
     void mSizeToLargestPage();
     // The sheet grown to what its book and buttons ask, never shrunk.
     void mGrowToBestSize();
+    // A wizard's page changed by its buttons leaves the focus nowhere (the
+    // keys, F1 among them, would reach no window): the button that goes on
+    // takes it, "Next >" or else "Finish".
+    void mKeepFocusInWizard();
 
     CPropertySheetBase& m_sheet;
     bool m_sized = false;
@@ -128,6 +132,7 @@ private:
     wxButton* m_back = nullptr;
     wxButton* m_next = nullptr;
     wxButton* m_finish = nullptr;
+    int m_shownPage = -1;
     bool m_syncing = false;
 };
 

@@ -15,7 +15,68 @@
 #include <wx/log.h>
 #include <wx/memconf.h>
 
+#include <wx/timer.h>
+
 #include <algorithm>
+#include <memory>
+
+namespace {
+
+// Brings the part of the page the help was asked for to the top once the
+// help window is laid out. The page scrolls to its part while it loads, but
+// a help window opened or shown just then has no size yet and stays at the
+// top of the page; over a modal window the help is modal too and returns
+// only when it closes, so the scroll is tried from the event loop.
+class CAnchorScroll final : public wxTimer {
+public:
+    explicit CAnchorScroll(std::weak_ptr<wxHtmlHelpController> help) : m_help(std::move(help)) { StartOnce(kStepMs); }
+
+    void Notify() override
+    {
+        if (!mScrolled() && ++m_tries < kTries) {
+            StartOnce(kStepMs);
+            return;
+        }
+        delete this;
+    }
+
+private:
+    static constexpr int kStepMs = 50;
+    static constexpr int kTries = 60;
+
+    bool mScrolled()
+    {
+        const std::shared_ptr<wxHtmlHelpController> help = m_help.lock();
+        if (!help)
+            return true;
+        wxHtmlHelpWindow* window = help->GetHelpWindow();
+        wxHtmlWindow* html = window != nullptr ? window->GetHtmlWindow() : nullptr;
+        if (html == nullptr || !html->IsShownOnScreen() || html->GetClientSize().y <= 0)
+            return false;
+        const wxString anchor = html->GetOpenedAnchor();
+        const wxHtmlContainerCell* page = html->GetInternalRepresentation();
+        if (anchor.empty() || page == nullptr)
+            return true;
+        const wxHtmlCell* cell = page->Find(wxHTML_COND_ISANCHOR, &anchor);
+        if (cell == nullptr)
+            return true;
+        int y = 0;
+        for (; cell != nullptr; cell = cell->GetParent())
+            y += cell->GetPosY();
+        int unitX = 0;
+        int unitY = 0;
+        html->GetScrollPixelsPerUnit(&unitX, &unitY);
+        if (unitY <= 0)
+            return false;
+        html->Scroll(-1, y / unitY);
+        return true;
+    }
+
+    std::weak_ptr<wxHtmlHelpController> m_help;
+    int m_tries = 0;
+};
+
+} // namespace
 
 bool CWxBackend::mShowHelp(const THelpRequest& request, CWindowBase* /*owner*/)
 {
@@ -63,7 +124,10 @@ bool CWxBackend::mShowHelp(const THelpRequest& request, CWindowBase* /*owner*/)
     switch (request.m_show) {
     case EHelpShow::Contents: help.DisplayContents(); break;
     case EHelpShow::Index: help.DisplayIndex(); break;
-    case EHelpShow::Topic: help.Display(request.m_topic); break;
+    case EHelpShow::Topic:
+        new CAnchorScroll(found->second);
+        help.Display(request.m_topic);
+        break;
     }
     if (wxFrame* frame = help.GetFrame())
         frame->Raise();

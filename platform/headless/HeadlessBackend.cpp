@@ -5,6 +5,8 @@
 
 #include <poll.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <thread>
 
@@ -13,10 +15,51 @@ namespace {
 // The size of a dialog whose template gives none.
 constexpr TSize DefaultDialogSize{300, 200};
 
+bool HasItems(EControl kind)
+{
+    return kind == EControl::ComboBox || kind == EControl::ListBox || kind == EControl::ListView;
+}
+
+// The shown copy brought in step with the wanted items where they changed:
+// the items of the range are compared and written in place, then the copy
+// is cut or lengthened to the wanted length. Each item looked at, removed
+// or added counts as an update.
+template <class TItem>
+void ShowChange(std::vector<TItem>& shown, const std::vector<TItem>& wanted, TItemRange changed, long long& updates)
+{
+    const std::size_t last = std::min({static_cast<std::size_t>(changed.m_last), shown.size(), wanted.size()});
+    for (std::size_t i = static_cast<std::size_t>(changed.m_first); i < last; ++i, ++updates)
+        if (shown[i] != wanted[i])
+            shown[i] = wanted[i];
+    for (; shown.size() > wanted.size(); ++updates)
+        shown.pop_back();
+    for (; shown.size() < wanted.size(); ++updates)
+        shown.push_back(wanted[shown.size()]);
+}
+
 class CHeadlessPeer final : public IWindowPeer {
 public:
-    CHeadlessPeer(CHeadlessBackend& backend, CWindowBase& window) : m_backend(backend), m_window(window) {}
-    ~CHeadlessPeer() override { m_backend.mLoop().mKillTimers(m_window); }
+    CHeadlessPeer(CHeadlessBackend& backend, CWindowBase& window)
+        : m_backend(backend), m_window(window), m_dialog(dynamic_cast<CDialogBase*>(&window))
+    {
+        if (m_dialog != nullptr)
+            for (const CControlState& c : m_dialog->mControls())
+                if (HasItems(c.m_kind)) {
+                    m_dialog->mTakeChangedItems(c.m_id);
+                    m_backend.mShowItems(*m_dialog, c.m_id, TItemRange::mAll());
+                }
+    }
+    ~CHeadlessPeer() override
+    {
+        m_backend.mLoop().mKillTimers(m_window);
+        m_backend.mForgetItems(m_window);
+    }
+
+    void mControlChanged(int id) override
+    {
+        if (m_dialog != nullptr && m_dialog->mHasControl(id) && HasItems(m_dialog->mControl(id).m_kind))
+            m_backend.mShowItems(*m_dialog, id, m_dialog->mTakeChangedItems(id));
+    }
 
     void mSetCaption(const std::string&) override {}
     void mSetRect(const TRect&) override {}
@@ -35,6 +78,7 @@ public:
 private:
     CHeadlessBackend& m_backend;
     CWindowBase& m_window;
+    CDialogBase* m_dialog;
 };
 
 // A printer that keeps what is printed on it, page by page.
@@ -156,6 +200,25 @@ int CHeadlessBackend::mInvalidations(const CWindowBase& window) const
 {
     auto it = m_invalidations.find(&window);
     return it == m_invalidations.end() ? 0 : it->second;
+}
+
+void CHeadlessBackend::mShowItems(const CDialogBase& dialog, int id, TItemRange changed)
+{
+    const CControlState& state = dialog.mControl(id);
+    TShownItems& shown = m_shown[&dialog][id];
+    if (changed.mEmpty())
+        return;
+    ShowChange(shown.m_items, state.m_items, changed, m_itemUpdates);
+    ShowChange(shown.m_rows, state.m_rows, changed, m_itemUpdates);
+}
+
+const CHeadlessBackend::TShownItems* CHeadlessBackend::mShownItems(const CDialogBase& dialog, int id) const
+{
+    auto window = m_shown.find(&dialog);
+    if (window == m_shown.end())
+        return nullptr;
+    auto control = window->second.find(id);
+    return control == window->second.end() ? nullptr : &control->second;
 }
 
 std::unique_ptr<IWindowPeer> CHeadlessBackend::mCreatePeer(CWindowBase& window, const TWindowCreation& how)

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+struct TItemRange;
+
 // The back-end of tests and tools: no screen. Modal dialogs and sheets run
 // the scripts a test registered for them (or are cancelled), message boxes
 // are logged and give scripted answers (or their default button), the
@@ -109,6 +111,19 @@ public:
     // How often the window was marked for repainting.
     int mInvalidations(const CWindowBase& window) const;
 
+    // What a dialog's list, combo box or report list shows: a copy of its
+    // items (rows) kept as a desktop widget keeps them, built when the
+    // dialog's window was made and then changed only where the dialog said
+    // its items changed; null while the dialog has no window.
+    struct TShownItems {
+        std::vector<std::string> m_items;
+        std::vector<std::vector<std::string>> m_rows;
+    };
+    const TShownItems* mShownItems(const CDialogBase& dialog, int id) const;
+    // How many items or rows all dialogs' lists looked at, wrote or removed
+    // to show the changes (a widget's updates).
+    long long mItemUpdates() const { return m_itemUpdates; }
+
     // IUiBackend
     std::unique_ptr<IWindowPeer> mCreatePeer(CWindowBase& window, const TWindowCreation& how) override;
     int mRunModal(CDialogBase& dialog) override;
@@ -150,6 +165,8 @@ public:
     void mQuit(int code) override { m_loop.mQuit(code); }
 
     // For the peers.
+    void mShowItems(const CDialogBase& dialog, int id, TItemRange changed);
+    void mForgetItems(const CWindowBase& window) { m_shown.erase(&window); }
     void mCountInvalidation(const CWindowBase& window) { ++m_invalidations[&window]; }
     void mNoteFocus(const CWindowBase& window) { m_focused = &window; }
     // The window that was given the keyboard last, if any.
@@ -186,6 +203,8 @@ private:
     TSize m_screen{1024, 768};
     TRect m_workArea{0, 0, 1024, 740};
     std::map<const CWindowBase*, int> m_invalidations;
+    std::map<const CWindowBase*, std::map<int, TShownItems>> m_shown;
+    long long m_itemUpdates = 0;
     const CWindowBase* m_focused = nullptr;
     std::map<int, std::function<void()>> m_inputWatches;
 };

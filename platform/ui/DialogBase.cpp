@@ -51,6 +51,8 @@ void CDialogBase::mPrepareControls()
         c.m_items = t.m_items;
         m_controls.push_back(std::move(c));
     }
+    // A back-end shows the whole of each control when it builds the window.
+    m_changedItems.assign(m_controls.size(), TItemRange{});
     m_focus = 0;
     m_ended = false;
     m_endCode = 0;
@@ -230,6 +232,23 @@ void CDialogBase::mChanged(int id)
         mPeer()->mControlChanged(id);
 }
 
+void CDialogBase::mItemsChanged(int id, int first, int last)
+{
+    const int index = mIndexOf(id);
+    if (index < 0)
+        throw std::out_of_range("CDialogBase::mControl()");
+    m_changedItems[static_cast<std::size_t>(index)].mWiden(std::max(first, 0), last);
+    mChanged(id);
+}
+
+TItemRange CDialogBase::mTakeChangedItems(int id)
+{
+    const int index = mIndexOf(id);
+    if (index < 0)
+        return {};
+    return std::exchange(m_changedItems[static_cast<std::size_t>(index)], TItemRange{});
+}
+
 void CDialogBase::mSetDlgItemText(int id, const std::string& text)
 {
     auto& c = mMutableControl(id);
@@ -310,22 +329,24 @@ void CDialogBase::mResetContent(int id)
     c.m_items.clear();
     c.m_selection = -1;
     c.m_topIndex = 0;
-    mChanged(id);
+    mItemsChanged(id, 0);
 }
 
 int CDialogBase::mAddString(int id, const std::string& text)
 {
     const int index = mAddItem(mMutableControl(id), text);
-    mChanged(id);
+    mItemsChanged(id, index);
     return index;
 }
 
 void CDialogBase::mAddStrings(int id, const std::vector<std::string>& texts)
 {
     auto& c = mMutableControl(id);
+    int first = TItemRange::kToTheEnd;
     for (const std::string& text : texts)
-        mAddItem(c, text);
-    mChanged(id);
+        first = std::min(first, mAddItem(c, text));
+    if (!texts.empty())
+        mItemsChanged(id, first);
 }
 
 int CDialogBase::mAddItem(CControlState& c, const std::string& text)
@@ -348,7 +369,7 @@ void CDialogBase::mInsertString(int id, int index, const std::string& text)
     c.m_items.insert(c.m_items.begin() + at, text);
     if (c.m_selection >= at)
         ++c.m_selection;
-    mChanged(id);
+    mItemsChanged(id, at);
 }
 
 void CDialogBase::mDeleteString(int id, int index)
@@ -363,7 +384,7 @@ void CDialogBase::mDeleteString(int id, int index)
         c.m_selection = -1;
     else if (c.m_selection > index)
         --c.m_selection;
-    mChanged(id);
+    mItemsChanged(id, index);
 }
 
 std::string CDialogBase::mItemText(int id, int index) const
@@ -405,7 +426,7 @@ void CDialogBase::mInsertColumn(int id, int column, const TListColumn& head)
     for (auto& row : c.m_rows)
         if (row.size() > at)
             row.insert(row.begin() + static_cast<std::ptrdiff_t>(at), std::string());
-    mChanged(id);
+    mItemsChanged(id, 0);
 }
 
 int CDialogBase::mInsertItem(int id, int index, const std::string& text)
@@ -416,7 +437,7 @@ int CDialogBase::mInsertItem(int id, int index, const std::string& text)
     c.m_rows.insert(c.m_rows.begin() + at, std::vector<std::string>{text});
     if (c.m_selection >= at)
         ++c.m_selection;
-    mChanged(id);
+    mItemsChanged(id, at);
     return at;
 }
 
@@ -430,7 +451,7 @@ bool CDialogBase::mSetItemText(int id, int item, int column, const std::string& 
     if (row.size() <= static_cast<std::size_t>(column))
         row.resize(static_cast<std::size_t>(column) + 1);
     row[static_cast<std::size_t>(column)] = text;
-    mChanged(id);
+    mItemsChanged(id, item, item + 1);
     return true;
 }
 
@@ -448,7 +469,7 @@ void CDialogBase::mDeleteAllItems(int id)
     auto& c = mMutableControl(id);
     c.m_rows.clear();
     c.m_selection = -1;
-    mChanged(id);
+    mItemsChanged(id, 0);
 }
 
 int CDialogBase::mRowCount(int id) const

@@ -62,6 +62,25 @@ struct CControlState {
     bool mHas(unsigned style) const { return (m_style & style) != 0; }
 };
 
+// The items of a list or combo box (the rows of a report list) that changed
+// since the back-end last looked, first..last-1; the items outside it are as
+// the back-end last showed them, but for those beyond the end of the shorter
+// of the old and the new list. Empty when no item changed.
+struct TItemRange {
+    static constexpr int kToTheEnd = 0x7fffffff;
+    int m_first = kToTheEnd;
+    int m_last = 0;
+
+    bool mEmpty() const { return m_first >= m_last; }
+    // Every item, as for a list the back-end has not shown yet.
+    static TItemRange mAll() { return {0, kToTheEnd}; }
+    void mWiden(int first, int last)
+    {
+        m_first = first < m_first ? first : m_first;
+        m_last = last > m_last ? last : m_last;
+    }
+};
+
 // A dialog built from its template. The controls' state lives here, so all
 // of a dialog's behaviour runs and is tested without a screen; the back-end
 // builds the widgets and keeps them in step.
@@ -211,6 +230,10 @@ public:
     // modeless), then runs OnInitDialog and sets the focus when it asks for
     // the default. False when the window could not be made.
     bool mOpenWindow(EWindowKind kind);
+    // The items of the control that changed since the back-end last took
+    // them, forgotten now: a back-end shows a change of a long list in
+    // work proportional to the change.
+    TItemRange mTakeChangedItems(int id);
     // The user moved the focus to the control.
     void mNativeFocus(int id)
     {
@@ -230,6 +253,9 @@ protected:
 
     CControlState& mMutableControl(int id);
     void mChanged(int id);
+    // The control's items first..last-1 changed (last kToTheEnd: those
+    // after the first moved too), and maybe more of its state.
+    void mItemsChanged(int id, int first, int last = TItemRange::kToTheEnd);
     // The template's controls, fresh; done before each run.
     void mPrepareControls();
     void mRunInitDialog();
@@ -249,6 +275,7 @@ private:
 
     CDialogTemplate m_template;
     std::vector<CControlState> m_controls;
+    std::vector<TItemRange> m_changedItems; // by the controls' index
     std::multimap<int, std::pair<int, std::function<void()>>> m_handlers; // id -> notification, handler
     int m_focus = 0;
     TListEvent m_listEvent;

@@ -38,11 +38,15 @@ void ShowEveryTab(wxBookCtrlBase* book)
 }
 
 // A report list whose rows' window (the one the mouse clicks in) can be
-// found among its children.
+// found among its children. It holds no rows of its own: it shows as many
+// as the dialog's list has and reads the texts of those in view from it, so
+// that a list of any length costs only its rows in view.
 class CWxReportList final : public wxListCtrl {
 public:
-    CWxReportList(wxWindow* parent, const wxPoint& position, const wxSize& size)
-        : wxListCtrl(parent, wxID_ANY, position, size, wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES)
+    CWxReportList(wxWindow* parent, const wxPoint& position, const wxSize& size, const CDialogBase& dialog, int id)
+        : wxListCtrl(parent, wxID_ANY, position, size,
+                     wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES),
+          m_dialog(dialog), m_id(id)
     {
     }
     wxWindow* mRowsWindow()
@@ -52,6 +56,21 @@ public:
                 return child;
         return this;
     }
+
+protected:
+    wxString OnGetItemText(long item, long column) const override
+    {
+        const auto& rows = m_dialog.mControl(m_id).m_rows;
+        if (item < 0 || static_cast<std::size_t>(item) >= rows.size() || column < 0)
+            return wxString();
+        const auto& texts = rows[static_cast<std::size_t>(item)];
+        return static_cast<std::size_t>(column) < texts.size() ? NWx::ToWx(texts[static_cast<std::size_t>(column)])
+                                                               : wxString();
+    }
+
+private:
+    const CDialogBase& m_dialog;
+    int m_id;
 };
 
 bool Expands(EControl kind)
@@ -244,7 +263,8 @@ wxWindow* CWxControls::mCreate(std::size_t index, wxWindow* parent, const wxPoin
                                        nullptr, wxLB_SINGLE);
         break;
     case EControl::ListView:
-        entry.m_widget = new CWxReportList(parent, position, size == wxDefaultSize ? ListViewSize : size);
+        entry.m_widget =
+            new CWxReportList(parent, position, size == wxDefaultSize ? ListViewSize : size, m_dialog, c.m_id);
         break;
     case EControl::Slider:
         entry.m_widget = new wxSlider(parent, wxID_ANY, 0, 0, 100, position, size == wxDefaultSize ? SliderSize : size,
@@ -338,6 +358,7 @@ void CWxControls::mBindWidget(wxWindow* widget, std::size_t index)
         widget->Bind(wxEVT_LIST_ITEM_SELECTED, [this, id](wxListEvent& event) {
             event.Skip();
             const int item = static_cast<int>(event.GetIndex());
+            m_reports[id].m_selection = item;
             if (!m_syncing && m_dialog.mGetCurSel(id) != item)
                 m_dialog.mUserSelect(id, item);
         });
@@ -351,9 +372,17 @@ void CWxControls::mBindWidget(wxWindow* widget, std::size_t index)
 
 void CWxControls::mSyncAll()
 {
-    for (const auto& state : m_dialog.mControls())
-        if (state.m_id != IDC_STATIC)
-            mSync(state.m_id);
+    // Every item as well: the widgets were made empty.
+    m_syncing = true;
+    for (const auto& state : m_dialog.mControls()) {
+        if (state.m_id == IDC_STATIC)
+            continue;
+        m_dialog.mTakeChangedItems(state.m_id);
+        if (auto it = m_entries.find(state.m_id); it != m_entries.end())
+            mSyncEntry(it->second, state, TItemRange::mAll());
+    }
+    m_syncing = false;
+    mRelayoutIfCollapsed();
     // Labels and frames nobody addresses still show their template state.
     for (auto& [id, entry] : m_entries)
         if (id == IDC_STATIC && entry.m_widget != nullptr)
@@ -366,7 +395,7 @@ void CWxControls::mSync(int id)
     if (it == m_entries.end() || !m_dialog.mHasControl(id))
         return;
     m_syncing = true;
-    mSyncEntry(it->second, m_dialog.mControl(id));
+    mSyncEntry(it->second, m_dialog.mControl(id), m_dialog.mTakeChangedItems(id));
     m_syncing = false;
     mRelayoutIfCollapsed();
 }
@@ -380,7 +409,7 @@ void CWxControls::mRelayoutIfCollapsed()
     m_parent->Layout();
 }
 
-void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
+void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state, TItemRange changed)
 {
     if (entry.m_spacer != nullptr)
         entry.m_spacer->Show(state.m_visible);
@@ -464,29 +493,9 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
             edit->SetSelection(state.m_selStart, state.m_selEnd);
         }
     } else if (auto* report = dynamic_cast<wxListCtrl*>(widget)) {
-        mSyncReportList(*report, state);
+        mSyncReportList(*report, m_reports[state.m_id], state, changed);
     } else if (auto* items = dynamic_cast<wxItemContainer*>(widget)) {
-        wxArrayString wanted;
-        for (const auto& item : state.m_items)
-            wanted.Add(NWx::ToWx(item));
-        const wxArrayString shownItems = items->GetStrings();
-        if (shownItems != wanted) {
-            // A list that grows at its end gets the new items alone: setting
-            // every item again for each one added would make a long list
-            // (the deals a generator finds) cost its length squared.
-            const std::size_t shown = shownItems.size();
-            bool grows = shown < wanted.size();
-            for (std::size_t i = 0; grows && i < shown; ++i)
-                grows = shownItems[i] == wanted[i];
-            if (grows) {
-                wxArrayString added;
-                for (std::size_t i = shown; i < wanted.size(); ++i)
-                    added.Add(wanted[i]);
-                items->Append(added);
-            } else {
-                items->Set(wanted);
-            }
-        }
+        mSyncItems(*items, state, changed);
         if (auto* choice = dynamic_cast<wxChoice*>(widget))
             choice->SetSelection(state.m_selection);
         else if (auto* list = dynamic_cast<wxListBox*>(widget)) {
@@ -506,26 +515,58 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state)
     }
 }
 
-void CWxControls::mSyncReportList(wxListCtrl& list, const CControlState& state)
+void CWxControls::mSyncItems(wxItemContainer& items, const CControlState& state, TItemRange changed)
+{
+    // Only the items that changed are set: a list that grows by one item
+    // costs one item, however long it is.
+    if (changed.mEmpty() && items.GetCount() == state.m_items.size())
+        return;
+    const auto wanted = static_cast<unsigned>(state.m_items.size());
+    const unsigned shown = items.GetCount();
+    if (wanted == 0) {
+        if (shown > 0)
+            items.Clear();
+        return;
+    }
+    if (changed.m_first == 0 && static_cast<unsigned>(changed.m_last) >= std::max(shown, wanted)) {
+        wxArrayString all;
+        all.reserve(wanted);
+        for (const auto& item : state.m_items)
+            all.Add(NWx::ToWx(item));
+        if (all != items.GetStrings())
+            items.Set(all);
+        return;
+    }
+    const unsigned last = std::min({static_cast<unsigned>(std::max(changed.m_last, 0)), shown, wanted});
+    for (unsigned i = static_cast<unsigned>(std::max(changed.m_first, 0)); i < last; ++i) {
+        const wxString text = NWx::ToWx(state.m_items[i]);
+        if (items.GetString(i) != text)
+            items.SetString(i, text);
+    }
+    for (unsigned count = shown; count > wanted; --count)
+        items.Delete(count - 1);
+    if (wanted > shown) {
+        wxArrayString added;
+        added.reserve(wanted - shown);
+        for (unsigned i = shown; i < wanted; ++i)
+            added.Add(NWx::ToWx(state.m_items[i]));
+        items.Append(added);
+    }
+}
+
+void CWxControls::mSyncReportList(wxListCtrl& list, TShownReport& shown, const CControlState& state,
+                                  TItemRange changed)
 {
     // Widths are given for a font six pixels a character on average; a
     // larger font widens the columns alike, so that their texts still fit.
     const int charWidth = std::max(list.GetCharWidth(), 6);
     auto width = [charWidth](int given) { return given * charWidth / 6; };
-    bool sameColumns = list.GetColumnCount() == static_cast<int>(state.m_columns.size());
-    for (int i = 0; sameColumns && i < list.GetColumnCount(); ++i) {
-        wxListItem head;
-        head.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH);
-        list.GetColumn(i, head);
-        const TListColumn& wanted = state.m_columns[static_cast<std::size_t>(i)];
-        // The last column is widened to the list's edge (below).
-        const bool last = i + 1 == list.GetColumnCount();
-        sameColumns = head.GetText() == NWx::ToWx(wanted.m_title) &&
-                      (last || head.GetWidth() == width(wanted.m_width));
-    }
-    if (!sameColumns) {
+    if (shown.m_columns != state.m_columns || shown.m_charWidth != charWidth) {
+        shown.m_columns = state.m_columns;
+        shown.m_charWidth = charWidth;
         list.DeleteAllItems();
         list.DeleteAllColumns();
+        shown.m_selection = -1;
         for (std::size_t i = 0; i < state.m_columns.size(); ++i) {
             const TListColumn& head = state.m_columns[i];
             list.InsertColumn(static_cast<long>(i), NWx::ToWx(head.m_title),
@@ -543,30 +584,27 @@ void CWxControls::mSyncReportList(wxListCtrl& list, const CControlState& state)
             if (rest > list.GetColumnWidth(last))
                 list.SetColumnWidth(last, rest);
         }
+        changed = TItemRange::mAll();
     }
-    const int columns = std::max(list.GetColumnCount(), 1);
-    const long rows = static_cast<long>(state.m_rows.size());
-    while (list.GetItemCount() > rows)
-        list.DeleteItem(list.GetItemCount() - 1);
-    for (long row = 0; row < rows; ++row) {
-        const auto& texts = state.m_rows[static_cast<std::size_t>(row)];
-        if (row >= list.GetItemCount())
-            list.InsertItem(row, wxString());
-        for (int column = 0; column < columns; ++column) {
-            const wxString text =
-                static_cast<std::size_t>(column) < texts.size() ? NWx::ToWx(texts[static_cast<std::size_t>(column)]) : wxString();
-            if (list.GetItemText(row, column) != text)
-                list.SetItem(row, column, text);
-        }
+    // The list reads its texts from the dialog's rows: a change of the
+    // number of rows is told, changed rows in view are drawn again. Rows
+    // show under columns only.
+    const long rows = state.m_columns.empty() ? 0 : static_cast<long>(state.m_rows.size());
+    if (list.GetItemCount() != rows) {
+        list.SetItemCount(rows);
+        list.Refresh();
+    } else if (!changed.mEmpty() && rows > 0 && changed.m_first < rows) {
+        list.RefreshItems(changed.m_first, std::min<long>(changed.m_last, rows) - 1);
     }
-    for (long row = 0; row < rows; ++row) {
-        const bool selected = row == state.m_selection;
-        const long mask = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
-        if ((list.GetItemState(row, mask) != 0) != selected)
-            list.SetItemState(row, selected ? mask : 0, mask);
-    }
-    if (state.m_selection >= 0 && state.m_selection < rows)
-        list.EnsureVisible(state.m_selection);
+    const long mask = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
+    const long wanted = state.m_selection >= 0 && state.m_selection < rows ? state.m_selection : -1;
+    if (shown.m_selection != wanted && shown.m_selection >= 0 && shown.m_selection < rows)
+        list.SetItemState(shown.m_selection, 0, mask);
+    if (wanted >= 0 && (list.GetItemState(wanted, mask) & wxLIST_STATE_SELECTED) == 0)
+        list.SetItemState(wanted, mask, mask);
+    shown.m_selection = wanted;
+    if (wanted >= 0)
+        list.EnsureVisible(wanted);
 }
 
 void CWxControls::mFocus(int id)

@@ -37,15 +37,24 @@ private:
         std::vector<int> m_group;              // radio buttons: the ids of the group
         wxRect m_frameRect;                    // frames of a positioned template
     };
+    // What a report list shows: the columns (as the dialog gave them) and
+    // the character width they were widened for; the row selected.
+    struct TShownReport {
+        std::vector<TListColumn> m_columns;
+        int m_charWidth = 0;
+        long m_selection = -1;
+    };
 
     wxSizer* mLayOut(int container, wxWindow* parent, std::vector<std::size_t>& buttonRow);
     wxSizerItem* mAddItem(wxSizer* sizer, std::size_t index, wxWindow* parent, std::vector<std::size_t>& buttonRow);
     wxWindow* mCreate(std::size_t index, wxWindow* parent, const wxPoint& position, const wxSize& size);
     void mBindWidget(wxWindow* widget, std::size_t index);
     int mIdOf(const wxEvent& event) const;
-    void mSyncEntry(TEntry& entry, const CControlState& state);
+    // Shows the control's state; of its items (rows), those that changed.
+    void mSyncEntry(TEntry& entry, const CControlState& state, TItemRange changed);
     void mRelayoutIfCollapsed();
-    void mSyncReportList(wxListCtrl& list, const CControlState& state);
+    static void mSyncItems(wxItemContainer& items, const CControlState& state, TItemRange changed);
+    void mSyncReportList(wxListCtrl& list, TShownReport& shown, const CControlState& state, TItemRange changed);
 
     void mOnButton(wxCommandEvent& event);
     void mOnCheckBox(wxCommandEvent& event);
@@ -61,6 +70,7 @@ private:
     wxWindow* m_parent;
     std::map<int, TEntry> m_entries;          // by control id
     std::map<wxWindow*, int> m_ids;           // widget -> control id
+    std::map<int, TShownReport> m_reports;    // by control id
     wxWindow* m_lastParentForRadios = nullptr;
     bool m_syncing = false;
     bool m_collapsedChanged = false; // a control that gives up its room was shown or hidden

@@ -293,6 +293,10 @@ void COnlineSession::mSkipDeal()
     mRunCommand(CV_SKIP_TO_NEXT_DEAL);
     if (m_isHost) {
         mClearReady();
+        // Each guest reports ready once it has skipped too, when the next
+        // deal is under way here: that ready is not the one for this deal.
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            m_skipReadyDue[seat] = m_seatKind[seat] == SEAT_REMOTE;
         m_host->mPostCommand(kNextDealCommand);
     } else {
         mSendReady();
@@ -575,8 +579,12 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
         const bool declarersPartner =
             IsSeat(declarer) && m_mySeat == (declarer + 2) % 4 && m_seatKind[declarer] != SEAT_COMPUTER;
         if (!ourSide && !declarersPartner) {
+            // The hands show while the message tells of the claim, and are
+            // hidden again once it is read.
+            if (!std::exchange(m_claimHandsShown, true))
+                m_host->mPostCommand(kShowAllCommand);
             m_host->mShowMessage(Text(kClaimDeniedByComputerId, {name, std::to_string(value)}));
-            m_host->mPostCommand(kShowAllCommand);
+            mHideClaimHands();
         }
         break;
     }

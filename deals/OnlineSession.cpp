@@ -88,9 +88,21 @@ bool KeepInSlot(std::array<TEntry, N>& slots, const TEntry& entry, int TEntry::*
 
 } // namespace
 
+namespace {
+
+CPeerTransport::TOptions TransportOptions()
+{
+    CPeerTransport::TOptions options;
+    // A player named as the empty seat would speak as the table.
+    options.m_reservedNames = {std::string(COnlineSession::kEmptySeatName)};
+    return options;
+}
+
+} // namespace
+
 COnlineSession::COnlineSession(CGameSettings& gameSettings, CGuiSettings& guiSettings, const CClock& clock)
-    : m_game(gameSettings), m_gui(guiSettings),
-      m_transport(*this, static_cast<std::size_t>(COnlineMessages::kLargestMessage), clock)
+    : m_game(gameSettings), m_gui(guiSettings), m_clock(clock),
+      m_transport(*this, static_cast<std::size_t>(COnlineMessages::kLargestMessage), clock, TransportOptions())
 {
 }
 
@@ -127,7 +139,7 @@ bool COnlineSession::mHost(std::string_view interfaceAddress, int port, std::str
     mClose();
     m_isHost = true;
     m_myName = std::string(myName);
-    if (!m_transport.mHost(interfaceAddress, port, tableName)) {
+    if (!m_transport.mHost(interfaceAddress, port, tableName, myName)) {
         m_lastError = m_transport.mLastError();
         return false;
     }
@@ -178,6 +190,7 @@ bool COnlineSession::mCanReceive() const
 void COnlineSession::mOnArrival(std::uint32_t playerId, const std::string& name)
 {
     m_playerNames[static_cast<int>(playerId)] = name;
+    m_arrivedAt[static_cast<int>(playerId)] = m_clock.mNowMs();
     TOmPlayerArrived arrived;
     arrived.m_playerId = static_cast<int>(playerId);
     arrived.m_name = name;
@@ -186,13 +199,16 @@ void COnlineSession::mOnArrival(std::uint32_t playerId, const std::string& name)
 
 bool COnlineSession::mOnMessage(std::uint32_t sender, std::span<const std::uint8_t> message)
 {
-    // The host passes on what the guests handle.
-    return mReceive(sender, message) == kQueued && !IsForHost(COnlineMessages::mKindOf(message));
+    // The host passes a message on once it has taken it (mProcessMessages).
+    mReceive(sender, message);
+    return false;
 }
 
 void COnlineSession::mOnDeparture(std::uint32_t playerId, const std::string& name, const std::string& reason)
 {
     m_playerNames.erase(static_cast<int>(playerId));
+    m_arrivedAt.erase(static_cast<int>(playerId));
+    m_chatCounts.erase(playerId);
     if (!m_isHost) {
         m_connected = false;
         m_lastError = reason.empty() ? "The host closed the table." : "The connection to the host ended: " + reason;
@@ -215,24 +231,43 @@ void COnlineSession::mOnDeparture(std::uint32_t playerId, const std::string& nam
     m_queue.mAppend(COnlineMessages::mEncode(left), static_cast<std::uint32_t>(m_myPlayerId));
 }
 
+std::uint32_t COnlineSession::mGuestToMakeWay(std::string& goodbye)
+{
+    // Once the game has begun a newcomer is turned away anyway.
+    if (!m_isHost || m_phase != ONLINE_LOBBY)
+        return 0;
+    const std::int64_t now = m_clock.mNowMs();
+    int longest = 0;
+    std::int64_t since = 0;
+    for (const auto& [id, arrived] : m_arrivedAt) {
+        if (mSeatOfPlayer(id) == NOBODY && now - arrived >= kSeatlessGraceMs && (longest == 0 || arrived < since)) {
+            longest = id;
+            since = arrived;
+        }
+    }
+    if (longest != 0)
+        goodbye = "A new player needed your place at the full table: you had taken no seat for a minute.";
+    return static_cast<std::uint32_t>(longest);
+}
+
 // ---- Sending ----
 
-int COnlineSession::mSend(std::span<const std::uint8_t> message)
+int COnlineSession::mSend(std::span<const std::uint8_t> message, int toPlayer)
 {
     if (!m_connected)
         return 0;
     if (m_sendObserver)
         m_sendObserver(message);
-    if (!m_transport.mSend(message))
-        return 0;
-    return static_cast<int>(message.size());
+    const bool sent = toPlayer != 0 ? m_transport.mSendTo(static_cast<std::uint32_t>(toPlayer), message)
+                                    : m_transport.mSend(message);
+    return sent ? static_cast<int>(message.size()) : 0;
 }
 
-int COnlineSession::mSendMessage(const TOnlineMessage& message)
+int COnlineSession::mSendMessage(const TOnlineMessage& message, int toPlayer)
 {
     if (!m_connected)
         return 0;
-    return mSend(COnlineMessages::mEncode(message));
+    return mSend(COnlineMessages::mEncode(message), toPlayer);
 }
 
 int COnlineSession::mSendCall(TCall call, int callIndex, TPlayer seat)
@@ -256,6 +291,8 @@ int COnlineSession::mSendCard(int suit, int rank, int trickNumber, int place, TP
 
 int COnlineSession::mSendStartDeal(int dealNumber, bool duplicateReplay)
 {
+    // The host's computer plays every seat of the replay.
+    m_duplicateReplay = duplicateReplay;
     TOmStartDeal m;
     m.m_dealNumber = dealNumber;
     m.m_duplicateReplay = duplicateReplay;
@@ -277,7 +314,7 @@ int COnlineSession::mSendReady()
     return mSendMessage(m);
 }
 
-int COnlineSession::mSendPairProfile(bool otherSide)
+int COnlineSession::mSendPairProfile(bool otherSide, int toPlayer)
 {
     if (!m_connected)
         return 0;
@@ -287,7 +324,7 @@ int COnlineSession::mSendPairProfile(bool otherSide)
     m.m_partnership = otherSide ? partnership : m_mySeat;
     m.m_profile = m_game.m_profiles[partnership];
     m.m_name = m_myName;
-    return mSendMessage(m);
+    return mSendMessage(m, toPlayer);
 }
 
 int COnlineSession::mSendRequest(TPlayer requestingSeat, int requestKind, int value)
@@ -369,10 +406,10 @@ int COnlineSession::mSendSeatInfo(int newcomerId, std::string_view newcomerName)
     m.m_newcomerName = std::string(newcomerName);
     const int sent = mSendMessage(m);
     // A newcomer during a game is turned away: the seated players' profiles
-    // stay as they are.
+    // stay as they are. The others have them already.
     if (!m.m_gameInProgress) {
-        mSendPairProfile(false);
-        mSendPairProfile(true);
+        mSendPairProfile(false, newcomerId);
+        mSendPairProfile(true, newcomerId);
     }
     return sent;
 }
@@ -414,6 +451,8 @@ COnlineSession::TReceipt COnlineSession::mReceive(std::uint32_t sender, std::spa
     }
     TOnlineMessage decoded;
     if (refusal.m_field.empty() && COnlineMessages::mDecode(message, decoded, refusal)) {
+        if (kind == OM_CHAT && m_isHost && !mTakeChatLine(sender))
+            return kDropped;
         if (m_queue.mAppend(message, sender))
             return kQueued;
         refusal.m_field = "queue";
@@ -422,6 +461,30 @@ COnlineSession::TReceipt COnlineSession::mReceive(std::uint32_t sender, std::spa
     mLog("Refused " + COnlineMessages::mKindName(kind) + from + ": " + refusal.m_field + ": " + refusal.m_reason +
          ".");
     return kRefused;
+}
+
+bool COnlineSession::mTakeChatLine(std::uint32_t sender)
+{
+    TChatCount& count = m_chatCounts[sender];
+    const std::int64_t now = m_clock.mNowMs();
+    if (count.m_lines == 0 || now - count.m_secondFrom >= 1000) {
+        // A second in which nothing was dropped ends a flood.
+        if (count.m_lines <= kChatLinesPerSecond)
+            count.m_told = false;
+        count.m_secondFrom = now;
+        count.m_lines = 0;
+    }
+    if (++count.m_lines <= kChatLinesPerSecond)
+        return true;
+    if (!std::exchange(count.m_told, true)) {
+        const auto known = m_playerNames.find(static_cast<int>(sender));
+        const std::string name = known != m_playerNames.end() ? known->second : "player " + std::to_string(sender);
+        mLog("Dropping chat lines from player " + std::to_string(sender) + ": more than " +
+             std::to_string(kChatLinesPerSecond) + " a second.");
+        std::lock_guard guard(m_bufferLock);
+        m_notices.push_back(name + " sends chat lines too fast: some of them are not shown.");
+    }
+    return false;
 }
 
 // ---- Calls and cards that arrived early ----
@@ -779,6 +842,8 @@ int COnlineSession::mPlayerOfHand(TPlayer seat, bool card) const
 {
     if (seat < NORTH || seat > WEST)
         return 0;
+    if (m_duplicateReplay)
+        return m_hostPlayerId;
     auto human = [this](TPlayer s) { return m_seatKind[s] == SEAT_COMPUTER ? 0 : m_seatPlayerIds[s]; };
     const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
     const TPlayer declarer = table ? table->m_declarer : NOBODY;
@@ -897,12 +962,68 @@ bool COnlineSession::mSenderMayAct(std::uint32_t sender, const TOnlineMessage& m
     return true;
 }
 
+bool COnlineSession::mArrivesNow(const TOnlineMessage& message, std::string& why) const
+{
+    const bool lobby = m_phase == ONLINE_LOBBY;
+    return std::visit(
+        [&]([[maybe_unused]] const auto& m) {
+            using T = std::decay_t<decltype(m)>;
+            if constexpr (std::is_same_v<T, TOmChat> || std::is_same_v<T, TOmPairProfile> ||
+                          std::is_same_v<T, TOmPlayerArrived> || std::is_same_v<T, TOmPlayerLeft>) {
+                // Any time at the table.
+                return true;
+            } else if constexpr (std::is_same_v<T, TOmSeatInfo>) {
+                // Another's arrival is news at any time; the user's own
+                // seating comes once, in the lobby.
+                if (m.m_newcomerId != m_myPlayerId || (lobby && m_mySeat == NOBODY))
+                    return true;
+                why = "the seats of the table reach a newcomer only in the lobby";
+                return false;
+            } else if constexpr (std::is_same_v<T, TOmRoomInfo> || std::is_same_v<T, TOmSitRequest> ||
+                                 std::is_same_v<T, TOmSitResult> || std::is_same_v<T, TOmReadyState>) {
+                if (lobby)
+                    return true;
+                why = "it belongs to the lobby and the game has begun";
+                return false;
+            } else if constexpr (std::is_same_v<T, TOmAnswer>) {
+                if (m_phase == ONLINE_WAITING && m_waitingFor == WAIT_APPROVAL)
+                    return true;
+                why = "no request waits for answers";
+                return false;
+            } else {
+                // The deals' messages: calls, cards, the start of a deal, its
+                // contract, the ready after it and the requests during it.
+                if (lobby) {
+                    why = "the game has not begun";
+                    return false;
+                }
+                const bool needsTable = !std::is_same_v<T, TOmCall> && !std::is_same_v<T, TOmCard>;
+                if (needsTable && (!m_host || !m_host->mTable())) {
+                    why = "this computer has no table";
+                    return false;
+                }
+                return true;
+            }
+        },
+        message);
+}
+
 bool COnlineSession::mProcessMessages()
 {
     if (m_processing)
         return false;
     m_processing = true;
     bool handled = false;
+    // The notice of a flood, once the lines taken before it are shown.
+    auto takeNotice = [this](std::string& notice) {
+        std::lock_guard guard(m_bufferLock);
+        if (m_notices.empty() || !m_queue.mIsEmpty())
+            return false;
+        notice = std::move(m_notices.front());
+        m_notices.erase(m_notices.begin());
+        return true;
+    };
+    std::string notice;
     if (m_hostLost && m_host) {
         // A guest that lost its host goes back to the opening screen.
         m_hostLost = false;
@@ -917,23 +1038,35 @@ bool COnlineSession::mProcessMessages()
         TOnlineMessage message;
         TOnlineRefusal refusal;
         std::string why;
+        std::string refused;
         const int kind = COnlineMessages::mKindOf(bytes);
-        if (!COnlineMessages::mDecode(bytes, message, refusal)) {
-            mLog("Refused " + COnlineMessages::mKindName(kind) + " from player " + std::to_string(sender) + ": " +
-                 refusal.m_field + ": " + refusal.m_reason + ".");
-        } else if (!mSenderMayAct(sender, message, why)) {
-            mLog("Refused " + COnlineMessages::mKindName(kind) + " from player " + std::to_string(sender) +
-                 ": sender: " + why + ".");
-        } else if (m_host) {
-            try {
-                mHandle(sender, message);
-                if (std::exchange(m_outOfStep, false))
-                    mOnOutOfStep();
-            } catch (const std::exception& e) {
-                mLog("Could not handle " + COnlineMessages::mKindName(kind) + " from player " +
-                     std::to_string(sender) + ": " + e.what());
+        const std::string from = COnlineMessages::mKindName(kind) + " from player " + std::to_string(sender);
+        if (!COnlineMessages::mDecode(bytes, message, refusal))
+            refused = refusal.m_field + ": " + refusal.m_reason;
+        else if (!mSenderMayAct(sender, message, why))
+            refused = "sender: " + why;
+        else if (!mArrivesNow(message, why))
+            refused = "phase: " + why;
+        if (!refused.empty()) {
+            mLog("Refused " + from + ": " + refused + ".");
+        } else {
+            // The other guests get what the host takes, in the order it
+            // takes it.
+            if (m_isHost && static_cast<int>(sender) != m_myPlayerId && !IsForHost(kind))
+                m_transport.mRelay(sender, bytes);
+            if (m_host) {
+                try {
+                    mHandle(sender, message);
+                    if (std::exchange(m_outOfStep, false))
+                        mOnOutOfStep();
+                } catch (const std::exception& e) {
+                    mLog("Could not handle " + from + ": " + e.what());
+                }
             }
         }
+    } else if (m_host && takeNotice(notice)) {
+        mChat(notice);
+        handled = true;
     }
     m_processing = false;
     return handled;
@@ -1075,6 +1208,7 @@ void COnlineSession::mOnStartDeal(const TOmStartDeal& m)
     // Each deal starts with nothing waiting from the last.
     mClearReceivedPlays();
     m_claimHandsShown = false;
+    m_duplicateReplay = m.m_duplicateReplay;
     if (m.m_duplicateReplay) {
         mRunCommand(CV_DUPLICATE_REPLAY);
     } else {
@@ -1099,6 +1233,9 @@ void COnlineSession::mOnChat(const TOmChat& m)
 
 void COnlineSession::mOnReady(const TOmReady& m)
 {
+    // The ready that follows a skip the host has carried out already.
+    if (std::exchange(m_skipReadyDue[m.m_seat], false))
+        return;
     m_seatReady[m.m_seat] = true;
     if (!mAllSeatsReady())
         return;

@@ -14,18 +14,30 @@
 // the host handles dropped on a guest, OM_PLAYER_ARRIVED never from the
 // network (the host queues its own arrivals). A refused message is logged
 // with its kind, field and sender and changes nothing. A full queue stops
-// the reading until a pop makes room. On the host a guest's departure is
-// queued as OM_PLAYER_LEFT and sent on to the other guests.
+// the reading until a pop makes room. The host takes a few chat lines a
+// second from each guest and drops the rest of a flood, with one notice.
+// On the host a guest's departure is queued as OM_PLAYER_LEFT and sent on
+// to the other guests.
+//
+// Joining: the host refuses a hello in the name of a player at the table or
+// of the empty seat, in any case; at a full table in the lobby, a guest
+// that has held no seat for a minute gives its place to a newcomer, the
+// longest there first.
 //
 // Processing: the main window's timer hands the session one queued message
 // per tick (mProcessMessages). Before it changes anything the message's
 // sender must be the player who may send it: a seat's calls, cards, ready
 // state, answers and requests only from the player who holds that seat (a
-// computer seat's from the host), a requester's own results from the
+// computer seat's from the host, and every seat's in the duplicate replay,
+// which the host's computer plays), a requester's own results from the
 // requester, names only as the sender's own, a seat request only for the
-// sender itself, unseated, in the lobby. A message that fails is refused
-// and logged like one refused at its receipt. The table, the main window
-// and the dialogs are reached through COnlineTableHost.
+// sender itself, unseated, in the lobby. And it must come while the table
+// is where its kind belongs (mArrivesNow): seating and ready states in the
+// lobby, the deals' messages once the game has begun, an answer while the
+// host waits for answers. A message that fails is refused and logged like
+// one refused at its receipt. The host passes on to the other guests what
+// it takes from a guest, in the order it takes it. The table, the main
+// window and the dialogs are reached through COnlineTableHost.
 //
 // Requests (OnlineRequests.cpp): a take-back, a claim or a skip to the next
 // deal that every other human at the table must approve; the host counts
@@ -139,6 +151,12 @@ public:
     static constexpr int kShowAllCommand = 32775;
     static constexpr int kEndGameCommand = 32779;
     static constexpr int kNextDealCommand = 32783;
+    // The chat lines the host takes from one guest in a second; the rest
+    // of that second's lines are dropped.
+    static constexpr int kChatLinesPerSecond = 5;
+    // How long a guest holds no seat before it gives its place to a
+    // newcomer at a full table.
+    static constexpr std::int64_t kSeatlessGraceMs = 60000;
 
     // The settings outlive the session: the messages it builds read them.
     COnlineSession(CGameSettings& gameSettings, CGuiSettings& guiSettings, const CClock& clock = CClock::mSteady());
@@ -210,6 +228,8 @@ public:
     // plays both its hands (the declarer when both are people); the host's
     // for the seats its computer plays.
     int mPlayerOfHand(TPlayer seat, bool card) const;
+    // The deal under way is the duplicate replay of the last.
+    bool mIsDuplicateReplay() const { return m_duplicateReplay; }
     // The calls and cards that have arrived and not been played are
     // forgotten (a new deal, or a take-back, claim or skip moved the table).
     void mClearReceivedPlays();
@@ -244,9 +264,10 @@ public:
 
     // ---- Sending ----
 
-    // Sends the message to every other player: its size when it left, 0
-    // when nothing left (not connected).
-    int mSend(std::span<const std::uint8_t> message);
+    // Sends the message to every other player, or on the host with toPlayer
+    // to that guest alone: its size when it left, 0 when nothing left (not
+    // connected).
+    int mSend(std::span<const std::uint8_t> message, int toPlayer = 0);
     int mSendCall(TCall call, int callIndex, TPlayer seat);
     int mSendCard(int suit, int rank, int trickNumber, int place, TPlayer seat);
     int mSendStartDeal(int dealNumber, bool duplicateReplay);
@@ -254,7 +275,7 @@ public:
     int mSendReady();
     // The profile of the user's partnership (its seat in the partnership
     // field), or with otherSide that of the other partnership (0 or 1).
-    int mSendPairProfile(bool otherSide);
+    int mSendPairProfile(bool otherSide, int toPlayer = 0);
     int mSendRequest(TPlayer requestingSeat, int requestKind, int value);
     int mSendAnswer(TPlayer requestingSeat, int requestKind, int value);
     int mSendRequestResult(int result, TPlayer requestingSeat, int requestKind, int value);
@@ -262,7 +283,7 @@ public:
     int mSendContract(TPlayer declarer, int level, TStrain strain, int doubling, bool nsVulnerable, bool ewVulnerable,
                       int nsTricks, int ewTricks);
     // The table's seats and settings for a newcomer, then both pair
-    // profiles, the host's own partnership's first.
+    // profiles, the host's own partnership's first, to the newcomer alone.
     int mSendSeatInfo(int newcomerId, std::string_view newcomerName);
     int mSendSitResult(bool granted, int playerId, std::string_view name, std::string_view profileText, TPlayer seat);
 
@@ -332,12 +353,18 @@ private:
     void mOnArrival(std::uint32_t playerId, const std::string& name) override;
     bool mOnMessage(std::uint32_t sender, std::span<const std::uint8_t> message) override;
     void mOnDeparture(std::uint32_t playerId, const std::string& name, const std::string& reason) override;
+    std::uint32_t mGuestToMakeWay(std::string& goodbye) override;
 
-    int mSendMessage(const TOnlineMessage& message);
+    int mSendMessage(const TOnlineMessage& message, int toPlayer = 0);
+    // Whether the host takes another chat line from the guest now: false
+    // past the lines of a second, the first time of a flood with a notice.
+    bool mTakeChatLine(std::uint32_t sender);
     void mLog(const std::string& text) const;
 
     // Processing (OnlineSession.cpp).
     bool mSenderMayAct(std::uint32_t sender, const TOnlineMessage& message, std::string& why) const;
+    // Whether the message's kind may arrive where the table is now.
+    bool mArrivesNow(const TOnlineMessage& message, std::string& why) const;
     int mSeatOfPlayer(int playerId) const;
     bool mIsNameOf(std::uint32_t sender, const std::string& name) const;
     void mHandle(std::uint32_t sender, const TOnlineMessage& message);
@@ -399,6 +426,7 @@ private:
 
     CGameSettings& m_game;
     CGuiSettings& m_gui;
+    const CClock& m_clock;
     CPeerTransport m_transport;
     std::function<void(const std::string&)> m_log;
     std::function<void(std::span<const std::uint8_t>)> m_sendObserver;
@@ -415,4 +443,20 @@ private:
     bool m_outOfStep = false;
     // All hands were shown for the claim in question.
     bool m_claimHandsShown = false;
+    // The deal under way is the duplicate replay.
+    bool m_duplicateReplay = false;
+    // On the host: the guests' seats whose ready for a skipped deal has not
+    // come yet.
+    CFixedLenVecPlayer4<bool> m_skipReadyDue{false};
+    // On the host: when each guest came, for the guests that hold no seat.
+    std::map<int, std::int64_t> m_arrivedAt;
+    // On the host: each guest's chat lines in the second under way.
+    struct TChatCount {
+        std::int64_t m_secondFrom = 0;
+        int m_lines = 0;
+        bool m_told = false; // the flood's notice is out
+    };
+    std::map<std::uint32_t, TChatCount> m_chatCounts;
+    // The notices of floods not shown yet; guarded by m_bufferLock.
+    std::vector<std::string> m_notices;
 };

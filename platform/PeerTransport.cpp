@@ -411,10 +411,12 @@ void CPeerTransport::mClose()
     m_tableName.clear();
 }
 
-bool CPeerTransport::mHost(std::string_view interfaceAddress, int port, std::string_view tableName)
+bool CPeerTransport::mHost(std::string_view interfaceAddress, int port, std::string_view tableName,
+                           std::string_view hostName)
 {
     mClose();
     m_lastError.clear();
+    m_playerName = std::string(CUt::mTextForField(hostName, CPeerWire::kMaxNameBytes));
     if (port < 0 || port > 65535) {
         m_lastError = "The port must be a number from 1 to 65535.";
         return false;
@@ -583,12 +585,36 @@ bool CPeerTransport::mSend(std::span<const std::uint8_t> message)
     if (message.empty() || message.size() > m_maxMessage || !mIsConnected())
         return false;
     // The host stamps its own; a guest's sender field is the host's to fill.
-    const auto record = CPeerWire::mFrameRecord(mIsHost() ? m_myId : 0, message);
-    for (const TConnectionPtr& c : std::vector<TConnectionPtr>(m_connections)) {
-        if (c->m_state == TConnection::kOpen)
-            mQueueOutput(*c, record);
-    }
+    mQueueFrame(mIsHost() ? m_myId : 0, message, [](const TConnection&) { return true; });
     return true;
+}
+
+bool CPeerTransport::mSendTo(std::uint32_t playerId, std::span<const std::uint8_t> message)
+{
+    if (message.empty() || message.size() > m_maxMessage || !mIsHost())
+        return false;
+    return mQueueFrame(m_myId, message, [playerId](const TConnection& c) { return c.m_id == playerId; });
+}
+
+bool CPeerTransport::mRelay(std::uint32_t sender, std::span<const std::uint8_t> message)
+{
+    if (message.empty() || message.size() > m_maxMessage || !mIsHost())
+        return false;
+    return mQueueFrame(sender, message, [sender](const TConnection& c) { return c.m_id != sender; });
+}
+
+template <class Filter>
+bool CPeerTransport::mQueueFrame(std::uint32_t sender, std::span<const std::uint8_t> message, Filter keep)
+{
+    const auto record = CPeerWire::mFrameRecord(sender, message);
+    bool queued = false;
+    for (const TConnectionPtr& c : std::vector<TConnectionPtr>(m_connections)) {
+        if (c->m_state == TConnection::kOpen && keep(*c)) {
+            mQueueOutput(*c, record);
+            queued = true;
+        }
+    }
+    return queued;
 }
 
 void CPeerTransport::mPump()
@@ -927,7 +953,11 @@ void CPeerTransport::mTakeHello(TConnection& c, std::span<const std::uint8_t> bo
         mRefuse(c, "A player needs a name to join a table.");
         return;
     }
-    if (mGuestCount() >= m_options.m_maxGuests) {
+    if (const std::string refusal = mNameRefusal(hello->m_name); !refusal.empty()) {
+        mRefuse(c, refusal);
+        return;
+    }
+    if (mGuestCount() >= m_options.m_maxGuests && !mMakeWayFor()) {
         mRefuse(c, "The table is full.");
         return;
     }
@@ -942,6 +972,51 @@ void CPeerTransport::mTakeHello(TConnection& c, std::span<const std::uint8_t> bo
     welcome.m_text = m_tableName;
     mQueueOutput(c, CPeerWire::mAnswerRecord(welcome));
     m_events.push_back(TEvent{true, c.m_id, c.m_name, ""});
+}
+
+namespace {
+
+// The name in lower case, for names compared in any case: ASCII letters
+// are folded, every other character is kept as it is.
+std::string Folded(std::string_view name)
+{
+    std::string folded(name);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
+}
+
+} // namespace
+
+std::string CPeerTransport::mNameRefusal(const std::string& name) const
+{
+    const std::string folded = Folded(name);
+    for (const std::string& reserved : m_options.m_reservedNames) {
+        if (Folded(reserved) == folded)
+            return "The name " + name + " is the table's own; please choose another name.";
+    }
+    if (!m_playerName.empty() && Folded(m_playerName) == folded)
+        return "A player named " + m_playerName + " is already at the table.";
+    for (const TConnectionPtr& c : m_connections) {
+        if (c->m_state == TConnection::kOpen && Folded(c->m_name) == folded)
+            return "A player named " + c->m_name + " is already at the table.";
+    }
+    return {};
+}
+
+bool CPeerTransport::mMakeWayFor()
+{
+    std::string goodbye;
+    const std::uint32_t leaving = m_owner.mGuestToMakeWay(goodbye);
+    for (const TConnectionPtr& c : m_connections) {
+        if (leaving != 0 && c->m_id == leaving && c->m_state == TConnection::kOpen) {
+            mDrop(*c, c->m_name + " gave its place to a newcomer.", goodbye);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CPeerTransport::mTakeAnswer(const TConnectionPtr& connection, std::span<const std::uint8_t> body)

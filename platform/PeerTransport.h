@@ -29,14 +29,17 @@
 // always who the host says it is. A frame from the host with sender 0 ends
 // the connection; its message is the reason, in UTF-8.
 //
-// Limits the host keeps: three guests (a fourth hears "The table is full."),
+// Limits the host keeps: three guests (a fourth hears "The table is full.",
+// unless the owner names a guest that gives its place to the newcomer),
 // a hello within 10 seconds of connecting (its first byte within 3),
 // frames no longer than the largest message, and a bounded backlog of
 // output per guest. A guest that breaks one is disconnected with the
 // reason; the others play on. At most 8 connections, 4 from one address,
 // wait for their hello: a newcomer beyond that takes the place of the
 // oldest that has sent nothing (else the oldest), which is refused with
-// "The table is busy; try again.". Every refused connection hears why. There is neither
+// "The table is busy; try again.". A hello is refused when its name is,
+// in any case, the host's, a seated guest's or one the table keeps for
+// itself. Every refused connection hears why. There is neither
 // authentication nor encryption: plain TCP, for players who trust their
 // network.
 //
@@ -161,6 +164,9 @@ public:
     // On the host a guest left; on a guest the host did, and with it the
     // table. The reason is empty when the player simply closed.
     virtual void mOnDeparture(std::uint32_t playerId, const std::string& name, const std::string& reason) = 0;
+    // On the host, when a newcomer's hello finds every guest place taken:
+    // the guest that gives its place (0 for none), and what it is told.
+    virtual std::uint32_t mGuestToMakeWay(std::string& /*goodbye*/) { return 0; }
 };
 
 class CPeerTransport {
@@ -178,6 +184,8 @@ public:
         std::int64_t m_connectTimeOutMs = 10000;
         // Output waiting for one player, beyond which the player is dropped.
         std::size_t m_maxBacklogBytes = std::size_t{1} << 20;
+        // Names no player may take, in any case: the table's own.
+        std::vector<std::string> m_reservedNames;
     };
 
     // The owner and the clock outlive the transport. No message of the
@@ -190,9 +198,11 @@ public:
     CPeerTransport& operator=(const CPeerTransport&) = delete;
 
     // Opens a table: listens on the interface's address ("" for all
-    // interfaces) and the port (0 for any free one). False, with the
-    // reason in mLastError, when it cannot.
-    bool mHost(std::string_view interfaceAddress, int port, std::string_view tableName);
+    // interfaces) and the port (0 for any free one); the host's own player
+    // is named hostName. False, with the reason in mLastError, when it
+    // cannot.
+    bool mHost(std::string_view interfaceAddress, int port, std::string_view tableName,
+               std::string_view hostName = {});
     // Starts joining the table of the host (an address or a host name) on
     // the port; the outcome reaches mOnJoined at a later pump. False at
     // once for a name or port that cannot be used.
@@ -200,6 +210,12 @@ public:
     // Sends the message to every other player. False when it leaves for
     // nobody: not at a table, or a message that is empty or too long.
     bool mSend(std::span<const std::uint8_t> message);
+    // On the host: the message to the one guest alone; false when that
+    // guest is not at the table.
+    bool mSendTo(std::uint32_t playerId, std::span<const std::uint8_t> message);
+    // On the host: a guest's message passed on to the other guests, with
+    // that guest's identifier as its sender.
+    bool mRelay(std::uint32_t sender, std::span<const std::uint8_t> message);
     // Does whatever is waiting: connections, hellos, input, output,
     // time-outs and the handing over to the owner.
     void mPump();
@@ -252,6 +268,15 @@ private:
     // come, or the end of the wait.
     void mTakeWaitingHello(TConnection& connection);
     void mTakeHello(TConnection& connection, std::span<const std::uint8_t> body);
+    // Why a hello's name cannot join the table, or "" when it can.
+    std::string mNameRefusal(const std::string& name) const;
+    // At a full table: the guest the owner names gives its place; false
+    // when it names none.
+    bool mMakeWayFor();
+    // Queues the frame for every open guest the filter keeps; false when
+    // it keeps none.
+    template <class Filter>
+    bool mQueueFrame(std::uint32_t sender, std::span<const std::uint8_t> message, Filter keep);
     bool mTakeAnswer(const TConnectionPtr& connection, std::span<const std::uint8_t> body);
     void mFailJoin(const std::string& error);
     enum TRead { kReadSome, kReadNothing, kReadEnded };

@@ -147,6 +147,185 @@ TEST_F(OnlineProcessingTest, AnEarlyCardFromTheWrongPlayerOfTheSideIsRefusedWhen
     EXPECT_NE(m_log[0].find("North's cards"), std::string::npos) << m_log[0];
 }
 
+// ---- Where each kind of message belongs ----
+
+// What a refused message must leave as it was.
+struct TTableState {
+    int m_phase = 0;
+    int m_waitingFor = 0;
+    std::vector<bool> m_ready;
+    std::vector<int> m_seatIds;
+    int m_humanCount = 0;
+    std::vector<std::string> m_events;
+    std::size_t m_sent = 0;
+    std::map<int, int> m_verbsRun;
+    bool operator==(const TTableState&) const = default;
+};
+
+struct TPhaseCase {
+    const char* m_what;
+    bool m_atHost;
+    int m_phase;
+    int m_sender;
+    TOnlineMessage m_message;
+};
+
+// Hal (1) hosts at South, Ann (2) sits West, Bob (3) has no seat; each
+// message comes where its kind does not belong and is refused, changing
+// nothing: neither the session, nor the table, nor the main window.
+TEST_F(OnlineProcessingTest, AMessageOutsideThePhaseOfItsKindIsRefusedAndChangesNothing)
+{
+    const std::vector<TPhaseCase> cases = {
+        // At the host.
+        {"the between-deals ready in the lobby", true, ONLINE_LOBBY, 2, TOmReady{WEST}},
+        {"a call in the lobby", true, ONLINE_LOBBY, 2, TOmCall{WEST, 0, PASS}},
+        {"a card in the lobby", true, ONLINE_LOBBY, 2, TOmCard{WEST, 0, 0, TCard{SPADES, KING}}},
+        {"a request in the lobby", true, ONLINE_LOBBY, 2, TOmGuestRequest{WEST, REQ_SKIP_DEAL, -1}},
+        {"a cancellation in the lobby", true, ONLINE_LOBBY, 2,
+         TOmRequestResult{WEST, RES_CANCELLED, WEST, REQ_CLAIM, 3}},
+        {"a claim denied by the computer in the lobby", true, ONLINE_LOBBY, 2,
+         TOmRequestResult{WEST, RES_DENIED_BY_COMPUTER, WEST, REQ_CLAIM, 13}},
+        {"an answer in the lobby", true, ONLINE_LOBBY, 2, TOmAnswer{{WEST, SOUTH, REQ_SKIP_DEAL, -1}}},
+        {"an answer with no request open", true, ONLINE_PLAYING, 2, TOmAnswer{{WEST, SOUTH, REQ_SKIP_DEAL, -1}}},
+        {"a ready state during the game", true, ONLINE_PLAYING, 2, TOmReadyState{WEST, true}},
+        {"a seat request during the game", true, ONLINE_WAITING, 3, TOmSitRequest{{3, "Bob", "none,", NORTH}}},
+        // At Ann's computer.
+        {"the start of a deal in the lobby", false, ONLINE_LOBBY, kHost, TOmStartDeal{1234, false}},
+        {"a contract in the lobby", false, ONLINE_LOBBY, kHost, TOmContract{SOUTH, 2, HEARTS, 0, false, false, 8, 5, SOUTH}},
+        {"a request in the lobby", false, ONLINE_LOBBY, kHost, TOmRequest{{SOUTH, SOUTH, REQ_CLAIM, 3}}},
+        {"an approval in the lobby", false, ONLINE_LOBBY, kHost,
+         TOmRequestResult{SOUTH, RES_APPROVED, SOUTH, REQ_SKIP_DEAL, -1}},
+        {"the room during the game", false, ONLINE_PLAYING, kHost,
+         TOmRoomInfo{Room({0, 0, kHost, 2}, {"Tolvane16", "Tolvane16", "Hal", "Ann"}), {}}},
+        {"a seat granted during the game", false, ONLINE_PLAYING, kHost,
+         TOmSitResult{{3, "Bob", "none,", NORTH}, true}},
+        {"a ready state during the game", false, ONLINE_WAITING, kHost, TOmReadyState{SOUTH, false}},
+        {"the user's own seating again during the game", false, ONLINE_PLAYING, kHost,
+         TOmSeatInfo{2, Room({0, 0, kHost, 2}, {"Tolvane16", "Tolvane16", "Hal", "Ann"}), {}, false, "Ann"}},
+    };
+    for (const TPhaseCase& c : cases) {
+        m_log.clear();
+        m_sent.clear();
+        m_fake.m_events.clear();
+        m_fake.m_verbsRun.clear();
+        mNewSession();
+        if (c.m_atHost)
+            mHostAs("Hal");
+        else
+            mJoinAs("Ann");
+        m_session->m_playerNames[3] = "Bob";
+        mSeat(kHost, "Hal", SOUTH);
+        mSeat(2, "Ann", WEST);
+        // Both ready: the between-deals ready would start a deal.
+        m_session->m_seatReady[SOUTH] = true;
+        m_session->m_seatReady[WEST] = true;
+        m_session->m_phase = c.m_phase;
+        if (c.m_phase == ONLINE_LOBBY)
+            m_fake.m_table.reset();
+        else
+            mDeal();
+        auto state = [this] {
+            const COnlineSession& s = *m_session;
+            TTableState t{s.m_phase, s.m_waitingFor, {}, {}, s.m_humanCount, m_fake.m_events, m_sent.size(),
+                          m_fake.m_verbsRun};
+            for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+                t.m_ready.push_back(s.m_seatReady[seat]);
+                t.m_seatIds.push_back(s.m_seatPlayerIds[seat]);
+            }
+            return t;
+        };
+        const TTableState before = state();
+        mReceive(c.m_sender, c.m_message);
+        EXPECT_TRUE(state() == before) << c.m_what;
+        ASSERT_EQ(m_log.size(), 1u) << c.m_what;
+        EXPECT_EQ(m_log[0].rfind("Refused ", 0), 0u) << m_log[0];
+        // Nothing waits to be played either.
+        TCall call = PASS;
+        EXPECT_FALSE(m_session->mTakeReceivedCall(WEST, 0, call)) << c.m_what;
+    }
+}
+
+// In the duplicate replay the host's computer plays every seat: at a guest
+// every call and card comes from the host and only from the host, and the
+// host takes none from a guest. The next deal is played by its players
+// again.
+TEST_F(OnlineProcessingTest, EveryCallAndCardOfTheDuplicateReplayComesFromTheHost)
+{
+    mJoinAs("Ann");
+    mSeat(kHost, "Hal", SOUTH);
+    mSeat(2, "Ann", WEST);
+    mSeat(3, "Bob", NORTH);
+    m_session->m_phase = ONLINE_WAITING;
+    m_session->m_waitingFor = WAIT_DEAL_NUMBER;
+    mDeal(SOUTH);
+    mReceive(kHost, TOmStartDeal{1234, true});
+    ASSERT_TRUE(m_session->mIsDuplicateReplay());
+    mReceive(kHost, TOmCall{SOUTH, 0, 16 + DIAMONDS});
+    mReceive(kHost, TOmCall{WEST, 1, PASS});
+    mReceive(kHost, TOmCard{NORTH, 0, 0, TCard{HEARTS, KING}});
+    EXPECT_TRUE(m_log.empty()) << m_log.front();
+    mReceive(3, TOmCall{NORTH, 2, PASS});
+    mReceive(3, TOmCard{NORTH, 1, 0, TCard{HEARTS, 3}});
+    EXPECT_EQ(m_log.size(), 2u);
+    TCall call = PASS;
+    EXPECT_TRUE(m_session->mTakeReceivedCall(WEST, 1, call));
+    EXPECT_FALSE(m_session->mTakeReceivedCall(NORTH, 2, call));
+
+    mReceive(kHost, TOmStartDeal{1235, false});
+    EXPECT_FALSE(m_session->mIsDuplicateReplay());
+    mReceive(kHost, TOmCall{WEST, 0, PASS});
+    EXPECT_EQ(m_log.size(), 3u);
+    EXPECT_NE(m_log.back().find("West's calls come from the player of that seat"), std::string::npos) << m_log.back();
+
+    // The host replays alone.
+    m_log.clear();
+    mNewSession();
+    mHostAs("Hal");
+    mSeat(kHost, "Hal", SOUTH);
+    mSeat(2, "Ann", WEST);
+    m_session->m_phase = ONLINE_PLAYING;
+    m_session->mSendStartDeal(1234, true);
+    mReceive(2, TOmCall{WEST, 1, PASS});
+    EXPECT_EQ(m_log.size(), 1u);
+    EXPECT_EQ(m_session->mPlayerOfHand(WEST, false), kHost);
+}
+
+// A guest's chat lines beyond five a second are dropped, with one notice
+// for the flood; another guest's lines go on as before, and the flooder's
+// again once a second has passed.
+TEST_F(OnlineProcessingTest, TheHostDropsAChatFloodWithOneNotice)
+{
+    mHostAs("Hal");
+    m_session->m_playerNames[2] = "Ann";
+    m_session->m_playerNames[3] = "Sam";
+    auto flood = [this](int lines) {
+        int queued = 0;
+        for (int i = 0; i < lines; ++i)
+            queued += m_session->mReceive(3, COnlineMessages::mEncode(TOmChat{"Sam", "spam"})) == COnlineSession::kQueued;
+        return queued;
+    };
+    EXPECT_EQ(flood(2000), COnlineSession::kChatLinesPerSecond);
+    EXPECT_EQ(mReceive(2, TOmChat{"Ann", "Your lead"}), COnlineSession::kQueued);
+    m_clock.mAdvance(1000);
+    EXPECT_EQ(flood(2000), COnlineSession::kChatLinesPerSecond);
+    while (m_session->mProcessMessages()) {
+    }
+    // The notice follows the lines taken before it.
+    std::vector<std::string> lines(COnlineSession::kChatLinesPerSecond, "Sam: spam");
+    lines.push_back("Ann: Your lead");
+    lines.push_back("Sam sends chat lines too fast: some of them are not shown.");
+    lines.insert(lines.end(), COnlineSession::kChatLinesPerSecond, "Sam: spam");
+    EXPECT_EQ(m_fake.mEvents("chat"), lines);
+    EXPECT_EQ(m_log.size(), 1u);
+
+    // A quiet second ends the flood: the next one is told again.
+    m_clock.mAdvance(1000);
+    EXPECT_EQ(flood(1), 1);
+    m_clock.mAdvance(1000);
+    EXPECT_EQ(flood(50), COnlineSession::kChatLinesPerSecond);
+    EXPECT_EQ(m_log.size(), 2u);
+}
+
 // ---- The lobby and the room ----
 
 TEST_F(OnlineProcessingTest, AChatLineNamesItsWriterUnlessTheNameIsThePlaceholder)
@@ -178,8 +357,9 @@ TEST_F(OnlineProcessingTest, TheRoomInformationBuildsTheTableWithTheUsersSeatAtT
     EXPECT_EQ(m_session->m_phase, ONLINE_WAITING);
     EXPECT_EQ(m_session->m_waitingFor, WAIT_DEAL_NUMBER);
 
-    // A second room message builds no second table and still waits.
-    m_session->m_phase = ONLINE_PLAYING;
+    // A room message that finds a table (the last game's) builds no second
+    // one and still waits.
+    m_session->m_phase = ONLINE_LOBBY;
     room.m_table.m_scoringMethod = 1;
     mReceive(kHost, room);
     EXPECT_EQ(m_game.m_scoringKind, 1);
@@ -275,6 +455,7 @@ TEST_F(OnlineProcessingTest, TheLastGuestsReadyStartsTheNextDealOnce)
     mSeat(kHost, "Hal", SOUTH);
     mSeat(2, "Ann", WEST);
     mSeat(3, "Bob", EAST);
+    mDeal();
     m_session->m_phase = ONLINE_WAITING;
     m_session->m_waitingFor = WAIT_OTHER_PLAYERS;
     m_session->m_seatReady[SOUTH] = true;
@@ -394,6 +575,8 @@ TEST_F(OnlineProcessingTest, AProfileReceivedIsInstalledAtTheNextDealWithItsThin
 
     // The next deal installs both profiles and starts with empty buffers.
     m_fake.m_table = m_fake.m_build();
+    m_session->m_phase = ONLINE_WAITING;
+    m_session->m_waitingFor = WAIT_DEAL_NUMBER;
     ASSERT_TRUE(m_session->mStoreReceivedCall(TOmCall{WEST, 40, PASS}));
     mReceive(kHost, TOmStartDeal{1234, false});
     EXPECT_EQ(m_fake.m_verbsRun[CV_CHANGE_PAIR_PROFILE], 2);

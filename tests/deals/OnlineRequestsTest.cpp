@@ -274,6 +274,7 @@ TEST_F(OnlineRequestsTest, AGuestsRequestWhileTheHostWaitsIsBusyAndOnlyTheReques
     mSeat(kHost, "Hal", SOUTH);
     mSeat(2, "Ann", WEST);
     mSeat(3, "Bob", EAST);
+    mDeal();
     m_session->m_phase = ONLINE_WAITING;
     m_session->m_waitingFor = WAIT_APPROVAL;
     mReceive(3, TOmGuestRequest{EAST, REQ_SKIP_DEAL, -1});
@@ -290,6 +291,7 @@ TEST_F(OnlineRequestsTest, AGuestsRequestWhileTheHostWaitsIsBusyAndOnlyTheReques
         mSeat(kHost, "Hal", SOUTH);
         mSeat(2, "Ann", WEST);
         mSeat(3, "Bob", EAST);
+        m_session->m_phase = user == EAST ? ONLINE_WAITING : ONLINE_PLAYING;
         mReceive(kHost, TOmRequestResult{SOUTH, RES_BUSY, EAST, REQ_SKIP_DEAL, -1});
         EXPECT_EQ(m_fake.mEvents("message").size(), told ? 1u : 0u) << user;
         if (told) {
@@ -418,6 +420,7 @@ TEST_F(OnlineRequestsTest, ADeclarerWhosePartnerIsTheOnlyOtherHumanClaimsAtOnce)
     mJoinAs("Bob", 3);
     mSeat(2, "Ann", SOUTH);
     mSeat(3, "Bob", NORTH);
+    m_session->m_phase = ONLINE_PLAYING;
     mDeal(SOUTH);
     mCalls("1S P 4S P P P");
     m_fake.m_verbsRun.clear();
@@ -443,17 +446,22 @@ TEST_F(OnlineRequestsTest, AClaimBeyondTheTricksThereAreIsRefusedByTheComputer)
     EXPECT_EQ(m_fake.mEvents("message"), std::vector<std::string>{"A computer player has denied your claim request."});
     EXPECT_EQ(m_fake.m_verbsRun[CV_CLAIM], 0);
 
-    // The defender sees it with all hands.
+    // The defender is told with all hands shown, which are hidden again
+    // once the message is read: at each such claim (Show All toggles).
     m_fake.m_events.clear();
     mNewSession();
     mJoinAs("Bob", 3);
     mSeat(2, "Ann", SOUTH);
     mSeat(3, "Bob", WEST);
-    mReceive(2, TOmRequestResult{SOUTH, RES_DENIED_BY_COMPUTER, SOUTH, REQ_CLAIM, 11});
-    EXPECT_EQ(m_fake.m_events,
-              (std::vector<std::string>{
-                  "message Ann has tried to claim 11 tricks, but the claim was denied by a computer player.",
-                  "post 32775"}));
+    m_session->m_phase = ONLINE_PLAYING;
+    const std::vector<std::string> told = {
+        "post 32775", "message Ann has tried to claim 11 tricks, but the claim was denied by a computer player.",
+        "post 32775"};
+    for (int claim = 0; claim < 2; ++claim) {
+        m_fake.m_events.clear();
+        mReceive(2, TOmRequestResult{SOUTH, RES_DENIED_BY_COMPUTER, SOUTH, REQ_CLAIM, 11});
+        EXPECT_EQ(m_fake.m_events, told) << claim;
+    }
 
     // With the partner the only other human nothing is sent.
     m_sent.clear();
@@ -496,6 +504,27 @@ TEST_F(OnlineRequestsTest, AfterAnApprovedSkipAGuestReportsReadyAndWaitsForTheDe
     EXPECT_EQ(m_session->m_waitingFor, WAIT_DEAL_NUMBER);
     mReceive(kHost, TOmStartDeal{77, false});
     EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+}
+
+// The guest's ready after a skip reaches the host once the next deal is
+// under way there: it is not the guest's ready for that deal, whose end
+// still waits for the guest.
+TEST_F(OnlineRequestsTest, AGuestsReadyAfterASkipDoesNotCountForTheNextDeal)
+{
+    mHostWithAnnAtWest("1S");
+    mReceive(2, TOmGuestRequest{WEST, REQ_SKIP_DEAL, -1});
+    EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 1);
+    EXPECT_EQ(m_fake.mEvents("post"), std::vector<std::string>{"32783"});
+    mDeal(SOUTH);
+    mReceive(2, TOmReady{WEST});
+    EXPECT_FALSE(m_session->m_seatReady[WEST]);
+
+    m_fake.m_events.clear();
+    m_session->mScoreDeal();
+    EXPECT_TRUE(m_fake.mEvents("post").empty());
+    EXPECT_EQ(m_session->m_waitingFor, WAIT_OTHER_PLAYERS);
+    mReceive(2, TOmReady{WEST});
+    EXPECT_EQ(m_fake.mEvents("post"), std::vector<std::string>{"32783"});
 }
 
 TEST_F(OnlineRequestsTest, TheRequesterCancelsAndTheOthersAreTold)

@@ -6,6 +6,7 @@
 #include "settings/GameSettings.h"
 #include "settings/GuiSettings.h"
 #include "table/TableSupervisor.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/FakeOnlineTableHost.h"
 #include "tests/support/Pump.h"
 #include "tests/support/TempDir.h"
@@ -62,9 +63,9 @@ protected:
         ew.m_overcallingRiskiness = 1;
     }
 
-    std::unique_ptr<COnlineSession> mSession()
+    std::unique_ptr<COnlineSession> mSession(const CClock& clock = CClock::mSteady())
     {
-        auto session = std::make_unique<COnlineSession>(m_game, m_gui);
+        auto session = std::make_unique<COnlineSession>(m_game, m_gui, clock);
         session->mSetLog([this](const std::string& line) { m_log.push_back(line); });
         return session;
     }
@@ -85,6 +86,36 @@ protected:
         // The host queues the arrival once it is handed over.
         ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_host->m_queue.mCount() == m_arrivals + 1; }));
         ++m_arrivals;
+    }
+
+    // A session that tries to join the host's table under the name: seated
+    // or refused.
+    std::unique_ptr<COnlineSession> mTryToJoin(const std::string& name)
+    {
+        auto joiner = mSession();
+        EXPECT_TRUE(joiner->mJoin("127.0.0.1", m_host->mPort(), name)) << joiner->mLastError();
+        EXPECT_TRUE(test::PumpUntil(mAll(joiner.get()), [&] { return !joiner->mIsJoining(); }));
+        return joiner;
+    }
+    std::string mRefusal(const std::string& reason) const
+    {
+        return "The table at 127.0.0.1 port " + std::to_string(m_host->mPort()) + " refused you: " + reason;
+    }
+
+    // The kinds of the messages that reach the session within a tenth of a
+    // second, in order, and their senders.
+    std::vector<int> mKindsArriving(COnlineSession& receiver, std::vector<std::uint32_t>* senders = nullptr)
+    {
+        test::PumpAWhile(mAll());
+        std::vector<int> kinds;
+        TBytes bytes;
+        std::uint32_t sender = 0;
+        while (receiver.m_queue.mPop(bytes, &sender)) {
+            kinds.push_back(COnlineMessages::mKindOf(bytes));
+            if (senders)
+                senders->push_back(sender);
+        }
+        return kinds;
     }
 
     std::vector<COnlineSession*> mAll(COnlineSession* extra = nullptr) const
@@ -117,7 +148,9 @@ protected:
     CGameSettings m_game{m_store, 1};
     CGuiSettings m_gui{m_store, {1280, 1024, 1280, 1000}, m_dir.mPath()};
     std::vector<std::string> m_log;
-    std::unique_ptr<COnlineSession> m_host = mSession();
+    // The host's: it moves only when a test moves it.
+    test::CFakeClock m_clock{1000000};
+    std::unique_ptr<COnlineSession> m_host = mSession(m_clock);
     std::unique_ptr<COnlineSession> m_guest = mSession();
     std::vector<COnlineSession*> m_all{m_host.get()};
     int m_arrivals = 0;
@@ -169,8 +202,8 @@ std::vector<TBuilderCase> BuilderCases()
         {"a seat granted", true, SOUTH, [](S& s) { return s.mSendSitResult(true, 7, "Carl", "SAYC", WEST); }, 141,
          "", {{4, 7}, {136, 3}}, {{8, "Carl"}, {72, "SAYC"}}},
         // Last: both profiles follow it.
-        {"the seats for a newcomer", true, SOUTH, [](S& s) { return s.mSendSeatInfo(7, "Carl"); }, 366, "",
-         {{4, 7}, {8, 1}, {16, 2}}, {{41, "Hal"}, {41 + 64, "Tolvane16"}, {302, "Carl"}}},
+        {"the seats for a newcomer", true, SOUTH, [](S& s) { return s.mSendSeatInfo(2, "Ann"); }, 366, "",
+         {{4, 2}, {8, 1}, {16, 2}}, {{41, "Hal"}, {41 + 64, "Tolvane16"}, {302, "Ann"}}},
     };
 }
 
@@ -277,6 +310,100 @@ TEST_F(OnlineSessionTest, AJoinThatFailsLeavesTheSessionUnconnectedWithTheReason
     ASSERT_TRUE(test::PumpUntil(std::vector<COnlineSession*>{late.get()}, [&] { return !late->mIsJoining(); }));
     EXPECT_FALSE(late->m_connected);
     EXPECT_EQ(late->mLastError(), "Could not connect to 127.0.0.1 port " + std::to_string(port) + ": Connection refused.");
+}
+
+// A hello in the name of a player at the table, or of the empty seat (in
+// which the table speaks), is refused in any case with the reason the
+// joiner's program shows.
+TEST_F(OnlineSessionTest, AHelloInTheNameOfAPlayerOrOfTheEmptySeatIsRefused)
+{
+    mOpenTable();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Hal", "A player named Hal is already at the table."},
+        {"hAL", "A player named Hal is already at the table."},
+        {"ANN", "A player named Ann is already at the table."},
+        {"Tolvane16", "The name Tolvane16 is the table's own; please choose another name."},
+        {"tolvane16", "The name tolvane16 is the table's own; please choose another name."},
+    };
+    for (const auto& [name, reason] : cases) {
+        auto joiner = mTryToJoin(name);
+        EXPECT_FALSE(joiner->m_connected) << name;
+        EXPECT_EQ(joiner->mLastError(), mRefusal(reason));
+    }
+    auto bob = mTryToJoin("Bob");
+    EXPECT_TRUE(bob->m_connected) << bob->mLastError();
+}
+
+// At a full table in the lobby a guest that has held no seat for a minute
+// gives its place to a newcomer, the longest there first, and is told why;
+// a seated guest keeps its place.
+TEST_F(OnlineSessionTest, GuestsWithoutASeatForAMinuteGiveWayToNewcomersLongestFirst)
+{
+    mOpenTable(); // Ann, 2
+    auto bob = mSession();
+    mSeat(*bob, "Bob");
+    m_clock.mAdvance(10000);
+    auto carl = mSession();
+    mSeat(*carl, "Carl");
+    ASSERT_TRUE(m_host->mTakeSeat(3, "Bob", "none,", NORTH));
+
+    m_clock.mAdvance(45000); // Ann and Bob 55 s, Carl 45 s
+    auto dora = mTryToJoin("Dora");
+    EXPECT_EQ(dora->mLastError(), mRefusal("The table is full."));
+
+    m_clock.mAdvance(5000); // Ann 60 s
+    auto eve = mTryToJoin("Eve");
+    EXPECT_TRUE(eve->m_connected) << eve->mLastError();
+    ASSERT_TRUE(test::PumpUntil(mAll(eve.get()), [&] { return !m_guest->m_connected; }));
+    EXPECT_EQ(m_guest->mLastError(), "The connection to the host ended: A new player needed your place at the full "
+                                     "table: you had taken no seat for a minute.");
+    EXPECT_TRUE(carl->m_connected);
+    EXPECT_TRUE(bob->m_connected);
+    m_all.push_back(eve.get());
+
+    m_clock.mAdvance(10000); // Carl 60 s, Eve 10 s
+    auto fay = mTryToJoin("Fay");
+    EXPECT_TRUE(fay->m_connected) << fay->mLastError();
+    ASSERT_TRUE(test::PumpUntil(mAll(fay.get()), [&] { return !carl->m_connected; }));
+    m_all.push_back(fay.get());
+    auto gus = mTryToJoin("Gus");
+    EXPECT_EQ(gus->mLastError(), mRefusal("The table is full."));
+
+    // Once the game has begun nobody gives way.
+    m_host->m_phase = ONLINE_PLAYING;
+    m_clock.mAdvance(120000);
+    auto hank = mTryToJoin("Hank");
+    EXPECT_EQ(hank->mLastError(), mRefusal("The table is full."));
+}
+
+// The host sends a newcomer the table's profiles, and nobody else; it passes
+// a guest's message on to the other guests once it has taken it, and only
+// what it takes.
+TEST_F(OnlineSessionTest, TheHostPassesOnWhatItTakesAndTheProfilesOnlyToTheNewcomer)
+{
+    mOpenTable();
+    auto bob = mSession();
+    mSeat(*bob, "Bob");
+    test::TFakeOnlineTableHost table;
+    m_host->mSetTableHost(&table);
+    while (m_host->mProcessMessages()) {
+    }
+    EXPECT_EQ(mKindsArriving(*m_guest), (std::vector<int>{OM_SEAT_INFO, OM_PAIR_PROFILE, OM_PAIR_PROFILE, OM_SEAT_INFO}));
+    EXPECT_EQ(mKindsArriving(*bob), (std::vector<int>{OM_SEAT_INFO, OM_SEAT_INFO, OM_PAIR_PROFILE, OM_PAIR_PROFILE}));
+
+    ASSERT_GT(m_guest->mSendChat("Hello Bob"), 0);
+    m_guest->m_myName = "Hal";
+    ASSERT_GT(m_guest->mSendChat("I am the host"), 0);
+    ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_host->m_queue.mCount() == 2; }));
+    EXPECT_TRUE(mKindsArriving(*bob).empty());
+    while (m_host->mProcessMessages()) {
+    }
+    std::vector<std::uint32_t> senders;
+    EXPECT_EQ(mKindsArriving(*bob, &senders), std::vector<int>{OM_CHAT});
+    EXPECT_EQ(senders, std::vector<std::uint32_t>{2});
+    EXPECT_EQ(table.mEvents("chat"),
+              (std::vector<std::string>{"Ann has joined the table.", "Bob has joined the table.", "Ann: Hello Bob"}));
+    m_host->mSetTableHost(nullptr);
 }
 
 // A full queue stops the reading; TCP holds the rest until pops make room.

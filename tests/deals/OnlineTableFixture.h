@@ -8,6 +8,7 @@
 #include "settings/GameSettings.h"
 #include "settings/GuiSettings.h"
 #include "table/TableSupervisor.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/FakeOnlineTableHost.h"
 #include "tests/support/Notation.h"
 #include "tests/support/TempDir.h"
@@ -62,7 +63,7 @@ protected:
     // A new session at the same table (another computer's view of it).
     void mNewSession()
     {
-        m_session = std::make_unique<COnlineSession>(m_game, m_gui);
+        m_session = std::make_unique<COnlineSession>(m_game, m_gui, m_clock);
         m_session->mSetLog([this](const std::string& line) { m_log.push_back(line); });
         m_session->mSetSendObserver([this](std::span<const std::uint8_t> bytes) {
             TOnlineMessage message;
@@ -161,6 +162,7 @@ protected:
     CSettingsStore m_store{m_dir / "DRAV.ini"};
     CGameSettings m_game{m_store, 1};
     CGuiSettings m_gui{m_store, {1280, 1024, 1280, 1000}, m_dir.mPath()};
+    CFakeClock m_clock{1000000};
     TFakeOnlineTableHost m_fake;
     std::unique_ptr<COnlineSession> m_session;
     std::vector<std::string> m_log;

@@ -3,6 +3,7 @@
 //
 //   two_drav_driver host <program folder> <work folder>
 //   two_drav_driver join <program folder> <work folder> <port>
+//   two_drav_driver flood <host's work folder> <port>
 //
 // The host ("Hal") opens the table on 127.0.0.1 at a free port, which it
 // writes to <work folder>/port, sits South and starts the game once the
@@ -15,13 +16,25 @@
 // time the guest leads after the first trick it asks to take its lead back
 // while the host still shows the trick before (the host keeps its pause
 // after that trick until the request comes); both tables go back to the
-// same position and play on. When the deal's play is over each writes
-// <work folder>/result: the deal number, the auction, the cards in order,
-// the contract, the tricks, the score, how many calls and cards its own
-// engine made, and the take-backs and the stranger as it saw them; the
-// guest then says "done" in the chat and the host ends the game once it
-// reads it. Exit code 0 when the deal was played to its end, 1 when it was
-// not, 2 for a wrong command line.
+// same position and play on. At the host's turn in a later trick the host
+// claims every trick left, more than its side can take: the computer
+// denies it, and the guest, a defender, is told with the hands shown and
+// hidden again. Then a third program ("flood") joins and sends 20,000 chat
+// lines while the deal is played out. When the deal's play is over each
+// writes <work folder>/result: the deal number, the auction, the cards in
+// order, the contract, the tricks, the score, how many calls and cards its
+// own engine made, the take-backs, the stranger and the claim as it saw
+// them, and how long the rest of the deal took and how much its memory grew
+// from the flood's start. Both score the deal (duplicate scoring) and the
+// host's computer replays it at both tables; each adds the replay's
+// contract, tricks and score. The host's next Deal Number window is
+// cancelled, which ends the game at both. Exit code 0 when both deals were
+// played to their end, 1 when they were not, 2 for a wrong command line.
+//
+// The flood program waits for <host's work folder>/flood, tries two names
+// the table must refuse (the host's, in other letters, and the empty
+// seat's), then joins as "Flo" and sends the chat lines; it writes what it
+// was told to <host's work folder>/flooder.
 
 #include "app/AuctionDlg.h"
 #include "app/ChatBar.h"
@@ -35,7 +48,10 @@
 #include "app/TolvaneView.h"
 #include "app/WaitingForPlayersDlg.h"
 #include "deals/OnlineSession.h"
+#include "display/ClaimDlg.h"
+#include "display/DealCompleteDlg.h"
 #include "display/OnlineLobby.h"
+#include "display/ScoreSheets.h"
 #include "platform/PeerTransport.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
@@ -44,6 +60,7 @@
 #include "table/ClaimScore.h"
 #include "table/TableStatus.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -68,32 +85,29 @@ bool IsSeat(TPlayer seat)
     return seat >= NORTH && seat <= WEST;
 }
 
-// A third program that says hello to the host, hears what the host tells
-// a newcomer, and goes.
-class CStranger final : public IPeerTransportOwner {
+// A program that speaks to the host's table as a guest without a table
+// of its own: it counts what it hears.
+class CBarePeer final : public IPeerTransportOwner {
 public:
-    bool mJoin(int port) { return m_transport.mJoin("127.0.0.1", port, "Sam"); }
-    // True once it has come and gone.
-    bool mStep()
+    explicit CBarePeer(CPeerTransport::TOptions options = {})
+        : m_transport(*this, static_cast<std::size_t>(COnlineMessages::kLargestMessage), CClock::mSteady(), options)
     {
-        if (m_gone)
-            return true;
-        m_transport.mPump();
-        if (m_failed || m_messages > 0) {
-            m_transport.mClose();
-            m_gone = true;
-        }
-        return m_gone;
     }
-    bool mWasSeated() const { return m_seated; }
+    bool mJoin(int port, const std::string& name) { return m_transport.mJoin("127.0.0.1", port, name); }
+    void mPump() { m_transport.mPump(); }
+    // Seated, or turned away with the reason.
+    bool mJoined() const { return m_seated; }
+    bool mFailed() const { return m_failed; }
+    const std::string& mError() const { return m_error; }
+    int mMessages() const { return m_messages; }
+    CPeerTransport& mTransport() { return m_transport; }
 
 private:
     void mOnJoined(bool connected, const std::string& error) override
     {
         m_seated = connected;
         m_failed = !connected;
-        if (!connected)
-            std::fprintf(stderr, "stranger: %s\n", error.c_str());
+        m_error = error;
     }
     bool mCanReceive() const override { return true; }
     void mOnArrival(std::uint32_t, const std::string&) override {}
@@ -102,14 +116,101 @@ private:
         ++m_messages;
         return false;
     }
-    void mOnDeparture(std::uint32_t, const std::string&, const std::string&) override { m_failed = true; }
+    void mOnDeparture(std::uint32_t, const std::string&, const std::string& reason) override
+    {
+        m_failed = true;
+        m_error = reason;
+    }
 
-    CPeerTransport m_transport{*this, static_cast<std::size_t>(COnlineMessages::kLargestMessage)};
+    CPeerTransport m_transport;
     bool m_seated = false;
     bool m_failed = false;
-    bool m_gone = false;
+    std::string m_error;
     int m_messages = 0;
 };
+
+// A third program that says hello to the host, hears what the host tells
+// a newcomer, and goes.
+class CStranger {
+public:
+    bool mJoin(int port) { return m_peer.mJoin(port, "Sam"); }
+    // True once it has come and gone.
+    bool mStep()
+    {
+        if (m_gone)
+            return true;
+        m_peer.mPump();
+        if (m_peer.mFailed() || m_peer.mMessages() > 0) {
+            if (m_peer.mFailed())
+                std::fprintf(stderr, "stranger: %s\n", m_peer.mError().c_str());
+            m_peer.mTransport().mClose();
+            m_gone = true;
+        }
+        return m_gone;
+    }
+    bool mWasSeated() const { return m_peer.mJoined(); }
+
+private:
+    CBarePeer m_peer;
+    bool m_gone = false;
+};
+
+// Resident memory in kB.
+long ResidentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+constexpr int kFloodLines = 20000;
+
+// The third peer: see the head of the file.
+int RunFlooder(const std::filesystem::path& hostWork, int port)
+{
+    using namespace std::chrono;
+    const auto patience = steady_clock::now() + milliseconds(kPatienceMs);
+    while (!std::filesystem::exists(hostWork / "flood")) {
+        if (steady_clock::now() > patience)
+            return 1;
+        std::this_thread::sleep_for(milliseconds(20));
+    }
+    std::ofstream out(hostWork / "flooder");
+    auto joined = [&](CBarePeer& peer, const std::string& name) {
+        if (!peer.mJoin(port, name))
+            return false;
+        while (!peer.mJoined() && !peer.mFailed() && steady_clock::now() < patience) {
+            peer.mPump();
+            std::this_thread::sleep_for(milliseconds(2));
+        }
+        return peer.mJoined();
+    };
+    for (const char* name : {"hAL", "TOLVANE16"}) {
+        CBarePeer refused;
+        out << (joined(refused, name) ? "seated " : "refused ") << name << ": " << refused.mError() << "\n";
+    }
+    // Every line stays in its own backlog until the host takes it.
+    CPeerTransport::TOptions options;
+    options.m_maxBacklogBytes = std::size_t{64} << 20;
+    CBarePeer flo(options);
+    if (!joined(flo, "Flo")) {
+        out << "Flo not seated: " << flo.mError() << "\n";
+        return 1;
+    }
+    int sent = 0;
+    for (int i = 0; i < kFloodLines; ++i)
+        sent += flo.mTransport().mSend(COnlineMessages::mEncode(TOmChat{"Flo", "flood line " + std::to_string(i)}));
+    out << "flooded " << sent << "\n" << std::flush;
+    // Until the host closes the table.
+    while (!flo.mFailed() && steady_clock::now() < patience) {
+        flo.mPump();
+        std::this_thread::sleep_for(milliseconds(5));
+    }
+    return 0;
+}
 
 // The window whose timer moves the player along.
 class CPlayer final : public CWindowBase {
@@ -144,8 +245,21 @@ public:
                 d.mNativeTimer(COnlineConnectDlg::kConnectTimer);
             }
         });
-        // The window at the end of the auction: on to the play.
-        m_ui.mScriptDialog(CPracticeFeedbackDlg::kOneCallTemplate, [](CDialogBase& d) { d.mEndDialog(IDOK); });
+        // The deal and its replay: the window at the end of the auction
+        // leads on to the play; each is scored, what the table holds noted
+        // as the Deal Complete window opens. The host replays at once.
+        for (int deal = 0; deal < 2; ++deal) {
+            m_ui.mScriptDialog(CPracticeFeedbackDlg::kOneCallTemplate, [](CDialogBase& d) { d.mEndDialog(IDOK); });
+            m_ui.mScriptDialog(CDealCompleteDlg::IDD, [this](CDialogBase& d) {
+                mRecordDeal();
+                d.mEndDialog(IDOK);
+            });
+            m_ui.mScriptDialog(CDuplicateScoreDlg::IDD, [this, deal](CDialogBase& d) {
+                if (m_host && deal == 0)
+                    m_ui.mAnswerMessageBox(IDYES); // "Quick replay?"
+                d.mEndDialog(IDOK);
+            });
+        }
         if (!mFrame().mUserCommand(NCmd::PlayOnline) || !mDoc().mIsOnlineConnected()) {
             std::fprintf(stderr, "%s: could not reach the table\n", mWho());
             return false;
@@ -261,33 +375,86 @@ private:
             }
             return;
         }
-        if (doc.m_phase >= END_OF_CARDPLAY &&
-            (table.m_trickNumber >= 1 || table.m_contractBid < CTableSupervisor::kOneClub)) {
-            mFinish(table);
+        // The host's computer plays the replay at both tables.
+        const bool replay = doc.mIsDuplicateReplay();
+        if (!replay && m_host && doc.m_phase >= START_OF_CARDPLAY && !mStrangerCame())
             return;
-        }
-        if (m_host && doc.m_phase >= START_OF_CARDPLAY && !mStrangerCame())
-            return;
+        if (!replay && !m_host)
+            mWatchClaimHands(table);
         // A finished trick stays on the table until a click; the host
         // keeps the one before the guest's first lead after the first
         // trick until the guest asks to take that lead back.
         if (mView().m_trickPause) {
-            if (m_host && mHoldPause(table))
+            if (!replay && m_host && mHoldPause(table))
                 return;
             mView().OnLButtonDown({5, 5}, 0);
             return;
         }
+        if (doc.m_phase >= END_OF_CARDPLAY || replay)
+            return;
         if (!m_host && mTakeBackLead(table))
             return;
         const TPlayer seat = table.m_seatToAct;
         if (!IsSeat(seat))
             return;
         const int me = mSession().m_myPlayerId;
-        if (doc.m_phase >= START_OF_AUCTION && doc.m_phase < START_OF_CARDPLAY)
+        if (doc.m_phase >= START_OF_AUCTION && doc.m_phase < START_OF_CARDPLAY) {
             mCall(table, seat, me);
-        else if ((doc.m_phase == START_OF_CARDPLAY || doc.m_phase == DURING_CARDPLAY) &&
-                 mIsMyHand(table, seat) && mSession().mPlayerOfHand(seat, true) == me)
+        } else if ((doc.m_phase == START_OF_CARDPLAY || doc.m_phase == DURING_CARDPLAY) &&
+                   mIsMyHand(table, seat) && mSession().mPlayerOfHand(seat, true) == me) {
+            if (m_host && mClaimTooMuch(table))
+                return;
             mPlayCard(table);
+        }
+    }
+
+    // The host, at its turn in the third trick, claims every trick left,
+    // which the computer denies; the flood starts once it has.
+    bool mClaimTooMuch(const CTableSupervisor& table)
+    {
+        if (m_claimAsked || table.m_trickNumber < 2)
+            return false;
+        m_claimAsked = true;
+        m_ui.mScriptDialog(CClaimDlg::IDD, [](CDialogBase& d) { d.mUserClick(IDOK); });
+        if (!mFrame().mUserCommand(NCmd::Claim))
+            std::fprintf(stderr, "%s: Claim is not enabled\n", mWho());
+        for (const auto& box : m_ui.mMessageBoxes())
+            m_claimDenied |= box.m_request.m_text == "A computer player has denied your claim request.";
+        mStartFlood();
+        return true;
+    }
+
+    // Memory and time are measured from the flood's start.
+    void mStartFlood()
+    {
+        m_floodStart = std::chrono::steady_clock::now();
+        m_floodStartKb = ResidentKb();
+        if (m_host)
+            std::ofstream(m_work / "flood") << "now\n";
+    }
+
+    // The guest: its hands as they were before the host's claim, and again
+    // once a card has been played after the computer denied it.
+    void mWatchClaimHands(const CTableSupervisor& table)
+    {
+        const CGuiSettings& gui = *mDoc().m_pGuiSettings;
+        std::array<bool, 4> shown{};
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            shown[static_cast<std::size_t>(seat)] = gui.m_showHand[seat];
+        const int position = COnlineSession::mTablePosition(table);
+        if (m_claimTold < 0) {
+            for (const auto& box : m_ui.mMessageBoxes())
+                if (box.m_request.m_text.rfind("Hal has tried to claim ", 0) == 0 &&
+                    box.m_request.m_text.find("denied by a computer player") != std::string::npos) {
+                    m_claimTold = position;
+                    mStartFlood();
+                }
+            if (m_claimTold < 0)
+                m_shownBeforeClaim = shown;
+            return;
+        }
+        if (m_claimHands.empty() && position > m_claimTold)
+            m_claimHands = shown == m_shownBeforeClaim ? "hidden again" : "still shown";
     }
 
     // The guest approves the host's skip: its table is painted once while
@@ -412,61 +579,65 @@ private:
                      card.mRankText().c_str());
     }
 
-    void mFinish(const CTableSupervisor& table)
+    // The deal as the Deal Complete window finds it: the whole record for
+    // the deal, its contract, tricks and score for the replay.
+    void mRecordDeal()
     {
-        if (!m_result) {
+        const CTableSupervisor* played = mDoc().m_pTableSupervisor.get();
+        if (!played)
+            return;
+        const CTableSupervisor& table = *played;
+        std::ofstream out(m_work / "result", std::ios::app);
+        if (m_dealsRecorded++ == 1) {
+            out << "replay contract " << table.m_contractBid << " by " << table.m_declarer << " doubled "
+                << table.m_doubled << " tricks " << table.m_tricksWon[NORTH_SOUTH] << " "
+                << table.m_tricksWon[EAST_WEST] << " score " << CUt::mClaimScore(table, NORTH, 0) << "\n";
             m_result = true;
-            std::ofstream out(m_work / "result");
-            out << "deal " << table.m_oldDealNumber << "\nauction";
-            for (int i = 0; i < table.m_callCount; ++i)
-                out << " " << table.mGetCallArray(i);
-            out << "\ncards";
-            // The calls and cards of the hands this computer's user does
-            // not play that its own engine chose.
-            int engineCards = 0;
-            for (int trick = 0; trick < 13; ++trick)
-                for (int place = 0; place < 4; ++place) {
-                    const TCard card = table.mGetPlayArray(trick, place);
-                    out << " " << card.mSuitText() << card.mRankText();
-                    const auto seat = static_cast<TPlayer>((table.m_trickLeaders[trick] + place) % 4);
-                    engineCards += !mIsMyHand(table, seat) && table.m_cardWasEngines(trick, place) ? 1 : 0;
-                }
-            int engineCalls = 0;
-            for (int i = 0; i < table.m_callCount; ++i)
-                engineCalls += (table.m_dealer + i) % 4 != m_mySeat && table.m_callWasEngines[i] ? 1 : 0;
-            out << "\ncontract " << table.m_contractBid << " by " << table.m_declarer << " doubled "
-                << table.m_doubled << "\ntricks " << table.m_tricksWon[NORTH_SOUTH] << " "
-                << table.m_tricksWon[EAST_WEST] << "\nscore " << CUt::mClaimScore(table, NORTH, 0) << "\n";
-            out << "engine " << engineCalls << " calls " << engineCards << " cards\n";
-            out << "takeback " << (m_takenBack ? "approved" : "none") << "\n";
-            if (!m_host) {
-                out << "lead takeback " << (m_leadTakenBack ? "approved" : "none") << "\n";
-                out << "waiting window in the next deal: "
-                    << (!m_waitingLooked ? "not looked at" : m_waitingAfterSkip.empty() ? "hidden" : m_waitingAfterSkip)
-                    << "\n";
-            }
-            if (m_host)
-                out << "stranger " << (m_stranger && m_stranger->mWasSeated() ? "came" : "none") << "\n";
-            // What the chat told of the stranger.
-            if (CChatBar* bar = mFrame().m_pChatBar.get())
-                for (int i = 0; i < bar->mItemCount(CChatBar::IDC_LINES); ++i)
-                    if (bar->mItemText(CChatBar::IDC_LINES, i).rfind("Sam ", 0) == 0)
-                        out << "chat " << bar->mItemText(CChatBar::IDC_LINES, i) << "\n";
-            if (!m_host && mFrame().m_pChatBar) {
-                CChatBar& bar = *mFrame().m_pChatBar;
-                bar.mUserType(CChatBar::IDC_TEXT, "done");
-                bar.mUserClick(CChatBar::IDC_SEND);
-            }
+            return;
         }
-        // The host ends the game once the guest has its result.
-        if (m_host && mFrame().m_pChatBar) {
-            CChatBar& bar = *mFrame().m_pChatBar;
-            for (int i = 0; i < bar.mItemCount(CChatBar::IDC_LINES); ++i)
-                if (bar.mItemText(CChatBar::IDC_LINES, i) == "Gus: done") {
-                    mFrame().mUserCommand(NCmd::EndGame);
-                    return;
-                }
+        out << "deal " << table.m_oldDealNumber << "\nauction";
+        for (int i = 0; i < table.m_callCount; ++i)
+            out << " " << table.mGetCallArray(i);
+        out << "\ncards";
+        // The calls and cards of the hands this computer's user does not
+        // play that its own engine chose.
+        int engineCards = 0;
+        for (int trick = 0; trick < 13; ++trick)
+            for (int place = 0; place < 4; ++place) {
+                const TCard card = table.mGetPlayArray(trick, place);
+                out << " " << card.mSuitText() << card.mRankText();
+                const auto seat = static_cast<TPlayer>((table.m_trickLeaders[trick] + place) % 4);
+                engineCards += !mIsMyHand(table, seat) && table.m_cardWasEngines(trick, place) ? 1 : 0;
+            }
+        int engineCalls = 0;
+        for (int i = 0; i < table.m_callCount; ++i)
+            engineCalls += (table.m_dealer + i) % 4 != m_mySeat && table.m_callWasEngines[i] ? 1 : 0;
+        out << "\ncontract " << table.m_contractBid << " by " << table.m_declarer << " doubled " << table.m_doubled
+            << "\ntricks " << table.m_tricksWon[NORTH_SOUTH] << " " << table.m_tricksWon[EAST_WEST] << "\nscore "
+            << CUt::mClaimScore(table, NORTH, 0) << "\n";
+        out << "engine " << engineCalls << " calls " << engineCards << " cards\n";
+        out << "takeback " << (m_takenBack ? "approved" : "none") << "\n";
+        if (!m_host) {
+            out << "lead takeback " << (m_leadTakenBack ? "approved" : "none") << "\n";
+            out << "waiting window in the next deal: "
+                << (!m_waitingLooked ? "not looked at" : m_waitingAfterSkip.empty() ? "hidden" : m_waitingAfterSkip)
+                << "\n";
+            out << "claim hands " << (m_claimHands.empty() ? "not looked at" : m_claimHands) << "\n";
+        } else {
+            out << "stranger " << (m_stranger && m_stranger->mWasSeated() ? "came" : "none") << "\n";
+            out << "claim " << (m_claimDenied ? "denied by the computer" : "not denied") << "\n";
         }
+        if (m_floodStartKb > 0) {
+            const auto seconds =
+                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - m_floodStart);
+            out << "flood deal seconds " << seconds.count() << "\nflood memory kB " << ResidentKb() - m_floodStartKb
+                << "\n";
+        }
+        // What the chat told of the stranger.
+        if (CChatBar* bar = mFrame().m_pChatBar.get())
+            for (int i = 0; i < bar->mItemCount(CChatBar::IDC_LINES); ++i)
+                if (bar->mItemText(CChatBar::IDC_LINES, i).rfind("Sam ", 0) == 0)
+                    out << "chat " << bar->mItemText(CChatBar::IDC_LINES, i) << "\n";
     }
 
     CHeadlessBackend& m_ui;
@@ -489,6 +660,14 @@ private:
     int m_heldSteps = 0;
     int m_leadPosition = -1;
     bool m_leadTakenBack = false;
+    bool m_claimAsked = false;
+    bool m_claimDenied = false;
+    int m_claimTold = -1; // the guest's table position when told of the claim
+    std::array<bool, 4> m_shownBeforeClaim{};
+    std::string m_claimHands;
+    std::chrono::steady_clock::time_point m_floodStart;
+    long m_floodStartKb = 0;
+    int m_dealsRecorded = 0;
     bool m_result = false;
     std::string m_state;
     std::size_t m_boxesSeen = 0;
@@ -500,12 +679,15 @@ private:
 int main(int argc, char** argv)
 {
     const std::string role = argc >= 2 ? argv[1] : "";
-    if (!((role == "host" && argc == 4) || (role == "join" && argc == 5))) {
+    if (!((role == "host" && argc == 4) || (role == "join" && argc == 5) || (role == "flood" && argc == 4))) {
         std::fprintf(stderr, "usage: %s host <program folder> <work folder>\n"
-                             "       %s join <program folder> <work folder> <port>\n",
-                     argv[0], argv[0]);
+                             "       %s join <program folder> <work folder> <port>\n"
+                             "       %s flood <host's work folder> <port>\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
+    if (role == "flood")
+        return RunFlooder(argv[2], std::stoi(argv[3]));
     const std::filesystem::path program = argv[2];
     const std::filesystem::path work = argv[3];
     std::filesystem::create_directories(work / "instances");

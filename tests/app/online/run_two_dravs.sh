@@ -10,7 +10,14 @@
 # for the hands its user does not play, the guest's take-backs (of its first
 # call, and of a lead made during the host's pause after a trick) must have
 # been carried out, and a stranger's hello in the middle of the deal must
-# have been told in both chats and left the guest at its table.
+# have been told in both chats and left the guest at its table. The
+# host's claim of more tricks than there are is denied by the computer and
+# leaves the guest's hands as they were; a third program floods the chat
+# with 20,000 lines during the rest of the deal, which still ends within a
+# minute with neither DRAV's memory grown by 10 MB; hellos in the host's
+# name (in other letters) and in the empty seat's are refused with the
+# reason. Both then score the deal and play the host's replay of it to the
+# same contract, tricks and score, and neither refuses a message.
 set -u
 driver=$1
 profiles=$2
@@ -24,7 +31,7 @@ for who in host guest; do
 done
 
 XDG_CONFIG_HOME="$work/host/config" XDG_RUNTIME_DIR="$work/host/runtime" \
-    "$driver" host "$work/dist" "$work/host" &
+    "$driver" host "$work/dist" "$work/host" 2>"$work/host/log" &
 host=$!
 waited=0
 while [ ! -s "$work/host/port" ]; do
@@ -37,17 +44,22 @@ while [ ! -s "$work/host/port" ]; do
     sleep 0.1
 done
 port=$(cat "$work/host/port")
+"$driver" flood "$work/host" "$port" 2>"$work/flood.log" &
+flooder=$!
 XDG_CONFIG_HOME="$work/guest/config" XDG_RUNTIME_DIR="$work/guest/runtime" \
-    "$driver" join "$work/dist" "$work/guest" "$port"
+    "$driver" join "$work/dist" "$work/guest" "$port" 2>"$work/guest/log"
 guest=$?
 wait $host
 host=$?
+wait $flooder
 
 failed=0
 for who in host guest; do
     echo "== $who"
     cat "$work/$who/result" 2>/dev/null || echo "(no result)"
 done
+echo "== flooder"
+cat "$work/host/flooder" 2>/dev/null || echo "(no result)"
 if [ $host -ne 0 ] || [ $guest -ne 0 ]; then
     echo "the host ended with $host, the guest with $guest"
     failed=1
@@ -79,4 +91,42 @@ for who in host guest; do
         failed=1
     fi
 done
+expect host "claim denied by the computer" "the computer did not deny the host's claim of every trick left"
+expect guest "claim hands hidden again" "the guest's view of the hands changed with the claim the computer denied"
+if ! grep "^replay " "$work/host/result" >"$work/host.replay" 2>/dev/null ||
+    ! grep "^replay " "$work/guest/result" >"$work/guest.replay" 2>/dev/null ||
+    ! diff "$work/host.replay" "$work/guest.replay"; then
+    echo "the two tables did not finish the replay alike"
+    failed=1
+fi
+refused="The table at 127.0.0.1 port $port refused you:"
+for line in "flooded 20000" "refused hAL: $refused A player named Hal is already at the table." \
+    "refused TOLVANE16: $refused The name TOLVANE16 is the table's own; please choose another name."; do
+    if ! grep -qxF "$line" "$work/host/flooder" 2>/dev/null; then
+        echo "the third program did not see: $line"
+        failed=1
+    fi
+done
+for who in host guest; do
+    seconds=$(sed -n 's/^flood deal seconds //p' "$work/$who/result" 2>/dev/null)
+    grown=$(sed -n 's/^flood memory kB //p' "$work/$who/result" 2>/dev/null)
+    if [ -z "$seconds" ] || [ "$seconds" -ge 60 ]; then
+        echo "the $who's deal did not end within a minute of the flood's start (${seconds:-never})"
+        failed=1
+    fi
+    if [ -z "$grown" ] || [ "$grown" -ge 10240 ]; then
+        echo "the $who's memory grew by ${grown:-an unknown number of} kB during the flood"
+        failed=1
+    fi
+    if grep "Refused" "$work/$who/log"; then
+        echo "the $who refused a message"
+        failed=1
+    fi
+done
+if [ $failed -ne 0 ]; then
+    for log in host/log guest/log flood.log; do
+        echo "== $log"
+        tail -n 60 "$work/$log"
+    done
+fi
 exit $failed

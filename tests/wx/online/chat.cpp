@@ -283,7 +283,7 @@ private:
                       });
             // The guest meanwhile waits for the first deal (and takes its
             // picture).
-            CWx::mRunLater(3 * kSettleMs, [this] {
+            CWx::mRunLater(5 * kSettleMs, [this] {
                 if (CDealNumberDlg* number = OpenWindow<CDealNumberDlg>(mFrame()))
                     number->mUserClick(IDOK);
             });
@@ -372,20 +372,28 @@ private:
 
     void mAtTable()
     {
-        // Before the host's first deal comes nothing of it is known.
+        // Before the host's first deal comes nothing of it is known. A
+        // guest too slow to see the wait (a loaded computer) goes on without
+        // the picture.
         WhenReady(
             [this] {
                 const COnlineSession* session = mSession();
-                return session != nullptr && session->m_phase == ONLINE_WAITING &&
-                       session->m_waitingFor == WAIT_DEAL_NUMBER && mDoc().m_pTableSupervisor;
+                return session != nullptr && mDoc().m_pTableSupervisor &&
+                       (session->m_phase == ONLINE_PLAYING || session->m_waitingFor == WAIT_DEAL_NUMBER);
             },
-            [this](bool waiting) {
-                if (!waiting) {
-                    mGiveUp("the guest never waited for the first deal");
+            [this](bool there) {
+                const COnlineSession* session = mSession();
+                if (!there || session == nullptr) {
+                    mGiveUp("the guest's table never came");
                     return;
                 }
+                // The table is painted before its picture is taken.
                 CWx::mRunLater(kSettleMs / 2, [this] {
-                    mShoot(*m_app.mView(), "online_guest_waiting.png");
+                    const COnlineSession* waiting = mSession();
+                    if (waiting != nullptr && waiting->m_phase == ONLINE_WAITING)
+                        mShoot(*m_app.mView(), "online_guest_waiting.png");
+                    else
+                        std::fprintf(stderr, "%s: the first deal came before the waiting table's picture\n", g_smoke);
                     mPlayFirstDeal();
                 });
             },

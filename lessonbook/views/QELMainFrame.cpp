@@ -255,13 +255,17 @@ void CQELMainFrame::mPlacePanes()
         return;
     const NQELFrame::TPaneRects rects =
         NQELFrame::mPaneRects(m_layout, m_frameWidth, m_frameHeight, m_panes->mClientRect().mSize());
+    // Each pane's place is handed to the window system every time, also
+    // where the program's own record of it has not changed: a pane the
+    // window system still has at another place (one it passed through
+    // while the window was being maximised or covered) comes back to the
+    // page's.
     auto place = [](CWindowBase& pane, const TRect& rect) {
         if (rect.mIsEmpty()) {
             pane.mShowWindow(false);
             return;
         }
-        if (pane.mWindowRect() != rect)
-            pane.mMoveWindow(rect);
+        pane.mMoveWindow(rect);
         if (!pane.mIsVisible())
             pane.mShowWindow(true);
     };
@@ -371,6 +375,17 @@ void CQELMainFrame::OnSize(int cx, int cy)
     // it for a moment: while it places, decorates, maximises or restores
     // the window, or the user drags its edge, it reports passing sizes.
     mSetTimer(kShapeTimer, kShapeDelayMs);
+}
+
+void CQELMainFrame::OnActivate(bool active)
+{
+    if (!active || m_doc->mPageCount() == 0)
+        return;
+    mLayoutCurrentPage(true);
+    for (CWindowBase* pane : {static_cast<CWindowBase*>(m_tableView.get()), static_cast<CWindowBase*>(m_inputView.get()),
+                              static_cast<CWindowBase*>(m_textView.get())})
+        if (pane != nullptr)
+            pane->mInvalidate();
 }
 
 void CQELMainFrame::OnTimer(int id)

@@ -133,6 +133,9 @@ protected:
     void OnSize(int cx, int cy) override;
     void OnTimer(int id) override;
     void OnClose() override;
+    // Back in the window (after the practice program, say): the panes are
+    // placed and drawn anew, as a resize would place and draw them.
+    void OnActivate(bool active) override;
     // A book file dropped on the window opens.
     void OnDropFiles(const std::vector<std::string>& paths) override;
     // Every key-down is taken here (Alt combinations go on to the menus).

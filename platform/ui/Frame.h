@@ -143,6 +143,8 @@ public:
 
     // For back-ends.
     void mNativeShowState(EShowState state);
+    // The window became the active one (true), or another did (false).
+    void mNativeActivate(bool active) { OnActivate(active); }
 
     // The frame's help for a help context (platform/ui/Help.h): F1 in a
     // dialog of the frame comes here. By default nothing is shown.
@@ -151,6 +153,8 @@ public:
 protected:
     // Keys seen first, before the accelerators; true when used.
     virtual bool PreTranslateKey(int /*key*/, unsigned /*modifiers*/) { return false; }
+    // The window became active (the user came back to it) or lost that.
+    virtual void OnActivate(bool /*active*/) {}
     bool OnCommand(int id, int notification) override;
     void OnSize(int cx, int cy) override;
     void OnMove(int x, int y) override;

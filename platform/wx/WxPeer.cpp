@@ -312,6 +312,7 @@ CWxFramePeer::CWxFramePeer(CFrameBase& frame, wxFrame* window) : CWxPeer(frame, 
         event.Skip();
         if (event.GetActive())
             NWx::RaiseOwnedWindowsLater(m_native);
+        m_frame.mNativeActivate(event.GetActive());
     });
 }
 

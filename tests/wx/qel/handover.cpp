@@ -1,0 +1,191 @@
+// QEL's hand-over to the practice program and back, under a window manager
+// (openbox), as its user makes it: QEL maximised on the table of contents,
+// a link of the contents clicked and F8 pressed at once (the keys and the
+// click are the X server's own), the real practice program started over
+// QEL with the page's practice request, its practice sheet shown, and the
+// practice program gone again (ended as its Cancel ends it, by its own
+// end). Back in QEL the page must be drawn on the screen, and Home and
+// Right must draw the pages they turn to. The round trip is made several
+// times; a picture of the screen's text pane after each return is kept in
+// the pictures folder (qel_handover_<round>.png), and of the screen with
+// the practice sheet over QEL (qel_handover_<round>_practice.png).
+//
+//   wx_qel_handover_smoke <pictures folder> <program folder>
+//
+// Exits with 1 when the page stays white after a round trip.
+
+#include "lessonbook/views/QELView.h"
+#include "platform/Process.h"
+#include "platform/wx/WxSupport.h"
+#include "tests/support/TempDir.h"
+#include "tests/wx/qel/DesktopSteps.h"
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/uiaction.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sys/wait.h>
+#include <thread>
+
+namespace {
+
+constexpr int kSettleMs = 1500;
+constexpr int kRounds = 3;
+// The practice program's start and its sheet take this many steps.
+constexpr int kPracticeSteps = 3;
+// A drawn page holds ink on more than this share of the pane.
+constexpr double kMinimumInk = 0.005;
+
+// The text pane as the screen shows it: its share of pixels that are not
+// the paper's white; the picture is kept.
+double InkOnScreen(CQELMainFrame& frame, const std::string& picture)
+{
+    CQELView& text = frame.mTextView();
+    const TRect rect = text.mClientToScreen(text.mClientRect());
+    if (rect.mIsEmpty() || !text.mIsVisible())
+        return 0;
+    wxYield();
+    wxBitmap bitmap(rect.mWidth(), rect.mHeight());
+    {
+        wxMemoryDC target(bitmap);
+        wxScreenDC screen;
+        target.Blit(0, 0, rect.mWidth(), rect.mHeight(), &screen, rect.left, rect.top);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    image.SaveFile(picture, wxBITMAP_TYPE_PNG);
+    const unsigned char* rgb = image.GetData();
+    long ink = 0;
+    const long pixels = static_cast<long>(image.GetWidth()) * image.GetHeight();
+    for (long i = 0; i < pixels; ++i)
+        ink += rgb[3 * i] < 200 || rgb[3 * i + 1] < 200 || rgb[3 * i + 2] < 200 ? 1 : 0;
+    return pixels > 0 ? static_cast<double>(ink) / static_cast<double>(pixels) : 0;
+}
+
+void SaveScreen(const std::string& picture)
+{
+    wxScreenDC screen;
+    const wxSize size = screen.GetSize();
+    wxBitmap bitmap(size.x, size.y);
+    wxMemoryDC target(bitmap);
+    target.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    target.SelectObject(wxNullBitmap);
+    bitmap.ConvertToImage().SaveFile(picture, wxBITMAP_TYPE_PNG);
+}
+
+std::string Drawn(CQELMainFrame& frame, const std::string& picture)
+{
+    const double ink = InkOnScreen(frame, picture);
+    if (ink >= kMinimumInk)
+        return {};
+    return "the page is white on the screen (ink on " + std::to_string(ink * 100) + "% of the text pane)";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: wx_qel_handover_smoke <pictures folder> <program folder>\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    const std::filesystem::path program = argv[2];
+    // The practice program's settings in a folder of the test's own: past
+    // its first start, and QEL known to be running.
+    test::CTempDir home;
+    std::filesystem::create_directories(home / "config/Kelvary");
+    std::filesystem::create_directories(home / "runtime");
+    std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
+    std::ofstream(home / "config/Kelvary/DRAV.ini") << "[Settings]\nIsInitialRun=0\n";
+    ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+
+    pid_t practice = -1;
+    smoke::TQELRun how;
+    how.m_smoke = "wx_qel_handover_smoke";
+    how.m_settleMs = kSettleMs;
+    how.m_placement = [](CSettingsStore& store) { store.mWriteInt("Settings", "m_WinStatus", 3); };
+    how.m_steps = [&](CWxBackend&, CQELMainFrame& frame) {
+        frame.mSetLauncher([&program, &practice](const std::string& name, const std::vector<std::string>& arguments) {
+            TLaunchResult result = CProcess::mLaunch(program / name, arguments, program);
+            practice = result.m_pid;
+            return result;
+        });
+        const auto none = [] { return std::string(); };
+        std::vector<smoke::TQELStep> steps;
+        for (int round = 1; round <= kRounds; ++round) {
+            const std::string tag = std::to_string(round);
+            steps.push_back({"contents " + tag,
+                             [&frame] {
+                                 frame.mBringToFront();
+                                 frame.mMoveToPage(0);
+                             },
+                             none});
+            // The first link of the contents clicked, F8 pressed at once.
+            steps.push_back({"link and F8 " + tag,
+                             [&frame] {
+                                 const CTextRunList& links = frame.mTextView().mLinks();
+                                 if (links.empty())
+                                     return;
+                                 const TRect link = frame.mTextView().mClientToScreen(links.front().m_rect);
+                                 wxUIActionSimulator user;
+                                 user.MouseMove(link.left + link.mWidth() / 2, link.top + link.mHeight() / 2);
+                                 wxYield();
+                                 user.MouseClick();
+                                 wxYield();
+                                 user.Char(WXK_F8);
+                                 wxYield();
+                             },
+                             [&frame, &practice] {
+                                 if (frame.mDoc().mCurrentPage() == 0)
+                                     return std::string("the link did not turn the page");
+                                 return practice > 0 ? std::string() : std::string("F8 started no practice program");
+                             }});
+            for (int wait = 1; wait < kPracticeSteps; ++wait)
+                steps.push_back({"the practice sheet " + tag, [] {}, none});
+            // The screen with the practice program over QEL.
+            steps.push_back({"the practice sheet " + tag, [] {},
+                             [&folder, tag] {
+                                 SaveScreen((folder / ("qel_handover_" + tag + "_practice.png")).string());
+                                 return std::string();
+                             }});
+            // The practice program ends as the sheet's Cancel ends it, with
+            // the user's settings saved.
+            steps.push_back({"back in QEL " + tag,
+                             [&practice] {
+                                 if (practice <= 0)
+                                     return;
+                                 ::kill(practice, SIGTERM);
+                                 for (int waited = 0; waited < 100 && ::waitpid(practice, nullptr, WNOHANG) == 0; ++waited)
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                 practice = -1;
+                             },
+                             [&frame, &folder, tag] {
+                                 return Drawn(frame, (folder / ("qel_handover_" + tag + ".png")).string());
+                             }});
+            steps.push_back({"Home and Right " + tag,
+                             [] {
+                                 wxUIActionSimulator keys;
+                                 keys.Char(WXK_HOME);
+                                 wxYield();
+                                 keys.Char(WXK_RIGHT);
+                                 wxYield();
+                             },
+                             [&frame, &folder, tag] {
+                                 if (frame.mDoc().mCurrentPage() != 1)
+                                     return std::string("Home and Right did not turn to page 1");
+                                 return Drawn(frame, (folder / ("qel_handover_" + tag + "_keys.png")).string());
+                             }});
+        }
+        return steps;
+    };
+    const int code = smoke::RunQEL(argc, argv, folder, program, how);
+    if (practice > 0) {
+        ::kill(practice, SIGTERM);
+        ::waitpid(practice, nullptr, 0);
+    }
+    return code;
+}

@@ -18,7 +18,6 @@
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
 #include "platform/ui/Backend.h"
-#include "platform/SettingsSaveFailure.h"
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
@@ -261,11 +260,12 @@ void CMainFrame::OnClose()
     if (doc.m_pTableSupervisor)
         doc.mDestroyTableSupervisor();
     // The settings are saved while the window still stands, so that a save
-    // that fails is told on screen (they are saved once more as they end).
-    // Each save ends by recording how it went, the last write of the store.
+    // that fails is told on screen (they are saved once more as they end),
+    // unless the start told the same failure. Each save ends by recording
+    // how it went, the last write of the store.
     gui.mSaveOnExit();
     doc.m_pGameSettings->mSaveOnExit();
-    if (const std::string failure = NSettingsSaveFailure::mText(doc.mStore(), false); !failure.empty())
+    if (const std::string failure = m_settingsFailureNotice.mAtEnd(doc.mStore()); !failure.empty())
         CUi::mAppMessageBox(failure, MB_OK | MB_ICONEXCLAMATION, this);
     mDestroyWindow();
 }

@@ -16,6 +16,7 @@
 #include "model/VectorOfDigits.h"
 #include "platform/Clock.h"
 #include "platform/Geometry.h"
+#include "platform/SettingsSaveFailure.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Help.h"
 
@@ -107,6 +108,9 @@ public:
     // The clock by whose seconds the practice dialog refreshes its counters
     // (tests hand in their own).
     void mSetPracticeClock(const CClock& clock) { m_practiceClock = &clock; }
+    // What the start told of settings that cannot be saved, so that the
+    // close does not tell it again.
+    CSettingsSaveFailureNotice& mSettingsFailureNotice() { return m_settingsFailureNotice; }
 
     int m_selectedSuit = 5;
     int m_selectedRank = -1;
@@ -553,4 +557,5 @@ private:
     bool m_forwardRunning = false;
     // The Deal Complete dialog while it runs.
     CDealCompleteDlg* m_pDealCompleteDlg = nullptr;
+    CSettingsSaveFailureNotice m_settingsFailureNotice;
 };

@@ -5,7 +5,6 @@
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
 #include "platform/AsciiText.h"
-#include "platform/SettingsSaveFailure.h"
 #include "platform/StringTable.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/MessageBox.h"
@@ -96,11 +95,11 @@ bool CTolvane15App::InitInstance(const std::vector<std::string>& arguments)
     CUi::mSetMainWindow(m_frame.get());
     m_view->OnInitialUpdate();
     m_doc->OnNewDocument();
-    // The first write of the start tells whether the settings can be saved.
-    const std::string settingsFailure =
-        m_store.mWriteString(kControl, "MainWndHwnd", std::to_string(static_cast<long>(::getpid())))
-            ? std::string()
-            : NSettingsSaveFailure::mText(m_store, true);
+    // The first write of the start tells whether the settings can be saved;
+    // a failure told now is not told again when the save at the end fails
+    // alike.
+    m_store.mWriteString(kControl, "MainWndHwnd", std::to_string(static_cast<long>(::getpid())));
+    const std::string settingsFailure = m_frame->mSettingsFailureNotice().mAtStart(m_store.mLastError());
     // The window shows before the first run's questions, so they stand over
     // it.
     m_frame->ActivateFrame();

@@ -3,7 +3,6 @@
 #include "lessonbook/NTRange.h"
 #include "lessonbook/QELCommandLine.h"
 #include "lessonbook/views/QELMainFrame.h"
-#include "platform/SettingsSaveFailure.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/MessageBox.h"
 #include "settings/PairProfileFiles.h"
@@ -34,10 +33,11 @@ bool CQELApp::InitInstance(const std::vector<std::string>& arguments)
         request.m_book = std::filesystem::absolute(argument).lexically_normal().string();
     else
         request = CQELCommandLine::mParse(argument);
-    // A write of the start that fails is told once the window stands.
+    // A write of the start that fails is told once the window stands (the
+    // reason of the first one).
     std::string settingsFailure;
     if (request.m_range && !m_store.mWriteString(kSettingsSection, kNTRangeValue, *request.m_range))
-        settingsFailure = NSettingsSaveFailure::mText(m_store, true);
+        settingsFailure = m_store.mLastError();
 
     switch (m_instance.mStart()) {
     case CSingleInstance::kAnotherRuns:
@@ -66,7 +66,7 @@ bool CQELApp::InitInstance(const std::vector<std::string>& arguments)
     if (argument.empty() || userBook) {
         const std::string range = mRangeOfPracticeProfile(m_programDirectory);
         if (!m_store.mWriteString(kSettingsSection, kNTRangeValue, range) && settingsFailure.empty())
-            settingsFailure = NSettingsSaveFailure::mText(m_store, true);
+            settingsFailure = m_store.mLastError();
     }
 
     m_frame = std::make_unique<CQELMainFrame>(m_store, m_programDirectory);
@@ -90,9 +90,9 @@ bool CQELApp::InitInstance(const std::vector<std::string>& arguments)
     if (const std::string notice = m_store.mTakeNotice(); !notice.empty())
         CUi::mAppMessageBox(notice, MB_OK | MB_ICONEXCLAMATION, m_frame.get());
     // Settings that cannot be written are told at once: nothing chosen from
-    // now on would be kept.
-    if (!settingsFailure.empty())
-        CUi::mAppMessageBox(settingsFailure, MB_OK | MB_ICONEXCLAMATION, m_frame.get());
+    // now on would be kept. The close does not tell it again.
+    if (const std::string text = m_frame->mSettingsFailureNotice().mAtStart(settingsFailure); !text.empty())
+        CUi::mAppMessageBox(text, MB_OK | MB_ICONEXCLAMATION, m_frame.get());
     return true;
 }
 

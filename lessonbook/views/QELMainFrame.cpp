@@ -10,7 +10,6 @@
 #include "lessonbook/QELCommandLine.h"
 #include "lessonbook/NTRange.h"
 #include "model/UtString.h"
-#include "platform/SettingsSaveFailure.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/MessageBox.h"
@@ -422,8 +421,9 @@ void CQELMainFrame::mKeepShape()
 void CQELMainFrame::OnClose()
 {
     mSavePlacement();
-    // A save that failed is told while the window still stands.
-    if (const std::string failure = NSettingsSaveFailure::mText(m_settings, false); !failure.empty())
+    // A save that failed is told while the window still stands, unless the
+    // start told the same failure.
+    if (const std::string failure = m_settingsFailureNotice.mAtEnd(m_settings); !failure.empty())
         CUi::mAppMessageBox(failure, MB_OK | MB_ICONEXCLAMATION, this);
     // The practice program notes that the user has left the lesson book.
     mStartPracticeProgram("exit", false);

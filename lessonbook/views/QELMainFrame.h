@@ -15,6 +15,7 @@
 #include "lessonbook/QELDoc.h"
 #include "lessonbook/QELFrameGeometry.h"
 #include "platform/Process.h"
+#include "platform/SettingsSaveFailure.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Help.h"
 
@@ -77,6 +78,9 @@ public:
     CQELDoc& mDoc() { return *m_doc; }
     const CQELDoc& mDoc() const { return *m_doc; }
     CSettingsStore& mSettings() { return m_settings; }
+    // What the start told of settings that cannot be saved, so that the
+    // close does not tell it again.
+    CSettingsSaveFailureNotice& mSettingsFailureNotice() { return m_settingsFailureNotice; }
     const std::filesystem::path& mProgramDirectory() const { return m_programDirectory; }
 
     // Sizes the panes for a page's percentages (see NQELFrame::CPaneLayout).
@@ -177,4 +181,5 @@ private:
     TSize m_shapeAsked;
     int m_shapeAsks = 0;
     TQELLauncher m_launch;
+    CSettingsSaveFailureNotice m_settingsFailureNotice;
 };

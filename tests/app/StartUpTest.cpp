@@ -20,6 +20,15 @@ protected:
         const auto& runs = m_ui.mModalRuns();
         return std::any_of(runs.begin(), runs.end(), [&](const auto& run) { return run.m_templateId == templateId; });
     }
+    // The settings file's lock a folder: a failure of the file system
+    // itself, which running as root does not get past.
+    std::filesystem::path mLockAFolder()
+    {
+        const std::filesystem::path lock = m_dir / "DRAV.ini.lock";
+        std::filesystem::remove(lock);
+        std::filesystem::create_directory(lock);
+        return lock;
+    }
 };
 
 TEST_F(StartUpTest, ExitInAnyCaseNotesThatQelHasClosedAndOpensNoWindow)
@@ -51,7 +60,7 @@ TEST_F(StartUpTest, ADamagedSettingsFileIsSetAsideAndToldOnce)
     EXPECT_TRUE(std::filesystem::exists(m_dir / "DRAV.ini.bad"));
 }
 
-TEST_F(StartUpTest, SettingsThatCannotBeSavedAreToldAtTheStartAndAtTheEnd)
+TEST_F(StartUpTest, SettingsThatCannotBeSavedAreToldOnceOverTheStartAndTheEnd)
 {
     mNotFirstRun();
     const std::string failure = "The settings could not be saved: cannot write " + (m_dir / "DRAV.ini").string() +
@@ -61,15 +70,56 @@ TEST_F(StartUpTest, SettingsThatCannotBeSavedAreToldAtTheStartAndAtTheEnd)
     ASSERT_TRUE(m_started);
     ASSERT_EQ(mMessages().size(), 1u);
     EXPECT_EQ(mMessages()[0], failure + " What you choose while the program runs will not be kept.");
+    // The end's save fails alike: the start has said it.
+    mFrame().mNativeClose();
+    EXPECT_EQ(mMessages().size(), 1u);
+    m_app.reset();
+    EXPECT_EQ(CSettingsStore(m_dir / "DRAV.ini").mGetInt("Settings", "IsInitialRun", 1), 0);
+}
+
+TEST_F(StartUpTest, SettingsThatCannotBeSavedFromTheStartAreToldOnceAtTheStart)
+{
+    mNotFirstRun();
+    const std::filesystem::path lock = mLockAFolder();
+    mStart();
+    ASSERT_TRUE(m_started);
+    ASSERT_EQ(mMessages().size(), 1u);
+    EXPECT_EQ(mMessages()[0], "The settings could not be saved: cannot open " + lock.string() +
+                                  ": Is a directory. What you choose while the program runs will not be kept.");
+    mFrame().mNativeClose();
+    EXPECT_EQ(mMessages().size(), 1u);
+}
+
+TEST_F(StartUpTest, SettingsThatCannotBeSavedOnlyAtTheEndAreToldAtTheEnd)
+{
+    mNotFirstRun();
+    mStart();
+    ASSERT_TRUE(m_started);
+    EXPECT_TRUE(mMessages().empty());
+    const std::filesystem::path lock = mLockAFolder();
     // At the end, before the window goes.
     bool windowStands = false;
     m_ui.mWhileMessageBoxOpen([&] { windowStands = mFrame().mHasWindow(); });
     mFrame().mNativeClose();
     EXPECT_TRUE(windowStands);
+    ASSERT_EQ(mMessages().size(), 1u);
+    EXPECT_EQ(mMessages()[0], "The settings could not be saved: cannot open " + lock.string() +
+                                  ": Is a directory. The settings file keeps the settings it had before.");
+}
+
+TEST_F(StartUpTest, ASaveAtTheEndThatFailsForAnotherCauseThanTheStartsIsToldAgain)
+{
+    mNotFirstRun();
+    {
+        const CFailingDisk full;
+        mStart();
+    }
+    ASSERT_TRUE(m_started);
+    ASSERT_EQ(mMessages().size(), 1u);
+    mLockAFolder();
+    mFrame().mNativeClose();
     ASSERT_EQ(mMessages().size(), 2u);
-    EXPECT_EQ(mMessages()[1], failure + " The settings file keeps the settings it had before.");
-    m_app.reset();
-    EXPECT_EQ(CSettingsStore(m_dir / "DRAV.ini").mGetInt("Settings", "IsInitialRun", 1), 0);
+    EXPECT_NE(mMessages()[1].find(": Is a directory. The settings file keeps"), std::string::npos) << mMessages()[1];
 }
 
 TEST_F(StartUpTest, AnEndRequestDuringTheFirstRunsWelcomeClosesItAndTheSettingsAreSaved)

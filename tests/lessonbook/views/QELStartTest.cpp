@@ -139,7 +139,7 @@ TEST_F(QELStartTest, ADamagedSettingsFileIsSetAsideAndToldOnce)
     EXPECT_EQ(mPosition(), "TOCDemo.qel:toc");
 }
 
-TEST_F(QELStartTest, SettingsThatCannotBeSavedAreToldAtTheStartAndAtTheEnd)
+TEST_F(QELStartTest, SettingsThatCannotBeSavedAreToldOnceOverTheStartAndTheEnd)
 {
     const std::string failure = "The settings could not be saved: cannot write " + (m_dir / "QEL.ini").string() +
                                 ": No space left on device.";
@@ -147,6 +147,31 @@ TEST_F(QELStartTest, SettingsThatCannotBeSavedAreToldAtTheStartAndAtTheEnd)
     mStartRunning("15");
     ASSERT_EQ(mMessages().size(), 1u);
     EXPECT_EQ(mMessages()[0], failure + " What you choose while the program runs will not be kept.");
+    // The end's save fails alike: the start has said it.
+    mFrame().mNativeClose();
+    EXPECT_EQ(mMessages().size(), 1u);
+}
+
+// The settings file's lock a folder, from the start or only after it: a
+// failure of the file system itself, which running as root does not get
+// past.
+TEST_F(QELStartTest, SettingsThatCannotBeSavedAreToldWhenTheyFirstFail)
+{
+    const std::filesystem::path lock = m_dir / "QEL.ini.lock";
+    const std::string failure = "The settings could not be saved: cannot open " + lock.string() + ": Is a directory.";
+    std::filesystem::create_directory(lock);
+    mStartRunning("15");
+    ASSERT_EQ(mMessages().size(), 1u);
+    EXPECT_EQ(mMessages()[0], failure + " What you choose while the program runs will not be kept.");
+    mFrame().mNativeClose();
+    EXPECT_EQ(mMessages().size(), 1u);
+    m_running.reset();
+
+    std::filesystem::remove(lock);
+    mStartRunning("15");
+    ASSERT_EQ(mMessages().size(), 1u);
+    std::filesystem::remove(lock);
+    std::filesystem::create_directory(lock);
     mFrame().mNativeClose();
     ASSERT_EQ(mMessages().size(), 2u);
     EXPECT_EQ(mMessages()[1], failure + " The settings file keeps the settings it had before.");

@@ -20,10 +20,10 @@
 #include "display/ScoreSheets.h"
 #include "lessonbook/views/QELMainFrame.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EndRequest.h"
 #include "settings/GameSettings.h"
 #include "table/TableSupervisor.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/printing/PrintToPdf.h"
 
 #include <wx/image.h>
 
@@ -41,20 +41,12 @@ constexpr int kSettleMs = 700;
 // played when the table is printed.
 constexpr const char* kDeal = "N:AKJ93.K72.Q84.J5 87.QJ96.JT97.A93 QT64.A83.K5.QT84 52.T54.A632.K762";
 
-// The PDF file is whole: its end is written.
-bool Written(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return bytes.size() > 1000 && bytes.find("%%EOF", bytes.size() - 64) != std::string::npos;
-}
-
 // The file holds the pages expected, each with ink on it inside the
 // printable area: drawn as pictures at 50 pixels per inch, beside the file,
 // where pdftoppm is installed.
 void CheckPages(const std::filesystem::path& file, int pages)
 {
-    if (!Written(file)) {
+    if (!smoke::PdfWritten(file)) {
         smoke::Fail(kSmoke, "nothing printed to " + file.string());
         return;
     }
@@ -106,38 +98,15 @@ void CheckPages(const std::filesystem::path& file, int pages)
     }
 }
 
-// Prints to the file the way the user does: print() sets the printing
-// going, the print dialog opens with its "Print to File" printer chosen and
-// the file as its output, and its Print button is pressed as soon as it
-// can be. then() follows once the file's pages are looked at.
+// Prints to the file the way the user does (smoke::PrintToPdf); then()
+// follows once the file's pages are looked at.
 void PrintToFile(CWxBackend& wx, const std::filesystem::path& file, int pages, const std::function<void()>& print,
                  std::function<void()> then)
 {
-    std::filesystem::remove(file);
-    wx.mPrintToPdf(file.string());
-    auto printer = std::make_shared<std::optional<std::string>>();
-    // The printing is over when the file is written and its modal run ends.
-    const int modal = CEndRequest::mOpenModalWindows();
-    smoke::WhenReady(
-        [&wx, printer] {
-            if (!*printer)
-                *printer = wx.mPressPrint();
-            return printer->has_value();
-        },
-        [&wx, file, pages, printer, then, modal](bool pressed) {
-            wx.mPrintToPdf("");
-            if (!pressed)
-                smoke::Fail(kSmoke, "no print dialog could print " + file.filename().string());
-            else
-                std::fprintf(stderr, "%s: %s printed on \"%s\" in the print dialog\n", kSmoke,
-                             file.filename().c_str(), printer->value().c_str());
-            smoke::WhenReady([file, modal] { return Written(file) && CEndRequest::mOpenModalWindows() <= modal; },
-                             [file, pages, then](bool) {
-                CheckPages(file, pages);
-                then();
-            });
-        });
-    print();
+    smoke::PrintToPdf(kSmoke, wx, file, print, [file, pages, then = std::move(then)](bool) {
+        CheckPages(file, pages);
+        then();
+    });
 }
 
 // The print preview open now shows its page, which begins at the top: ink in

@@ -11,15 +11,13 @@
 // Exits with 1 when the picture or its print has a band or nothing printed.
 
 #include "display/ScoreSheets.h"
-#include "platform/ui/EndRequest.h"
 #include "settings/GameSettings.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/printing/PrintToPdf.h"
 
 #include <wx/image.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace {
@@ -103,13 +101,6 @@ void CheckPrintedPage(const std::filesystem::path& file)
         smoke::Fail(kSmoke, "the printed picture has a dark band along its right or bottom edge");
 }
 
-bool Written(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return bytes.size() > 1000 && bytes.find("%%EOF", bytes.size() - 64) != std::string::npos;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -127,47 +118,31 @@ int main(int argc, char** argv)
             }
             const std::filesystem::path file = folder / "picture_print.pdf";
             CWx::mRunLater(kSettleMs, [&app, &doc, &wx, &sheet, folder, file] {
-            sheet = std::make_unique<CRubberScoreDlg>(doc, nullptr, app.mFrame());
-            CWx::mRunLater(kSettleMs, [&wx, &sheet, folder, file] {
-                smoke::Shoot(kSmoke, *sheet, folder, "picture_print.png");
-                const auto picture = wx.mCaptureWindow(*sheet);
-                if (!picture) {
-                    smoke::Fail(kSmoke, "no picture of the sheet");
-                } else {
-                    // The sheet's colour where nothing is drawn: its top-left
-                    // corner, inside its margin.
-                    CheckEdges(*picture, picture->mPixel(1, 1));
-                }
-                std::filesystem::remove(file);
-                wx.mPrintToPdf(file.string());
-                auto pressed = std::make_shared<std::optional<std::string>>();
-                const int modal = CEndRequest::mOpenModalWindows();
-                smoke::WhenReady(
-                    [&wx, pressed] {
-                        if (!*pressed)
-                            *pressed = wx.mPressPrint();
-                        return pressed->has_value();
-                    },
-                    [&wx, &sheet, file, modal](bool printed) {
-                        wx.mPrintToPdf("");
-                        if (!printed)
-                            smoke::Fail(kSmoke, "no print dialog printed the sheet");
-                        smoke::WhenReady(
-                            [file, modal] { return Written(file) && CEndRequest::mOpenModalWindows() <= modal; },
-                            [&sheet, file](bool written) {
-                                if (!written)
-                                    smoke::Fail(kSmoke, "nothing printed to " + file.string());
-                                else if (std::system("command -v pdftoppm >/dev/null 2>&1") == 0)
-                                    CheckPrintedPage(file);
-                                else
-                                    std::fprintf(stderr, "%s: pdftoppm is not installed\n", kSmoke);
-                                sheet->mUserClick(IDOK);
-                            });
-                    });
-                sheet->mUserClick(CRubberScoreDlg::IDC_PRINT);
-            });
-            sheet->mDoModal();
-            wx.mQuit(smoke::g_failures == 0 ? 0 : 1);
+                sheet = std::make_unique<CRubberScoreDlg>(doc, nullptr, app.mFrame());
+                CWx::mRunLater(kSettleMs, [&wx, &sheet, folder, file] {
+                    smoke::Shoot(kSmoke, *sheet, folder, "picture_print.png");
+                    const auto picture = wx.mCaptureWindow(*sheet);
+                    if (!picture) {
+                        smoke::Fail(kSmoke, "no picture of the sheet");
+                    } else {
+                        // The sheet's colour where nothing is drawn: its top-left
+                        // corner, inside its margin.
+                        CheckEdges(*picture, picture->mPixel(1, 1));
+                    }
+                    smoke::PrintToPdf(
+                        kSmoke, wx, file, [&sheet] { sheet->mUserClick(CRubberScoreDlg::IDC_PRINT); },
+                        [&sheet, file](bool written) {
+                            if (!written)
+                                smoke::Fail(kSmoke, "nothing printed to " + file.string());
+                            else if (std::system("command -v pdftoppm >/dev/null 2>&1") == 0)
+                                CheckPrintedPage(file);
+                            else
+                                std::fprintf(stderr, "%s: pdftoppm is not installed\n", kSmoke);
+                            sheet->mUserClick(IDOK);
+                        });
+                });
+                sheet->mDoModal();
+                wx.mQuit(smoke::g_failures == 0 ? 0 : 1);
             });
             return true;
         },

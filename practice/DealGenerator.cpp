@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -80,10 +81,13 @@ CDealGenerator::CDealGenerator(const std::vector<CDealSpec>& patterns, int seed,
         }
     }
 
-    for (const CDealSpec& spec : patterns) {
+    const std::vector<int> groups = mFormOptionGroups(patterns);
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+        const CDealSpec& spec = patterns[i];
         m_wanted.emplace(TDealKey{spec.m_dealType, spec.m_isNearMiss, spec.m_isHardDeal}, m_dealsPerKey);
         for (int p = 0; p <= spec.m_sequence.m_leadingPasses; ++p) {
             CGeneratorSpec copy(spec, p);
+            copy.m_optionGroup = groups[i];
             m_candidates[copy.m_dealer].push_back(std::move(copy));
         }
     }
@@ -94,6 +98,60 @@ CDealGenerator::CDealGenerator(const std::vector<CDealSpec>& patterns, int seed,
         }
     }
     mShareWantedCounts();
+    for (const auto& [key, unserved] : m_unservedGroups)
+        mKeepDealsForUnservedGroups(key);
+}
+
+// Near misses and trap deals are left out: they are the exceptions around
+// a type's own deals, and their share is already set by the count sharing.
+std::vector<int> CDealGenerator::mFormOptionGroups(const std::vector<CDealSpec>& patterns)
+{
+    using TRules = std::vector<TConventionalRule>;
+    // The different sets of settings the ordinary patterns of each key
+    // need, in the order first met.
+    std::map<TDealKey, std::vector<TRules>, CKeyOrder> needs;
+    for (const CDealSpec& spec : patterns) {
+        if (spec.m_isNearMiss || spec.m_isHardDeal)
+            continue;
+        std::vector<TRules>& sets = needs[TDealKey{spec.m_dealType, false, false}];
+        if (std::ranges::find(sets, spec.m_conventionalRules) == sets.end())
+            sets.push_back(spec.m_conventionalRules);
+    }
+
+    std::vector<int> groups(patterns.size(), 0);
+    for (const auto& [key, sets] : needs) {
+        if (sets.size() < 2)
+            continue;
+        // What every pattern of the key needs: the practice itself.
+        TRules common = sets.front();
+        for (const TRules& rules : sets) {
+            TRules both;
+            std::ranges::set_intersection(common, rules, std::back_inserter(both));
+            common = std::move(both);
+        }
+        for (std::size_t i = 0; i < patterns.size(); ++i) {
+            const CDealSpec& spec = patterns[i];
+            if (spec.m_isNearMiss || spec.m_isHardDeal || spec.m_dealType != key.m_dealType
+                || spec.m_conventionalRules == common)
+                continue;
+            groups[i] = static_cast<int>(std::ranges::find(sets, spec.m_conventionalRules) - sets.begin()) + 1;
+            m_unservedGroups[key].insert(groups[i]);
+        }
+    }
+    return groups;
+}
+
+void CDealGenerator::mKeepDealsForUnservedGroups(const TDealKey& key)
+{
+    const auto unserved = m_unservedGroups.find(key);
+    const auto wanted = m_wanted.find(key);
+    if (unserved == m_unservedGroups.end() || wanted == m_wanted.end()
+        || wanted->second > static_cast<int>(unserved->second.size()))
+        return;
+    for (TSpecList& list : m_candidates)
+        list.remove_if([&](const CGeneratorSpec& spec) {
+            return spec.mKey() == key && !unserved->second.contains(spec.m_optionGroup);
+        });
 }
 
 // Near misses and trap deals are the exception: where a type has them, the
@@ -256,8 +314,13 @@ void CDealGenerator::mRecord(const CGeneratorSpec& match)
     if (wanted == m_wanted.end())
         return;
     m_deals.push_back(mMakeDeal(match));
-    if (--wanted->second > 0)
+    if (const auto groups = m_unservedGroups.find(key); groups != m_unservedGroups.end())
+        groups->second.erase(match.m_optionGroup);
+    if (--wanted->second > 0) {
+        // The match itself may go here: it must not be read after this.
+        mKeepDealsForUnservedGroups(key);
         return;
+    }
 
     m_wanted.erase(wanted);
     if (m_wanted.empty()) {

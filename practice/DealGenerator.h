@@ -12,7 +12,12 @@
 // Deals are counted per key (deal type, near miss, hard deal): each key
 // wants the deals per key, fewer where near misses or trap deals of the
 // same type share the count, and the generator is done when every key has
-// its deals. An ordinary deal that a trap deal pattern of its dealer would
+// its deals. Where the ordinary deal patterns of a type need different
+// convention settings (Garbage Stayman's weak hands beside the invitational
+// Stayman hands), the patterns that need settings the others do not are
+// what the user asked for by switching those settings on: each such group
+// gets at least one of the type's deals, the last deals the key wants being
+// kept for the groups that have none yet. An ordinary deal that a trap deal pattern of its dealer would
 // also match is not taken: the user could not tell the two apart.
 //
 // The work is done in slices (mGenerate) so that the caller can keep its
@@ -32,6 +37,7 @@
 #include <array>
 #include <list>
 #include <map>
+#include <set>
 #include <vector>
 
 class CTableSupervisor;
@@ -92,6 +98,13 @@ private:
     CPracticeDeal mMakeDeal(const CGeneratorSpec& match) const;
     // The wanted counts reduced where keys of one type share their deals.
     void mShareWantedCounts();
+    // For each deal pattern, 0 or its group among the ordinary patterns of
+    // its key that need convention settings of their own; the groups each
+    // key must still serve go to m_unservedGroups.
+    std::vector<int> mFormOptionGroups(const std::vector<CDealSpec>& patterns);
+    // Once the key wants no more deals than it has groups without a deal,
+    // only those groups' deal patterns are tried for it.
+    void mKeepDealsForUnservedGroups(const TDealKey& key);
 
     int m_seed;
     short m_dealsPerKey;
@@ -106,5 +119,7 @@ private:
     bool m_isDone = false;
     // The deals each key still wants.
     std::map<TDealKey, int, CKeyOrder> m_wanted;
+    // The option groups of each key that have no deal yet.
+    std::map<TDealKey, std::set<int>, CKeyOrder> m_unservedGroups;
     const CClock& m_clock;
 };

@@ -4,9 +4,21 @@
 #include "practice/BiddingSequence.h"
 #include "practice/FeedbackRule.h"
 
+#include <compare>
 #include <vector>
 
 class CHandConstraint;
+
+// A convention setting a deal pattern is read under: the partnership's slot
+// holds the value (or, for a "SLOT_NOT" rule, does not).
+struct TConventionalRule {
+    TPartnership m_side = NORTH_SOUTH;
+    int m_slot = 0;
+    bool m_holds = true;
+    int m_value = 0;
+
+    friend auto operator<=>(const TConventionalRule&, const TConventionalRule&) = default;
+};
 
 // The deal types: 0 .. 101 name what a deal practises (string 4800 + type);
 // 102 marks the deal generator dialog's own deal patterns.
@@ -39,6 +51,11 @@ public:
     bool m_isNearMiss = false;
     // A trap deal.
     bool m_isHardDeal = false;
+    // The convention settings the deal pattern needs, sorted. Ordinary
+    // patterns of one deal type that need different settings (Garbage
+    // Stayman's weak hands beside the invitational Stayman hands) each get
+    // a share of the type's deals.
+    std::vector<TConventionalRule> m_conventionalRules;
     // The TRUE/FALSE word of the header; it only changes how many rounds of
     // a generated deal are judged.
     bool m_headerFlag = false;

@@ -43,6 +43,10 @@ public:
     bool m_isHardDeal;
     bool m_headerFlag;
     int m_keyCallNumber;
+    // 0, or the number of the group of its key's deal patterns that need
+    // convention settings of their own; the generator keeps deals of the
+    // key for each such group.
+    int m_optionGroup = 0;
     // The constraints that need the engine's evaluation of a hand, tested
     // once the auction has been bid.
     std::vector<const CHandConstraint*> m_evaluationConstraints;

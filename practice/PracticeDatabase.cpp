@@ -73,7 +73,9 @@ private:
     void mReadDealSpec();
     void mReadBiddingSequence(TPending& pending);
     void mReadHandConstraint(TPending& pending);
-    bool mReadConventionalRule();
+    // Whether the partnership's system passes the rule; the rule is noted
+    // in the deal pattern.
+    bool mReadConventionalRule(TPending& pending);
     void mReadBiddingSituation(TPending& pending);
 
     CPracticeDatabase& m_database;
@@ -116,7 +118,7 @@ void CPracticeDatabase::CParser::mReadDealSpec()
         } else if (word == "#BEGIN_HAND_CONSTRAINT") {
             mReadHandConstraint(pending);
         } else if (word == "#BEGIN_CONVENTIONAL_RULE") {
-            if (!mReadConventionalRule()) {
+            if (!mReadConventionalRule(pending)) {
                 m_words.mSkipDealSpec();
                 return;
             }
@@ -194,7 +196,7 @@ void CPracticeDatabase::CParser::mReadHandConstraint(TPending& pending)
         mInvalid();
 }
 
-bool CPracticeDatabase::CParser::mReadConventionalRule()
+bool CPracticeDatabase::CParser::mReadConventionalRule(TPending& pending)
 {
     static const char* const invalid = "invalid database entry.";
     const std::string_view sideWord = m_words.mNext();
@@ -210,8 +212,11 @@ bool CPracticeDatabase::CParser::mReadConventionalRule()
     const int value = m_words.mNextNumber();
     if (m_words.mNext() != "#END_CONVENTIONAL_RULE")
         mInvalid(invalid);
-    const bool holds = m_profiles[side].m_conventions.mGetSlot(slot) == value;
-    return test == "SLOT_IS" ? holds : !holds;
+    const bool isValue = m_profiles[side].m_conventions.mGetSlot(slot) == value;
+    const TConventionalRule rule{side, slot, test == "SLOT_IS", value};
+    std::vector<TConventionalRule>& rules = pending.m_spec.m_conventionalRules;
+    rules.insert(std::upper_bound(rules.begin(), rules.end(), rule), rule);
+    return rule.m_holds == isValue;
 }
 
 void CPracticeDatabase::CParser::mReadBiddingSituation(TPending& pending)

@@ -1,5 +1,6 @@
 #include "practice/DealGenerator.h"
 
+#include "bidding/ConventionSettings.h"
 #include "practice/ConstraintEvaluator.h"
 #include "table/TableSupervisor.h"
 #include "tests/support/FakeClock.h"
@@ -147,6 +148,54 @@ TEST_F(DealGeneratorTest, NearMissesAndTrapDealsShareTheCountOfTheirType)
             ++(deal.m_isHardDeal || deal.m_isNearMiss ? special : ordinary);
         EXPECT_EQ(ordinary, c.ordinary);
         EXPECT_EQ(special, c.special);
+    }
+}
+
+TEST_F(DealGeneratorTest, PatternsThatNeedSettingsOfTheirOwnGetADealOfTheirType)
+{
+    // The ordinary patterns need Stayman; one needs Garbage Stayman too and
+    // holds only deals whose North has an ace. Listed first, the plain
+    // pattern takes every deal it is offered.
+    const TConventionalRule stayman{NORTH_SOUTH, RESPONSE_OF_2C_TO_1NT, true, STAYMAN_CONVENTION};
+    const TConventionalRule garbage{NORTH_SOUTH, GARBAGE_STAYMAN, true, IS_ON};
+    const CAcesConstraint northHasAnAce(1, 4, NORTH);
+    CDealSpec plain = Spec(5);
+    plain.m_conventionalRules = {stayman};
+    CDealSpec option = Spec(5);
+    option.m_conventionalRules = {stayman, garbage};
+    std::ranges::sort(option.m_conventionalRules);
+    option.m_constraints = {&northHasAnAce};
+    // North's first deals: 1 and 5 hold an ace, 9 none; then the first
+    // with an ace from 9 on.
+    ASSERT_TRUE(NorthHasAnAce(1) && NorthHasAnAce(5) && !NorthHasAnAce(9));
+    int withAce = 9;
+    while (!NorthHasAnAce(withAce))
+        withAce += 4;
+
+    struct Case {
+        const char* what;
+        std::vector<CDealSpec> specs;
+        int seed;
+        short perKey;
+        std::vector<int> numbers;
+    };
+    const Case cases[] = {
+        // The last deal the type wants is kept for the group.
+        {"kept for the group", {plain, option}, 1, 3, {1, 5, withAce}},
+        // One deal wanted: the group's.
+        {"one deal", {plain, option}, 9, 1, {withAce}},
+        // A group served by chance needs nothing kept for it.
+        {"served by chance", {option, plain}, 1, 3, {1, 5, 9}},
+        // The same settings everywhere: one group, as before.
+        {"one group", {plain, plain}, 1, 3, {1, 5, 9}},
+        // Near misses are left to chance.
+        {"near misses", {NearMiss(plain), NearMiss(option)}, 1, 3, {1, 5, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDealGenerator generator(c.specs, c.seed, c.perKey, m_profiles, m_noHardSpecs, m_clock);
+        RunToDone(generator);
+        EXPECT_EQ(Numbers(generator.mGetDeals()), c.numbers);
     }
 }
 

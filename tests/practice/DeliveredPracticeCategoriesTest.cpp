@@ -144,6 +144,16 @@ bool Holds(const CDealSpec& spec, int number, const TPairProfiles& profiles)
     return true;
 }
 
+// A Stayman deal of a weak South: one that asks with 2C only under Garbage
+// Stayman.
+bool IsGarbageStaymanDeal(const CPracticeDeal& deal, int floor)
+{
+    if (deal.m_dealType != 88 || deal.m_isNearMiss || deal.m_isHardDeal)
+        return false;
+    g_constraintEvaluator.mReset();
+    return g_constraintEvaluator.mHighCardPoints(SOUTH, CDeal(deal.m_dealNumber), deal.m_dealNumber) + floor < 23;
+}
+
 std::vector<int> AllTypes()
 {
     std::vector<int> types(MAX_DEAL_TYPE + 1);
@@ -567,6 +577,48 @@ TEST(DeliveredPracticeContent, SourcesAvoidTheStringFileTraps)
     EXPECT_NE(rules.find("data/practice/*.txt text eol=lf"), std::string::npos) << rules;
 }
 
+// Whatever the starting seed and the number of deals asked for, a Stayman
+// practice with "Include Garbage Stayman deals?" ticked holds Garbage
+// Stayman deals, each bid by the engine as shown, and one without holds none.
+TEST(DeliveredPracticeContent, EveryStaymanSetHoldsGarbageStaymanDealsWhenTheBoxIsTicked)
+{
+    for (const TCategory& category : Categories()) {
+        if (category.m_type != 88)
+            continue;
+        SCOPED_TRACE(testing::Message() << testing::PrintToString(category));
+        for (int range : {ONE_NT_15_17, ONE_NT_16_18}) {
+            const int floor = range == ONE_NT_15_17 ? 15 : 16;
+            TPairProfiles profiles = PracticeProfiles(category, range);
+            const CPracticeDatabase database = CPracticeDatabase::mFromText(Database(), {88}, true, false, profiles);
+            for (int set = 0; set < 40; ++set) {
+                // Seeds far apart, so that the sets share no deals.
+                const int seed = 1 + set * 104729;
+                const short perConvention = set % 4 == 0 ? 1 : set % 4 == 1 ? 3 : 8;
+                SCOPED_TRACE(testing::Message() << "1NT " << floor << "-" << floor + 2 << ", seed " << seed << ", "
+                                                << perConvention << " per convention");
+                CDealGenerator generator(database.mGetDealSpecs(), seed, perConvention, profiles, {});
+                while (!generator.mIsDone() && generator.mGetTestedCount() < 400000)
+                    generator.mGenerate(100);
+                ASSERT_TRUE(generator.mIsDone());
+                int garbageStayman = 0;
+                for (const CPracticeDeal& deal : generator.mGetDeals()) {
+                    if (!IsGarbageStaymanDeal(deal, floor))
+                        continue;
+                    ++garbageStayman;
+                    const int dealer = (deal.m_dealNumber - 1) % 4;
+                    const std::vector<TCall> bid = test::BidAtAFreshTable(deal.m_dealNumber, profiles).m_calls;
+                    const int passes = (NORTH - dealer + 4) % 4;
+                    ASSERT_GE(bid.size(), static_cast<std::size_t>(passes + 3)) << "deal " << deal.m_dealNumber;
+                    EXPECT_EQ(std::vector<TCall>(bid.begin() + passes, bid.begin() + passes + 3),
+                              test::AuctionFromText("1NT P 2C"))
+                        << "deal " << deal.m_dealNumber;
+                }
+                EXPECT_EQ(garbageStayman > 0, HasGarbageStayman(category)) << garbageStayman;
+            }
+        }
+    }
+}
+
 TEST_P(DeliveredPracticeCategory, GeneratesItsSetAndTheEngineBidsEveryDeal)
 {
     const TCategory& category = GetParam();
@@ -606,12 +658,7 @@ TEST_P(DeliveredPracticeCategory, GeneratesItsSetAndTheEngineBidsEveryDeal)
             }
             ASSERT_NE(found, nullptr) << "no deal pattern gives the auction the engine bids";
             const int k = found->m_keyCallNumber;
-            // A weak South that asks with 2C opposite the 1NT opening.
-            g_constraintEvaluator.mReset();
-            const int floor = range == ONE_NT_15_17 ? 15 : 16;
-            if (category.m_type == 88 && auction.back() == test::CallFromText("2C")
-                && g_constraintEvaluator.mHighCardPoints(SOUTH, CDeal(deal.m_dealNumber), deal.m_dealNumber) + floor < 23)
-                ++garbageStayman;
+            garbageStayman += IsGarbageStaymanDeal(deal, range == ONE_NT_15_17 ? 15 : 16);
             ASSERT_EQ(deal.m_keyCallNumber, k);
 
             // Judged rounds: South's calls before the practised ones.
@@ -664,9 +711,9 @@ TEST_P(DeliveredPracticeCategory, GeneratesItsSetAndTheEngineBidsEveryDeal)
         }
         // Both the convention's own deals and its near misses or traps.
         EXPECT_EQ(kinds.size(), 2u);
-        // Only "Include Garbage Stayman deals?" brings them.
-        if (!HasGarbageStayman(category))
-            EXPECT_EQ(garbageStayman, 0);
+        // Only "Include Garbage Stayman deals?" brings them, and it does.
+        if (category.m_type == 88)
+            EXPECT_EQ(garbageStayman > 0, HasGarbageStayman(category));
     }
 }
 

@@ -164,7 +164,7 @@ TEST(PracticeDatabase, AFailedConventionalRuleDropsItsDealPattern)
         spec(1, rule("NORTH_SOUTH 0 SLOT_IS " + standard)) +
         spec(2, rule("NORTH_SOUTH 0 SLOT_NOT " + standard)) +
         spec(3, constraint + rule("EAST_WEST 0 SLOT_IS 77") + constraint) +
-        spec(4, constraint + rule("EAST_WEST 0 SLOT_NOT 77")) +
+        spec(4, constraint + rule("EAST_WEST 0 SLOT_NOT 77") + rule("NORTH_SOUTH 0 SLOT_IS " + standard)) +
         // What follows a failed rule is never read.
         spec(5, rule("EAST_WEST 0 SLOT_NOT " + standard) + " #BEGIN_HAND_CONSTRAINT 99");
     const CPracticeDatabase database = Parse(text);
@@ -173,6 +173,9 @@ TEST(PracticeDatabase, AFailedConventionalRuleDropsItsDealPattern)
     EXPECT_EQ(specs[0].m_dealType, 1);
     EXPECT_EQ(specs[1].m_dealType, 4);
     EXPECT_EQ(specs[1].m_constraints.size(), 1u);
+    // The settings a pattern needs are kept, sorted.
+    EXPECT_EQ(specs[1].m_conventionalRules,
+              (std::vector<TConventionalRule>{{NORTH_SOUTH, 0, true, STANDARD_AMERICAN}, {EAST_WEST, 0, false, 77}}));
 
     EXPECT_OUT_OF_RANGE(Parse(spec(1, rule("NORTH_SOUTH 70 SLOT_IS 1"))),
                         "CFixedLenVec::operator[]");

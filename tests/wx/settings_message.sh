@@ -1,0 +1,115 @@
+#!/bin/sh
+# Settings that cannot be saved are told on screen once a run, under a
+# window manager, with DRAV and QEL closed by the manager's close as a user
+# closes them. The settings file's lock a folder (a failure that running as
+# root does not get past either): from the start, the message shows at the
+# start and not again at the close; made a folder only after the start, the
+# message shows at the close. Pictures: settings_message_<case>.png.
+#
+# Run by run_smoke_wm.sh (which starts openbox on the virtual screen):
+#   settings_message.sh <pictures folder> <program folder>
+set -u
+if ! command -v wmctrl >/dev/null 2>&1; then
+    echo "wmctrl is not installed: the settings message test skipped"
+    exit 77
+fi
+folder="$1"
+program="$2"
+work=$(mktemp -d) || exit 1
+trap 'rm -rf "$work"' EXIT
+failed=0
+ini_dir="$work/config/Kelvary"
+
+fail() {
+    echo "settings message test: $1"
+    failed=1
+}
+
+# The program's windows as "id width" lines, widest first.
+windows() {
+    wmctrl -lpG | awk -v pid=$pid '$3 == pid {print $1, $6}' | sort -k2 -n -r
+}
+# The program's windows other than its main window.
+others() {
+    windows | awk -v main="$main" '$1 != main {print $1}'
+}
+
+# Waits (at most 20 s) until the command prints something, or the program
+# has ended.
+wait_for() {
+    waited=0
+    while [ -z "$("$@")" ] && kill -0 $pid 2>/dev/null && [ $waited -lt 200 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    [ -n "$("$@")" ]
+}
+main_window() {
+    windows | awk '$2 >= 500 {print $1; exit}'
+}
+
+# One run: the program and its settings file's name, and when the file's
+# lock becomes a folder: at the start or later, after the start.
+run() {
+    name="$1_$3"
+    rm -rf "$work/config" "$work/runtime"
+    mkdir -p "$ini_dir" "$work/runtime"
+    chmod 700 "$work/runtime"
+    printf '[Settings]\nIsInitialRun=0\n' > "$ini_dir/$2.ini"
+    [ "$3" = start ] && mkdir "$ini_dir/$2.ini.lock"
+    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" "$program/$1" &
+    pid=$!
+    main=
+    if ! wait_for main_window; then
+        fail "$name: no main window"
+    fi
+    main=$(main_window)
+    if [ "$3" = start ]; then
+        if wait_for others; then
+            sleep 0.5
+            import -window root "$folder/settings_message_${name}_start.png" 2>/dev/null
+            [ "$(others | grep -c .)" -eq 1 ] || fail "$name: more than one message at the start"
+            for id in $(others); do wmctrl -ic "$id"; done
+        else
+            fail "$name: no message at the start"
+        fi
+    else
+        sleep 1
+        [ -z "$(others)" ] || fail "$name: a message at the start"
+        rm -f "$ini_dir/$2.ini.lock"
+        mkdir "$ini_dir/$2.ini.lock"
+    fi
+    sleep 1
+    # Closed as by the title bar's close button; every message shown while
+    # it ends is pictured, counted and closed.
+    wmctrl -ic "$main"
+    seen=
+    waited=0
+    while kill -0 $pid 2>/dev/null && [ $waited -lt 100 ]; do
+        for id in $(others); do
+            case " $seen " in *" $id "*) continue ;; esac
+            seen="$seen $id"
+            sleep 0.5
+            import -window root "$folder/settings_message_${name}_close.png" 2>/dev/null
+            wmctrl -ic "$id"
+        done
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    if kill -0 $pid 2>/dev/null; then
+        fail "$name: $1 still runs ten seconds after its close"
+        kill -KILL $pid 2>/dev/null
+    fi
+    wait $pid
+    code=$?
+    [ $code -eq 0 ] || fail "$name: $1 ended with exit code $code"
+    shown=$(echo $seen | wc -w)
+    expected=$([ "$3" = start ] && echo 0 || echo 1)
+    [ "$shown" -eq "$expected" ] || fail "$name: $shown messages at the close, not $expected"
+}
+
+run drav DRAV start
+run drav DRAV later
+run qel QEL start
+run qel QEL later
+exit $failed

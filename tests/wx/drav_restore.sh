@@ -10,23 +10,10 @@
 #
 # Run by run_smoke_wm.sh (which starts openbox on the virtual screen):
 #   drav_restore.sh <pictures folder> <program folder>
-set -u
-if ! command -v wmctrl >/dev/null 2>&1; then
-    echo "wmctrl is not installed: DRAV's restore smoke test skipped"
-    exit 77
-fi
-folder="$1"
-program="$2"
-work=$(mktemp -d) || exit 1
-trap 'rm -rf "$work"' EXIT
-failed=0
+test_name="drav restore smoke"
+. "$(dirname "$0")/wm_script.sh"
 screen_w=$(xwininfo -root | awk '/Width:/ {print $2}')
 screen_h=$(xwininfo -root | awk '/Height:/ {print $2}')
-
-fail() {
-    echo "drav restore smoke: $1"
-    failed=1
-}
 
 # The size of the window titled Dravell, as "width height".
 window_size() {

@@ -8,22 +8,9 @@
 #
 # Run by run_smoke_wm.sh (which starts openbox on the virtual screen):
 #   settings_message.sh <pictures folder> <program folder>
-set -u
-if ! command -v wmctrl >/dev/null 2>&1; then
-    echo "wmctrl is not installed: the settings message test skipped"
-    exit 77
-fi
-folder="$1"
-program="$2"
-work=$(mktemp -d) || exit 1
-trap 'rm -rf "$work"' EXIT
-failed=0
+test_name="settings message test"
+. "$(dirname "$0")/wm_script.sh"
 ini_dir="$work/config/Kelvary"
-
-fail() {
-    echo "settings message test: $1"
-    failed=1
-}
 
 # The program's windows as "id width" lines, widest first.
 windows() {

@@ -6,6 +6,7 @@
 
 #include "bidding/ConventionSettings.h"
 #include "display/DisplayUt.h"
+#include "model/Call.h"
 #include "practice/ConstraintEvaluator.h"
 #include "practice/DealGenerator.h"
 #include "practice/HandConstraint.h"
@@ -171,6 +172,11 @@ std::vector<int> AllTypes()
 // of -1 counts with partner's 1NT floor added ("values to invite game": 23
 // or more with the floor); +1 counts from the bidder's own floor (a maximum
 // 1NT: floor + 2).
+//
+// After a Garbage Stayman 2C a message may also say what South does over
+// partner's answer when nobody else bids: passes 2D and passes or raises
+// 2H or 2S, or over 2D bids the longer major (hearts when the majors are
+// as long).
 struct TPoints {
     int m_min = 0;
     int m_max = 40;
@@ -181,6 +187,8 @@ struct TLength {
     int m_min;
     int m_max;
 };
+enum class TAfterAnswer { kNotSaid, kPassOrRaiseAMajor, kLongerMajorOver2D };
+
 struct TMessageFacts {
     int m_first;
     int m_last;
@@ -191,6 +199,7 @@ struct TMessageFacts {
     std::vector<TLength> m_sideLengths = {};
     int m_minMajors = 0;
     bool m_garbageStaymanShape = false;
+    TAfterAnswer m_afterAnswer = TAfterAnswer::kNotSaid;
 };
 
 constexpr bool kBalanced = true;
@@ -222,10 +231,16 @@ const std::vector<TMessageFacts>& MessageFacts()
         {8823, 8823, "P", kWeakOpposite1NT, {{HEARTS, 0, 4}, {SPADES, 0, 4}, {DIAMONDS, 0, 4}, {CLUBS, 0, 4}},
          kBalanced},
         {8831, 8836, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
-        {8841, 8843, "2C", kWeakOpposite1NT, {{DIAMONDS, 4, 4}, {HEARTS, 4, 4}, {SPADES, 4, 4}, {CLUBS, 1, 1}},
+        {8841, 8841, "2C", kWeakOpposite1NT, {{DIAMONDS, 4, 4}, {HEARTS, 4, 4}, {SPADES, 4, 4}, {CLUBS, 1, 1}},
+         kNotSaid, {}, 8, true, TAfterAnswer::kPassOrRaiseAMajor},
+        {8842, 8843, "2C", kWeakOpposite1NT, {{DIAMONDS, 4, 4}, {HEARTS, 4, 4}, {SPADES, 4, 4}, {CLUBS, 1, 1}},
          kNotSaid, {}, 8, true},
-        {8851, 8853, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true},
-        {8861, 8863, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 4}, {SPADES, 3, 4}, {CLUBS, 0, 1}},
+        {8851, 8852, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true,
+         TAfterAnswer::kLongerMajorOver2D},
+        {8853, 8853, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true},
+        {8861, 8861, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 4}, {SPADES, 3, 4}, {CLUBS, 0, 1}},
+         kNotSaid, {{DIAMONDS, 7, 13}}, 7, true, TAfterAnswer::kPassOrRaiseAMajor},
+        {8862, 8863, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 4}, {SPADES, 3, 4}, {CLUBS, 0, 1}},
          kNotSaid, {{DIAMONDS, 7, 13}}, 7, true},
         // Stayman Response.
         {8901, 8902, "1NT", k1NTOpening, {}, kBalanced},
@@ -367,6 +382,39 @@ void ExpectFactsHold(const TMessageFacts& facts, int number, int floor)
                     || (d >= 5 && h >= 3 && s >= 3 && h + s >= 7))
             << "no Garbage Stayman shape";
     }
+}
+
+// What South does over partner's answer to a Garbage Stayman 2C, as the
+// message says, with the deal bid on at a fresh table. Only an auction in
+// which East and West pass throughout is judged: the message speaks of the
+// answer alone.
+void ExpectAfterAnswerHolds(const TMessageFacts& facts, int number, const TPairProfiles& profiles)
+{
+    if (facts.m_afterAnswer == TAfterAnswer::kNotSaid)
+        return;
+    const std::vector<TCall> auction = test::BidAtAFreshTable(number, profiles).m_calls;
+    const auto ask = std::ranges::find(auction, test::CallFromText("2C"));
+    ASSERT_NE(ask, auction.end()) << "deal " << number;
+    const std::size_t at = ask - auction.begin();
+    if (at + 4 >= auction.size() || auction[at + 1] != PASS || auction[at + 3] != PASS)
+        return;
+    const TCall answer = auction[at + 2];
+    const TCall next = auction[at + 4];
+    g_constraintEvaluator.mReset();
+    const CDeal deal(number);
+    const int hearts = g_constraintEvaluator.mSuitLength(SOUTH, HEARTS, deal, number);
+    const int spades = g_constraintEvaluator.mSuitLength(SOUTH, SPADES, deal, number);
+    SCOPED_TRACE(testing::Message() << "deal " << number << ": " << CUt::mCallText(answer) << " answered, South bids "
+                                    << CUt::mCallText(next));
+    if (facts.m_afterAnswer == TAfterAnswer::kLongerMajorOver2D) {
+        if (answer == test::CallFromText("2D"))
+            EXPECT_TRUE(IsBid(next) && BID_STRAIN(next) == (hearts >= spades ? HEARTS : SPADES));
+        return;
+    }
+    if (answer == test::CallFromText("2D"))
+        EXPECT_EQ(next, PASS);
+    else
+        EXPECT_TRUE(next == PASS || (IsBid(next) && BID_STRAIN(next) == BID_STRAIN(answer)));
 }
 
 // The messages of a deal pattern that stand at the call number's place.
@@ -724,6 +772,8 @@ TEST_P(DeliveredPracticeCategory, GeneratesItsSetAndTheEngineBidsEveryDeal)
 TEST_P(DeliveredPracticeCategory, EveryMessageIsTrueOfTheHandsTheEngineBidsItWith)
 {
     constexpr short kSamples = 4;
+    // What South does over the answer shows on some answers only.
+    constexpr short kSamplesOfTheNextCall = 24;
     const TCategory& category = GetParam();
     for (int range : {ONE_NT_15_17, ONE_NT_16_18}) {
         const int floor = range == ONE_NT_15_17 ? 15 : 16;
@@ -736,13 +786,18 @@ TEST_P(DeliveredPracticeCategory, EveryMessageIsTrueOfTheHandsTheEngineBidsItWit
                                             << (spec.m_isNearMiss || spec.m_isHardDeal ? " (near miss or trap)" : ""));
             const std::vector<CDealSpec> traps =
                 spec.m_isNearMiss || spec.m_isHardDeal ? std::vector<CDealSpec>() : database.mGetHardDealSpecs();
-            CDealGenerator generator({spec}, 1, kSamples, profiles, traps);
+            bool tellsTheNextCall = false;
+            ForEachMessage(spec, [&](TCall, const TMessageFacts& facts) {
+                tellsTheNextCall = tellsTheNextCall || facts.m_afterAnswer != TAfterAnswer::kNotSaid;
+            });
+            CDealGenerator generator({spec}, 1, tellsTheNextCall ? kSamplesOfTheNextCall : kSamples, profiles, traps);
             while (!generator.mIsDone() && generator.mGetTestedCount() < 600000)
                 generator.mGenerate(100);
             EXPECT_GT(generator.mGetValidCount(), 0) << generator.mGetTestedCount() << " candidates";
             for (const CPracticeDeal& deal : generator.mGetDeals())
                 ForEachMessage(spec, [&](TCall, const TMessageFacts& facts) {
                     ExpectFactsHold(facts, deal.m_dealNumber, floor);
+                    ExpectAfterAnswerHolds(facts, deal.m_dealNumber, profiles);
                 });
         }
     }

@@ -475,6 +475,13 @@ std::optional<TRect> CTolvane15Doc::mHandRect(TPlayer seat) const
     return g_pView->m_tableDisplay.mGetHandRect(seat, *m_pGuiSettings);
 }
 
+void CTolvane15Doc::mSetWindowsOverTable(std::vector<TRect> onScreen)
+{
+    m_windowsOverTable = std::move(onScreen);
+    m_pGuiSettings->m_repaintAll = true;
+    SetModifiedFlag(true);
+}
+
 void CTolvane15Doc::mHideLastTrickWindow()
 {
     if (g_pMainFrame != nullptr && g_pMainFrame->m_pLastTrickDlg && g_pMainFrame->m_pLastTrickDlg->mHasWindow())

@@ -121,6 +121,7 @@ public:
     bool mIsOnlineConnected() const override { return m_pOnlineSession && m_pOnlineSession->m_connected; }
     std::optional<TRect> mTableRectOnScreen(const TRect& rect) const override;
     std::optional<TRect> mHandRect(TPlayer seat) const override;
+    void mSetWindowsOverTable(std::vector<TRect> onScreen) override;
 
     // "Play for South": the user takes over the declaring side for the
     // play of this deal. The declarer's seat becomes a person's, the
@@ -172,6 +173,9 @@ public:
     TCall m_engineCallForUser = 133;
     CSounds m_sounds;
     std::array<std::string, 4> m_headerTexts;
+    // Windows a dialog keeps over the table (Deal Complete's reviews), on
+    // the screen.
+    std::vector<TRect> m_windowsOverTable;
     // The results of the tournament session being played, none outside one.
     std::unique_ptr<CTournamentResults> m_pTournamentResults;
     // The contracts guessed for the other tables of the board shown.

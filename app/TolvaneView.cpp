@@ -91,6 +91,10 @@ void CTolvaneView::mUpdateScene()
         const TRect box = g_pMainFrame->m_pAuctionDlg->mWindowRect();
         scene.m_windowsOver.push_back(box.mMovedTo(box.left - origin.x, box.top - origin.y));
     }
+    for (const TRect& window : doc.m_windowsOverTable) {
+        const TPoint origin = mClientToScreen(TPoint{0, 0});
+        scene.m_windowsOver.push_back(window.mMovedTo(window.left - origin.x, window.top - origin.y));
+    }
     scene.m_recordDealer = doc.m_dealRecord.m_Dealer;
     scene.m_recordVulnerable = doc.m_dealRecord.m_Vulnerable;
     scene.m_dealHeader = doc.m_headerTexts;
@@ -147,6 +151,10 @@ void CTolvaneView::OnPaint(CCanvas& canvas)
         gui.m_ClientRect.bottom -= kChatBarRoom;
     mPaintTable(canvas);
     gui.m_ClientRect = client;
+    // The hands as text moved (a window over the table came or went): what
+    // was drawn outside the part repainted now shows them where they were.
+    if (m_tableDisplay.mTakeTextLayoutChanged())
+        mInvalidate();
 }
 
 void CTolvaneView::mPaintTable(CCanvas& canvas)

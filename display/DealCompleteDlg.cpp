@@ -32,9 +32,22 @@ CDealCompleteDlg::CDealCompleteDlg(CDealHost& host, CWindowBase* parent)
 
 CDealCompleteDlg::~CDealCompleteDlg()
 {
+    const bool reviewed = m_auctionWindow || m_playWindow;
     m_auctionWindow.reset();
     m_playWindow.reset();
     mDestroyWindow();
+    if (reviewed)
+        m_host.mSetWindowsOverTable({});
+}
+
+void CDealCompleteDlg::mReviewsShown()
+{
+    std::vector<TRect> windows;
+    if (m_auctionWindow && m_auctionWindow->mHasWindow())
+        windows.push_back(m_auctionWindow->mWindowRect());
+    if (m_playWindow && m_playWindow->mHasWindow())
+        windows.push_back(m_playWindow->mWindowRect());
+    m_host.mSetWindowsOverTable(std::move(windows));
 }
 
 CDialogTemplate CDealCompleteDlg::mMakeTemplate()
@@ -120,6 +133,7 @@ void CDealCompleteDlg::OnReviewBidding()
     const TRect own = mWindowRect();
     m_auctionWindow->mSetPosition(own.left - m_auctionWindow->mWindowRect().mWidth(), own.top);
     m_auctionWindow->mBringToFront();
+    mReviewsShown();
 }
 
 void CDealCompleteDlg::OnReviewPlay()
@@ -135,4 +149,5 @@ void CDealCompleteDlg::OnReviewPlay()
     const TRect own = mWindowRect();
     m_playWindow->mSetPosition(own.right, own.top);
     m_playWindow->mBringToFront();
+    mReviewsShown();
 }

@@ -45,6 +45,9 @@ private:
     void OnReviewBidding();
     void OnReviewPlay();
     void OnNextDeal();
+    // The table is told where the review windows stand: the hands drawn
+    // as text keep clear of them.
+    void mReviewsShown();
 
     CDealHost& m_host;
     std::unique_ptr<CAuctionRecordDlg> m_auctionWindow;

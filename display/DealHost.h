@@ -9,6 +9,7 @@
 #include "platform/Geometry.h"
 
 #include <optional>
+#include <vector>
 
 class CTableSupervisor;
 class CTableCommand;
@@ -50,4 +51,8 @@ public:
     // Where the table draws the seat's hand now (the table's window's
     // coordinates); none where no table is shown.
     virtual std::optional<TRect> mHandRect(TPlayer /*seat*/) const { return std::nullopt; }
+    // The windows a dialog keeps open over the table (screen rectangles),
+    // which the hands drawn as text keep clear of as far as they can; an
+    // empty list once they are gone.
+    virtual void mSetWindowsOverTable(std::vector<TRect> /*onScreen*/) {}
 };

@@ -127,6 +127,12 @@ public:
     void mDrawDealHeader(CCanvas& canvas, const CGuiSettings& gui);
     // The deal by the choice (kDealtHands, kHandsNow, kEnteredDeal).
     void mDrawHands(CCanvas& canvas, CGuiSettings& gui, int dealChoice);
+    // True, once, after a drawing of the hands as text laid them out in
+    // another font or place than the drawing before: a drawing may cover
+    // only the part of the table that was to be repainted (where a window
+    // over it stood), so the rest still shows the old layout and the whole
+    // table is to be drawn again.
+    bool mTakeTextLayoutChanged();
     void mDrawTrick(CCanvas& canvas, CGuiSettings& gui);
     void mDrawTurnIndicator(CCanvas& canvas, const CGuiSettings& gui);
     // The lobby of an online table before its game, drawn instead of the
@@ -228,6 +234,10 @@ private:
 
     CFixedLenVecPlayer4<int> m_handX;
     CFixedLenVecPlayer4<int> m_handY;
+    // The blocks of the hands as text at their last drawing, and whether
+    // that drawing changed them.
+    std::array<TRect, 4> m_textBlocks{};
+    bool m_textLayoutChanged = false;
     std::array<int, 4> m_suitOrder = {3, 2, 1, 0};
     bool m_reloadCards = false;
     TRect m_readAboutRect;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace {
 
@@ -227,6 +228,13 @@ void CTableDisplay::mDrawHandsAsText(CCanvas& canvas, CGuiSettings& gui, int dea
         if (fontHeight < scaleFont)
             layOut(fontHeight);
     }
+    std::array<TRect, 4> blocks{};
+    for (std::size_t seat = 0; seat < blocks.size(); ++seat)
+        blocks[seat] = TRect::mFromSize(corners[seat].x, corners[seat].y, blockWidth, blockHeight);
+    if (blocks != m_textBlocks) {
+        m_textBlocks = blocks;
+        m_textLayoutChanged = true;
+    }
     const TTextMetrics metrics = canvas.mTextMetrics();
     const int tmW = metrics.m_averageCharWidth;
     const int lineStep = static_cast<int>(1.25 * metrics.m_height);
@@ -271,6 +279,11 @@ void CTableDisplay::mDrawHandsAsText(CCanvas& canvas, CGuiSettings& gui, int dea
         for (; k < 13; ++k)
             gui.m_cardRects[seat][k] = {-1, -1, -1, -1};
     }
+}
+
+bool CTableDisplay::mTakeTextLayoutChanged()
+{
+    return std::exchange(m_textLayoutChanged, false);
 }
 
 TRect CTableDisplay::mGetHandRect(TPlayer seat, const CGuiSettings& gui) const

@@ -153,6 +153,51 @@ TEST_F(DealCompleteTest, TheReviewsOpenBesideTheDialogAndASecondPressReplacesThe
         EXPECT_FALSE(dynamic_cast<CAuctionRecordDlg*>(child) != nullptr || dynamic_cast<CPlayRecordDlg*>(child));
 }
 
+TEST_F(DealCompleteTest, TheHandsAsTextKeepClearOfTheReviewsTheTableTurned)
+{
+    // North declared and the table is turned: West's hand stands on the
+    // right, where the play review opens beside the dialog.
+    mFrame().mMoveWindow(TRect{0, 0, 1280, 1000});
+    mView().mMoveWindow(TRect{0, 0, 1280, 940});
+    CGuiSettings& gui = *mDoc().m_pGuiSettings;
+    gui.m_ClientRect = TRect{0, 0, 1280, 940};
+    gui.m_WinPos_x = 0;
+    gui.m_WinSize_cx = 1280;
+    gui.m_CardFaces = 0;
+    mDealInPlay();
+    gui.m_rotation = 2;
+    mShowDealComplete([&](CDialogBase& base) {
+        auto& dialog = dynamic_cast<Dlg&>(base);
+        dialog.mUserClick(Dlg::IDC_REVIEW_BIDDING);
+        dialog.mUserClick(Dlg::IDC_REVIEW_PLAY);
+        ASSERT_NE(dialog.mPlayWindow(), nullptr);
+        ASSERT_NE(dialog.mAuctionWindow(), nullptr);
+        m_ui.mPaint(mView());
+        const TRect play = dialog.mPlayWindow()->mWindowRect();
+        const TRect auction = dialog.mAuctionWindow()->mWindowRect();
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+            const std::optional<TRect> hand = mDoc().mHandRect(seat);
+            ASSERT_TRUE(hand);
+            const TRect onScreen = mView().mClientToScreen(*hand);
+            EXPECT_TRUE(onScreen.mIntersect(play).mIsEmpty()) << seat;
+            EXPECT_TRUE(onScreen.mIntersect(auction).mIsEmpty()) << seat;
+        }
+        dialog.mEndDialog(-1);
+    });
+    // The reviews went with the dialog: the hands take their room again,
+    // and the whole table is drawn anew, where a drawing of the part the
+    // windows uncovered would leave the smaller hands showing around it.
+    EXPECT_TRUE(mDoc().m_windowsOverTable.empty());
+    const int invalidations = m_ui.mInvalidations(mView());
+    m_ui.mPaint(mView());
+    const std::optional<TRect> west = mDoc().mHandRect(WEST);
+    ASSERT_TRUE(west);
+    EXPECT_GT(west->mWidth(), 200);
+    EXPECT_EQ(m_ui.mInvalidations(mView()), invalidations + 1);
+    m_ui.mPaint(mView());
+    EXPECT_EQ(m_ui.mInvalidations(mView()), invalidations + 1);
+}
+
 TEST_F(DealCompleteTest, TheLastTrickWindowHidesAndTheTableShowsEveryHand)
 {
     mDealInPlay();

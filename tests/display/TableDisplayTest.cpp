@@ -239,6 +239,35 @@ TEST_F(TableDisplayTest, TextHandsKeepClearOfTheBiddingBoxBetweenNorthAndSouth)
     EXPECT_EQ(m_gui.m_handRects[NORTH].top, 40);
 }
 
+TEST_F(TableDisplayTest, TextHandsMovedByAWindowOverTheTableAskForTheWholeTableOnce)
+{
+    // A drawing may repaint only where a closed window stood; once the
+    // hands as text move, the rest of the table still shows them where
+    // they were, so the whole table is to be drawn again, once.
+    m_gui.m_CardFaces = 0;
+    mLayout(1600, 1000);
+    m_gui.m_rotation = 2;
+    m_display.mSetScene(test::AuctionScene());
+    m_display.mDrawHands(m_canvas, m_gui, CTableDisplay::kHandsNow);
+    EXPECT_TRUE(m_display.mTakeTextLayoutChanged()); // the first drawing
+    EXPECT_FALSE(m_display.mTakeTextLayoutChanged());
+    m_display.mDrawHands(m_canvas, m_gui, CTableDisplay::kHandsNow);
+    EXPECT_FALSE(m_display.mTakeTextLayoutChanged());
+
+    TTableScene scene = test::AuctionScene();
+    const int middle = mRight() / 2;
+    scene.m_windowsOver = {TRect{middle - 200, 260, middle + 200, 740}};
+    m_display.mSetScene(scene);
+    m_display.mDrawHands(m_canvas, m_gui, CTableDisplay::kHandsNow);
+    EXPECT_TRUE(m_display.mTakeTextLayoutChanged());
+    m_display.mDrawHands(m_canvas, m_gui, CTableDisplay::kHandsNow);
+    EXPECT_FALSE(m_display.mTakeTextLayoutChanged());
+    // The box closes: the hands take the larger font again.
+    m_display.mSetScene(test::AuctionScene());
+    m_display.mDrawHands(m_canvas, m_gui, CTableDisplay::kHandsNow);
+    EXPECT_TRUE(m_display.mTakeTextLayoutChanged());
+}
+
 TEST_F(TableDisplayTest, AFaceUpWestHasItsRowsOneCardLessTheOverlapApart)
 {
     m_gui.m_CardFaces = 1;

@@ -63,7 +63,9 @@ CDialogTemplate CMatchScoreDlg::mMakeTemplate()
     t.mFrame(kLineBottom).m_rect = TRect{4, 193, 304, 194};
     t.mFrame(kLineMiddle).m_rect = TRect{167, 4, 168, 206};
     t.mStatic(IDC_TOTAL, "Total:").m_rect = TRect{4, 196, 30, 205};
-    t.mStatic(IDC_DEALS_PLAYED, "").m_rect = TRect{4, 226, 304, 235};
+    // Two lines: two new-style deal numbers do not fit on one, and the text
+    // wraps.
+    t.mStatic(IDC_DEALS_PLAYED, "", NStyle::MultiLine).m_rect = TRect{4, 214, 304, 235};
     t.mButton(IDOK, "&OK", NStyle::DefaultButton).m_rect = TRect{34, 240, 94, 254};
     t.mButton(IDC_IMPS_TABLE, "&IMPs Table", 0).m_rect = TRect{124, 240, 184, 254};
     t.mButton(IDC_PRINT, "&Print", 0).m_rect = TRect{214, 240, 274, 254};

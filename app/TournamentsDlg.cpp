@@ -133,7 +133,7 @@ CDialogTemplate CTournamentScoresDlg::mBuildTemplate()
     t.mStatic(IDC_HEADS, mSessionLine("Session Name", "Boards Played")).m_rect = Box(9, 20, 220, 9);
     t.mListBox(IDC_SESSIONS).m_rect = Box(7, 30, 222, 90);
     t.mStatic(IDC_STATIC, "*Resetting a session will clear your score for that").m_rect = Box(7, 124, 222, 9);
-    t.mStatic(IDC_STATIC, "session and you will start play from board 1 .").m_rect = Box(7, 134, 222, 9);
+    t.mStatic(IDC_STATIC, "session and you will start play from board 1.").m_rect = Box(7, 134, 222, 9);
     t.mButton(IDC_VIEW_SCORE, "&View Score", NStyle::DefaultButton).m_rect = Box(7, 152, 64, 14);
     t.mButton(IDC_RESET_SESSION, "&Reset Session").m_rect = Box(86, 152, 64, 14);
     t.mButton(IDCANCEL, "&Done").m_rect = Box(165, 152, 64, 14);

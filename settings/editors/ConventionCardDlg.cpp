@@ -307,10 +307,12 @@ CDialogTemplate CConventionCardDlg::mMakeTemplate()
             TRect::mFromSize(box.m_left + 6, box.m_top + 11, kColumnWidth - 12, box.m_height - 14);
         t.mEndGroup();
     }
-    t.mStatic(IDC_STATIC, "Thinking time:").m_rect = TRect::mFromSize(7, 209, 48, 9);
+    // The level and the thinking time it gives, each under its own name.
+    t.mStatic(IDC_STATIC, "Level:").m_rect = TRect::mFromSize(7, 209, 48, 9);
     t.mSlider(IDC_LEVEL).m_rect = TRect::mFromSize(56, 206, 120, 15);
     t.mStatic(IDC_LEVEL_NUMBER, " 1", NStyle::RightText).m_rect = TRect::mFromSize(178, 209, 12, 9);
-    t.mStatic(IDC_LEVEL_TIME, "1 sec").m_rect = TRect::mFromSize(196, 209, 60, 9);
+    t.mStatic(IDC_STATIC, "Thinking time:").m_rect = TRect::mFromSize(204, 209, 48, 9);
+    t.mStatic(IDC_LEVEL_TIME, "1 sec").m_rect = TRect::mFromSize(254, 209, 60, 9);
     constexpr int kButtonTop = 226;
     t.mButton(IDC_EDIT_PROFILE, "Edit Profile...", 0).m_rect = TRect::mFromSize(7, kButtonTop, 58, 14);
     t.mButton(IDC_NEW_PROFILE, "New Profile...", 0).m_rect = TRect::mFromSize(69, kButtonTop, 58, 14);

@@ -84,6 +84,19 @@ TEST_F(ProfileEditorsTest, TheSliderShowsItsPositionAndThinkingTime)
     mDoc().m_lastProfileName = "DRAV_Profile";
     CConventionCardDlg card(NORTH_SOUTH, &mFrame(), mEditing());
     m_ui.mScriptDialog(CConventionCardDlg::IDD, [](CDialogBase& d) {
+        // Each number under its own name, left to right: "Level:", the
+        // slider, its position, "Thinking time:", the time.
+        std::vector<TRect> line;
+        for (const char* text : {"Level:", "Thinking time:"})
+            for (const CControlTemplate& control : d.mTemplate().mControls())
+                if (control.m_text == text)
+                    line.push_back(*control.m_rect);
+        ASSERT_EQ(line.size(), 2u);
+        for (int id : {CConventionCardDlg::IDC_LEVEL, CConventionCardDlg::IDC_LEVEL_NUMBER})
+            line.insert(line.end() - 1, *d.mTemplate().mFind(id)->m_rect);
+        line.push_back(*d.mTemplate().mFind(CConventionCardDlg::IDC_LEVEL_TIME)->m_rect);
+        for (std::size_t i = 1; i < line.size(); ++i)
+            EXPECT_LE(line[i - 1].right, line[i].left) << i;
         EXPECT_TRUE(d.mUserScroll(CConventionCardDlg::IDC_LEVEL, 4));
         EXPECT_EQ(d.mGetDlgItemText(CConventionCardDlg::IDC_LEVEL_NUMBER), " 4");
         EXPECT_EQ(d.mGetDlgItemText(CConventionCardDlg::IDC_LEVEL_TIME), "9 sec");

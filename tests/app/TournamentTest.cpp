@@ -211,6 +211,15 @@ TEST_F(TournamentTest, TheSessionScoresCountTheBoardsPlayedAndResetASession)
         EXPECT_EQ(heads.rfind("Boards Played"), heads.size() - std::string("Boards Played").size());
         EXPECT_EQ(heads.find("Session Name"), 0u);
         EXPECT_EQ(dialog.mControl(S::IDC_HEADS).m_font, dialog.mControl(S::IDC_SESSIONS).m_font);
+        // The note under the list ends its sentence with no blank before the
+        // full stop.
+        int noteLines = 0;
+        for (const CControlTemplate& control : dialog.mTemplate().mControls())
+            if (control.m_text.rfind("session and you", 0) == 0) {
+                EXPECT_EQ(control.m_text, "session and you will start play from board 1.");
+                ++noteLines;
+            }
+        EXPECT_EQ(noteLines, 1);
         // Too wide for blanks: the count follows the title.
         EXPECT_EQ(dialog.mItemText(S::IDC_SESSIONS, 1), "A Session Title Far Too Wide For The Line Of The List00/1");
         // A session whose results are no session: nothing played.

@@ -5,8 +5,9 @@
 // File > Vizozu Match...: Match Menu (match_menu.png), Start a New Match,
 // Match Options (match_options.png), OK: the first board at the table under
 // the match's header lines (match_table.png). Then the score sheet of a
-// match of two boards that two players have played (match_sheet.png), and
-// back to the opening screen. Exits with 1 when a step did not come or a
+// match of two boards that two players have played (match_sheet.png), the
+// same with new-style deal numbers (match_sheet_new_style.png), and back to
+// the opening screen. Exits with 1 when a step did not come or a
 // picture was not saved.
 
 #include "app/CommandIds.h"
@@ -119,7 +120,25 @@ private:
             });
         });
         CWx::mRunLater(0, [this] {
-            CMatchScoreDlg sheet(*m_match, 0, false, &mFrame());
+            {
+                CMatchScoreDlg sheet(*m_match, 0, false, &mFrame());
+                sheet.mDoModal();
+            }
+            // New-style numbers, as long as they come: the deals played
+            // take two lines.
+            m_newStyle = true;
+            m_match->m_newStyleStart = CVectorOfDigits("84021977153306418890312275461");
+            smoke::WhenReady([this] { return OpenWindow<CMatchScoreDlg>(mFrame()) != nullptr; }, [this](bool shown) {
+                if (!shown)
+                    Fail("no score sheet with new-style numbers");
+                CWx::mRunLater(kSettleMs, [this] {
+                    if (CMatchScoreDlg* sheet = OpenWindow<CMatchScoreDlg>(mFrame())) {
+                        mShoot(*sheet, "match_sheet_new_style.png");
+                        sheet->mEndDialog(IDOK);
+                    }
+                });
+            });
+            CMatchScoreDlg sheet(*m_match, 0, true, &mFrame());
             sheet.mDoModal();
             mFrame().mPostCommand(NCmd::EndGame);
             CWx::mRunLater(kSettleMs, [this] { mStop(); });
@@ -127,6 +146,7 @@ private:
     }
 
     std::unique_ptr<CMatch> m_match;
+    bool m_newStyle = false;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <wx/bmpbuttn.h>
 #include <dlfcn.h>
+#include <utility>
 
 #include <wx/listctrl.h>
 #include <wx/settings.h>
@@ -113,9 +114,12 @@ wxSizer* CWxControls::mBuild()
     if (!buttonRow.empty()) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->AddStretchSpacer();
+        // One cell a button, every cell as wide as the widest caption needs.
+        auto* buttons = new wxGridSizer(1, static_cast<int>(buttonRow.size()), 0, 2 * Gap);
         for (std::size_t index : buttonRow)
-            row->Add(mCreate(index, m_parent, wxDefaultPosition, wxDefaultSize), 0,
-                     wxLEFT | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 2 * Gap);
+            buttons->Add(mCreate(index, m_parent, wxDefaultPosition, wxDefaultSize), 0,
+                         wxEXPAND | wxRESERVE_SPACE_EVEN_IF_HIDDEN);
+        row->Add(buttons, 0, wxLEFT, 2 * Gap);
         top->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 2 * Gap);
     }
     mSyncAll();
@@ -402,6 +406,9 @@ void CWxControls::mSync(int id)
 
 void CWxControls::mRelayoutIfCollapsed()
 {
+    if (std::exchange(m_captionsChanged, false) && m_parent->IsTopLevel() && !m_parent->IsShown() &&
+        m_parent->GetSizer() != nullptr)
+        m_parent->GetSizer()->SetSizeHints(m_parent);
     // Controls that give up their room when hidden: the others close up.
     if (!m_collapsedChanged)
         return;
@@ -461,8 +468,13 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state, TItemRan
             label->SetSize(size);
             break;
         }
-        if (widget->GetLabel() != text)
+        if (widget->GetLabel() != text) {
             widget->SetLabel(text);
+            // The row of buttons is as wide as its captions: a dialog not
+            // shown yet takes the size of the captions it opens with.
+            if (state.mHas(NStyle::ButtonRow))
+                m_captionsChanged = true;
+        }
         break;
     default:
         break;

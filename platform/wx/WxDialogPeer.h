@@ -74,6 +74,7 @@ private:
     wxWindow* m_lastParentForRadios = nullptr;
     bool m_syncing = false;
     bool m_collapsedChanged = false; // a control that gives up its room was shown or hidden
+    bool m_captionsChanged = false;  // a caption of the row of buttons changed
 };
 
 // A dialog, modal or modeless, or a page of a sheet.

@@ -70,8 +70,9 @@ bool CMainFrame::mReadGeneratedDeals()
     CTolvaneFileDialog dialog(kGeneratedDealsKind, true, "dgf", "", NFileDialog::FileMustExist, kFilter, this);
     if (dialog.mDoModal() != IDOK)
         return false;
-    if (NGeneratedDeals::mRead(dialog.mGetPathName(), deals) != 0) {
-        CUi::mAppMessageBox(kCannotOpen, MB_OK | MB_ICONEXCLAMATION);
+    if (std::string why; NGeneratedDeals::mRead(dialog.mGetPathName(), deals, &why) != 0) {
+        CUi::mAppMessageBox(std::string(kCannotOpen) + "\n" + dialog.mGetPathName() + ": " + why + ".",
+                            MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     // A file without a single deal number is not what the generator saves:

@@ -1,10 +1,13 @@
 #include "bidding/ConventionSettings.h"
 
+#include "platform/RegularFile.h"
+
 #include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -551,9 +554,13 @@ void CConventionSettings::mWriteSection(std::ostream& out) const
 
 bool CConventionSettings::mReadFile(const std::filesystem::path& fileName)
 {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
+    // Far more than a pair profile holds. A named pipe, a device or a folder
+    // is not read at all.
+    constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+    std::string bytes;
+    if (NRegularFile::mRead(fileName, bytes, kMaxFileBytes) != NRegularFile::TRead::kRead)
         return false;
+    std::istringstream in(std::move(bytes));
     CConventionSettings fresh;
     fresh.mReadSection(in);
     *this = fresh;

@@ -95,8 +95,8 @@ public:
     // as they were.
     void mReadSection(std::istream& in);
     void mWriteSection(std::ostream& out) const;
-    // Reads the block from a file into fresh defaults; a file that does not
-    // open changes nothing. Returns false only when the file did not open.
+    // Reads the block from a regular file of at most 1 MB into fresh
+    // defaults; false, and no change, when the file cannot be read.
     bool mReadFile(const std::filesystem::path& fileName);
     // Creates or empties the file and writes the block; false when the file
     // could not be written.

@@ -2,8 +2,9 @@
 
 #include "platform/AsciiText.h"
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -30,14 +31,17 @@ void NGeneratedDeals::mParse(std::istream& in, std::vector<CPracticeDeal>& deals
     }
 }
 
-int NGeneratedDeals::mRead(const std::filesystem::path& path, std::vector<CPracticeDeal>& deals)
+int NGeneratedDeals::mRead(const std::filesystem::path& path, std::vector<CPracticeDeal>& deals, std::string* why)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
+    std::string bytes;
+    mode_t kind = 0;
+    const NRegularFile::TRead read = NRegularFile::mRead(path, bytes, kMaxFileBytes, kind);
+    if (read != NRegularFile::TRead::kRead) {
+        if (why != nullptr)
+            *why = NRegularFile::mWhyNotRead(read, kind, kMaxFileBytes);
         return kCannotOpen;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return kCannotOpen;
+    }
+    std::istringstream in(std::move(bytes));
     mParse(in, deals);
     return 0;
 }

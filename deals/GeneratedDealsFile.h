@@ -11,8 +11,10 @@
 
 #include "practice/PracticeDeal.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <istream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,8 +39,13 @@ int mLineNumber(std::string_view line);
 // any length are read whole.
 void mParse(std::istream& in, std::vector<CPracticeDeal>& deals);
 
-// Appends the deals of the file; kCannotOpen when it cannot be opened.
-int mRead(const std::filesystem::path& path, std::vector<CPracticeDeal>& deals);
+// The most a generated-deal file may hold: some five million deals.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+
+// Appends the deals of the file; kCannotOpen when it cannot be opened, is
+// no regular file (a folder, a named pipe, a device) or is larger than
+// kMaxFileBytes, `why` then saying which ("it is a named pipe, not a file").
+int mRead(const std::filesystem::path& path, std::vector<CPracticeDeal>& deals, std::string* why = nullptr);
 
 // Writes the deals' numbers in their order. The file is written beside the
 // target under another name and then put in its place, so that a failed

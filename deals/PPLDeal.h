@@ -28,6 +28,7 @@
 #include "model/Types.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -139,6 +140,15 @@ public:
     TPPLReplay mReplayOnTable(CTableSupervisor& table) const;
 
     // ---- Saved-deal file (".ppl") ----
+
+    // The most a deal file (saved deals, PBN games, a match's deals) may
+    // hold: some 340,000 saved deals.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
+    // The whole file (saved deals or PBN games) in one read, for the
+    // readers "on the bytes" below; false when it cannot be read, is no
+    // regular file (a folder, a named pipe, a device) or holds more than
+    // kMaxFileBytes.
+    static bool mReadFileBytes(const std::filesystem::path& path, std::string& bytes);
 
     // The number of records; -1 when the file cannot be opened.
     static int mCountPPLRecords(const std::filesystem::path& path);

@@ -31,7 +31,9 @@ bool mIsCall(int call);
 // A bid of level 1..7 in a strain 0..4.
 bool mIsBid(int call);
 
-// The whole file; false when it cannot be opened or read (or is a folder).
+// The whole file, in one read; false when it cannot be opened or read, is
+// no regular file (a folder, a named pipe, a device) or holds more than
+// CPPLDeal::kMaxFileBytes.
 bool mReadFile(const std::filesystem::path& path, std::string& bytes);
 
 // The names and descriptions that `listIn` finds in the file's bytes; 1,

@@ -30,13 +30,12 @@
 #include "model/Call.h"
 #include "model/Ut.h"
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 #include "platform/TextEncoding.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace {
@@ -114,14 +113,7 @@ void PutField(std::string& record, int at, int width, std::string_view text)
 
 bool NPPLDeal::mReadFile(const std::filesystem::path& path, std::string& bytes)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    return !in.bad();
+    return NRegularFile::mRead(path, bytes, CPPLDeal::kMaxFileBytes) == NRegularFile::TRead::kRead;
 }
 
 int CPPLDeal::mReadU16(const unsigned char* bytes) { return bytes[0] | (bytes[1] << 8); }
@@ -340,6 +332,11 @@ int CPPLDeal::mListPPLRecordsIn(std::string_view file, std::vector<std::string>&
 }
 
 // ---- The file ----
+
+bool CPPLDeal::mReadFileBytes(const std::filesystem::path& path, std::string& bytes)
+{
+    return NPPLDeal::mReadFile(path, bytes);
+}
 
 int CPPLDeal::mCountPPLRecords(const std::filesystem::path& path)
 {

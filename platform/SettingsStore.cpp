@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileDescriptor.h"
 #include "platform/Path.h"
+#include "platform/RegularFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -94,83 +95,15 @@ TParsed mParse(const std::string& fileText)
     return parsed;
 }
 
-// What identifies the file's content on disk: it changed when any of this
-// did.
-struct TFileStamp {
-    bool m_exists = false;
-    dev_t m_device = 0;
-    ino_t m_inode = 0;
-    off_t m_size = 0;
-    std::int64_t m_modifiedNs = 0;
-
-    bool operator==(const TFileStamp&) const = default;
-};
-
-TFileStamp mStamp(const std::filesystem::path& file)
-{
-    TFileStamp stamp;
-    struct stat status{};
-    if (::stat(file.c_str(), &status) != 0)
-        return stamp;
-    stamp.m_exists = true;
-    stamp.m_device = status.st_dev;
-    stamp.m_inode = status.st_ino;
-    stamp.m_size = status.st_size;
-    stamp.m_modifiedNs = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
-    return stamp;
-}
-
-// How reading the settings file went.
-enum class TRead { kMissing, kRead, kNotAFile, kTooLarge, kFailed };
+using NRegularFile::TFileStamp;
+using NRegularFile::mStamp;
+using TRead = NRegularFile::TRead;
 
 // Reads the whole file when it is a regular file of at most the store's
-// limit. Anything else is opened only to be looked at: without waiting for
-// a writer (a FIFO) and without reading from it (a device, a folder); of a
-// larger file no more than the limit and one byte is read. errno says why
-// a read failed.
+// limit.
 TRead mReadFile(const std::filesystem::path& file, std::string& text, mode_t& kind)
 {
-    text.clear();
-    kind = 0;
-    CFileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (fd.mGet() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return TRead::kMissing;
-        // A socket, or a link that leads nowhere but to itself.
-        return errno == ENXIO || errno == ELOOP ? TRead::kNotAFile : TRead::kFailed;
-    }
-    struct stat status{};
-    if (::fstat(fd.mGet(), &status) != 0)
-        return TRead::kFailed;
-    kind = status.st_mode & S_IFMT;
-    if (!S_ISREG(status.st_mode))
-        return TRead::kNotAFile;
-    constexpr std::size_t kLimit = CSettingsStore::kMaxFileBytes;
-    char chunk[1 << 16];
-    while (text.size() <= kLimit) {
-        const ssize_t n = ::read(fd.mGet(), chunk, std::min(sizeof chunk, kLimit + 1 - text.size()));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return TRead::kFailed;
-        if (n == 0)
-            return TRead::kRead;
-        text.append(chunk, static_cast<std::size_t>(n));
-    }
-    text.clear();
-    return TRead::kTooLarge;
-}
-
-// What a settings file that is no file is, for the notice.
-std::string mNotAFileText(mode_t kind)
-{
-    switch (kind) {
-    case S_IFDIR: return "it is a folder, not a file";
-    case S_IFIFO: return "it is a named pipe, not a file";
-    case S_IFCHR:
-    case S_IFBLK: return "it is a device, not a file";
-    default: return "it is not a file";
-    }
+    return NRegularFile::mRead(file, text, CSettingsStore::kMaxFileBytes, kind);
 }
 
 std::string mEncode(std::string_view value)
@@ -374,7 +307,7 @@ bool mLockAndRead(const std::filesystem::path& file, CFileDescriptor& lock, std:
         break;
     case TRead::kNotAFile:
         lines.clear();
-        mSetAside(file, lines, mNotAFileText(kind), notice);
+        mSetAside(file, lines, NRegularFile::mNotAFileText(kind), notice);
         break;
     case TRead::kFailed:
         // Never replace a file that is there but cannot be read.

@@ -17,11 +17,13 @@
 //
 // The parsed form holds section headers, values, comments (";" or "#"
 // first) and blank lines. A file that holds anything else, or that is
-// larger than kMaxFileBytes, is damaged: it is set aside as "<file>.bad"
-// (replacing an older one), the readable part of it is written in its
-// place, and the store keeps a notice for the program to show
-// (mTakeNotice). So no byte of a damaged file is lost, and the settings
-// file holds only settings.
+// larger than kMaxFileBytes, or that is no regular file at all (a folder, a
+// named pipe, a device), is damaged: it is set aside under the first free
+// name of "<file>.bad", "<file>.bad.2", "<file>.bad.3", ... (an older copy
+// is never replaced, so a second damaged file keeps the first one's copy
+// too), the readable part of it is written in its place, and the store
+// keeps a notice for the program to show (mTakeNotice). So no byte of a
+// damaged file is lost, and the settings file holds only settings.
 //
 // Many values saved together (a whole settings object at exit) go in one
 // batch: the file is locked and read once, every write changes the lines in

@@ -620,7 +620,8 @@ TEST_F(DealGeneratorDlgTest, OrdinaryPlayFromGeneratedDealsReadsAFileForEachSet)
         EXPECT_EQ(game.m_mode, 0);
         EXPECT_EQ(mDoc().m_pTableSupervisor, nullptr);
     }
-    EXPECT_EQ(mMessageCount("Error opening file!"), 1);
+    // The file dialog gives the folder's name the extension: no such file.
+    EXPECT_EQ(mMessageCount("Error opening file!\n" + folder.string() + ".dgf: there is no such file."), 1);
     ASSERT_GE(m_ui.mFileDialogs().size(), 1u);
     EXPECT_EQ(std::filesystem::path(m_ui.mFileDialogs().back().m_initialFolder).filename(), "Generated Deals");
 

@@ -1,0 +1,101 @@
+#include "platform/RegularFile.h"
+
+#include "platform/FileDescriptor.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+NRegularFile::TRead NRegularFile::mRead(const std::filesystem::path& file, std::string& bytes, std::size_t limit,
+                                        mode_t& kind)
+{
+    bytes.clear();
+    kind = 0;
+    // Opened without waiting for a writer (a named pipe) and without taking
+    // a terminal; what it is is looked at before anything is read.
+    CFileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.mGet() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return TRead::kMissing;
+        // A socket, or a link that leads nowhere but to itself.
+        return errno == ENXIO || errno == ELOOP ? TRead::kNotAFile : TRead::kFailed;
+    }
+    struct stat status{};
+    if (::fstat(fd.mGet(), &status) != 0)
+        return TRead::kFailed;
+    kind = status.st_mode & S_IFMT;
+    if (!S_ISREG(status.st_mode))
+        return TRead::kNotAFile;
+    if (status.st_size > 0 && static_cast<std::uintmax_t>(status.st_size) > limit)
+        return TRead::kTooLarge;
+    // One read for a file whose size is known; a file that grows meanwhile
+    // is read on to the limit and one byte more.
+    bytes.reserve(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)) + 1);
+    std::size_t chunk = std::max<std::size_t>(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)) + 1, 1 << 16);
+    while (bytes.size() <= limit) {
+        const std::size_t want = std::min(chunk, limit + 1 - bytes.size());
+        const std::size_t had = bytes.size();
+        bytes.resize(had + want);
+        const ssize_t n = ::read(fd.mGet(), bytes.data() + had, want);
+        if (n < 0) {
+            bytes.resize(had);
+            if (errno == EINTR)
+                continue;
+            bytes.clear();
+            return TRead::kFailed;
+        }
+        bytes.resize(had + static_cast<std::size_t>(n));
+        if (n == 0)
+            return TRead::kRead;
+        chunk = 1 << 16;
+    }
+    bytes.clear();
+    return TRead::kTooLarge;
+}
+
+NRegularFile::TRead NRegularFile::mRead(const std::filesystem::path& file, std::string& bytes, std::size_t limit)
+{
+    mode_t kind = 0;
+    return mRead(file, bytes, limit, kind);
+}
+
+std::string NRegularFile::mNotAFileText(mode_t kind)
+{
+    switch (kind) {
+    case S_IFDIR: return "it is a folder, not a file";
+    case S_IFIFO: return "it is a named pipe, not a file";
+    case S_IFCHR:
+    case S_IFBLK: return "it is a device, not a file";
+    default: return "it is not a file";
+    }
+}
+
+std::string NRegularFile::mWhyNotRead(TRead read, mode_t kind, std::size_t limit)
+{
+    switch (read) {
+    case TRead::kMissing: return "there is no such file";
+    case TRead::kNotAFile: return mNotAFileText(kind);
+    case TRead::kTooLarge: return "it is larger than " + std::to_string(limit >> 20) + " MB";
+    case TRead::kRead: return {};
+    case TRead::kFailed: break;
+    }
+    return std::strerror(errno);
+}
+
+NRegularFile::TFileStamp NRegularFile::mStamp(const std::filesystem::path& file)
+{
+    TFileStamp stamp;
+    struct stat status{};
+    if (::stat(file.c_str(), &status) != 0)
+        return stamp;
+    stamp.m_exists = true;
+    stamp.m_device = status.st_dev;
+    stamp.m_inode = status.st_ino;
+    stamp.m_size = status.st_size;
+    stamp.m_modifiedNs = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    return stamp;
+}

@@ -163,15 +163,25 @@ std::filesystem::path NMatchSaving::mSavingMark(const std::filesystem::path& mat
     return mark;
 }
 
+void NMatchSaving::mRemoveTemporaries(const std::filesystem::path& matchFile)
+{
+    for (const std::filesystem::path& file :
+         {matchFile, CMatch::mDealFile(matchFile), NMatchSaving::mSavingMark(matchFile)})
+        CAtomicFile::mRemoveTemporaries(file, kTemporaryMark);
+}
+
 int CMatch::mSave(const std::filesystem::path& matchFile) const
 {
     const std::filesystem::path dealFile = mDealFile(matchFile);
     const std::filesystem::path mark = NMatchSaving::mSavingMark(matchFile);
+    using NMatchSaving::kTemporaryMark;
+    // What a save killed before its renames left behind goes first.
+    NMatchSaving::mRemoveTemporaries(matchFile);
     std::string error;
     CAtomicFile::CPendingReplacement deals;
     CAtomicFile::CPendingReplacement match;
-    if (!CAtomicFile::mPrepare(dealFile, mDealFileBytes(), deals, error) ||
-        !CAtomicFile::mPrepare(matchFile, mMatchText(), match, error))
+    if (!CAtomicFile::mPrepare(dealFile, mDealFileBytes(), deals, error, kTemporaryMark) ||
+        !CAtomicFile::mPrepare(matchFile, mMatchText(), match, error, kTemporaryMark))
         return kCannotWrite;
 
     // What the deal file held, to be put back should the match file not be
@@ -187,7 +197,7 @@ int CMatch::mSave(const std::filesystem::path& matchFile) const
     // the mark beside them says that they may not belong together, so that
     // an end between the two renames leaves a pair that is reported, not
     // read as one match.
-    if (!CAtomicFile::mReplace(mark, "", error))
+    if (!CAtomicFile::mReplace(mark, "", error, kTemporaryMark))
         return kCannotWrite;
     if (!deals.mCommit(error)) {
         std::filesystem::remove(mark, code);
@@ -196,7 +206,7 @@ int CMatch::mSave(const std::filesystem::path& matchFile) const
     if (!match.mCommit(error)) {
         // The old deal file goes back, whole or not at all; the mark stays
         // when it cannot.
-        const bool restored = old == kDeals    ? CAtomicFile::mReplace(dealFile, oldDeals, error)
+        const bool restored = old == kDeals    ? CAtomicFile::mReplace(dealFile, oldDeals, error, kTemporaryMark)
                               : old == kNoDeals ? std::filesystem::remove(dealFile, code)
                                                 : false;
         if (restored)
@@ -267,6 +277,7 @@ int CMatch::mLoadFrom(std::string_view matchText, std::string_view dealFile)
 
 int CMatch::mLoad(const std::filesystem::path& matchFile)
 {
+    NMatchSaving::mRemoveTemporaries(matchFile);
     std::error_code code;
     if (std::filesystem::exists(std::filesystem::symlink_status(NMatchSaving::mSavingMark(matchFile), code)))
         return NMatchSaving::kPairMayNotMatch;

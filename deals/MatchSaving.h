@@ -6,7 +6,9 @@
 // together. A save cut short between the two keeps the mark and both files,
 // and CMatch::mLoad reports them with kPairMayNotMatch, leaving both as they
 // are; a failed save that cannot put the old deal file back keeps the mark
-// too.
+// too. The files written before they are put in place are named so that
+// the next save or load of the match finds and removes those a killed save
+// left behind.
 
 #include <filesystem>
 
@@ -17,5 +19,14 @@ constexpr int kPairMayNotMatch = 7;
 
 // The mark of a save under way: "<match file>.saving".
 std::filesystem::path mSavingMark(const std::filesystem::path& matchFile);
+
+// What the temporaries of a match save are named with: "club.mtc.saving-"
+// and six letters or digits, the same for the deal file and the mark.
+constexpr const char* kTemporaryMark = "saving-";
+
+// Removes the temporaries of the match's files, the deal file's and the
+// mark's that a save killed before its renames left behind (mSave and
+// mLoad call it); no other file.
+void mRemoveTemporaries(const std::filesystem::path& matchFile);
 
 } // namespace NMatchSaving

@@ -2,6 +2,7 @@
 
 #include "platform/FileDescriptor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,9 @@
 #include <utility>
 
 namespace {
+
+// What mkostemp makes unique in a temporary's name.
+constexpr std::string_view kUnique = "XXXXXX";
 
 CAtomicFile::TFaultSeam& FaultSeam()
 {
@@ -87,10 +91,10 @@ void CAtomicFile::CPendingReplacement::mDiscard() noexcept
 }
 
 bool CAtomicFile::mPrepare(const std::filesystem::path& file, std::string_view text, CPendingReplacement& pending,
-                           std::string& error)
+                           std::string& error, std::string_view mark)
 {
     pending.mDiscard();
-    std::string pattern = file.string() + ".XXXXXX";
+    std::string pattern = file.string() + "." + std::string(mark) + std::string(kUnique);
     CFileDescriptor temp(::mkostemp(pattern.data(), O_CLOEXEC));
     if (temp.mGet() < 0) {
         error = ErrnoText("cannot create a temporary file beside", file, errno);
@@ -133,10 +137,33 @@ bool CAtomicFile::CPendingReplacement::mCommit(std::string& error)
     return true;
 }
 
-bool CAtomicFile::mReplace(const std::filesystem::path& file, std::string_view text, std::string& error)
+bool CAtomicFile::mReplace(const std::filesystem::path& file, std::string_view text, std::string& error,
+                           std::string_view mark)
 {
     CPendingReplacement pending;
-    return mPrepare(file, text, pending, error) && pending.mCommit(error);
+    return mPrepare(file, text, pending, error, mark) && pending.mCommit(error);
+}
+
+void CAtomicFile::mRemoveTemporaries(const std::filesystem::path& file, std::string_view mark)
+{
+    if (mark.empty())
+        return;
+    const std::string stem = file.filename().string() + "." + std::string(mark);
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != stem.size() + kUnique.size() || name.compare(0, stem.size(), stem) != 0)
+            continue;
+        const bool unique = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(stem.size()), name.end(),
+                                        [](char c) {
+                                            return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                                                   (c >= 'a' && c <= 'z');
+                                        });
+        struct stat status{};
+        if (unique && ::lstat(it->path().c_str(), &status) == 0 && S_ISREG(status.st_mode))
+            ::unlink(it->path().c_str());
+    }
 }
 
 void CAtomicFile::mSetFaultSeam(TFaultSeam seam) { FaultSeam() = std::move(seam); }

@@ -9,6 +9,11 @@
 // Files that must change together (a match and its deal file) are written
 // first (mPrepare) and put in place afterwards (CPendingReplacement::
 // mCommit), each in one rename.
+//
+// The temporary is "<file>.XXXXXX", six letters or digits. A program killed
+// before the rename leaves it behind: a caller that wants to clear such
+// strays names its temporaries with a mark of its own ("<file>.<mark>XXXXXX")
+// and removes them at its next save (mRemoveTemporaries).
 
 #include <filesystem>
 #include <functional>
@@ -35,21 +40,28 @@ public:
 
 private:
     friend bool mPrepare(const std::filesystem::path& file, std::string_view text, CPendingReplacement& pending,
-                         std::string& error);
+                         std::string& error, std::string_view mark);
     void mDiscard() noexcept;
 
     std::filesystem::path m_file;
     std::string m_temporary; // empty when there is nothing to put in place
 };
 
-// Writes the text beside the file for a later commit. False, with nothing
-// left behind, when it cannot be written.
+// Writes the text beside the file for a later commit, the temporary named
+// with the mark. False, with nothing left behind, when it cannot be
+// written.
 bool mPrepare(const std::filesystem::path& file, std::string_view text, CPendingReplacement& pending,
-              std::string& error);
+              std::string& error, std::string_view mark = {});
 
 // True when the file holds the text afterwards; otherwise the old file is
 // as it was and error says why.
-bool mReplace(const std::filesystem::path& file, std::string_view text, std::string& error);
+bool mReplace(const std::filesystem::path& file, std::string_view text, std::string& error,
+              std::string_view mark = {});
+
+// Removes the temporaries of the file named with the (non-empty) mark that
+// lie beside it: regular files named "<file>.<mark>" and six letters or
+// digits, nothing else.
+void mRemoveTemporaries(const std::filesystem::path& file, std::string_view mark);
 
 // The steps of a replacement that can fail.
 enum class EStep { kWrite, kRename };

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <csignal>
 #include <iterator>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace test;
@@ -293,19 +295,20 @@ TEST(MatchFileTest, TheDealFileBesideTheMatchFile)
     EXPECT_EQ(CMatch::mDealFile("/m/club.txt"), "/m/club.txt.mpl");
 }
 
-// Fails or cuts short one step of the file replacements (a write or a
-// rename) while it is in place.
+// Fails one step of the file replacements (a write or a rename) while it
+// is in place, or kills the program there (SIGKILL: nothing after it runs,
+// no temporary is cleared).
 class CFaultAtStep {
 public:
-    // The step (counted from 1) fails with ENOSPC, or with `killed` the save
-    // ends there as a killed program would: nothing after it runs.
+    // The step (counted from 1) fails with ENOSPC or, with `killed`, the
+    // program is killed there.
     CFaultAtStep(int step, bool killed)
     {
         CAtomicFile::mSetFaultSeam([this, step, killed](CAtomicFile::EStep, const std::filesystem::path&) {
             if (++m_steps != step)
                 return 0;
             if (killed)
-                throw TKilled{};
+                ::kill(::getpid(), SIGKILL);
             return ENOSPC;
         });
     }
@@ -313,11 +316,33 @@ public:
     CFaultAtStep(const CFaultAtStep&) = delete;
     CFaultAtStep& operator=(const CFaultAtStep&) = delete;
 
-    struct TKilled {};
     int m_steps = 0;
 };
 
-TEST(MatchFileTest, ASaveFailedOrCutShortAtAnyStepLeavesAPairThatReopensWholeOrIsReported)
+// The match saved by a child process killed at the step; true when it was.
+bool SaveKilledAtStep(const CMatch& match, const std::filesystem::path& path, int step)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        CFaultAtStep fault(step, true);
+        match.mSave(path);
+        ::_exit(0);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// The names of the folder's files, sorted.
+std::vector<std::string> FileNames(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(MatchFileTest, ASaveFailedOrKilledAtAnyStepLeavesAPairThatReopensWholeOrIsReported)
 {
     CTempDir folder;
     const auto path = folder / "club.mtc";
@@ -351,20 +376,33 @@ TEST(MatchFileTest, ASaveFailedOrCutShortAtAnyStepLeavesAPairThatReopensWholeOrI
     // Two temporaries written, the mark written and put in place, two renames.
     ASSERT_EQ(steps, 6);
 
+    // Files of the user's that look like temporaries but are not the
+    // match's own: none is ever removed.
+    const std::vector<std::string> usersFiles{"club.mtc.backup", "club.mpl.Ab12Cd", "club.mtc.saving-Ab12C",
+                                              "club.mtc.saving-Ab12Cde", "other.mtc.saving-Ab12Cd"};
+    for (const std::string& name : usersFiles)
+        std::ofstream(folder / name) << "the user's";
+    std::filesystem::create_directory(folder / "club.mpl.saving-Folder");
+    std::vector<std::string> pair{"club.mpl", "club.mtc"};
+    pair.insert(pair.end(), usersFiles.begin(), usersFiles.end());
+    pair.push_back("club.mpl.saving-Folder");
+    std::sort(pair.begin(), pair.end());
+
     // The save over the old pair: of the same match grown by a player, and
     // of another match.
+    bool strayLeft = false;
     for (const CMatch* saved : {&grown, &other}) {
         for (const bool killed : {false, true}) {
             for (int step = 1; step <= steps; ++step) {
                 SCOPED_TRACE(testing::Message() << (saved == &grown ? "grown" : "other") << " match, step " << step
                                                 << (killed ? " killed" : " failed"));
                 ASSERT_EQ(old.mSave(path), 0);
-                {
-                    CFaultAtStep fault(step, killed);
-                    if (killed)
-                        EXPECT_THROW(saved->mSave(path), CFaultAtStep::TKilled);
-                    else
-                        EXPECT_EQ(saved->mSave(path), CMatch::kCannotWrite);
+                if (killed) {
+                    ASSERT_TRUE(SaveKilledAtStep(*saved, path, step));
+                    strayLeft = strayLeft || FileNames(folder.mPath()).size() > pair.size() + 1;
+                } else {
+                    CFaultAtStep fault(step, false);
+                    EXPECT_EQ(saved->mSave(path), CMatch::kCannotWrite);
                 }
                 // Both files are kept.
                 EXPECT_TRUE(std::filesystem::exists(path));
@@ -385,24 +423,19 @@ TEST(MatchFileTest, ASaveFailedOrCutShortAtAnyStepLeavesAPairThatReopensWholeOrI
                     EXPECT_TRUE(std::filesystem::exists(NMatchSaving::mSavingMark(path)));
                 }
                 std::filesystem::remove(NMatchSaving::mSavingMark(path));
+                // The load cleared what the killed save left behind, and
+                // nothing else.
+                EXPECT_EQ(FileNames(folder.mPath()), pair);
             }
         }
     }
+    EXPECT_TRUE(strayLeft) << "a save killed before its renames leaves its temporaries";
 
-    // A save from start to end leaves no mark and no temporary (those of
-    // the saves cut short are cleared first).
-    std::vector<std::filesystem::path> strays;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.mPath()))
-        if (entry.path() != path && entry.path() != dealPath)
-            strays.push_back(entry.path());
-    for (const auto& stray : strays)
-        std::filesystem::remove(stray);
+    // A save after a killed one clears its temporaries too.
+    ASSERT_TRUE(SaveKilledAtStep(grown, path, 3));
+    EXPECT_GT(FileNames(folder.mPath()).size(), pair.size());
     ASSERT_EQ(other.mSave(path), 0);
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.mPath()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"club.mpl", "club.mtc"}));
+    EXPECT_EQ(FileNames(folder.mPath()), pair);
 }
 
 TEST(MatchFileTest, AFailedSaveKeepsTheOldPair)

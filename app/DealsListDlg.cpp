@@ -27,6 +27,55 @@ constexpr int kDescriptionWidth = 270;
 // About the width of an average character of the list's text, in pixels.
 constexpr int kCharacterWidth = 7;
 
+// What listing a file's bytes gives: the result of the lister, and for
+// every deal its name, its description and, of a PBN file, what is wrong
+// with it (empty when it reads).
+struct TListing {
+    int m_result = CPPLDeal::kCannotOpen;
+    std::vector<std::string> m_names;
+    std::vector<std::string> m_descriptions;
+    std::vector<std::string> m_problems;
+};
+
+TListing ListingOf(bool pbn, std::string_view file)
+{
+    TListing listing;
+    listing.m_result = pbn ? CPPLDeal::mListPBNBoardsIn(file, listing.m_names, listing.m_descriptions,
+                                                         &listing.m_problems)
+                           : CPPLDeal::mListPPLRecordsIn(file, listing.m_names, listing.m_descriptions);
+    return listing;
+}
+
+// Why the listed file gives no deal that can be read; empty when one reads.
+// Each saved deal is read from the bytes until one reads.
+std::string NoDealReason(const std::string& path, std::string_view file, const TListing& listing)
+{
+    const bool pbn = CDealsListDlg::mIsPbnPath(path);
+    std::string reason;
+    if (listing.m_result == CPPLDeal::kBadRecord) {
+        reason = "its size is not a whole number of saved deals (the file is cut short or damaged).";
+    } else if (listing.m_result != CPPLDeal::kDone) {
+        reason = CPPLDeal::mResultText(listing.m_result);
+    } else if (listing.m_names.empty()) {
+        reason = pbn ? "it holds no PBN game (no tag lines such as [Deal \"...\"])." : "it holds no deal.";
+    } else if (pbn) {
+        const auto readable = std::find(listing.m_problems.begin(), listing.m_problems.end(), std::string());
+        if (readable != listing.m_problems.end())
+            return {};
+        reason = listing.m_names.front() + ": " + listing.m_problems.front() + ".";
+    } else {
+        for (int i = 0; i < static_cast<int>(listing.m_names.size()); ++i) {
+            CPPLDeal record;
+            const int result = record.mReadPPLFrom(file, i);
+            if (result == CPPLDeal::kDone)
+                return {};
+            if (i == 0)
+                reason = CPPLDeal::mResultText(result);
+        }
+    }
+    return "No deal could be read from " + std::filesystem::path(path).filename().string() + ": " + reason;
+}
+
 } // namespace
 
 CDealsListDlg::CDealsListDlg(CTolvane15Doc& doc, std::string path, CWindowBase* parent)
@@ -36,6 +85,13 @@ CDealsListDlg::CDealsListDlg(CTolvane15Doc& doc, std::string path, CWindowBase* 
     mOnCommand(IDC_LIST, [this] { OnClickList(); }, NNotify::BeginDrag);
     mOnCommand(IDC_LIST, [this] { OnDblclkList(); }, NNotify::DblClk);
     mOnCommand(IDC_LIST, [this] { OnKeydownList(); }, NNotify::KeyDown);
+    // A file that cannot be listed shows no deal.
+    TListing listing;
+    if (mFileBytes())
+        listing = ListingOf(m_pbn, m_bytes);
+    m_noDeal = NoDealReason(m_path, m_bytes, listing);
+    m_names = std::move(listing.m_names);
+    m_descriptions = std::move(listing.m_descriptions);
 }
 
 CDealsListDlg::~CDealsListDlg()
@@ -71,46 +127,33 @@ std::string CDealsListDlg::mReplayReport(const std::string& deal, const TPPLRepl
            " cards: the table refused the next step (" + mTableStatusName(replay.m_status) + ").";
 }
 
-std::string CDealsListDlg::mNoDealReason(const std::string& path)
+std::string CDealsListDlg::mNoDealReason(const std::string& path, std::string_view file)
 {
-    std::vector<std::string> names;
-    std::vector<std::string> descriptions;
-    std::vector<std::string> problems;
-    std::string reason;
-    const int listed = mIsPbnPath(path) ? CPPLDeal::mListPBNBoards(path, names, descriptions, &problems)
-                                        : CPPLDeal::mListPPLRecords(path, names, descriptions);
-    if (listed == CPPLDeal::kBadRecord) {
-        reason = "its size is not a whole number of saved deals (the file is cut short or damaged).";
-    } else if (listed != CPPLDeal::kDone) {
-        reason = CPPLDeal::mResultText(listed);
-    } else if (names.empty()) {
-        reason = mIsPbnPath(path) ? "it holds no PBN game (no tag lines such as [Deal \"...\"])." : "it holds no deal.";
-    } else if (mIsPbnPath(path)) {
-        const auto readable = std::find(problems.begin(), problems.end(), std::string());
-        if (readable != problems.end())
-            return {};
-        reason = names.front() + ": " + problems.front() + ".";
-    } else {
-        for (int i = 0; i < static_cast<int>(names.size()); ++i) {
-            CPPLDeal record;
-            const int result = record.mReadPPL(path, i);
-            if (result == CPPLDeal::kDone)
-                return {};
-            if (i == 0)
-                reason = CPPLDeal::mResultText(result);
-        }
-    }
-    return "No deal could be read from " + std::filesystem::path(path).filename().string() + ": " + reason;
+    return NoDealReason(path, file, ListingOf(mIsPbnPath(path), file));
 }
 
 int CDealsListDlg::mChooseDeal(CTolvane15Doc& doc, const std::string& path, CWindowBase* parent)
 {
-    if (const std::string reason = mNoDealReason(path); !reason.empty()) {
-        CUi::mMessageBox(reason, {}, MB_OK | MB_ICONEXCLAMATION);
+    CDealsListDlg list(doc, path, parent);
+    if (!list.mNoDealReason().empty()) {
+        CUi::mMessageBox(list.mNoDealReason(), {}, MB_OK | MB_ICONEXCLAMATION);
         return IDCANCEL;
     }
-    CDealsListDlg list(doc, path, parent);
     return list.mDoModal();
+}
+
+bool CDealsListDlg::mFileBytes()
+{
+    const NRegularFile::TFileStamp stamp = NRegularFile::mStamp(m_path);
+    if (m_read && stamp == m_stamp)
+        return true;
+    // The stamp is taken first: a change while the file is read is seen at
+    // the next look.
+    m_stamp = stamp;
+    m_read = CPPLDeal::mReadFileBytes(m_path, m_bytes);
+    if (!m_read)
+        m_bytes.clear();
+    return m_read;
 }
 
 bool CDealsListDlg::OnInitDialog()
@@ -124,27 +167,19 @@ bool CDealsListDlg::OnInitDialog()
                                     : kSelectFromListId;
     mSetWindowText(CUt::mLoadString(caption));
 
-    // A file that cannot be listed shows no deal.
-    std::vector<std::string> names;
-    std::vector<std::string> descriptions;
-    if (m_pbn)
-        CPPLDeal::mListPBNBoards(m_path, names, descriptions);
-    else
-        CPPLDeal::mListPPLRecords(m_path, names, descriptions);
-
     mInsertColumn(IDC_LIST, 0, {"Icon", 0, false});
     mInsertColumn(IDC_LIST, kDealColumn, {CUt::mLoadString(kFirstColumnTitleId), kDealWidth, true});
     mInsertColumn(IDC_LIST, kNameColumn, {CUt::mLoadString(kFirstColumnTitleId + 1), kNameWidth, false});
     mInsertColumn(IDC_LIST, kDescriptionColumn,
-                  {CUt::mLoadString(kFirstColumnTitleId + 2), mDescriptionWidth(descriptions), false});
-    m_count = static_cast<int>(names.size());
+                  {CUt::mLoadString(kFirstColumnTitleId + 2), mDescriptionWidth(m_descriptions), false});
+    m_count = static_cast<int>(m_names.size());
     mSetDlgItemInt(IDC_COUNT, m_count);
     for (int i = 0; i < m_count; ++i) {
         const auto at = static_cast<std::size_t>(i);
         mInsertItem(IDC_LIST, i, kPlaceholder);
         mSetItemText(IDC_LIST, i, kDealColumn, std::to_string(i + 1));
-        mSetItemText(IDC_LIST, i, kNameColumn, names[at]);
-        mSetItemText(IDC_LIST, i, kDescriptionColumn, at < descriptions.size() ? descriptions[at] : std::string());
+        mSetItemText(IDC_LIST, i, kNameColumn, m_names[at]);
+        mSetItemText(IDC_LIST, i, kDescriptionColumn, at < m_descriptions.size() ? m_descriptions[at] : std::string());
     }
     if (m_count > 0) {
         mSelect(0);
@@ -177,7 +212,9 @@ bool CDealsListDlg::mLoadSelectedDeal()
         return false;
     CPPLDeal& record = m_doc.m_dealRecord;
     std::string problem;
-    const int result = m_pbn ? record.mReadPBN(m_path, m_selected, &problem) : record.mReadPPL(m_path, m_selected);
+    const int result = !mFileBytes() ? CPPLDeal::kCannotOpen
+                       : m_pbn       ? record.mReadPBNFrom(m_bytes, m_selected, &problem)
+                                     : record.mReadPPLFrom(m_bytes, m_selected);
     if (result != CPPLDeal::kDone) {
         // The record and the table keep the deal they had.
         m_unreadable = m_selected;

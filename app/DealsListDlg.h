@@ -13,13 +13,20 @@
 // gives no deal at all is not listed: the user is told why. A deal the table
 // refuses part of is put on the table as far as it goes, and the user is
 // told how far that is.
+//
+// The file is read once, when the list is made, and its bytes kept while
+// the list is open: the list, the reason a file gives no deal and each deal
+// pointed at are read from them. A file changed on disk meanwhile (its
+// size, time or identity) is read again before a deal is taken from it.
 
 #include "display/AuctionRecordDlg.h"
 #include "display/PlayRecordDlg.h"
+#include "platform/RegularFile.h"
 #include "platform/ui/DialogBase.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CTolvane15Doc;
@@ -37,6 +44,7 @@ public:
     static constexpr int kNameColumn = 2;
     static constexpr int kDescriptionColumn = 3;
 
+    // The list of the file's deals, the file read.
     CDealsListDlg(CTolvane15Doc& doc, std::string path, CWindowBase* parent = nullptr);
     ~CDealsListDlg() override;
 
@@ -44,9 +52,12 @@ public:
     // document's record, IDCANCEL when the user cancels or when the file
     // gives no deal at all (the user is told why, by the file's name).
     static int mChooseDeal(CTolvane15Doc& doc, const std::string& path, CWindowBase* parent);
-    // Why the file gives no deal that can be read ("No deal could be read
-    // from x.pbn: ..."); empty when at least one deal reads.
-    static std::string mNoDealReason(const std::string& path);
+    // Why the file, as the list read it, gives no deal that can be read
+    // ("No deal could be read from x.pbn: ..."); empty when at least one
+    // deal reads. The list is then not to be shown.
+    const std::string& mNoDealReason() const { return m_noDeal; }
+    // The same for the bytes of the file at the path, without reading it.
+    static std::string mNoDealReason(const std::string& path, std::string_view file);
 
     // A PBN file: a name longer than its extension ending in ".pbn" in any
     // case; every other name is a saved-deal file.
@@ -82,6 +93,9 @@ private:
     // the table; false when it could not be read.
     bool mLoadSelectedDeal();
     void mSelect(int index);
+    // Brings the kept bytes up to the file on disk, reading it again when
+    // it changed since; false when it cannot be read.
+    bool mFileBytes();
     void mShowAuctionRecord();
     void mShowPlayRecord();
     void mPlaceRecordWindows();
@@ -90,6 +104,15 @@ private:
     CTolvane15Doc& m_doc;
     std::string m_path;
     bool m_pbn;
+    // The file as last read (empty when it could not be), and its stamp
+    // then.
+    std::string m_bytes;
+    bool m_read = false;
+    NRegularFile::TFileStamp m_stamp;
+    // The names and descriptions of the deals until the list shows them.
+    std::vector<std::string> m_names;
+    std::vector<std::string> m_descriptions;
+    std::string m_noDeal;
     int m_selected = -1;
     int m_count = 0;
     // The deal whose last reading failed, -1 none.

@@ -118,11 +118,11 @@ void OpenDealsList(benchmark::State& state, const std::filesystem::path& path)
 {
     CTolvane15Doc& doc = *g_app->mDoc();
     for (auto _ : state) {
-        if (const std::string reason = CDealsListDlg::mNoDealReason(path.string()); !reason.empty()) {
-            state.SkipWithError(reason.c_str());
+        CDealsListDlg list(doc, path.string(), g_app->mFrame());
+        if (!list.mNoDealReason().empty()) {
+            state.SkipWithError(list.mNoDealReason().c_str());
             return;
         }
-        CDealsListDlg list(doc, path.string(), g_app->mFrame());
 #ifdef KELVARY_HAVE_WX
         if (g_desktop)
             CWx::mRunLater(0, [&list] {

@@ -20,6 +20,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -272,6 +273,62 @@ TEST_F(SavedDealsTest, AFileThatGivesNoDealSaysWhyAndListsNothing)
     ASSERT_TRUE(mFrame().mUserCommand(NCmd::OpenPplOrPbn));
     m_ui.mLoop().mPump();
     EXPECT_TRUE(mShown("Error reading from file!"));
+}
+
+TEST_F(SavedDealsTest, AFileOfDamagedDealsIsReportedFromTheBytesReadOnce)
+{
+    // Many saved deals, every one with a dealer that is no seat.
+    constexpr int kDeals = 400;
+    const CPPLDeal one = mRecorded(kFirstDeal, "1NT P", "One");
+    std::string bytes = "\x01\x04";
+    for (int i = 0; i < kDeals; ++i) {
+        std::string record = one.mPPLRecordBytes();
+        record[78] = 9;
+        bytes += record;
+    }
+    const auto path = mSavedDeals() / "damaged.ppl";
+    std::ofstream(path, std::ios::binary) << bytes;
+    const std::string reason = "No deal could be read from damaged.ppl: The deal is incomplete or damaged.";
+    bool listed = false;
+    mOpen(path, [&listed](List&) { listed = true; });
+    EXPECT_FALSE(listed);
+    EXPECT_EQ(mMessages().back(), reason);
+    // The reason comes from the bytes alone: no deal is read from the file
+    // again (there is none at this path).
+    EXPECT_EQ(List::mNoDealReason((mSavedDeals() / "gone" / "damaged.ppl").string(), bytes), reason);
+    // One readable deal, the last, is enough to list them.
+    bytes.replace(2 + static_cast<std::size_t>(kDeals - 1) * CPPLDeal::kRecordSize, CPPLDeal::kRecordSize,
+                  one.mPPLRecordBytes());
+    EXPECT_EQ(List::mNoDealReason(path.string(), bytes), "");
+}
+
+TEST_F(SavedDealsTest, AFileChangedWhileTheListIsOpenIsReadAgainForTheNextDeal)
+{
+    const auto path = mFile("three.ppl", {mRecorded(kFirstDeal, "", "One"), mRecorded(kSecondDeal, "", "Two"),
+                                          mRecorded(kThirdDeal, "", "Three")});
+    const auto swapped = mFile("swapped.ppl", {mRecorded(kFirstDeal, "", "One"), mRecorded(kThirdDeal, "", "Three"),
+                                               mRecorded(kSecondDeal, "", "Two")});
+    mOpen(path, [&](List& list) {
+        EXPECT_EQ(mTableDeal(), "first");
+        list.mUserListKey(List::IDC_LIST, NKey::Down);
+        EXPECT_EQ(mTableDeal(), "second");
+        // Another program puts other deals in the file's place.
+        std::filesystem::rename(swapped, path);
+        list.mUserListKey(List::IDC_LIST, NKey::Down);
+        EXPECT_EQ(mTableDeal(), "second") << "the third deal of the file as it is now";
+        EXPECT_EQ(mDoc().m_dealRecord.m_Name, "Two");
+        // Cut short to one deal: the second is no longer there.
+        std::filesystem::resize_file(path, 2 + CPPLDeal::kRecordSize);
+        list.mUserListKey(List::IDC_LIST, NKey::Up);
+        ASSERT_FALSE(mMessages().empty());
+        EXPECT_EQ(mMessages().back(), "Deal 2 (Two) cannot be read: The file has no such deal.");
+        // Gone, and a named pipe in its place: nothing is waited for.
+        std::filesystem::remove(path);
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        list.mUserListKey(List::IDC_LIST, NKey::Up);
+        EXPECT_EQ(mMessages().back(), "Deal 1 (One) cannot be read: The file cannot be opened.");
+        EXPECT_EQ(mDoc().m_dealRecord.m_Name, "Two") << "the record keeps the deal it had";
+    });
 }
 
 TEST_F(SavedDealsTest, AReplayThatTheTableRefusesStopsThereAndSaysHowFarItGot)

@@ -74,19 +74,6 @@ void PracticeMessage(const std::string& text, CWindowBase* owner = nullptr)
     CUi::mMessageBox(request, owner);
 }
 
-
-// The window over the middle of the frame: of the screen's work area while
-// the frame is maximised, whether or not the window manager has made it so
-// yet.
-void CentreOverFrame(CWindowBase& window, const CFrameBase& frame)
-{
-    const TRect around =
-        frame.mShowState() == EShowState::Maximised ? CUi::mBackend().mWorkArea() : frame.mWindowRect();
-    const TRect rect = window.mWindowRect();
-    window.mSetPosition(around.left + (around.mWidth() - rect.mWidth()) / 2,
-                        around.top + (around.mHeight() - rect.mHeight()) / 2);
-}
-
 } // namespace
 
 // The six pages on the frame's stack for one run of the sheet.
@@ -182,13 +169,6 @@ void CMainFrame::mRunPracticeStart()
         pages.m_jacoby.m_practiceRebid = (m_practiceRequest & 0x100) != 0 ? 1 : 0;
     }
     sheet.mSetStartPage(1);
-    // Once it shows, the sheet stands over the middle of the frame. A start
-    // from the lesson book opens it while the window manager is still
-    // placing the new frame, which then has not reached its place yet.
-    CUi::mBackend().mPost([this, &sheet, life = sheet.mLifeToken()] {
-        if (!life.expired() && sheet.mHasWindow())
-            CentreOverFrame(sheet, *this);
-    });
 
     if (sheet.mDoModal() != IDOK) {
         mWriteDefaultProfile();

@@ -1,5 +1,6 @@
 #include "platform/wx/WxDialogPeer.h"
 
+#include "platform/wx/WxPlacement.h"
 #include "platform/wx/WxSupport.h"
 #include "platform/ui/BitmapResources.h"
 
@@ -736,7 +737,7 @@ CWxDialogPeer::CWxDialogPeer(CDialogBase& dialog, wxWindow* window, bool topLeve
     }
     mBindEvents(false);
     if (topLevel)
-        window->CentreOnParent();
+        NWx::CentreOverOwner(dynamic_cast<wxTopLevelWindow*>(window));
 }
 
 void CWxDialogPeer::mShow(bool visible)
@@ -983,7 +984,7 @@ void CWxSheetPeer::mGrowToBestSize()
         m_window->SetSize(std::max(best.x, now.x), std::max(best.y, now.y));
         // Grown to its pages before it shows: centred on its parent again.
         if (!m_window->IsShown())
-            m_window->CentreOnParent();
+            NWx::CentreOverOwner(dynamic_cast<wxTopLevelWindow*>(m_window));
     }
 }
 
@@ -1034,7 +1035,7 @@ void CWxSheetPeer::mSizeToLargestPage()
     m_window->Layout();
     m_window->Fit();
     if (!m_window->IsShown())
-        m_window->CentreOnParent();
+        NWx::CentreOverOwner(dynamic_cast<wxTopLevelWindow*>(m_window));
 }
 
 void CWxSheetPeer::mOnPageChanging(wxBookCtrlEvent& event)
@@ -1066,7 +1067,7 @@ std::unique_ptr<IWindowPeer> CreateWxDialogPeer(CWindowBase& window, const TWind
                                     wxDefaultPosition, wxDefaultSize, style);
         auto peer = std::make_unique<CWxSheetPeer>(*sheet, native);
         native->Fit();
-        native->CentreOnParent();
+        NWx::CentreOverOwner(native);
         peer->mReportGeometry();
         return peer;
     }

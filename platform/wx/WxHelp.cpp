@@ -3,6 +3,7 @@
 
 #include "platform/ui/Help.h"
 #include "platform/wx/WxBackend.h"
+#include "platform/wx/WxPlacement.h"
 #include "platform/wx/WxSupport.h"
 
 #include <wx/dcmemory.h>
@@ -76,6 +77,23 @@ private:
     int m_tries = 0;
 };
 
+// The help controller whose window, each time it is made, stands at the
+// place it opens at: the one it was given at first, or where the user left
+// it when it was last closed.
+class CHelpController final : public wxHtmlHelpController {
+public:
+    using wxHtmlHelpController::wxHtmlHelpController;
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
+    {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        if (frame != nullptr)
+            NWx::HoldAt(frame, frame->GetPosition());
+        return frame;
+    }
+};
+
 } // namespace
 
 bool CWxBackend::mShowHelp(const THelpRequest& request, CWindowBase* /*owner*/)
@@ -91,18 +109,20 @@ bool CWxBackend::mShowHelp(const THelpRequest& request, CWindowBase* /*owner*/)
         (void)zipsRead;
         // Without a parent: the help window stands beside the program's
         // windows and goes with the back-end.
-        // Its window opens in the middle of the screen, with room for the
-        // contents beside a page; the controller reads where from its
-        // settings, kept in memory only.
+        // Its window opens over the middle of the program's main window,
+        // with room for the contents beside a page; the controller reads
+        // where from its settings, kept in memory only, and keeps there
+        // where the window was when it closed.
         auto* placement = new wxMemoryConfig;
         const wxRect area = wxGetClientDisplayRect();
         const wxSize size(std::min(900, area.width), std::min(680, area.height));
+        const wxPoint at = NWx::CentredOver(NWx::OwnerOf(nullptr), size);
         placement->Write(wxT("hcW"), size.x);
         placement->Write(wxT("hcH"), size.y);
-        placement->Write(wxT("hcX"), area.x + (area.width - size.x) / 2);
-        placement->Write(wxT("hcY"), area.y + (area.height - size.y) / 2);
+        placement->Write(wxT("hcX"), at.x);
+        placement->Write(wxT("hcY"), at.y);
         placement->Write(wxT("hcSashPos"), 300);
-        std::shared_ptr<wxHtmlHelpController> controller(new wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr),
+        std::shared_ptr<wxHtmlHelpController> controller(new CHelpController(wxHF_DEFAULT_STYLE, nullptr),
                                                          [placement](wxHtmlHelpController* help) {
                                                              delete help;
                                                              delete placement;

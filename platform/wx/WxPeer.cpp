@@ -2,6 +2,7 @@
 
 #include "platform/ui/Backend.h"
 #include "platform/wx/WxCanvas.h"
+#include "platform/wx/WxPlacement.h"
 #include "platform/wx/WxSupport.h"
 
 #include <wx/artprov.h>
@@ -202,8 +203,14 @@ void CWxPeer::mSetCaption(const std::string& caption)
 
 void CWxPeer::mSetRect(const TRect& rect)
 {
-    if (NWx::FromWxRect(m_window->GetRect()) != rect)
-        m_window->SetSize(NWx::ToWxRect(rect));
+    const wxRect now = m_window->GetRect();
+    if (NWx::FromWxRect(now) == rect)
+        return;
+    // A window the back-end holds in its place stays where the program
+    // moves it.
+    if (m_window->IsTopLevel() && now.GetPosition() != wxPoint(rect.left, rect.top))
+        NWx::PlaceHeld(m_window, wxPoint(rect.left, rect.top));
+    m_window->SetSize(NWx::ToWxRect(rect));
 }
 
 void CWxPeer::mShow(bool visible)

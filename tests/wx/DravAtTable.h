@@ -16,10 +16,12 @@
 #include "platform/wx/WxProgram.h"
 #include "tests/support/Notation.h"
 
+#include <wx/html/helpfrm.h>
 #include <wx/msgdlg.h>
 #include <wx/toplevel.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -68,11 +70,12 @@ public:
         m_store.mWriteInt("Settings", "IsInitialRun", 0);
     }
 
-    // Starts the program on its opening screen; false when it did not start.
-    bool mStart(const std::filesystem::path& program)
+    // Starts the program on its opening screen, or on what its command
+    // line asks for; false when it did not start.
+    bool mStart(const std::filesystem::path& program, const std::vector<std::string>& arguments = {})
     {
         m_app = std::make_unique<CTolvane15App>(m_store, m_instance, program);
-        return m_app->InitInstance({});
+        return m_app->InitInstance(arguments);
     }
 
     // Starts the program and deals the deal (dealer North) at its table, the
@@ -143,6 +146,15 @@ TDialog* OpenWindow(CWindowBase& frame)
     return nullptr;
 }
 
+// The help window shown, if any.
+inline wxHtmlHelpFrame* OpenHelp()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* help = dynamic_cast<wxHtmlHelpFrame*>(window); help != nullptr && help->IsShown())
+            return help;
+    return nullptr;
+}
+
 // The message box up, if any.
 inline wxGenericMessageDialog* OpenMessageBox()
 {
@@ -202,7 +214,7 @@ protected:
 // 0 when nothing failed, 2 for a wrong command line.
 inline int RunDravSmoke(int argc, char** argv, const char* smoke,
                         const std::function<bool(CTolvane15App&, CWxBackend&, const std::filesystem::path&)>& begin,
-                        const std::function<void()>& end = {})
+                        const std::function<void()>& end = {}, const std::vector<std::string>& arguments = {})
 {
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <pictures folder> <program folder>\n", smoke);
@@ -215,7 +227,7 @@ inline int RunDravSmoke(int argc, char** argv, const char* smoke,
     const int code = CWx::mRunProgram(
         toolkitArgc, argv,
         [&](CWxBackend& backend) {
-            if (!drav.mStart(program)) {
+            if (!drav.mStart(program, arguments)) {
                 Fail(smoke, "DRAV did not start");
                 return false;
             }
@@ -229,6 +241,20 @@ inline int RunDravSmoke(int argc, char** argv, const char* smoke,
     if (code != 0)
         Fail(smoke, "the program ended with " + std::to_string(code));
     return g_failures == 0 ? 0 : 1;
+}
+
+// The window (shown) stands over the middle of the window around it, by
+// their rectangles on the screen; a failure of the smoke naming it when
+// not.
+inline void CheckCentred(const char* smoke, const TRect& shown, const TRect& around, const std::string& name)
+{
+    const int dx = (shown.left + shown.right) / 2 - (around.left + around.right) / 2;
+    const int dy = (shown.top + shown.bottom) / 2 - (around.top + around.bottom) / 2;
+    std::fprintf(stderr, "%s: %s at (%d, %d) - (%d, %d), around (%d, %d) - (%d, %d)\n", smoke, name.c_str(),
+                 shown.left, shown.top, shown.right, shown.bottom, around.left, around.top, around.right,
+                 around.bottom);
+    if (std::abs(dx) > 40 || std::abs(dy) > 40)
+        Fail(smoke, name + " is not centred on DRAV's window");
 }
 
 // Saves the window's picture in the folder, told on standard error; a
@@ -281,7 +307,8 @@ protected:
 // back-end, pictures folder) is made once DRAV has started, its mStart()
 // runs after settleMs, and it goes before DRAV ends.
 template <class TSmoke>
-int RunDravSmokeSteps(int argc, char** argv, const char* smoke, int settleMs)
+int RunDravSmokeSteps(int argc, char** argv, const char* smoke, int settleMs,
+                      const std::vector<std::string>& arguments = {})
 {
     std::unique_ptr<TSmoke> steps;
     return RunDravSmoke(
@@ -291,7 +318,7 @@ int RunDravSmokeSteps(int argc, char** argv, const char* smoke, int settleMs)
             CWx::mRunLater(settleMs, [&] { steps->mStart(); });
             return true;
         },
-        [&] { steps.reset(); });
+        [&] { steps.reset(); }, arguments);
 }
 
 } // namespace smoke

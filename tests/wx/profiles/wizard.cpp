@@ -43,33 +43,12 @@ void Fail(const std::string& what)
     smoke::Fail(kSmoke, what);
 }
 
-// The window stands over the middle of DRAV's window, below its menu bar.
-void CheckCentred(CWindowBase& window, CWindowBase& frame, const char* name)
-{
-    const TRect shown = window.mWindowRect();
-    const TRect around = frame.mWindowRect();
-    const int dx = (shown.left + shown.right) / 2 - (around.left + around.right) / 2;
-    const int dy = (shown.top + shown.bottom) / 2 - (around.top + around.bottom) / 2;
-    std::fprintf(stderr, "%s: %s at (%d, %d) - (%d, %d), DRAV at (%d, %d) - (%d, %d)\n", kSmoke, name, shown.left,
-                 shown.top, shown.right, shown.bottom, around.left, around.top, around.right, around.bottom);
-    if (std::abs(dx) > 40 || std::abs(dy) > 40)
-        Fail(std::string(name) + " is not centred on DRAV's window");
-}
-
-wxHtmlHelpFrame* OpenHelp()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* help = dynamic_cast<wxHtmlHelpFrame*>(window); help != nullptr && help->IsShown())
-            return help;
-    return nullptr;
-}
-
 // The help shows the part at the top of its page: the part's heading
 // starts the window, or the page is scrolled as far as it goes.
 void CheckHelp(const std::string& part, const std::filesystem::path& picture, CWxBackend& backend,
                const std::filesystem::path& book)
 {
-    wxHtmlHelpFrame* help = OpenHelp();
+    wxHtmlHelpFrame* help = smoke::OpenHelp();
     wxHtmlWindow* html = help != nullptr ? help->GetHelpWindow()->GetHtmlWindow() : nullptr;
     if (html == nullptr) {
         Fail("F1 opened no help for the part \"" + part + "\"");
@@ -122,7 +101,8 @@ public:
                                    return;
                                }
                                CWx::mRunLater(kSettleMs, [this] {
-                                   CheckCentred(*mWizard(), mFrame(), "the wizard");
+                                   smoke::CheckCentred(kSmoke, mWizard()->mWindowRect(), mFrame().mWindowRect(),
+                                                       "the wizard");
                                    mShoot(*mWizard(), "wizard_placed.png");
                                    mHelpOnPage(0);
                                });

@@ -1,0 +1,187 @@
+#include "platform/wx/WxPlacement.h"
+
+#include "platform/ui/Backend.h"
+#include "platform/ui/Frame.h"
+#include "platform/wx/WxSupport.h"
+
+#include <wx/display.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+namespace {
+
+// Each time a held window shows, its place is looked at every step for a
+// while; the window manager places a new window within that time.
+constexpr int kStepMs = 50;
+constexpr int kHoldMs = 2000;
+// A move asked for lands after a step or two.
+constexpr int kStepsAfterMove = 2;
+// The moves made in one showing, at most: a window manager that will not
+// have the window there is not fought.
+constexpr int kMostMoves = 6;
+// Some window managers put a window moved on the screen off the place
+// asked for by the size of their borders; an offset that small is made up
+// for by the next move.
+constexpr int kMostBorder = 64;
+
+struct THold {
+    // Where the program put the window; none: centred over its owner.
+    std::optional<wxPoint> m_place;
+    bool m_holding = false;
+    int m_moves = 0;
+    std::optional<wxPoint> m_asked;
+    wxPoint m_border;
+};
+
+std::map<const wxWindow*, THold>& Holds()
+{
+    static std::map<const wxWindow*, THold> holds;
+    return holds;
+}
+
+wxRect WorkAreaOf(const wxWindow* window)
+{
+    const int index = window != nullptr ? wxDisplay::GetFromWindow(window) : wxNOT_FOUND;
+    return wxDisplay(index == wxNOT_FOUND ? 0U : static_cast<unsigned>(index)).GetClientArea();
+}
+
+// Maximised, or the program's main window asked maximised that the window
+// manager has not made so yet.
+bool ShowsMaximised(const wxTopLevelWindow& window)
+{
+    if (window.IsMaximized())
+        return true;
+    if (!CUi::mHasBackend())
+        return false;
+    const auto* frame = dynamic_cast<const CFrameBase*>(CUi::mMainWindow());
+    return frame != nullptr && NWx::NativeOf(frame) == &window && frame->mShowState() == EShowState::Maximised;
+}
+
+wxPoint Wanted(const wxTopLevelWindow& window, const THold& hold)
+{
+    return hold.m_place ? *hold.m_place : NWx::CentredOver(window.GetParent(), window.GetSize());
+}
+
+// Looks at a held window's place while it shows and puts it back there.
+class CHoldStep final : public wxTimer {
+public:
+    explicit CHoldStep(wxTopLevelWindow* window) : m_window(window) { StartOnce(kStepMs); }
+
+    void Notify() override
+    {
+        m_waited += kStepMs;
+        if (mStep() && m_waited < kHoldMs) {
+            StartOnce(kStepMs);
+            return;
+        }
+        if (m_window)
+            if (auto found = Holds().find(m_window.get()); found != Holds().end())
+                found->second.m_holding = false;
+        delete this;
+    }
+
+private:
+    // False once there is nothing more to hold.
+    bool mStep()
+    {
+        if (!m_window || !m_window->IsShown())
+            return false;
+        const auto found = Holds().find(m_window.get());
+        if (found == Holds().end())
+            return false;
+        if (m_pause > 0) {
+            --m_pause;
+            return true;
+        }
+        THold& hold = found->second;
+        const wxPoint at = m_window->GetPosition();
+        if (hold.m_asked && at != *hold.m_asked) {
+            const wxPoint border = at - *hold.m_asked;
+            if (std::abs(border.x) < kMostBorder && std::abs(border.y) < kMostBorder)
+                hold.m_border = border;
+        }
+        const wxPoint wanted = Wanted(*m_window, hold);
+        if ((std::abs(at.x - wanted.x) <= 1 && std::abs(at.y - wanted.y) <= 1) || hold.m_moves >= kMostMoves)
+            return true;
+        hold.m_asked = wanted - hold.m_border;
+        ++hold.m_moves;
+        m_pause = kStepsAfterMove;
+        m_window->Move(*hold.m_asked);
+        return true;
+    }
+
+    wxWeakRef<wxTopLevelWindow> m_window;
+    int m_waited = 0;
+    int m_pause = 0;
+};
+
+void Hold(wxTopLevelWindow* window, std::optional<wxPoint> place)
+{
+    if (window == nullptr)
+        return;
+    auto [found, added] = Holds().try_emplace(window);
+    found->second.m_place = place;
+    if (added) {
+        window->Bind(wxEVT_SHOW, [window](wxShowEvent& event) {
+            event.Skip();
+            const auto held = Holds().find(window);
+            if (!event.IsShown() || held == Holds().end() || held->second.m_holding)
+                return;
+            THold& hold = held->second;
+            hold.m_holding = true;
+            hold.m_moves = 0;
+            hold.m_asked.reset();
+            new CHoldStep(window);
+        });
+        window->Bind(wxEVT_DESTROY, [window](wxWindowDestroyEvent& event) {
+            event.Skip();
+            if (event.GetEventObject() == window)
+                Holds().erase(window);
+        });
+    }
+    window->Move(Wanted(*window, found->second));
+}
+
+} // namespace
+
+wxPoint NWx::CentredOver(const wxWindow* owner, const wxSize& size)
+{
+    const auto* top =
+        owner != nullptr ? dynamic_cast<const wxTopLevelWindow*>(wxGetTopLevelParent(const_cast<wxWindow*>(owner)))
+                         : nullptr;
+    const wxRect work = WorkAreaOf(top);
+    wxRect around = work;
+    if (top != nullptr && top->IsShown() && !top->IsIconized() && !ShowsMaximised(*top))
+        around = top->GetRect();
+    wxPoint at(around.x + (around.width - size.x) / 2, around.y + (around.height - size.y) / 2);
+    // Inside the work area, its top-left corner first.
+    at.x = std::max(work.x, std::min(at.x, work.x + work.width - size.x));
+    at.y = std::max(work.y, std::min(at.y, work.y + work.height - size.y));
+    return at;
+}
+
+void NWx::CentreOverOwner(wxTopLevelWindow* window)
+{
+    Hold(window, std::nullopt);
+}
+
+void NWx::HoldAt(wxTopLevelWindow* window, const wxPoint& place)
+{
+    Hold(window, place);
+}
+
+bool NWx::PlaceHeld(wxWindow* window, const wxPoint& place)
+{
+    const auto found = Holds().find(window);
+    if (found == Holds().end())
+        return false;
+    found->second.m_place = place;
+    found->second.m_asked.reset();
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// Where the desktop back-end's own top-level windows stand: dialogs,
+// property sheets and wizards centred over the window that owns them, the
+// help window at the place it opens at.
+//
+// A window manager may place a window as it likes when the window first
+// shows (openbox puts a window whose owner it does not manage yet at the
+// screen's top-left corner, whatever place the program asked for), while it
+// follows a move asked for once the window is on the screen. So a window
+// held here is put in its place before it shows, and put back there each
+// time it shows once the window manager has placed it.
+
+#include <wx/gdicmn.h>
+
+class wxTopLevelWindow;
+class wxWindow;
+
+namespace NWx {
+
+// The top-left corner of a window of the size centred over the top-level
+// window of owner: over the screen's work area while that window is
+// maximised (also while the window manager is still making it so, when its
+// own rectangle is its normal one), or without an owner on the screen;
+// kept inside the work area.
+wxPoint CentredOver(const wxWindow* owner, const wxSize& size);
+
+// Centres the window over its parent now and holds it there, its size
+// as it grows included, whenever it shows; until the program places it
+// itself (PlaceHeld).
+void CentreOverOwner(wxTopLevelWindow* window);
+
+// Puts the window at the place now and holds it there whenever it shows.
+void HoldAt(wxTopLevelWindow* window, const wxPoint& place);
+
+// The program places a window held here: it stays at the place given
+// instead. False when the window is not held here.
+bool PlaceHeld(wxWindow* window, const wxPoint& place);
+
+} // namespace NWx

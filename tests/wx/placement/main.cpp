@@ -1,0 +1,268 @@
+// Where DRAV's dialogs, sheets and help window open under a window manager
+// (openbox), as its user meets them:
+//
+//   wx_placement_smoke <pictures folder> request <program folder>
+//     DRAV started maximised with a practice request (as the lesson book
+//     starts it): the practice sheet shows while the window manager is
+//     still maximising DRAV's window, and must stand over its middle, not
+//     at the screen's top-left corner (placement_sheet_maximised.png); F1
+//     there opens the help window over the middle of DRAV's window
+//     (placement_help_maximised.png); Cancel ends DRAV;
+//   wx_placement_smoke <pictures folder> restored <program folder>
+//     DRAV started maximised, restored to its normal size and moved off
+//     the middle of the screen: Help > About and the practice sheet from
+//     the File menu open over its middle (placement_about_normal.png,
+//     placement_sheet_normal.png), F1 opens the help over its middle
+//     (placement_help_normal.png), and once the user moved it aside and
+//     closed it, F1 opens it where it was left
+//     (placement_help_remembered.png).
+// The pictures are of the whole screen, in the pictures folder.
+//
+// Exits with 1 when a window opened elsewhere or DRAV ended before the
+// last step.
+
+#include "app/AboutDlg.h"
+#include "app/CommandIds.h"
+#include "platform/ui/PropertySheet.h"
+#include "platform/wx/WxSupport.h"
+#include "tests/wx/DravAtTable.h"
+
+#include <wx/uiaction.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// The run's name: its settings file and its single-instance folder are
+// named after it, apart for the two runs.
+const char* kSmoke = "wx placement smoke";
+// Longer than the back-end holds a window in its place after it shows.
+constexpr int kSettleMs = 3000;
+constexpr int kStepMs = 800;
+// Where the user drags the help window before closing it, and DRAV's
+// window once restored (on a screen of 1600 x 1000).
+const wxPoint kHelpMovedTo(40, 30);
+const wxRect kDravMovedTo(20, 20, 1100, 760);
+
+void Fail(const std::string& what)
+{
+    smoke::Fail(kSmoke, what);
+}
+
+// The whole screen as the X server shows it, kept in the folder (the
+// toolkit's screen context gives the picture it took first again).
+void SaveScreen(const std::filesystem::path& file)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        Fail("no display for " + file.string());
+        return;
+    }
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, root, &attributes);
+    XImage* shot = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
+                             static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (shot != nullptr) {
+        wxImage image(attributes.width, attributes.height);
+        for (int y = 0; y < attributes.height; ++y)
+            for (int x = 0; x < attributes.width; ++x) {
+                const unsigned long pixel = XGetPixel(shot, x, y);
+                image.SetRGB(x, y, (pixel & shot->red_mask) >> 16, (pixel & shot->green_mask) >> 8,
+                             pixel & shot->blue_mask);
+            }
+        XDestroyImage(shot);
+        if (!image.SaveFile(file.string(), wxBITMAP_TYPE_PNG))
+            Fail("no picture " + file.string());
+    } else {
+        Fail("no picture of the screen for " + file.string());
+    }
+    XCloseDisplay(display);
+}
+
+// The steps of the run, the last of which sets this.
+bool g_finished = false;
+
+class CPlacementSmoke : public smoke::CDravSteps {
+public:
+    CPlacementSmoke(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
+        : CDravSteps(kSmoke, app, backend, std::move(folder))
+    {
+    }
+
+    // With a practice request: the sheet it opened, once DRAV's window is
+    // maximised on the screen.
+    void mStartWithRequest()
+    {
+        smoke::WhenReady(
+            [this] { return mSheet() != nullptr && mNative()->IsMaximized(); },
+            [this](bool ready) {
+                if (!ready) {
+                    Fail("the practice request opened no sheet over a maximised DRAV");
+                    mStop();
+                    return;
+                }
+                CWx::mRunLater(kSettleMs, [this] {
+                    mCheck(mSheet()->mWindowRect(), "the first practice sheet (DRAV maximised)",
+                           "placement_sheet_maximised.png");
+                    mHelp("placement_help_maximised.png", std::nullopt, [this] {
+                        // Cancel ends a practice the lesson book asked for,
+                        // and DRAV with it.
+                        g_finished = true;
+                        if (CPropertySheetBase* sheet = mSheet())
+                            sheet->mUserCancel();
+                    });
+                });
+            });
+    }
+
+    // Without: DRAV restored from maximised, then About.
+    void mStartRestored()
+    {
+        smoke::WhenReady([this] { return mNative()->IsMaximized(); }, [this](bool maximised) {
+            if (!maximised)
+                Fail("DRAV's window did not show maximised");
+            mNative()->Maximize(false);
+            smoke::WhenReady([this] { return !mNative()->IsMaximized(); }, [this](bool restored) {
+                if (!restored) {
+                    Fail("DRAV's window was not restored");
+                    mStop();
+                    return;
+                }
+                // The user drags DRAV's window away from the middle of the
+                // screen, where a window centred on the screen would not
+                // be centred on it.
+                CWx::mRunLater(kSettleMs, [this] {
+                    mNative()->SetSize(kDravMovedTo);
+                    CWx::mRunLater(kSettleMs, [this] { mAbout(); });
+                });
+            });
+        });
+    }
+
+private:
+    CPropertySheetBase* mSheet() { return smoke::OpenWindow<CPropertySheetBase>(mFrame()); }
+    wxTopLevelWindow* mNative() { return dynamic_cast<wxTopLevelWindow*>(NWx::NativeOf(&mFrame())); }
+
+    void mCheck(const TRect& shown, const std::string& name, const char* picture)
+    {
+        smoke::CheckCentred(kSmoke, shown, mFrame().mWindowRect(), name);
+        SaveScreen(m_folder / picture);
+    }
+
+    // F1 over the sheet: the help opens centred on DRAV, or at the place
+    // given; the user moves it aside and closes it, then next runs.
+    void mHelp(const char* picture, std::optional<wxPoint> place, std::function<void()> next)
+    {
+        smoke::WhenReady([] { return smoke::OpenHelp() != nullptr; }, [this, picture, place, next](bool open) {
+            if (!open) {
+                Fail("F1 opened no help window");
+                next();
+                return;
+            }
+            CWx::mRunLater(kSettleMs, [this, picture, place, next] {
+                wxHtmlHelpFrame* help = smoke::OpenHelp();
+                if (help == nullptr) {
+                    Fail("the help window went");
+                    next();
+                    return;
+                }
+                const wxRect rect = help->GetRect();
+                if (place) {
+                    std::fprintf(stderr, "%s: the help at (%d, %d), left at (%d, %d)\n", kSmoke, rect.x, rect.y,
+                                 place->x, place->y);
+                    if (std::abs(rect.x - place->x) > 4 || std::abs(rect.y - place->y) > 4)
+                        Fail("the help window did not open where it was left");
+                    SaveScreen(m_folder / picture);
+                } else {
+                    mCheck(NWx::FromWxRect(rect), "the help window", picture);
+                }
+                help->Move(kHelpMovedTo);
+                CWx::mRunLater(kStepMs, [this, next] {
+                    if (wxHtmlHelpFrame* shown = smoke::OpenHelp()) {
+                        m_helpLeftAt = shown->GetPosition();
+                        shown->Close();
+                    }
+                    CWx::mRunLater(kStepMs, next);
+                });
+            });
+        });
+        wxUIActionSimulator keys;
+        keys.Char(WXK_F1);
+    }
+
+    void mAbout()
+    {
+        mOpenByCommand(NCmd::AppAbout, "Help > About Dravell...",
+                       [this] { return smoke::OpenWindow<CAboutDlg>(mFrame()) != nullptr; },
+                       "Help > About Dravell... opened nothing", kSettleMs, [this] {
+                           CAboutDlg* about = smoke::OpenWindow<CAboutDlg>(mFrame());
+                           mCheck(about->mWindowRect(), "About Dravell (DRAV normal)", "placement_about_normal.png");
+                           about->mUserClick(IDOK);
+                           CWx::mRunLater(kStepMs, [this] { mSheetFromMenu(); });
+                       });
+    }
+
+    // The sheet from the menu; the help over it centred on DRAV, and again
+    // where the user left it.
+    void mSheetFromMenu()
+    {
+        // The command runs the sheet before it returns: it is posted.
+        mFrame().mPostUserCommand(NCmd::StartConventionPractice);
+        smoke::WhenReady([this] { return mSheet() != nullptr; }, [this](bool open) {
+            if (!open) {
+                Fail("File > Convention Practice... opened no sheet");
+                mStop();
+                return;
+            }
+            CWx::mRunLater(kSettleMs, [this] {
+                mCheck(mSheet()->mWindowRect(), "the practice sheet (DRAV normal)", "placement_sheet_normal.png");
+                mHelp("placement_help_normal.png", std::nullopt, [this] {
+                    mHelp("placement_help_remembered.png", m_helpLeftAt, [this] {
+                        g_finished = true;
+                        if (CPropertySheetBase* sheet = mSheet())
+                            sheet->mUserCancel();
+                        CWx::mRunLater(kStepMs, [this] { mStop(); });
+                    });
+                });
+            });
+        });
+    }
+
+    std::optional<wxPoint> m_helpLeftAt;
+};
+
+// The two runs, as RunDravSmokeSteps starts them.
+struct CStartWithRequest : CPlacementSmoke {
+    using CPlacementSmoke::CPlacementSmoke;
+    void mStart() { mStartWithRequest(); }
+};
+struct CStartRestored : CPlacementSmoke {
+    using CPlacementSmoke::CPlacementSmoke;
+    void mStart() { mStartRestored(); }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4 || (std::string(argv[2]) != "request" && std::string(argv[2]) != "restored")) {
+        std::fprintf(stderr, "usage: %s <pictures folder> request|restored <program folder>\n", argv[0]);
+        return 2;
+    }
+    const bool request = std::string(argv[2]) == "request";
+    kSmoke = request ? "wx placement smoke request" : "wx placement smoke restored";
+    char* arguments[] = {argv[0], argv[1], argv[3], nullptr};
+    // The practice request of the lesson book's page on Jacoby transfers.
+    const int code = request ? smoke::RunDravSmokeSteps<CStartWithRequest>(3, arguments, kSmoke, 0, {"1792"})
+                             : smoke::RunDravSmokeSteps<CStartRestored>(3, arguments, kSmoke, 0);
+    if (code == 0 && !g_finished) {
+        std::fprintf(stderr, "%s: DRAV ended before the last step\n", kSmoke);
+        return 1;
+    }
+    return code;
+}

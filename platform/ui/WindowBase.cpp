@@ -1,5 +1,7 @@
 #include "platform/ui/WindowBase.h"
 
+#include "platform/ui/Frame.h"
+
 #include <algorithm>
 
 CWindowBase::CWindowBase(CWindowBase* parent) : m_parent(nullptr)
@@ -124,13 +126,22 @@ void CWindowBase::mCenterWindow()
     if (m_kind == EWindowKind::Child && m_parent != nullptr)
         around = m_parent->mClientRect();
     else if (m_parent != nullptr)
-        around = m_parent->mTopLevel().mWindowRect();
+        around = m_parent->mCentringArea();
     else if (CUi::mHasBackend())
         around = CUi::mBackend().mWorkArea();
     else
         return;
     mSetPosition(around.left + (around.mWidth() - m_rect.mWidth()) / 2,
                  around.top + (around.mHeight() - m_rect.mHeight()) / 2);
+}
+
+TRect CWindowBase::mCentringArea()
+{
+    CWindowBase& top = mTopLevel();
+    const auto* frame = dynamic_cast<const CFrameBase*>(&top);
+    if (frame != nullptr && frame->mShowState() == EShowState::Maximised && CUi::mHasBackend())
+        return CUi::mBackend().mWorkArea();
+    return top.mWindowRect();
 }
 
 TPoint CWindowBase::mClientToScreen(TPoint point) const

@@ -59,6 +59,11 @@ public:
     // Centred over the parent's top-level window, or the screen's work area
     // when there is none.
     void mCenterWindow();
+    // What a window this one owns is centred over: its top-level window, or
+    // the screen's work area while that is a frame shown maximised (also
+    // before the window system has made it so, when its rectangle is still
+    // its normal one).
+    TRect mCentringArea();
     // A point of the client area on the screen: as the desktop places the
     // window when it tells, else from the window's rectangle (a child's
     // within its parent's client area).

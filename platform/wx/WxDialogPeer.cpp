@@ -737,7 +737,7 @@ CWxDialogPeer::CWxDialogPeer(CDialogBase& dialog, wxWindow* window, bool topLeve
     }
     mBindEvents(false);
     if (topLevel)
-        NWx::CentreOverOwner(dynamic_cast<wxTopLevelWindow*>(window));
+        NWx::CentreOverOwner(dynamic_cast<wxTopLevelWindow*>(window), dialog.mParent());
 }
 
 void CWxDialogPeer::mShow(bool visible)
@@ -984,7 +984,7 @@ void CWxSheetPeer::mGrowToBestSize()
         m_window->SetSize(std::max(best.x, now.x), std::max(best.y, now.y));
         // Grown to its pages before it shows: centred on its parent again.
         if (!m_window->IsShown())
-            NWx::CentreOverOwner(dynamic_cast<wxTopLevelWindow*>(m_window));
+            NWx::CentreOverOwner(dynamic_cast<wxTopLevelWindow*>(m_window), m_sheet.mParent());
     }
 }
 
@@ -1035,7 +1035,7 @@ void CWxSheetPeer::mSizeToLargestPage()
     m_window->Layout();
     m_window->Fit();
     if (!m_window->IsShown())
-        NWx::CentreOverOwner(dynamic_cast<wxTopLevelWindow*>(m_window));
+        NWx::CentreOverOwner(dynamic_cast<wxTopLevelWindow*>(m_window), m_sheet.mParent());
 }
 
 void CWxSheetPeer::mOnPageChanging(wxBookCtrlEvent& event)
@@ -1067,7 +1067,7 @@ std::unique_ptr<IWindowPeer> CreateWxDialogPeer(CWindowBase& window, const TWind
                                     wxDefaultPosition, wxDefaultSize, style);
         auto peer = std::make_unique<CWxSheetPeer>(*sheet, native);
         native->Fit();
-        NWx::CentreOverOwner(native);
+        NWx::CentreOverOwner(native, how.m_parent);
         peer->mReportGeometry();
         return peer;
     }

@@ -116,7 +116,7 @@ bool CWxBackend::mShowHelp(const THelpRequest& request, CWindowBase* /*owner*/)
         auto* placement = new wxMemoryConfig;
         const wxRect area = wxGetClientDisplayRect();
         const wxSize size(std::min(900, area.width), std::min(680, area.height));
-        const wxPoint at = NWx::CentredOver(NWx::OwnerOf(nullptr), size);
+        const wxPoint at = NWx::CentredOver(nullptr, size);
         placement->Write(wxT("hcW"), size.x);
         placement->Write(wxT("hcH"), size.y);
         placement->Write(wxT("hcX"), at.x);

@@ -1,10 +1,9 @@
 #include "platform/wx/WxPlacement.h"
 
 #include "platform/ui/Backend.h"
-#include "platform/ui/Frame.h"
+#include "platform/ui/WindowBase.h"
 #include "platform/wx/WxSupport.h"
 
-#include <wx/display.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
@@ -12,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -33,6 +33,8 @@ constexpr int kMostBorder = 64;
 struct THold {
     // Where the program put the window; none: centred over its owner.
     std::optional<wxPoint> m_place;
+    CWindowBase* m_owner = nullptr;
+    std::weak_ptr<void> m_ownerLife;
     bool m_holding = false;
     int m_moves = 0;
     std::optional<wxPoint> m_asked;
@@ -45,27 +47,11 @@ std::map<const wxWindow*, THold>& Holds()
     return holds;
 }
 
-wxRect WorkAreaOf(const wxWindow* window)
-{
-    const int index = window != nullptr ? wxDisplay::GetFromWindow(window) : wxNOT_FOUND;
-    return wxDisplay(index == wxNOT_FOUND ? 0U : static_cast<unsigned>(index)).GetClientArea();
-}
-
-// Maximised, or the program's main window asked maximised that the window
-// manager has not made so yet.
-bool ShowsMaximised(const wxTopLevelWindow& window)
-{
-    if (window.IsMaximized())
-        return true;
-    if (!CUi::mHasBackend())
-        return false;
-    const auto* frame = dynamic_cast<const CFrameBase*>(CUi::mMainWindow());
-    return frame != nullptr && NWx::NativeOf(frame) == &window && frame->mShowState() == EShowState::Maximised;
-}
-
 wxPoint Wanted(const wxTopLevelWindow& window, const THold& hold)
 {
-    return hold.m_place ? *hold.m_place : NWx::CentredOver(window.GetParent(), window.GetSize());
+    if (hold.m_place)
+        return *hold.m_place;
+    return NWx::CentredOver(hold.m_ownerLife.expired() ? nullptr : hold.m_owner, window.GetSize());
 }
 
 // Looks at a held window's place while it shows and puts it back there.
@@ -121,12 +107,14 @@ private:
     int m_pause = 0;
 };
 
-void Hold(wxTopLevelWindow* window, std::optional<wxPoint> place)
+void Hold(wxTopLevelWindow* window, std::optional<wxPoint> place, CWindowBase* owner)
 {
     if (window == nullptr)
         return;
     auto [found, added] = Holds().try_emplace(window);
     found->second.m_place = place;
+    found->second.m_owner = owner;
+    found->second.m_ownerLife = owner != nullptr ? owner->mLifeToken() : std::weak_ptr<void>();
     if (added) {
         window->Bind(wxEVT_SHOW, [window](wxShowEvent& event) {
             event.Skip();
@@ -150,15 +138,12 @@ void Hold(wxTopLevelWindow* window, std::optional<wxPoint> place)
 
 } // namespace
 
-wxPoint NWx::CentredOver(const wxWindow* owner, const wxSize& size)
+wxPoint NWx::CentredOver(CWindowBase* owner, const wxSize& size)
 {
-    const auto* top =
-        owner != nullptr ? dynamic_cast<const wxTopLevelWindow*>(wxGetTopLevelParent(const_cast<wxWindow*>(owner)))
-                         : nullptr;
-    const wxRect work = WorkAreaOf(top);
-    wxRect around = work;
-    if (top != nullptr && top->IsShown() && !top->IsIconized() && !ShowsMaximised(*top))
-        around = top->GetRect();
+    if (owner == nullptr)
+        owner = CUi::mMainWindow();
+    const wxRect work = ToWxRect(CUi::mBackend().mWorkArea());
+    const wxRect around = owner != nullptr ? ToWxRect(owner->mCentringArea()) : work;
     wxPoint at(around.x + (around.width - size.x) / 2, around.y + (around.height - size.y) / 2);
     // Inside the work area, its top-left corner first.
     at.x = std::max(work.x, std::min(at.x, work.x + work.width - size.x));
@@ -166,14 +151,14 @@ wxPoint NWx::CentredOver(const wxWindow* owner, const wxSize& size)
     return at;
 }
 
-void NWx::CentreOverOwner(wxTopLevelWindow* window)
+void NWx::CentreOverOwner(wxTopLevelWindow* window, CWindowBase* owner)
 {
-    Hold(window, std::nullopt);
+    Hold(window, std::nullopt, owner != nullptr ? owner : CUi::mMainWindow());
 }
 
 void NWx::HoldAt(wxTopLevelWindow* window, const wxPoint& place)
 {
-    Hold(window, place);
+    Hold(window, place, nullptr);
 }
 
 bool NWx::PlaceHeld(wxWindow* window, const wxPoint& place)

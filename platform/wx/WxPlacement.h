@@ -13,22 +13,21 @@
 
 #include <wx/gdicmn.h>
 
+class CWindowBase;
 class wxTopLevelWindow;
 class wxWindow;
 
 namespace NWx {
 
-// The top-left corner of a window of the size centred over the top-level
-// window of owner: over the screen's work area while that window is
-// maximised (also while the window manager is still making it so, when its
-// own rectangle is its normal one), or without an owner on the screen;
-// kept inside the work area.
-wxPoint CentredOver(const wxWindow* owner, const wxSize& size);
+// The top-left corner of a window of the size centred over what the
+// owner (none: the main window) centres its windows over, kept inside the
+// screen's work area.
+wxPoint CentredOver(CWindowBase* owner, const wxSize& size);
 
-// Centres the window over its parent now and holds it there, its size
-// as it grows included, whenever it shows; until the program places it
-// itself (PlaceHeld).
-void CentreOverOwner(wxTopLevelWindow* window);
+// Centres the window over its owner (none: the main window) now and holds
+// it there, its size as it grows included, whenever it shows; until the
+// program places it itself (PlaceHeld).
+void CentreOverOwner(wxTopLevelWindow* window, CWindowBase* owner);
 
 // Puts the window at the place now and holds it there whenever it shows.
 void HoldAt(wxTopLevelWindow* window, const wxPoint& place);

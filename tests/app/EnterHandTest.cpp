@@ -115,6 +115,8 @@ TEST_F(EnterHandTest, TheDialogStandsClearOfTheHandBeingEntered)
     // A low table; each hand is drawn in the strip of a quarter of the
     // table along its side. Centred, the dialog would cover South's.
     CGuiSettings& gui = *mDoc().m_pGuiSettings;
+    // A window of that size is not maximised: windows are centred over it.
+    mFrame().mSetShowState(EShowState::Normal);
     mFrame().mMoveWindow(TRect{0, 0, 800, 480});
     mView().mMoveWindow(TRect{0, 0, 800, 440});
     gui.m_ClientRect = TRect{0, 0, 800, 440};

@@ -54,6 +54,14 @@ wxPoint Wanted(const wxTopLevelWindow& window, const THold& hold)
     return NWx::CentredOver(hold.m_ownerLife.expired() ? nullptr : hold.m_owner, window.GetSize());
 }
 
+// The window stands well away from where it is held (more than a window
+// manager's border): the user moved it there.
+bool UserMoved(const wxTopLevelWindow& window, const THold& hold)
+{
+    const wxPoint off = window.GetPosition() - Wanted(window, hold);
+    return std::abs(off.x) >= kMostBorder || std::abs(off.y) >= kMostBorder;
+}
+
 // Looks at a held window's place while it shows and puts it back there.
 class CHoldStep final : public wxTimer {
 public:
@@ -119,9 +127,18 @@ void Hold(wxTopLevelWindow* window, std::optional<wxPoint> place, CWindowBase* o
         window->Bind(wxEVT_SHOW, [window](wxShowEvent& event) {
             event.Skip();
             const auto held = Holds().find(window);
-            if (!event.IsShown() || held == Holds().end() || held->second.m_holding)
+            if (held == Holds().end())
                 return;
             THold& hold = held->second;
+            if (!event.IsShown()) {
+                // A window the user moved away from its place comes back
+                // where the user left it the next time it shows.
+                if (!hold.m_holding && UserMoved(*window, hold))
+                    hold.m_place = window->GetPosition();
+                return;
+            }
+            if (hold.m_holding)
+                return;
             hold.m_holding = true;
             hold.m_moves = 0;
             hold.m_asked.reset();

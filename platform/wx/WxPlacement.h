@@ -26,10 +26,12 @@ wxPoint CentredOver(CWindowBase* owner, const wxSize& size);
 
 // Centres the window over its owner (none: the main window) now and holds
 // it there, its size as it grows included, whenever it shows; until the
-// program places it itself (PlaceHeld).
+// program places it itself (PlaceHeld), or the user moves it away and it
+// is hidden: it then shows again where the user left it.
 void CentreOverOwner(wxTopLevelWindow* window, CWindowBase* owner);
 
-// Puts the window at the place now and holds it there whenever it shows.
+// Puts the window at the place now and holds it there whenever it shows
+// (where the user left it, once moved away and hidden).
 void HoldAt(wxTopLevelWindow* window, const wxPoint& place);
 
 // The program places a window held here: it stays at the place given

@@ -15,7 +15,9 @@
 //     placement_sheet_normal.png), F1 opens the help over its middle
 //     (placement_help_normal.png), and once the user moved it aside and
 //     closed it, F1 opens it where it was left
-//     (placement_help_remembered.png).
+//     (placement_help_remembered.png); a window kept while hidden (as the
+//     auction interpretation window is) opens over DRAV's middle, and once
+//     the user moved it aside, shows again where it was left.
 // The pictures are of the whole screen, in the pictures folder.
 //
 // Exits with 1 when a window opened elsewhere or DRAV ended before the
@@ -24,9 +26,11 @@
 #include "app/AboutDlg.h"
 #include "app/CommandIds.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/wx/WxPlacement.h"
 #include "platform/wx/WxSupport.h"
 #include "tests/wx/DravAtTable.h"
 
+#include <wx/dialog.h>
 #include <wx/uiaction.h>
 
 #include <X11/Xlib.h>
@@ -46,6 +50,7 @@ constexpr int kStepMs = 800;
 // Where the user drags the help window before closing it, and DRAV's
 // window once restored (on a screen of 1600 x 1000).
 const wxPoint kHelpMovedTo(40, 30);
+const wxPoint kKeptMovedTo(120, 90);
 const wxRect kDravMovedTo(20, 20, 1100, 760);
 
 void Fail(const std::string& what)
@@ -203,8 +208,39 @@ private:
                            CAboutDlg* about = smoke::OpenWindow<CAboutDlg>(mFrame());
                            mCheck(about->mWindowRect(), "About Dravell (DRAV normal)", "placement_about_normal.png");
                            about->mUserClick(IDOK);
-                           CWx::mRunLater(kStepMs, [this] { mSheetFromMenu(); });
+                           CWx::mRunLater(kStepMs, [this] { mKeptWindow(); });
                        });
+    }
+
+    // A window kept while hidden: centred on DRAV when it first shows; the
+    // user moves it aside and it is hidden; it shows again where it was
+    // left, not pulled back to the middle.
+    void mKeptWindow()
+    {
+        auto* kept = new wxDialog(mNative(), wxID_ANY, "Kept window", wxDefaultPosition, wxSize(320, 200));
+        NWx::CentreOverOwner(kept, nullptr);
+        kept->Show();
+        CWx::mRunLater(kSettleMs, [this, kept] {
+            mCheck(NWx::FromWxRect(kept->GetRect()), "a kept window", "placement_kept_first.png");
+            kept->Move(kKeptMovedTo);
+            CWx::mRunLater(kStepMs, [this, kept] {
+                const wxPoint leftAt = kept->GetPosition();
+                kept->Hide();
+                CWx::mRunLater(kStepMs, [this, kept, leftAt] {
+                    kept->Show();
+                    CWx::mRunLater(kSettleMs, [this, kept, leftAt] {
+                        const wxPoint at = kept->GetPosition();
+                        std::fprintf(stderr, "%s: the kept window at (%d, %d), left at (%d, %d)\n", kSmoke, at.x,
+                                     at.y, leftAt.x, leftAt.y);
+                        if (std::abs(at.x - leftAt.x) > 4 || std::abs(at.y - leftAt.y) > 4)
+                            Fail("a kept window the user moved did not show again where it was left");
+                        SaveScreen(m_folder / "placement_kept_again.png");
+                        kept->Destroy();
+                        CWx::mRunLater(kStepMs, [this] { mSheetFromMenu(); });
+                    });
+                });
+            });
+        });
     }
 
     // The sheet from the menu; the help over it centred on DRAV, and again

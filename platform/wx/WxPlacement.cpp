@@ -39,6 +39,8 @@ struct THold {
     int m_moves = 0;
     std::optional<wxPoint> m_asked;
     wxPoint m_border;
+    // Where the window stood when it was last held in its place.
+    std::optional<wxPoint> m_settled;
 };
 
 std::map<const wxWindow*, THold>& Holds()
@@ -54,11 +56,14 @@ wxPoint Wanted(const wxTopLevelWindow& window, const THold& hold)
     return NWx::CentredOver(hold.m_ownerLife.expired() ? nullptr : hold.m_owner, window.GetSize());
 }
 
-// The window stands well away from where it is held (more than a window
-// manager's border): the user moved it there.
+// The window stands well away from where it was last held (more than a
+// window manager's border): the user moved it there. Where its owner went
+// since does not count.
 bool UserMoved(const wxTopLevelWindow& window, const THold& hold)
 {
-    const wxPoint off = window.GetPosition() - Wanted(window, hold);
+    if (!hold.m_settled)
+        return false;
+    const wxPoint off = window.GetPosition() - *hold.m_settled;
     return std::abs(off.x) >= kMostBorder || std::abs(off.y) >= kMostBorder;
 }
 
@@ -75,8 +80,10 @@ public:
             return;
         }
         if (m_window)
-            if (auto found = Holds().find(m_window.get()); found != Holds().end())
+            if (auto found = Holds().find(m_window.get()); found != Holds().end()) {
                 found->second.m_holding = false;
+                found->second.m_settled = m_window->GetPosition();
+            }
         delete this;
     }
 
@@ -120,7 +127,10 @@ void Hold(wxTopLevelWindow* window, std::optional<wxPoint> place, CWindowBase* o
     if (window == nullptr)
         return;
     auto [found, added] = Holds().try_emplace(window);
-    found->second.m_place = place;
+    // Held again (a sheet grown while hidden): a place the program or the
+    // user gave it stays.
+    if (added || place)
+        found->second.m_place = place;
     found->second.m_owner = owner;
     found->second.m_ownerLife = owner != nullptr ? owner->mLifeToken() : std::weak_ptr<void>();
     if (added) {

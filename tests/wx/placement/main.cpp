@@ -33,11 +33,11 @@
 #include <wx/dialog.h>
 #include <wx/uiaction.h>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <cstdlib>
 #include <string>
+
+// Last: Xlib's names are macros.
+#include "tests/wx/ScreenImage.h"
 
 namespace {
 
@@ -58,35 +58,14 @@ void Fail(const std::string& what)
     smoke::Fail(kSmoke, what);
 }
 
-// The whole screen as the X server shows it, kept in the folder (the
-// toolkit's screen context gives the picture it took first again).
+// The whole screen as the X server shows it, kept in the folder.
 void SaveScreen(const std::filesystem::path& file)
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        Fail("no display for " + file.string());
-        return;
-    }
-    const Window root = DefaultRootWindow(display);
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(display, root, &attributes);
-    XImage* shot = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
-                             static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    if (shot != nullptr) {
-        wxImage image(attributes.width, attributes.height);
-        for (int y = 0; y < attributes.height; ++y)
-            for (int x = 0; x < attributes.width; ++x) {
-                const unsigned long pixel = XGetPixel(shot, x, y);
-                image.SetRGB(x, y, (pixel & shot->red_mask) >> 16, (pixel & shot->green_mask) >> 8,
-                             pixel & shot->blue_mask);
-            }
-        XDestroyImage(shot);
-        if (!image.SaveFile(file.string(), wxBITMAP_TYPE_PNG))
-            Fail("no picture " + file.string());
-    } else {
+    const std::optional<wxImage> image = smoke::ScreenImage();
+    if (!image)
         Fail("no picture of the screen for " + file.string());
-    }
-    XCloseDisplay(display);
+    else if (!image->SaveFile(file.string(), wxBITMAP_TYPE_PNG))
+        Fail("no picture " + file.string());
 }
 
 // The steps of the run, the last of which sets this.

@@ -3,8 +3,8 @@
 // a link of the contents clicked and F8 pressed at once (the keys and the
 // click are the X server's own), the real practice program started over
 // QEL with the page's practice request, its practice sheet shown, and the
-// practice program gone again (ended as its Cancel ends it, by its own
-// end). Back in QEL the page must be drawn on the screen, and Home and
+// practice program gone again (ended by SIGTERM, as the session's end
+// ends it). Back in QEL the page must be drawn on the screen, and Home and
 // Right must draw the pages they turn to. The round trip is made several
 // times; a picture of the screen's text pane after each return is kept in
 // the pictures folder (qel_handover_<round>.png), and of the screen with
@@ -20,8 +20,6 @@
 #include "tests/support/TempDir.h"
 #include "tests/wx/qel/DesktopSteps.h"
 
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/uiaction.h>
 
 #include <csignal>
@@ -29,6 +27,9 @@
 #include <fstream>
 #include <sys/wait.h>
 #include <thread>
+
+// Last: Xlib's names are macros.
+#include "tests/wx/ScreenImage.h"
 
 namespace {
 
@@ -48,17 +49,13 @@ double InkOnScreen(CQELMainFrame& frame, const std::string& picture)
     if (rect.mIsEmpty() || !text.mIsVisible())
         return 0;
     wxYield();
-    wxBitmap bitmap(rect.mWidth(), rect.mHeight());
-    {
-        wxMemoryDC target(bitmap);
-        wxScreenDC screen;
-        target.Blit(0, 0, rect.mWidth(), rect.mHeight(), &screen, rect.left, rect.top);
-    }
-    const wxImage image = bitmap.ConvertToImage();
-    image.SaveFile(picture, wxBITMAP_TYPE_PNG);
-    const unsigned char* rgb = image.GetData();
+    const std::optional<wxImage> image = smoke::ScreenImage(NWx::ToWxRect(rect));
+    if (!image)
+        return 0;
+    image->SaveFile(picture, wxBITMAP_TYPE_PNG);
+    const unsigned char* rgb = image->GetData();
     long ink = 0;
-    const long pixels = static_cast<long>(image.GetWidth()) * image.GetHeight();
+    const long pixels = static_cast<long>(image->GetWidth()) * image->GetHeight();
     for (long i = 0; i < pixels; ++i)
         ink += rgb[3 * i] < 200 || rgb[3 * i + 1] < 200 || rgb[3 * i + 2] < 200 ? 1 : 0;
     return pixels > 0 ? static_cast<double>(ink) / static_cast<double>(pixels) : 0;
@@ -66,13 +63,8 @@ double InkOnScreen(CQELMainFrame& frame, const std::string& picture)
 
 void SaveScreen(const std::string& picture)
 {
-    wxScreenDC screen;
-    const wxSize size = screen.GetSize();
-    wxBitmap bitmap(size.x, size.y);
-    wxMemoryDC target(bitmap);
-    target.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-    target.SelectObject(wxNullBitmap);
-    bitmap.ConvertToImage().SaveFile(picture, wxBITMAP_TYPE_PNG);
+    if (const std::optional<wxImage> image = smoke::ScreenImage())
+        image->SaveFile(picture, wxBITMAP_TYPE_PNG);
 }
 
 std::string Drawn(CQELMainFrame& frame, const std::string& picture)
@@ -104,6 +96,7 @@ int main(int argc, char** argv)
     ::setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
 
     pid_t practice = -1;
+    bool ended = false;
     smoke::TQELRun how;
     how.m_smoke = "wx_qel_handover_smoke";
     how.m_settleMs = kSettleMs;
@@ -152,18 +145,28 @@ int main(int argc, char** argv)
                                  SaveScreen((folder / ("qel_handover_" + tag + "_practice.png")).string());
                                  return std::string();
                              }});
-            // The practice program ends as the sheet's Cancel ends it, with
-            // the user's settings saved.
+            // The practice program ends as the session's end ends it
+            // (SIGTERM), with the user's settings saved.
             steps.push_back({"back in QEL " + tag,
-                             [&practice] {
+                             [&practice, &ended] {
+                                 ended = practice <= 0;
                                  if (practice <= 0)
                                      return;
                                  ::kill(practice, SIGTERM);
-                                 for (int waited = 0; waited < 100 && ::waitpid(practice, nullptr, WNOHANG) == 0; ++waited)
-                                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                 for (int waited = 0; waited < 100 && !ended; ++waited) {
+                                     ended = ::waitpid(practice, nullptr, WNOHANG) == practice;
+                                     if (!ended)
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                 }
+                                 if (!ended) {
+                                     ::kill(practice, SIGKILL);
+                                     ::waitpid(practice, nullptr, 0);
+                                 }
                                  practice = -1;
                              },
-                             [&frame, &folder, tag] {
+                             [&frame, &folder, tag, &ended] {
+                                 if (!ended)
+                                     return std::string("the practice program did not end on SIGTERM");
                                  return Drawn(frame, (folder / ("qel_handover_" + tag + ".png")).string());
                              }});
             steps.push_back({"Home and Right " + tag,

@@ -260,7 +260,9 @@ int main(int argc, char** argv)
         return 1;
     }
     g_folder = folder;
-    int code = 0;
+    // A failure until the benchmarks have run: a desktop that never starts
+    // measured nothing.
+    int code = 1;
 #ifdef KELVARY_HAVE_WX
     const char* display = std::getenv("DISPLAY");
     g_desktop = display != nullptr && *display != '\0';

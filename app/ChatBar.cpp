@@ -109,12 +109,12 @@ void CChatBar::mAddLine(const std::string& text, const std::string& writer)
         mResetContent(IDC_LINES);
         mAddStrings(IDC_LINES, kept);
     }
-    m_lineCount = mItemCount(IDC_LINES);
-    if (m_lineCount > visible)
-        mSetCurSel(IDC_LINES, m_lineCount - 1);
+    const int lines = mLineCount();
+    if (lines > visible)
+        mSetCurSel(IDC_LINES, lines - 1);
     // The list scrolls to its end, the newest line at the bottom, however
     // many lines fit.
-    mSetTopIndex(IDC_LINES, m_lineCount - 1);
+    mSetTopIndex(IDC_LINES, lines - 1);
     mShowWindow(true);
 }
 

@@ -45,7 +45,7 @@ public:
     // table leaves free: (1, height - 86), 592 x 85 pixels.
     void mPlaceUnderTable();
     // The lines in the list.
-    int mLineCount() const { return m_lineCount; }
+    int mLineCount() const { return mItemCount(IDC_LINES); }
 
     std::string m_text;
 
@@ -61,5 +61,4 @@ private:
 
     COnlineSession& m_session;
     const CGuiSettings& m_gui;
-    int m_lineCount = 0;
 };

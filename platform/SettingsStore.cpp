@@ -303,7 +303,7 @@ bool mLockAndRead(const std::filesystem::path& file, CFileDescriptor& lock, std:
         break;
     case TRead::kTooLarge:
         lines.clear();
-        mSetAside(file, lines, "it is larger than 1 MB", notice);
+        mSetAside(file, lines, NRegularFile::mWhyNotRead(TRead::kTooLarge, kind, CSettingsStore::kMaxFileBytes), notice);
         break;
     case TRead::kNotAFile:
         lines.clear();

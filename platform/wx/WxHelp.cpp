@@ -61,9 +61,7 @@ private:
         const wxHtmlCell* cell = page->Find(wxHTML_COND_ISANCHOR, &anchor);
         if (cell == nullptr)
             return true;
-        int y = 0;
-        for (; cell != nullptr; cell = cell->GetParent())
-            y += cell->GetPosY();
+        const int y = cell->GetAbsPos().y;
         int unitX = 0;
         int unitY = 0;
         html->GetScrollPixelsPerUnit(&unitX, &unitY);

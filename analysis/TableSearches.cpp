@@ -63,9 +63,9 @@ struct CTableSupervisor::TSearchPosition {
 
 bool CTableSupervisor::mSearchable() const
 {
-    // From the opening lead on: before it the searches answer nothing.
-    const bool begun = m_trickNumber > 0 || m_cardsInTrick > 0;
-    return m_playRunning && begun && m_trickNumber < 13 && m_seatToAct >= NORTH && m_seatToAct <= WEST;
+    // The opening leader is searched as every later seat: the solver takes
+    // the whole deal as well as any ending.
+    return m_playRunning && m_trickNumber < 13 && m_seatToAct >= NORTH && m_seatToAct <= WEST;
 }
 
 void CTableSupervisor::mUseSolverFor(TStrain strain)

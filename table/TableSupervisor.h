@@ -211,11 +211,11 @@ public:
     int mScoreDeal();
 
     // ---- Double-dummy analysis (analysis/TableSearches.cpp, ParResult.cpp) ----
-    // During the play, for the player to move: the best card with its
-    // further tricks; every card that brings the most; the further tricks
-    // of every legal card. Before the opening lead, after the last trick,
-    // or after the solver's time-out,
-    // no card: (5, 0, 0), an empty set with 0 (after a time-out the cards
+    // During the play, from the opening lead on, for the player to move:
+    // the best card with its further tricks; every card that brings the
+    // most; the further tricks of every legal card. Outside the play (the
+    // auction, after the last trick) or after the solver's time-out, no
+    // card: (5, 0, 0), an empty set with 0 (after a time-out the cards
     // found so far with 0), thirteen (5, 0, 0). Only the table's solver
     // changes.
     TCardResult mQuickSearch();
@@ -446,7 +446,7 @@ private:
 
     // ---- The searches' helpers ----
     struct TSearchPosition;
-    // The play runs, the opening lead is made and a seat is to play a card.
+    // The play runs and a seat is to play a card, the opening lead too.
     bool mSearchable() const;
     TSearchPosition mSearchPosition() const;
     // The legal cards of the seat to act, clubs first, each suit upwards.

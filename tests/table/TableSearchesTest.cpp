@@ -1,9 +1,10 @@
 // The double-dummy searches at the table: what they answer outside the play,
-// at the last card, for the cards a seat may play, and the cards of the
-// elaborate set at the edges of the trick count.
+// at the opening lead, at the last card, for the cards a seat may play, and
+// the cards of the elaborate set at the edges of the trick count.
 
 #include "table/TableSupervisor.h"
 
+#include "analysis/DoubleDummy.h"
 #include "model/Call.h"
 #include "tests/table/TableDriver.h"
 
@@ -120,12 +121,56 @@ TEST(TableSearches, OutsideThePlayNoCardIsFound)
         ASSERT_EQ(table.mDeal(kBalancedDeal), TS_NO_ERROR);
         ExpectNoAnswer(*table); // the auction
         ASSERT_EQ(table.mSpecifyContract(SOUTH, contract), TS_NO_ERROR);
-        ExpectNoAnswer(*table); // the opening lead to come
-        PlayLowestCards(table, 1);
-        EXPECT_NE(table->mQuickSearch().m_Rank, 0);
         PlayLowestCards(table, 52);
         ASSERT_FALSE(table->m_playRunning);
         ExpectNoAnswer(*table);
+    }
+}
+
+// At the opening lead every card of the leader is searched, and the best of
+// them brings the defenders what a solve of the whole deal gives them.
+TEST(TableSearches, AtTheOpeningLeadEachOfTheLeadersCardsIsSearchedAsTheWholeDealSays)
+{
+    CDoubleDummyContext solver;
+    for (std::string_view pbn : {kBalancedDeal, kBiddableDeal}) {
+        const CDeal deal = DealFromPbn(pbn);
+        TSolverHands hands;
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            hands[seat] = deal.mHand(seat);
+        for (int strain = CLUBS; strain <= NOTRUMP; ++strain) {
+            const TPlayer declarer = static_cast<TPlayer>(strain % 4);
+            const TPlayer leader = (declarer + 1) % 4;
+            const std::string contract = "4" + std::string(strain == NOTRUMP ? "NT" : std::string(1, "CDHS"[strain]));
+            SCOPED_TRACE(std::string(pbn) + ", " + contract + " by seat " + std::to_string(declarer));
+            CTableDriver table = TableWithContract(pbn, declarer, contract);
+            ASSERT_EQ(table->m_seatToAct, leader);
+            // The whole deal solved with the leader to play.
+            const int defenders =
+                solver.mSolve(10000000, hands, TPlayedCards{}, leader, strain, 0, 0, TTrickCards(), 0, 13).m_Tricks;
+
+            const std::vector<TCardResult> full = Entries(table->mFullSearch());
+            ASSERT_EQ(full.size(), 13u);
+            std::set<std::string> best;
+            int most = 0;
+            for (const TCardResult& entry : full) {
+                const TCard card{entry.m_Suit, entry.m_Rank};
+                EXPECT_NE(table->m_currentDeal.mHand(leader).m_holdings[card.suit] & card.rank, 0) << CardText(card);
+                EXPECT_LE(entry.m_Tricks, defenders) << CardText(card);
+                if (entry.m_Tricks > most)
+                    best.clear();
+                most = std::max(most, entry.m_Tricks);
+                if (entry.m_Tricks == most)
+                    best.insert(CardText(card));
+            }
+            EXPECT_EQ(most, defenders);
+
+            const TCardsAndTricks set = table->mElaborateSearch();
+            EXPECT_EQ(set.m_Tricks, defenders);
+            EXPECT_EQ(CardsOf(set.m_Cards), best);
+            const TCardResult quick = table->mQuickSearch();
+            EXPECT_EQ(quick.m_Tricks, defenders);
+            EXPECT_TRUE(best.contains(CardText(TCard{quick.m_Suit, quick.m_Rank})));
+        }
     }
 }
 

@@ -6,12 +6,13 @@
 // A deal at the table with a person at every seat. In its auction,
 // Evaluation > Par Contract asks first (answered Yes), works with its
 // waiting window up and then shows the par with its trick table (par.png).
-// With four hearts by East the first trick is played, South winning it;
-// Evaluation > Last Trick shows it (lasttrick.png), and Evaluation > Double
-// Dummy Search answers its three buttons in turn for South's next lead
-// (search.png); File > Copy New Deal Number puts the deal's number on the
-// desktop's clipboard, where it is read back. Exits with 1 when a step did
-// not come or a picture was not saved.
+// With four hearts by East, before the opening lead, Evaluation > Double
+// Dummy Search answers its three buttons in turn for South's lead, every
+// one of South's thirteen cards with its tricks (search.png). The first
+// trick is played, South winning it, and Evaluation > Last Trick shows it
+// (lasttrick.png); File > Copy New Deal Number puts the deal's number on
+// the desktop's clipboard, where it is read back. Exits with 1 when a step
+// did not come or a picture was not saved.
 
 #include "app/CommandIds.h"
 #include "display/DoubleDummySearchDlg.h"
@@ -108,7 +109,7 @@ private:
             Fail(std::string(menu) + " is not enabled");
     }
 
-    // Four hearts by East: South leads the heart king and wins the trick.
+    // Four hearts by East: South is on lead.
     void mPlay()
     {
         CTolvane15Doc& doc = mDoc();
@@ -121,6 +122,31 @@ private:
             return;
         }
         mView().mStartGameTimers();
+        CWx::mRunLater(kSettleMs, [this] { mSearchDialog(); });
+    }
+
+    // Before the opening lead: the dialog runs modally, its buttons are
+    // pressed from the event loop it runs, and the first trick follows
+    // once it is closed.
+    void mSearchDialog()
+    {
+        smoke::WhenReady([this] { return OpenWindow<CDoubleDummySearchDlg>(mFrame()) != nullptr; },
+                         [this](bool shown) {
+                             if (!shown) {
+                                 Fail("no Double Dummy Search dialog");
+                                 return;
+                             }
+                             mSearch(0);
+                         });
+        mCommand(NCmd::DoubleDummySearch, "Evaluation > Double Dummy Search");
+        if (mDoc().m_pTableSupervisor->m_trickNumber != 0 || mDoc().m_pTableSupervisor->m_cardsInTrick != 0)
+            Fail("a card was played by the search");
+        mFirstTrick();
+    }
+
+    // South leads the heart king and wins the trick.
+    void mFirstTrick()
+    {
         for (const char* card : {"KH", "4H", "2H", "5H"})
             mView().mPlayCard(test::CardFromText(card));
         smoke::WhenReady(
@@ -132,6 +158,8 @@ private:
                     return;
                 }
                 mView().mEndTrickPause();
+                if (mDoc().m_pTableSupervisor->m_seatToAct != SOUTH)
+                    Fail("South did not win the first trick");
                 mCommand(NCmd::LastTrick, "Evaluation > Last Trick");
                 CLastTrickDlg* window = mFrame().m_pLastTrickDlg.get();
                 if (window == nullptr || window->m_texts[0].empty())
@@ -139,27 +167,9 @@ private:
                 CWx::mRunLater(kSettleMs, [this] {
                     if (CLastTrickDlg* window = mFrame().m_pLastTrickDlg.get())
                         mShoot(*window, "lasttrick.png");
-                    mSearchDialog();
+                    mCopyDealNumber();
                 });
             });
-    }
-
-    void mSearchDialog()
-    {
-        if (mDoc().m_pTableSupervisor->m_seatToAct != SOUTH)
-            Fail("South did not win the first trick");
-        // The dialog runs modally: its buttons are pressed from the event
-        // loop it runs.
-        smoke::WhenReady([this] { return OpenWindow<CDoubleDummySearchDlg>(mFrame()) != nullptr; },
-                         [this](bool shown) {
-                             if (!shown) {
-                                 Fail("no Double Dummy Search dialog");
-                                 return;
-                             }
-                             mSearch(0);
-                         });
-        mCommand(NCmd::DoubleDummySearch, "Evaluation > Double Dummy Search");
-        mCopyDealNumber();
     }
 
     void mSearch(int button)
@@ -172,8 +182,16 @@ private:
         if (button == 3) {
             if (dialog->mIsControlEnabled(kButtons[0]) || dialog->mIsControlEnabled(kButtons[2]))
                 Fail("a search button is still enabled after Full Search");
-            if (dialog->mGetDlgItemText(CDoubleDummySearchDlg::IDC_RESULT).find(" more tricks") == std::string::npos)
-                Fail("the searches found no card");
+            // The best card, the cards as good, and one line for each of
+            // South's thirteen cards.
+            const std::string result = dialog->mGetDlgItemText(CDoubleDummySearchDlg::IDC_RESULT);
+            int lines = 0;
+            for (std::size_t at = result.find(" more tricks"); at != std::string::npos;
+                 at = result.find(" more tricks", at + 1))
+                ++lines;
+            if (result.find("None") != std::string::npos || result.find(" 0 more tricks with") != std::string::npos
+                || lines != 15)
+                Fail("the searches at the opening lead found " + std::to_string(lines) + " lines:\n" + result);
             mShoot(*dialog, "search.png");
             dialog->mUserEscape();
             return;

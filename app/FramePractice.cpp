@@ -201,6 +201,10 @@ void CMainFrame::mRunPracticeStart()
         m_practiceMask |= row.m_maskBit;
         (row.m_making ? making : responding) = true;
     };
+    // The pages wrote the 1NT range the user chose; a convention row may
+    // change it on the way (weak twos bring 15-17 with them), so the
+    // choice is written again after the rows and stands.
+    const int chosenRange = system.mGetSlot(ONE_NT_OPENING_RANGE);
     try {
         for (std::size_t i = 0; i < kRows.size(); ++i) {
             choose(kRows[i]);
@@ -210,6 +214,8 @@ void CMainFrame::mRunPracticeStart()
                 setSlot(GARBAGE_STAYMAN, pages.m_stayman.m_includeGarbageStayman != 0 ? IS_ON : IS_OFF);
             }
         }
+        if (system.mGetSlot(ONE_NT_OPENING_RANGE) != chosenRange)
+            setSlot(ONE_NT_OPENING_RANGE, chosenRange);
     } catch (const std::exception& refused) {
         // A convention the profile's system cannot take: the user is told,
         // and the profile keeps what it could take.

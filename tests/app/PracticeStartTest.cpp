@@ -6,6 +6,8 @@
 #include "app/ConventionsPracticeDlg.h"
 #include "app/GeneratorSlices.h"
 #include "app/PracticePages.h"
+#include "model/Deal.h"
+#include "model/Ut.h"
 #include "tests/app/DravFixture.h"
 #include "tests/support/FakeClock.h"
 
@@ -199,6 +201,57 @@ TEST_F(PracticeStartTest, BothPagesShowAndSetTheProfilesOneNotrumpRange)
     EXPECT_EQ(rangeAfterClick, ONE_NT_15_17);
     // The range stays changed although the sheet was cancelled.
     EXPECT_EQ(mSystem().mGetSlot(ONE_NT_OPENING_RANGE), ONE_NT_16_18);
+}
+
+// The range chosen on the sheet stands whatever the convention rows set
+// after it: weak twos bring 15-17 with them in the profile's system. Both
+// pages carry the radio, and the rows run in their own order, so the choice
+// is tried on each page with the weak-two rows ticked before and after it.
+TEST_F(PracticeStartTest, TheRangeChosenOnTheSheetStandsOverTheConventionRows)
+{
+    struct TCase {
+        int m_page;
+        int m_radio;
+        bool m_weakTwosFirst;
+    };
+    const TCase cases[] = {{0, COptionsPage1::IDC_RANGE_16_18, false},
+                           {1, COptionsPage2::IDC_RANGE_16_18, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.m_page << (c.m_weakTwosFirst ? ", weak twos first" : ""));
+        mSystem().mSetSlot(TWO_LEVEL_OPENINGS, STRONG_TWOS, false);
+        mSystem().mSetSlot(ONE_NT_OPENING_RANGE, ONE_NT_15_17, false);
+        const std::vector<std::pair<int, int>> weakTwos = {{2, 2517}, {2, 2518}};
+        std::vector<std::pair<int, int>> clicks = {{c.m_page, c.m_radio}, {1, 2515}};
+        clicks.insert(c.m_weakTwosFirst ? clicks.begin() : clicks.end(), weakTwos.begin(), weakTwos.end());
+        m_ui.mScriptSheet(kSheet, mTick(clicks));
+        // The set of the Jacoby Transfer Response: South opens 1NT in the
+        // profile's range, and super-accepts with its top.
+        std::vector<CPracticeDeal> set;
+        m_ui.mScriptDialog(CConventionsPracticeDlg::IDD, [this, &set](CDialogBase& dialog) {
+            dialog.mUserType(CConventionsPracticeDlg::IDC_DEALS_PER_CONVENTION, "6");
+            mGenerateAll(dialog);
+            set = mDoc().m_practiceDeals;
+            dialog.mUserClick(IDCANCEL);
+        });
+        mRunStart();
+        EXPECT_EQ(mSystem().mGetSlot(TWO_LEVEL_OPENINGS), WEAK_TWOS);
+        EXPECT_EQ(mSystem().mGetSlot(ONE_NT_OPENING_RANGE), ONE_NT_16_18);
+        EXPECT_EQ(COneNTRangePage::mRangeChoice(mDoc().m_pGameSettings->m_profiles[NORTH_SOUTH]), 1);
+        ASSERT_FALSE(set.empty());
+        bool superAccepted = false;
+        for (const CPracticeDeal& deal : set) {
+            if (deal.m_dealType != 92)
+                continue;
+            const int hcp = CUt::mHighCardPoints(CDeal(deal.m_dealNumber).mHand(SOUTH));
+            EXPECT_GE(hcp, 16) << "deal " << deal.m_dealNumber;
+            EXPECT_LE(hcp, 18) << "deal " << deal.m_dealNumber;
+            if (deal.m_isHardDeal) {
+                superAccepted = true;
+                EXPECT_EQ(hcp, 18) << "deal " << deal.m_dealNumber;
+            }
+        }
+        EXPECT_TRUE(superAccepted);
+    }
 }
 
 TEST_F(PracticeStartTest, NothingChosenSaysSoAndShowsTheSheetAgain)

@@ -2,7 +2,10 @@
 // practice sheet sets it up for a new user: the generator fills its set in
 // both 1NT ranges, the engine bids every deal as its deal pattern says, the
 // judged rounds and expected calls are right, and the bidding box answers the
-// engine's call and a typical wrong call with messages that exist.
+// engine's call and a typical wrong call with messages that exist. Every
+// message states only what every hand of its patterns holds, its suit
+// lengths read from its own words too, and reads as a teacher's sentence
+// once the calls are filled in.
 
 #include "bidding/ConventionSettings.h"
 #include "display/DisplayUt.h"
@@ -19,15 +22,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <numeric>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -221,8 +228,8 @@ const std::vector<TMessageFacts>& MessageFacts()
         // Jacoby Transfer Bid.
         {9101, 9105, "2D", kAny, {{HEARTS, 5, 13}}},
         {9111, 9115, "2H", kAny, {{SPADES, 5, 13}}},
-        {9121, 9123, "2C", kInviteOrMore, {{HEARTS, 4, 4}}},
-        {9131, 9133, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
+        {9121, 9124, "2C", kInviteOrMore, {{HEARTS, 4, 4}}},
+        {9131, 9134, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
         {9141, 9143, "P", kWeakOpposite1NT, {{HEARTS, 4, 4}, {SPADES, 0, 4}, {DIAMONDS, 0, 4}, {CLUBS, 0, 4}}},
         // Stayman Bid.
         {8801, 8806, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
@@ -243,29 +250,31 @@ const std::vector<TMessageFacts>& MessageFacts()
         {8862, 8863, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 4}, {SPADES, 3, 4}, {CLUBS, 0, 1}},
          kNotSaid, {{DIAMONDS, 7, 13}}, 7, true},
         // Stayman Response.
-        {8901, 8902, "1NT", k1NTOpening, {}, kBalanced},
-        {8911, 8915, "2H", kAny, {{HEARTS, 4, 13}, {SPADES, 0, 3}}},
-        {8921, 8925, "2S", kAny, {{SPADES, 4, 13}, {HEARTS, 0, 3}}},
-        {8931, 8934, "2D", kAny, {{HEARTS, 0, 3}, {SPADES, 0, 3}}},
-        {8941, 8944, "2H", kAny, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
+        {8901, 8903, "1NT", k1NTOpening, {}, kBalanced},
+        {8911, 8916, "2H", kAny, {{HEARTS, 4, 13}, {SPADES, 0, 3}}},
+        {8921, 8926, "2S", kAny, {{SPADES, 4, 13}, {HEARTS, 0, 3}}},
+        {8931, 8935, "2D", kAny, {{HEARTS, 0, 3}, {SPADES, 0, 3}}},
+        {8941, 8945, "2H", kAny, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
         // Stayman Rebid: "a 4-4 fit" with partner's four-card answer.
-        {9001, 9002, "2C", kInviteOrMore, {}},
+        {9001, 9003, "2C", kInviteOrMore, {}},
         {9014, 9014, nullptr, kInviteOrMore, {}},
         {9011, 9015, "3H", kInvite, {{HEARTS, 4, 4}}, kNotSaid, {{HEARTS, 8, 8}}},
         {9021, 9024, "4H", kGame, {{HEARTS, 4, 4}}, kNotSaid, {{HEARTS, 8, 8}}},
         {9031, 9034, "3S", kInvite, {{SPADES, 4, 4}, {HEARTS, 0, 3}}, kNotSaid, {{SPADES, 8, 8}}},
         {9041, 9044, "4S", kGame, {{SPADES, 4, 4}, {HEARTS, 0, 3}}, kNotSaid, {{SPADES, 8, 8}}},
-        {9051, 9054, "2NT", kInvite, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
+        {9051, 9055, "2NT", kInvite, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
         // Jacoby Transfer Response.
-        {9201, 9202, "1NT", k1NTOpening, {}, kBalanced},
+        {9201, 9203, "1NT", k1NTOpening, {}, kBalanced},
         {9214, 9214, nullptr, kAny, {}},
         {9211, 9215, "2H", kAny, {{HEARTS, 2, 3}}},
         {9221, 9225, "2S", kAny, {{SPADES, 2, 3}}},
-        {9231, 9234, "3H", kTop1NT, {{HEARTS, 4, 4}}, kNotSaid, {{HEARTS, 9, 13}}},
-        {9241, 9244, "3S", kTop1NT, {{SPADES, 4, 4}}, kNotSaid, {{SPADES, 9, 13}}},
+        {9231, 9235, "3H", kTop1NT, {{HEARTS, 4, 4}}, kNotSaid, {{HEARTS, 9, 13}}},
+        {9241, 9245, "3S", kTop1NT, {{SPADES, 4, 4}}, kNotSaid, {{SPADES, 9, 13}}},
         // Jacoby Transfer Rebid.
         {9301, 9302, "2D", kAny, {{HEARTS, 5, 13}}},
+        {9306, 9306, "2D", kAny, {{HEARTS, 5, 13}}},
         {9303, 9304, "2H", kAny, {{SPADES, 5, 13}}},
+        {9307, 9307, "2H", kAny, {{SPADES, 5, 13}}},
         {9311, 9314, "P", kWeakOpposite1NT, {{HEARTS, 5, 6}}},
         {9321, 9324, "P", kWeakOpposite1NT, {{SPADES, 5, 6}}},
         {9335, 9335, "2NT", kInvite, {{HEARTS, 5, 5}}, kBalanced},
@@ -276,17 +285,17 @@ const std::vector<TMessageFacts>& MessageFacts()
         {9351, 9353, "4H", {20, 22, -1}, {{HEARTS, 5, 6}}, kNotSaid, {{HEARTS, 9, 13}}},
         // Jacoby 2NT Bid.
         {9405, 9405, nullptr, {12, 40, 0}, {}},
-        {9401, 9406, "2NT", {12, 40, 0}, {{SPADES, 4, 13}}},
-        {9411, 9415, "2NT", {12, 40, 0}, {{HEARTS, 4, 13}}},
-        {9421, 9423, "2S", {0, 10, 0}, {{SPADES, 3, 4}}},
+        {9401, 9407, "2NT", {12, 40, 0}, {{SPADES, 4, 13}}},
+        {9411, 9416, "2NT", {12, 40, 0}, {{HEARTS, 4, 13}}},
+        {9421, 9424, "2S", {0, 10, 0}, {{SPADES, 3, 4}}},
         // Jacoby 2NT Response.
-        {9501, 9502, "1S", {11, 40, 0}, {{SPADES, 5, 13}}},
+        {9501, 9503, "1S", {11, 40, 0}, {{SPADES, 5, 13}}},
         {9511, 9515, "4S", {11, 13, 0}, {{SPADES, 5, 6}, {HEARTS, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},
-        {9521, 9524, "3NT", {14, 15, 0}, {{SPADES, 5, 5}, {HEARTS, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},
-        {9531, 9534, "3C", {11, 40, 0}, {{CLUBS, 0, 1}}},
-        {9541, 9544, "3D", {11, 40, 0}, {{DIAMONDS, 0, 1}}},
-        {9551, 9554, "3H", {11, 40, 0}, {{HEARTS, 0, 1}}},
-        {9561, 9564, "4H", kAny, {{SPADES, 5, 5}, {HEARTS, 5, 5}, {CLUBS, 0, 1}}},
+        {9521, 9525, "3NT", {14, 15, 0}, {{SPADES, 5, 5}, {HEARTS, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},
+        {9531, 9535, "3C", {11, 40, 0}, {{CLUBS, 0, 1}}},
+        {9541, 9545, "3D", {11, 40, 0}, {{DIAMONDS, 0, 1}}},
+        {9551, 9555, "3H", {11, 40, 0}, {{HEARTS, 0, 1}}},
+        {9561, 9565, "4H", kAny, {{SPADES, 5, 5}, {HEARTS, 5, 5}, {CLUBS, 0, 1}}},
         // Michaels Cue-Bid.
         {9605, 9605, nullptr, {0, 11, 0}, {}},
         {9623, 9623, nullptr, {0, 11, 0}, {}},
@@ -295,20 +304,20 @@ const std::vector<TMessageFacts>& MessageFacts()
         {9602, 9606, nullptr, {0, 11, 0}, {{SPADES, 5, 13}, {HEARTS, 5, 13}}},
         {9621, 9624, "2H", {0, 11, 0}, {{SPADES, 5, 13}, {HEARTS, 0, 2}}},
         {9631, 9633, "2S", {0, 11, 0}, {{HEARTS, 5, 13}, {SPADES, 0, 2}}},
-        {9641, 9643, "1S", kAny, {{SPADES, 5, 5}, {HEARTS, 4, 4}}},
+        {9641, 9645, "1S", kAny, {{SPADES, 5, 5}, {HEARTS, 4, 4}}},
         // Michaels Response.
         {9703, 9704, nullptr, kAny, {}},
         {9701, 9705, "2H", {0, 8, 0}, {{HEARTS, 3, 4}, {SPADES, 0, 2}}},
         {9711, 9713, "2S", {0, 8, 0}, {{SPADES, 3, 4}, {HEARTS, 0, 2}}},
         {9721, 9723, "2S", {0, 8, 0}, {{SPADES, 3, 4}}},
         {9731, 9734, "2NT", kAny, {{SPADES, 0, 2}}},
-        {9741, 9743, "4H", kAny, {{HEARTS, 5, 13}, {SPADES, 0, 2}}},
+        {9741, 9744, "4H", kAny, {{HEARTS, 5, 13}, {SPADES, 0, 2}}},
         // Weak Two-Bid.
         {9803, 9804, nullptr, {5, 10, 0}, {}},
         {9801, 9805, "2S", {5, 10, 0}, {{SPADES, 6, 6}}},
         {9811, 9813, "2H", {5, 10, 0}, {{HEARTS, 6, 6}}},
         {9821, 9823, "2D", {5, 10, 0}, {{DIAMONDS, 6, 6}}},
-        {9831, 9833, "1S", {12, 40, 0}, {{SPADES, 6, 6}}},
+        {9831, 9834, "1S", {12, 40, 0}, {{SPADES, 6, 6}}},
         // Weak Two Response.
         {9914, 9914, nullptr, {0, 15, 0}, {}},
         {9901, 9904, "P", {0, 15, 0}, {{HEARTS, 0, 1}}},
@@ -322,13 +331,15 @@ const std::vector<TMessageFacts>& MessageFacts()
         {10021, 10023, "P", {0, 5, 0}, {{HEARTS, 4, 4}}},
         // Negative Doubles Response.
         {10101, 10102, "1D", {11, 40, 0}, {}},
+        {10105, 10105, "1D", {11, 40, 0}, {}},
         {10103, 10104, "1C", {11, 40, 0}, {}},
+        {10106, 10106, "1C", {11, 40, 0}, {}},
         {10123, 10123, nullptr, {11, 14, 0}, {{HEARTS, 0, 3}}},
         {10111, 10116, "2H", {12, 14, 0}, {{HEARTS, 4, 4}}},
         {10121, 10125, "1NT", {12, 14, 0}, {{HEARTS, 0, 3}}, kBalanced},
         {10131, 10134, nullptr, {11, 14, 0}, {{HEARTS, 0, 3}}},
-        {10141, 10144, "3H", {15, 17, 0}, {{HEARTS, 4, 4}}},
-        {10151, 10153, "2H", {12, 14, 0}, {{HEARTS, 4, 4}}},
+        {10141, 10145, "3H", {15, 17, 0}, {{HEARTS, 4, 4}}},
+        {10151, 10154, "2H", {12, 14, 0}, {{HEARTS, 4, 4}}},
     };
     return facts;
 }
@@ -339,6 +350,152 @@ const TMessageFacts* FactsOf(int message)
         if (facts.m_first <= message && message <= facts.m_last)
             return &facts;
     return nullptr;
+}
+
+// The words of a stretch of a message, lower case, and its commas.
+std::vector<std::string> Words(std::string_view text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '\'' || c == '-') {
+            word += static_cast<char>(std::tolower(u));
+            continue;
+        }
+        if (!word.empty())
+            words.push_back(std::exchange(word, {}));
+        if (c == ',')
+            words.emplace_back(",");
+    }
+    if (!word.empty())
+        words.push_back(word);
+    return words;
+}
+
+// 2 for "two" .. 13 for "thirteen", 0 for any other word.
+int CountWord(std::string_view word)
+{
+    static constexpr std::array<std::string_view, 14> kCounts = {
+        "", "", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
+        "thirteen"};
+    const auto at = std::ranges::find(kCounts, word);
+    return at == kCounts.end() || word.empty() ? 0 : static_cast<int>(at - kCounts.begin());
+}
+
+// "hearts" (plural) or "heart" (as in "a heart suit").
+std::optional<TSuit> SuitWord(std::string_view word, bool plural)
+{
+    static constexpr std::array<std::string_view, 4> kSuits = {"club", "diamond", "heart", "spade"};
+    if (plural) {
+        if (!word.ends_with('s'))
+            return std::nullopt;
+        word.remove_suffix(1);
+    }
+    const auto at = std::ranges::find(kSuits, word);
+    return at == kSuits.end() ? std::nullopt : std::optional<TSuit>(static_cast<TSuit>(at - kSuits.begin()));
+}
+
+// Where a message speaks of the user's hand: a sentence or clause that
+// starts "With ..." and whatever follows "you hold", each up to the call
+// it names.
+std::vector<std::string_view> HandStretches(std::string_view text)
+{
+    std::vector<std::string_view> stretches;
+    auto upToCall = [](std::string_view stretch) { return stretch.substr(0, stretch.find('$')); };
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of(".!?:;", start);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        const std::string_view part = text.substr(start, end - start);
+        if (part.starts_with("With "))
+            stretches.push_back(upToCall(part.substr(5)));
+        for (std::size_t at = part.find("you hold "); at != std::string_view::npos;
+             at = part.find("you hold ", at + 1))
+            stretches.push_back(upToCall(part.substr(at + 9)));
+        start = text.find_first_not_of(' ', end);
+        if (start == std::string_view::npos)
+            break;
+    }
+    return stretches;
+}
+
+// The suit lengths a message states of the user's hand, read as a student
+// reads them: "four hearts" is exactly four, "four or more hearts" at least
+// four, "three or four cards in each major" three or four of each, "at most
+// two spades" two or fewer, "a good six-card spade suit" exactly six, "four
+// cards each in diamonds, hearts and spades" four of each; after "both
+// majors," the words "five and five" say exactly five of each and "five or
+// more in each" at least five.
+std::vector<TLength> StatedLengths(std::string_view text)
+{
+    std::vector<TLength> lengths;
+    for (std::string_view stretch : HandStretches(text)) {
+        const std::vector<std::string> w = Words(stretch);
+        const std::size_t n = w.size();
+        auto is = [&](std::size_t at, std::string_view word) { return at < n && w[at] == word; };
+        for (std::size_t i = 0; i < n; ++i) {
+            // "a good six-card spade suit"
+            if (w[i].ends_with("-card") && CountWord(std::string_view(w[i]).substr(0, w[i].size() - 5)) > 0) {
+                const std::optional<TSuit> suit = i + 1 < n ? SuitWord(w[i + 1], false) : std::nullopt;
+                if (suit && is(i + 2, "suit")) {
+                    const int count = CountWord(std::string_view(w[i]).substr(0, w[i].size() - 5));
+                    lengths.push_back({*suit, count, count});
+                }
+                continue;
+            }
+            int min = 0;
+            int max = 0;
+            std::size_t j = i;
+            bool pair = false;
+            if (is(i, "at") && is(i + 1, "most") && i + 2 < n && CountWord(w[i + 2]) > 0) {
+                max = CountWord(w[i + 2]);
+                j = i + 3;
+            } else if (CountWord(w[i]) > 0) {
+                min = max = CountWord(w[i]);
+                j = i + 1;
+                if (is(j, "or") && is(j + 1, "more")) {
+                    max = 13;
+                    j += 2;
+                } else if (is(j, "or") && j + 1 < n && CountWord(w[j + 1]) > 0) {
+                    max = CountWord(w[j + 1]);
+                    j += 2;
+                } else if (is(j, "and") && is(j + 1, w[i])) {
+                    pair = true;
+                    j += 2;
+                }
+            } else {
+                continue;
+            }
+            if (is(j, "good"))
+                ++j;
+            if (is(j, "cards") && is(j + 1, "in"))
+                j += 2;
+            else if (is(j, "cards") && is(j + 1, "each") && is(j + 2, "in"))
+                j += 3;
+            std::vector<TSuit> suits;
+            if (is(j, "both") || (is(j, "each") && is(j + 1, "major"))) {
+                suits = {HEARTS, SPADES};
+            } else {
+                for (std::size_t k = j; k < n; ++k) {
+                    const std::optional<TSuit> suit = SuitWord(w[k], true);
+                    if (!suit)
+                        break;
+                    suits.push_back(*suit);
+                    if (!((is(k + 1, ",") || is(k + 1, "and")) && k + 2 < n && SuitWord(w[k + 2], true)))
+                        break;
+                    ++k;
+                }
+            }
+            const bool afterBothMajors = i >= 3 && w[i - 3] == "both" && w[i - 2] == "majors" && w[i - 1] == ",";
+            if (suits.empty() && afterBothMajors && (pair || (is(j, "in") && is(j + 1, "each"))))
+                suits = {HEARTS, SPADES};
+            for (TSuit suit : suits)
+                lengths.push_back({suit, min, max});
+            i = j - 1;
+        }
+    }
+    return lengths;
 }
 
 // Every fact a message states, tested on the hands of one numbered deal.
@@ -417,6 +574,18 @@ void ExpectAfterAnswerHolds(const TMessageFacts& facts, int number, const TPairP
         EXPECT_TRUE(next == PASS || (IsBid(next) && BID_STRAIN(next) == BID_STRAIN(answer)));
 }
 
+// The message names the call: a bid by its text, a pass or a double in
+// words ("pass", "a negative double").
+bool NamesTheCall(const std::string& message, TCall call)
+{
+    if (IsBid(call))
+        return message.find(CUt::mCallText(call)) != std::string::npos;
+    const std::string word = call == PASS ? "pass" : call == DOUBLE ? "double" : "redouble";
+    std::string lower = message;
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find(word) != std::string::npos;
+}
+
 // The messages of a deal pattern that stand at the call number's place.
 template <typename F>
 void ForEachMessage(const CDealSpec& spec, F&& check)
@@ -430,7 +599,11 @@ void ForEachMessage(const CDealSpec& spec, F&& check)
                                             << " pattern ending " << CUt::mCallText(spec.m_sequence.m_calls.back()));
             const TMessageFacts* facts = FactsOf(rule.m_message);
             ASSERT_NE(facts, nullptr) << "no facts for the message";
-            check(call, *facts);
+            // What the text itself says of the suits holds too.
+            TMessageFacts stated = *facts;
+            for (const TLength& length : StatedLengths(Strings().mGetString(rule.m_message)))
+                stated.m_lengths.push_back(length);
+            check(call, stated);
         }
     }
 }
@@ -561,6 +734,75 @@ TEST(DeliveredPracticeContent, EveryMessageIsTrueOfEveryHandItsDealPatternsAdmit
                     EXPECT_LE(admitted.m_maxLength[length.m_suit], length.m_max) << "suit " << length.m_suit;
                 }
             });
+        }
+    }
+}
+
+// Every message reads as a teacher's sentence once the calls and the
+// practice are filled in. A pass or a double is never filled in by its call
+// text ("You bid Pass.", "Your Dbl is a negative double"): the text says
+// "You passed" or "a negative double" in words, with a rule of its own for
+// a pass or a double where a bid's message would name the call. The name of
+// a practice ("Stayman Bid", "Negative Doubles Response") is no name of a
+// convention in a sentence ("A good Stayman Bid."); only the practices named
+// after their convention (a Michaels Cue-Bid, a Weak Two-Bid) are filled in.
+TEST(DeliveredPracticeContent, EveryMessageReadsAsATeachersSentence)
+{
+    auto isCallWord = [](TCall call) { return call == PASS || call == DOUBLE || call == REDOUBLE; };
+    for (const TCategory& category : Categories())
+        for (int range : {ONE_NT_15_17, ONE_NT_16_18}) {
+        TPairProfiles profiles = PracticeProfiles(category, range);
+        const CPracticeDatabase database =
+            CPracticeDatabase::mFromText(Database(), {category.m_type}, true, true, profiles);
+        for (const CDealSpec& spec : database.mGetDealSpecs()) {
+            const std::vector<TCall>& calls = spec.m_sequence.m_calls;
+            const int k = spec.m_keyCallNumber;
+            const std::string practice = mConventionName(spec.m_dealType);
+            const bool namesAConvention =
+                !practice.ends_with(" Bid") && !practice.ends_with(" Response") && !practice.ends_with(" Rebid");
+            for (int number = 1; number <= k && number <= static_cast<int>(spec.m_situations.size()); ++number) {
+                if (spec.m_situations[number - 1] == nullptr)
+                    continue;
+                const std::size_t at = calls.size() - 1 - 4 * static_cast<std::size_t>(k - number);
+                const TCall engine = calls[at];
+                // A double is open to the user over an opponent's bid, a
+                // redouble over an opponent's double.
+                bool canDouble = false;
+                bool canRedouble = false;
+                for (std::size_t before = at; before-- > 0;)
+                    if (calls[before] != PASS) {
+                        const bool opponents = (at - before) % 2 == 1;
+                        canDouble = opponents && IsBid(calls[before]);
+                        canRedouble = opponents && calls[before] == DOUBLE;
+                        break;
+                    }
+                std::set<TCall> answered;
+                for (const TFeedbackRule& rule : *spec.m_situations[number - 1]) {
+                    const std::string text = Strings().mGetString(rule.m_message);
+                    SCOPED_TRACE(testing::Message() << "message " << rule.m_message << " in a type " << spec.m_dealType
+                                                    << " pattern ending "
+                                                    << CUt::mCallText(spec.m_sequence.m_calls.back()) << ": " << text);
+                    std::vector<TCall> users;
+                    if (rule.m_operation == FEEDBACK_DEFAULT || rule.m_operation == FEEDBACK_DEFAULT_AND_TOLVANE_BID_IS)
+                        users = {PASS, DOUBLE, REDOUBLE};
+                    else
+                        users = {rule.m_bid};
+                    for (TCall user : users) {
+                        const bool open = user == PASS || (user == DOUBLE && canDouble)
+                                          || (user == REDOUBLE && canRedouble) || IsBid(user);
+                        if (open && !answered.contains(user) && isCallWord(user))
+                            EXPECT_EQ(text.find("$BID$"), std::string::npos)
+                                << "fills in " << CUt::mCallText(user) << " for the user's call";
+                    }
+                    if (rule.m_operation == FEEDBACK_BID_IS)
+                        answered.insert(rule.m_bid);
+                    if (isCallWord(engine))
+                        EXPECT_EQ(text.find("$TOLVANE_BID$"), std::string::npos)
+                            << "fills in " << CUt::mCallText(engine) << " for the engine's call";
+                    if (!namesAConvention)
+                        EXPECT_EQ(text.find("$CONVENTION$"), std::string::npos) << "fills in \"" << practice << "\"";
+                }
+            }
         }
     }
 }
@@ -752,7 +994,7 @@ TEST_P(DeliveredPracticeCategory, GeneratesItsSetAndTheEngineBidsEveryDeal)
             input.m_engineCall = auction.back();
             const TJudgement judged = mJudgeCall(input);
             EXPECT_FALSE(judged.m_message.empty());
-            EXPECT_NE(judged.m_message.find(CUt::mCallText(auction.back())), std::string::npos) << judged.m_message;
+            EXPECT_TRUE(NamesTheCall(judged.m_message, auction.back())) << judged.m_message;
             const TFeedbackRule* rule = mMatchFeedbackRule(deal.m_feedbackRules[k - 1], wrong, auction.back());
             ASSERT_NE(rule, nullptr);
             EXPECT_NE(rule->m_operation, FEEDBACK_DEFAULT) << category.m_typicalWrongCall;

@@ -20,10 +20,11 @@
 // wrong with it.
 //
 // The commentary is the game's own text: its comments ("{...}" and "; ..."),
-// line by line, and its notes ("Note 1: ..."), in the file's order, with
-// their suit escapes as suit symbols. The other tags are not shown.
+// line by line, with PBN's suit escapes (\S, \H, \D, \C) as suit symbols,
+// and its notes ("Note 1: ...") as their tags give them, in the file's
+// order. The other tags are not shown.
 
-#include "deals/PPLDeal.h"
+#include "deals/PBNFile.h"
 
 #include "deals/PPLDealPlay.h"
 #include "platform/TextEncoding.h"
@@ -56,6 +57,9 @@ struct TGame {
     bool m_hasBoard = false;
     // The comments and notes, a line each ("\n" between lines).
     std::string m_commentary;
+    // Where its lines lie in the file's text.
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
 };
 
 std::string Latin1ToUtf8(std::string_view bytes)
@@ -115,7 +119,7 @@ std::optional<TEntry> ParseTag(std::string_view line)
     if (!rest.empty() && rest.front() == '"') {
         for (i = 1; i < rest.size() && rest[i] != '"'; ++i) {
             // A quote and a backslash are escaped; any other backslash
-            // stands as written ("\\S" is a suit in a note).
+            // stands as written.
             if (rest[i] == '\\' && i + 1 < rest.size() && (rest[i + 1] == '"' || rest[i + 1] == '\\'))
                 ++i;
             entry.m_value += rest[i];
@@ -126,19 +130,18 @@ std::optional<TEntry> ParseTag(std::string_view line)
     return entry;
 }
 
-// The suit escapes club software writes in its comments and notes, "\\S"
-// and "!S" for a spade, as the suit symbols. "!" before a suit letter that
-// begins a word ("Wow!Clever") is left as written.
+// The suit escapes of PBN commentary, \S, \H, \D and \C (a backslash and
+// a capital letter), as the suit symbols. Nothing else is one: "!S" stands
+// as written, and so does a backslash before any other character.
 std::string WithSuitSymbols(std::string_view line)
 {
     static constexpr std::string_view kLetters = "CDHS";
     static constexpr const char* kSymbols[] = {"\u2663", "\u2666", "\u2665", "\u2660"};
     std::string shown;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const std::size_t suit = i + 1 < line.size() ? kLetters.find(line[i + 1]) : std::string_view::npos;
-        const bool escape = line[i] == '\\' || (line[i] == '!' && (i + 2 >= line.size() ||
-                                                                   !std::islower(static_cast<unsigned char>(line[i + 2]))));
-        if (suit != std::string_view::npos && escape) {
+        const std::size_t suit =
+            line[i] == '\\' && i + 1 < line.size() ? kLetters.find(line[i + 1]) : std::string_view::npos;
+        if (suit != std::string_view::npos) {
             shown += kSymbols[suit];
             ++i;
         } else {
@@ -149,7 +152,7 @@ std::string WithSuitSymbols(std::string_view line)
 }
 
 // The commentary as shown: each line trimmed, no empty lines at either end
-// and no two in a row, suit escapes as symbols, the lines joined by CR LF.
+// and no two in a row, the lines joined by CR LF.
 std::string CommentaryText(std::string_view text)
 {
     std::string shown;
@@ -167,7 +170,7 @@ std::string CommentaryText(std::string_view text)
         }
         if (!shown.empty())
             shown += gap ? "\r\n\r\n" : "\r\n";
-        shown += WithSuitSymbols(line);
+        shown += line;
         gap = false;
     }
     return shown;
@@ -182,17 +185,23 @@ std::string NoteLine(std::string_view value)
     return "Note " + std::string(Trim(value.substr(0, colon))) + ": " + std::string(Trim(value.substr(colon + 1)));
 }
 
-// The file's games, in their order.
-std::vector<TGame> Games(std::string_view file)
+// The games of a file's text (decoded), in their order. Each game's place
+// is the run of lines from where the one before it ended, outside any
+// comment, to where it ends: the game reads the same from those lines alone.
+std::vector<TGame> GamesOfText(std::string_view text)
 {
-    const std::string text = Decode(file);
     std::vector<TGame> games;
     TGame game;
     bool open = false;
     bool inComment = false;
-    const auto close = [&] {
-        if (open)
+    // Where the lines of the game being gathered begin.
+    std::size_t begin = 0;
+    const auto close = [&](std::size_t at) {
+        if (open) {
+            game.m_begin = begin;
+            game.m_end = at;
             games.push_back(std::move(game));
+        }
         game = TGame();
         open = false;
     };
@@ -223,7 +232,7 @@ std::vector<TGame> Games(std::string_view file)
             shown += c;
         }
         if (open && commented)
-            game.m_commentary += comment + "\n";
+            game.m_commentary += WithSuitSymbols(comment) + "\n";
         return shown;
     };
 
@@ -232,11 +241,13 @@ std::vector<TGame> Games(std::string_view file)
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos)
             end = text.size();
+        const std::size_t lineStart = start;
         const std::string_view line(text.data() + start, end - start);
         start = end + 1;
 
         if (!inComment && Trim(line).empty()) {
-            close();
+            close(lineStart);
+            begin = std::min(start, text.size());
             continue;
         }
         if (!inComment && !line.empty() && line.front() == '%')
@@ -244,8 +255,10 @@ std::vector<TGame> Games(std::string_view file)
         if (!inComment) {
             if (std::optional<TEntry> tag = ParseTag(line)) {
                 if (tag->m_name == "Event") {
-                    if (game.m_hasEvent)
-                        close();
+                    if (game.m_hasEvent) {
+                        close(lineStart);
+                        begin = lineStart;
+                    }
                     game.m_hasEvent = true;
                 }
                 if (tag->m_name == "Board" && !game.m_hasBoard) {
@@ -265,9 +278,11 @@ std::vector<TGame> Games(std::string_view file)
         if (open && !Trim(data.m_text).empty())
             game.m_entries.push_back(std::move(data));
     }
-    close();
+    close(text.size());
     return games;
 }
+
+std::vector<TGame> Games(std::string_view file) { return GamesOfText(Decode(file)); }
 
 std::vector<std::string> Tokens(std::string_view text)
 {
@@ -776,27 +791,44 @@ private:
 
 int CPPLDeal::mCountPBNBoardsIn(std::string_view file) { return static_cast<int>(Games(file).size()); }
 
-int CPPLDeal::mListPBNBoardsIn(std::string_view file, std::vector<std::string>& names,
-                               std::vector<std::string>& descriptions, std::vector<std::string>* problems)
+CPBNFile::CPBNFile(std::string_view file) : m_text(Decode(file))
 {
-    names.clear();
-    descriptions.clear();
-    if (problems)
-        problems->clear();
-    for (const TGame& game : Games(file)) {
+    for (const TGame& game : GamesOfText(m_text)) {
         CPPLDeal record;
         std::string problem;
         std::string description;
-        if (CGameReader(game).mRead(record, &problem, &description) == kDone) {
-            names.push_back(record.m_Name);
-            descriptions.push_back(description);
+        if (CGameReader(game).mRead(record, &problem, &description) == CPPLDeal::kDone) {
+            m_names.push_back(record.m_Name);
+            m_descriptions.push_back(description);
         } else {
-            names.push_back("Board " + (game.m_board.empty() ? std::string("?") : game.m_board));
-            descriptions.push_back("Cannot be played: " + problem);
+            m_names.push_back("Board " + (game.m_board.empty() ? std::string("?") : game.m_board));
+            m_descriptions.push_back("Cannot be played: " + problem);
         }
-        if (problems)
-            problems->push_back(problem);
+        m_problems.push_back(problem);
+        m_places.emplace_back(game.m_begin, game.m_end);
     }
+}
+
+int CPBNFile::mRead(int index, CPPLDeal& record, std::string* problem) const
+{
+    if (index < 0 || index >= mCount())
+        return CPPLDeal::kNoSuchRecord;
+    const auto [begin, end] = m_places[static_cast<std::size_t>(index)];
+    const std::vector<TGame> games = GamesOfText(std::string_view(m_text).substr(begin, end - begin));
+    // The lines of one game are that game alone.
+    if (games.size() != 1)
+        return CPPLDeal::kNoSuchRecord;
+    return CGameReader(games.front()).mRead(record, problem);
+}
+
+int CPPLDeal::mListPBNBoardsIn(std::string_view file, std::vector<std::string>& names,
+                               std::vector<std::string>& descriptions, std::vector<std::string>* problems)
+{
+    const CPBNFile listed(file);
+    names = listed.mNames();
+    descriptions = listed.mDescriptions();
+    if (problems)
+        *problems = listed.mProblems();
     return kDone;
 }
 

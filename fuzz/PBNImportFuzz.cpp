@@ -1,8 +1,11 @@
 // A PBN file of any bytes: counted, listed and every board read. A board
 // that reads is a valid deal whose play a table accepts card by card, and it
 // keeps its deal, auction, contract and play through a saved-deal record; a
-// board refused says why, and the list agrees with the reader.
+// board refused says why, and the list agrees with the reader. Each board
+// read from its own lines, as the Deals List reads it, is the board read
+// from the whole file.
 
+#include "deals/PBNFile.h"
 #include "deals/PPLDeal.h"
 #include "fuzz/DealRecordFuzz.h"
 #include "fuzz/FuzzSupport.h"
@@ -23,11 +26,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(static_cast<int>(names.size()) == count && descriptions.size() == names.size() &&
             problems.size() == names.size());
 
+    const CPBNFile games(file);
+    Require(games.mCount() == count && games.mNames() == names && games.mProblems() == problems);
+
     for (int i = -1; i <= count; ++i) {
         CPPLDeal record;
         record.m_Name = "untouched";
         std::string problem;
         const int result = record.mReadPBNFrom(file, i, &problem);
+        CPPLDeal alone;
+        alone.m_Name = "untouched";
+        std::string aloneProblem;
+        Require(games.mRead(i, alone, &aloneProblem) == result && aloneProblem == problem);
+        Require(alone.mPPLRecordBytes() == record.mPPLRecordBytes() && alone.m_Commentary == record.m_Commentary &&
+                alone.m_PlayerName == record.m_PlayerName && alone.m_NumCalls == record.m_NumCalls);
         Require(result == 0 || result == CPPLDeal::kNoSuchRecord || result == CPPLDeal::kBadRecord);
         Require((result == CPPLDeal::kNoSuchRecord) == (i < 0 || i >= count));
         if (i >= 0 && i < count)

@@ -5,6 +5,7 @@
 // which reads as written and keeps its deal, auction, contract and play
 // through a saved-deal file.
 
+#include "deals/PBNFile.h"
 #include "deals/PPLDeal.h"
 #include "tests/deals/PPLDealTestSupport.h"
 #include "tests/support/TempDir.h"
@@ -267,21 +268,59 @@ TEST(PBNImportTest, TheCommentaryIsTheGamesCommentsAndNotes)
     const CPPLDeal record = Read(Game({{"Site", R"([Site "Harbour Club"] ; the club's own room)"}},
                                       std::string(kAuction) +
                                           "1S {a light opening} Pass 2S =1= AP\n"
-                                          "[Note \"1:constructive, \\\"4\\S\\\"\"]\n"
-                                          "{West could have\n  competed in clubs: 2!C.}\n"
+                                          "[Note \"1:constructive, \\\"4\\\\S\\\"\"]\n"
+                                          "[Note \"2:scores kept in C:\\\\Scores and C:\\Hands\"]\n"
+                                          "{West could have\n  competed in clubs: 2\\C.}\n"
                                           "; a line comment, \\HA lead!\n"
-                                          "{!SK!D Wow!Clever!S}\n"),
+                                          "{!SK!D Wow!Clever, !HELP, \\s \\X \\\\D}\n"),
                                  0);
     EXPECT_EQ(record.m_NumCalls, 6);
-    // Suit escapes as club software writes them ("\S" and "!S") are suit
-    // symbols; a quote escaped in a tag's value is a quote.
+    // PBN's suit escapes (a backslash and S, H, D or C) are suit symbols in
+    // comments; nothing else is an escape, and a note's text stands as its
+    // tag gives it (a quote and a backslash escaped in the tag's value).
     EXPECT_EQ(record.m_Commentary, "the club's own room\r\n"
                                    "a light opening\r\n"
-                                   "Note 1: constructive, \"4\u2660\"\r\n"
+                                   "Note 1: constructive, \"4\\S\"\r\n"
+                                   "Note 2: scores kept in C:\\Scores and C:\\Hands\r\n"
                                    "West could have\r\n"
                                    "competed in clubs: 2\u2663.\r\n"
                                    "a line comment, \u2665A lead!\r\n"
-                                   "\u2660K\u2666 Wow!Clever\u2660");
+                                   "!SK!D Wow!Clever, !HELP, \\s \\X \\\u2666");
+}
+
+TEST(PBNImportTest, AGameReadsTheSameFromItsOwnLinesAsFromTheWholeFile)
+{
+    // Games apart by empty lines and by the next Event alone, a comment
+    // that holds an empty line and a tag, a game that does not read, CR LF,
+    // a byte-order mark and Latin-1 names.
+    const std::string played = std::string(kAuction) + "1S Pass 2S AP\n[Play \"E\"]\nDA D3 D5 D9\n*\n";
+    std::string file = "\xEF\xBB\xBF% PBN 2.1\r\n" + Game({{"Board", "[Board \"1\"]"}}, played) + "\r\n\r\n";
+    file += Game({{"Board", "[Board \"2\"]"}}, "{not [Event \"x\"]\n\nthe end of the game}\n");
+    file += Game({{"Board", "[Board \"3\"]"}, {"Dealer", "[Dealer \"Q\"]"}});
+    file += "\n" + Game({{"Board", "[Board \"4\"]"}, {"Deal", ""}});
+    file += "\n\n" + Game({{"Board", "[Board \"5\"]"}, {"Site", "[Site \"S\xC3\xB8nderborg\"]"}}, "{\\H}");
+    // UTF-8 with its mark, and Latin-1 without.
+    for (const std::string& text : {file, std::string(file).erase(0, 3) + "\n[West \"\xD8ystein\"]\n"}) {
+        const CPBNFile games(text);
+        ASSERT_EQ(games.mCount(), 5);
+        EXPECT_EQ(games.mCount(), CPPLDeal::mCountPBNBoardsIn(text));
+        for (int i = -1; i <= games.mCount(); ++i) {
+            SCOPED_TRACE(i);
+            CPPLDeal alone, whole;
+            alone.m_Name = whole.m_Name = "untouched";
+            std::string aloneProblem, wholeProblem;
+            EXPECT_EQ(games.mRead(i, alone, &aloneProblem), whole.mReadPBNFrom(text, i, &wholeProblem));
+            EXPECT_EQ(aloneProblem, wholeProblem);
+            EXPECT_EQ(alone.mPPLRecordBytes(), whole.mPPLRecordBytes());
+            EXPECT_EQ(alone.m_Commentary, whole.m_Commentary);
+            EXPECT_EQ(alone.m_PlayerName, whole.m_PlayerName);
+        }
+        CPPLDeal second;
+        ASSERT_EQ(games.mRead(1, second), CPPLDeal::kDone);
+        EXPECT_EQ(second.m_Commentary, "not [Event \"x\"]\r\n\r\nthe end of the game");
+        EXPECT_EQ(games.mNames()[3], "Board 4");
+        EXPECT_NE(games.mProblems()[2], "");
+    }
 }
 
 TEST(PBNImportTest, TheDealsListDescribesEachBoard)

@@ -1,0 +1,41 @@
+#pragma once
+
+// A PBN file listed once, for a list that reads its games one at a time as
+// the user points at them: each game's name, its description (how it was
+// played, or why it cannot be) and what is wrong with it, and where the
+// game's lines lie in the file's text. A game is then read from its own
+// lines alone, whatever the length of the file.
+
+#include "deals/PPLDeal.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class CPBNFile {
+public:
+    // The games of the file's bytes (as CPPLDeal::mListPBNBoardsIn lists
+    // them).
+    explicit CPBNFile(std::string_view file);
+
+    int mCount() const { return static_cast<int>(m_places.size()); }
+    const std::vector<std::string>& mNames() const { return m_names; }
+    const std::vector<std::string>& mDescriptions() const { return m_descriptions; }
+    // What is wrong with each game; empty for a game that reads.
+    const std::vector<std::string>& mProblems() const { return m_problems; }
+
+    // Reads game `index` (from 0) into the record as CPPLDeal::mReadPBNFrom
+    // reads it from the whole file: 0, 3 (no such game) or 4 with `problem`
+    // saying what is wrong; any result but 0 leaves the record as it was.
+    int mRead(int index, CPPLDeal& record, std::string* problem = nullptr) const;
+
+private:
+    // The file's text (UTF-8, without CR) and each game's lines in it.
+    std::string m_text;
+    std::vector<std::pair<std::size_t, std::size_t>> m_places;
+    std::vector<std::string> m_names;
+    std::vector<std::string> m_descriptions;
+    std::vector<std::string> m_problems;
+};

@@ -2,6 +2,7 @@
 
 #include "app/BiddingFootnoteDlg.h"
 #include "app/TolvaneDoc.h"
+#include "deals/PBNFile.h"
 #include "deals/PPLDeal.h"
 #include "platform/StringTable.h"
 #include "platform/ui/MessageBox.h"
@@ -19,6 +20,7 @@ constexpr int kSelectToEditId = 2589;   // "Select Deal To Edit"
 constexpr int kSelectToDeleteId = 2590; // "Select Deal To Delete"
 constexpr int kSelectFromListId = 2591; // "Please Select From The List"
 constexpr int kFirstColumnTitleId = 2592; // "Deal", "Name", "Description"
+constexpr int kErrorReadingFileId = 2558; // "Error reading from file!"
 // The hidden first column holds a placeholder in every row.
 constexpr const char* kPlaceholder = "0123456789012";
 constexpr int kDealWidth = 38;
@@ -27,9 +29,9 @@ constexpr int kDescriptionWidth = 270;
 // About the width of an average character of the list's text, in pixels.
 constexpr int kCharacterWidth = 7;
 
-// What listing a file's bytes gives: the result of the lister, and for
-// every deal its name, its description and, of a PBN file, what is wrong
-// with it (empty when it reads).
+// What listing a file gives: the result of the lister, and for every deal
+// its name, its description and, of a PBN file, what is wrong with it
+// (empty when it reads).
 struct TListing {
     int m_result = CPPLDeal::kCannotOpen;
     std::vector<std::string> m_names;
@@ -37,12 +39,15 @@ struct TListing {
     std::vector<std::string> m_problems;
 };
 
-TListing ListingOf(bool pbn, std::string_view file)
+TListing ListingOf(const CPBNFile& games)
+{
+    return {CPPLDeal::kDone, games.mNames(), games.mDescriptions(), games.mProblems()};
+}
+
+TListing ListingOf(std::string_view savedDeals)
 {
     TListing listing;
-    listing.m_result = pbn ? CPPLDeal::mListPBNBoardsIn(file, listing.m_names, listing.m_descriptions,
-                                                         &listing.m_problems)
-                           : CPPLDeal::mListPPLRecordsIn(file, listing.m_names, listing.m_descriptions);
+    listing.m_result = CPPLDeal::mListPPLRecordsIn(savedDeals, listing.m_names, listing.m_descriptions);
     return listing;
 }
 
@@ -76,6 +81,9 @@ std::string NoDealReason(const std::string& path, std::string_view file, const T
     return "No deal could be read from " + std::filesystem::path(path).filename().string() + ": " + reason;
 }
 
+// A file that cannot be read, by its path and the reason.
+std::string UnreadFile(const std::string& path, const std::string& why) { return path + ": " + why + "."; }
+
 } // namespace
 
 CDealsListDlg::CDealsListDlg(CTolvane15Doc& doc, std::string path, CWindowBase* parent)
@@ -85,13 +93,8 @@ CDealsListDlg::CDealsListDlg(CTolvane15Doc& doc, std::string path, CWindowBase* 
     mOnCommand(IDC_LIST, [this] { OnClickList(); }, NNotify::BeginDrag);
     mOnCommand(IDC_LIST, [this] { OnDblclkList(); }, NNotify::DblClk);
     mOnCommand(IDC_LIST, [this] { OnKeydownList(); }, NNotify::KeyDown);
-    // A file that cannot be listed shows no deal.
-    TListing listing;
-    if (mFileBytes())
-        listing = ListingOf(m_pbn, m_bytes);
-    m_noDeal = NoDealReason(m_path, m_bytes, listing);
-    m_names = std::move(listing.m_names);
-    m_descriptions = std::move(listing.m_descriptions);
+    mOnCommand(IDC_LIST, [this] { OnSelChangeList(); }, NNotify::SelChange);
+    mReadFile();
 }
 
 CDealsListDlg::~CDealsListDlg()
@@ -129,7 +132,8 @@ std::string CDealsListDlg::mReplayReport(const std::string& deal, const TPPLRepl
 
 std::string CDealsListDlg::mNoDealReason(const std::string& path, std::string_view file)
 {
-    return NoDealReason(path, file, ListingOf(mIsPbnPath(path), file));
+    const bool pbn = mIsPbnPath(path);
+    return NoDealReason(path, file, pbn ? ListingOf(CPBNFile(file)) : ListingOf(file));
 }
 
 int CDealsListDlg::mChooseDeal(CTolvane15Doc& doc, const std::string& path, CWindowBase* parent)
@@ -142,18 +146,58 @@ int CDealsListDlg::mChooseDeal(CTolvane15Doc& doc, const std::string& path, CWin
     return list.mDoModal();
 }
 
-bool CDealsListDlg::mFileBytes()
+bool CDealsListDlg::mReadFile()
 {
-    const NRegularFile::TFileStamp stamp = NRegularFile::mStamp(m_path);
-    if (m_read && stamp == m_stamp)
-        return true;
     // The stamp is taken first: a change while the file is read is seen at
     // the next look.
-    m_stamp = stamp;
-    m_read = CPPLDeal::mReadFileBytes(m_path, m_bytes);
-    if (!m_read)
-        m_bytes.clear();
+    m_stamp = NRegularFile::mStamp(m_path);
+    m_games.reset();
+    mode_t kind = 0;
+    const NRegularFile::TRead read = NRegularFile::mRead(m_path, m_bytes, CPPLDeal::kMaxFileBytes, kind);
+    m_read = read == NRegularFile::TRead::kRead;
+    m_whyUnread = NRegularFile::mWhyNotRead(read, kind, CPPLDeal::kMaxFileBytes);
+    TListing listing;
+    if (!m_read) {
+        m_noDeal = CUt::mLoadString(kErrorReadingFileId) + "\n" + UnreadFile(m_path, m_whyUnread);
+    } else if (m_pbn) {
+        // The games keep the file's text: each is read from its own lines.
+        m_games = std::make_unique<CPBNFile>(m_bytes);
+        m_bytes = std::string();
+        listing = ListingOf(*m_games);
+        m_noDeal = NoDealReason(m_path, {}, listing);
+    } else {
+        listing = ListingOf(m_bytes);
+        m_noDeal = NoDealReason(m_path, m_bytes, listing);
+    }
+    m_names = std::move(listing.m_names);
+    m_descriptions = std::move(listing.m_descriptions);
     return m_read;
+}
+
+bool CDealsListDlg::mFollowFile()
+{
+    if (m_read && NRegularFile::mStamp(m_path) == m_stamp)
+        return true;
+    if (!mReadFile())
+        return false;
+    mFillRows();
+    return true;
+}
+
+void CDealsListDlg::mFillRows()
+{
+    mDeleteAllItems(IDC_LIST);
+    m_count = static_cast<int>(m_names.size());
+    mSetDlgItemInt(IDC_COUNT, m_count);
+    for (int i = 0; i < m_count; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        mInsertItem(IDC_LIST, i, kPlaceholder);
+        mSetItemText(IDC_LIST, i, kDealColumn, std::to_string(i + 1));
+        mSetItemText(IDC_LIST, i, kNameColumn, m_names[at]);
+        mSetItemText(IDC_LIST, i, kDescriptionColumn, at < m_descriptions.size() ? m_descriptions[at] : std::string());
+    }
+    // The rows are of the file as it is now: none of them is on the table.
+    m_onTable = -1;
 }
 
 bool CDealsListDlg::OnInitDialog()
@@ -172,15 +216,7 @@ bool CDealsListDlg::OnInitDialog()
     mInsertColumn(IDC_LIST, kNameColumn, {CUt::mLoadString(kFirstColumnTitleId + 1), kNameWidth, false});
     mInsertColumn(IDC_LIST, kDescriptionColumn,
                   {CUt::mLoadString(kFirstColumnTitleId + 2), mDescriptionWidth(m_descriptions), false});
-    m_count = static_cast<int>(m_names.size());
-    mSetDlgItemInt(IDC_COUNT, m_count);
-    for (int i = 0; i < m_count; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        mInsertItem(IDC_LIST, i, kPlaceholder);
-        mSetItemText(IDC_LIST, i, kDealColumn, std::to_string(i + 1));
-        mSetItemText(IDC_LIST, i, kNameColumn, m_names[at]);
-        mSetItemText(IDC_LIST, i, kDescriptionColumn, at < m_descriptions.size() ? m_descriptions[at] : std::string());
-    }
+    mFillRows();
     if (m_count > 0) {
         mSelect(0);
         mLoadSelectedDeal();
@@ -210,24 +246,30 @@ bool CDealsListDlg::mLoadSelectedDeal()
 {
     if (m_selected < 0 || m_selected >= m_count)
         return false;
-    CPPLDeal& record = m_doc.m_dealRecord;
-    std::string problem;
-    const int result = !mFileBytes() ? CPPLDeal::kCannotOpen
-                       : m_pbn       ? record.mReadPBNFrom(m_bytes, m_selected, &problem)
-                                     : record.mReadPPLFrom(m_bytes, m_selected);
-    if (result != CPPLDeal::kDone) {
+    const auto refuse = [this](const std::string& why) {
         // The record and the table keep the deal they had.
-        m_unreadable = m_selected;
-        std::string deal = "Deal " + std::to_string(m_selected + 1);
-        const std::string name = mGetItemText(IDC_LIST, m_selected, kNameColumn);
-        if (!name.empty())
-            deal += " (" + name + ")";
-        const std::string why = problem.empty() ? CPPLDeal::mResultText(result) : problem + ".";
-        CUi::mMessageBox(deal + " cannot be read: " + why, {}, MB_OK | MB_ICONEXCLAMATION);
+        CUi::mMessageBox(why, {}, MB_OK | MB_ICONEXCLAMATION);
         mSetFocusControl(IDC_LIST);
         return false;
+    };
+    if (!mFollowFile())
+        return refuse(mDealName(m_selected) + " cannot be read: " + UnreadFile(m_path, m_whyUnread));
+    if (m_count == 0) {
+        // The file changed and gives no deal now.
+        m_selected = -1;
+        return refuse(m_noDeal);
     }
-    m_unreadable = -1;
+    if (m_selected >= m_count)
+        mSelect(m_count - 1);
+    else if (mGetCurSel(IDC_LIST) != m_selected)
+        mSelect(m_selected);
+    CPPLDeal& record = m_doc.m_dealRecord;
+    std::string problem;
+    const int result = m_pbn ? m_games->mRead(m_selected, record, &problem) : record.mReadPPLFrom(m_bytes, m_selected);
+    if (result != CPPLDeal::kDone)
+        return refuse(mDealName(m_selected) + " cannot be read: " +
+                      (problem.empty() ? CPPLDeal::mResultText(result) : problem + "."));
+    m_onTable = m_selected;
     const TPPLReplay replay = m_doc.mReplayDealRecord();
     if (!replay.mComplete())
         CUi::mMessageBox(mReplayReport("Deal " + std::to_string(m_selected + 1), replay), {}, MB_OK | MB_ICONEXCLAMATION);
@@ -239,6 +281,14 @@ bool CDealsListDlg::mLoadSelectedDeal()
     }
     mSetFocusControl(IDC_LIST);
     return true;
+}
+
+std::string CDealsListDlg::mDealName(int index) const
+{
+    std::string deal = "Deal " + std::to_string(index + 1);
+    if (const std::string name = mGetItemText(IDC_LIST, index, kNameColumn); !name.empty())
+        deal += " (" + name + ")";
+    return deal;
 }
 
 void CDealsListDlg::OnClickList()
@@ -271,6 +321,15 @@ void CDealsListDlg::OnKeydownList()
     }
 }
 
+void CDealsListDlg::OnSelChangeList()
+{
+    const int row = mGetCurSel(IDC_LIST);
+    if (row < 0 || row == m_selected)
+        return;
+    m_selected = row;
+    mLoadSelectedDeal();
+}
+
 bool CDealsListDlg::OnKeyDown(int key, unsigned /*modifiers*/)
 {
     return (key == NKey::Up || key == NKey::Down) && mFocusControl() != IDC_LIST;
@@ -283,11 +342,11 @@ void CDealsListDlg::OnOK()
         OnCancel();
         return;
     }
-    if (m_selected == m_unreadable) {
-        // Not a deal to play: the user picks another or cancels.
-        mLoadSelectedDeal();
+    // The deal highlighted is the one played: it is on the table, or is put
+    // there now; one that cannot be read is no deal to play, and the user
+    // picks another or cancels.
+    if (m_selected != m_onTable && !mLoadSelectedDeal())
         return;
-    }
     mCloseRecordWindows();
     mEndDialog(IDOK);
 }

@@ -1,23 +1,27 @@
 #pragma once
 
 // "Deals List": the deals of one saved-deal file (".ppl") or PBN file
-// (".pbn"), numbered, with their names and descriptions. The deal the user
-// points at (a click, a drag, the arrow keys) is read into the document's
-// deal record and put on the table at once, so the user sees each deal
-// while browsing; a double click or OK keeps it and ends the dialog with
-// IDOK. Beside a saved deal the auction and play record windows can show
-// (the display settings' choice).
+// (".pbn"), numbered, with their names and descriptions. Whatever moves the
+// highlight (a click, a drag, the arrows, Home, End, the page keys, typing
+// a row's start) reads its deal into the document's deal record and puts it
+// on the table at once, so the table always shows the deal highlighted
+// while the user browses; a double click or OK keeps it and ends the dialog
+// with IDOK. Beside a saved deal the auction and play record windows can
+// show (the display settings' choice).
 //
 // A deal that cannot be read is named with the reason, and the table keeps
 // the deal it had; OK on such a deal keeps the dialog open. A file that
-// gives no deal at all is not listed: the user is told why. A deal the table
-// refuses part of is put on the table as far as it goes, and the user is
-// told how far that is.
+// gives no deal at all is not listed: the user is told why (a file that
+// cannot be read: by its name and the reason). A deal the table refuses
+// part of is put on the table as far as it goes, and the user is told how
+// far that is.
 //
-// The file is read once, when the list is made, and its bytes kept while
-// the list is open: the list, the reason a file gives no deal and each deal
-// pointed at are read from them. A file changed on disk meanwhile (its
-// size, time or identity) is read again before a deal is taken from it.
+// The file is read once, when the list is made: the list, the reason a file
+// gives no deal and each deal pointed at come from what was read then (of a
+// PBN file, each game from its own lines, found when the list was made). A
+// file changed on disk meanwhile (its size, time or identity) is read and
+// listed again before a deal is taken from it: the rows show the file as it
+// is now.
 
 #include "display/AuctionRecordDlg.h"
 #include "display/PlayRecordDlg.h"
@@ -29,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+class CPBNFile;
 class CTolvane15Doc;
 struct TPPLReplay;
 
@@ -89,13 +94,22 @@ private:
     void OnClickList();
     void OnDblclkList();
     void OnKeydownList();
+    // The highlight moved by the list itself (keys, typing): its deal.
+    void OnSelChangeList();
     // Reads the selected deal into the document's record and puts it on
     // the table; false when it could not be read.
     bool mLoadSelectedDeal();
     void mSelect(int index);
-    // Brings the kept bytes up to the file on disk, reading it again when
-    // it changed since; false when it cannot be read.
-    bool mFileBytes();
+    // "Deal 2 (Two)": the row's number and name.
+    std::string mDealName(int index) const;
+    // Reads and lists the file; false when it cannot be read (m_whyUnread
+    // says why).
+    bool mReadFile();
+    // Reads and lists the file again when it changed on disk since it was
+    // read, and shows its rows anew; false when it cannot be read.
+    bool mFollowFile();
+    // The rows of the listing.
+    void mFillRows();
     void mShowAuctionRecord();
     void mShowPlayRecord();
     void mPlaceRecordWindows();
@@ -104,19 +118,22 @@ private:
     CTolvane15Doc& m_doc;
     std::string m_path;
     bool m_pbn;
-    // The file as last read (empty when it could not be), and its stamp
-    // then.
+    // The file as last read: a saved-deal file's bytes, a PBN file's games
+    // (none when it could not be read), its stamp then and why it could not
+    // be read.
     std::string m_bytes;
+    std::unique_ptr<CPBNFile> m_games;
     bool m_read = false;
     NRegularFile::TFileStamp m_stamp;
-    // The names and descriptions of the deals until the list shows them.
+    std::string m_whyUnread;
+    // The names and descriptions of the deals as listed.
     std::vector<std::string> m_names;
     std::vector<std::string> m_descriptions;
     std::string m_noDeal;
     int m_selected = -1;
     int m_count = 0;
-    // The deal whose last reading failed, -1 none.
-    int m_unreadable = -1;
+    // The deal of the list that is on the table, -1 none.
+    int m_onTable = -1;
     std::unique_ptr<CAuctionRecordDlg> m_auctionRecord;
     std::unique_ptr<CPlayRecordDlg> m_playRecord;
 };

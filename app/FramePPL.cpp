@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int kSpecifiedContractId = 2554; // "We have a specified contract: %s"
-constexpr int kErrorReadingFileId = 2558;  // "Error reading from file!"
 constexpr int kInvalidPlayStateId = 2584;  // "Error. Invalid TS state while editing the play in PPL"
 constexpr int kBidAndPlayAsEnteredId = 7014; // "Do you wish to bid and play the hands as entered?"
 constexpr int kNoAuctionSavedId = 7015;    // "There is no auction saved!"
@@ -303,12 +302,9 @@ void CMainFrame::OnOpenPplOrPbn()
     }
     gui.m_pplFilePath = dialog.mGetPathName();
     gui.m_pplDealIndex = -1;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(gui.m_pplFilePath, error)) {
-        CUi::mMessageBox(CUt::mLoadString(kErrorReadingFileId));
-        mPostCommand(NCmd::EndGame);
-        return;
-    }
+    // A file that cannot be read (missing, a folder, a named pipe, a
+    // device, too large) is refused by the list with its name and the
+    // reason, before anything is shown.
     if (CDealsListDlg::mChooseDeal(doc, gui.m_pplFilePath, this) != IDOK) {
         mPostCommand(NCmd::EndGame);
         return;

@@ -4,6 +4,8 @@
 //                     (copies of one saved deal): the file checked, the
 //                     Deals List filled and shown, then cancelled.
 //   DealsList/pbn/N   the same on a PBN file of N games.
+//   DealsListKey/pbn/N  an arrow key in the Deals List of a PBN file of N
+//                     games, the game it reaches put on the table.
 //   PbnList/N         the PBN reader listing the N games alone, and
 //   PbnReadLast/N     reading the last game of them.
 //   ListBoxLines/N    a thousand lines added to a list box that holds N
@@ -13,7 +15,8 @@
 //
 // On the desktop back-end where there is a screen (xvfb-run for a virtual
 // one), else on the headless one, which shows the layer's own work alone.
-// 4x the deals should cost at most 5x the time.
+// 4x the deals should cost at most 5x the time; an arrow key should cost
+// the same whatever the length of the file.
 
 #include "app/DealsListDlg.h"
 #include "app/MainFrame.h"
@@ -152,6 +155,34 @@ void BM_DealsListPbn(benchmark::State& state)
 }
 BENCHMARK(BM_DealsListPbn)->Name("DealsList/pbn")->Arg(2000)->Arg(8000)->Arg(20000)
     ->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// An arrow key in the Deals List of a PBN file of N games, each key
+// putting the game it reaches on the table: down and up in turn from the
+// middle of the file.
+void BM_DealsListKeyPbn(benchmark::State& state)
+{
+    const auto path = PbnFile(static_cast<int>(state.range(0)));
+    CDealsListDlg list(*g_app->mDoc(), path.string(), g_app->mFrame());
+    if (!list.mNoDealReason().empty() || !list.mCreateModeless()) {
+        state.SkipWithError("no Deals List");
+        return;
+    }
+    const int middle = static_cast<int>(state.range(0)) / 2;
+    list.mUserClickItem(CDealsListDlg::IDC_LIST, middle);
+    bool down = true;
+    for (auto _ : state) {
+        list.mUserListKey(CDealsListDlg::IDC_LIST, down ? NKey::Down : NKey::Up);
+        down = !down;
+    }
+    const int row = list.mSelectedIndex();
+    if ((row != middle && row != middle + 1) ||
+        g_app->mDoc()->m_dealRecord.m_Name != list.mGetItemText(CDealsListDlg::IDC_LIST, row, CDealsListDlg::kNameColumn))
+        state.SkipWithError("the keys did not put the game they reach on the table");
+    list.mDestroyWindow();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DealsListKeyPbn)->Name("DealsListKey/pbn")->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_PbnList(benchmark::State& state)
 {

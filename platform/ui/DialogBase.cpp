@@ -696,16 +696,29 @@ bool CDialogBase::mUserListKey(int id, int key)
     if (m_focus != id)
         mSetFocusControl(id);
     m_listEvent = {list->m_selection, key};
-    if (mRouteCommand(id, NNotify::KeyDown))
+    const bool arrow = key == NKey::Up || key == NKey::Down;
+    if (mRouteCommand(id, NNotify::KeyDown) && arrow)
         return true;
-    // Not handled: the list moves its selection itself.
+    // The list moves its selection itself, as a native list does: on the
+    // arrows when the dialog does not take them, and on Home, End and the
+    // page keys (a page of m_pageSize rows).
+    list = mReachableList(id);
+    if (list == nullptr)
+        return true;
     const int rows = ItemCount(*list);
-    int to = list->m_selection;
-    if (key == NKey::Up)
-        to = std::max(to - 1, 0);
-    else if (key == NKey::Down)
-        to = std::min(to + 1, rows - 1);
-    if (rows > 0 && to != list->m_selection) {
+    const int page = std::max(list->m_pageSize, 1);
+    const int from = list->m_selection;
+    int to = from;
+    switch (key) {
+    case NKey::Up: to = std::max(from - 1, 0); break;
+    case NKey::Down: to = std::min(from + 1, rows - 1); break;
+    case NKey::Home: to = 0; break;
+    case NKey::End: to = rows - 1; break;
+    case NKey::Prior: to = std::max(from - page, 0); break;
+    case NKey::Next: to = std::min(std::max(from, 0) + page, rows - 1); break;
+    default: break;
+    }
+    if (rows > 0 && to != from) {
         list->m_selection = to;
         mChanged(id);
         mRouteCommand(id, NNotify::SelChange);

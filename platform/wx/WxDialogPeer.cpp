@@ -358,13 +358,14 @@ void CWxControls::mBindWidget(wxWindow* widget, std::size_t index)
             if (!m_syncing)
                 m_dialog.mUserDragItem(id, static_cast<int>(event.GetIndex()));
         });
-        // Other keys (Home, End, the page keys) move the native selection:
-        // the dialog's follows.
+        // Other keys (Home, End, the page keys, typing a row's start) move
+        // the native selection: the dialog's follows. A click's own
+        // selection reaches the dialog as the click, once.
         widget->Bind(wxEVT_LIST_ITEM_SELECTED, [this, id](wxListEvent& event) {
             event.Skip();
             const int item = static_cast<int>(event.GetIndex());
             m_reports[id].m_selection = item;
-            if (!m_syncing && m_dialog.mGetCurSel(id) != item)
+            if (!m_syncing && !wxGetMouseState().LeftIsDown() && m_dialog.mGetCurSel(id) != item)
                 m_dialog.mUserSelect(id, item);
         });
         break;

@@ -186,6 +186,47 @@ TEST_F(SavedDealsTest, TheDealsListShowsTheFileAndPutsEveryDealPointedAtOnTheTab
     EXPECT_EQ(mTableDeal(), "first");
 }
 
+TEST_F(SavedDealsTest, EveryWayTheHighlightMovesPutsItsDealOnTheTableAndOKPlaysTheHighlightedDeal)
+{
+    // 25 deals named "Deal 1" .. "Deal 25", the three deals in turn.
+    const char* const deals[] = {kFirstDeal, kSecondDeal, kThirdDeal};
+    std::vector<CPPLDeal> records;
+    for (int i = 0; i < 25; ++i)
+        records.push_back(mRecorded(deals[i % 3], "", "Deal " + std::to_string(i + 1)));
+    const auto path = mFile("many.ppl", records);
+    const auto onTable = [&](List& list) {
+        const int row = list.mGetCurSel(List::IDC_LIST);
+        EXPECT_EQ(row, list.mSelectedIndex());
+        EXPECT_EQ(mDoc().m_dealRecord.m_Name, list.mGetItemText(List::IDC_LIST, row, List::kNameColumn));
+        EXPECT_TRUE(mTable().m_originalDeal == DealFromPbn(deals[row % 3])) << "row " << row + 1;
+        return row;
+    };
+    m_ui.mScriptDialog(CStartBiddingDlg::IDD, [](CDialogBase& start) { start.mUserClick(CStartBiddingDlg::IDC_BID); });
+    mOpen(path, [&](List& list) {
+        const int page = list.mControl(List::IDC_LIST).m_pageSize;
+        ASSERT_LT(page, 12);
+        const std::pair<int, int> keys[] = {
+            {NKey::End, 24}, {NKey::Up, 23}, {NKey::Home, 0},          {NKey::Next, page},
+            {NKey::Next, 2 * page}, {NKey::Next, 24}, {NKey::Prior, 24 - page}, {NKey::Down, 25 - page},
+        };
+        for (const auto& [key, row] : keys) {
+            SCOPED_TRACE(key);
+            list.mUserListKey(List::IDC_LIST, key);
+            EXPECT_EQ(onTable(list), row);
+        }
+        // A selection the list makes itself (typing a row's start).
+        list.mUserSelect(List::IDC_LIST, 7);
+        EXPECT_EQ(onTable(list), 7);
+        // However the highlight came to another row, OK plays that row.
+        list.mSetCurSel(List::IDC_LIST, 12);
+        list.mUserClick(IDOK);
+        EXPECT_EQ(list.mEndCode(), IDOK);
+        EXPECT_EQ(onTable(list), 12);
+    });
+    EXPECT_TRUE(mTable().m_originalDeal == DealFromPbn(deals[12 % 3]));
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 3) << "the thirteenth deal is bid";
+}
+
 TEST_F(SavedDealsTest, AdvanceToTheNextDealOfADealPlayedAfreshOpensTheDealsListOnTheSameFile)
 {
     const auto path = mFile("two.ppl", {mRecorded(kFirstDeal, "", "One"), mRecorded(kSecondDeal, "", "Two")});
@@ -269,10 +310,28 @@ TEST_F(SavedDealsTest, AFileThatGivesNoDealSaysWhyAndListsNothing)
         EXPECT_EQ(mMessages().back(), message);
         EXPECT_EQ(mGui().m_dealFileMode, 0) << "back at the opening screen";
     }
-    m_ui.mAnswerFileDialog((mSavedDeals() / "gone.ppl").string());
-    ASSERT_TRUE(mFrame().mUserCommand(NCmd::OpenPplOrPbn));
-    m_ui.mLoop().mPump();
-    EXPECT_TRUE(mShown("Error reading from file!"));
+    // What is no file is refused before anything is read from it, with
+    // its name and what it is.
+    const auto pipe = mSavedDeals() / "pipe.pbn";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto zero = mSavedDeals() / "zero.ppl";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const auto folder = mSavedDeals() / "folder.pbn";
+    std::filesystem::create_directory(folder);
+    const std::pair<std::filesystem::path, std::string> unread[] = {
+        {mSavedDeals() / "gone.ppl", "there is no such file"},
+        {pipe, "it is a named pipe, not a file"},
+        {zero, "it is a device, not a file"},
+        {folder, "it is a folder, not a file"},
+    };
+    for (const auto& [path, why] : unread) {
+        bool listed = false;
+        mOpen(path, [&listed](List&) { listed = true; });
+        EXPECT_FALSE(listed);
+        ASSERT_FALSE(mMessages().empty());
+        EXPECT_EQ(mMessages().back(), "Error reading from file!\n" + path.string() + ": " + why + ".");
+        EXPECT_EQ(mGui().m_dealFileMode, 0) << "back at the opening screen";
+    }
 }
 
 TEST_F(SavedDealsTest, AFileOfDamagedDealsIsReportedFromTheBytesReadOnce)
@@ -302,32 +361,50 @@ TEST_F(SavedDealsTest, AFileOfDamagedDealsIsReportedFromTheBytesReadOnce)
     EXPECT_EQ(List::mNoDealReason(path.string(), bytes), "");
 }
 
-TEST_F(SavedDealsTest, AFileChangedWhileTheListIsOpenIsReadAgainForTheNextDeal)
+TEST_F(SavedDealsTest, AFileChangedWhileTheListIsOpenIsListedAgainBeforeTheNextDeal)
 {
     const auto path = mFile("three.ppl", {mRecorded(kFirstDeal, "", "One"), mRecorded(kSecondDeal, "", "Two"),
                                           mRecorded(kThirdDeal, "", "Three")});
     const auto swapped = mFile("swapped.ppl", {mRecorded(kFirstDeal, "", "One"), mRecorded(kThirdDeal, "", "Three"),
-                                               mRecorded(kSecondDeal, "", "Two")});
+                                               mRecorded(kSecondDeal, "", "Two"), mRecorded(kFirstDeal, "", "Four")});
+    const auto rows = [](List& list) {
+        std::string names;
+        for (int i = 0; i < list.mItemCount(List::IDC_LIST); ++i)
+            names += list.mGetItemText(List::IDC_LIST, i, List::kNameColumn) + " ";
+        return names + "(" + list.mGetDlgItemText(List::IDC_COUNT) + ")";
+    };
     mOpen(path, [&](List& list) {
         EXPECT_EQ(mTableDeal(), "first");
         list.mUserListKey(List::IDC_LIST, NKey::Down);
         EXPECT_EQ(mTableDeal(), "second");
-        // Another program puts other deals in the file's place.
+        // Another program puts other deals in the file's place: the rows
+        // show the file as it is now, and the third row is its third deal.
         std::filesystem::rename(swapped, path);
         list.mUserListKey(List::IDC_LIST, NKey::Down);
-        EXPECT_EQ(mTableDeal(), "second") << "the third deal of the file as it is now";
+        EXPECT_EQ(rows(list), "One Three Two Four (4)");
+        EXPECT_EQ(list.mGetCurSel(List::IDC_LIST), 2);
+        EXPECT_EQ(mTableDeal(), "second");
         EXPECT_EQ(mDoc().m_dealRecord.m_Name, "Two");
-        // Cut short to one deal: the second is no longer there.
-        std::filesystem::resize_file(path, 2 + CPPLDeal::kRecordSize);
-        list.mUserListKey(List::IDC_LIST, NKey::Up);
-        ASSERT_FALSE(mMessages().empty());
-        EXPECT_EQ(mMessages().back(), "Deal 2 (Two) cannot be read: The file has no such deal.");
-        // Gone, and a named pipe in its place: nothing is waited for.
+        // Cut short to two deals: the last row left is the one pointed at.
+        std::filesystem::resize_file(path, 2 + 2 * CPPLDeal::kRecordSize);
+        list.mUserListKey(List::IDC_LIST, NKey::Down);
+        EXPECT_EQ(rows(list), "One Three (2)");
+        EXPECT_EQ(list.mGetCurSel(List::IDC_LIST), 1);
+        EXPECT_EQ(mDoc().m_dealRecord.m_Name, "Three");
+        EXPECT_EQ(mTableDeal(), "third");
+        // Gone, and a named pipe in its place: nothing is waited for, the
+        // user is told why, and the rows and the table stay.
         std::filesystem::remove(path);
         ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
         list.mUserListKey(List::IDC_LIST, NKey::Up);
-        EXPECT_EQ(mMessages().back(), "Deal 1 (One) cannot be read: The file cannot be opened.");
-        EXPECT_EQ(mDoc().m_dealRecord.m_Name, "Two") << "the record keeps the deal it had";
+        ASSERT_FALSE(mMessages().empty());
+        EXPECT_EQ(mMessages().back(),
+                  "Deal 1 (One) cannot be read: " + path.string() + ": it is a named pipe, not a file.");
+        EXPECT_EQ(rows(list), "One Three (2)");
+        EXPECT_EQ(mDoc().m_dealRecord.m_Name, "Three") << "the record keeps the deal it had";
+        // OK plays the highlighted deal or none: here none can be read.
+        list.mUserClick(IDOK);
+        EXPECT_FALSE(list.mIsEnded());
     });
 }
 

@@ -306,6 +306,42 @@ TEST_F(DialogBaseTest, AReportListNobodyAnswersMovesItsSelectionOnTheArrows)
     dlg.mDoModal();
 }
 
+TEST_F(DialogBaseTest, AReportListMovesItsSelectionOnHomeEndAndThePageKeysAndSaysSo)
+{
+    // The dialog hears of each key, then of the list's own move, as from a
+    // native list.
+    class CListeningDlg final : public CDialogBase {
+    public:
+        CListeningDlg() : CDialogBase(CReportDlg::mMakeTemplate(), nullptr)
+        {
+            mOnCommand(CReportDlg::IDC_LIST, [this] { m_heard.push_back(-mListEvent().m_key); }, NNotify::KeyDown);
+            mOnCommand(
+                CReportDlg::IDC_LIST, [this] { m_heard.push_back(mGetCurSel(CReportDlg::IDC_LIST)); },
+                NNotify::SelChange);
+        }
+        std::vector<int> m_heard;
+    };
+    CListeningDlg dlg;
+    m_ui.mScriptDialog(CReportDlg::IDD, [&dlg](CDialogBase& d) {
+        constexpr int L = CReportDlg::IDC_LIST;
+        for (int i = 0; i < 25; ++i)
+            d.mInsertItem(L, i, std::to_string(i + 1));
+        const int page = d.mControl(L).m_pageSize;
+        ASSERT_LT(page, 12);
+        const std::pair<int, int> keys[] = {{NKey::End, 24},      {NKey::Prior, 24 - page}, {NKey::Home, 0},
+                                            {NKey::Next, page}, {NKey::Next, 2 * page},   {NKey::Next, 24}};
+        for (const auto& [key, row] : keys) {
+            dlg.m_heard.clear();
+            d.mUserListKey(L, key);
+            EXPECT_EQ(dlg.m_heard, (std::vector<int>{-key, row}));
+        }
+        dlg.m_heard.clear();
+        d.mUserListKey(L, NKey::End);
+        EXPECT_EQ(dlg.m_heard, std::vector<int>{-NKey::End}) << "on the last row already: no move to tell";
+    });
+    dlg.mDoModal();
+}
+
 TEST_F(DialogBaseTest, AModelessDialogStaysUntilDestroyed)
 {
     CTableFrame frame;

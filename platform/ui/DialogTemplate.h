@@ -46,6 +46,10 @@ constexpr unsigned WantReturn = 1u << 14;   // Enter makes a new line in a multi
 constexpr unsigned BitmapButton = 1u << 15; // a push button showing the pictures its caption names (BitmapResources.h)
 constexpr unsigned DigitsOnly = 1u << 16;   // an edit whose keys type digits only; a paste goes in as it is
 constexpr unsigned Collapses = 1u << 17;    // hidden, it gives its room in the laid-out dialog to the controls below
+// A text that goes on with the caption of the check box or radio button
+// just before it: laid out, it stands under that caption's first line, as
+// a line of the caption wrapped, not under the box.
+constexpr unsigned UnderCaption = 1u << 18;
 } // namespace NStyle
 
 // Dialog units are a quarter of the interface font's average character

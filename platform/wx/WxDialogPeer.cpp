@@ -82,6 +82,15 @@ bool Expands(EControl kind)
         || kind == EControl::Slider || kind == EControl::GroupBox;
 }
 
+// A push button on a line of its own, with a caption (not a picture).
+bool AloneButton(const std::vector<CControlTemplate>& controls, const std::vector<std::size_t>& line)
+{
+    if (line.size() != 1)
+        return false;
+    const CControlTemplate& c = controls[line.front()];
+    return c.m_kind == EControl::PushButton && !c.mHas(NStyle::BitmapButton);
+}
+
 } // namespace
 
 CWxControls::CWxControls(CDialogBase& dialog, wxWindow* parent) : m_dialog(dialog), m_parent(parent) {}
@@ -147,10 +156,26 @@ wxSizer* CWxControls::mLayOut(int container, wxWindow* parent, std::vector<std::
     }
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     wxBoxSizer* column = nullptr;
-    for (const auto& line : lines) {
-        if (column == nullptr || (controls[line.front()].mHas(NStyle::NewColumn) && !column->IsEmpty())) {
+    const auto startsColumn = [&](std::size_t l) { return controls[lines[l].front()].mHas(NStyle::NewColumn); };
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const auto& line = lines[l];
+        if (column == nullptr || (startsColumn(l) && !column->IsEmpty())) {
             column = new wxBoxSizer(wxVERTICAL);
             columns->Add(column, 1, wxEXPAND);
+        }
+        // Buttons stacked one to a line are as wide as the widest of them,
+        // as those of the row at the bottom are.
+        if (AloneButton(controls, line) && l + 1 < lines.size() && AloneButton(controls, lines[l + 1]) &&
+            !startsColumn(l + 1)) {
+            auto* stack = new wxBoxSizer(wxVERTICAL);
+            do {
+                wxSizerItem* item = mAddItem(stack, lines[l].front(), parent, buttonRow);
+                item->SetFlag(item->GetFlag() | wxEXPAND);
+                ++l;
+            } while (l < lines.size() && AloneButton(controls, lines[l]) && !startsColumn(l));
+            --l;
+            column->Add(stack, 0, 0);
+            continue;
         }
         if (line.size() == 1) {
             mAddItem(column, line.front(), parent, buttonRow);
@@ -181,6 +206,21 @@ wxSizerItem* CWxControls::mAddItem(wxSizer* sizer, std::size_t index, wxWindow* 
         // The box is at least as wide as its title.
         group->SetMinSize(group->GetStaticBox()->GetTextExtent(NWx::ToWx(c.m_text)).x + 6 * Gap, -1);
         return sizer->Add(group, inRow ? 1 : 0, wxEXPAND | wxALL, Gap);
+    }
+    if (c.m_kind == EControl::Static && c.mHas(NStyle::UnderCaption) && index > 0) {
+        // The caption's own widget shows it as its next line, so it
+        // stands under the caption's text wherever the toolkit puts that.
+        const auto& before = m_dialog.mTemplate().mControls()[index - 1];
+        auto button = m_entries.find(before.m_id);
+        if ((before.m_kind == EControl::CheckBox || before.m_kind == EControl::RadioButton) &&
+            button != m_entries.end()) {
+            button->second.m_underCaption = c.m_id;
+            TEntry entry;
+            entry.m_index = index;
+            entry.m_captionOf = before.m_id;
+            m_entries[c.m_id] = entry;
+            return nullptr;
+        }
     }
     if (c.m_kind == EControl::Frame) {
         const wxSize area = size == wxDefaultSize ? FrameSize : size;
@@ -418,8 +458,31 @@ void CWxControls::mRelayoutIfCollapsed()
     m_parent->Layout();
 }
 
+wxString CWxControls::mShownText(const TEntry& entry, const CControlState& state) const
+{
+    wxString text = NWx::ToWx(state.m_text);
+    if (entry.m_underCaption != 0 && m_dialog.mHasControl(entry.m_underCaption)) {
+        const CControlState& under = m_dialog.mControl(entry.m_underCaption);
+        if (under.m_visible && !under.m_text.empty())
+            text += "\n" + NWx::ToWx(under.m_text);
+    }
+    return text;
+}
+
 void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state, TItemRange changed)
 {
+    if (entry.m_captionOf != 0) {
+        // Shown by the caption it goes on from; the dialog closes up
+        // around a caption that gains or loses a line.
+        auto button = m_entries.find(entry.m_captionOf);
+        if (button == m_entries.end() || button->second.m_widget == nullptr)
+            return;
+        const wxString before = button->second.m_widget->GetLabel();
+        mSyncEntry(button->second, m_dialog.mControl(entry.m_captionOf), {});
+        if (button->second.m_widget->GetLabel() != before)
+            m_collapsedChanged = true;
+        return;
+    }
     if (entry.m_spacer != nullptr)
         entry.m_spacer->Show(state.m_visible);
     wxWindow* widget = entry.m_widget;
@@ -443,7 +506,7 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state, TItemRan
         widget->SetForegroundColour(NWx::ToWxColour(*state.m_textColor));
         widget->Refresh();
     }
-    const wxString text = NWx::ToWx(state.m_text);
+    const wxString text = mShownText(entry, state);
     switch (state.m_kind) {
     case EControl::Static:
     case EControl::PushButton:

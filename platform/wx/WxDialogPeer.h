@@ -36,6 +36,11 @@ private:
         wxRadioButton* m_noneButton = nullptr; // ticked when no button of its group is
         std::vector<int> m_group;              // radio buttons: the ids of the group
         wxRect m_frameRect;                    // frames of a positioned template
+        // A text under a caption (NStyle::UnderCaption) is shown as the
+        // caption's next line: the id of the button it goes on from; and
+        // the button's, the id of the text.
+        int m_captionOf = 0;
+        int m_underCaption = 0;
     };
     // What a report list shows: the columns (as the dialog gave them) and
     // the character width they were widened for; the row selected.
@@ -52,6 +57,9 @@ private:
     int mIdOf(const wxEvent& event) const;
     // Shows the control's state; of its items (rows), those that changed.
     void mSyncEntry(TEntry& entry, const CControlState& state, TItemRange changed);
+    // The text a widget shows for the control: a check box's or radio
+    // button's caption goes on with the text under it while that shows.
+    wxString mShownText(const TEntry& entry, const CControlState& state) const;
     void mRelayoutIfCollapsed();
     static void mSyncItems(wxItemContainer& items, const CControlState& state, TItemRange changed);
     void mSyncReportList(wxListCtrl& list, TShownReport& shown, const CControlState& state, TItemRange changed);

@@ -84,7 +84,7 @@ CDialogTemplate PageTemplate(int id, const char* caption, const std::vector<TRow
             before = button.m_text;
         }
         if (row.m_under != nullptr)
-            t.mStatic(textId + kRowTextIds - 1, row.m_under, kRow);
+            t.mStatic(textId + kRowTextIds - 1, row.m_under, kRow | NStyle::UnderCaption);
     }
     return t;
 }

@@ -4,7 +4,9 @@
 // window (profile_signals.png); Edit Profile... opens the wizard, each of
 // whose pages is saved (profile_wizard_<n>.png); Play Signals on its first
 // page opens the carding pages, each saved too (profile_signals_<n>.png,
-// the lead pages 0 and 1). Everything is cancelled on the way back.
+// the lead pages 0 and 1). No control of a page covers another, and on the
+// Competitive page the text under the last cuebid's caption goes on under
+// that caption's text. Everything is cancelled on the way back.
 //
 //   wx_profiles_smoke <pictures folder> <program folder>
 //
@@ -14,6 +16,7 @@
 #include "settings/editors/ConventionCardDlg.h"
 #include "settings/editors/PairProfPages.h"
 #include "settings/editors/SignalsPages.h"
+#include "tests/support/ControlLayout.h"
 #include "tests/wx/DravAtTable.h"
 
 #include <functional>
@@ -46,7 +49,8 @@ TWindow* Find(CWindowBase& owner, const std::string& caption)
 }
 
 // Shows the sheet's pages one after the other from the index on, saving
-// each as <prefix><index>.png, then goes on.
+// each as <prefix><index>.png, then goes on. No control of a page covers
+// another.
 void SavePages(CPropertySheetBase* sheet, int index, const std::filesystem::path& prefix,
                std::function<void()> then)
 {
@@ -56,9 +60,29 @@ void SavePages(CPropertySheetBase* sheet, int index, const std::filesystem::path
     }
     sheet->mSetActivePage(index);
     CWx::mRunLater(kSettleMs, [sheet, index, prefix, then] {
-        Save(*sheet, prefix.string() + std::to_string(index) + ".png");
+        const std::string picture = prefix.string() + std::to_string(index) + ".png";
+        Save(*sheet, picture);
+        for (const std::string& pair : test::CoveredControls(sheet->mPage(index)))
+            Fail("on " + picture + " the controls " + pair + " cover each other");
         SavePages(sheet, index + 1, prefix, then);
     });
+}
+
+// On the Competitive page the text under the last cuebid's caption is that
+// caption's second line, under its text, not a line of its own.
+void CheckCaptionGoesOn(CPropertySheetBase& sheet)
+{
+    for (int index = 0; index < sheet.mPageCount(); ++index) {
+        auto* page = dynamic_cast<CPairProfPage6*>(&sheet.mPage(index));
+        if (page == nullptr)
+            continue;
+        const std::optional<TRect> oneLine = page->mControlRect(2078);
+        const std::optional<TRect> twoLines = page->mControlRect(2079);
+        if (!oneLine || !twoLines || twoLines->mHeight() * 2 < oneLine->mHeight() * 3)
+            Fail("\"Limit-Raise or Better in Support\" does not go on with \"of Partner's Major\"");
+        return;
+    }
+    Fail("no Competitive page");
 }
 
 } // namespace
@@ -98,6 +122,7 @@ int main(int argc, char** argv)
                             return;
                         }
                         SavePages(sheet, 0, folder / "profile_wizard_", [frame, sheet, wx, folder] {
+                            CheckCaptionGoesOn(*sheet);
                             sheet->mSetActivePage(0);
                             CWx::mRunLater(kSettleMs, [frame, sheet, wx, folder] {
                                 CWindowBase& first = sheet->mPage(0);

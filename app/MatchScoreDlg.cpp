@@ -29,6 +29,18 @@ void AddHalf(CDialogTemplate& t, int x, int nameId, int contractId, int scoreId,
     t.mButton(previousId, previous, 0).m_rect = TRect{x, 208, x + 50, 222};
     t.mButton(nextId, next, 0).m_rect = TRect{x + 54, 208, x + 104, 222};
 }
+
+// A line of the sheet, etched into the dialog's face as the dialog's own
+// rules are: a dark line with a light one below it (or at its right).
+void EtchedLine(CCanvas& canvas, const TRect& rect)
+{
+    const bool across = rect.mWidth() >= rect.mHeight();
+    const TPoint from{rect.left, rect.top};
+    const TPoint to = across ? TPoint{rect.right, rect.top} : TPoint{rect.left, rect.bottom};
+    const TPoint step = across ? TPoint{0, 1} : TPoint{1, 0};
+    canvas.mLine(from, to, mRGB(160, 160, 160));
+    canvas.mLine({from.x + step.x, from.y + step.y}, {to.x + step.x, to.y + step.y}, mRGB(255, 255, 255));
+}
 } // namespace
 
 CMatchScoreDlg::CMatchScoreDlg(const CMatch& match, int scoringMethod, bool newStyleNumbers, CWindowBase* parent)
@@ -48,7 +60,7 @@ CMatchScoreDlg::CMatchScoreDlg(const CMatch& match, int scoringMethod, bool newS
 
 CDialogTemplate CMatchScoreDlg::mMakeTemplate()
 {
-    CDialogTemplate t(IDD, "Vizozu Match - Score", TSize{308, 258});
+    CDialogTemplate t(IDD, "Vizozu Match - Score", TSize{308, 268});
     t.mStatic(IDC_STATIC, "Board").m_rect = TRect{4, 18, 26, 27};
     for (int board = 0; board < kBoards; ++board) {
         const int y = 32 + board * 10;
@@ -63,12 +75,13 @@ CDialogTemplate CMatchScoreDlg::mMakeTemplate()
     t.mFrame(kLineBottom).m_rect = TRect{4, 193, 304, 194};
     t.mFrame(kLineMiddle).m_rect = TRect{167, 4, 168, 206};
     t.mStatic(IDC_TOTAL, "Total:").m_rect = TRect{4, 196, 30, 205};
-    // Two lines: two new-style deal numbers do not fit on one, and the text
+    // Under the page buttons (shown with three players or more). Two
+    // lines: two new-style deal numbers do not fit on one, and the text
     // wraps.
-    t.mStatic(IDC_DEALS_PLAYED, "", NStyle::MultiLine).m_rect = TRect{4, 214, 304, 235};
-    t.mButton(IDOK, "&OK", NStyle::DefaultButton).m_rect = TRect{34, 240, 94, 254};
-    t.mButton(IDC_IMPS_TABLE, "&IMPs Table", 0).m_rect = TRect{124, 240, 184, 254};
-    t.mButton(IDC_PRINT, "&Print", 0).m_rect = TRect{214, 240, 274, 254};
+    t.mStatic(IDC_DEALS_PLAYED, "", NStyle::MultiLine).m_rect = TRect{4, 226, 304, 246};
+    t.mButton(IDOK, "&OK", NStyle::DefaultButton).m_rect = TRect{34, 250, 94, 264};
+    t.mButton(IDC_IMPS_TABLE, "&IMPs Table", 0).m_rect = TRect{124, 250, 184, 264};
+    t.mButton(IDC_PRINT, "&Print", 0).m_rect = TRect{214, 250, 274, 264};
     return t;
 }
 
@@ -143,7 +156,10 @@ bool CMatchScoreDlg::OnInitDialog()
     const char* head = m_scoringMethod == 1 ? "MPs" : m_scoringMethod == 2 ? "TPs" : "IMPs";
     mSetDlgItemText(IDC_LEFT_COMPARE, head);
     mSetDlgItemText(IDC_RIGHT_COMPARE, head);
-    return true;
+    // Return goes on with the match, also when the page buttons, first in
+    // the tab order, show.
+    mSetFocusControl(IDOK);
+    return false;
 }
 
 void CMatchScoreDlg::mStep(bool left, int step)
@@ -164,6 +180,9 @@ void CMatchScoreDlg::mStep(bool left, int step)
 
 void CMatchScoreDlg::OnPaint(CCanvas& canvas)
 {
+    for (int line : {kLineTop, kLineBottom, kLineMiddle})
+        if (const std::optional<TRect> rect = mControlRect(line))
+            EtchedLine(canvas, *rect);
     canvas.mSetFont(TFont{});
     canvas.mSetTextBackground(std::nullopt);
     canvas.mSetTextColor(mRGB(0, 0, 0));

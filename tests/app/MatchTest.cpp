@@ -16,6 +16,7 @@
 #include "settings/editors/ConventionCardDlg.h"
 #include "app/PracticeFeedbackDlg.h"
 #include "tests/app/DealFlowFixture.h"
+#include "tests/support/ControlLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,31 @@ TEST_F(MatchTest, SheetShowsTheBoardsAndPlayersOfTheMatch)
         EXPECT_EQ(sheet.mGetDlgItemText(Sheet::IDC_RIGHT_NAME), "P3");
         EXPECT_EQ(sheet.mGetDlgItemText(Sheet::IDC_LEFT_COMPARE), "MPs");
     });
+}
+
+TEST_F(MatchTest, NothingOnTheSheetCoversAnythingAndReturnGoesOnWithTheMatch)
+{
+    // Every count of players (the page buttons show from three on) and of
+    // boards, the deals played in new-style numbers on two lines.
+    for (int players = 1; players <= 4; ++players) {
+        for (int boards : {1, 16}) {
+            SCOPED_TRACE(testing::Message() << players << " players, " << boards << " boards");
+            std::vector<CMatchPlayer> runs;
+            for (int run = 0; run < players; ++run)
+                runs.push_back(Player("Player " + std::to_string(run), std::vector<int>(boards, 100 * run)));
+            CMatch match = MatchOf(boards, 0, std::move(runs));
+            match.m_newStyleStart = CVectorOfDigits("84021977153306418890312275461");
+            m_ui.mScriptDialog(Sheet::IDD, [&](CDialogBase& sheet) {
+                EXPECT_EQ(test::CoveredControls(sheet), std::vector<std::string>{});
+                const TRect played = *sheet.mControlRect(Sheet::IDC_DEALS_PLAYED);
+                EXPECT_GE(played.mHeight(), CUi::mDialogUnitsToPixels(TSize{0, 16}).cy);
+                EXPECT_EQ(sheet.mFocusControl(), IDOK);
+                sheet.mUserEnter();
+            });
+            Sheet sheet(match, 0, true, &mFrame());
+            EXPECT_EQ(sheet.mDoModal(), IDOK);
+        }
+    }
 }
 
 TEST_F(MatchTest, DialogsOfTheMatch)

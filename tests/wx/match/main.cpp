@@ -6,16 +6,24 @@
 // Match Options (match_options.png), OK: the first board at the table under
 // the match's header lines (match_table.png). Then the score sheet of a
 // match of two boards that two players have played (match_sheet.png), the
-// same with new-style deal numbers (match_sheet_new_style.png), and back to
-// the opening screen. Exits with 1 when a step did not come or a
-// picture was not saved.
+// same with new-style deal numbers (match_sheet_new_style.png), the sheet
+// of three players, whose page buttons cover nothing and where Return
+// pressed on the keyboard presses OK (match_sheet_three.png), the Vizozu
+// Match dialog between the runs, its buttons all as wide
+// (match_vizozu.png), and back to the opening screen. Exits with 1 when a
+// step did not come, a picture was not saved or a control covers another.
 
 #include "app/CommandIds.h"
 #include "app/MatchDlgs.h"
 #include "app/MatchScoreDlg.h"
 #include "deals/Match.h"
 #include "platform/ui/Ids.h"
+#include "tests/support/ControlLayout.h"
 #include "tests/wx/DravAtTable.h"
+
+#include <wx/uiaction.h>
+
+#include <set>
 
 namespace {
 
@@ -138,11 +146,82 @@ private:
                     }
                 });
             });
-            CMatchScoreDlg sheet(*m_match, 0, true, &mFrame());
-            sheet.mDoModal();
+            {
+                CMatchScoreDlg sheet(*m_match, 0, true, &mFrame());
+                sheet.mDoModal();
+            }
+            mThreePlayers();
+        });
+    }
+
+    // A third run: the page buttons show, and cover nothing; Return,
+    // pressed on the keyboard, goes on with the match.
+    void mThreePlayers()
+    {
+        m_match->m_players.push_back(Player("Third Player", 450, -50, 11));
+        smoke::WhenReady([this] { return OpenWindow<CMatchScoreDlg>(mFrame()) != nullptr; }, [this](bool shown) {
+            if (!shown)
+                Fail("no score sheet of three players");
+            CWx::mRunLater(kSettleMs, [this] {
+                CMatchScoreDlg* sheet = OpenWindow<CMatchScoreDlg>(mFrame());
+                if (sheet == nullptr)
+                    return;
+                mShoot(*sheet, "match_sheet_three.png");
+                mCheckLayout(*sheet, "the score sheet of three players");
+                // The keys go to the window under the pointer.
+                const TRect place = sheet->mWindowRect();
+                wxUIActionSimulator keys;
+                keys.MouseMove(place.left + place.mWidth() / 2, place.top + 10);
+                keys.Char(WXK_RETURN);
+                CWx::mRunLater(kSettleMs, [this] {
+                    // Still open: the key did not reach OK.
+                    if (CMatchScoreDlg* open = OpenWindow<CMatchScoreDlg>(mFrame()))
+                        open->mEndDialog(IDCANCEL);
+                });
+            });
+        });
+        CWx::mRunLater(0, [this] {
+            {
+                CMatchScoreDlg sheet(*m_match, 0, false, &mFrame());
+                if (sheet.mDoModal() != IDOK)
+                    Fail("Return did not press OK on the score sheet of three players");
+            }
+            mVizozuMatch();
+        });
+    }
+
+    // Between the runs: the buttons stand one under the other, all as wide.
+    void mVizozuMatch()
+    {
+        smoke::WhenReady([this] { return OpenWindow<CVizozuMatchDlg>(mFrame()) != nullptr; }, [this](bool shown) {
+            if (!shown)
+                Fail("no Vizozu Match dialog");
+            CWx::mRunLater(kSettleMs, [this] {
+                CVizozuMatchDlg* dialog = OpenWindow<CVizozuMatchDlg>(mFrame());
+                if (dialog == nullptr)
+                    return;
+                mShoot(*dialog, "match_vizozu.png");
+                mCheckLayout(*dialog, "the Vizozu Match dialog");
+                std::set<int> widths;
+                for (const CControlState& button : dialog->mControls())
+                    if (const std::optional<TRect> rect = dialog->mControlRect(button.m_id))
+                        widths.insert(rect->mWidth());
+                if (widths.size() != 1)
+                    Fail("the buttons of the Vizozu Match dialog are not all as wide");
+                dialog->mEndDialog(IDCANCEL);
+            });
+        });
+        CWx::mRunLater(0, [this] {
+            CVizozuMatchDlg(*m_match, &mFrame()).mDoModal();
             mFrame().mPostCommand(NCmd::EndGame);
             CWx::mRunLater(kSettleMs, [this] { mStop(); });
         });
+    }
+
+    void mCheckLayout(const CDialogBase& dialog, const std::string& what)
+    {
+        for (const std::string& pair : test::CoveredControls(dialog))
+            Fail("on " + what + " the controls " + pair + " cover each other");
     }
 
     std::unique_ptr<CMatch> m_match;

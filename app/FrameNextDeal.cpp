@@ -14,6 +14,7 @@
 #include "display/ScoreSheets.h"
 #include "display/SelectDealerAndVulnerabilityDlg.h"
 #include "platform/StringTable.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/EndRequest.h"
 #include "platform/ui/MessageBox.h"
 
@@ -29,15 +30,11 @@ constexpr int kBoards = 4;
 // Scoring methods the user chooses: the two four-deal games.
 constexpr int kChicagoDuplicate = 2;
 constexpr int kChicagoRubber = 3;
+constexpr int kNotSavedId = 9699; // "The deal was not saved: the next deal had begun meanwhile."
 // The table's scoring kinds.
 constexpr int kRubberScoring = 1;
 constexpr int kDuplicateScoring = 2;
 constexpr int kRawScoring = 4;
-// What the Deal Complete dialog ends with, none of its buttons, when the
-// next deal comes while it is open: the deal has begun, or it begins once
-// the dialog has gone.
-constexpr int kNextDealBegun = 0;
-constexpr int kNextDealWaits = -2;
 // The longest deal the computer can play: every call an auction can hold
 // and every card.
 constexpr int kLongestDeal = MAX_CALLS + 52;
@@ -48,11 +45,12 @@ constexpr int kLongestDeal = MAX_CALLS + 52;
 
 void CMainFrame::mAdvanceOrdinaryGame()
 {
-    // At an online table the next deal can come while the last one's Deal
-    // Complete dialog is open: it closes first, and the deal starts once it
-    // has gone.
-    if (mCloseLastDealWindows(true))
+    // At an online table the next deal can come while a window of the last
+    // one is open: it closes first, and the deal starts once it has gone.
+    if (mCloseLastDealWindows()) {
+        mAfterDealWindows([this] { mPostCommand(NCmd::AdvanceToNextDeal); });
         return;
+    }
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = *doc.m_pGuiSettings;
@@ -323,10 +321,17 @@ void CMainFrame::OnDealComplete()
     }
     if (mShowState() == EShowState::Minimised)
         mSetShowState(EShowState::Normal);
+    const std::uint64_t deal = mDealOnTable();
     CDealCompleteDlg dialog(doc, this);
-    m_pDealCompleteDlg = &dialog;
-    const int answer = dialog.mDoModal();
-    m_pDealCompleteDlg = nullptr;
+    const int answer = mRunDealWindow(dialog);
+    // The next deal can begin, at an online table, between the user's
+    // answer and the dialog's end: the answer was about a deal gone. Only
+    // leaving stands; a save is told it did not happen.
+    if (mDealOnTable() != deal && answer != IDCANCEL) {
+        if (answer == CDealCompleteDlg::IDC_SAVE)
+            CUi::mMessageBox(CUt::mLoadString(kNotSavedId), {}, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
     switch (answer) {
     case IDOK:
         mPostCommand(NCmd::ScoreThisDeal);
@@ -346,17 +351,14 @@ void CMainFrame::OnDealComplete()
         }
         mPostCommand(gui.mReplayingSavedDeal() ? NCmd::SavePpl : NCmd::AdvanceToNextDeal);
         break;
-    case kNextDealBegun:
-        break;
-    case kNextDealWaits:
-        mPostCommand(NCmd::AdvanceToNextDeal);
+    case kClosedByNextDeal:
         break;
     case IDCANCEL:
         // The others at an online table play on: the table is left only on
         // the question Return To Main Menu asks. No comes back to this deal
         // while it is still the one on the table.
         if (doc.mIsOnlineConnected() && !CEndRequest::mIsEnding() && !mConfirmLeavingGame()) {
-            if (doc.m_pTableSupervisor && doc.m_phase == END_OF_CARDPLAY)
+            if (mDealOnTable() == deal && doc.m_pTableSupervisor && doc.m_phase == END_OF_CARDPLAY)
                 mPostCommand(NCmd::DealComplete);
             break;
         }
@@ -368,14 +370,43 @@ void CMainFrame::OnDealComplete()
     }
 }
 
-bool CMainFrame::mCloseLastDealWindows(bool dealWhenClosed)
+int CMainFrame::mRunDealWindow(CDialogBase& window)
+{
+    m_dealWindows.push_back(&window);
+    int result = kClosedByNextDeal;
+    try {
+        result = window.mDoModal();
+    } catch (...) {
+        std::erase(m_dealWindows, &window);
+        throw;
+    }
+    std::erase(m_dealWindows, &window);
+    if (m_dealWindows.empty()) {
+        std::vector<std::function<void()>> waiting;
+        waiting.swap(m_afterDealWindows);
+        for (const auto& work : waiting)
+            work();
+    }
+    return result;
+}
+
+bool CMainFrame::mCloseLastDealWindows()
 {
     mCloseReviewWindows();
-    if (m_pDealCompleteDlg == nullptr)
-        return false;
-    if (!m_pDealCompleteDlg->mIsEnded() || dealWhenClosed)
-        m_pDealCompleteDlg->mEndDialog(dealWhenClosed ? kNextDealWaits : kNextDealBegun);
-    return true;
+    if (mDoc().mIsOnlineConnected())
+        CUi::mBackend().mCancelNativeDialogs();
+    for (CDialogBase* window : m_dealWindows)
+        if (!window->mIsEnded())
+            window->mEndDialog(kClosedByNextDeal);
+    return !m_dealWindows.empty();
+}
+
+void CMainFrame::mAfterDealWindows(std::function<void()> work)
+{
+    if (m_dealWindows.empty())
+        work();
+    else
+        m_afterDealWindows.push_back(std::move(work));
 }
 
 void CMainFrame::mInstallProfile(int partnership)

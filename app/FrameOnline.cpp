@@ -41,6 +41,18 @@ COnlineSession* CMainFrame::mOnlineSession() const
     return m_doc != nullptr ? m_doc->m_pOnlineSession.get() : nullptr;
 }
 
+bool CMainFrame::mOnlineRequestsWait() const
+{
+    const COnlineSession* session = mDoc().mIsOnlineConnected() ? mOnlineSession() : nullptr;
+    return session != nullptr && (session->m_phase == ONLINE_WAITING || mUserIsOnlineDummy());
+}
+
+std::uint64_t CMainFrame::mDealOnTable() const
+{
+    const COnlineSession* session = mOnlineSession();
+    return session != nullptr ? session->mDealSerial() : 0;
+}
+
 void CMainFrame::OnPlayOnline()
 {
     CTolvane15Doc& doc = mDoc();

@@ -90,17 +90,22 @@ public:
 
     void mStartBidding() override
     {
-        // The host's next deal can come while the last one's Deal Complete
-        // dialog is open here.
+        // The host's next deal can come while a window of the last one is
+        // open here: the bidding begins once it has gone.
         m_frame.mCloseLastDealWindows();
-        m_frame.mStartBidding();
+        m_frame.mAfterDealWindows([&frame = m_frame] { frame.mStartBidding(); });
     }
     void mAuctionResumed() override { m_frame.mResumeAuction(); }
     void mLeaveDeal() override
     {
-        m_frame.mDestroyBiddingBox();
-        if (m_frame.m_view != nullptr)
-            m_frame.m_view->mStopGameTimers();
+        // The window at the end of the auction stands over the bidding box:
+        // the box goes once the window has.
+        m_frame.mCloseLastDealWindows();
+        m_frame.mAfterDealWindows([&frame = m_frame] {
+            frame.mDestroyBiddingBox();
+            if (frame.m_view != nullptr)
+                frame.m_view->mStopGameTimers();
+        });
     }
     int mChooseClaim() override
     {
@@ -110,7 +115,7 @@ public:
             return -1;
         CClaimDlg claim(*table, session->m_mySeat, &m_frame);
         claim.m_tricksClaimable = 13 - table->m_trickNumber;
-        if (claim.mDoModal() != IDOK)
+        if (m_frame.mRunDealWindow(claim) != IDOK)
             return -1;
         return claim.m_tricksClaimed;
     }

@@ -113,7 +113,7 @@ void CMainFrame::OnUpdateTakeBack(CCmdUI& ui)
     const int phase = doc.m_phase;
     const bool practiceGoesOn = doc.m_pGameSettings->mIsConventionPractice() && m_pAuctionDlg &&
                                 !m_pAuctionDlg->m_practiceFinished;
-    ui.mEnable(!mUserIsOnlineDummy() && !practiceGoesOn && phase >= DURING_AUCTION && phase <= END_OF_CARDPLAY &&
+    ui.mEnable(!mOnlineRequestsWait() && !practiceGoesOn && phase >= DURING_AUCTION && phase <= END_OF_CARDPLAY &&
                !doc.mAllSeatsComputer());
 }
 
@@ -267,7 +267,7 @@ void CMainFrame::OnUpdateClaim(CCmdUI& ui)
     const CTolvane15Doc& doc = mDoc();
     const CTableSupervisor* table = doc.m_pTableSupervisor.get();
     const int phase = doc.m_phase;
-    ui.mEnable(!mUserIsOnlineDummy() && table != nullptr && (phase == START_OF_CARDPLAY || phase == DURING_CARDPLAY) &&
+    ui.mEnable(!mOnlineRequestsWait() && table != nullptr && (phase == START_OF_CARDPLAY || phase == DURING_CARDPLAY) &&
                table->m_trickNumber < 13 && PersonToAct(*table) &&
                !doc.m_pGuiSettings->mEnteringSavedDeal() && !doc.m_pGameSettings->mIsPplGame() &&
                !doc.mAllSeatsComputer());
@@ -307,7 +307,7 @@ void CMainFrame::OnUpdateNextDeal(CCmdUI& ui)
     const CTolvane15Doc& doc = mDoc();
     const CGameSettings& game = *doc.m_pGameSettings;
     const CGuiSettings& gui = *doc.m_pGuiSettings;
-    ui.mEnable(!mUserIsOnlineDummy() && doc.m_pTableSupervisor && game.m_mode > 1 && !game.mIsMatchGame() &&
+    ui.mEnable(!mOnlineRequestsWait() && doc.m_pTableSupervisor && game.m_mode > 1 && !game.mIsMatchGame() &&
                !game.mIsTournamentGame() &&
                gui.m_dealCounter == 0 && !gui.mEnteringSavedDeal());
 }

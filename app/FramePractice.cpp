@@ -13,6 +13,7 @@
 #include "app/TolvaneView.h"
 #include "platform/StringTable.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/EndRequest.h"
 #include "platform/ui/MessageBox.h"
 
 #include <array>
@@ -403,14 +404,33 @@ void CMainFrame::OnDealFinished()
                                                                          gui.m_bidAsSequences)
                                     : CPracticeFeedbackDlg::kOneCallTemplate;
     // The computer replaying a match plays on, as OK does.
-    const int result = mComputerReplaysMatch() ? IDOK : CPracticeFeedbackDlg(m_pAuctionDlg.get(), templateId).mDoModal();
+    const bool online = doc.mIsOnlineConnected();
+    const std::uint64_t deal = mDealOnTable();
+    int result = IDOK;
+    if (!mComputerReplaysMatch()) {
+        CPracticeFeedbackDlg feedback(m_pAuctionDlg.get(), templateId);
+        result = mRunDealWindow(feedback);
+    }
+    // At an online table the deal can be skipped, or the next one begin,
+    // while the window is up: its answer was about a deal gone.
+    if (online && mDealOnTable() != deal)
+        return;
     if (result == IDCANCEL) {
+        // The others at an online table play on: it is left only on the
+        // question Return To Main Menu asks; No shows the window again.
+        if (online && !CEndRequest::mIsEnding() && !mConfirmLeavingGame()) {
+            if (mDealOnTable() == deal && doc.mIsOnlineConnected())
+                mPostCommand(NCmd::PracticeSequenceOver);
+            return;
+        }
         if (mRunsForRunningQel())
             mHandOverToQel(false);
         mPostCommand(NCmd::EndGame);
         return;
     }
-    if (result == kRebidResult) {
+    // The tables of an online game bid a deal once: the window offers no
+    // Rebid there.
+    if (result == kRebidResult && !online) {
         if (practice && gui.m_showHand[NORTH])
             mPostCommand(NCmd::ShowAll);
         doc.m_command.m_verb = CV_START_DEAL_OVER;

@@ -207,10 +207,12 @@ int CMainFrame::mShowScoreSheet(int scoringKind)
         const COnlineSession* online = doc.mIsOnlineConnected() ? mOnlineSession() : nullptr;
         if (online != nullptr && (online->m_mySeat == EAST || online->m_mySeat == WEST))
             sheet.m_yourSide = EAST_WEST;
-        return sheet.mDoModal();
+        return mRunDealWindow(sheet);
     }
-    if (scoringKind == kRubberKind)
-        return CRubberScoreDlg(doc, chooser, this).mDoModal();
+    if (scoringKind == kRubberKind) {
+        CRubberScoreDlg sheet(doc, chooser, this);
+        return mRunDealWindow(sheet);
+    }
     return IDCANCEL;
 }
 

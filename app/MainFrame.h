@@ -20,6 +20,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/Help.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -396,12 +397,23 @@ private:
     // online table its Return to Main Menu (and Escape) asks, as Return To
     // Main Menu does, before the table is left; No shows it again.
     void OnDealComplete();
-    // The last deal's windows close as the next deal starts (at an online
-    // table it can come while they are open): the reviews close and the
-    // Deal Complete dialog ends without an answer; with dealWhenClosed the
-    // next deal is dealt once the dialog has gone. True when the dialog was
-    // running: its window goes only once the handler that runs it returns.
-    bool mCloseLastDealWindows(bool dealWhenClosed = false);
+    // The windows of the deal on the table while they run (Deal Complete,
+    // the score sheet, the window at the end of the auction, the claim):
+    // at an online table the next deal can come, or the deal be skipped,
+    // while one is open. Runs the window modally; its result, or
+    // kClosedByNextDeal when the next deal closed it first.
+    static constexpr int kClosedByNextDeal = 0;
+    int mRunDealWindow(CDialogBase& window);
+    // The last deal's windows close as the next deal starts: the reviews,
+    // the message boxes of an online table (the question before leaving,
+    // a claim the computer denied) and the running windows of the deal,
+    // which end without an answer unless the user has given one. True when
+    // a window of the deal was running: it goes only once the handler that
+    // runs it returns.
+    bool mCloseLastDealWindows();
+    // The work runs once no window of the deal runs any more: at once, or
+    // right after the last of them has returned.
+    void mAfterDealWindows(std::function<void()> work);
     // 32784: the deal is scored, the score sheet shown, and the next deal
     // (or the replay) follows.
     void OnScoreThisDeal();
@@ -511,6 +523,14 @@ private:
     // The user is dummy to a person at an online table: the take-back,
     // hint, claim and next-deal commands wait.
     bool mUserIsOnlineDummy() const;
+    // The take-back, claim and next-deal requests of an online table wait:
+    // the user is dummy to a person, or the table waits (for the others'
+    // ready, a deal number, the approval of a request).
+    bool mOnlineRequestsWait() const;
+    // The online session's count of the deals begun and left (0 offline):
+    // a window of a deal that finds another count when it returns was about
+    // a deal gone.
+    std::uint64_t mDealOnTable() const;
     void OnPlayOnline();
     void mWatchOnlineInput();
     void mCloseOnlineWindows();
@@ -555,7 +575,8 @@ private:
     std::unique_ptr<CMessageDlg> m_pParMessage;
     // Forward runs (a Forward asked for meanwhile does nothing).
     bool m_forwardRunning = false;
-    // The Deal Complete dialog while it runs.
-    CDealCompleteDlg* m_pDealCompleteDlg = nullptr;
+    // The windows of the deal that run, and what waits for their end.
+    std::vector<CDialogBase*> m_dealWindows;
+    std::vector<std::function<void()>> m_afterDealWindows;
     CSettingsSaveFailureNotice m_settingsFailureNotice;
 };

@@ -124,6 +124,8 @@ bool CPracticeFeedbackDlg::OnInitDialog()
                                                                               table->m_doubled)
                                                         : std::string());
         mShowControl(kPlayForSouthId, mOffersPlayForSouth());
+        // The tables of an online game bid each deal once, in step.
+        mEnableControl(kRebidId, g_pDoc == nullptr || !g_pDoc->mIsOnlineConnected());
     }
     mStandBesideBox();
     mSetFocusControl(IDOK);

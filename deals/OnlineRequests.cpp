@@ -149,8 +149,10 @@ void COnlineSession::mRequestClaim()
 {
     if (!mMayRequest())
         return;
+    const std::uint64_t deal = m_dealSerial;
     const int tricks = m_host->mChooseClaim();
-    if (tricks < 0)
+    // The deal may have gone, or a request come, while the user chose.
+    if (tricks < 0 || deal != m_dealSerial || !mMayRequest())
         return;
     const TPlayer toAct = m_host->mTable()->m_seatToAct;
     const int possible = m_host->mComputeClaimTricks(IsSeat(toAct) ? toAct % 2 : m_mySeat % 2);
@@ -191,7 +193,13 @@ void COnlineSession::mScoreDeal()
 {
     if (!m_host)
         return;
-    if (m_host->mShowScore())
+    const std::uint64_t deal = m_dealSerial;
+    const bool ok = m_host->mShowScore();
+    // A skip approved, or the next deal begun, while the sheet was up: this
+    // table has reported for that deal already.
+    if (deal != m_dealSerial || !m_connected)
+        return;
+    if (ok)
         mRunCommand(CV_INITIALIZE_DEAL);
     if (m_isHost) {
         if (IsSeat(m_mySeat))
@@ -211,6 +219,40 @@ void COnlineSession::mScoreDeal()
         m_waitingFor = scoring == 2 && m_gui.m_DRInvisible ? WAIT_REPLAY_RESULT : WAIT_DEAL_NUMBER;
     }
     m_host->mRepaint();
+}
+
+void COnlineSession::mAfterDeparture(TPlayer seat)
+{
+    if (m_phase == ONLINE_LOBBY || !m_host)
+        return;
+    m_skipReadyDue[seat] = false;
+    if (m_phase == ONLINE_WAITING && m_waitingFor == WAIT_APPROVAL) {
+        const TOpenRequest request = m_openRequest;
+        if (request.m_seat == seat) {
+            // Nobody is left to ask for it: every table hears of the
+            // departure and ends its wait.
+            mHideClaimHands();
+            mEndWait();
+            m_host->mRepaint();
+            m_host->mShowMessage(CUt::mLoadString(kCancelledId));
+            return;
+        }
+        // The seat is the host's computer's now, which approves.
+        if (m_isHost) {
+            m_approvals[seat] = true;
+            if (mAllApproved())
+                mApproveRequest(request.m_seat, request.m_kind, request.m_value);
+            m_host->mRepaint();
+        }
+        return;
+    }
+    if (m_isHost && m_phase == ONLINE_WAITING && m_waitingFor == WAIT_OTHER_PLAYERS && mAllSeatsReady()) {
+        mClearReady();
+        m_phase = ONLINE_PLAYING;
+        m_waitingFor = WAIT_NONE;
+        m_host->mRepaint();
+        m_host->mPostCommand(kNextDealCommand);
+    }
 }
 
 // ---- Carrying a request out ----
@@ -288,6 +330,7 @@ void COnlineSession::mClaim(TPlayer requestingSeat, int tricks)
 
 void COnlineSession::mSkipDeal()
 {
+    ++m_dealSerial;
     mClearReceivedPlays();
     m_host->mLeaveDeal();
     mRunCommand(CV_SKIP_TO_NEXT_DEAL);

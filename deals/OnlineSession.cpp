@@ -1,5 +1,6 @@
 #include "deals/OnlineSession.h"
 
+#include "deals/OnlineNames.h"
 #include "model/Ut.h"
 #include "platform/StringTable.h"
 #include "settings/GameSettings.h"
@@ -9,6 +10,7 @@
 #include "table/TableStatus.h"
 #include "table/TableSupervisor.h"
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 #include <utility>
@@ -25,6 +27,10 @@ constexpr int kHasLeftId = 7807;         // " has left the table."
 constexpr int kFirstSeatNameId = 8037;   // "North" .. "West"
 constexpr int kEastWestId = 8042;
 constexpr int kNorthSouthId = 8043;
+constexpr int kMakeWayId = 9697;       // "A new player needed your place at the full table: ..."
+constexpr int kChatFloodId = 9698;     // "%s sends chat lines too fast: some of them are not shown."
+constexpr int kHostClosedId = 9700;    // "The host closed the table."
+constexpr int kHostLostId = 9701;      // "The connection to the host ended: %s"
 
 // Kinds that only the host sends.
 bool IsHostOnly(int kind)
@@ -90,11 +96,17 @@ bool KeepInSlot(std::array<TEntry, N>& slots, const TEntry& entry, int TEntry::*
 
 namespace {
 
+// A player named as the empty seat would speak as the table; no two
+// players may look alike.
+std::string NameRefusal(const std::string& name, const std::vector<std::string>& atTable)
+{
+    return NOnlineNames::mHelloRefusal(name, atTable, {std::string(COnlineSession::kEmptySeatName)});
+}
+
 CPeerTransport::TOptions TransportOptions()
 {
     CPeerTransport::TOptions options;
-    // A player named as the empty seat would speak as the table.
-    options.m_reservedNames = {std::string(COnlineSession::kEmptySeatName)};
+    options.m_nameRefusal = NameRefusal;
     return options;
 }
 
@@ -138,8 +150,11 @@ bool COnlineSession::mHost(std::string_view interfaceAddress, int port, std::str
 {
     mClose();
     m_isHost = true;
-    m_myName = std::string(myName);
-    if (!m_transport.mHost(interfaceAddress, port, tableName, myName)) {
+    m_myName = NOnlineNames::mTrimmed(myName);
+    m_lastError = NameRefusal(m_myName, {});
+    if (!m_lastError.empty())
+        return false;
+    if (!m_transport.mHost(interfaceAddress, port, tableName, m_myName)) {
         m_lastError = m_transport.mLastError();
         return false;
     }
@@ -154,13 +169,22 @@ bool COnlineSession::mJoin(std::string_view host, int port, std::string_view myN
 {
     mClose();
     m_isHost = false;
-    m_myName = std::string(myName);
-    if (!m_transport.mJoin(host, port, myName)) {
+    m_myName = NOnlineNames::mTrimmed(myName);
+    m_lastError = NameRefusal(m_myName, {});
+    if (!m_lastError.empty())
+        return false;
+    if (!m_transport.mJoin(host, port, m_myName)) {
         m_lastError = m_transport.mLastError();
         return false;
     }
     m_lastError.clear();
     return true;
+}
+
+void COnlineSession::mPump()
+{
+    m_transport.mPump();
+    mPassOnWaiting();
 }
 
 void COnlineSession::mClose()
@@ -211,7 +235,8 @@ void COnlineSession::mOnDeparture(std::uint32_t playerId, const std::string& nam
     m_chatCounts.erase(playerId);
     if (!m_isHost) {
         m_connected = false;
-        m_lastError = reason.empty() ? "The host closed the table." : "The connection to the host ended: " + reason;
+        m_lastError = reason.empty() ? CUt::mLoadString(kHostClosedId)
+                                     : CUt::mFormatText(CUt::mLoadString(kHostLostId), {reason});
         mLog(m_lastError);
         // Told at the next tick of the processing, outside the connection's
         // work.
@@ -246,7 +271,7 @@ std::uint32_t COnlineSession::mGuestToMakeWay(std::string& goodbye)
         }
     }
     if (longest != 0)
-        goodbye = "A new player needed your place at the full table: you had taken no seat for a minute.";
+        goodbye = CUt::mLoadString(kMakeWayId);
     return static_cast<std::uint32_t>(longest);
 }
 
@@ -293,6 +318,7 @@ int COnlineSession::mSendStartDeal(int dealNumber, bool duplicateReplay)
 {
     // The host's computer plays every seat of the replay.
     m_duplicateReplay = duplicateReplay;
+    ++m_dealSerial;
     TOmStartDeal m;
     m.m_dealNumber = dealNumber;
     m.m_duplicateReplay = duplicateReplay;
@@ -482,7 +508,7 @@ bool COnlineSession::mTakeChatLine(std::uint32_t sender)
         mLog("Dropping chat lines from player " + std::to_string(sender) + ": more than " +
              std::to_string(kChatLinesPerSecond) + " a second.");
         std::lock_guard guard(m_bufferLock);
-        m_notices.push_back(name + " sends chat lines too fast: some of them are not shown.");
+        m_notices.push_back(CUt::mFormatText(CUt::mLoadString(kChatFloodId), {name}));
     }
     return false;
 }
@@ -588,6 +614,9 @@ int COnlineSession::mTablePosition(const CTableSupervisor& table)
 int COnlineSession::mSendEditedProfile(int partnership)
 {
     if (!m_connected || partnership < NORTH_SOUTH || partnership > EAST_WEST)
+        return 0;
+    // The others take a guest's profile only for the guest's partnership.
+    if (!m_isHost && (m_mySeat < NORTH || m_mySeat > WEST || m_mySeat % 2 != partnership))
         return 0;
     // The table installs the profiles before the next deal, here as on the
     // others' computers.
@@ -917,8 +946,18 @@ bool COnlineSession::mSenderMayAct(std::uint32_t sender, const TOnlineMessage& m
     }
     if (const auto* m = std::get_if<TOmChat>(&message))
         return named(m->m_name);
-    if (const auto* m = std::get_if<TOmPairProfile>(&message))
-        return named(m->m_name);
+    if (const auto* m = std::get_if<TOmPairProfile>(&message)) {
+        if (!named(m->m_name))
+            return false;
+        // The host speaks for the table; a seated player for its own
+        // partnership.
+        const TPlayer seat = mSeatOfPlayer(from);
+        if (fromHost || (seat != NOBODY && m->m_partnership % 2 == seat % 2))
+            return true;
+        why = seat == NOBODY ? "a player without a seat sends no profile"
+                             : "a player sends only its own partnership's profile";
+        return false;
+    }
     if (const auto* m = std::get_if<TOmReady>(&message))
         return holds(m->m_seat);
     if (const auto* m = std::get_if<TOmReadyState>(&message))
@@ -1033,7 +1072,8 @@ bool COnlineSession::mProcessMessages()
     } else if (!m_queue.mIsEmpty() && m_queue.mFrontSize() > 0) {
         std::vector<std::uint8_t> bytes;
         std::uint32_t sender = 0;
-        m_queue.mPop(bytes, &sender);
+        bool passedOn = false;
+        m_queue.mPop(bytes, &sender, &passedOn);
         handled = true;
         TOnlineMessage message;
         TOnlineRefusal refusal;
@@ -1041,35 +1081,73 @@ bool COnlineSession::mProcessMessages()
         std::string refused;
         const int kind = COnlineMessages::mKindOf(bytes);
         const std::string from = COnlineMessages::mKindName(kind) + " from player " + std::to_string(sender);
-        if (!COnlineMessages::mDecode(bytes, message, refusal))
+        const bool decoded = COnlineMessages::mDecode(bytes, message, refusal);
+        const bool senderMay = decoded && mSenderMayAct(sender, message, why);
+        if (!decoded)
             refused = refusal.m_field + ": " + refusal.m_reason;
-        else if (!mSenderMayAct(sender, message, why))
+        else if (!senderMay)
             refused = "sender: " + why;
-        else if (!mArrivesNow(message, why))
+        // A message held back from the others until now goes on once its
+        // sender may send it, whatever this table does with it.
+        if (senderMay && !passedOn && m_isHost && static_cast<int>(sender) != m_myPlayerId && !IsForHost(kind))
+            m_transport.mRelay(sender, bytes);
+        if (refused.empty() && !mArrivesNow(message, why))
             refused = "phase: " + why;
         if (!refused.empty()) {
             mLog("Refused " + from + ": " + refused + ".");
-        } else {
-            // The other guests get what the host takes, in the order it
-            // takes it.
-            if (m_isHost && static_cast<int>(sender) != m_myPlayerId && !IsForHost(kind))
-                m_transport.mRelay(sender, bytes);
-            if (m_host) {
-                try {
-                    mHandle(sender, message);
-                    if (std::exchange(m_outOfStep, false))
-                        mOnOutOfStep();
-                } catch (const std::exception& e) {
-                    mLog("Could not handle " + from + ": " + e.what());
-                }
+        } else if (m_host) {
+            try {
+                mHandle(sender, message);
+                if (std::exchange(m_outOfStep, false))
+                    mOnOutOfStep();
+            } catch (const std::exception& e) {
+                mLog("Could not handle " + from + ": " + e.what());
             }
         }
     } else if (m_host && takeNotice(notice)) {
+        // Every table is told, as the table itself says it.
         mChat(notice);
+        mSendMessage(TOmChat{std::string(kEmptySeatName), notice});
         handled = true;
     }
     m_processing = false;
+    // What the processing changed (a seat taken) may let more go on.
+    mPassOnWaiting();
     return handled;
+}
+
+void COnlineSession::mPassOnWaiting()
+{
+    if (!m_isHost || !m_connected)
+        return;
+    // A guest's message that may not go on yet holds the guest's later
+    // ones behind it; so does its arrival, which the others must hear of
+    // (with its name) before they hear from it.
+    std::vector<std::uint32_t> held;
+    const auto due = m_queue.mTakeToPassOn([&](std::span<const std::uint8_t> bytes, std::uint32_t sender) {
+        using EPassOn = COnlineMessageQueue::EPassOn;
+        TOnlineMessage message;
+        TOnlineRefusal refusal;
+        if (!COnlineMessages::mDecode(bytes, message, refusal))
+            return EPassOn::Nothing;
+        if (static_cast<int>(sender) == m_myPlayerId) {
+            if (const auto* arrived = std::get_if<TOmPlayerArrived>(&message))
+                held.push_back(static_cast<std::uint32_t>(arrived->m_playerId));
+            return EPassOn::Keep;
+        }
+        if (IsForHost(COnlineMessages::mKindOf(bytes)))
+            return EPassOn::Nothing;
+        if (std::find(held.begin(), held.end(), sender) != held.end())
+            return EPassOn::Keep;
+        std::string why;
+        if (!mSenderMayAct(sender, message, why)) {
+            held.push_back(sender);
+            return EPassOn::Keep;
+        }
+        return EPassOn::Pass;
+    });
+    for (const auto& message : due)
+        m_transport.mRelay(message.m_sender, message.m_bytes);
 }
 
 void COnlineSession::mChat(const std::string& line, const std::string& writer)
@@ -1209,6 +1287,7 @@ void COnlineSession::mOnStartDeal(const TOmStartDeal& m)
     mClearReceivedPlays();
     m_claimHandsShown = false;
     m_duplicateReplay = m.m_duplicateReplay;
+    ++m_dealSerial;
     if (m.m_duplicateReplay) {
         mRunCommand(CV_DUPLICATE_REPLAY);
     } else {
@@ -1218,8 +1297,11 @@ void COnlineSession::mOnStartDeal(const TOmStartDeal& m)
     }
     m_waitingFor = WAIT_NONE;
     m_phase = ONLINE_PLAYING;
+    // The windows of the last deal close either way.
     if (!m_isHost && !(m.m_duplicateReplay && m_gui.m_DRInvisible))
         m_host->mStartBidding();
+    else
+        m_host->mLeaveDeal();
     m_host->mRepaint();
 }
 
@@ -1309,7 +1391,20 @@ void COnlineSession::mOnSeatInfo(const TOmSeatInfo& m)
         return;
     }
     m_phase = ONLINE_LOBBY;
+    // The lobby behind the news shows the table as it is.
+    auto takeSeats = [&] {
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+            const auto i = static_cast<std::size_t>(seat);
+            if (m.m_table.m_seatPlayerIds[i] == 0)
+                continue;
+            m_playerNames[m.m_table.m_seatPlayerIds[i]] = m.m_table.m_seatNames[i];
+            mTakeSeat(m.m_table.m_seatPlayerIds[i], m.m_table.m_seatNames[i], "none,", seat);
+            m_seatReady[seat] = m.m_seatReady[i];
+        }
+        m_host->mRepaint();
+    };
     if (m.m_gameInProgress) {
+        takeSeats();
         m_host->mShowMessage(CUt::mLoadString(kGameInProgressId));
         m_host->mPostCommand(kEndGameCommand);
         return;
@@ -1329,15 +1424,7 @@ void COnlineSession::mOnSeatInfo(const TOmSeatInfo& m)
         resetSource(t.m_dealSourceType);
     m_gui.m_DRImmediate = t.m_drImmediate;
     m_gui.m_DRInvisible = t.m_drInvisible;
-    for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
-        const auto i = static_cast<std::size_t>(seat);
-        if (t.m_seatPlayerIds[i] == 0)
-            continue;
-        m_playerNames[t.m_seatPlayerIds[i]] = t.m_seatNames[i];
-        mTakeSeat(t.m_seatPlayerIds[i], t.m_seatNames[i], "none,", seat);
-        m_seatReady[seat] = m.m_seatReady[i];
-    }
-    m_host->mRepaint();
+    takeSeats();
 }
 
 void COnlineSession::mOnSitRequest(const TOmSitRequest& m)
@@ -1370,11 +1457,12 @@ void COnlineSession::mOnPlayerLeft(const TOmPlayerLeft& m)
 {
     if (m_isHost)
         mSendMessage(m);
-    if (m.m_seat >= NORTH && m.m_seat <= WEST) {
+    if (m.m_announce)
+        mChat(m.m_name + CUt::mLoadString(kHasLeftId));
+    if (m.m_seat >= NORTH && m.m_seat <= WEST && m_seatKind[m.m_seat] != SEAT_COMPUTER) {
         if (!m_isHost)
             m_playerNames.erase(m_seatPlayerIds[m.m_seat]);
         mFreeSeat(m.m_seat);
+        mAfterDeparture(m.m_seat);
     }
-    if (m.m_announce)
-        mChat(m.m_name + CUt::mLoadString(kHasLeftId));
 }

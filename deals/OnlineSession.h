@@ -35,9 +35,21 @@
 // is where its kind belongs (mArrivesNow): seating and ready states in the
 // lobby, the deals' messages once the game has begun, an answer while the
 // host waits for answers. A message that fails is refused and logged like
-// one refused at its receipt. The host passes on to the other guests what
-// it takes from a guest, in the order it takes it. The table, the main
-// window and the dialogs are reached through COnlineTableHost.
+// one refused at its receipt. The table, the main window and the dialogs
+// are reached through COnlineTableHost.
+//
+// Passing on: the host passes a guest's message on to the other guests as
+// soon as its sender may send it, in the order each guest sent them, while
+// it is still queued here: what this computer's own table and screen are
+// doing (a question open, the engine thinking) holds only what this table
+// does with it. A message whose sender may not send it yet (a guest's
+// ready light before its seat is taken here) holds that guest's later
+// ones behind it until the processing has caught up.
+//
+// Departures: every departure asks again what the table waits for: the
+// host's next deal once every seat left is ready, the answers to a request
+// (the seat left, now the host's computer's, approves it; a request whose
+// requester has left is withdrawn at every table).
 //
 // Requests (OnlineRequests.cpp): a take-back, a claim or a skip to the next
 // deal that every other human at the table must approve; the host counts
@@ -175,8 +187,8 @@ public:
     bool mJoin(std::string_view host, int port, std::string_view myName);
     bool mIsJoining() const { return m_transport.mIsJoining(); }
     // The connection's work: run it when a descriptor has input and on
-    // the frame's timer.
-    void mPump() { m_transport.mPump(); }
+    // the frame's timer. The host then passes on what may go on.
+    void mPump();
     // The descriptors to watch for input; the set changes after a pump
     // and after a pop.
     std::vector<int> mDescriptors() const { return m_transport.mDescriptors(); }
@@ -230,6 +242,9 @@ public:
     int mPlayerOfHand(TPlayer seat, bool card) const;
     // The deal under way is the duplicate replay of the last.
     bool mIsDuplicateReplay() const { return m_duplicateReplay; }
+    // Counts the deals this table has begun and left: a window of a deal
+    // that finds another count when it closes belongs to a deal gone.
+    std::uint64_t mDealSerial() const { return m_dealSerial; }
     // The calls and cards that have arrived and not been played are
     // forgotten (a new deal, or a take-back, claim or skip moved the table).
     void mClearReceivedPlays();
@@ -356,6 +371,9 @@ private:
     std::uint32_t mGuestToMakeWay(std::string& goodbye) override;
 
     int mSendMessage(const TOnlineMessage& message, int toPlayer = 0);
+    // On the host: passes on the queued messages of the guests that may go
+    // on (see the head of the file).
+    void mPassOnWaiting();
     // Whether the host takes another chat line from the guest now: false
     // past the lines of a second, the first time of a flood with a notice.
     bool mTakeChatLine(std::uint32_t sender);
@@ -381,6 +399,9 @@ private:
     void mOnSitResult(const TOmSitResult& m);
     void mOnReadyState(const TOmReadyState& m);
     void mOnPlayerLeft(const TOmPlayerLeft& m);
+    // What the table waits for, asked again once the seat's player has
+    // left.
+    void mAfterDeparture(TPlayer seat);
     void mSeatedLine(const std::string& name, TPlayer seat);
     bool mAllSeatsReady() const;
     void mClearReady();
@@ -445,6 +466,7 @@ private:
     bool m_claimHandsShown = false;
     // The deal under way is the duplicate replay.
     bool m_duplicateReplay = false;
+    std::uint64_t m_dealSerial = 0;
     // On the host: the guests' seats whose ready for a skipped deal has not
     // come yet.
     CFixedLenVecPlayer4<bool> m_skipReadyDue{false};

@@ -992,16 +992,19 @@ std::string Folded(std::string_view name)
 
 std::string CPeerTransport::mNameRefusal(const std::string& name) const
 {
-    const std::string folded = Folded(name);
-    for (const std::string& reserved : m_options.m_reservedNames) {
-        if (Folded(reserved) == folded)
-            return "The name " + name + " is the table's own; please choose another name.";
-    }
-    if (!m_playerName.empty() && Folded(m_playerName) == folded)
-        return "A player named " + m_playerName + " is already at the table.";
+    std::vector<std::string> atTable;
+    if (!m_playerName.empty())
+        atTable.push_back(m_playerName);
     for (const TConnectionPtr& c : m_connections) {
-        if (c->m_state == TConnection::kOpen && Folded(c->m_name) == folded)
-            return "A player named " + c->m_name + " is already at the table.";
+        if (c->m_state == TConnection::kOpen)
+            atTable.push_back(c->m_name);
+    }
+    if (m_options.m_nameRefusal)
+        return m_options.m_nameRefusal(name, atTable);
+    const std::string folded = Folded(name);
+    for (const std::string& player : atTable) {
+        if (Folded(player) == folded)
+            return "A player named " + player + " is already at the table.";
     }
     return {};
 }

@@ -37,9 +37,9 @@
 // reason; the others play on. At most 8 connections, 4 from one address,
 // wait for their hello: a newcomer beyond that takes the place of the
 // oldest that has sent nothing (else the oldest), which is refused with
-// "The table is busy; try again.". A hello is refused when its name is,
-// in any case, the host's, a seated guest's or one the table keeps for
-// itself. Every refused connection hears why. There is neither
+// "The table is busy; try again.". A hello is refused when its name is
+// the host's or a seated guest's, in any case, or when the owner's check
+// of names refuses it. Every refused connection hears why. There is neither
 // authentication nor encryption: plain TCP, for players who trust their
 // network.
 //
@@ -62,6 +62,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -184,8 +185,10 @@ public:
         std::int64_t m_connectTimeOutMs = 10000;
         // Output waiting for one player, beyond which the player is dropped.
         std::size_t m_maxBacklogBytes = std::size_t{1} << 20;
-        // Names no player may take, in any case: the table's own.
-        std::vector<std::string> m_reservedNames;
+        // Why a hello's name cannot join the table whose players have the
+        // names given (the host's first), or "" when it can. None: a name
+        // is refused only when it is a player's, in any case.
+        std::function<std::string(const std::string& name, const std::vector<std::string>& atTable)> m_nameRefusal;
     };
 
     // The owner and the clock outlive the transport. No message of the

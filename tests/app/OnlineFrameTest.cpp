@@ -11,6 +11,7 @@
 #include "app/WaitingForPlayersDlg.h"
 #include "display/ClaimDlg.h"
 #include "display/DealCompleteDlg.h"
+#include "display/ScoreSheets.h"
 #include "display/TableDisplay.h"
 #include "tests/app/DravFixture.h"
 #include "tests/support/FakeOnlineTableHost.h"
@@ -259,6 +260,31 @@ protected:
     // The questions the guest was asked.
     std::vector<std::string> mGuestAsked() const { return m_guestHost.mEvents("ask"); }
 
+    // Hal declares 4S and takes every trick: his deal is complete.
+    void mPlayOut()
+    {
+        ASSERT_TRUE(mSouthToCall());
+        CTolvane15Doc& doc = mDoc();
+        mFrame().mDestroyBiddingBox();
+        doc.m_command.m_contract = TContract{SOUTH, test::CallFromText("4S"), 0};
+        doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
+        doc.mRunCommand(true);
+        doc.m_command.m_claimedTricks = 13;
+        doc.m_command.m_partnership = NORTH_SOUTH;
+        doc.m_command.m_verb = CV_CLAIM;
+        doc.mRunCommand(true);
+        ASSERT_EQ(doc.m_phase, END_OF_CARDPLAY);
+    }
+    // The results of the dialog's runs so far.
+    std::vector<int> mRuns(int templateId) const
+    {
+        std::vector<int> results;
+        for (const auto& run : m_ui.mModalRuns())
+            if (run.m_templateId == templateId)
+                results.push_back(run.m_result);
+        return results;
+    }
+
     test::CTempDir m_guestDir;
     CSettingsStore m_guestStore{m_guestDir / "DRAV.ini"};
     CGameSettings m_guestGame{m_guestStore, 1};
@@ -371,26 +397,8 @@ TEST_F(OnlineTwoTablesTest, TheNextDealClosesDealCompleteWhoseEscapeAsksBeforeLe
 {
     mSeatBoth();
     CTolvane15Doc& doc = mDoc();
-    // Hal declares 4S and takes every trick.
-    auto playOut = [&] {
-        ASSERT_TRUE(mSouthToCall());
-        mFrame().mDestroyBiddingBox();
-        doc.m_command.m_contract = TContract{SOUTH, test::CallFromText("4S"), 0};
-        doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
-        doc.mRunCommand(true);
-        doc.m_command.m_claimedTricks = 13;
-        doc.m_command.m_partnership = NORTH_SOUTH;
-        doc.m_command.m_verb = CV_CLAIM;
-        doc.mRunCommand(true);
-        ASSERT_EQ(doc.m_phase, END_OF_CARDPLAY);
-    };
-    auto dealCompleteRuns = [&] {
-        std::vector<int> results;
-        for (const auto& run : m_ui.mModalRuns())
-            if (run.m_templateId == CDealCompleteDlg::IDD)
-                results.push_back(run.m_result);
-        return results;
-    };
+    auto playOut = [&] { mPlayOut(); };
+    auto dealCompleteRuns = [&] { return mRuns(CDealCompleteDlg::IDD); };
     playOut();
     const int deal = mTable().m_oldDealNumber;
     bool ended = false;
@@ -424,6 +432,75 @@ TEST_F(OnlineTwoTablesTest, TheNextDealClosesDealCompleteWhoseEscapeAsksBeforeLe
         EXPECT_NE(runs[0], button);
     EXPECT_EQ(runs[1], IDCANCEL);
     EXPECT_EQ(runs[2], IDCANCEL);
+    m_guest.mClose();
+}
+
+// Hal has scored his deal and waits for Gus's ready when Gus leaves: Hal's
+// table goes on to the next deal, the duplicate replay.
+TEST_F(OnlineTwoTablesTest, TheLastGuestLeavingWhileTheHostWaitsForItsReadyLetsTheHostDealOn)
+{
+    mSeatBoth();
+    COnlineSession& host = *mDoc().m_pOnlineSession;
+    m_ui.mScriptDialog(CDealCompleteDlg::IDD, [](CDialogBase& d) { d.mEndDialog(IDOK); });
+    m_ui.mScriptDialog(CDuplicateScoreDlg::IDD, [](CDialogBase& d) { d.mEndDialog(IDOK); });
+    mPlayOut();
+    ASSERT_TRUE(mStepUntil([&] { return host.m_waitingFor == WAIT_OTHER_PLAYERS; }));
+    m_ui.mPaint(mView());
+    EXPECT_EQ(mFrame().m_pWaitingDlg->mGetDlgItemText(CWaitingForPlayersDlg::IDC_TEXT), "Waiting for other players");
+    // Go to Next Deal has nothing to do while the table waits.
+    EXPECT_FALSE(mFrame().mIsCommandEnabled(NCmd::NextDeal));
+
+    const std::uint64_t deal = host.mDealSerial();
+    m_ui.mAnswerMessageBox(IDYES); // "Quick replay?"
+    m_guest.mClose();
+    ASSERT_TRUE(mStepUntil([&] { return host.mDealSerial() != deal; }));
+    EXPECT_TRUE(host.mIsDuplicateReplay());
+    EXPECT_EQ(host.m_phase, ONLINE_PLAYING);
+    EXPECT_EQ(host.m_humanCount, 1);
+    const CChatBar& chat = *mFrame().m_pChatBar;
+    EXPECT_EQ(chat.mItemText(CChatBar::IDC_LINES, chat.mItemCount(CChatBar::IDC_LINES) - 1),
+              "Gus has left the table.");
+    mFrame().mExecuteCommand(NCmd::EndGame);
+}
+
+// Gus asks to skip the deal while Hal's score sheet of it is up: Hal
+// approves, the next deal closes the sheet, and the sheet's end reports
+// nothing for a deal gone; the next deal's end waits for Gus again.
+TEST_F(OnlineTwoTablesTest, ASkipApprovedWhileTheHostsScoreSheetIsUpClosesItForTheNextDeal)
+{
+    mSeatBoth();
+    COnlineSession& host = *mDoc().m_pOnlineSession;
+    m_ui.mScriptDialog(CDealCompleteDlg::IDD, [](CDialogBase& d) { d.mEndDialog(IDOK); });
+    mPlayOut();
+    const int deal = mTable().m_oldDealNumber;
+    bool closed = false;
+    m_ui.mScriptDialog(CDuplicateScoreDlg::IDD, [&](CDialogBase& d) {
+        m_ui.mAnswerMessageBox(IDYES); // "Gus has requested to skip the current deal. ..."
+        m_guest.mRequestNextDeal();
+        closed = mStepUntil([&] { return d.mIsEnded(); });
+    });
+    ASSERT_TRUE(mStepUntil([&] { return !mRuns(CDuplicateScoreDlg::IDD).empty(); }));
+    EXPECT_TRUE(closed);
+    // Closed with neither of its buttons' answers.
+    const std::vector<int> sheets = mRuns(CDuplicateScoreDlg::IDD);
+    ASSERT_EQ(sheets.size(), 1u);
+    for (int button : {IDOK, IDCANCEL, CDuplicateScoreDlg::IDC_SKIP_REPLAY})
+        EXPECT_NE(sheets[0], button);
+    ASSERT_TRUE(mStepUntil([&] {
+        return mTable().m_oldDealNumber != deal && mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow() &&
+               m_guest.m_phase == ONLINE_PLAYING;
+    }));
+    EXPECT_EQ(host.m_phase, ONLINE_PLAYING);
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        EXPECT_FALSE(host.m_seatReady[seat]) << seat;
+
+    // The next deal ends with Gus not yet ready: Hal waits for him.
+    m_ui.mScriptDialog(CDealCompleteDlg::IDD, [](CDialogBase& d) { d.mEndDialog(IDOK); });
+    m_ui.mScriptDialog(CDuplicateScoreDlg::IDD, [](CDialogBase& d) { d.mEndDialog(IDOK); });
+    mPlayOut();
+    ASSERT_TRUE(mStepUntil([&] { return host.m_phase == ONLINE_WAITING; }));
+    EXPECT_EQ(host.m_waitingFor, WAIT_OTHER_PLAYERS);
+    mFrame().mExecuteCommand(NCmd::EndGame);
     m_guest.mClose();
 }
 

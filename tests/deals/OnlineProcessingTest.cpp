@@ -51,6 +51,10 @@ TEST_F(OnlineProcessingTest, AMessageActsOnlyFromThePlayerWhoMaySendIt)
         {"an approval from a guest", 3, TOmRequestResult{WEST, RES_APPROVED, WEST, REQ_SKIP_DEAL, -1}, false},
         {"busy from a guest", 3, TOmRequestResult{WEST, RES_BUSY, EAST, REQ_SKIP_DEAL, -1}, false},
         {"an unknown result from a guest", 3, TOmRequestResult{WEST, 9, WEST, REQ_SKIP_DEAL, -1}, false},
+        {"East-West's profile from West's player", 3, TOmPairProfile{WEST, {}, "Bob"}, true},
+        {"North-South's profile from West's player", 3, TOmPairProfile{NORTH_SOUTH, {}, "Bob"}, false},
+        {"either profile from the host", kHost, TOmPairProfile{EAST_WEST, {}, "Hal"}, true},
+        {"a profile from a player without a seat", 4, TOmPairProfile{EAST_WEST, {}, "Carl"}, false},
     };
     for (const TSenderCase& c : cases) {
         m_log.clear();
@@ -61,6 +65,7 @@ TEST_F(OnlineProcessingTest, AMessageActsOnlyFromThePlayerWhoMaySendIt)
         mSeat(kHost, "Hal", SOUTH);
         mSeat(2, "Ann", EAST);
         mSeat(3, "Bob", WEST);
+        m_session->m_playerNames[4] = "Carl";
         m_session->m_phase = ONLINE_PLAYING;
         mReceive(c.m_sender, c.m_message);
         const bool refused = !m_log.empty() && m_log.back().find("sender") != std::string::npos;
@@ -317,6 +322,9 @@ TEST_F(OnlineProcessingTest, TheHostDropsAChatFloodWithOneNotice)
     lines.insert(lines.end(), COnlineSession::kChatLinesPerSecond, "Sam: spam");
     EXPECT_EQ(m_fake.mEvents("chat"), lines);
     EXPECT_EQ(m_log.size(), 1u);
+    // Every table is told, in the table's own voice.
+    EXPECT_EQ(mSent<TOmChat>(),
+              (std::vector<TOmChat>{{"Tolvane16", "Sam sends chat lines too fast: some of them are not shown."}}));
 
     // A quiet second ends the flood: the next one is told again.
     m_clock.mAdvance(1000);
@@ -376,6 +384,7 @@ TEST_F(OnlineProcessingTest, ATableThatCannotBeBuiltEndsTheGame)
     EXPECT_EQ(m_session->m_phase, ONLINE_LOBBY);
 }
 
+// The lobby behind the news shows who sits where.
 TEST_F(OnlineProcessingTest, JoiningAGameInProgressSendsTheUserBack)
 {
     mJoinAs("Ann", 5);
@@ -383,11 +392,16 @@ TEST_F(OnlineProcessingTest, JoiningAGameInProgressSendsTheUserBack)
     info.m_newcomerId = 5;
     info.m_newcomerName = "Ann";
     info.m_gameInProgress = true;
+    info.m_table = Room({0, 0, kHost, 2}, {"Tolvane16", "Tolvane16", "Hal", "Gus"});
+    int seatedWhenTold = -1;
+    m_fake.m_whileUp.push_back([&] { seatedWhenTold = m_session->m_seatPlayerIds[SOUTH]; });
     mReceive(kHost, info);
-    EXPECT_EQ(m_fake.m_events,
-              (std::vector<std::string>{"message Unable to join the game.\nJoining games currently in progress is not "
-                                        "allowed.\nYou are being returned to the main menu.",
-                                        "post 32779"}));
+    EXPECT_EQ(m_fake.mEvents("message"),
+              std::vector<std::string>{"Unable to join the game.\nJoining games currently in progress is not "
+                                       "allowed.\nYou are being returned to the main menu."});
+    EXPECT_EQ(m_fake.mEvents("post"), std::vector<std::string>{"32779"});
+    EXPECT_EQ(seatedWhenTold, kHost);
+    EXPECT_EQ(m_session->m_seatNames[WEST], "Gus");
 }
 
 // A stranger's hello in the middle of a deal: the host announces it and
@@ -558,7 +572,7 @@ TEST_F(OnlineProcessingTest, TheContractOfTheHostsComputersEndsTheDealWithItsTri
 TEST_F(OnlineProcessingTest, AProfileReceivedIsInstalledAtTheNextDealWithItsThinkingTimeCapped)
 {
     mJoinAs("Ann");
-    m_session->m_playerNames[3] = "Bob";
+    mSeat(3, "Bob", WEST);
     TOmPairProfile profile;
     profile.m_partnership = 3;
     profile.m_name = "Bob";
@@ -588,15 +602,21 @@ TEST_F(OnlineProcessingTest, AProfileReceivedIsInstalledAtTheNextDealWithItsThin
     EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
 }
 
+// A guest sends the profile of its own partnership, which its table too
+// takes at the next deal; the other's the others would refuse, and it
+// stays unsent.
 TEST_F(OnlineProcessingTest, TheEditedProfileIsSentAndInstalledHereToo)
 {
     mJoinAs("Ann");
     mSeat(2, "Ann", SOUTH);
     m_game.m_profiles[EAST_WEST].m_overcallingRiskiness = -2;
-    m_session->mSendEditedProfile(EAST_WEST);
+    EXPECT_EQ(m_session->mSendEditedProfile(EAST_WEST), 0);
+    EXPECT_FALSE(m_session->m_profilesChanged);
+    m_game.m_profiles[NORTH_SOUTH].m_overcallingRiskiness = -1;
+    m_session->mSendEditedProfile(NORTH_SOUTH);
     ASSERT_EQ(mSent<TOmPairProfile>().size(), 1u);
-    EXPECT_EQ(mSent<TOmPairProfile>()[0].m_partnership, EAST_WEST);
-    EXPECT_EQ(mSent<TOmPairProfile>()[0].m_profile.m_overcallingRiskiness, -2);
+    EXPECT_EQ(mSent<TOmPairProfile>()[0].m_partnership, NORTH_SOUTH);
+    EXPECT_EQ(mSent<TOmPairProfile>()[0].m_profile.m_overcallingRiskiness, -1);
     EXPECT_TRUE(m_session->m_profilesChanged);
 }
 

@@ -573,6 +573,103 @@ TEST_F(OnlineRequestsTest, AHostWhoIsDummyStillCountsTheAnswers)
     EXPECT_EQ(m_fake.m_table->m_tricksWon[NORTH_SOUTH], 10);
 }
 
+// A skip approved while the score sheet is up: the table has reported for
+// the deal it skipped, and closing the sheet reports nothing more, at a
+// guest and at the host.
+TEST_F(OnlineRequestsTest, ASkipApprovedWhileTheScoreSheetIsUpIsTheDealsOnlyReport)
+{
+    mAnnAtWest(ONLINE_PLAYING, WAIT_NONE, "1S");
+    m_fake.m_whileUp.push_back([&] {
+        mReceive(kHost, TOmRequest{{SOUTH, SOUTH, REQ_SKIP_DEAL, -1}});
+        mReceive(kHost, TOmRequestResult{SOUTH, RES_APPROVED, SOUTH, REQ_SKIP_DEAL, -1});
+    });
+    m_session->mScoreDeal();
+    EXPECT_EQ(mSent<TOmAnswer>().size(), 1u);
+    EXPECT_EQ(mSent<TOmReady>(), std::vector<TOmReady>{TOmReady{WEST}});
+    EXPECT_EQ(m_fake.m_verbsRun[CV_INITIALIZE_DEAL], 0);
+    EXPECT_EQ(m_session->m_phase, ONLINE_WAITING);
+    EXPECT_EQ(m_session->m_waitingFor, WAIT_DEAL_NUMBER);
+
+    mNewSession();
+    m_sent.clear();
+    m_fake.m_events.clear();
+    mHostWithAnnAtWest("1S");
+    m_fake.m_whileUp.push_back([&] { mReceive(2, TOmGuestRequest{WEST, REQ_SKIP_DEAL, -1}); });
+    m_session->mScoreDeal();
+    EXPECT_EQ(mSent<TOmRequestResult>().size(), 1u);
+    EXPECT_EQ(m_fake.mEvents("post"), std::vector<std::string>{"32783"});
+    EXPECT_FALSE(m_session->m_seatReady[SOUTH]);
+    EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+}
+
+// Every departure asks again what the table waits for: the next deal once
+// every seat left is ready; a request once every player left has approved
+// it, or no more when its requester has gone.
+TEST_F(OnlineRequestsTest, ADepartureEndsTheWaitForThePlayerGone)
+{
+    auto hostWithAnnAndBob = [&] {
+        mNewSession();
+        m_sent.clear();
+        m_fake.m_events.clear();
+        m_fake.m_verbsRun.clear();
+        mHostAs("Hal");
+        mSeat(kHost, "Hal", SOUTH);
+        mSeat(2, "Ann", WEST);
+        mSeat(3, "Bob", NORTH);
+        m_session->m_phase = ONLINE_PLAYING;
+        mDeal(SOUTH);
+    };
+    auto annLeaves = [&] { mQueueOwn(TOmPlayerLeft{WEST, true, "Ann"}); };
+
+    // The host waits for Ann's ready; Bob's has come.
+    hostWithAnnAndBob();
+    m_session->mScoreDeal();
+    mReceive(3, TOmReady{NORTH});
+    EXPECT_TRUE(m_fake.mEvents("post").empty());
+    annLeaves();
+    EXPECT_EQ(m_fake.mEvents("post"), std::vector<std::string>{"32783"});
+    EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+    EXPECT_FALSE(m_session->m_seatReady[NORTH]);
+
+    // The host's skip waits for Ann's answer; Bob's has come.
+    hostWithAnnAndBob();
+    m_session->mRequestNextDeal();
+    mReceive(3, TOmAnswer{{NORTH, SOUTH, REQ_SKIP_DEAL, -1}});
+    EXPECT_TRUE(mSent<TOmRequestResult>().empty());
+    annLeaves();
+    EXPECT_EQ(mSent<TOmRequestResult>(),
+              (std::vector<TOmRequestResult>{{SOUTH, RES_APPROVED, SOUTH, REQ_SKIP_DEAL, -1}}));
+    EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 1);
+    EXPECT_EQ(m_fake.mEvents("post"), std::vector<std::string>{"32783"});
+
+    // Ann's own request: the host, which approved it, waits for Bob.
+    hostWithAnnAndBob();
+    mReceive(2, TOmGuestRequest{WEST, REQ_SKIP_DEAL, -1});
+    ASSERT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
+    annLeaves();
+    EXPECT_EQ(m_fake.mEvents("message"),
+              std::vector<std::string>{"The request was canceled, play will continue as before."});
+    EXPECT_TRUE(mSent<TOmRequestResult>().empty());
+    EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 0);
+    EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+
+    // And Bob, who approved it, hears of her departure from the host.
+    mNewSession();
+    m_fake.m_events.clear();
+    mJoinAs("Bob", 3);
+    mSeat(kHost, "Hal", SOUTH);
+    mSeat(2, "Ann", WEST);
+    mSeat(3, "Bob", NORTH);
+    m_session->m_phase = ONLINE_PLAYING;
+    mDeal(SOUTH);
+    mReceive(kHost, TOmRequest{{SOUTH, WEST, REQ_SKIP_DEAL, -1}});
+    ASSERT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
+    mReceive(kHost, TOmPlayerLeft{WEST, true, "Ann"});
+    EXPECT_EQ(m_fake.mEvents("message"),
+              std::vector<std::string>{"The request was canceled, play will continue as before."});
+    EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+}
+
 TEST_F(OnlineRequestsTest, TheEndOfADealWaitsForEveryGuestsReady)
 {
     mHostWithAnnAtWest("");

@@ -10,6 +10,7 @@
 #include "tests/support/FakeOnlineTableHost.h"
 #include "tests/support/Pump.h"
 #include "tests/support/TempDir.h"
+#include "platform/PeerTransport.h"
 
 #include <gtest/gtest.h>
 
@@ -312,26 +313,102 @@ TEST_F(OnlineSessionTest, AJoinThatFailsLeavesTheSessionUnconnectedWithTheReason
     EXPECT_EQ(late->mLastError(), "Could not connect to 127.0.0.1 port " + std::to_string(port) + ": Connection refused.");
 }
 
-// A hello in the name of a player at the table, or of the empty seat (in
-// which the table speaks), is refused in any case with the reason the
-// joiner's program shows.
-TEST_F(OnlineSessionTest, AHelloInTheNameOfAPlayerOrOfTheEmptySeatIsRefused)
+// Another program at the table's door: its hello carries the name word for
+// word, and it hears the host's answer.
+class CBareHello final : public IPeerTransportOwner {
+public:
+    CBareHello(int port, const std::string& name) : m_transport(*this, COnlineMessages::kLargestMessage)
+    {
+        m_transport.mJoin("127.0.0.1", port, name);
+    }
+    void mPump() { m_transport.mPump(); }
+    bool mAnswered() const { return m_answered; }
+    bool mSeated() const { return m_seated; }
+    const std::string& mError() const { return m_error; }
+
+private:
+    void mOnJoined(bool connected, const std::string& error) override
+    {
+        m_answered = true;
+        m_seated = connected;
+        m_error = error;
+    }
+    bool mCanReceive() const override { return true; }
+    void mOnArrival(std::uint32_t, const std::string&) override {}
+    bool mOnMessage(std::uint32_t, std::span<const std::uint8_t>) override { return false; }
+    void mOnDeparture(std::uint32_t, const std::string&, const std::string&) override {}
+
+    CPeerTransport m_transport;
+    bool m_answered = false;
+    bool m_seated = false;
+    std::string m_error;
+};
+
+// A hello in a name that looks like a player's at the table, or like the
+// empty seat's (in which the table speaks), is refused with the reason the
+// joiner's program shows, and so is a name with blanks around it or a
+// character that cannot be seen; this program's own user is told before
+// anything is sent, and the blanks the user typed around the name go.
+TEST_F(OnlineSessionTest, AHelloInANameThatLooksLikeAnothersOrHidesCharactersIsRefused)
 {
     mOpenTable();
+    const std::string hal = "A player named Hal is already at the table.";
+    const std::string ann = "A player named Ann is already at the table.";
+    const std::string around = "A name cannot begin or end with a blank; please choose another name.";
+    const std::string unseen = "The name holds a character that cannot be seen (a control character, a zero-width "
+                               "or joining character, a direction mark, a filler); please choose another name.";
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Hal", "A player named Hal is already at the table."},
-        {"hAL", "A player named Hal is already at the table."},
-        {"ANN", "A player named Ann is already at the table."},
+        {"Hal", hal},
+        {"hAL", hal},
+        {"ANN", ann},
         {"Tolvane16", "The name Tolvane16 is the table's own; please choose another name."},
         {"tolvane16", "The name tolvane16 is the table's own; please choose another name."},
+        {"Hal ", around},
+        {" Hal", around},
+        {"Hal\u00A0", around}, // a no-break space
+        {"   ", "A name of blanks alone cannot be seen; please choose another name."},
+        {"Hal\u200B", unseen},     // a zero-width space
+        {"H\u200Dal", unseen},     // a zero-width joiner
+        {"\u202EHal", unseen},     // a right-to-left override
+        {"Hal\u2066", unseen},     // a direction isolate
+        {"Hal\uFEFF", unseen},     // a byte-order mark
+        {"Ha\u00ADl", unseen},     // a soft hyphen
+        {"Hal\uFE0F", unseen},     // a variation selector
+        {"Hal\U000E0041", unseen}, // a tag
+        {"Hal\u3164", unseen},     // a Hangul filler
+        {"Hal\tX", unseen},        // a tab
+        {"\u041D\u0430l", hal},   // Cyrillic capital En and small a
+        {"\u0397\u0391L", hal},   // Greek capital Eta and Alpha
+        {"\uFF28al", hal},         // a full-width H
     };
     for (const auto& [name, reason] : cases) {
-        auto joiner = mTryToJoin(name);
-        EXPECT_FALSE(joiner->m_connected) << name;
-        EXPECT_EQ(joiner->mLastError(), mRefusal(reason));
+        CBareHello hello(m_host->mPort(), name);
+        ASSERT_TRUE(test::PumpUntil(mAll(), [&] {
+            hello.mPump();
+            return hello.mAnswered();
+        })) << name;
+        EXPECT_FALSE(hello.mSeated()) << name;
+        EXPECT_EQ(hello.mError(), mRefusal(reason)) << name;
     }
-    auto bob = mTryToJoin("Bob");
+    for (const std::string name : {"Hal\u200B", "\u202EHal", "   "}) {
+        auto joiner = mSession();
+        EXPECT_FALSE(joiner->mJoin("127.0.0.1", m_host->mPort(), name)) << name;
+        EXPECT_FALSE(joiner->mIsJoining()) << name;
+        EXPECT_EQ(joiner->mLastError().substr(0, 9), name == "   " ? "A name of" : "The name ") << name;
+    }
+    auto padded = mTryToJoin(" Hal ");
+    EXPECT_EQ(padded->mLastError(), mRefusal(hal));
+    auto bob = mTryToJoin("  Bob ");
     EXPECT_TRUE(bob->m_connected) << bob->mLastError();
+    EXPECT_EQ(bob->m_myName, "Bob");
+    m_all.push_back(bob.get());
+
+    // A letter with an accent is another letter, however it was typed.
+    auto anna = mTryToJoin("\u00C4nn");
+    EXPECT_TRUE(anna->m_connected) << anna->mLastError();
+    m_all.push_back(anna.get());
+    auto again = mTryToJoin("A\u0308NN");
+    EXPECT_EQ(again->mLastError(), mRefusal("A player named \u00C4nn is already at the table."));
 }
 
 // At a full table in the lobby a guest that has held no seat for a minute
@@ -377,32 +454,90 @@ TEST_F(OnlineSessionTest, GuestsWithoutASeatForAMinuteGiveWayToNewcomersLongestF
 }
 
 // The host sends a newcomer the table's profiles, and nobody else; it passes
-// a guest's message on to the other guests once it has taken it, and only
-// what it takes.
-TEST_F(OnlineSessionTest, TheHostPassesOnWhatItTakesAndTheProfilesOnlyToTheNewcomer)
+// a guest's message on to the other guests as soon as the guest may send
+// it, before taking it itself, and never one in another's name; a
+// newcomer's first words follow the news of its arrival.
+TEST_F(OnlineSessionTest, TheHostPassesOnWhatTheSenderMaySendAndTheProfilesOnlyToTheNewcomer)
 {
     mOpenTable();
     auto bob = mSession();
     mSeat(*bob, "Bob");
     test::TFakeOnlineTableHost table;
     m_host->mSetTableHost(&table);
+    ASSERT_GT(bob->mSendChat("Hi all"), 0);
+    ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_host->m_queue.mCount() == 3; }));
+    EXPECT_TRUE(mKindsArriving(*m_guest).empty());
     while (m_host->mProcessMessages()) {
     }
-    EXPECT_EQ(mKindsArriving(*m_guest), (std::vector<int>{OM_SEAT_INFO, OM_PAIR_PROFILE, OM_PAIR_PROFILE, OM_SEAT_INFO}));
+    EXPECT_EQ(mKindsArriving(*m_guest),
+              (std::vector<int>{OM_SEAT_INFO, OM_PAIR_PROFILE, OM_PAIR_PROFILE, OM_SEAT_INFO, OM_CHAT}));
     EXPECT_EQ(mKindsArriving(*bob), (std::vector<int>{OM_SEAT_INFO, OM_SEAT_INFO, OM_PAIR_PROFILE, OM_PAIR_PROFILE}));
 
     ASSERT_GT(m_guest->mSendChat("Hello Bob"), 0);
     m_guest->m_myName = "Hal";
     ASSERT_GT(m_guest->mSendChat("I am the host"), 0);
     ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_host->m_queue.mCount() == 2; }));
-    EXPECT_TRUE(mKindsArriving(*bob).empty());
-    while (m_host->mProcessMessages()) {
-    }
     std::vector<std::uint32_t> senders;
     EXPECT_EQ(mKindsArriving(*bob, &senders), std::vector<int>{OM_CHAT});
     EXPECT_EQ(senders, std::vector<std::uint32_t>{2});
-    EXPECT_EQ(table.mEvents("chat"),
-              (std::vector<std::string>{"Ann has joined the table.", "Bob has joined the table.", "Ann: Hello Bob"}));
+    while (m_host->mProcessMessages()) {
+    }
+    EXPECT_TRUE(mKindsArriving(*bob).empty());
+    EXPECT_EQ(table.mEvents("chat"), (std::vector<std::string>{"Ann has joined the table.", "Bob has joined the table.",
+                                                                "Bob: Hi all", "Ann: Hello Bob"}));
+    m_host->mSetTableHost(nullptr);
+}
+
+// A message box the host shows while it handles a message (here the news of
+// a claim the computer denied) holds what the host's own table does next,
+// not what the guests say to each other: West's card and North's chat line
+// reach the other guest while the box is up, in the order they were sent.
+TEST_F(OnlineSessionTest, GuestsExchangeACardAndAChatLineWhileTheHostsMessageBoxIsUp)
+{
+    mOpenTable(); // Ann, 2
+    auto bob = mSession();
+    mSeat(*bob, "Bob");
+    test::TFakeOnlineTableHost table;
+    table.m_table = std::make_unique<CTableSupervisor>(CDealSource(0), 2, CFixedLenVecPlayer4<bool>(true),
+                                                       m_game.m_profiles, 0, 0, false,
+                                                       CFixedLenVecPlayer4<bool>(false), false);
+    m_host->mSetTableHost(&table);
+    while (m_host->mProcessMessages()) {
+    }
+    test::PumpAWhile(mAll());
+    mEmptyQueues();
+    ASSERT_TRUE(m_host->mTakeSeat(1, "Hal", "none,", SOUTH));
+    ASSERT_TRUE(m_host->mTakeSeat(2, "Ann", "none,", WEST));
+    ASSERT_TRUE(m_host->mTakeSeat(3, "Bob", "none,", NORTH));
+    m_host->m_phase = ONLINE_PLAYING;
+    m_guest->m_mySeat = WEST;
+    bob->m_mySeat = NORTH;
+
+    std::vector<int> annHeard;
+    std::vector<int> bobHeard;
+    std::vector<std::uint32_t> bobHeardFrom;
+    table.m_whileUp.push_back([&] {
+        ASSERT_GT(m_guest->mSendCard(SPADES, KING, 0, 0, WEST), 0);
+        ASSERT_GT(bob->mSendChat("Nice lead"), 0);
+        ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return bob->m_queue.mCount() == 2 && m_guest->m_queue.mCount() == 1; }));
+        annHeard = mKindsArriving(*m_guest);
+        bobHeard = mKindsArriving(*bob, &bobHeardFrom);
+        EXPECT_EQ(m_host->m_queue.mCount(), 2); // the host's own table has not taken them yet
+    });
+    ASSERT_GT(m_guest->mSendRequestResult(RES_DENIED_BY_COMPUTER, WEST, REQ_CLAIM, 9), 0);
+    ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_host->m_queue.mCount() == 1; }));
+    ASSERT_TRUE(m_host->mProcessMessages());
+    EXPECT_EQ(table.mEvents("message"),
+              std::vector<std::string>{"Ann has tried to claim 9 tricks, but the claim was denied by a computer player."});
+    EXPECT_EQ(annHeard, std::vector<int>{OM_CHAT});
+    EXPECT_EQ(bobHeard, (std::vector<int>{OM_REQUEST_RESULT, OM_CARD}));
+    EXPECT_EQ(bobHeardFrom, (std::vector<std::uint32_t>{2, 2}));
+    // Then the host's table takes them, and passes nothing on twice.
+    while (m_host->mProcessMessages()) {
+    }
+    EXPECT_EQ(table.mEvents("chat").back(), "Bob: Nice lead");
+    EXPECT_TRUE(mKindsArriving(*bob).empty());
+    EXPECT_TRUE(mKindsArriving(*m_guest).empty());
     m_host->mSetTableHost(nullptr);
 }
 

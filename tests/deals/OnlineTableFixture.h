@@ -108,6 +108,15 @@ protected:
         return receipt;
     }
 
+    // On the host: what its own connection queues (an arrival, a
+    // departure), handled at once.
+    void mQueueOwn(const TOnlineMessage& message)
+    {
+        ASSERT_TRUE(m_session->m_queue.mAppend(COnlineMessages::mEncode(message), kHost));
+        while (m_session->mProcessMessages()) {
+        }
+    }
+
     template <class T>
     std::vector<T> mSent() const
     {

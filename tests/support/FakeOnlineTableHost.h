@@ -29,6 +29,9 @@ struct TFakeOnlineTableHost final : COnlineTableHost {
     int m_claimPossible = 13;
     bool m_scoreOk = true;
     int m_repaints = 0;
+    // What happens while the next message box, question or score sheet is
+    // up, in turn.
+    std::deque<std::function<void()>> m_whileUp;
 
     CTableSupervisor* mTable() override { return m_table.get(); }
     int mGamePhase() const override { return m_table ? m_table->m_state : 0; }
@@ -51,10 +54,15 @@ struct TFakeOnlineTableHost final : COnlineTableHost {
     void mRepaint() override { ++m_repaints; }
     void mAddChatLine(const std::string& line, const std::string&) override { m_events.push_back("chat " + line); }
     void mShowChatBar() override {}
-    void mShowMessage(const std::string& text) override { m_events.push_back("message " + text); }
+    void mShowMessage(const std::string& text) override
+    {
+        m_events.push_back("message " + text);
+        mWhileUp();
+    }
     bool mAsk(const std::string& question) override
     {
         m_events.push_back("ask " + question);
+        mWhileUp();
         if (m_answers.empty())
             return true;
         const bool yes = m_answers.front();
@@ -70,9 +78,19 @@ struct TFakeOnlineTableHost final : COnlineTableHost {
     bool mShowScore() override
     {
         m_events.push_back("score");
+        mWhileUp();
         return m_scoreOk;
     }
     void mSessionEnded() override { m_events.push_back("ended"); }
+
+    void mWhileUp()
+    {
+        if (m_whileUp.empty())
+            return;
+        const std::function<void()> event = std::move(m_whileUp.front());
+        m_whileUp.pop_front();
+        event();
+    }
 
     // The events that begin with the word, in order.
     std::vector<std::string> mEvents(const std::string& word) const

@@ -232,8 +232,8 @@ std::unique_ptr<IWindowPeer> CHeadlessBackend::mCreatePeer(CWindowBase& window, 
         // Dialogs open centred over their owner, as on the desktop.
         TRect at = TRect::mFromSize(0, 0, size.cx, size.cy);
         if (how.m_kind != EWindowKind::Page) {
-            const TRect around = how.m_parent != nullptr ? how.m_parent->mCentringArea() : m_workArea;
-            at = at.mMovedTo(around.left + (around.mWidth() - size.cx) / 2, around.top + (around.mHeight() - size.cy) / 2);
+            const TPoint centred = CWindowBase::mCentredOver(how.m_parent, size);
+            at = at.mMovedTo(centred.x, centred.y);
         }
         window.mNativeGeometry(at, size);
     }

@@ -155,6 +155,7 @@ protected:
     virtual bool PreTranslateKey(int /*key*/, unsigned /*modifiers*/) { return false; }
     // The window became active (the user came back to it) or lost that.
     virtual void OnActivate(bool /*active*/) {}
+    bool mShowsMaximised() const override { return m_showState == EShowState::Maximised; }
     bool OnCommand(int id, int notification) override;
     void OnSize(int cx, int cy) override;
     void OnMove(int x, int y) override;

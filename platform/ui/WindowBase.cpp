@@ -1,7 +1,5 @@
 #include "platform/ui/WindowBase.h"
 
-#include "platform/ui/Frame.h"
-
 #include <algorithm>
 
 CWindowBase::CWindowBase(CWindowBase* parent) : m_parent(nullptr)
@@ -120,26 +118,48 @@ void CWindowBase::mSetPosition(int x, int y)
     mMoveWindow(m_rect.mMovedTo(x, y));
 }
 
+TPoint CUi::mCentredIn(const TRect& around, TSize size, const TRect& workArea)
+{
+    const int x = around.left + (around.mWidth() - size.cx) / 2;
+    const int y = around.top + (around.mHeight() - size.cy) / 2;
+    // The top-left corner last, so that it stays on the screen.
+    return {std::max(workArea.left, std::min(x, workArea.right - size.cx)),
+            std::max(workArea.top, std::min(y, workArea.bottom - size.cy))};
+}
+
+TPoint CWindowBase::mCentredOver(CWindowBase* owner, TSize size)
+{
+    if (!CUi::mHasBackend())
+        return {};
+    const TRect work = CUi::mBackend().mWorkArea();
+    if (owner == nullptr)
+        owner = CUi::mMainWindow();
+    return CUi::mCentredIn(owner != nullptr ? owner->mCentringArea() : work, size, work);
+}
+
 void CWindowBase::mCenterWindow()
 {
-    TRect around;
-    if (m_kind == EWindowKind::Child && m_parent != nullptr)
-        around = m_parent->mClientRect();
-    else if (m_parent != nullptr)
-        around = m_parent->mCentringArea();
-    else if (CUi::mHasBackend())
-        around = CUi::mBackend().mWorkArea();
-    else
+    if (m_kind == EWindowKind::Child) {
+        if (m_parent == nullptr)
+            return;
+        const TRect around = m_parent->mClientRect();
+        mSetPosition(around.left + (around.mWidth() - m_rect.mWidth()) / 2,
+                     around.top + (around.mHeight() - m_rect.mHeight()) / 2);
         return;
-    mSetPosition(around.left + (around.mWidth() - m_rect.mWidth()) / 2,
-                 around.top + (around.mHeight() - m_rect.mHeight()) / 2);
+    }
+    if (!CUi::mHasBackend())
+        return;
+    // The main window itself centres on the work area.
+    const TPoint at = m_parent == nullptr && CUi::mMainWindow() == this
+                          ? CUi::mCentredIn(CUi::mBackend().mWorkArea(), m_rect.mSize(), CUi::mBackend().mWorkArea())
+                          : mCentredOver(m_parent, m_rect.mSize());
+    mSetPosition(at.x, at.y);
 }
 
 TRect CWindowBase::mCentringArea()
 {
     CWindowBase& top = mTopLevel();
-    const auto* frame = dynamic_cast<const CFrameBase*>(&top);
-    if (frame != nullptr && frame->mShowState() == EShowState::Maximised && CUi::mHasBackend())
+    if (top.mShowsMaximised() && CUi::mHasBackend())
         return CUi::mBackend().mWorkArea();
     return top.mWindowRect();
 }

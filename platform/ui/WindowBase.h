@@ -19,6 +19,15 @@ struct TTableArea {
     int m_tableTextColWidth = 0;
 };
 
+namespace CUi {
+
+// The top-left corner of a window of the size centred over the area, moved
+// inside the work area where it would stand out of it (a window larger than
+// the work area at the work area's top-left corner).
+TPoint mCentredIn(const TRect& around, TSize size, const TRect& workArea);
+
+} // namespace CUi
+
 // A window of the program: its place, caption, visibility, timers and
 // painting are kept here and mirrored by the back-end's peer. Subclasses
 // override the handlers; the back-end calls the entry points below "what
@@ -56,14 +65,19 @@ public:
     TRect mClientRect() const { return {0, 0, m_clientSize.cx, m_clientSize.cy}; }
     void mMoveWindow(const TRect& rect);
     void mSetPosition(int x, int y);
-    // Centred over the parent's top-level window, or the screen's work area
-    // when there is none.
+    // A child: centred in its parent's client area. Any other window: where
+    // mCentredOver puts it over its parent.
     void mCenterWindow();
     // What a window this one owns is centred over: its top-level window, or
     // the screen's work area while that is a frame shown maximised (also
     // before the window system has made it so, when its rectangle is still
     // its normal one).
     TRect mCentringArea();
+    // Where a top-level window of the size opens: centred over what its
+    // owner centres its windows over (without an owner, the main window;
+    // without that, the work area), kept inside the work area. Both
+    // back-ends place their windows by it.
+    static TPoint mCentredOver(CWindowBase* owner, TSize size);
     // A point of the client area on the screen: as the desktop places the
     // window when it tells, else from the window's rectangle (a child's
     // within its parent's client area).
@@ -134,6 +148,8 @@ public:
     virtual void OnDropFiles(const std::vector<std::string>& /*paths*/) {}
 
 protected:
+    // Shown maximised, or to be (a frame).
+    virtual bool mShowsMaximised() const { return false; }
     virtual void OnPaint(CCanvas& /*canvas*/) {}
     virtual void OnSize(int /*cx*/, int /*cy*/) {}
     virtual void OnMove(int /*x*/, int /*y*/) {}

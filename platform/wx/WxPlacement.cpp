@@ -167,15 +167,8 @@ void Hold(wxTopLevelWindow* window, std::optional<wxPoint> place, CWindowBase* o
 
 wxPoint NWx::CentredOver(CWindowBase* owner, const wxSize& size)
 {
-    if (owner == nullptr)
-        owner = CUi::mMainWindow();
-    const wxRect work = ToWxRect(CUi::mBackend().mWorkArea());
-    const wxRect around = owner != nullptr ? ToWxRect(owner->mCentringArea()) : work;
-    wxPoint at(around.x + (around.width - size.x) / 2, around.y + (around.height - size.y) / 2);
-    // Inside the work area, its top-left corner first.
-    at.x = std::max(work.x, std::min(at.x, work.x + work.width - size.x));
-    at.y = std::max(work.y, std::min(at.y, work.y + work.height - size.y));
-    return at;
+    const TPoint at = CWindowBase::mCentredOver(owner, {size.x, size.y});
+    return {at.x, at.y};
 }
 
 void NWx::CentreOverOwner(wxTopLevelWindow* window, CWindowBase* owner)

@@ -19,9 +19,9 @@ class wxWindow;
 
 namespace NWx {
 
-// The top-left corner of a window of the size centred over what the
-// owner (none: the main window) centres its windows over, kept inside the
-// screen's work area.
+// CWindowBase::mCentredOver in the toolkit's terms: the top-left corner of
+// a window of the size centred over its owner (none: the main window), kept
+// inside the screen's work area.
 wxPoint CentredOver(CWindowBase* owner, const wxSize& size);
 
 // Centres the window over its owner (none: the main window) now and holds

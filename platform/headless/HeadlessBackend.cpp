@@ -2,6 +2,7 @@
 
 #include "platform/ui/DialogBase.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/ui/ShownItems.h"
 
 #include <poll.h>
 
@@ -20,21 +21,46 @@ bool HasItems(EControl kind)
     return kind == EControl::ComboBox || kind == EControl::ListBox || kind == EControl::ListView;
 }
 
-// The shown copy brought in step with the wanted items where they changed:
-// the items of the range are compared and written in place, then the copy
-// is cut or lengthened to the wanted length. Each item looked at, removed
-// or added counts as an update.
+// A copy of a list's items kept as a widget keeps them. Each item looked
+// at, written, removed or added counts as an update.
+template <class TItem>
+class CShownCopy {
+public:
+    CShownCopy(std::vector<TItem>& items, long long& updates) : m_items(items), m_updates(updates) {}
+
+    std::size_t mCount() const { return m_items.size(); }
+    bool mShows(std::size_t index, const TItem& item)
+    {
+        ++m_updates;
+        return m_items[index] == item;
+    }
+    void mSet(std::size_t index, const TItem& item) { m_items[index] = item; }
+    void mSetAll(const std::vector<TItem>& items)
+    {
+        m_updates += static_cast<long long>(std::max(m_items.size(), items.size()));
+        m_items = items;
+    }
+    void mCutTo(std::size_t count)
+    {
+        m_updates += static_cast<long long>(m_items.size() - count);
+        m_items.resize(count);
+    }
+    void mAppendFrom(const std::vector<TItem>& items, std::size_t first)
+    {
+        m_updates += static_cast<long long>(items.size() - first);
+        m_items.insert(m_items.end(), items.begin() + static_cast<std::ptrdiff_t>(first), items.end());
+    }
+
+private:
+    std::vector<TItem>& m_items;
+    long long& m_updates;
+};
+
 template <class TItem>
 void ShowChange(std::vector<TItem>& shown, const std::vector<TItem>& wanted, TItemRange changed, long long& updates)
 {
-    const std::size_t last = std::min({static_cast<std::size_t>(changed.m_last), shown.size(), wanted.size()});
-    for (std::size_t i = static_cast<std::size_t>(changed.m_first); i < last; ++i, ++updates)
-        if (shown[i] != wanted[i])
-            shown[i] = wanted[i];
-    for (; shown.size() > wanted.size(); ++updates)
-        shown.pop_back();
-    for (; shown.size() < wanted.size(); ++updates)
-        shown.push_back(wanted[shown.size()]);
+    CShownCopy<TItem> copy(shown, updates);
+    CUi::mShowChange(copy, wanted, changed);
 }
 
 class CHeadlessPeer final : public IWindowPeer {

@@ -3,6 +3,7 @@
 #include "platform/wx/WxPlacement.h"
 #include "platform/wx/WxSupport.h"
 #include "platform/ui/BitmapResources.h"
+#include "platform/ui/ShownItems.h"
 
 #include <wx/bmpbuttn.h>
 #include <dlfcn.h>
@@ -594,41 +595,52 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state, TItemRan
 
 void CWxControls::mSyncItems(wxItemContainer& items, const CControlState& state, TItemRange changed)
 {
-    // Only the items that changed are set: a list that grows by one item
-    // costs one item, however long it is.
-    if (changed.mEmpty() && items.GetCount() == state.m_items.size())
-        return;
-    const auto wanted = static_cast<unsigned>(state.m_items.size());
-    const unsigned shown = items.GetCount();
-    if (wanted == 0) {
-        if (shown > 0)
-            items.Clear();
-        return;
-    }
-    if (changed.m_first == 0 && static_cast<unsigned>(changed.m_last) >= std::max(shown, wanted)) {
-        wxArrayString all;
-        all.reserve(wanted);
-        for (const auto& item : state.m_items)
-            all.Add(NWx::ToWx(item));
-        if (all != items.GetStrings())
-            items.Set(all);
-        return;
-    }
-    const unsigned last = std::min({static_cast<unsigned>(std::max(changed.m_last, 0)), shown, wanted});
-    for (unsigned i = static_cast<unsigned>(std::max(changed.m_first, 0)); i < last; ++i) {
-        const wxString text = NWx::ToWx(state.m_items[i]);
-        if (items.GetString(i) != text)
-            items.SetString(i, text);
-    }
-    for (unsigned count = shown; count > wanted; --count)
-        items.Delete(count - 1);
-    if (wanted > shown) {
-        wxArrayString added;
-        added.reserve(wanted - shown);
-        for (unsigned i = shown; i < wanted; ++i)
-            added.Add(NWx::ToWx(state.m_items[i]));
-        items.Append(added);
-    }
+    // The widget as the layer's steps change it.
+    struct TShownWidget {
+        wxItemContainer& m_items;
+
+        std::size_t mCount() const { return m_items.GetCount(); }
+        bool mShows(std::size_t index, const std::string& item) const
+        {
+            return m_items.GetString(static_cast<unsigned>(index)) == NWx::ToWx(item);
+        }
+        void mSet(std::size_t index, const std::string& item)
+        {
+            m_items.SetString(static_cast<unsigned>(index), NWx::ToWx(item));
+        }
+        void mSetAll(const std::vector<std::string>& all)
+        {
+            if (all.empty()) {
+                if (!m_items.IsEmpty())
+                    m_items.Clear();
+                return;
+            }
+            wxArrayString texts;
+            texts.reserve(all.size());
+            for (const auto& item : all)
+                texts.Add(NWx::ToWx(item));
+            if (texts != m_items.GetStrings())
+                m_items.Set(texts);
+        }
+        void mCutTo(std::size_t count)
+        {
+            if (count == 0) {
+                m_items.Clear();
+                return;
+            }
+            for (auto shown = static_cast<unsigned>(m_items.GetCount()); shown > count; --shown)
+                m_items.Delete(shown - 1);
+        }
+        void mAppendFrom(const std::vector<std::string>& all, std::size_t first)
+        {
+            wxArrayString added;
+            added.reserve(all.size() - first);
+            for (std::size_t i = first; i < all.size(); ++i)
+                added.Add(NWx::ToWx(all[i]));
+            m_items.Append(added);
+        }
+    } shown{items};
+    CUi::mShowChange(shown, state.m_items, changed);
 }
 
 void CWxControls::mSyncReportList(wxListCtrl& list, TShownReport& shown, const CControlState& state,

@@ -221,6 +221,7 @@ void CVizozuMatchDlg::OnSaveMatch()
         m_match.mSetCommentary(commentary.m_text);
     }
     CTolvaneFileDialog file(0, false, "mtc", "", NFileDialog::OverwritePrompt, kMatchFileFilter, this);
+    file.mAlsoWrites([](const std::string& path) { return std::vector<std::string>{CMatch::mDealFile(path).string()}; });
     if (file.mDoModal() != IDOK)
         return;
     // A failed save keeps the dialog open, the match still to be saved.

@@ -7,8 +7,10 @@
 #include "platform/ui/Backend.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CTolvaneFileDialog {
 public:
@@ -20,6 +22,12 @@ public:
     static std::filesystem::path mFolderFor(const std::filesystem::path& programDirectory, int kind);
 
     const TFileDialogRequest& mRequest() const { return m_request; }
+    // The save writes these files beside the one chosen as well: the
+    // overwrite prompt asks about them too.
+    void mAlsoWrites(std::function<std::vector<std::string>(const std::string& path)> files)
+    {
+        m_request.m_alsoWritten = std::move(files);
+    }
     const std::filesystem::path& mInitialFolder() const { return m_initialFolder; }
     // IDOK with the chosen path, or IDCANCEL.
     int mDoModal();

@@ -1,7 +1,10 @@
 #include "platform/ui/Backend.h"
 
 #include "platform/ui/EndRequest.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/StringTable.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -45,19 +48,67 @@ void CUi::mSetMainWindow(CWindowBase* window)
     g_mainWindow = window;
 }
 
+std::string CUi::mWithDefaultExtension(const std::string& path, const std::string& extension)
+{
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (extension.empty() || name.empty() || name.find('.') != std::string::npos)
+        return path;
+    return path + "." + extension;
+}
+
+namespace {
+
+// Whether the save may write its files: yes when none of them exists or
+// the user agrees to replace those that do.
+bool MayReplace(const std::string& path, const TFileDialogRequest& request, CWindowBase* owner)
+{
+    std::vector<std::string> written{path};
+    if (request.m_alsoWritten)
+        for (std::string& other : request.m_alsoWritten(path))
+            written.push_back(std::move(other));
+    std::vector<std::string> existing;
+    for (const std::string& file : written) {
+        std::error_code error;
+        if (std::filesystem::exists(file, error))
+            existing.push_back(std::filesystem::path(file).filename().string());
+    }
+    if (existing.empty())
+        return true;
+    std::string names = existing.front();
+    for (std::size_t i = 1; i < existing.size(); ++i)
+        names += (i + 1 == existing.size() ? " and " : ", ") + existing[i];
+    const char* question = existing.size() == 1 ? NFileDialogText::ReplaceOne : NFileDialogText::ReplaceSeveral;
+    return CUi::mMessageBox(CUt::mFormatText(question, {names}), NFileDialogText::Caption,
+                            MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2, owner) == IDYES;
+}
+
+} // namespace
+
 std::optional<std::string> CUi::mFileDialog(const TFileDialogRequest& request, CWindowBase* owner)
 {
     if (CEndRequest::mIsEnding())
         return std::nullopt;
     const CEndRequest::CModalScope open;
-    auto path = mBackend().mFileDialog(request, owner);
-    if (!path || request.m_defaultExtension.empty())
-        return path;
-    const auto slash = path->find_last_of('/');
-    const auto name = slash == std::string::npos ? *path : path->substr(slash + 1);
-    if (!name.empty() && name.find('.') == std::string::npos)
-        *path += "." + request.m_defaultExtension;
-    return path;
+    const bool prompt = !request.m_open && (request.m_flags & NFileDialog::OverwritePrompt) != 0;
+    // The back-end's dialog would ask about the name as typed, before its
+    // extension is added: the question is asked here, about the files the
+    // save writes.
+    TFileDialogRequest shown = request;
+    shown.m_flags &= ~NFileDialog::OverwritePrompt;
+    for (;;) {
+        const std::optional<std::string> chosen = mBackend().mFileDialog(shown, owner);
+        if (!chosen)
+            return std::nullopt;
+        std::string path = mWithDefaultExtension(*chosen, request.m_defaultExtension);
+        if (!prompt || MayReplace(path, request, owner))
+            return path;
+        if (CEndRequest::mIsEnding())
+            return std::nullopt;
+        // Back in the dialog at the name chosen, to choose another.
+        const std::filesystem::path given(*chosen);
+        shown.m_initialFolder = given.parent_path().string();
+        shown.m_fileName = given.filename().string();
+    }
 }
 
 std::optional<TColor> CUi::mColourDialog(TColor initial, CWindowBase* owner)

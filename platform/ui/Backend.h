@@ -45,7 +45,18 @@ struct TFileDialogRequest {
     std::string m_filter;           // "Deals (*.ppl)|*.ppl|All Files (*.*)|*.*||"
     std::string m_initialFolder;
     unsigned m_flags = NFileDialog::OverwritePrompt;
+    // The further files a save writes beside the one chosen (a match's
+    // deals), by the path chosen: the overwrite prompt asks about them too.
+    std::function<std::vector<std::string>(const std::string& path)> m_alsoWritten;
 };
+
+// The overwrite prompt, as the system's file dialog words it.
+namespace NFileDialogText {
+inline constexpr const char* Caption = "Confirm Save As";
+inline constexpr const char* ReplaceOne = "%s already exists.\nDo you want to replace it?";
+// The names as "a.mtc and a.mpl", "a, b and c".
+inline constexpr const char* ReplaceSeveral = "%s already exist.\nDo you want to replace them?";
+} // namespace NFileDialogText
 
 // A balloon tip: a small window with a title and lines of text pointing at
 // a place on the screen, closed by its close button or after a time.
@@ -82,7 +93,9 @@ public:
     virtual int mRunModalSheet(CPropertySheetBase& sheet) = 0;
 
     virtual TMessageBoxAnswer mMessageBox(const TMessageBoxRequest& request, CWindowBase* owner) = 0;
-    // The chosen path, or none when cancelled.
+    // The path chosen as the user gave it, or none when cancelled. The
+    // layer adds the default extension and asks before replacing a file
+    // (CUi::mFileDialog): the back-end's dialog asks nothing itself.
     virtual std::optional<std::string> mFileDialog(const TFileDialogRequest& request, CWindowBase* owner) = 0;
     // The system's colour dialog, opened whole on the initial colour; the
     // colour chosen, or none when cancelled.
@@ -153,8 +166,14 @@ CWindowBase* mMainWindow();
 void mSetMainWindow(CWindowBase* window);
 
 // The common dialogs. A name chosen without an extension gets the default
-// extension.
+// extension. A save with the overwrite prompt asks before it replaces any
+// file it writes (the one chosen, with its extension, and those written
+// beside it), once; No brings the user back to the dialog at the name
+// chosen.
 std::optional<std::string> mFileDialog(const TFileDialogRequest& request, CWindowBase* owner = nullptr);
+// The path as the file dialog gives it: with the default extension when
+// its name has none.
+std::string mWithDefaultExtension(const std::string& path, const std::string& extension);
 std::optional<TColor> mColourDialog(TColor initial, CWindowBase* owner = nullptr);
 // "A (*.a)|*.a|B|*.b;*.c||" -> {A (*.a): *.a}, {B: *.b, *.c}.
 std::vector<TFileFilter> mParseFileFilter(const std::string& filter);

@@ -228,11 +228,11 @@ std::optional<std::string> CWxBackend::mFileDialog(const TFileDialogRequest& req
     }
     if (wildcard.empty())
         wildcard = wxFileSelectorDefaultWildcardStr;
+    // No overwrite prompt of the toolkit's: it would ask about the name as
+    // typed, before the layer adds the extension and asks itself.
     long style = request.m_open ? wxFD_OPEN : wxFD_SAVE;
     if (request.m_open && (request.m_flags & NFileDialog::FileMustExist))
         style |= wxFD_FILE_MUST_EXIST;
-    if (!request.m_open && (request.m_flags & NFileDialog::OverwritePrompt))
-        style |= wxFD_OVERWRITE_PROMPT;
     wxFileDialog dialog(NWx::OwnerOf(owner), wxFileSelectorPromptStr, NWx::ToWx(request.m_initialFolder),
                         NWx::ToWx(request.m_fileName), wildcard, style);
     if (mShowNative(dialog) != wxID_OK)

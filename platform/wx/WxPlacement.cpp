@@ -29,6 +29,9 @@ constexpr int kMostMoves = 6;
 // asked for by the size of their borders; an offset that small is made up
 // for by the next move.
 constexpr int kMostBorder = 64;
+// A window manager places a window as it maps it. Once the window has stood
+// in its place for these steps, it is the user who moves it away.
+constexpr int kStepsToStand = 4;
 
 struct THold {
     // Where the program put the window; none: centred over its owner.
@@ -39,6 +42,10 @@ struct THold {
     int m_moves = 0;
     std::optional<wxPoint> m_asked;
     wxPoint m_border;
+    // In this showing: where the window has stood in its place since it was
+    // last moved there, and for how many steps.
+    std::optional<wxPoint> m_stood;
+    int m_stoodSteps = 0;
     // Where the window stood when it was last held in its place.
     std::optional<wxPoint> m_settled;
 };
@@ -56,15 +63,16 @@ wxPoint Wanted(const wxTopLevelWindow& window, const THold& hold)
     return NWx::CentredOver(hold.m_ownerLife.expired() ? nullptr : hold.m_owner, window.GetSize());
 }
 
-// The window stands well away from where it was last held (more than a
-// window manager's border): the user moved it there. Where its owner went
-// since does not count.
+bool Near(const wxPoint& at, const wxPoint& place)
+{
+    return std::abs(at.x - place.x) <= 1 && std::abs(at.y - place.y) <= 1;
+}
+
+// The window stands away from where it was last held: the user moved it
+// there. Where its owner went since does not count.
 bool UserMoved(const wxTopLevelWindow& window, const THold& hold)
 {
-    if (!hold.m_settled)
-        return false;
-    const wxPoint off = window.GetPosition() - *hold.m_settled;
-    return std::abs(off.x) >= kMostBorder || std::abs(off.y) >= kMostBorder;
+    return hold.m_settled && !Near(window.GetPosition(), *hold.m_settled);
 }
 
 // Looks at a held window's place while it shows and puts it back there.
@@ -107,8 +115,22 @@ private:
             if (std::abs(border.x) < kMostBorder && std::abs(border.y) < kMostBorder)
                 hold.m_border = border;
         }
+        // Moved away from where it stood in its place, by the user: it
+        // stays there, and shows there again.
+        if (hold.m_stoodSteps >= kStepsToStand && !Near(at, *hold.m_stood)) {
+            hold.m_place = at;
+            return false;
+        }
         const wxPoint wanted = Wanted(*m_window, hold);
-        if ((std::abs(at.x - wanted.x) <= 1 && std::abs(at.y - wanted.y) <= 1) || hold.m_moves >= kMostMoves)
+        if (Near(at, wanted)) {
+            hold.m_stoodSteps = hold.m_stood && Near(at, *hold.m_stood) ? hold.m_stoodSteps + 1 : 1;
+            hold.m_stood = at;
+            return true;
+        }
+        // Placed elsewhere by the window manager, or its owner moved.
+        hold.m_stood.reset();
+        hold.m_stoodSteps = 0;
+        if (hold.m_moves >= kMostMoves)
             return true;
         hold.m_asked = wanted - hold.m_border;
         ++hold.m_moves;
@@ -152,6 +174,8 @@ void Hold(wxTopLevelWindow* window, std::optional<wxPoint> place, CWindowBase* o
             hold.m_holding = true;
             hold.m_moves = 0;
             hold.m_asked.reset();
+            hold.m_stood.reset();
+            hold.m_stoodSteps = 0;
             new CHoldStep(window);
         });
         window->Bind(wxEVT_DESTROY, [window](wxWindowDestroyEvent& event) {
@@ -188,5 +212,8 @@ bool NWx::PlaceHeld(wxWindow* window, const wxPoint& place)
         return false;
     found->second.m_place = place;
     found->second.m_asked.reset();
+    // Not the user's move.
+    found->second.m_stood.reset();
+    found->second.m_stoodSteps = 0;
     return true;
 }

@@ -9,7 +9,10 @@
 // screen's top-left corner, whatever place the program asked for), while it
 // follows a move asked for once the window is on the screen. So a window
 // held here is put in its place before it shows, and put back there each
-// time it shows once the window manager has placed it.
+// time it shows once the window manager has placed it. The window manager
+// places a window as it shows: once the window has stood in its place a
+// moment, a move away is the user's, and the window stays where the user
+// put it (and shows there again).
 
 #include <wx/gdicmn.h>
 

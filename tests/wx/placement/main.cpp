@@ -17,7 +17,13 @@
 //     closed it, F1 opens it where it was left
 //     (placement_help_remembered.png); a window kept while hidden (as the
 //     auction interpretation window is) opens over DRAV's middle, and once
-//     the user moved it aside, shows again where it was left.
+//     the user moved it aside, shows again where it was left. A dialog the
+//     user drags with the mouse by its title bar as soon as it shows (About,
+//     and a kept window) stays where it was dragged to, and the kept window
+//     shows again there (placement_about_dragged.png,
+//     placement_dragged_again.png); a kept window the window manager puts
+//     at the screen's top-left corner as it shows is put back over DRAV's
+//     middle (placement_misplaced.png).
 // The pictures are of the whole screen, in the pictures folder.
 //
 // Exits with 1 when a window opened elsewhere or DRAV ended before the
@@ -34,6 +40,8 @@
 #include <wx/uiaction.h>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 
 // Last: Xlib's names are macros.
@@ -52,6 +60,10 @@ constexpr int kStepMs = 800;
 const wxPoint kHelpMovedTo(40, 30);
 const wxPoint kKeptMovedTo(120, 90);
 const wxRect kDravMovedTo(20, 20, 1100, 760);
+// How soon after a dialog shows the user drags it (well inside the time
+// the back-end holds a window after it shows), and how far.
+constexpr int kDragAfterMs = 500;
+const wxPoint kDraggedBy(250, 160);
 
 void Fail(const std::string& what)
 {
@@ -66,6 +78,42 @@ void SaveScreen(const std::filesystem::path& file)
         Fail("no picture of the screen for " + file.string());
     else if (!image->SaveFile(file.string(), wxBITMAP_TYPE_PNG))
         Fail("no picture " + file.string());
+}
+
+// The user drags the window by the middle of its title bar with the mouse,
+// in small steps, then runs next.
+void DragByTitleBar(wxTopLevelWindow* window, const wxPoint& by, std::function<void()> next)
+{
+    constexpr int kSteps = 10;
+    const wxPoint client = window->ClientToScreen(wxPoint(0, 0));
+    const wxPoint grip(client.x + window->GetClientSize().x / 2, client.y - 8);
+    auto mouse = std::make_shared<wxUIActionSimulator>();
+    mouse->MouseMove(grip);
+    mouse->MouseDown();
+    auto step = std::make_shared<std::function<void(int)>>();
+    *step = [mouse, grip, by, next, step](int done) {
+        mouse->MouseMove(grip + wxPoint(by.x * done / kSteps, by.y * done / kSteps));
+        if (done < kSteps) {
+            CWx::mRunLater(20, [step, done] { (*step)(done + 1); });
+            return;
+        }
+        mouse->MouseUp();
+        CWx::mRunLater(20, [step, next] {
+            *step = nullptr;
+            next();
+        });
+    };
+    CWx::mRunLater(20, [step] { (*step)(1); });
+}
+
+// The window stands at the place (within a few pixels); a failure naming
+// it when not.
+void CheckAt(const wxPoint& at, const wxPoint& place, const std::string& what)
+{
+    std::fprintf(stderr, "%s: %s at (%d, %d), expected at (%d, %d)\n", kSmoke, what.c_str(), at.x, at.y, place.x,
+                 place.y);
+    if (std::abs(at.x - place.x) > 4 || std::abs(at.y - place.y) > 4)
+        Fail(what + " is not where it should be");
 }
 
 // The steps of the run, the last of which sets this.
@@ -187,7 +235,35 @@ private:
                            CAboutDlg* about = smoke::OpenWindow<CAboutDlg>(mFrame());
                            mCheck(about->mWindowRect(), "About Dravell (DRAV normal)", "placement_about_normal.png");
                            about->mUserClick(IDOK);
-                           CWx::mRunLater(kStepMs, [this] { mKeptWindow(); });
+                           CWx::mRunLater(kStepMs, [this] { mAboutDragged(); });
+                       });
+    }
+
+    // About again, dragged aside by the user as soon as it shows: it stays
+    // where the user put it.
+    void mAboutDragged()
+    {
+        mOpenByCommand(NCmd::AppAbout, "Help > About Dravell...",
+                       [this] { return smoke::OpenWindow<CAboutDlg>(mFrame()) != nullptr; },
+                       "Help > About Dravell... opened nothing", kDragAfterMs, [this] {
+                           CAboutDlg* about = smoke::OpenWindow<CAboutDlg>(mFrame());
+                           auto* native = dynamic_cast<wxTopLevelWindow*>(NWx::NativeOf(about));
+                           const wxPoint from = native->GetPosition();
+                           DragByTitleBar(native, kDraggedBy, [this, from] {
+                               CWx::mRunLater(kSettleMs, [this, from] {
+                                   CAboutDlg* dragged = smoke::OpenWindow<CAboutDlg>(mFrame());
+                                   if (dragged == nullptr) {
+                                       Fail("About went while it was dragged");
+                                       mStop();
+                                       return;
+                                   }
+                                   CheckAt(NWx::NativeOf(dragged)->GetPosition(), from + kDraggedBy,
+                                           "About dragged as soon as it showed");
+                                   SaveScreen(m_folder / "placement_about_dragged.png");
+                                   dragged->mUserClick(IDOK);
+                                   CWx::mRunLater(kStepMs, [this] { mKeptWindow(); });
+                               });
+                           });
                        });
     }
 
@@ -215,10 +291,53 @@ private:
                             Fail("a kept window the user moved did not show again where it was left");
                         SaveScreen(m_folder / "placement_kept_again.png");
                         kept->Destroy();
-                        CWx::mRunLater(kStepMs, [this] { mSheetFromMenu(); });
+                        CWx::mRunLater(kStepMs, [this] { mKeptDraggedAtOnce(); });
                     });
                 });
             });
+        });
+    }
+
+    // A kept window dragged aside as soon as it first shows: it stays
+    // there, and shows there again.
+    void mKeptDraggedAtOnce()
+    {
+        auto* kept = new wxDialog(mNative(), wxID_ANY, "Kept window", wxDefaultPosition, wxSize(320, 200));
+        NWx::CentreOverOwner(kept, nullptr);
+        kept->Show();
+        CWx::mRunLater(kDragAfterMs, [this, kept] {
+            const wxPoint from = kept->GetPosition();
+            DragByTitleBar(kept, kDraggedBy, [this, kept, from] {
+                CWx::mRunLater(kSettleMs, [this, kept, from] {
+                    CheckAt(kept->GetPosition(), from + kDraggedBy, "a kept window dragged as soon as it showed");
+                    kept->Hide();
+                    CWx::mRunLater(kStepMs, [this, kept, from] {
+                        kept->Show();
+                        CWx::mRunLater(kSettleMs, [this, kept, from] {
+                            CheckAt(kept->GetPosition(), from + kDraggedBy, "a kept window dragged, shown again");
+                            SaveScreen(m_folder / "placement_dragged_again.png");
+                            kept->Destroy();
+                            CWx::mRunLater(kStepMs, [this] { mKeptMisplaced(); });
+                        });
+                    });
+                });
+            });
+        });
+    }
+
+    // A kept window the window manager puts at the screen's top-left corner
+    // as it shows: it is put back over DRAV's middle.
+    void mKeptMisplaced()
+    {
+        auto* kept = new wxDialog(mNative(), wxID_ANY, "Kept window", wxDefaultPosition, wxSize(320, 200));
+        NWx::CentreOverOwner(kept, nullptr);
+        kept->Show();
+        kept->Move(0, 0);
+        CWx::mRunLater(kSettleMs, [this, kept] {
+            mCheck(NWx::FromWxRect(kept->GetRect()), "a kept window misplaced as it showed",
+                   "placement_misplaced.png");
+            kept->Destroy();
+            CWx::mRunLater(kStepMs, [this] { mSheetFromMenu(); });
         });
     }
 

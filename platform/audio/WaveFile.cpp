@@ -1,9 +1,7 @@
 #include "platform/audio/WaveFile.h"
 
 #include "platform/AtomicFile.h"
-
-#include <fstream>
-#include <iterator>
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -132,11 +130,8 @@ std::optional<CWaveFile> CWaveFile::mParse(std::string_view bytes)
 
 std::optional<CWaveFile> CWaveFile::mRead(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
+    std::string bytes;
+    if (NRegularFile::mRead(file, bytes, kMaxFileBytes) != NRegularFile::TRead::kRead)
         return std::nullopt;
     return mParse(bytes);
 }

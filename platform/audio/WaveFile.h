@@ -23,6 +23,9 @@ public:
     static constexpr int kMaxChannels = 8;
     static constexpr int kMinSampleRate = 1000;
     static constexpr int kMaxSampleRate = 384000;
+    // The largest file read: about a minute and a half of CD sound, where
+    // the longest sound delivered is a few seconds of speech.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
     int m_channels = 1;
     int m_sampleRate = 22050;
@@ -36,8 +39,9 @@ public:
 
     // The file in the bytes, or nothing.
     static std::optional<CWaveFile> mParse(std::string_view bytes);
-    // The file on disk, or nothing when it is missing, unreadable or not a
-    // wave file.
+    // The file on disk, or nothing when it is missing, unreadable, not a
+    // regular file (a named pipe is not waited on, a device not read from),
+    // larger than kMaxFileBytes or not a wave file.
     static std::optional<CWaveFile> mRead(const std::filesystem::path& file);
 
     // True when the format is one this class writes and plays.

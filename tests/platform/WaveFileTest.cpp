@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -110,6 +112,30 @@ TEST(WaveFileTest, FilesThatLieAboutThemselvesAreRefused)
     test::CTempDir dir;
     EXPECT_FALSE(wrong.mWrite(dir / "x.wav", error));
     EXPECT_FALSE(error.empty());
+}
+
+// What may stand in a sound's place reads as no sound, at once: a named
+// pipe no one writes, a link to a device that never ends, a folder, a link
+// that leads nowhere, a file larger than any sound.
+TEST(WaveFileTest, WhatIsNoWaveFileOnDiskReadsAsNothingAtOnce)
+{
+    test::CTempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.wav").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.wav");
+    std::filesystem::create_directory(dir / "folder.wav");
+    std::filesystem::create_symlink("loop.wav", dir / "loop.wav");
+    // A wave file larger than the limit: its header says so truly.
+    CWaveFile large = Tone();
+    large.m_data.resize(CWaveFile::kMaxFileBytes);
+    std::string error;
+    ASSERT_TRUE(large.mWrite(dir / "large.wav", error)) << error;
+    for (const char* name : {"pipe.wav", "zero.wav", "folder.wav", "loop.wav", "large.wav"})
+        EXPECT_FALSE(CWaveFile::mRead(dir / name)) << name;
+
+    // Just within the limit, it reads.
+    large.m_data.resize(CWaveFile::kMaxFileBytes - 44);
+    ASSERT_TRUE(large.mWrite(dir / "large.wav", error)) << error;
+    EXPECT_TRUE(CWaveFile::mRead(dir / "large.wav"));
 }
 
 TEST(WaveFileTest, TheSoundListNamesAFolderAFileAndItsWords)

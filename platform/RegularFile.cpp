@@ -21,8 +21,12 @@ NRegularFile::TRead NRegularFile::mRead(const std::filesystem::path& file, std::
     if (fd.mGet() < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return TRead::kMissing;
-        // A socket, or a link that leads nowhere but to itself.
-        return errno == ENXIO || errno == ELOOP ? TRead::kNotAFile : TRead::kFailed;
+        // A socket, or a link that leads nowhere but back to itself.
+        if (errno == ENXIO || errno == ELOOP) {
+            kind = errno == ENXIO ? S_IFSOCK : S_IFLNK;
+            return TRead::kNotAFile;
+        }
+        return TRead::kFailed;
     }
     struct stat status{};
     if (::fstat(fd.mGet(), &status) != 0)
@@ -70,6 +74,8 @@ std::string NRegularFile::mNotAFileText(mode_t kind)
     case S_IFIFO: return "it is a named pipe, not a file";
     case S_IFCHR:
     case S_IFBLK: return "it is a device, not a file";
+    case S_IFSOCK: return "it is a socket, not a file";
+    case S_IFLNK: return "it is a link that leads back to itself, not to a file";
     default: return "it is not a file";
     }
 }
@@ -86,16 +92,29 @@ std::string NRegularFile::mWhyNotRead(TRead read, mode_t kind, std::size_t limit
     return std::strerror(errno);
 }
 
-NRegularFile::TFileStamp NRegularFile::mStamp(const std::filesystem::path& file)
+namespace {
+
+NRegularFile::TFileStamp StampOf(const struct stat& status)
 {
-    TFileStamp stamp;
-    struct stat status{};
-    if (::stat(file.c_str(), &status) != 0)
-        return stamp;
+    NRegularFile::TFileStamp stamp;
     stamp.m_exists = true;
     stamp.m_device = status.st_dev;
     stamp.m_inode = status.st_ino;
     stamp.m_size = status.st_size;
     stamp.m_modifiedNs = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
     return stamp;
+}
+
+} // namespace
+
+NRegularFile::TFileStamp NRegularFile::mStamp(const std::filesystem::path& file)
+{
+    struct stat status{};
+    return ::stat(file.c_str(), &status) == 0 ? StampOf(status) : TFileStamp();
+}
+
+NRegularFile::TFileStamp NRegularFile::mStamp(int descriptor)
+{
+    struct stat status{};
+    return descriptor >= 0 && ::fstat(descriptor, &status) == 0 ? StampOf(status) : TFileStamp();
 }

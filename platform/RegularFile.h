@@ -20,14 +20,16 @@ enum class TRead { kMissing, kRead, kNotAFile, kTooLarge, kFailed };
 // Reads the whole file into bytes when it is a regular file of at most
 // `limit` bytes; bytes is empty otherwise. `kind` is the file type
 // (S_IFMT bits) of what the path leads to, 0 when it could not be looked
-// at. errno says why kFailed.
+// at, S_IFLNK for a link that leads back to itself. errno says why
+// kFailed.
 TRead mRead(const std::filesystem::path& file, std::string& bytes, std::size_t limit, mode_t& kind);
 
 // The same without the file type.
 TRead mRead(const std::filesystem::path& file, std::string& bytes, std::size_t limit);
 
 // What a path that leads to no regular file is, for a message: "it is a
-// folder, not a file", "it is a named pipe, not a file", ...
+// folder, not a file", "it is a named pipe, not a file", "it is a link that
+// leads back to itself, not to a file", ...
 std::string mNotAFileText(mode_t kind);
 
 // Why a read that did not give kRead failed, for a message ("there is no
@@ -49,5 +51,7 @@ struct TFileStamp {
 
 // The stamp of what the path leads to; m_exists false when nothing.
 TFileStamp mStamp(const std::filesystem::path& file);
+// The stamp of the open file; m_exists false when it cannot be looked at.
+TFileStamp mStamp(int descriptor);
 
 } // namespace NRegularFile

@@ -218,13 +218,43 @@ std::filesystem::path mSetAsideName(const std::filesystem::path& file, int numbe
     return bad;
 }
 
+// True when the file is a link that names itself, so that under another
+// name it would lead to whatever is written in its place.
+bool mIsLinkToItself(const std::filesystem::path& file)
+{
+    std::error_code code;
+    const std::filesystem::path target = std::filesystem::read_symlink(file, code);
+    if (code)
+        return false;
+    const std::filesystem::path folder = file.parent_path();
+    return (folder / target).lexically_normal() == file.lexically_normal();
+}
+
 // Renames the file (a link itself, not what it leads to) to the first free
-// set-aside name; no earlier copy is ever replaced.
+// set-aside name; no earlier copy is ever replaced. A link to itself is set
+// aside as a link to its new name: it still leads nowhere, never to the new
+// settings.
 bool mRenameAside(const std::filesystem::path& file, std::filesystem::path& bad, std::error_code& code)
 {
+    const bool linkToItself = mIsLinkToItself(file);
     constexpr int kMostCopies = 1000;
     for (int number = 1; number <= kMostCopies; ++number) {
         bad = mSetAsideName(file, number);
+        if (linkToItself) {
+            // Made anew under the free name, then the link itself goes.
+            if (::symlink(bad.filename().c_str(), bad.c_str()) != 0) {
+                if (errno == EEXIST)
+                    continue;
+                code = std::error_code(errno, std::generic_category());
+                return false;
+            }
+            if (::unlink(file.c_str()) != 0) {
+                code = std::error_code(errno, std::generic_category());
+                ::unlink(bad.c_str());
+                return false;
+            }
+            return true;
+        }
         int result = ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, bad.c_str(), RENAME_NOREPLACE);
         if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
             // A file system that cannot refuse to replace: the name is looked

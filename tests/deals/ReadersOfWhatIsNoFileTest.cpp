@@ -35,7 +35,7 @@ const TNoFile kNoFiles[] = {
      "it is a device, not a file"},
     {"a link to a link to itself",
      [](const std::filesystem::path& path) { std::filesystem::create_symlink(path.filename(), path); },
-     "it is not a file"},
+     "it is a link that leads back to itself, not to a file"},
     {"a file larger than the reader's limit (sparse)",
      [](const std::filesystem::path& path) {
          std::ofstream(path).flush();

@@ -204,7 +204,10 @@ TEST(SettingsStoreTest, WhatIsNoFileIsSetAsideUnreadAndEveryCopyIsKept)
         {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "it is a named pipe, not a file"},
         {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", file); },
          "it is a device, not a file"},
-        {"a link to itself", [&] { std::filesystem::create_symlink(file, file); }, "it is not a file"},
+        {"a link to itself", [&] { std::filesystem::create_symlink(file, file); },
+         "it is a link that leads back to itself, not to a file"},
+        {"a link to its own name", [&] { std::filesystem::create_symlink(file.filename(), file); },
+         "it is a link that leads back to itself, not to a file"},
     };
     std::vector<std::filesystem::path> copies;
     for (const auto& c : cases) {
@@ -224,13 +227,17 @@ TEST(SettingsStoreTest, WhatIsNoFileIsSetAsideUnreadAndEveryCopyIsKept)
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
         EXPECT_TRUE(store.mWriteInt("Game", "Dealer", 2));
         EXPECT_EQ(ReadFile(file), "[Game]\nDealer=2\n");
+        // The new settings are a file; a link set aside does not lead to it.
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        std::error_code code;
+        EXPECT_FALSE(std::filesystem::equivalent(copy, file, code));
         std::filesystem::remove(file);
     }
     // A damaged file set aside by a write (text beyond the settings).
     WriteFile(file, "[Game]\nDealer=1\ngarbage\n");
     CSettingsStore store(file);
     EXPECT_TRUE(store.mWriteInt("Game", "Seat", 3));
-    EXPECT_EQ(ReadFile(dir / "DRAV.ini.bad.5"), "[Game]\nDealer=1\ngarbage\n");
+    EXPECT_EQ(ReadFile(dir / "DRAV.ini.bad.6"), "[Game]\nDealer=1\ngarbage\n");
     EXPECT_EQ(ReadFile(file), "[Game]\nDealer=1\nSeat=3\n");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "DRAV.ini.bad"));
 }

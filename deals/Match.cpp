@@ -4,9 +4,11 @@
 #include "deals/PPLDealPlay.h"
 #include "platform/AsciiText.h"
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 #include "platform/TextEncoding.h"
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -170,6 +172,44 @@ void NMatchSaving::mRemoveTemporaries(const std::filesystem::path& matchFile)
         CAtomicFile::mRemoveTemporaries(file, kTemporaryMark);
 }
 
+namespace {
+
+// A line of the mark: the file's name in it ("deals" or "match") and the
+// device and inode of the new file, as the file has them once its rename is
+// done.
+std::string MarkLine(std::string_view name, const NRegularFile::TFileStamp& stamp)
+{
+    return std::string(name) + " " + std::to_string(stamp.m_device) + " " + std::to_string(stamp.m_inode) + "\n";
+}
+
+// How many of the mark's files are in place, in the order of the renames
+// (the deal file, then the match file); nothing when the mark is no mark
+// of a save.
+std::optional<int> RenamesDone(const std::filesystem::path& matchFile)
+{
+    constexpr std::size_t kMaxMarkBytes = 256;
+    std::string text;
+    if (NRegularFile::mRead(NMatchSaving::mSavingMark(matchFile), text, kMaxMarkBytes) != NRegularFile::TRead::kRead)
+        return std::nullopt;
+    const std::size_t split = text.find('\n') + 1;
+    const std::string_view deals = std::string_view(text).substr(0, split);
+    const std::string_view match = std::string_view(text).substr(split);
+    if (split == 0 || !deals.starts_with("deals ") || !match.starts_with("match ") ||
+        match.find('\n') + 1 != match.size())
+        return std::nullopt;
+    const auto done = [](std::string_view line, std::string_view name, const std::filesystem::path& file) {
+        const NRegularFile::TFileStamp stamp = NRegularFile::mStamp(file);
+        return stamp.m_exists && line == MarkLine(name, stamp);
+    };
+    const bool dealsDone = done(deals, "deals", CMatch::mDealFile(matchFile));
+    const bool matchDone = done(match, "match", matchFile);
+    if (matchDone && !dealsDone)
+        return std::nullopt;
+    return static_cast<int>(dealsDone) + static_cast<int>(matchDone);
+}
+
+} // namespace
+
 int CMatch::mSave(const std::filesystem::path& matchFile) const
 {
     const std::filesystem::path dealFile = mDealFile(matchFile);
@@ -194,10 +234,14 @@ int CMatch::mSave(const std::filesystem::path& matchFile) const
         old = std::filesystem::is_regular_file(status) && NPPLDeal::mReadFile(dealFile, oldDeals) ? kDeals : kUnknown;
 
     // The two files are put in place one after the other. Until both are,
-    // the mark beside them says that they may not belong together, so that
-    // an end between the two renames leaves a pair that is reported, not
-    // read as one match.
-    if (!CAtomicFile::mReplace(mark, "", error, kTemporaryMark))
+    // the mark beside them names the new files, so that an end between the
+    // two renames leaves a pair that is reported, not read as one match,
+    // while an end before the first or after the second leaves a pair that
+    // belongs together. The mark stays locked while this save lasts.
+    CAtomicFile::CPendingReplacement markFile;
+    if (!CAtomicFile::mPrepare(mark, MarkLine("deals", deals.mStamp()) + MarkLine("match", match.mStamp()), markFile,
+                               error, kTemporaryMark) ||
+        !markFile.mCommit(error))
         return kCannotWrite;
     if (!deals.mCommit(error)) {
         std::filesystem::remove(mark, code);
@@ -277,9 +321,16 @@ int CMatch::mLoadFrom(std::string_view matchText, std::string_view dealFile)
 
 int CMatch::mLoad(const std::filesystem::path& matchFile)
 {
-    NMatchSaving::mRemoveTemporaries(matchFile);
+    // A save cut short between its renames is reported; a mark that shows
+    // none of them or both done is dropped, unless a save under way holds
+    // it. What a killed save left behind goes in either case, once the mark
+    // has been compared with the files.
+    const std::filesystem::path mark = NMatchSaving::mSavingMark(matchFile);
     std::error_code code;
-    if (std::filesystem::exists(std::filesystem::symlink_status(NMatchSaving::mSavingMark(matchFile), code)))
+    const bool marked = std::filesystem::exists(std::filesystem::symlink_status(mark, code));
+    const std::optional<int> done = marked ? RenamesDone(matchFile) : 0;
+    NMatchSaving::mRemoveTemporaries(matchFile);
+    if (marked && (!done || *done == 1 || !CAtomicFile::mRemoveUnlessHeld(mark)))
         return NMatchSaving::kPairMayNotMatch;
     std::string text;
     if (!NPPLDeal::mReadFile(matchFile, text))

@@ -2,13 +2,17 @@
 
 // How a match's two files are saved together (CMatch::mSave): each is
 // replaced whole (CAtomicFile), and while the two are put in place one after
-// the other a mark beside the match file says that they may not belong
-// together. A save cut short between the two keeps the mark and both files,
+// the other a mark beside the match file names the new files (their device
+// and inode), so that how far the renames went can be told from the files
+// in place. A save cut short between the two keeps the mark and both files,
 // and CMatch::mLoad reports them with kPairMayNotMatch, leaving both as they
 // are; a failed save that cannot put the old deal file back keeps the mark
-// too. The files written before they are put in place are named so that
-// the next save or load of the match finds and removes those a killed save
-// left behind.
+// too. A mark that shows neither rename done (the old pair) or both (the
+// new one) is dropped by the load without a word, unless the save that
+// wrote it is still under way (it holds the mark's lock). The files written
+// before they are put in place are named so that the next save or load of
+// the match finds and removes those a killed save left behind, and only
+// those: a live save holds its own.
 
 #include <filesystem>
 
@@ -26,7 +30,7 @@ constexpr const char* kTemporaryMark = "saving-";
 
 // Removes the temporaries of the match's files, the deal file's and the
 // mark's that a save killed before its renames left behind (mSave and
-// mLoad call it); no other file.
+// mLoad call it); no other file, and none a live save holds.
 void mRemoveTemporaries(const std::filesystem::path& matchFile);
 
 } // namespace NMatchSaving

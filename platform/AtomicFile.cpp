@@ -1,12 +1,11 @@
 #include "platform/AtomicFile.h"
 
-#include "platform/FileDescriptor.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -64,12 +63,51 @@ mode_t ModeFor(const std::filesystem::path& file)
     return 0644 & ~mask;
 }
 
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool Lock(int fd, int how)
+{
+    while (::flock(fd, how) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+// A new temporary from the pattern (its X's replaced), locked; -1 with
+// errno set when none could be made. Between its creation and its lock,
+// another program's clean-up may take the lock and remove it: a temporary
+// whose name has gone is made again.
+int CreateLockedTemporary(std::string& pattern)
+{
+    const std::string original = pattern;
+    constexpr int kAttempts = 8;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        pattern = original;
+        CFileDescriptor temp(::mkostemp(pattern.data(), O_CLOEXEC));
+        if (temp.mGet() < 0 || !Lock(temp.mGet(), LOCK_EX))
+            return -1;
+        struct stat held{};
+        struct stat named{};
+        if (::fstat(temp.mGet(), &held) != 0)
+            return -1;
+        if (::lstat(pattern.c_str(), &named) == 0 && SameFile(held, named))
+            return temp.mRelease();
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 } // namespace
 
 CAtomicFile::CPendingReplacement::~CPendingReplacement() { mDiscard(); }
 
 CAtomicFile::CPendingReplacement::CPendingReplacement(CPendingReplacement&& other) noexcept
-    : m_file(std::move(other.m_file)), m_temporary(std::exchange(other.m_temporary, std::string()))
+    : m_file(std::move(other.m_file)), m_temporary(std::exchange(other.m_temporary, std::string())),
+      m_lock(std::move(other.m_lock))
 {
 }
 
@@ -79,15 +117,23 @@ CAtomicFile::CPendingReplacement& CAtomicFile::CPendingReplacement::operator=(CP
         mDiscard();
         m_file = std::move(other.m_file);
         m_temporary = std::exchange(other.m_temporary, std::string());
+        m_lock = std::move(other.m_lock);
     }
     return *this;
 }
 
 void CAtomicFile::CPendingReplacement::mDiscard() noexcept
 {
+    // Removed while still locked, so that no clean-up takes it meanwhile.
     if (!m_temporary.empty())
         ::unlink(m_temporary.c_str());
     m_temporary.clear();
+    m_lock.mClose();
+}
+
+NRegularFile::TFileStamp CAtomicFile::CPendingReplacement::mStamp() const
+{
+    return NRegularFile::mStamp(m_lock.mGet());
 }
 
 bool CAtomicFile::mPrepare(const std::filesystem::path& file, std::string_view text, CPendingReplacement& pending,
@@ -95,7 +141,7 @@ bool CAtomicFile::mPrepare(const std::filesystem::path& file, std::string_view t
 {
     pending.mDiscard();
     std::string pattern = file.string() + "." + std::string(mark) + std::string(kUnique);
-    CFileDescriptor temp(::mkostemp(pattern.data(), O_CLOEXEC));
+    CFileDescriptor temp(CreateLockedTemporary(pattern));
     if (temp.mGet() < 0) {
         error = ErrnoText("cannot create a temporary file beside", file, errno);
         return false;
@@ -103,15 +149,14 @@ bool CAtomicFile::mPrepare(const std::filesystem::path& file, std::string_view t
     ::fchmod(temp.mGet(), ModeFor(file));
     const bool written =
         StepAllowed(EStep::kWrite, file) && WriteAll(temp.mGet(), text) && ::fsync(temp.mGet()) == 0;
-    const int writeErrno = errno;
-    const int closeResult = ::close(temp.mRelease());
-    if (!written || closeResult != 0) {
-        error = ErrnoText("cannot write", file, written ? errno : writeErrno);
+    if (!written) {
+        error = ErrnoText("cannot write", file, errno);
         ::unlink(pattern.c_str());
         return false;
     }
     pending.m_file = file;
     pending.m_temporary = std::move(pattern);
+    pending.m_lock = std::move(temp);
     error.clear();
     return true;
 }
@@ -160,10 +205,26 @@ void CAtomicFile::mRemoveTemporaries(const std::filesystem::path& file, std::str
                                             return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
                                                    (c >= 'a' && c <= 'z');
                                         });
-        struct stat status{};
-        if (unique && ::lstat(it->path().c_str(), &status) == 0 && S_ISREG(status.st_mode))
-            ::unlink(it->path().c_str());
+        if (unique)
+            mRemoveUnlessHeld(it->path());
     }
+}
+
+bool CAtomicFile::mRemoveUnlessHeld(const std::filesystem::path& file)
+{
+    // Neither a link followed nor a named pipe waited on.
+    CFileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    if (fd.mGet() < 0)
+        return errno == ENOENT;
+    struct stat held{};
+    if (::fstat(fd.mGet(), &held) != 0 || !S_ISREG(held.st_mode) || !Lock(fd.mGet(), LOCK_EX | LOCK_NB))
+        return false;
+    // The name still leads to the file locked (a writer's rename may have
+    // put another in its place meanwhile).
+    struct stat named{};
+    if (::lstat(file.c_str(), &named) != 0)
+        return errno == ENOENT;
+    return SameFile(held, named) && (::unlink(file.c_str()) == 0 || errno == ENOENT);
 }
 
 void CAtomicFile::mSetFaultSeam(TFaultSeam seam) { FaultSeam() = std::move(seam); }

@@ -5,6 +5,7 @@
 #include "deals/Match.h"
 #include "deals/MatchSaving.h"
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 #include "tests/deals/PPLDealTestSupport.h"
 #include "tests/support/TempDir.h"
 #include "tests/table/TableDriver.h"
@@ -414,11 +415,14 @@ TEST(MatchFileTest, ASaveFailedOrKilledAtAnyStepLeavesAPairThatReopensWholeOrIsR
                     EXPECT_EQ(result, CMatch::kDone);
                     EXPECT_EQ(Contents(path), oldText);
                     EXPECT_EQ(Contents(dealPath), oldDeals);
-                } else if (result == CMatch::kDone) {
-                    // Old or new, whole.
-                    const std::string back = loaded.mMatchText() + loaded.mDealFileBytes();
-                    EXPECT_TRUE(back == oldBack || back == readBack(*saved));
+                } else if (step < steps) {
+                    // Killed before the deal file's rename (its mark in
+                    // place or not): the old pair, whole, and no mark left.
+                    EXPECT_EQ(result, CMatch::kDone);
+                    EXPECT_EQ(loaded.mMatchText() + loaded.mDealFileBytes(), oldBack);
+                    EXPECT_FALSE(std::filesystem::exists(NMatchSaving::mSavingMark(path)));
                 } else {
+                    // Killed between the two renames: reported, the mark kept.
                     EXPECT_EQ(result, NMatchSaving::kPairMayNotMatch);
                     EXPECT_TRUE(std::filesystem::exists(NMatchSaving::mSavingMark(path)));
                 }
@@ -436,6 +440,95 @@ TEST(MatchFileTest, ASaveFailedOrKilledAtAnyStepLeavesAPairThatReopensWholeOrIsR
     EXPECT_GT(FileNames(folder.mPath()).size(), pair.size());
     ASSERT_EQ(other.mSave(path), 0);
     EXPECT_EQ(FileNames(folder.mPath()), pair);
+}
+
+// A mark whose renames cannot be told (an empty one, as earlier saves
+// wrote, or one that names other files) reports the pair; a mark that names
+// the files in place, both renamed, is dropped.
+TEST(MatchFileTest, AMarkThatDoesNotShowHowFarTheRenamesWentReportsThePair)
+{
+    CTempDir folder;
+    const auto path = folder / "club.mtc";
+    const auto mark = NMatchSaving::mSavingMark(path);
+    ASSERT_EQ(TwoPlayers().mSave(path), 0);
+    const auto line = [](const char* name, const std::filesystem::path& file) {
+        const NRegularFile::TFileStamp stamp = NRegularFile::mStamp(file);
+        return std::string(name) + " " + std::to_string(stamp.m_device) + " " + std::to_string(stamp.m_inode) + "\n";
+    };
+    const std::string deals = line("deals", folder / "club.mpl");
+    const std::string match = line("match", path);
+    const std::string other = line("match", folder.mPath());
+    const std::vector<std::string> unclear{"", "deals\nmatch\n", other + match, deals + other, deals + match + "x"};
+    for (const std::string& text : unclear) {
+        std::ofstream(mark) << text;
+        CMatch loaded;
+        EXPECT_EQ(loaded.mLoad(path), NMatchSaving::kPairMayNotMatch) << text;
+        EXPECT_TRUE(std::filesystem::exists(mark));
+    }
+    std::ofstream(mark) << deals + match;
+    CMatch loaded;
+    EXPECT_EQ(loaded.mLoad(path), CMatch::kDone);
+    EXPECT_FALSE(std::filesystem::exists(mark));
+}
+
+// Two programs save one match at once: while one is between its writes
+// and its renames, another's save (killed here) and a load remove none of
+// its files, the load reports the pair without taking its mark, and a
+// third save goes through; the first save then ends whole. The killed
+// save's stray temporaries go.
+TEST(MatchFileTest, TwoProgramsSavingOneMatchKeepEachOthersFiles)
+{
+    CTempDir folder;
+    const auto path = folder / "club.mtc";
+    const auto dealPath = folder / "club.mpl";
+    CMatch grown = TwoPlayers();
+    grown.mAddPlayer("Bo");
+    Play(grown, kGrandSlam, 2210);
+    Play(grown, kFourSpades, 450);
+    CMatch other(1, 3, "", false, 1, "Cy");
+    Play(other, kThreeNotrumpRedoubled, -450);
+    ASSERT_EQ(TwoPlayers().mSave(path), 0);
+
+    int paused[2];
+    int resume[2];
+    ASSERT_EQ(::pipe(paused), 0);
+    ASSERT_EQ(::pipe(resume), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Waits before its first rename for the other programs' turn.
+        CAtomicFile::mSetFaultSeam([&](CAtomicFile::EStep step, const std::filesystem::path& file) {
+            char go = 0;
+            if (step == CAtomicFile::EStep::kRename && file == dealPath &&
+                (::write(paused[1], "p", 1) != 1 || ::read(resume[0], &go, 1) != 1))
+                ::_exit(3);
+            return 0;
+        });
+        ::_exit(grown.mSave(path) == CMatch::kDone ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    char note = 0;
+    ASSERT_EQ(::read(paused[0], &note, 1), 1);
+    // The pair, the child's two temporaries and its mark.
+    EXPECT_EQ(FileNames(folder.mPath()).size(), 5u);
+    ASSERT_TRUE(SaveKilledAtStep(other, path, 2));
+    EXPECT_EQ(FileNames(folder.mPath()).size(), 7u);
+
+    CMatch loaded;
+    EXPECT_EQ(loaded.mLoad(path), NMatchSaving::kPairMayNotMatch);
+    EXPECT_TRUE(std::filesystem::exists(NMatchSaving::mSavingMark(path)));
+    EXPECT_EQ(FileNames(folder.mPath()).size(), 5u);
+    EXPECT_EQ(other.mSave(path), CMatch::kDone);
+    EXPECT_EQ(FileNames(folder.mPath()).size(), 4u);
+
+    ASSERT_EQ(::write(resume[1], "r", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's save failed";
+    for (int fd : {paused[0], paused[1], resume[0], resume[1]})
+        ::close(fd);
+    EXPECT_EQ(FileNames(folder.mPath()), (std::vector<std::string>{"club.mpl", "club.mtc"}));
+    ASSERT_EQ(loaded.mLoad(path), CMatch::kDone);
+    EXPECT_EQ(loaded.mMatchText(), grown.mMatchText());
 }
 
 TEST(MatchFileTest, AFailedSaveKeepsTheOldPair)

@@ -58,8 +58,20 @@ void CMainFrame::OnSet1NTRange()
         return;
     }
     doc.m_workingProfile = northSouth;
-    const TProfileFileResult written =
-        doc.m_pGameSettings->mWritePairProfile(CUt::mLoadString(kDefaultProfileNameId), doc.m_workingProfile);
+    CGameSettings& game = *doc.m_pGameSettings;
+    const std::string name = CUt::mLoadString(kDefaultProfileNameId);
+    TProfileFileResult written = game.mWritePairProfile(name, doc.m_workingProfile);
+    // The file refused may be a partnership's level file: each partnership
+    // that plays the profile has its level file written with the levels in
+    // force.
+    if (written.m_ok && doc.m_profileFileRefused) {
+        for (int partnership : {CPairProfileFiles::kNorthSouth, CPairProfileFiles::kEastWest}) {
+            const std::string& played =
+                partnership == CPairProfileFiles::kEastWest ? game.m_ewProfileName : game.m_nsProfileName;
+            if (played == name && written.m_ok)
+                written = game.mWriteLevelFile(name, partnership, game.m_profiles[partnership]);
+        }
+    }
     if (!written.m_ok)
         CUi::mAppMessageBox(written.m_message, MB_OK | MB_ICONSTOP);
     else

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -100,6 +101,18 @@ std::optional<int> LevelFileValue(std::string_view line, int highest, std::strin
     return std::nullopt;
 }
 
+// Why a value line could not be read, or nothing when it was.
+std::optional<std::string> LineFault(CPairProfileFiles::ELine read, int lineNumber)
+{
+    switch (read) {
+    case CPairProfileFiles::ELine::kLine: return std::nullopt;
+    case CPairProfileFiles::ELine::kEnd: return "the file ends before its last value";
+    case CPairProfileFiles::ELine::kTooLong: break;
+    }
+    return "line " + std::to_string(lineNumber) + " is longer than " +
+           std::to_string(CPairProfileFiles::kMaxLineLength) + " characters";
+}
+
 } // namespace
 
 CPairProfileFiles::CPairProfileFiles(std::filesystem::path programDirectory)
@@ -151,9 +164,9 @@ int CPairProfileFiles::mValueOf(std::string_view line)
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-std::optional<std::string> CPairProfileFiles::mReadLine(std::istream& in)
+CPairProfileFiles::ELine CPairProfileFiles::mNextLine(std::istream& in, std::string& line)
 {
-    std::string line;
+    line.clear();
     bool any = false;
     for (char c; in.get(c);) {
         any = true;
@@ -162,14 +175,20 @@ std::optional<std::string> CPairProfileFiles::mReadLine(std::istream& in)
         // Room for the line and its carriage return; a longer line is
         // refused without reading it to its end.
         if (line.size() > kMaxLineLength)
-            return std::nullopt;
+            return ELine::kTooLong;
         line += c;
     }
     if (!any)
-        return std::nullopt;
+        return ELine::kEnd;
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
-    if (line.size() > kMaxLineLength)
+    return line.size() > kMaxLineLength ? ELine::kTooLong : ELine::kLine;
+}
+
+std::optional<std::string> CPairProfileFiles::mReadLine(std::istream& in)
+{
+    std::string line;
+    if (mNextLine(in, line) != ELine::kLine)
         return std::nullopt;
     return line;
 }
@@ -193,22 +212,20 @@ TProfileFileResult CPairProfileFiles::mRead(std::string_view name, int partnersh
     if (!std::filesystem::is_regular_file(*profilePath, error))
         return ReadFailure(NamedText(kErrorReadingProfileId, name), *profilePath,
                            std::filesystem::exists(*profilePath, error) ? "it is not a file" : "there is no such file");
-    constexpr std::string_view kShort = "the file ends before its last value";
-
     const CPairProfile before = working;
     const auto levelPath = mLevelPath(name, partnership);
     if (std::filesystem::is_regular_file(*levelPath, error)) {
         std::ifstream in(*levelPath, std::ios::binary);
         CLevelSettings& levels = working.m_levels;
+        std::string line;
         for (int trick = 0; trick <= CLevelSettings::kPlayLevelTricks + 2; ++trick) {
-            const auto line = mReadLine(in);
-            if (!line)
-                return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *levelPath, kShort);
+            if (const auto why = LineFault(mNextLine(in, line), trick + 1))
+                return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *levelPath, *why);
             // Only the levels the editors offer are played; the last line is
             // the double-dummy flag.
             const int highest = trick <= CLevelSettings::kPlayLevelTricks + 1 ? NLevelPresets::kHighestLevel : -1;
             std::string why;
-            const auto value = LevelFileValue(*line, highest, why);
+            const auto value = LevelFileValue(line, highest, why);
             if (!value)
                 return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *levelPath,
                                    "line " + std::to_string(trick + 1) + " holds " + why);
@@ -244,34 +261,32 @@ TProfileFileResult CPairProfileFiles::mRead(std::string_view name, int partnersh
 
     std::ifstream in(*profilePath, std::ios::binary);
     std::string line;
+    int lineNumber = 0;
     bool found = false;
-    while (!found && std::getline(in, line))
+    while (!found && std::getline(in, line)) {
+        ++lineNumber;
         found = line.find(kStartRest) != std::string::npos;
+    }
     if (!found)
         return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *profilePath,
                            std::string("there is no line \"") + kStartRest + "\"");
 
-    int* const riskiness[] = {&working.m_overcallingRiskiness, &working.m_preemptingRiskiness,
-                              &working.m_openingRiskiness};
-    for (int* value : riskiness) {
-        const auto read = mReadValueLine(in);
-        if (!read)
-            return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *profilePath, kShort);
-        *value = *read;
-    }
-    auto readTable = [&in](auto& table, int count) {
-        for (int i = 0; i < count; ++i) {
-            const auto read = mReadValueLine(in);
-            if (!read)
-                return false;
-            table[i] = *read;
-        }
-        return true;
+    // The values of the rest, line by line: the riskiness values, then the
+    // three tables.
+    std::vector<int*> values = {&working.m_overcallingRiskiness, &working.m_preemptingRiskiness,
+                                &working.m_openingRiskiness};
+    const auto addTable = [&values](auto& table, int count) {
+        for (int i = 0; i < count; ++i)
+            values.push_back(&table[i]);
     };
-    if (!readTable(working.m_leadsVsSuit, CLeadsAndSignals::kSuitLeadHoldings) ||
-        !readTable(working.m_leadsVsNotrump, CLeadsAndSignals::kNotrumpLeadHoldings) ||
-        !readTable(working.m_signals, CLeadsAndSignals::kSignalTopics))
-        return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *profilePath, kShort);
+    addTable(working.m_leadsVsSuit, CLeadsAndSignals::kSuitLeadHoldings);
+    addTable(working.m_leadsVsNotrump, CLeadsAndSignals::kNotrumpLeadHoldings);
+    addTable(working.m_signals, CLeadsAndSignals::kSignalTopics);
+    for (int* value : values) {
+        if (const auto why = LineFault(mNextLine(in, line), ++lineNumber))
+            return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *profilePath, *why);
+        *value = mValueOf(line);
+    }
 
     if (const auto fault = working.mFault())
         return ReadFailure(NamedText(kProfileNotValidId, name), *profilePath, *fault);

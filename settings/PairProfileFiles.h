@@ -67,9 +67,13 @@ public:
     static std::string mProfileText(const CPairProfile& profile);
     static std::string mLevelText(const CPairProfile& profile);
 
-    // One line from the stream without its line end (LF or CR LF): nothing
-    // at the end of the stream or for a line longer than kMaxLineLength,
-    // of which no more than that is read.
+    // How reading a line went.
+    enum class ELine { kLine, kEnd, kTooLong };
+    // One line from the stream without its line end (LF or CR LF) into
+    // line; kTooLong for a line longer than kMaxLineLength, of which no
+    // more than that is read.
+    static ELine mNextLine(std::istream& in, std::string& line);
+    // The same, nothing at the end of the stream or for a line too long.
     static std::optional<std::string> mReadLine(std::istream& in);
     // One value line from the stream, read so.
     static std::optional<int> mReadValueLine(std::istream& in);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <set>
 
 namespace test {
@@ -267,26 +268,57 @@ TEST_F(OneNTRangeTest, KeepingSixteenToEighteenOrCancellingWritesNothing)
     EXPECT_FALSE(mFrame().mIsCommandEnabled(NCmd::Set1NTRange));
 }
 
+// The remedy the start-up message names: whichever of the default
+// profile's files was refused (the profile file, or a partnership's level
+// file), Set 1NT Range writes it again, with the range kept, and the next
+// start says nothing.
 TEST_F(FrameTest, AProfileFileRefusedAtStartIsWrittenAgainBySet1NTRangeEvenWithTheRangeKept)
 {
-    const std::filesystem::path file = mProfileFile("DRAV_Profile");
-    std::string text;
-    {
+    const std::filesystem::path folder = mProgramDirectory() / "PairProfiles";
+    const auto contents = [](const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    text.replace(text.find("0\t; opening Riskiness"), 1, "999");
-    std::ofstream(file, std::ios::binary) << text;
-    mStart();
-    ASSERT_EQ(mMessages().size(), 1u);
-    ASSERT_TRUE(mDoc().m_profileFileRefused);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    struct TCase {
+        const char* m_file;
+        std::function<void(std::string&)> m_damage;
+    };
+    const TCase cases[] = {
+        {"DRAV_Profile.tqp", [](std::string& text) { text.replace(text.find("0\t; opening Riskiness"), 1, "999"); }},
+        {"DRAV_Profile-ns.tql", [](std::string& text) { text.replace(0, 1, "77"); }},
+        {"DRAV_Profile-ew.tql", [](std::string& text) { text.insert(0, std::string(300, ' ')); }},
+        {"DRAV_Profile-ew.tql", [](std::string& text) { text.resize(text.size() / 2); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.m_file);
+        m_ui.mClearMessageBoxes();
+        std::filesystem::copy(std::filesystem::path(KELVARY_SOURCE_DIR) / "data" / "PairProfiles", folder,
+                              std::filesystem::copy_options::overwrite_existing);
+        std::string text = contents(folder / c.m_file);
+        c.m_damage(text);
+        std::ofstream(folder / c.m_file, std::ios::binary) << text;
+        m_app.reset();
+        mStart();
+        ASSERT_EQ(mMessages().size(), 1u);
+        EXPECT_NE(mMessages()[0].find((folder / c.m_file).string()), std::string::npos) << mMessages()[0];
+        ASSERT_TRUE(mDoc().m_profileFileRefused);
+        const CPairProfile northSouth = mDoc().m_pGameSettings->m_profiles[NORTH_SOUTH];
 
-    m_ui.mScriptDialog(C1NTRangeDlg::IDD, [](CDialogBase& dialog) { dialog.mUserClick(IDOK); });
-    ASSERT_TRUE(mFrame().mUserCommand(NCmd::Set1NTRange));
-    EXPECT_FALSE(mDoc().m_profileFileRefused);
-    CPairProfile read;
-    EXPECT_TRUE(CPairProfileFiles(mProgramDirectory()).mRead("DRAV_Profile", 0, read, CPairProfile()).m_ok);
-    EXPECT_EQ(mMessages().size(), 1u);
+        m_ui.mScriptDialog(C1NTRangeDlg::IDD, [](CDialogBase& dialog) { dialog.mUserClick(IDOK); });
+        ASSERT_TRUE(mFrame().mUserCommand(NCmd::Set1NTRange));
+        EXPECT_FALSE(mDoc().m_profileFileRefused);
+        CPairProfile read;
+        EXPECT_TRUE(CPairProfileFiles(mProgramDirectory()).mRead("DRAV_Profile", 0, read, CPairProfile()).m_ok);
+        // The levels in force are those written.
+        EXPECT_EQ(read.m_levels.m_biddingLevel, northSouth.m_levels.m_biddingLevel);
+        EXPECT_EQ(read.m_doubleDummyCardplay, northSouth.m_doubleDummyCardplay);
+
+        m_app.reset();
+        m_ui.mClearMessageBoxes();
+        mStart();
+        EXPECT_TRUE(mMessages().empty()) << mMessages().front();
+        EXPECT_FALSE(mDoc().m_profileFileRefused);
+    }
 }
 
 TEST_F(OneNTRangeTest, AProfileThatCannotBeWrittenIsReported)

@@ -152,6 +152,25 @@ TEST_F(PairProfileFilesTest, ReadsThatFailSayWhichFileAndWhy)
               "Error reading profile from file!\n" + mPath("Short-ns.tql").string() +
                   ": the file ends before its last value.");
 
+    // A line longer than 255 characters is told as such, with its number:
+    // in the level file, and in the rest of the profile.
+    mWrite("Long.tqp", CPairProfileFiles::mProfileText(CPairProfile()));
+    std::string longLevels = CPairProfileFiles::mLevelText(CPairProfile());
+    longLevels.insert(longLevels.find("\t; play level trick 2"), 300, '\t');
+    mWrite("Long-ns.tql", longLevels);
+    EXPECT_EQ(m_files.mRead("Long", 0, read, CPairProfile()).m_message,
+              "Error reading profile from file!\n" + mPath("Long-ns.tql").string() +
+                  ": line 3 is longer than 255 characters.");
+    std::string longRest = CPairProfileFiles::mProfileText(CPairProfile());
+    const std::size_t longAt = longRest.find("\t; preempting Riskiness");
+    longRest.insert(longAt, 300, ' ');
+    mWrite("Long.tqp", longRest);
+    mWrite("Long-ns.tql", CPairProfileFiles::mLevelText(CPairProfile()));
+    EXPECT_EQ(m_files.mRead("Long", 0, read, CPairProfile()).m_message,
+              "Error reading profile from file!\n" + mPath("Long.tqp").string() + ": line " +
+                  std::to_string(std::count(longRest.begin(), longRest.begin() + longAt, '\n') + 1) +
+                  " is longer than 255 characters.");
+
     // Only the levels the editors offer (0 to 40) are read; the refusal
     // names the file, the line and the value. Empty lines and lines that
     // begin with a semicolon read as 0, as every value line does.

@@ -1,7 +1,8 @@
 // The lesson-book page format and the rich-text markup on arbitrary text:
-// the input is checked as a decoded book, read as a whole book in both 1NT
-// ranges, as a question part and a table part, and as the markup of a text
-// page, which is then laid out in a narrow and a wide area. Nothing may crash or hang, and what the
+// the input is checked as a decoded book (and again with a later reader's
+// tags put in), read as a whole book in both 1NT ranges, as a question part
+// and a table part, and as the markup of a text page, which is then laid
+// out in a narrow and a wide area. Nothing may crash or hang, and what the
 // pages hold must stay within their meaning: calls that are calls, cards
 // that are cards, pieces of text that are not empty.
 
@@ -95,9 +96,18 @@ void CheckPage(const CSnapshot& page)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    // The check of a damaged book names a fault or passes the text.
-    if (const std::optional<std::string> fault = CQELDoc::mMarkupFault(text))
+    // The check of a damaged book names a fault or passes the text. A text
+    // that passes passes still with a later reader's tag at the start of
+    // each text part: a tag this reader does not know is no damage.
+    if (const std::optional<std::string> fault = CQELDoc::mMarkupFault(text)) {
         Require(!fault->empty());
+    } else {
+        constexpr std::string_view kPart = "<textpage>";
+        std::string later(text);
+        for (std::size_t at = later.find(kPart); at != std::string::npos; at = later.find(kPart, at + 1))
+            later.insert(at + kPart.size(), "<later since=\"2\" draft>");
+        Require(!CQELDoc::mMarkupFault(later));
+    }
     for (int minimum : {15, 16})
         for (const CSnapshot& page : CQELDoc::mParseBook(text, minimum))
             CheckPage(page);

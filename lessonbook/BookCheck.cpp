@@ -4,11 +4,20 @@
 // The coded file carries no check value, so a file damaged on the disk
 // decodes, as often as not, into a text of the right length with broken
 // words and broken tags. The page reader would show such a text as it is;
-// this check refuses it instead. Every tag must be one the book's markup
-// has, in the part of the page where it has a meaning, every pair of tags
-// must close in its part, and the text must be well-formed UTF-8 without
-// control characters. A sound book passes whole: the check rejects
-// nothing the page reader and the text pages know how to show.
+// this check refuses it instead: bytes that are no UTF-8 text, control
+// characters, a tag cut short (a "<" without its ">", a quote not closed),
+// a tag that is not a tag's form (a name, then attributes each a name with
+// perhaps "=" and a value), a pair of tags that does not close in its part,
+// the book's own tags out of their place, and text where only tags stand.
+//
+// A tag this reader does not know is no damage: the pages ignore it, and a
+// book written for a later reader, which knows more tags, opens here. Such
+// a tag may stand alone or close with its "</name>" later in its part (a
+// closing tag must close one that opened); between the parts of a page and
+// of a table, one that closes takes what it holds with it, checked as
+// markup. The hands and the auction of a table are read letter by letter
+// and take no tags but their own. A sound book passes whole: the check
+// rejects nothing the page reader and the text pages know how to show.
 
 #include "lessonbook/QELDoc.h"
 
@@ -17,6 +26,7 @@
 
 #include <array>
 #include <cctype>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +49,11 @@ std::string Quoted(std::string_view tag)
     return "<" + shown + (tag.size() > kLongest ? "..." : "") + ">";
 }
 
+std::string NotWellFormed(std::string_view tag)
+{
+    return "the tag " + Quoted(tag) + " is not well-formed";
+}
+
 bool IsBlank(std::string_view text)
 {
     return CUt::mTrim(text).empty();
@@ -58,33 +73,80 @@ bool IsInteger(std::string_view text)
     return true;
 }
 
-// The attributes of a tag, name=value with the value in double quotes or
-// up to the next blank; every name must be one of the tag's own.
-bool AttributesAreKnown(std::string_view text, std::initializer_list<std::string_view> names)
+bool IsNameCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+std::size_t NameLength(std::string_view text)
+{
+    std::size_t length = 0;
+    while (length < text.size() && IsNameCharacter(text[length]))
+        ++length;
+    return length;
+}
+
+// The attributes of a tag: each a name, and perhaps "=" and a value, in
+// double quotes or up to the next blank, blanks between them.
+bool AttributesAreWellFormed(std::string_view text)
 {
     text = CUt::mTrim(text);
     while (!text.empty()) {
-        const std::size_t equals = text.find('=');
-        if (equals == npos)
+        const std::size_t name = NameLength(text);
+        if (name == 0)
             return false;
-        const std::string_view name = CUt::mTrim(text.substr(0, equals));
-        bool known = false;
-        for (std::string_view allowed : names)
-            known = known || CUt::mEqualsNoCase(name, allowed);
-        if (!known)
+        text = CUt::mTrimLeft(text.substr(name));
+        if (text.empty() || text[0] != '=')
+            continue;
+        text = CUt::mTrimLeft(text.substr(1));
+        if (text.empty())
             return false;
-        text = CUt::mTrimLeft(text.substr(equals + 1));
-        if (!text.empty() && text[0] == '"') {
-            const std::size_t close = text.find('"', 1);
-            if (close == npos)
+        std::size_t end = 0;
+        if (text[0] == '"') {
+            end = text.find('"', 1);
+            if (end == npos)
                 return false;
-            text = CUt::mTrimLeft(text.substr(close + 1));
+            ++end;
         } else {
-            const std::size_t blank = text.find_first_of(" \t\r\n");
-            text = blank == npos ? std::string_view() : CUt::mTrimLeft(text.substr(blank));
+            end = std::min(text.find_first_of(" \t\r\n"), text.size());
+            if (text.substr(0, end).find_first_of("\"=") != npos)
+                return false;
         }
+        text.remove_prefix(end);
+        if (!text.empty() && !CUt::mIsWhiteSpace(text[0]))
+            return false;
+        text = CUt::mTrimLeft(text);
     }
     return true;
+}
+
+// A tag in the form of one: its name (lower-cased), whether it closes, and
+// its attributes.
+struct TTag {
+    std::string m_name;
+    bool m_closing = false;
+    std::string_view m_attributes;
+};
+
+// The tag's form: "/" and a name, or a name beginning with a letter and its
+// attributes; nothing when the text is in no such form.
+std::optional<TTag> TagForm(std::string_view text)
+{
+    text = CUt::mTrim(text);
+    TTag tag;
+    tag.m_closing = !text.empty() && text[0] == '/';
+    if (tag.m_closing)
+        text.remove_prefix(1);
+    const std::size_t name = NameLength(text);
+    if (name == 0 || !std::isalpha(static_cast<unsigned char>(text[0])))
+        return std::nullopt;
+    tag.m_name = CUt::mToLowerAscii(text.substr(0, name));
+    tag.m_attributes = text.substr(name);
+    if (!tag.m_attributes.empty() && !CUt::mIsWhiteSpace(tag.m_attributes[0]))
+        return std::nullopt;
+    if (tag.m_closing ? !IsBlank(tag.m_attributes) : !AttributesAreWellFormed(tag.m_attributes))
+        return std::nullopt;
+    return tag;
 }
 
 // A piece of a part: the text before the next tag, then the tag (without
@@ -140,89 +202,74 @@ private:
     std::string_view m_text;
 };
 
-// The pairs of the text pages' markup that must close within the text part.
+// The pairs of tags open in a part. The pairs of the text pages' markup
+// must close within the part; a tag this reader does not know may stand
+// alone, but its closing tag must close one.
 class CTextPairs {
 public:
-    enum EPair { Bold, Italic, Underline, StrikeOut, Centre, Link, Font, kPairs };
-
-    void mOpen(EPair pair) { ++m_open[pair]; }
-    bool mClose(EPair pair)
+    void mOpen(const std::string& name) { ++m_open[name]; }
+    bool mClose(const std::string& name)
     {
-        if (m_open[pair] == 0)
+        const auto open = m_open.find(name);
+        if (open == m_open.end() || open->second == 0)
             return false;
-        --m_open[pair];
+        --open->second;
         return true;
+    }
+    bool mIsOpen(const std::string& name) const
+    {
+        const auto open = m_open.find(name);
+        return open != m_open.end() && open->second != 0;
+    }
+    static bool mMustClose(const std::string& name)
+    {
+        for (std::string_view pair : {"b", "i", "u", "s", "center", "a", "font"})
+            if (name == pair)
+                return true;
+        return false;
     }
     bool mAllClosed() const
     {
-        for (int count : m_open)
-            if (count != 0)
+        for (const auto& [name, count] : m_open)
+            if (count != 0 && mMustClose(name))
                 return false;
         return true;
     }
-    bool mIsOpen(EPair pair) const { return m_open[pair] != 0; }
 
 private:
-    std::array<int, kPairs> m_open{};
+    std::map<std::string, int> m_open;
 };
 
 // One tag of a text part. Names are read without regard to case, as the
-// text pages read them.
-TFault CheckTextTag(std::string_view tag, CTextPairs& pairs)
+// text pages read them; "strong" and "em" are "b" and "i".
+TFault CheckTextTag(std::string_view text, CTextPairs& pairs)
 {
-    // The macros of the 1NT range.
-    if (CUt::mStartsWithNoCase(tag, "NT")) {
+    // The macros of the 1NT range; another tag beginning with "NT" shows
+    // nothing.
+    if (CUt::mStartsWithNoCase(text, "NT")) {
         for (std::string_view macro : {"NT_RANGE", "NT_RANGE_WITH_DASH", "NT_MIN", "NT_MAX"})
-            if (CUt::mEqualsNoCase(tag, macro))
+            if (CUt::mEqualsNoCase(text, macro))
                 return std::nullopt;
-        if (CUt::mStartsWithNoCase(tag, "NT_MATH ")
-            && AttributesAreKnown(tag.substr(8), {"range", "addntvalueto", "subtractntvaluefrom", "subtractfromntvalue"}))
+        if (CUt::mStartsWithNoCase(text, "NT_MATH ") && AttributesAreWellFormed(text.substr(8)))
             return std::nullopt;
-        return "the unknown tag " + Quoted(tag);
+        return TagForm(text) ? TFault() : TFault(NotWellFormed(text));
     }
-    const std::string_view trimmed = CUt::mTrim(tag);
-    const std::size_t nameEnd = trimmed.find_first_of(" \t\r\n");
-    const std::string name = CUt::mToLowerAscii(trimmed.substr(0, nameEnd));
-    const std::string_view attributes = nameEnd == npos ? std::string_view() : trimmed.substr(nameEnd);
-
-    struct TPairTag {
-        std::string_view m_name;
-        CTextPairs::EPair m_pair;
-    };
-    static constexpr TPairTag kPlain[] = {
-        {"b", CTextPairs::Bold},          {"strong", CTextPairs::Bold},  {"i", CTextPairs::Italic},
-        {"em", CTextPairs::Italic},       {"u", CTextPairs::Underline},  {"s", CTextPairs::StrikeOut},
-        {"center", CTextPairs::Centre},
-    };
-    const auto unbalanced = [&] { return "the tag " + Quoted(tag) + " closes nothing"; };
-    for (const TPairTag& plain : kPlain) {
-        if (name == plain.m_name && attributes.empty()) {
-            pairs.mOpen(plain.m_pair);
-            return std::nullopt;
-        }
-        if (name.size() == plain.m_name.size() + 1 && name[0] == '/' && name.substr(1) == plain.m_name
-            && attributes.empty())
-            return pairs.mClose(plain.m_pair) ? TFault() : TFault(unbalanced());
-    }
-    if ((name == "br" || name == "/p") && attributes.empty())
+    std::optional<TTag> tag = TagForm(text);
+    if (!tag)
+        return NotWellFormed(text);
+    if (tag->m_name == "strong")
+        tag->m_name = "b";
+    else if (tag->m_name == "em")
+        tag->m_name = "i";
+    // A paragraph and a break close nothing.
+    if (tag->m_name == "p" || tag->m_name == "br")
         return std::nullopt;
-    if (name == "p" && AttributesAreKnown(attributes, {"align"}))
-        return std::nullopt;
-    if (name == "a" && !attributes.empty() && AttributesAreKnown(attributes, {"href", "anchor"})) {
-        if (pairs.mIsOpen(CTextPairs::Link))
-            return "a link opens inside another: " + Quoted(tag);
-        pairs.mOpen(CTextPairs::Link);
-        return std::nullopt;
-    }
-    if (name == "/a" && attributes.empty())
-        return pairs.mClose(CTextPairs::Link) ? TFault() : TFault(unbalanced());
-    if (name == "font" && !attributes.empty() && AttributesAreKnown(attributes, {"face", "size", "color"})) {
-        pairs.mOpen(CTextPairs::Font);
-        return std::nullopt;
-    }
-    if (name == "/font" && attributes.empty())
-        return pairs.mClose(CTextPairs::Font) ? TFault() : TFault(unbalanced());
-    return "the unknown tag " + Quoted(tag);
+    if (tag->m_closing)
+        return pairs.mClose(tag->m_name) ? TFault() : TFault("the tag " + Quoted(text) + " closes nothing");
+    if (tag->m_name == "a" && pairs.mIsOpen("a"))
+        return "a link opens inside another: " + Quoted(text);
+    pairs.mOpen(tag->m_name);
+    return std::nullopt;
 }
 
 TFault CheckTextPart(std::string_view part)
@@ -242,11 +289,31 @@ TFault CheckTextPart(std::string_view part)
     return std::nullopt;
 }
 
+// A tag this reader does not know, between the parts of a page or of a
+// table (`where`): in a tag's form; when its closing tag follows, what it
+// holds goes with it, checked as markup. A closing tag closes nothing here.
+TFault CheckUnknownTag(std::string_view text, CTagScanner& scanner, std::string_view where)
+{
+    const std::optional<TTag> tag = TagForm(text);
+    if (!tag)
+        return NotWellFormed(text);
+    if (tag->m_closing)
+        return std::string(where) + " holds the tag " + Quoted(text) + " out of its place";
+    const std::string_view name = CUt::mTrim(text).substr(0, tag->m_name.size());
+    if (const std::optional<std::string_view> inside = scanner.mTakeUntil("</" + std::string(name) + ">"))
+        return CheckTextPart(*inside);
+    return std::nullopt;
+}
+
 // The question part: the question in <q>, then the answers in <radio k=...>
-// with their feedback, the right one marked <next>.
+// with their feedback, the right one marked <next>. Other tags may stand
+// in the question and the feedback as in a text, and between them as
+// between the parts of a page.
 TFault CheckQuestionPart(std::string_view part)
 {
+    constexpr std::string_view kWhere = "the question part";
     CTagScanner scanner(part);
+    CTextPairs pairs;
     enum class EIn { Part, Question, Answer } in = EIn::Part;
     int lastAnswer = 0;
     bool hadQuestion = false;
@@ -258,6 +325,8 @@ TFault CheckQuestionPart(std::string_view part)
         if (piece.m_atEnd)
             break;
         const std::string_view tag = piece.m_tag;
+        const std::optional<TTag> form = TagForm(tag);
+        const bool own = form && (form->m_name == "q" || form->m_name == "radio" || form->m_name == "next");
         if (in == EIn::Part && tag == "q" && !hadQuestion && lastAnswer == 0) {
             in = EIn::Question;
             hadQuestion = true;
@@ -270,12 +339,19 @@ TFault CheckQuestionPart(std::string_view part)
         } else if (in == EIn::Answer && tag == "next") {
         } else if (in == EIn::Answer && tag == "/radio") {
             in = EIn::Part;
-        } else {
+        } else if (own) {
             return "the question part holds the tag " + Quoted(tag) + " out of its place";
+        } else if (in == EIn::Part) {
+            if (TFault fault = CheckUnknownTag(tag, scanner, kWhere))
+                return fault;
+        } else if (TFault fault = CheckTextTag(tag, pairs)) {
+            return fault;
         }
     }
     if (in != EIn::Part)
         return std::string("the question part ends inside its question or an answer");
+    if (!pairs.mAllClosed())
+        return std::string("a tag of the text is not closed within its part");
     return std::nullopt;
 }
 
@@ -307,7 +383,8 @@ bool IsWord(std::string_view text)
 
 // The table part, read without regard to case: dealer, vulnerability, the
 // four hands (each perhaps in a variant for each 1NT range) and the
-// auction.
+// auction. Other tags may stand between them as between the parts of a
+// page.
 TFault CheckTablePart(std::string_view original)
 {
     const std::string lower = CUt::mToLowerAscii(original);
@@ -327,12 +404,19 @@ TFault CheckTablePart(std::string_view original)
         if (piece.m_atEnd)
             break;
         const std::string_view tag = piece.m_tag;
+        const std::optional<TTag> form = TagForm(tag);
+        const bool own = form
+                         && (form->m_name == "dealer" || form->m_name == "vul" || form->m_name == "hand"
+                             || form->m_name == "auction" || form->m_name.starts_with("ntminis"));
         const bool seat = tag.size() == 6 && tag.starts_with("hand ") && std::string_view("nesw").find(tag[5]) != npos;
+        // A variant for a 1NT minimum: "ntminis" and its number.
+        const bool range = tag.size() > 7 && tag.starts_with("ntminis") && IsInteger(tag.substr(7))
+                           && std::isdigit(static_cast<unsigned char>(tag[7]));
         if (in == EIn::Part && (tag.starts_with("dealer ") || tag.starts_with("vul "))
             && IsWord(tag.substr(tag.find(' ') + 1))) {
         } else if (in == EIn::Part && seat) {
             in = EIn::Hand;
-        } else if (in == EIn::Hand && (tag == "ntminis15" || tag == "ntminis16")) {
+        } else if (in == EIn::Hand && range) {
             variant = "/" + std::string(tag);
             in = EIn::Variant;
         } else if (in == EIn::Variant && tag == variant) {
@@ -343,6 +427,9 @@ TFault CheckTablePart(std::string_view original)
             in = EIn::Auction;
         } else if (in == EIn::Auction && tag == "/auction") {
             in = EIn::Part;
+        } else if (in == EIn::Part && !own) {
+            if (TFault fault = CheckUnknownTag(tag, scanner, "the table part"))
+                return fault;
         } else {
             return "the table part holds the tag " + Quoted(tag) + " out of its place";
         }
@@ -358,14 +445,14 @@ TFault CheckHeader(std::string_view tag)
     constexpr std::string_view kWord = "snapshot";
     if (!CUt::mStartsWithNoCase(tag, kWord) || (tag.size() > kWord.size() && !CUt::mIsWhiteSpace(tag[kWord.size()])))
         return "the page does not begin with its header but with " + Quoted(tag);
-    if (!AttributesAreKnown(tag.substr(kWord.size()), {"name", "alwaysvisible", "advanceonpractice",
-                                                       "practicecommandkey", "descriptionofsnapshot"}))
-        return "the page's header " + Quoted(tag) + " is not one of the book's";
+    if (!AttributesAreWellFormed(tag.substr(kWord.size())))
+        return "the page's header " + Quoted(tag) + " is not well-formed";
     return std::nullopt;
 }
 
 // One page, from its header to its end: the layout tags in their order,
-// then each of the three parts at most once.
+// then each of the three parts at most once, and tags this reader does not
+// know among them.
 TFault CheckPage(std::string_view page)
 {
     CTagScanner scanner(page);
@@ -408,8 +495,16 @@ TFault CheckPage(std::string_view page)
         for (TPart& candidate : parts)
             if (tag == candidate.m_name)
                 part = &candidate;
-        if (part == nullptr)
+        bool layout = false;
+        for (std::string_view literal : kLayout)
+            layout = layout || tag.starts_with(literal);
+        if (layout)
             return "the page holds the tag " + Quoted(tag) + " out of its place";
+        if (part == nullptr) {
+            if (TFault fault = CheckUnknownTag(tag, scanner, "the page"))
+                return fault;
+            continue;
+        }
         if (part->m_seen)
             return "the page holds a second part " + Quoted(tag);
         part->m_seen = true;

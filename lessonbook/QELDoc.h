@@ -95,11 +95,12 @@ public:
     // pages take the hand variants of the 1NT minimum (15 or 16).
     static std::vector<CSnapshot> mParseBook(std::string_view bookText, int ntMinimum);
     // Where a decoded book text breaks the book's own markup, in words for
-    // the user ("page 3: the unknown tag <ff h>"); nothing for a sound book.
-    // A damaged file decodes to such a text, since the coded format has no
-    // check value: a tag the markup does not have or out of its place, a
-    // pair of tags not closed in its part, text where only tags stand, or
-    // bytes that are no UTF-8 text.
+    // the user ("page 3: the tag <ff h=> is not well-formed"); nothing for a
+    // sound book. A damaged file decodes to such a text, since the coded
+    // format has no check value: a tag cut short or not in a tag's form,
+    // the book's own tags out of their place, a pair of tags not closed in
+    // its part, text where only tags stand, or bytes that are no UTF-8
+    // text. A well-formed tag this reader does not know is no fault.
     static std::optional<std::string> mMarkupFault(std::string_view bookText);
     // Fills the question fields of the page from a question part.
     static void mParseInputPage(std::string_view text, CSnapshot& page);

@@ -1,12 +1,14 @@
 // Damaged lesson books are refused: a decoded text that breaks the book's
 // own markup names its fault, and a real book with bytes flipped inside
 // its coded text is refused with its file and the reason, while every
-// delivered book opens.
+// delivered book opens, and so does a book with tags this reader does not
+// know.
 
 #include "lessonbook/QELDoc.h"
 
 #include "platform/SettingsStore.h"
 #include "practice/HuffPuff.h"
+#include "practice/HuffmanEncoder.h"
 
 #include "tests/lessonbook/DeliveredBook.h"
 #include "tests/support/TempDir.h"
@@ -61,6 +63,44 @@ TEST(BookCheckTest, SoundBooksPass)
         EXPECT_EQ(CQELDoc::mMarkupFault(text), std::nullopt) << text;
 }
 
+// A book written for a later reader: tags this reader does not know, with
+// attributes of any name, alone or in pairs, in the text, between the
+// parts of a page, of a question and of a table; the page reader ignores
+// them, and the book opens.
+TEST(BookCheckTest, TagsThisReaderDoesNotKnowPass)
+{
+    const std::vector<std::string> later = {
+        Page("<textpage><blink>x</blink> <sup>2</sup><hr><img src=\"deal.bmp\" width=40 alt='x'><br clear=all>"
+             "<NT_MID> <NT_MATH range=\"max\" times=\"2\"> <b class=\"x\">b</b> <font weight=\"bold\">w</font>"
+             "<a href=\"TOCDemo.qel\" title=\"Contents\" anchor=\"toc\">c</a> <p align=\"left\" indent=2>p</p>"
+             "<Later>a</later></textpage>"),
+        Page("<textpage>x</textpage>\r\n<soundpage>\r\n<play file=\"1NT.wav\"> <b>Listen</b>\r\n</soundpage>\r\n<note>"),
+        Page("<textpage>x</textpage>", "name=\"one\" level=\"2\" keywords=\"stayman transfers\" draft"),
+        Page("<tablepage><contract 4s><hand n>kq75.aj8.ak72.74</hand><hand e><ntminis14>j8.q95.t64.at863</ntminis14>"
+             "<ntminis15>j8.q95.t64.at863</ntminis15></hand><lead>the <b>spade</b> queen</lead>"
+             "<auction>1n p 2c! p ?</auction><result>4S=</result></tablepage>"),
+        Page("<inputpage><hint>Count your points.</hint><q>Partner opens <b>1NT</b>. <img src=x></q>"
+             "<radio 1=Pass>Too <i>weak</i>.<explain>8 points</explain></radio>"
+             "<radio 2=2♣>Right.<next><sound file=\"right.wav\"></radio></inputpage>"),
+    };
+    std::string book;
+    for (const std::string& text : later) {
+        EXPECT_EQ(CQELDoc::mMarkupFault(text), std::nullopt) << text;
+        book += text;
+    }
+
+    // The whole book opens in the reader, every page of it.
+    test::CTempDir dir;
+    CSettingsStore settings(dir / "QEL.ini");
+    std::filesystem::create_directories(dir / "program" / "data");
+    std::ofstream(dir / "program" / "data" / "Later.qel", std::ios::binary) << CHuffmanEncoder::mEncode(book);
+    test::CSilentHost host;
+    CQELDoc doc(dir / "program", settings, host);
+    EXPECT_TRUE(doc.mOpenBook("Later.qel", {}));
+    EXPECT_TRUE(host.m_messages.empty()) << host.m_messages.front();
+    EXPECT_EQ(doc.mPageCount(), static_cast<int>(later.size()));
+}
+
 TEST(BookCheckTest, BrokenMarkupIsNamed)
 {
     struct TCase {
@@ -72,18 +112,26 @@ TEST(BookCheckTest, BrokenMarkupIsNamed)
         {Page("<textpage><font color=\"Navy\"><u><a anchor=\"BidStart\">1.</a></u></font>\r\n"
               "hor=\"contents\"e w-></textpage>"),
          "page 1: a \">\" stands outside a tag"},
-        {Page("<textpage>Stayman</ff h>and more</textpage>"), "page 1: the unknown tag </ff h>"},
+        {Page("<textpage>Stayman</ff h>and more</textpage>"), "page 1: the tag </ff h> is not well-formed"},
         {Page("<textpage>Stayman</ff h</textpage>"), "page 1: a tag is not closed: </ff h>"},
-        {Page("<textpage><blink>x</blink></textpage>"), "page 1: the unknown tag <blink>"},
-        {Page("<textpage><NT_RANGF></textpage>"), "page 1: the unknown tag <NT_RANGF>"},
+        {Page("<textpage>x</blink></textpage>"), "page 1: the tag </blink> closes nothing"},
+        {Page("<textpage><blink>x</b></textpage>"), "page 1: the tag </b> closes nothing"},
+        {Page("<textpage><NT_RANGE=></textpage>"), "page 1: the tag <NT_RANGE=> is not well-formed"},
+        {Page("<textpage><NT_MATH range=\"max></textpage>"), "page 1: the tag <NT_MATH range=\"max> is not well-formed"},
+        {Page("<textpage><3 b></textpage>"), "page 1: the tag <3 b> is not well-formed"},
+        {Page("<textpage><font color=\"red>x</font></textpage>"),
+         "page 1: the tag <font color=\"red> is not well-formed"},
+        {Page("<textpage><font color=\"red\"size=1>x</font></textpage>"),
+         "page 1: the tag <font color=\"red\"size=1> is not well-formed"},
+        {Page("<textpage><font =\"red\">x</font></textpage>"), "page 1: the tag <font =\"red\"> is not well-formed"},
+        {Page("<textpage><font color=>x</font></textpage>"), "page 1: the tag <font color=> is not well-formed"},
         {Page("<textpage>a <b and < c</textpage>"), "page 1: a tag is not closed: <b and >"},
         {Page("<textpage><font color=\"red\">♥</textpage>"), "page 1: a tag of the text is not closed within its part"},
         {Page("<textpage>♥</font></textpage>"), "page 1: the tag </font> closes nothing"},
         {Page("<textpage><a anchor=\"x\"><a anchor=\"y\">y</a></a></textpage>"),
          "page 1: a link opens inside another: <a anchor=\"y\">"},
-        {Page("<textpage><font colr=\"red\">x</font></textpage>"), "page 1: the unknown tag <font colr=\"red\">"},
         // The page's frame.
-        {Page("<textpage>x</textpage>", "nbme=\"one\""), "page 1: the page's header <snapshot nbme=\"one\"> is not one of the book's"},
+        {Page("<textpage>x</textpage>", "name=\"one"), "page 1: the page's header <snapshot name=\"one> is not well-formed"},
         {"<snapshpt name=\"a\">\n<textpage>x</textpage>\n</snapshot>",
          "page 1: the page does not begin with its header but with <snapshpt name=\"a\">"},
         {Page("<textpage>x</textpage> stray"), "page 1: the page holds text outside its parts"},
@@ -93,7 +141,9 @@ TEST(BookCheckTest, BrokenMarkupIsNamed)
          "page 1: the layout tag <row_2 = 5> stands behind a part"},
         {"<snapshot>\n<col_1 = 4O>\n</snapshot>", "page 1: the page holds the tag <col_1 = 4O> out of its place"},
         {Page("<textpage>x</textpage>") + "<snapshot>\n<textpagf>y</textpage>\n</snapshot>",
-         "page 2: the page holds the tag <textpagf> out of its place"},
+         "page 2: the page holds text outside its parts"},
+        {Page("<textpage>x</textpage></textpagf>"), "page 1: the page holds the tag </textpagf> out of its place"},
+        {Page("<later>a <b>b</later>"), "page 1: a tag of the text is not closed within its part"},
         {Page("<textpage>x</textpage>") + "trailing", "text follows its last page"},
         {"Text without any page.", "it holds no page"},
         // The table and the question.
@@ -101,11 +151,19 @@ TEST(BookCheckTest, BrokenMarkupIsNamed)
         {Page("<tablepage><auction>1n p 2c q</auction></tablepage>"), "page 1: an auction holds a character that is no call"},
         {Page("<tablepage><hand n>akq</tablepage>"), "page 1: the table part ends inside a hand or the auction"},
         {Page("<tablepage><hand x>akq</hand></tablepage>"), "page 1: the table part holds the tag <hand x> out of its place"},
+        {Page("<tablepage><hanf n>akq</hand></tablepage>"), "page 1: the table part holds text outside its tags"},
+        {Page("<tablepage><hand n>ak<later>q</hand></tablepage>"),
+         "page 1: the table part holds the tag <later> out of its place"},
+        {Page("<tablepage><auction>1n <alert>p</auction></tablepage>"),
+         "page 1: the table part holds the tag <alert> out of its place"},
         {Page("<inputpage><radio 2=a>b</radio><radio 1=c>d</radio></inputpage>"),
          "page 1: the question part holds the tag <radio 1=c> out of its place"},
         {Page("<inputpage><q>Why?</q> stray <radio 1=a>b</radio></inputpage>"),
          "page 1: the question part holds text outside its question and answers"},
         {Page("<inputpage><q>Why?</inputpage>"), "page 1: the question part ends inside its question or an answer"},
+        {Page("<inputpage><q>Why?</q><radio 1=a>b<q>c</q></radio></inputpage>"),
+         "page 1: the question part holds the tag <q> out of its place"},
+        {Page("<inputpage><Q>Why?</Q></inputpage>"), "page 1: the question part holds the tag <Q> out of its place"},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(CQELDoc::mMarkupFault(c.m_text), c.m_fault) << c.m_text;

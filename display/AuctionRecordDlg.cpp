@@ -36,7 +36,7 @@ TAuctionRecord TAuctionRecord::mFromTable(const CTableSupervisor& table)
 }
 
 CAuctionRecordDlg::CAuctionRecordDlg(const TAuctionRecord& record, CWindowBase* parent)
-    : CDialogBase(mMakeTemplate(), parent), m_record(record)
+    : CRecordWindow(mMakeTemplate(), parent), m_record(record)
 {
     mCreateModeless();
 }

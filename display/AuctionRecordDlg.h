@@ -6,9 +6,9 @@
 // deal moves on. The Deal Complete dialog, the review of the bidding and
 // the saved-deal windows open it beside themselves.
 
+#include "display/RecordWindow.h"
 #include "model/FixedLenVec.h"
 #include "model/Types.h"
-#include "platform/ui/DialogBase.h"
 
 class CTableSupervisor;
 
@@ -23,7 +23,7 @@ struct TAuctionRecord {
     static TAuctionRecord mFromTable(const CTableSupervisor& table);
 };
 
-class CAuctionRecordDlg final : public CDialogBase {
+class CAuctionRecordDlg final : public CRecordWindow {
 public:
     static constexpr int IDD = 181;
     static constexpr int IDC_GRID = 1001;

@@ -43,10 +43,10 @@ CDealCompleteDlg::~CDealCompleteDlg()
 void CDealCompleteDlg::mReviewsShown()
 {
     std::vector<TRect> windows;
-    if (m_auctionWindow && m_auctionWindow->mHasWindow())
-        windows.push_back(m_auctionWindow->mWindowRect());
-    if (m_playWindow && m_playWindow->mHasWindow())
-        windows.push_back(m_playWindow->mWindowRect());
+    for (const CRecordWindow* review : {static_cast<const CRecordWindow*>(m_auctionWindow.get()),
+                                        static_cast<const CRecordWindow*>(m_playWindow.get())})
+        if (review != nullptr && review->mHasWindow() && review->mIsVisible())
+            windows.push_back(review->mWindowRect());
     m_host.mSetWindowsOverTable(std::move(windows));
 }
 
@@ -133,6 +133,7 @@ void CDealCompleteDlg::OnReviewBidding()
     const TRect own = mWindowRect();
     m_auctionWindow->mSetPosition(own.left - m_auctionWindow->mWindowRect().mWidth(), own.top);
     m_auctionWindow->mBringToFront();
+    m_auctionWindow->mOnPlaceChanged([this] { mReviewsShown(); });
     mReviewsShown();
 }
 
@@ -149,5 +150,6 @@ void CDealCompleteDlg::OnReviewPlay()
     const TRect own = mWindowRect();
     m_playWindow->mSetPosition(own.right, own.top);
     m_playWindow->mBringToFront();
+    m_playWindow->mOnPlaceChanged([this] { mReviewsShown(); });
     mReviewsShown();
 }

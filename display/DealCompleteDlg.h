@@ -45,8 +45,9 @@ private:
     void OnReviewBidding();
     void OnReviewPlay();
     void OnNextDeal();
-    // The table is told where the review windows stand: the hands drawn
-    // as text keep clear of them.
+    // The table is told where the review windows stand, each time one
+    // opens, moves or is closed: the hands drawn as text keep clear of
+    // them, and take their room again once they have gone.
     void mReviewsShown();
 
     CDealHost& m_host;

@@ -62,13 +62,13 @@ TPlayRecord TPlayRecord::mFromTable(const CTableSupervisor& table)
 }
 
 CPlayRecordDlg::CPlayRecordDlg(const TPlayRecord& record, CWindowBase* parent)
-    : CDialogBase(mMakeTemplate(), parent), m_record(record)
+    : CRecordWindow(mMakeTemplate(), parent), m_record(record)
 {
     mCreateModeless();
 }
 
 CPlayRecordDlg::CPlayRecordDlg(const TPlayRecord& record, CDealHost& host, CWindowBase* parent)
-    : CDialogBase(mMakeTemplate(), parent), m_record(record), m_host(&host)
+    : CRecordWindow(mMakeTemplate(), parent), m_record(record), m_host(&host)
 {
 }
 

@@ -11,10 +11,10 @@
 // click on a card played takes the play back to that card, so that another
 // can be played there.
 
+#include "display/RecordWindow.h"
 #include "model/Card.h"
 #include "model/FixedLenVec.h"
 #include "model/Types.h"
-#include "platform/ui/DialogBase.h"
 
 class CDealHost;
 class CTableSupervisor;
@@ -37,7 +37,7 @@ struct TPlayRecord {
     static TPlayRecord mFromTable(const CTableSupervisor& table);
 };
 
-class CPlayRecordDlg final : public CDialogBase {
+class CPlayRecordDlg final : public CRecordWindow {
 public:
     static constexpr int IDD = 182;
     static constexpr int IDC_FRAME = 1152;

@@ -30,6 +30,30 @@ protected:
         doc.mRunCommand(true);
         mPlayCards(5);
     }
+    // Newspaper faces at a table 1280 wide, North declaring four spades
+    // and the table turned: West's hand stands on the right, where the
+    // play review opens beside the dialog.
+    void mNewspaperTableTurned()
+    {
+        mFrame().mMoveWindow(TRect{0, 0, 1280, 1000});
+        mView().mMoveWindow(TRect{0, 0, 1280, 940});
+        CGuiSettings& gui = *mDoc().m_pGuiSettings;
+        gui.m_ClientRect = TRect{0, 0, 1280, 940};
+        gui.m_WinPos_x = 0;
+        gui.m_WinSize_cx = 1280;
+        gui.m_CardFaces = 0;
+        mDealInPlay();
+        gui.m_rotation = 2;
+    }
+    // The hands as text as the view last drew them, on the screen.
+    std::vector<TRect> mHandsOnScreen()
+    {
+        std::vector<TRect> hands;
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            if (const std::optional<TRect> hand = mDoc().mHandRect(seat))
+                hands.push_back(mView().mClientToScreen(*hand));
+        return hands;
+    }
     // Deal Complete through the main window's command; the script sees it.
     void mShowDealComplete(std::function<void(CDialogBase&)> script)
     {
@@ -155,17 +179,7 @@ TEST_F(DealCompleteTest, TheReviewsOpenBesideTheDialogAndASecondPressReplacesThe
 
 TEST_F(DealCompleteTest, TheHandsAsTextKeepClearOfTheReviewsTheTableTurned)
 {
-    // North declared and the table is turned: West's hand stands on the
-    // right, where the play review opens beside the dialog.
-    mFrame().mMoveWindow(TRect{0, 0, 1280, 1000});
-    mView().mMoveWindow(TRect{0, 0, 1280, 940});
-    CGuiSettings& gui = *mDoc().m_pGuiSettings;
-    gui.m_ClientRect = TRect{0, 0, 1280, 940};
-    gui.m_WinPos_x = 0;
-    gui.m_WinSize_cx = 1280;
-    gui.m_CardFaces = 0;
-    mDealInPlay();
-    gui.m_rotation = 2;
+    mNewspaperTableTurned();
     mShowDealComplete([&](CDialogBase& base) {
         auto& dialog = dynamic_cast<Dlg&>(base);
         dialog.mUserClick(Dlg::IDC_REVIEW_BIDDING);
@@ -175,12 +189,11 @@ TEST_F(DealCompleteTest, TheHandsAsTextKeepClearOfTheReviewsTheTableTurned)
         m_ui.mPaint(mView());
         const TRect play = dialog.mPlayWindow()->mWindowRect();
         const TRect auction = dialog.mAuctionWindow()->mWindowRect();
-        for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
-            const std::optional<TRect> hand = mDoc().mHandRect(seat);
-            ASSERT_TRUE(hand);
-            const TRect onScreen = mView().mClientToScreen(*hand);
-            EXPECT_TRUE(onScreen.mIntersect(play).mIsEmpty()) << seat;
-            EXPECT_TRUE(onScreen.mIntersect(auction).mIsEmpty()) << seat;
+        const std::vector<TRect> hands = mHandsOnScreen();
+        ASSERT_EQ(hands.size(), 4u);
+        for (const TRect& hand : hands) {
+            EXPECT_TRUE(hand.mIntersect(play).mIsEmpty());
+            EXPECT_TRUE(hand.mIntersect(auction).mIsEmpty());
         }
         dialog.mEndDialog(-1);
     });
@@ -259,4 +272,37 @@ TEST_F(DealCompleteTest, NotShownWhileASavedDealIsEnteredNorInATournament)
     m_ui.mLoop().mPump();
     EXPECT_EQ(scored, 1);
     EXPECT_EQ(mRunsOf(Dlg::IDD), 0);
+}
+
+TEST_F(DealCompleteTest, TheHandsAsTextTakeTheirRoomAgainWhenAReviewIsClosedOrMovedAway)
+{
+    mNewspaperTableTurned();
+    mShowDealComplete([&](CDialogBase& base) {
+        auto& dialog = dynamic_cast<Dlg&>(base);
+        m_ui.mPaint(mView());
+        const std::vector<TRect> roomy = mHandsOnScreen();
+        dialog.mUserClick(Dlg::IDC_REVIEW_BIDDING);
+        dialog.mUserClick(Dlg::IDC_REVIEW_PLAY);
+        m_ui.mPaint(mView());
+        ASSERT_LT(mHandsOnScreen().front().mWidth(), roomy.front().mWidth()); // the hands made room
+
+        // The play review closed by its close box: the hands keep clear
+        // of the bidding review alone.
+        CAuctionRecordDlg& auction = *dialog.mAuctionWindow();
+        dialog.mPlayWindow()->mNativeClose();
+        EXPECT_EQ(mDoc().m_windowsOverTable, std::vector<TRect>{auction.mWindowRect()});
+        m_ui.mPaint(mView());
+        for (const TRect& hand : mHandsOnScreen())
+            EXPECT_TRUE(hand.mIntersect(auction.mWindowRect()).mIsEmpty());
+
+        // The bidding review moved below the table: the hands are as they
+        // were before the reviews, and the whole table is drawn again.
+        const int invalidations = m_ui.mInvalidations(mView());
+        auction.mSetPosition(auction.mWindowRect().left, mView().mClientToScreen(TPoint{0, 940}).y);
+        EXPECT_EQ(mDoc().m_windowsOverTable, std::vector<TRect>{auction.mWindowRect()});
+        m_ui.mPaint(mView());
+        EXPECT_EQ(mHandsOnScreen(), roomy);
+        EXPECT_GT(m_ui.mInvalidations(mView()), invalidations);
+        dialog.mEndDialog(-1);
+    });
 }

@@ -16,12 +16,15 @@
 // in the middle of the play "Claim" shows its choices (claim.png). "Deal
 // Complete" comes after the last trick; its two reviews open beside it
 // (review_bidding.png, review_play.png, and all of them over the table as
-// deal_complete.png). Score this Deal brings the duplicate replay, which the
-// computer bids and plays, then the next deal, whose hands are turned with
-// "Rotate Hands" (rotate_hands.png). "Select Dealer and Vulnerability"
-// (select_dealer_vulnerability.png) and the message that closes itself
-// (timed_message.png) are shown over the table; Game > Return To Main Menu
-// ends the game.
+// deal_complete.png); with Newspaper faces the hands as text make room for
+// them (deal_complete_newspaper.png) and take their room again once the
+// play review is closed and the bidding review dragged off the table
+// (deal_complete_newspaper_reviews_gone.png). Score this Deal brings the
+// duplicate replay, which the computer bids and plays, then the next deal,
+// whose hands are turned with "Rotate Hands" (rotate_hands.png). "Select
+// Dealer and Vulnerability" (select_dealer_vulnerability.png) and the
+// message that closes itself (timed_message.png) are shown over the table;
+// Game > Return To Main Menu ends the game.
 //
 // Message boxes are answered as the user who presses their default
 // button. Exits with 1 when a step did not come or a picture was not saved.
@@ -244,16 +247,73 @@ private:
         }
         CAuctionRecordDlg& auction = *dialog.mAuctionWindow();
         CPlayRecordDlg& play = *dialog.mPlayWindow();
-        const TRect own = dialog.mWindowRect();
-        if (auction.mWindowRect().right != own.left || auction.mWindowRect().top != own.top)
-            Fail("the bidding review is not beside the dialog on its left");
-        if (play.mWindowRect().left != own.right || play.mWindowRect().top != own.top)
-            Fail("the play review is not beside the dialog on its right");
-        mShoot(auction, "review_bidding.png");
-        mShoot(play, "review_play.png");
-        mSaveOverTable({&dialog, &auction, &play}, "deal_complete.png");
+        if (m_newspaperStep == 0) {
+            const TRect own = dialog.mWindowRect();
+            if (auction.mWindowRect().right != own.left || auction.mWindowRect().top != own.top)
+                Fail("the bidding review is not beside the dialog on its left");
+            if (play.mWindowRect().left != own.right || play.mWindowRect().top != own.top)
+                Fail("the play review is not beside the dialog on its right");
+            mShoot(auction, "review_bidding.png");
+            mShoot(play, "review_play.png");
+            mSaveOverTable({&dialog, &auction, &play}, "deal_complete.png");
+        }
+        if (mNewspaperReviews(dialog, auction, play))
+            return;
         ++m_dealsComplete;
         dialog.mUserClick(IDOK);
+    }
+
+    // The hands as text where the view last drew them, on the screen.
+    std::vector<TRect> mHandsAsText()
+    {
+        std::vector<TRect> hands;
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            if (const std::optional<TRect> hand = mDoc().mHandRect(seat))
+                hands.push_back(mView().mClientToScreen(*hand));
+        return hands;
+    }
+
+    // Newspaper faces behind Deal Complete and its reviews: the hands as
+    // text make room for the reviews (deal_complete_newspaper.png); once
+    // the play review is closed by its close box and the bidding review
+    // dragged off the table onto the information column, they take their
+    // room again (deal_complete_newspaper_reviews_gone.png). Then the
+    // regular faces again. True while the steps go on.
+    bool mNewspaperReviews(CDealCompleteDlg& dialog, CAuctionRecordDlg& auction, CPlayRecordDlg& play)
+    {
+        m_currentFor = 0; // each step's table settles
+        switch (m_newspaperStep++) {
+        case 0:
+            m_step = "Newspaper faces behind Deal Complete";
+            mFrame().mExecuteCommand(NCmd::CardFacesNewspaper);
+            return true;
+        case 1: {
+            m_step = "Deal Complete's reviews over the hands as text";
+            mSaveOverTable({&dialog, &auction, &play}, "deal_complete_newspaper.png");
+            // On this small screen West's and East's hands stand under the
+            // reviews whatever their size: they take the smallest.
+            m_squeezed = mHandsAsText();
+            play.mNativeClose();
+            const CGuiSettings& gui = *mDoc().m_pGuiSettings;
+            const int column = gui.m_WinPos_x + gui.m_WinSize_cx - gui.m_TableTextColWidth;
+            auction.mSetPosition(column, auction.mWindowRect().top);
+            return true;
+        }
+        case 2: {
+            m_step = "Deal Complete's reviews closed and moved away";
+            mSaveOverTable({&dialog, &auction}, "deal_complete_newspaper_reviews_gone.png");
+            const std::vector<TRect> roomy = mHandsAsText();
+            if (roomy.size() != 4 || m_squeezed.size() != 4 || roomy.front().mWidth() <= m_squeezed.front().mWidth())
+                Fail("the hands drawn as text did not take their room again once the reviews had gone");
+            for (const TRect& hand : roomy)
+                if (!hand.mIntersect(auction.mWindowRect()).mIsEmpty())
+                    Fail("a hand drawn as text lies under the bidding review moved away");
+            mFrame().mExecuteCommand(NCmd::CardFacesRegular);
+            return true;
+        }
+        default:
+            return false;
+        }
     }
 
     // The score sheet after each table: its picture once, then OK.
@@ -269,11 +329,14 @@ private:
         dialog.mUserClick(IDOK);
     }
 
-    // The main window with the windows drawn over it where they stand.
-    void mSaveOverTable(const std::vector<CWindowBase*>& windows, const char* name)
+    // The main window with the windows drawn over it where they stand. The
+    // table is its own picture: the screen's copy of it can lag behind its
+    // latest drawing.
+    void mSaveOverTable(std::vector<CWindowBase*> windows, const char* name)
     {
         CMainFrame& frame = mFrame();
         const auto framePicture = m_backend.mCaptureWindow(frame);
+        windows.insert(windows.begin(), &mView());
         std::vector<std::optional<CBitmap>> pictures;
         for (CWindowBase* window : windows)
             pictures.push_back(m_backend.mCaptureWindow(*window));
@@ -286,8 +349,8 @@ private:
             canvas.mDrawBitmap(*framePicture, {0, 0});
             for (std::size_t i = 0; i < windows.size(); ++i)
                 if (pictures[i]) {
-                    const TRect at = windows[i]->mWindowRect();
-                    canvas.mDrawBitmap(*pictures[i], {at.left - frameRect.left, at.top - frameRect.top});
+                    const TPoint at = windows[i]->mClientToScreen(TPoint{0, 0});
+                    canvas.mDrawBitmap(*pictures[i], {at.x - frameRect.left, at.y - frameRect.top});
                 }
         }, (m_folder / name).string());
         if (!saved)
@@ -433,6 +496,8 @@ private:
     int m_startBiddings = 0;
     int m_feedbacks = 0;
     int m_dealsComplete = 0;
+    int m_newspaperStep = 0;
+    std::vector<TRect> m_squeezed; // the hands as text beside the reviews
     bool m_sheetShot = false;
     int m_showAllClicks = 0;
     int m_showAllAt = 0;

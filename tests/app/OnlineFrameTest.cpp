@@ -463,6 +463,28 @@ TEST_F(OnlineTwoTablesTest, TheLastGuestLeavingWhileTheHostWaitsForItsReadyLetsT
     mFrame().mExecuteCommand(NCmd::EndGame);
 }
 
+// Hal asks to skip the deal and Gus, asked, leaves instead of answering:
+// the one seat left to approve it is the host's computer's, and the deal
+// is skipped.
+TEST_F(OnlineTwoTablesTest, TheGuestLeavingDuringTheHostsRequestLetsItGoThrough)
+{
+    mSeatBoth();
+    COnlineSession& host = *mDoc().m_pOnlineSession;
+    ASSERT_TRUE(mSouthToCall());
+    const std::uint64_t deal = host.mDealSerial();
+    m_guestHost.m_whileUp.push_back([&] { m_guest.mClose(); });
+    m_ui.mAnswerMessageBox(IDYES); // "Are you sure you want to skip to the next deal?"
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::NextDeal));
+    EXPECT_EQ(host.m_waitingFor, WAIT_APPROVAL);
+    ASSERT_TRUE(mStepUntil([&] { return host.m_humanCount == 1; }));
+    ASSERT_TRUE(mStepUntil([&] { return host.mDealSerial() > deal + 1 && host.m_phase == ONLINE_PLAYING; }));
+    EXPECT_EQ(mGuestAsked().size(), 1u);
+    EXPECT_EQ(mMessageCount("All players have approved Hal's request to skip to the next deal.\nSkipping to the next "
+                            "hand."),
+              1);
+    mFrame().mExecuteCommand(NCmd::EndGame);
+}
+
 // Gus asks to skip the deal while Hal's score sheet of it is up: Hal
 // approves, the next deal closes the sheet, and the sheet's end reports
 // nothing for a deal gone; the next deal's end waits for Gus again.

@@ -9,9 +9,17 @@
 // writes to <work folder>/port, sits South and starts the game once the
 // guest sits West and is ready. The guest ("Gus") joins, asks for West and
 // is ready. Each plays its own hands as the engine's hint says, by the
-// bidding box's buttons and by clicks on the cards; the guest takes back
-// its first call, which the host approves. The host deals deal 916335178.
-// Once the play has begun a stranger ("Sam") says hello to the host on a
+// bidding box's buttons and by clicks on the cards.
+//
+// The host's first deal it asks to skip, which the guest approves. The
+// second is the first deal the engine passes out from a number the host
+// looks for: the guest's window at the end of the auction offers no Rebid,
+// and its Escape asks before leaving the table; the guest says No, the
+// window comes again, and both tables go on in step to the deal's replay
+// and past it. Each notes what it saw in <work folder>/passed.
+//
+// Then the host deals deal 916335178. The guest takes back its first call,
+// which the host approves. Once the play has begun a stranger ("Sam") says hello to the host on a
 // third connection and goes again: the guest stays at its table. The first
 // time the guest leads after the first trick it asks to take its lead back
 // while the host still shows the trick before (the host keeps its pause
@@ -27,9 +35,12 @@
 // them, and how long the rest of the deal took and how much its memory grew
 // from the flood's start. Both score the deal (duplicate scoring) and the
 // host's computer replays it at both tables; each adds the replay's
-// contract, tricks and score. The host's next Deal Number window is
-// cancelled, which ends the game at both. Exit code 0 when both deals were
-// played to their end, 1 when they were not, 2 for a wrong command line.
+// contract, tricks and score. The guest leaves the table from the replay's
+// Deal Complete once the host, which has scored the replay, waits for its
+// ready (the host writes <work folder>/waiting): the host goes on to the
+// next deal, notes that in its result, and cancels its Deal Number window,
+// which ends its game. Exit code 0 when both deals were played to their
+// end, 1 when they were not, 2 for a wrong command line.
 //
 // The flood program waits for <host's work folder>/flood, tries two names
 // the table must refuse (the host's, in other letters, and the empty
@@ -68,6 +79,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -79,10 +91,48 @@ constexpr int kDone = 0;
 constexpr int kDealNumber = 916335178;
 // The deal the host deals first and asks to skip, which the guest approves.
 constexpr int kSkippedDeal = 1234567;
+// Where the host looks for a deal the engine passes out.
+constexpr int kFirstPassedOutCandidate = 2000000;
+constexpr int kPassedOutCandidates = 5000;
+// How long the guest waits in the last Deal Complete for the host to wait.
+constexpr std::int64_t kHostWaitsMs = 60000;
 
 bool IsSeat(TPlayer seat)
 {
     return seat >= NORTH && seat <= WEST;
+}
+
+bool PassedOut(const CTableSupervisor& table)
+{
+    return table.m_callCount == 4 && table.m_contractBid < CTableSupervisor::kOneClub;
+}
+
+// The first deal from the candidates whose auction the engine passes out,
+// with the game's settings; 0 when none is.
+int FindPassedOutDeal(const CGameSettings& game)
+{
+    CFixedLenVecPlayer4<bool> computers(false);
+    for (int number = kFirstPassedOutCandidate; number < kFirstPassedOutCandidate + kPassedOutCandidates; ++number) {
+        CTableSupervisor table(game.m_dealSource, game.m_scoringKind, computers, game.m_profiles,
+                               game.m_PreferredDealer, game.m_PreferredBestHand, false, computers, true);
+        CTableCommand command;
+        command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+        command.m_oldDealNumber = number;
+        command.m_newDealNumber = CVectorOfDigits(0);
+        if (table.mProcessCommand(command).second != 0)
+            continue;
+        // The computer calls until someone bids or all four have passed.
+        bool bid = false;
+        for (int call = 0; call < 4 && !bid; ++call) {
+            command.m_verb = CV_STEP_FORWARD;
+            if (table.mProcessCommand(command).second != 0 || table.m_callCount != call + 1)
+                break;
+            bid = table.mGetCallArray(call) != PASS;
+        }
+        if (PassedOut(table))
+            return number;
+    }
+    return 0;
 }
 
 // A program that speaks to the host's table as a guest without a table
@@ -245,17 +295,23 @@ public:
                 d.mNativeTimer(COnlineConnectDlg::kConnectTimer);
             }
         });
-        // The deal and its replay: the window at the end of the auction
-        // leads on to the play; each is scored, what the table holds noted
-        // as the Deal Complete window opens. The host replays at once.
-        for (int deal = 0; deal < 2; ++deal) {
-            m_ui.mScriptDialog(CPracticeFeedbackDlg::kOneCallTemplate, [](CDialogBase& d) { d.mEndDialog(IDOK); });
+        // The two deals and their replays: the window at the end of the
+        // auction leads on to the play (the guest's first of the passed-out
+        // deal is looked at and left with Escape, and comes again); each is
+        // scored, what the table holds noted as the Deal Complete window
+        // opens. The host replays at once.
+        for (int window = 0; window < 5; ++window)
+            m_ui.mScriptDialog(CPracticeFeedbackDlg::kOneCallTemplate,
+                               [this](CDialogBase& d) { mEndOfAuctionWindow(d); });
+        for (int deal = 0; deal < 4; ++deal) {
             m_ui.mScriptDialog(CDealCompleteDlg::IDD, [this](CDialogBase& d) {
                 mRecordDeal();
-                d.mEndDialog(IDOK);
+                if (!m_host && m_result)
+                    mLeaveOnceTheHostWaits();
+                d.mEndDialog(m_leaving ? IDCANCEL : IDOK);
             });
-            m_ui.mScriptDialog(CDuplicateScoreDlg::IDD, [this, deal](CDialogBase& d) {
-                if (m_host && deal == 0)
+            m_ui.mScriptDialog(CDuplicateScoreDlg::IDD, [this](CDialogBase& d) {
+                if (m_host && !mDoc().mIsDuplicateReplay())
                     m_ui.mAnswerMessageBox(IDYES); // "Quick replay?"
                 d.mEndDialog(IDOK);
             });
@@ -346,13 +402,23 @@ private:
             return;
         }
         // The host starts once the guest sits West, ready; it deals by the
-        // numbers its Deal Number dialog offers.
+        // numbers its Deal Number dialog offers. The next one comes once the
+        // guest has left: the game ends there.
         if (m_host && s.m_seatPlayerIds[WEST] != 0 && s.m_seatReady[WEST] && s.mTestSeat(6)) {
-            for (const int number : {kSkippedDeal, kDealNumber})
+            const int passedOut = FindPassedOutDeal(*mDoc().m_pGameSettings);
+            std::ofstream(m_work / "passed", std::ios::app) << "deal " << passedOut << "\n";
+            for (const int number : {kSkippedDeal, passedOut, kDealNumber})
                 m_ui.mScriptDialog(CDealNumberDlg::IDD, [number](CDialogBase& d) {
                     d.mUserType(CDealNumberDlg::IDC_NUMBER, std::to_string(number));
                     d.mUserClick(IDOK);
                 });
+            m_ui.mScriptDialog(CDealNumberDlg::IDD, [this](CDialogBase& d) {
+                const COnlineSession& session = mSession();
+                std::ofstream(m_work / "result", std::ios::app)
+                    << "next deal " << (session.m_seatPlayerIds[WEST] == 0 ? "once the guest had left" : "with the guest")
+                    << "\n";
+                d.mEndDialog(IDCANCEL);
+            });
             mClickLobby(6);
         }
     }
@@ -362,6 +428,10 @@ private:
         CTolvane15Doc& doc = mDoc();
         if (!m_host && doc.m_pTableSupervisor)
             mLookAtWaitingWindow(*doc.m_pTableSupervisor);
+        // The host has scored the last replay and waits for the guest.
+        if (m_host && m_result && mSession().m_phase == ONLINE_WAITING &&
+            mSession().m_waitingFor == WAIT_OTHER_PLAYERS && !std::filesystem::exists(m_work / "waiting"))
+            std::ofstream(m_work / "waiting") << "now\n";
         if (!doc.m_pTableSupervisor || mView().mIsBusy() || mSession().m_phase != ONLINE_PLAYING)
             return;
         CTableSupervisor& table = *doc.m_pTableSupervisor;
@@ -377,22 +447,25 @@ private:
         }
         // The host's computer plays the replay at both tables.
         const bool replay = doc.mIsDuplicateReplay();
-        if (!replay && m_host && doc.m_phase >= START_OF_CARDPLAY && !mStrangerCame())
+        // The stranger, the take-backs, the claim and the flood come in the
+        // deal played through.
+        const bool theDeal = !replay && table.m_oldDealNumber == kDealNumber;
+        if (theDeal && m_host && doc.m_phase >= START_OF_CARDPLAY && !mStrangerCame())
             return;
-        if (!replay && !m_host)
+        if (theDeal && !m_host)
             mWatchClaimHands(table);
         // A finished trick stays on the table until a click; the host
         // keeps the one before the guest's first lead after the first
         // trick until the guest asks to take that lead back.
         if (mView().m_trickPause) {
-            if (!replay && m_host && mHoldPause(table))
+            if (theDeal && m_host && mHoldPause(table))
                 return;
             mView().OnLButtonDown({5, 5}, 0);
             return;
         }
         if (doc.m_phase >= END_OF_CARDPLAY || replay)
             return;
-        if (!m_host && mTakeBackLead(table))
+        if (theDeal && !m_host && mTakeBackLead(table))
             return;
         const TPlayer seat = table.m_seatToAct;
         if (!IsSeat(seat))
@@ -402,7 +475,7 @@ private:
             mCall(table, seat, me);
         } else if ((doc.m_phase == START_OF_CARDPLAY || doc.m_phase == DURING_CARDPLAY) &&
                    mIsMyHand(table, seat) && mSession().mPlayerOfHand(seat, true) == me) {
-            if (m_host && mClaimTooMuch(table))
+            if (theDeal && m_host && mClaimTooMuch(table))
                 return;
             mPlayCard(table);
         }
@@ -533,9 +606,10 @@ private:
         CAuctionDlg* box = mFrame().m_pAuctionDlg.get();
         if (box == nullptr || !box->mHasWindow())
             return;
-        // The guest asks to take its first call back once the host's
-        // North has answered it.
-        if (!m_host && !m_tookBack && m_calls == 1 && table.m_callCount >= 2 && seat != m_mySeat) {
+        // The guest asks to take its first call of the deal back once the
+        // host's North has answered it.
+        if (table.m_oldDealNumber == kDealNumber && !m_host && !m_tookBack && m_calls == 1 &&
+            table.m_callCount >= 2 && seat != m_mySeat) {
             m_tookBack = true;
             m_callsBeforeTakeBack = table.m_callCount;
             if (!mFrame().mUserCommand(NCmd::TakeBack))
@@ -552,7 +626,8 @@ private:
         const TCall call = table.m_engineCall;
         if (!box->mUserClick(CAuctionDlg::mButtonOfCall(call)))
             std::fprintf(stderr, "%s: the button of call %d is not enabled\n", mWho(), call);
-        ++m_calls;
+        if (table.m_oldDealNumber == kDealNumber)
+            ++m_calls;
     }
 
     void mPlayCard(CTableSupervisor& table)
@@ -579,6 +654,48 @@ private:
                      card.mRankText().c_str());
     }
 
+    // The window at the end of the auction. The guest's first of a deal
+    // passed out: Rebid is not offered, Escape asks before the table is
+    // left, No brings the window again.
+    void mEndOfAuctionWindow(CDialogBase& d)
+    {
+        const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
+        const bool passedOut = table != nullptr && PassedOut(*table) && !mDoc().mIsDuplicateReplay();
+        if (m_host || !passedOut || m_escapeTried) {
+            if (!m_host && passedOut && !std::exchange(m_windowAgain, true)) {
+                const auto& boxes = m_ui.mMessageBoxes();
+                bool asked = false;
+                for (std::size_t i = m_escapeAsked; i < boxes.size(); ++i)
+                    asked |= boxes[i].m_request.m_text ==
+                             "Are you sure you want to leave the online table and return to the main menu?";
+                std::ofstream(m_work / "passed", std::ios::app)
+                    << "escape " << (asked ? "asked before leaving" : "not asked") << ", the window came again\n";
+            }
+            d.mEndDialog(IDOK);
+            return;
+        }
+        m_escapeTried = true;
+        std::ofstream out(m_work / "passed", std::ios::app);
+        out << "window " << d.mGetDlgItemText(CPracticeFeedbackDlg::kConventionId) << "\n";
+        out << "rebid " << (d.mUserClick(CPracticeFeedbackDlg::kRebidId) ? "offered" : "not offered") << "\n";
+        const std::size_t asked = m_ui.mMessageBoxes().size();
+        m_ui.mAnswerMessageBox(IDNO); // "Are you sure you want to leave the online table ...?"
+        d.mUserEscape();
+        m_escapeAsked = asked;
+    }
+
+    // The guest in the last Deal Complete: once the host waits for its
+    // ready, it leaves the table (Return to Main Menu, Yes).
+    void mLeaveOnceTheHostWaits()
+    {
+        const std::filesystem::path waiting = m_work.parent_path() / "host" / "waiting";
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHostWaitsMs);
+        while (!std::filesystem::exists(waiting) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(kStepMs));
+        m_ui.mAnswerMessageBox(IDYES); // "Are you sure you want to leave the online table ...?"
+        m_leaving = true;
+    }
+
     // The deal as the Deal Complete window finds it: the whole record for
     // the deal, its contract, tricks and score for the replay.
     void mRecordDeal()
@@ -587,6 +704,12 @@ private:
         if (!played)
             return;
         const CTableSupervisor& table = *played;
+        if (table.m_oldDealNumber != kDealNumber) {
+            std::ofstream(m_work / "passed", std::ios::app)
+                << (mDoc().mIsDuplicateReplay() ? "replay " : "deal complete ") << table.m_oldDealNumber
+                << (PassedOut(table) ? " passed out" : " not passed out") << "\n";
+            return;
+        }
         std::ofstream out(m_work / "result", std::ios::app);
         if (m_dealsRecorded++ == 1) {
             out << "replay contract " << table.m_contractBid << " by " << table.m_declarer << " doubled "
@@ -669,6 +792,10 @@ private:
     long m_floodStartKb = 0;
     int m_dealsRecorded = 0;
     bool m_result = false;
+    bool m_escapeTried = false;
+    bool m_windowAgain = false;
+    std::size_t m_escapeAsked = 0; // the message boxes before the Escape
+    bool m_leaving = false;
     std::string m_state;
     std::size_t m_boxesSeen = 0;
     std::size_t m_runsSeen = 0;

@@ -4,8 +4,11 @@
 #   run_two_dravs.sh <driver> <pair profiles folder>
 #
 # The host starts first and writes the port it listens on; the guest joins
-# it. The host asks to skip its first deal, which the guest approves; both
-# play the next deal to its end and write what they saw; the two
+# it. The host asks to skip its first deal, which the guest approves. The
+# next deal the engine passes out: the guest's window at the end of the
+# auction offers no Rebid and asks before Escape leaves the table, and both
+# tables finish the deal and its replay passed out. Both play the next deal
+# to its end and write what they saw; the two
 # records must agree, the guest's engine must have chosen no call or card
 # for the hands its user does not play, the guest's take-backs (of its first
 # call, and of a lead made during the host's pause after a trick) must have
@@ -17,7 +20,9 @@
 # minute with neither DRAV's memory grown by 10 MB; hellos in the host's
 # name (in other letters) and in the empty seat's are refused with the
 # reason. Both then score the deal and play the host's replay of it to the
-# same contract, tricks and score, and neither refuses a message.
+# same contract, tricks and score, and neither refuses a message. The guest
+# leaves while the host waits for its ready after the replay: the host goes
+# on to the next deal.
 set -u
 driver=$1
 profiles=$2
@@ -58,6 +63,10 @@ for who in host guest; do
     echo "== $who"
     cat "$work/$who/result" 2>/dev/null || echo "(no result)"
 done
+for who in host guest; do
+    echo "== $who: the deal passed out"
+    cat "$work/$who/passed" 2>/dev/null || echo "(nothing)"
+done
 echo "== flooder"
 cat "$work/host/flooder" 2>/dev/null || echo "(no result)"
 if [ $host -ne 0 ] || [ $guest -ne 0 ]; then
@@ -93,6 +102,27 @@ for who in host guest; do
 done
 expect host "claim denied by the computer" "the computer did not deny the host's claim of every trick left"
 expect guest "claim hands hidden again" "the guest's view of the hands changed with the claim the computer denied"
+passed=$(sed -n 's/^deal \([0-9]*\)$/\1/p' "$work/host/passed" 2>/dev/null)
+if [ -z "$passed" ] || [ "$passed" = 0 ]; then
+    echo "the host found no deal the engine passes out"
+    failed=1
+fi
+for who in host guest; do
+    for line in "deal complete $passed passed out" "replay $passed passed out"; do
+        if ! grep -qxF "$line" "$work/$who/passed" 2>/dev/null; then
+            echo "the $who's table did not see: $line"
+            failed=1
+        fi
+    done
+done
+for line in "rebid not offered" "escape asked before leaving, the window came again"; do
+    if ! grep -qxF "$line" "$work/guest/passed" 2>/dev/null; then
+        echo "the guest's window at the end of the passed-out auction: expected \"$line\""
+        failed=1
+    fi
+done
+expect host "next deal once the guest had left" \
+    "the host did not go on to the next deal when the guest left while it waited for the guest's ready"
 if ! grep "^replay " "$work/host/result" >"$work/host.replay" 2>/dev/null ||
     ! grep "^replay " "$work/guest/result" >"$work/guest.replay" 2>/dev/null ||
     ! diff "$work/host.replay" "$work/guest.replay"; then

@@ -17,6 +17,7 @@
 #include "app/PracticeFeedbackDlg.h"
 #include "tests/app/DealFlowFixture.h"
 #include "tests/support/ControlLayout.h"
+#include "tests/support/MatchPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,26 +31,7 @@
 namespace {
 
 using Sheet = CMatchScoreDlg;
-
-// A player who played the boards with these North-South scores, each a
-// three notrump by South making nine tricks.
-CMatchPlayer Player(const std::string& name, const std::vector<int>& scores)
-{
-    CMatchPlayer player;
-    player.m_name = name;
-    player.m_boardsPlayed = static_cast<int>(scores.size());
-    for (int score : scores) {
-        CPPLDeal deal;
-        deal.m_Contract = 16 * 3 + 4;
-        deal.m_Declarer = SOUTH;
-        deal.m_TricksWon[NORTH_SOUTH] = 9;
-        deal.m_TricksWon[EAST_WEST] = 4;
-        deal.m_Trick = 13;
-        player.m_deals.push_back(deal);
-        player.m_scores.push_back(score);
-    }
-    return player;
-}
+using test::MatchPlayer;
 
 CMatch MatchOf(int boards, int method, std::vector<CMatchPlayer> players)
 {
@@ -126,7 +108,8 @@ TEST_F(MatchTest, SheetComparesEachBoardByTheMatchsMethod)
         SCOPED_TRACE(testing::Message() << "method " << c.m_method << " first left " << c.m_left[0]);
         // The current (last) player on the left, the first on the right.
         const int boards = c.m_left.size() > 2 ? 4 : 2;
-        const CMatch match = MatchOf(boards, c.m_method, {Player("First", c.m_right), Player("Second", c.m_left)});
+        const CMatch match =
+            MatchOf(boards, c.m_method, {MatchPlayer("First", c.m_right), MatchPlayer("Second", c.m_left)});
         EXPECT_EQ(mComparison(match), c.m_cells);
     }
 }
@@ -135,7 +118,7 @@ TEST_F(MatchTest, SheetShowsTheBoardsAndPlayersOfTheMatch)
 {
     // Four boards, two played: labels 1 to 4 only, rows for the two boards in
     // both halves; the deals played from 17.
-    CMatch match = MatchOf(4, 0, {Player("Ann", {400, 430}), Player("Bob", {-50, 400})});
+    CMatch match = MatchOf(4, 0, {MatchPlayer("Ann", {400, 430}), MatchPlayer("Bob", {-50, 400})});
     mShowSheet(match, [&](Sheet& sheet) {
         for (int board = 0; board < 16; ++board)
             EXPECT_EQ(sheet.mIsControlVisible(Sheet::IDC_FIRST_BOARD + board), board < 4) << board;
@@ -157,7 +140,7 @@ TEST_F(MatchTest, SheetShowsTheBoardsAndPlayersOfTheMatch)
     });
 
     // One player: the left half only, no totals, no right name, no paging.
-    CMatch alone = MatchOf(2, 0, {Player("Ann", {430})});
+    CMatch alone = MatchOf(2, 0, {MatchPlayer("Ann", {430})});
     mShowSheet(alone, [&](Sheet& sheet) {
         EXPECT_EQ(sheet.mGetDlgItemText(Sheet::IDC_RIGHT_NAME), "");
         for (int id : {Sheet::IDC_PREVIOUS_LEFT, Sheet::IDC_NEXT_LEFT, Sheet::IDC_PREVIOUS_RIGHT, Sheet::IDC_NEXT_RIGHT})
@@ -169,7 +152,8 @@ TEST_F(MatchTest, SheetShowsTheBoardsAndPlayersOfTheMatch)
     });
 
     // Four players: the pages step over the player the other half shows.
-    CMatch four = MatchOf(1, 1, {Player("P0", {1}), Player("P1", {2}), Player("P2", {3}), Player("P3", {4})});
+    CMatch four =
+        MatchOf(1, 1, {MatchPlayer("P0", {1}), MatchPlayer("P1", {2}), MatchPlayer("P2", {3}), MatchPlayer("P3", {4})});
     mShowSheet(four, [&](Sheet& sheet) {
         EXPECT_TRUE(sheet.mIsControlVisible(Sheet::IDC_NEXT_LEFT));
         EXPECT_EQ(sheet.mLeftPlayer(), 3);
@@ -193,7 +177,7 @@ TEST_F(MatchTest, NothingOnTheSheetCoversAnythingAndReturnGoesOnWithTheMatch)
             SCOPED_TRACE(testing::Message() << players << " players, " << boards << " boards");
             std::vector<CMatchPlayer> runs;
             for (int run = 0; run < players; ++run)
-                runs.push_back(Player("Player " + std::to_string(run), std::vector<int>(boards, 100 * run)));
+                runs.push_back(MatchPlayer("Player " + std::to_string(run), std::vector<int>(boards, 100 * run)));
             CMatch match = MatchOf(boards, 0, std::move(runs));
             match.m_newStyleStart = CVectorOfDigits("84021977153306418890312275461");
             m_ui.mScriptDialog(Sheet::IDD, [&](CDialogBase& sheet) {
@@ -230,7 +214,7 @@ TEST_F(MatchTest, DialogsOfTheMatch)
 
     // Vizozu Match: Tolvane Replay only until the computer has replayed;
     // Review lists every board and run.
-    CMatch match = MatchOf(4, 0, {Player("Ann", {1, 2, 3, 4})});
+    CMatch match = MatchOf(4, 0, {MatchPlayer("Ann", {1, 2, 3, 4})});
     auto review = [&](int cancelOrOk) {
         m_ui.mScriptDialog(CMatchReviewDlg::IDD, [&, cancelOrOk](CDialogBase& dialog) {
             ASSERT_EQ(dialog.mItemCount(CMatchReviewDlg::IDC_BOARD), 4);

@@ -19,6 +19,7 @@
 #include "app/DealsListDlg.h"
 #include "app/MatchDlgs.h"
 #include "deals/Match.h"
+#include "tests/support/MatchPlayer.h"
 #include "tests/wx/DravAtTable.h"
 
 #include <wx/button.h>
@@ -107,25 +108,6 @@ void Key(int key)
 {
     wxUIActionSimulator keys;
     keys.Char(key);
-}
-
-// A player who has played the match's two boards.
-CMatchPlayer Player(const std::string& name)
-{
-    CMatchPlayer player;
-    player.m_name = name;
-    player.m_boardsPlayed = 2;
-    for (int board = 0; board < 2; ++board) {
-        CPPLDeal deal;
-        deal.m_Contract = 16 * 3 + 4;
-        deal.m_Declarer = SOUTH;
-        deal.m_TricksWon[NORTH_SOUTH] = 9;
-        deal.m_TricksWon[EAST_WEST] = 4;
-        deal.m_Trick = 13;
-        player.m_deals.push_back(deal);
-        player.m_scores.push_back(400);
-    }
-    return player;
 }
 
 class CFileDialogsSmoke : public smoke::CDravSteps {
@@ -250,7 +232,8 @@ private:
     void mSaveMatch(bool again)
     {
         m_match = std::make_unique<CMatch>(2, 1, "0", false, 0, "Human Player");
-        m_match->m_players = {Player("Human Player"), Player("Vizozu Tolvane")};
+        m_match->m_players = {test::MatchPlayer("Human Player", {400, 400}),
+                              test::MatchPlayer("Vizozu Tolvane", {400, 400})};
         CWx::mRunLater(0, [this] {
             CVizozuMatchDlg dialog(*m_match, &mFrame());
             m_matchDialog = &dialog;

@@ -17,10 +17,10 @@
 //     closed it, F1 opens it where it was left
 //     (placement_help_remembered.png); a window kept while hidden (as the
 //     auction interpretation window is) opens over DRAV's middle, and once
-//     the user moved it aside, shows again where it was left. A dialog the
-//     user drags with the mouse by its title bar as soon as it shows (About,
-//     and a kept window) stays where it was dragged to, and the kept window
-//     shows again there (placement_about_dragged.png,
+//     the user moved it a little aside, shows again where it was left. A
+//     dialog the user drags with the mouse by its title bar as soon as it
+//     shows (About, and a kept window) stays where it was dragged to, and
+//     the kept window shows again there (placement_about_dragged.png,
 //     placement_dragged_again.png); a kept window the window manager puts
 //     at the screen's top-left corner as it shows is put back over DRAV's
 //     middle (placement_misplaced.png).
@@ -58,7 +58,8 @@ constexpr int kStepMs = 800;
 // Where the user drags the help window before closing it, and DRAV's
 // window once restored (on a screen of 1600 x 1000).
 const wxPoint kHelpMovedTo(40, 30);
-const wxPoint kKeptMovedTo(120, 90);
+// A short move, smaller than a window manager's borders.
+const wxPoint kKeptMovedBy(40, 30);
 const wxRect kDravMovedTo(20, 20, 1100, 760);
 // How soon after a dialog shows the user drags it (well inside the time
 // the back-end holds a window after it shows), and how far.
@@ -268,8 +269,8 @@ private:
     }
 
     // A window kept while hidden: centred on DRAV when it first shows; the
-    // user moves it aside and it is hidden; it shows again where it was
-    // left, not pulled back to the middle.
+    // user moves it a little aside and it is hidden; it shows again where
+    // it was left, not pulled back to the middle.
     void mKeptWindow()
     {
         auto* kept = new wxDialog(mNative(), wxID_ANY, "Kept window", wxDefaultPosition, wxSize(320, 200));
@@ -277,7 +278,7 @@ private:
         kept->Show();
         CWx::mRunLater(kSettleMs, [this, kept] {
             mCheck(NWx::FromWxRect(kept->GetRect()), "a kept window", "placement_kept_first.png");
-            kept->Move(kKeptMovedTo);
+            kept->Move(kept->GetPosition() + kKeptMovedBy);
             CWx::mRunLater(kStepMs, [this, kept] {
                 const wxPoint leftAt = kept->GetPosition();
                 kept->Hide();

@@ -435,6 +435,58 @@ TEST_F(OnlineTwoTablesTest, TheNextDealClosesDealCompleteWhoseEscapeAsksBeforeLe
     m_guest.mClose();
 }
 
+// The windows of a deal gone: Hal's question before leaving the table is
+// up when Gus's skip of the deal is approved, and closes as No; Hal's
+// answer in Deal Complete (Score, then Save) given just before a skip
+// stands only where it still means something: the deal skipped is not
+// scored, and a save is told it did not happen.
+TEST_F(OnlineTwoTablesTest, TheWindowsOfADealGoneCloseAndAnAnswerAboutItStandsNoLonger)
+{
+    mSeatBoth();
+    COnlineSession& host = *mDoc().m_pOnlineSession;
+    mKeepDealNumbers(kFirstDeal + 2);
+    const std::string leave = "Are you sure you want to leave the online table and return to the main menu?";
+    auto gusSkips = [&] {
+        const std::uint64_t deal = host.mDealSerial();
+        m_ui.mAnswerMessageBox(IDYES); // "Gus has requested to skip the current deal. ..."
+        m_guest.mRequestNextDeal();
+        return mStepUntil([&] { return host.mDealSerial() != deal; });
+    };
+    auto nextDealBegun = [&] {
+        return mStepUntil([&] { return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow(); });
+    };
+
+    // Escape in Deal Complete; the question is up when the deal goes.
+    bool skipped = false;
+    m_ui.mWhileMessageBoxOpen([&] { skipped = gusSkips(); });
+    mPlayOut();
+    ASSERT_TRUE(mStepUntil([&] { return mMessageCount(leave) == 1; }));
+    EXPECT_TRUE(skipped);
+    ASSERT_TRUE(nextDealBegun());
+    EXPECT_TRUE(mDoc().mIsOnlineConnected());
+    EXPECT_EQ(mRuns(CDealCompleteDlg::IDD), std::vector<int>{IDCANCEL});
+
+    // Score this Deal, and the deal is skipped before the dialog has gone.
+    for (const int answer : {IDOK, static_cast<int>(CDealCompleteDlg::IDC_SAVE)}) {
+        m_ui.mScriptDialog(CDealCompleteDlg::IDD, [&, answer](CDialogBase& d) {
+            d.mEndDialog(answer);
+            skipped = gusSkips();
+        });
+        ASSERT_TRUE(mStepUntil([&] { return host.m_phase == ONLINE_PLAYING && mFrame().m_pAuctionDlg; }));
+        mPlayOut();
+        ASSERT_TRUE(mStepUntil([&] { return mRuns(CDealCompleteDlg::IDD).back() == answer; })) << answer;
+        EXPECT_TRUE(skipped);
+        ASSERT_TRUE(nextDealBegun());
+    }
+    EXPECT_TRUE(mRuns(CDuplicateScoreDlg::IDD).empty());
+    EXPECT_EQ(mMessageCount("The deal was not saved: the next deal had begun meanwhile."), 1);
+    EXPECT_EQ(mRuns(CDealCompleteDlg::IDD).size(), 3u);
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        EXPECT_FALSE(host.m_seatReady[seat]) << seat;
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    m_guest.mClose();
+}
+
 // Hal has scored his deal and waits for Gus's ready when Gus leaves: Hal's
 // table goes on to the next deal, the duplicate replay.
 TEST_F(OnlineTwoTablesTest, TheLastGuestLeavingWhileTheHostWaitsForItsReadyLetsTheHostDealOn)

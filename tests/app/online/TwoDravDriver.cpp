@@ -70,6 +70,7 @@
 #include "platform/ui/Ids.h"
 #include "table/ClaimScore.h"
 #include "table/TableStatus.h"
+#include "tests/app/online/PassedOutDeal.h"
 
 #include <array>
 #include <chrono>
@@ -91,48 +92,12 @@ constexpr int kDone = 0;
 constexpr int kDealNumber = 916335178;
 // The deal the host deals first and asks to skip, which the guest approves.
 constexpr int kSkippedDeal = 1234567;
-// Where the host looks for a deal the engine passes out.
-constexpr int kFirstPassedOutCandidate = 2000000;
-constexpr int kPassedOutCandidates = 5000;
 // How long the guest waits in the last Deal Complete for the host to wait.
 constexpr std::int64_t kHostWaitsMs = 60000;
 
 bool IsSeat(TPlayer seat)
 {
     return seat >= NORTH && seat <= WEST;
-}
-
-bool PassedOut(const CTableSupervisor& table)
-{
-    return table.m_callCount == 4 && table.m_contractBid < CTableSupervisor::kOneClub;
-}
-
-// The first deal from the candidates whose auction the engine passes out,
-// with the game's settings; 0 when none is.
-int FindPassedOutDeal(const CGameSettings& game)
-{
-    CFixedLenVecPlayer4<bool> computers(false);
-    for (int number = kFirstPassedOutCandidate; number < kFirstPassedOutCandidate + kPassedOutCandidates; ++number) {
-        CTableSupervisor table(game.m_dealSource, game.m_scoringKind, computers, game.m_profiles,
-                               game.m_PreferredDealer, game.m_PreferredBestHand, false, computers, true);
-        CTableCommand command;
-        command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-        command.m_oldDealNumber = number;
-        command.m_newDealNumber = CVectorOfDigits(0);
-        if (table.mProcessCommand(command).second != 0)
-            continue;
-        // The computer calls until someone bids or all four have passed.
-        bool bid = false;
-        for (int call = 0; call < 4 && !bid; ++call) {
-            command.m_verb = CV_STEP_FORWARD;
-            if (table.mProcessCommand(command).second != 0 || table.m_callCount != call + 1)
-                break;
-            bid = table.mGetCallArray(call) != PASS;
-        }
-        if (PassedOut(table))
-            return number;
-    }
-    return 0;
 }
 
 // A program that speaks to the host's table as a guest without a table
@@ -405,7 +370,7 @@ private:
         // numbers its Deal Number dialog offers. The next one comes once the
         // guest has left: the game ends there.
         if (m_host && s.m_seatPlayerIds[WEST] != 0 && s.m_seatReady[WEST] && s.mTestSeat(6)) {
-            const int passedOut = FindPassedOutDeal(*mDoc().m_pGameSettings);
+            const int passedOut = test::FindPassedOutDeal(*mDoc().m_pGameSettings);
             std::ofstream(m_work / "passed", std::ios::app) << "deal " << passedOut << "\n";
             for (const int number : {kSkippedDeal, passedOut, kDealNumber})
                 m_ui.mScriptDialog(CDealNumberDlg::IDD, [number](CDialogBase& d) {
@@ -660,7 +625,7 @@ private:
     void mEndOfAuctionWindow(CDialogBase& d)
     {
         const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
-        const bool passedOut = table != nullptr && PassedOut(*table) && !mDoc().mIsDuplicateReplay();
+        const bool passedOut = table != nullptr && test::PassedOut(*table) && !mDoc().mIsDuplicateReplay();
         if (m_host || !passedOut || m_escapeTried) {
             if (!m_host && passedOut && !std::exchange(m_windowAgain, true)) {
                 const auto& boxes = m_ui.mMessageBoxes();
@@ -707,7 +672,7 @@ private:
         if (table.m_oldDealNumber != kDealNumber) {
             std::ofstream(m_work / "passed", std::ios::app)
                 << (mDoc().mIsDuplicateReplay() ? "replay " : "deal complete ") << table.m_oldDealNumber
-                << (PassedOut(table) ? " passed out" : " not passed out") << "\n";
+                << (test::PassedOut(table) ? " passed out" : " not passed out") << "\n";
             return;
         }
         std::ofstream out(m_work / "result", std::ios::app);

@@ -1,15 +1,33 @@
 #pragma once
 
 // What the desktop tests of an online table share: a port free on this
-// computer for the table, and a click on a button of the lobby.
+// computer for the table, a click on a button of the lobby, and one side of
+// a table of two DRAVs (the host starts the guest's program from its own).
 
+#include "app/CommandIds.h"
+#include "app/OnlineConnectDlg.h"
 #include "app/TolvaneApp.h"
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
 #include "deals/OnlineSession.h"
 #include "display/OnlineLobby.h"
+#include "tests/wx/DravAtTable.h"
+
+#include "platform/wx/WxSupport.h"
+
+#include <wx/frame.h>
+
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace smoke {
+
+// How long a window of an online table settles before it is used.
+constexpr int kOnlineSettleMs = 700;
 
 // A port free on this computer; 0 when there is none.
 inline int FreePort(CTolvane15App& app)
@@ -27,5 +45,122 @@ inline void ClickLobby(CTolvane15App& app, int code)
     const TRect& r = NOnlineLobby::kButtonRects[static_cast<std::size_t>(code)];
     app.mView()->OnLButtonDown({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
 }
+
+// One DRAV of two at a table on this computer: its half of the screen, so
+// that the two programs' windows do not cover each other, the connect
+// dialog, the lobby; on the host, the guest's program.
+class COnlineSide : public CDravSteps {
+public:
+    using CDravSteps::CDravSteps;
+    ~COnlineSide() { mReapGuest(true); }
+
+protected:
+    CTolvane15Doc& mDoc() { return *m_app.mDoc(); }
+    COnlineSession* mSession() { return mDoc().m_pOnlineSession.get(); }
+    void mClickLobby(int code) { ClickLobby(m_app, code); }
+
+    // A failure: the game ends, then the program.
+    void mGiveUp(const std::string& what)
+    {
+        Fail(m_smoke, what);
+        mFrame().mPostCommand(NCmd::EndGame);
+        CWx::mRunLater(kOnlineSettleMs, [this] { mStop(); });
+    }
+
+    // The main window on its half of the screen; then the next step.
+    void mTakeHalf(bool right, std::function<void()> then)
+    {
+        mFrame().mSetShowState(EShowState::Normal);
+        if (auto* frame = dynamic_cast<wxFrame*>(NWx::NativeOf(&mFrame())))
+            frame->Maximize(false);
+        CWx::mRunLater(kOnlineSettleMs, [this, right, then] {
+            const wxSize screen = wxGetDisplaySize();
+            mFrame().mMoveWindow(TRect::mFromSize(right ? screen.x / 2 : 0, 0, screen.x / 2, screen.y - 40));
+            CWx::mRunLater(kOnlineSettleMs, then);
+        });
+    }
+
+    // File > Play Online..., the fields filled, OK; then once in the lobby.
+    void mConnect(std::function<void(COnlineConnectDlg&)> fill, std::function<void()> inLobby)
+    {
+        mOpenByCommand(
+            NCmd::PlayOnline, "File > Play Online...",
+            [this] { return OpenWindow<COnlineConnectDlg>(mFrame()) != nullptr; },
+            "File > Play Online... opened no connect dialog", kOnlineSettleMs, [this, fill, inLobby] {
+                COnlineConnectDlg& connect = *OpenWindow<COnlineConnectDlg>(mFrame());
+                fill(connect);
+                WhenReady([this] { return mSession() && mSession()->m_connected && mSession()->m_phase == ONLINE_LOBBY; },
+                          [this, inLobby](bool there) {
+                              if (!there) {
+                                  mGiveUp("the connect dialog led to no lobby");
+                                  return;
+                              }
+                              CWx::mRunLater(kOnlineSettleMs, inLobby);
+                          });
+                connect.mUserClick(IDOK);
+            });
+    }
+
+    // Hosts the table as the name on a free port; then once in the lobby.
+    void mHostTable(const char* name, const char* table, std::function<void()> inLobby)
+    {
+        m_port = FreePort(m_app);
+        if (m_port == 0) {
+            Fail(m_smoke, "no free port");
+            mStop();
+            return;
+        }
+        mConnect(
+            [this, name, table](COnlineConnectDlg& d) {
+                d.mUserType(COnlineConnectDlg::IDC_NAME, name);
+                d.mUserType(COnlineConnectDlg::IDC_TABLE, table);
+                d.mUserClick(COnlineConnectDlg::IDC_HOST);
+                d.mUserType(COnlineConnectDlg::IDC_PORT, std::to_string(m_port));
+            },
+            std::move(inLobby));
+    }
+
+    // Joins the table on this computer's port as the name.
+    void mJoinTable(const char* name, int port, std::function<void()> inLobby)
+    {
+        mConnect(
+            [name, port](COnlineConnectDlg& d) {
+                d.mUserType(COnlineConnectDlg::IDC_NAME, name);
+                d.mUserType(COnlineConnectDlg::IDC_ADDRESS, "127.0.0.1");
+                d.mUserType(COnlineConnectDlg::IDC_PORT, std::to_string(port));
+            },
+            std::move(inLobby));
+    }
+
+    // The host starts this program again as the guest: its name, the
+    // pictures' and the program's folders, "--guest" and the port.
+    bool mSpawnGuest(const char* program, const char* programFolder)
+    {
+        const std::string port = std::to_string(m_port);
+        const std::string pictures = m_folder.string();
+        const char* argv[] = {program, pictures.c_str(), programFolder, "--guest", port.c_str(), nullptr};
+        return posix_spawn(&m_guest, "/proc/self/exe", nullptr, nullptr, const_cast<char* const*>(argv), environ) ==
+               0;
+    }
+    // True once the guest has ended (a failure when it failed); with kill
+    // it is made to end.
+    bool mReapGuest(bool kill)
+    {
+        if (m_guest <= 0)
+            return true;
+        if (kill)
+            ::kill(m_guest, SIGTERM);
+        int status = 0;
+        if (::waitpid(m_guest, &status, kill ? 0 : WNOHANG) != m_guest)
+            return false;
+        m_guest = 0;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            Fail(m_smoke, "the guest failed");
+        return true;
+    }
+
+    int m_port = 0;
+    pid_t m_guest = 0;
+};
 
 } // namespace smoke

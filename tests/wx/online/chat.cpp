@@ -21,30 +21,20 @@
 #include "app/ChatBar.h"
 #include "app/CommandIds.h"
 #include "app/DealNumberDlg.h"
-#include "app/OnlineConnectDlg.h"
 #include "deals/OnlineSession.h"
 #include "platform/ui/Ids.h"
 #include "tests/wx/DravAtTable.h"
 #include "tests/wx/online/OnlineSmoke.h"
 
-#include "platform/wx/WxSupport.h"
-
-#include <wx/frame.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include <csignal>
 #include <cstring>
 #include <optional>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
-constexpr int kSettleMs = 700;
+constexpr int kSettleMs = smoke::kOnlineSettleMs;
 constexpr const char* kHostName = "Hal";
 constexpr const char* kGuestName = "Gil";
 // Texts whose letters and digits would be calls were they the bidding
@@ -66,63 +56,16 @@ void Fail(const std::string& what)
 using smoke::OpenWindow;
 using smoke::WhenReady;
 
-// What each side does: its half of the screen, the connect dialog, the
-// lobby's buttons and the chat typed with real keys.
-class CChatSide : public smoke::CDravSteps {
+// What each side does beside what every side of a table does: the chat
+// typed with real keys.
+class CChatSide : public smoke::COnlineSide {
 public:
     CChatSide(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
-        : CDravSteps(g_smoke, app, backend, std::move(folder))
+        : COnlineSide(g_smoke, app, backend, std::move(folder))
     {
     }
 
 protected:
-    CTolvane15Doc& mDoc() { return *m_app.mDoc(); }
-    COnlineSession* mSession() { return mDoc().m_pOnlineSession.get(); }
-
-    void mGiveUp(const std::string& what)
-    {
-        Fail(what);
-        mFrame().mPostCommand(NCmd::EndGame);
-        CWx::mRunLater(kSettleMs, [this] { mStop(); });
-    }
-
-    // The main window on its half of the screen, so that the two programs'
-    // windows do not cover each other; then the next step.
-    void mTakeHalf(bool right, std::function<void()> then)
-    {
-        mFrame().mSetShowState(EShowState::Normal);
-        if (auto* frame = dynamic_cast<wxFrame*>(NWx::NativeOf(&mFrame())))
-            frame->Maximize(false);
-        CWx::mRunLater(kSettleMs, [this, right, then] {
-            const wxSize screen = wxGetDisplaySize();
-            mFrame().mMoveWindow(TRect::mFromSize(right ? screen.x / 2 : 0, 0, screen.x / 2, screen.y - 40));
-            CWx::mRunLater(kSettleMs, then);
-        });
-    }
-
-    // File > Play Online..., the fields filled, OK; then once in the lobby.
-    void mConnect(std::function<void(COnlineConnectDlg&)> fill, std::function<void()> inLobby)
-    {
-        mOpenByCommand(
-            NCmd::PlayOnline, "File > Play Online...",
-            [this] { return OpenWindow<COnlineConnectDlg>(mFrame()) != nullptr; },
-            "File > Play Online... opened no connect dialog", kSettleMs, [this, fill, inLobby] {
-                COnlineConnectDlg& connect = *OpenWindow<COnlineConnectDlg>(mFrame());
-                fill(connect);
-                WhenReady([this] { return mSession() && mSession()->m_connected && mSession()->m_phase == ONLINE_LOBBY; },
-                          [this, inLobby](bool there) {
-                              if (!there) {
-                                  mGiveUp("the connect dialog led to no lobby");
-                                  return;
-                              }
-                              CWx::mRunLater(kSettleMs, inLobby);
-                          });
-                connect.mUserClick(IDOK);
-            });
-    }
-
-    void mClickLobby(int code) { smoke::ClickLobby(m_app, code); }
-
     bool mHasLine(const std::string& line)
     {
         CChatBar* bar = mFrame().m_pChatBar.get();
@@ -213,36 +156,17 @@ protected:
 class CHost : public CChatSide {
 public:
     using CChatSide::CChatSide;
-    ~CHost() { mReapGuest(true); }
 
     void mStart()
     {
-        mTakeHalf(false, [this] { mHost(); });
+        mTakeHalf(false, [this] { mHostTable(kHostName, "Chat club", [this] { mLobby(); }); });
     }
 
 private:
-    void mHost()
-    {
-        g_port = smoke::FreePort(m_app);
-        if (g_port == 0) {
-            Fail("no free port");
-            mStop();
-            return;
-        }
-        mConnect(
-            [](COnlineConnectDlg& d) {
-                d.mUserType(COnlineConnectDlg::IDC_NAME, kHostName);
-                d.mUserType(COnlineConnectDlg::IDC_TABLE, "Chat club");
-                d.mUserClick(COnlineConnectDlg::IDC_HOST);
-                d.mUserType(COnlineConnectDlg::IDC_PORT, std::to_string(g_port));
-            },
-            [this] { mLobby(); });
-    }
-
     void mLobby()
     {
         mClickLobby(SOUTH);
-        if (!mSpawnGuest()) {
+        if (!mSpawnGuest("wx_online_chat_smoke", g_programFolder)) {
             mGiveUp("the guest did not start");
             return;
         }
@@ -304,33 +228,6 @@ private:
                   });
     }
 
-    bool mSpawnGuest()
-    {
-        const std::string port = std::to_string(g_port);
-        const std::string pictures = m_folder.string();
-        const char* argv[] = {"wx_online_chat_smoke", pictures.c_str(), g_programFolder, "--guest", port.c_str(),
-                              nullptr};
-        return posix_spawn(&m_guest, "/proc/self/exe", nullptr, nullptr, const_cast<char* const*>(argv), environ) ==
-               0;
-    }
-    // True once the guest has ended (a failure when it failed); with kill
-    // it is made to end.
-    bool mReapGuest(bool kill)
-    {
-        if (m_guest <= 0)
-            return true;
-        if (kill)
-            ::kill(m_guest, SIGTERM);
-        int status = 0;
-        if (::waitpid(m_guest, &status, kill ? 0 : WNOHANG) != m_guest)
-            return false;
-        m_guest = 0;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            Fail("the guest failed");
-        return true;
-    }
-
-    pid_t m_guest = 0;
 };
 
 class CGuest : public CChatSide {
@@ -339,20 +236,10 @@ public:
 
     void mStart()
     {
-        mTakeHalf(true, [this] { mJoin(); });
+        mTakeHalf(true, [this] { mJoinTable(kGuestName, g_port, [this] { mLobby(); }); });
     }
 
 private:
-    void mJoin()
-    {
-        mConnect(
-            [](COnlineConnectDlg& d) {
-                d.mUserType(COnlineConnectDlg::IDC_NAME, kGuestName);
-                d.mUserType(COnlineConnectDlg::IDC_ADDRESS, "127.0.0.1");
-                d.mUserType(COnlineConnectDlg::IDC_PORT, std::to_string(g_port));
-            },
-            [this] { mLobby(); });
-    }
 
     void mLobby()
     {

@@ -1,0 +1,316 @@
+// Two DRAVs at one online table on the desktop back-end, a deal passed out:
+//
+//   wx_online_passed_out_smoke <pictures folder> <program folder>
+//
+// This program is Hal, who hosts the table "Pass club" on the left half of
+// the screen and sits South; it starts itself again as Gil (with --guest
+// and the port), who joins from the right half, sits North and is ready.
+// Hal deals the first deal the engine passes out, and each passes with the
+// bidding box's Pass at his turn. Gil's window at the end of the auction
+// reads "Passed Out" with "Rebid" greyed (online_passed_out.png, the whole
+// screen); Escape, a key of the virtual screen, asks before Gil leaves the
+// table (online_leave_question.png), a click on No answers it, the window
+// comes again (online_passed_out_again.png) and Return closes it; both
+// tables then show the deal's Deal Complete (online_deal_complete.png).
+// Exits with 1 when a step did not come, Gil left the table or the guest
+// failed.
+
+#include "app/AuctionDlg.h"
+#include "app/CommandIds.h"
+#include "app/DealNumberDlg.h"
+#include "app/PracticeFeedbackDlg.h"
+#include "display/DealCompleteDlg.h"
+#include "platform/ui/Ids.h"
+#include "tests/app/online/PassedOutDeal.h"
+#include "tests/wx/DravAtTable.h"
+#include "tests/wx/online/OnlineSmoke.h"
+
+#include <wx/uiaction.h>
+
+#include <cstring>
+
+#include "tests/wx/ScreenImage.h"
+
+namespace {
+
+constexpr int kSettleMs = smoke::kOnlineSettleMs;
+constexpr const char* kLeaveQuestion = "Are you sure you want to leave the online table and return to the main menu?";
+
+const char* g_smoke = "wx online passed out host";
+int g_port = 0;
+const char* g_programFolder = "";
+
+using smoke::OpenWindow;
+using smoke::WhenReady;
+
+class CPassSide : public smoke::COnlineSide {
+public:
+    CPassSide(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
+        : COnlineSide(g_smoke, app, backend, std::move(folder))
+    {
+    }
+
+protected:
+    // The whole screen: both programs and the windows over them.
+    void mShootScreen(const char* name)
+    {
+        std::fprintf(stderr, "%s: %s\n", g_smoke, name);
+        const std::optional<wxImage> image = smoke::ScreenImage();
+        if (!image || !image->SaveFile((m_folder / name).string(), wxBITMAP_TYPE_PNG))
+            smoke::Fail(g_smoke, std::string("no picture ") + name);
+    }
+
+    // Passes with the bidding box at each of the seat's turns until the
+    // window at the end of the auction is up; then the next step.
+    void mPassUntilTheEnd(TPlayer seat, std::function<void(CPracticeFeedbackDlg&)> atTheEnd)
+    {
+        WhenReady(
+            [this, seat] {
+                if (OpenWindow<CPracticeFeedbackDlg>(mFrame()) != nullptr)
+                    return true;
+                const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
+                CAuctionDlg* box = mFrame().m_pAuctionDlg.get();
+                if (table != nullptr && box != nullptr && box->mHasWindow() && !m_app.mView()->mIsBusy() &&
+                    table->m_seatToAct == seat && mDoc().m_nextVerb == CV_CALL && table->m_callCount != m_passedAt) {
+                    m_passedAt = table->m_callCount;
+                    box->mUserClick(CAuctionDlg::kPassId);
+                }
+                return false;
+            },
+            [this, atTheEnd](bool ended) {
+                if (!ended) {
+                    mGiveUp("the auction came to no end");
+                    return;
+                }
+                CWx::mRunLater(kSettleMs, [this, atTheEnd] {
+                    if (CPracticeFeedbackDlg* window = OpenWindow<CPracticeFeedbackDlg>(mFrame()))
+                        atTheEnd(*window);
+                    else
+                        mGiveUp("the window at the end of the auction went");
+                });
+            },
+            -smoke::kPatienceMs);
+    }
+
+    // A key of the virtual screen.
+    static void mPress(int key)
+    {
+        wxUIActionSimulator keys;
+        keys.Char(key);
+    }
+    // A click with the pointer on the message box's button; false when it
+    // has none such.
+    static bool mClickBoxButton(wxGenericMessageDialog& box, int id)
+    {
+        wxWindow* button = box.FindWindow(id);
+        if (button == nullptr)
+            return false;
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(button->ClientToScreen(wxPoint(button->GetSize().x / 2, button->GetSize().y / 2)));
+        mouse.MouseClick();
+        return true;
+    }
+
+    // Return to Main Menu in Deal Complete, Return (Yes) to the question
+    // before leaving: the table is left; then the program ends.
+    void mLeave()
+    {
+        CDealCompleteDlg* complete = OpenWindow<CDealCompleteDlg>(mFrame());
+        if (complete == nullptr) {
+            mGiveUp("Deal Complete went before the table was left");
+            return;
+        }
+        WhenReady([] { return smoke::OpenMessageBox() != nullptr; }, [this](bool asked) {
+            if (!asked)
+                smoke::Fail(g_smoke, "Return to Main Menu asked nothing before leaving the table");
+            CWx::mRunLater(kSettleMs, [this] {
+                mPress(WXK_RETURN);
+                WhenReady([this] { return mSession() == nullptr; }, [this](bool left) {
+                    if (!left)
+                        smoke::Fail(g_smoke, "Yes did not leave the table");
+                    CWx::mRunLater(kSettleMs, [this] { mStop(); });
+                });
+            });
+        });
+        complete->mUserClick(IDCANCEL);
+    }
+
+    int m_passedAt = -1;
+};
+
+class CHost : public CPassSide {
+public:
+    using CPassSide::CPassSide;
+
+    void mStart()
+    {
+        mTakeHalf(false, [this] { mHostTable("Hal", "Pass club", [this] { mLobby(); }); });
+    }
+
+private:
+    void mLobby()
+    {
+        mClickLobby(SOUTH);
+        mClickLobby(5);
+        if (!mSpawnGuest("wx_online_passed_out_smoke", g_programFolder)) {
+            mGiveUp("the guest did not start");
+            return;
+        }
+        m_deal = test::FindPassedOutDeal(*mDoc().m_pGameSettings);
+        if (m_deal == 0) {
+            mGiveUp("no deal the engine passes out");
+            return;
+        }
+        WhenReady([this] { return mSession()->m_seatPlayerIds[NORTH] != 0 && mSession()->m_seatReady[NORTH]; },
+                  [this](bool ready) {
+                      if (!ready) {
+                          mGiveUp("the guest did not sit North and get ready");
+                          return;
+                      }
+                      mStartGame();
+                  });
+    }
+
+    void mStartGame()
+    {
+        WhenReady([this] { return OpenWindow<CDealNumberDlg>(mFrame()) != nullptr; }, [this](bool shown) {
+            if (!shown) {
+                mGiveUp("Start Game asked for no deal number");
+                return;
+            }
+            CWx::mRunLater(kSettleMs, [this] {
+                CDealNumberDlg& number = *OpenWindow<CDealNumberDlg>(mFrame());
+                number.mUserType(CDealNumberDlg::IDC_NUMBER, std::to_string(m_deal));
+                number.mUserClick(IDOK);
+                mPassUntilTheEnd(SOUTH, [this](CPracticeFeedbackDlg& window) {
+                    window.mUserClick(IDOK);
+                    mAtDealComplete();
+                });
+            });
+        });
+        CWx::mRunLater(kSettleMs, [this] { mClickLobby(6); });
+    }
+
+    // Both tables show the deal complete: the picture, once the guest has
+    // taken its own and ended.
+    void mAtDealComplete()
+    {
+        WhenReady([this] { return OpenWindow<CDealCompleteDlg>(mFrame()) != nullptr; },
+                  [this](bool shown) {
+                      if (!shown)
+                          smoke::Fail(g_smoke, "the host's deal did not end");
+                      WhenReady([this] { return mReapGuest(false); },
+                                [this](bool ended) {
+                                    if (!ended)
+                                        smoke::Fail(g_smoke, "the guest did not end");
+                                    mLeave();
+                                },
+                                -2 * smoke::kPatienceMs);
+                  },
+                  -smoke::kPatienceMs);
+    }
+
+    int m_deal = 0;
+};
+
+class CGuest : public CPassSide {
+public:
+    using CPassSide::CPassSide;
+
+    void mStart()
+    {
+        mTakeHalf(true, [this] { mJoinTable("Gil", g_port, [this] { mLobby(); }); });
+    }
+
+private:
+    void mLobby()
+    {
+        mClickLobby(NORTH);
+        WhenReady([this] { return mSession()->m_mySeat == NORTH; },
+                  [this](bool seated) {
+                      if (!seated) {
+                          mGiveUp("the host did not seat the guest North");
+                          return;
+                      }
+                      mClickLobby(5);
+                      WhenReady([this] { return mSession()->m_phase != ONLINE_LOBBY; },
+                                [this](bool begun) {
+                                    if (!begun) {
+                                        mGiveUp("the host did not start the game");
+                                        return;
+                                    }
+                                    mPassUntilTheEnd(NORTH, [this](CPracticeFeedbackDlg& window) { mLookAt(window); });
+                                },
+                                -smoke::kPatienceMs);
+                  });
+    }
+
+    void mLookAt(CPracticeFeedbackDlg& window)
+    {
+        if (window.mGetDlgItemText(CPracticeFeedbackDlg::kConventionId) != "Passed Out")
+            smoke::Fail(g_smoke, "the window at the end of the auction reads \"" +
+                                     window.mGetDlgItemText(CPracticeFeedbackDlg::kConventionId) + "\"");
+        if (window.mIsControlEnabled(CPracticeFeedbackDlg::kRebidId))
+            smoke::Fail(g_smoke, "Rebid is offered at the online table");
+        mShootScreen("online_passed_out.png");
+        mPress(WXK_ESCAPE);
+        WhenReady([] { return smoke::OpenMessageBox() != nullptr; }, [this](bool asked) {
+            if (!asked) {
+                mGiveUp("Escape asked nothing before leaving the table");
+                return;
+            }
+            CWx::mRunLater(kSettleMs, [this] {
+                wxGenericMessageDialog* box = smoke::OpenMessageBox();
+                if (box == nullptr || box->GetMessage().ToStdString().find(kLeaveQuestion) == std::string::npos)
+                    smoke::Fail(g_smoke, "the question is not the one before leaving the table");
+                mShootScreen("online_leave_question.png");
+                if (box == nullptr || !mClickBoxButton(*box, wxID_NO)) {
+                    mGiveUp("the question before leaving has no No");
+                    return;
+                }
+                mWindowAgain();
+            });
+        });
+    }
+
+    void mWindowAgain()
+    {
+        WhenReady([this] { return OpenWindow<CPracticeFeedbackDlg>(mFrame()) != nullptr || !mSession(); },
+                  [this](bool back) {
+                      if (!back || !mSession()) {
+                          mGiveUp(!mSession() ? "No to the question left the table"
+                                              : "the window at the end of the auction did not come again");
+                          return;
+                      }
+                      CWx::mRunLater(kSettleMs, [this] {
+                          mShootScreen("online_passed_out_again.png");
+                          mPress(WXK_RETURN);
+                          WhenReady([this] { return OpenWindow<CDealCompleteDlg>(mFrame()) != nullptr; },
+                                    [this](bool complete) {
+                                        if (!complete) {
+                                            mGiveUp("the guest's deal did not end");
+                                            return;
+                                        }
+                                        CWx::mRunLater(2 * kSettleMs, [this] {
+                                            mShootScreen("online_deal_complete.png");
+                                            mLeave();
+                                        });
+                                    });
+                      });
+                  });
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3)
+        g_programFolder = argv[2];
+    if (argc == 5 && std::strcmp(argv[3], "--guest") == 0) {
+        g_smoke = "wx online passed out guest";
+        g_port = std::atoi(argv[4]);
+        return smoke::RunDravSmokeSteps<CGuest>(3, argv, "wx_online_passed_out_guest", kSettleMs);
+    }
+    return smoke::RunDravSmokeSteps<CHost>(argc, argv, "wx_online_passed_out_host", kSettleMs);
+}

@@ -290,7 +290,12 @@ void CWxBackend::mPageSetupDialog(CWindowBase* owner)
 bool CWxBackend::mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner)
 {
     wxPrintData data = m_printData ? *m_printData : wxPrintData();
-    const TPrintedPage page = [painter](CCanvas& canvas, TSize pageSize, TSize) { painter(canvas, pageSize); };
+    // The preview window stays open as long as the user keeps it and draws
+    // the page again whenever it is painted: it draws only while the window
+    // that paints the page lives.
+    const auto paint = [painter](CCanvas& canvas, TSize pageSize, TSize) { painter(canvas, pageSize); };
+    const TPrintedPage page = owner != nullptr ? TPrintedPage(NWx::WhileAlive(owner->mLifeToken(), paint))
+                                               : TPrintedPage(paint);
     auto* preview = new wxPrintPreview(new CPagesPrintout(title, {page}), nullptr, &data);
     if (!preview->IsOk()) {
         delete preview;

@@ -331,28 +331,28 @@ void CWxControls::mBindWidget(wxWindow* widget, std::size_t index)
     m_ids[widget] = c.m_id;
     switch (c.m_kind) {
     case EControl::PushButton:
-        widget->Bind(wxEVT_BUTTON, &CWxControls::mOnButton, this);
+        m_lifeline.mBind(widget, wxEVT_BUTTON, &CWxControls::mOnButton, this);
         break;
     case EControl::CheckBox:
-        widget->Bind(wxEVT_CHECKBOX, &CWxControls::mOnCheckBox, this);
+        m_lifeline.mBind(widget, wxEVT_CHECKBOX, &CWxControls::mOnCheckBox, this);
         break;
     case EControl::RadioButton:
-        widget->Bind(wxEVT_RADIOBUTTON, &CWxControls::mOnRadio, this);
+        m_lifeline.mBind(widget, wxEVT_RADIOBUTTON, &CWxControls::mOnRadio, this);
         break;
     case EControl::Edit:
-        widget->Bind(wxEVT_TEXT, &CWxControls::mOnText, this);
+        m_lifeline.mBind(widget, wxEVT_TEXT, &CWxControls::mOnText, this);
         if (c.mHas(NStyle::DigitsOnly))
-            widget->Bind(wxEVT_CHAR, &CWxControls::mOnDigitKey, this);
+            m_lifeline.mBind(widget, wxEVT_CHAR, &CWxControls::mOnDigitKey, this);
         break;
     case EControl::ComboBox:
-        widget->Bind(wxEVT_CHOICE, &CWxControls::mOnChoice, this);
+        m_lifeline.mBind(widget, wxEVT_CHOICE, &CWxControls::mOnChoice, this);
         break;
     case EControl::ListBox:
-        widget->Bind(wxEVT_LISTBOX, &CWxControls::mOnChoice, this);
-        widget->Bind(wxEVT_LISTBOX_DCLICK, &CWxControls::mOnDoubleClick, this);
+        m_lifeline.mBind(widget, wxEVT_LISTBOX, &CWxControls::mOnChoice, this);
+        m_lifeline.mBind(widget, wxEVT_LISTBOX_DCLICK, &CWxControls::mOnDoubleClick, this);
         break;
     case EControl::Slider:
-        widget->Bind(wxEVT_SLIDER, &CWxControls::mOnSlider, this);
+        m_lifeline.mBind(widget, wxEVT_SLIDER, &CWxControls::mOnSlider, this);
         break;
     case EControl::ListView: {
         auto* list = static_cast<CWxReportList*>(widget);
@@ -367,27 +367,23 @@ void CWxControls::mBindWidget(wxWindow* widget, std::size_t index)
             int flags = 0;
             const long hit = list->HitTest(event.GetPosition(), flags);
             const int item = (flags & wxLIST_HITTEST_ONITEM) != 0 ? static_cast<int>(hit) : -1;
-            std::weak_ptr<void> life = m_dialog.mLifeToken();
-            CDialogBase* dialog = &m_dialog;
-            wxTheApp->CallAfter([life, dialog, id, item, twice] {
-                if (life.expired())
-                    return;
+            m_lifeline.mCallAfter([this, id, item, twice] {
                 if (twice)
-                    dialog->mUserDoubleClick(id, item);
+                    m_dialog.mUserDoubleClick(id, item);
                 else
-                    dialog->mUserClickItem(id, item);
+                    m_dialog.mUserClickItem(id, item);
             });
         };
-        rows->Bind(wxEVT_LEFT_DOWN, [onMouse](wxMouseEvent& event) { onMouse(event, false); });
-        rows->Bind(wxEVT_LEFT_DCLICK, [onMouse](wxMouseEvent& event) { onMouse(event, true); });
+        m_lifeline.mBind(rows, wxEVT_LEFT_DOWN, [onMouse](wxMouseEvent& event) { onMouse(event, false); });
+        m_lifeline.mBind(rows, wxEVT_LEFT_DCLICK, [onMouse](wxMouseEvent& event) { onMouse(event, true); });
         if (rows != widget)
-            rows->Bind(wxEVT_SET_FOCUS, [this, id](wxFocusEvent& event) {
+            m_lifeline.mBind(rows, wxEVT_SET_FOCUS, [this, id](wxFocusEvent& event) {
                 event.Skip();
                 m_dialog.mNativeFocus(id);
             });
         // The arrows go to the dialog, which moves the selection; the
         // native list does not move it as well.
-        widget->Bind(wxEVT_LIST_KEY_DOWN, [this, id](wxListEvent& event) {
+        m_lifeline.mBind(widget, wxEVT_LIST_KEY_DOWN, [this, id](wxListEvent& event) {
             const int key = NWx::KeyFromWx(event.GetKeyCode());
             if (m_syncing || (key != NKey::Up && key != NKey::Down)) {
                 event.Skip();
@@ -395,14 +391,14 @@ void CWxControls::mBindWidget(wxWindow* widget, std::size_t index)
             }
             m_dialog.mUserListKey(id, key);
         });
-        widget->Bind(wxEVT_LIST_BEGIN_DRAG, [this, id](wxListEvent& event) {
+        m_lifeline.mBind(widget, wxEVT_LIST_BEGIN_DRAG, [this, id](wxListEvent& event) {
             if (!m_syncing)
                 m_dialog.mUserDragItem(id, static_cast<int>(event.GetIndex()));
         });
         // Other keys (Home, End, the page keys, typing a row's start) move
         // the native selection: the dialog's follows. A click's own
         // selection reaches the dialog as the click, once.
-        widget->Bind(wxEVT_LIST_ITEM_SELECTED, [this, id](wxListEvent& event) {
+        m_lifeline.mBind(widget, wxEVT_LIST_ITEM_SELECTED, [this, id](wxListEvent& event) {
             event.Skip();
             const int item = static_cast<int>(event.GetIndex());
             m_reports[id].m_selection = item;
@@ -414,7 +410,7 @@ void CWxControls::mBindWidget(wxWindow* widget, std::size_t index)
     default:
         break;
     }
-    widget->Bind(wxEVT_SET_FOCUS, &CWxControls::mOnFocus, this);
+    m_lifeline.mBind(widget, wxEVT_SET_FOCUS, &CWxControls::mOnFocus, this);
 }
 
 void CWxControls::mSyncAll()
@@ -825,14 +821,7 @@ void CWxDialogPeer::mShow(bool visible)
 
 void CWxDialogPeer::mShowFocusLater()
 {
-    std::weak_ptr<void> life = m_dialog.mLifeToken();
-    CDialogBase* shown = &m_dialog;
-    wxTheApp->CallAfter([life, shown] {
-        if (life.expired())
-            return;
-        if (auto* peer = dynamic_cast<CWxDialogPeer*>(shown->mPeer()))
-            peer->mShowFocus();
-    });
+    m_lifeline.mCallAfter([this] { mShowFocus(); });
 }
 
 void CWxDialogPeer::mShowFocus()
@@ -920,7 +909,7 @@ CWxSheetPeer::CWxSheetPeer(CPropertySheetBase& sheet, wxDialog* window) : CWxPee
         m_book = new wxNotebook(window, wxID_ANY);
     if (!sheet.mIsWizard())
         ShowEveryTab(m_book);
-    m_book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CWxSheetPeer::mOnPageChanging, this);
+    m_lifeline.mBind(m_book, wxEVT_BOOKCTRL_PAGE_CHANGING, &CWxSheetPeer::mOnPageChanging, this);
     top->Add(m_book, 1, wxEXPAND | wxALL, 2 * Gap);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->AddStretchSpacer();
@@ -940,19 +929,15 @@ CWxSheetPeer::CWxSheetPeer(CPropertySheetBase& sheet, wxDialog* window) : CWxPee
     // shows (a window manager may also trim the size asked for): the sheet
     // takes its largest page's size again then, not at the first change of
     // page.
-    window->Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+    m_lifeline.mBind(window, wxEVT_SHOW, [this](wxShowEvent& event) {
         event.Skip();
         if (!event.IsShown() || m_resizedWhenShown)
             return;
         m_resizedWhenShown = true;
-        std::weak_ptr<void> life = m_sheet.mLifeToken();
-        CPropertySheetBase* shown = &m_sheet;
-        wxTheApp->CallAfter([life, shown] {
-            if (life.expired())
-                return;
-            if (auto* peer = dynamic_cast<CWxSheetPeer*>(shown->mPeer()); peer != nullptr && shown->mPageCount() > 0) {
-                peer->mSizeToLargestPage();
-                peer->mGrowToBestSize();
+        m_lifeline.mCallAfter([this] {
+            if (m_sheet.mPageCount() > 0) {
+                mSizeToLargestPage();
+                mGrowToBestSize();
             }
         });
     });
@@ -960,20 +945,22 @@ CWxSheetPeer::CWxSheetPeer(CPropertySheetBase& sheet, wxDialog* window) : CWxPee
 
 CWxSheetPeer::~CWxSheetPeer()
 {
-    // The pages' windows belong to their pages; the book lets go of them
-    // before it goes.
+    // The pages' windows belong to their pages, which have gone with them:
+    // the book lets go of them before it goes. The sheet's handler still
+    // refuses the book's own change of page meanwhile, which would show a
+    // page that is gone; then the sheet's handlers are cut.
     if (m_book != nullptr && m_window != nullptr)
         while (m_book->GetPageCount() > 0)
             m_book->RemovePage(0);
     for (auto& [page, placeholder] : m_placeholders)
         placeholder->Destroy();
+    mDetach();
 }
 
 wxButton* CWxSheetPeer::mAddButton(wxSizer* row, const char* text, void (CPropertySheetBase::*action)())
 {
     auto* button = new wxButton(m_window, wxID_ANY, wxString::FromUTF8(text));
-    CPropertySheetBase* sheet = &m_sheet;
-    button->Bind(wxEVT_BUTTON, [sheet, action](wxCommandEvent&) { (sheet->*action)(); });
+    m_lifeline.mBind(button, wxEVT_BUTTON, [this, action](wxCommandEvent&) { (m_sheet.*action)(); });
     row->Add(button, 0, wxLEFT, 2 * Gap);
     return button;
 }
@@ -1032,18 +1019,13 @@ void CWxSheetPeer::mSheetChanged()
 
 void CWxSheetPeer::mKeepFocusInWizard()
 {
-    std::weak_ptr<void> life = m_sheet.mLifeToken();
-    CPropertySheetBase* sheet = &m_sheet;
-    wxTheApp->CallAfter([life, sheet] {
-        if (life.expired())
-            return;
-        auto* peer = dynamic_cast<CWxSheetPeer*>(sheet->mPeer());
-        if (peer == nullptr || peer->m_window == nullptr)
+    m_lifeline.mCallAfter([this] {
+        if (m_window == nullptr)
             return;
         wxWindow* focus = wxWindow::FindFocus();
-        if (focus != nullptr && focus->IsShownOnScreen() && peer->m_window->IsDescendant(focus))
+        if (focus != nullptr && focus->IsShownOnScreen() && m_window->IsDescendant(focus))
             return;
-        for (wxButton* button : {peer->m_next, peer->m_finish})
+        for (wxButton* button : {m_next, m_finish})
             if (button != nullptr && button->IsShown() && button->IsEnabled()) {
                 button->SetFocus();
                 return;
@@ -1121,12 +1103,7 @@ void CWxSheetPeer::mOnPageChanging(wxBookCtrlEvent& event)
     // The sheet decides whether the page may be left; the book follows it.
     event.Veto();
     const int target = event.GetSelection();
-    CPropertySheetBase* sheet = &m_sheet;
-    std::weak_ptr<void> life = m_sheet.mLifeToken();
-    wxTheApp->CallAfter([life, sheet, target] {
-        if (!life.expired())
-            sheet->mUserSelectTab(target);
-    });
+    m_lifeline.mCallAfter([this, target] { m_sheet.mUserSelectTab(target); });
 }
 
 void CWxSheetPeer::mEndModal(int code)
@@ -1157,7 +1134,7 @@ std::unique_ptr<IWindowPeer> CreateWxDialogPeer(CWindowBase& window, const TWind
         auto* panel = new wxPanel(parent, wxID_ANY);
         panel->SetBackgroundColour(*wxWHITE);
         auto peer = std::make_unique<CWxDialogPeer>(*dialog, panel, false);
-        panel->Bind(wxEVT_CHAR_HOOK, &CWxDialogPeer::mOnFormCharHook, peer.get());
+        peer->mLifeline().mBind(panel, wxEVT_CHAR_HOOK, &CWxDialogPeer::mOnFormCharHook, peer.get());
         panel->SetSize(NWx::ToWxRect(window.mWindowRect()));
         panel->Show(window.mIsVisible());
         peer->mReportGeometry();

@@ -16,7 +16,7 @@ class wxListCtrl;
 #include <vector>
 
 // The widgets of one dialog's controls.
-class CWxControls final : public wxEvtHandler {
+class CWxControls final {
 public:
     CWxControls(CDialogBase& dialog, wxWindow* parent);
 
@@ -83,6 +83,8 @@ private:
     bool m_syncing = false;
     bool m_collapsedChanged = false; // a control that gives up its room was shown or hidden
     bool m_captionsChanged = false;  // a caption of the row of buttons changed
+    // The widgets' handlers: they do nothing once the controls have gone.
+    CWxLifeline m_lifeline;
 };
 
 // A dialog, modal or modeless, or a page of a sheet.

@@ -36,46 +36,40 @@ public:
     }
 };
 
-// Files dropped from the desktop, handed to the window of the program.
+// Files dropped from the desktop, handed on (the window belongs to the
+// toolkit, which may keep it after the program's window has gone).
 class CWxFileDrop final : public wxFileDropTarget {
 public:
-    explicit CWxFileDrop(CWindowBase& model) : m_life(model.mLifeToken()), m_model(&model) {}
+    using TOnDrop = std::function<void(const std::vector<std::string>&)>;
+    explicit CWxFileDrop(TOnDrop onDrop) : m_onDrop(std::move(onDrop)) {}
     bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override
     {
         std::vector<std::string> paths;
         for (const wxString& name : names)
             paths.push_back(NWx::FromWx(name));
         // After the toolkit's drag is over: the window may open a message.
-        std::weak_ptr<void> life = m_life;
-        CWindowBase* model = m_model;
-        wxTheApp->CallAfter([life, model, paths] {
-            if (!life.expired())
-                model->OnDropFiles(paths);
-        });
+        wxTheApp->CallAfter([onDrop = m_onDrop, paths] { onDrop(paths); });
         return true;
     }
 
 private:
-    std::weak_ptr<void> m_life;
-    CWindowBase* m_model;
+    TOnDrop m_onDrop;
 };
 
 } // namespace
 
 CWxPeer::CWxPeer(CWindowBase& model, wxWindow* window) : m_model(model), m_window(window)
 {
-    m_window->Bind(wxEVT_DESTROY, &CWxPeer::mOnDestroy, this);
+    m_lifeline.mBind(m_window, wxEVT_DESTROY, &CWxPeer::mOnDestroy, this);
 }
 
 CWxPeer::~CWxPeer()
 {
-    for (auto& [id, timer] : m_timers)
-        timer->Stop();
+    mDetach();
     m_timers.clear();
     if (m_window != nullptr) {
         wxWindow* window = m_window;
         m_window = nullptr;
-        window->Unbind(wxEVT_DESTROY, &CWxPeer::mOnDestroy, this);
         // Top-level windows go when the toolkit is done with their events.
         if (window->IsTopLevel())
             window->Hide();
@@ -83,18 +77,25 @@ CWxPeer::~CWxPeer()
     }
 }
 
+void CWxPeer::mDetach()
+{
+    m_lifeline.mCut();
+    for (auto& [id, timer] : m_timers)
+        timer->Stop();
+}
+
 void CWxPeer::mBindEvents(bool bufferedPaint)
 {
     m_buffered = bufferedPaint;
-    m_window->Bind(wxEVT_PAINT, &CWxPeer::mOnPaint, this);
+    m_lifeline.mBind(m_window, wxEVT_PAINT, &CWxPeer::mOnPaint, this);
     // Leaving the window counts as a move to where the pointer went, outside.
     for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_MOTION, wxEVT_LEAVE_WINDOW})
-        m_window->Bind(type, &CWxPeer::mOnMouse, this);
-    m_window->Bind(wxEVT_SIZE, &CWxPeer::mOnGeometry, this);
-    m_window->Bind(wxEVT_MOVE, &CWxPeer::mOnGeometry, this);
+        m_lifeline.mBind(m_window, type, &CWxPeer::mOnMouse, this);
+    m_lifeline.mBind(m_window, wxEVT_SIZE, &CWxPeer::mOnGeometry, this);
+    m_lifeline.mBind(m_window, wxEVT_MOVE, &CWxPeer::mOnGeometry, this);
     if (m_window->IsTopLevel()) {
-        m_window->Bind(wxEVT_CHAR_HOOK, &CWxPeer::mOnCharHook, this);
-        m_window->Bind(wxEVT_CLOSE_WINDOW, &CWxPeer::mOnClose, this);
+        m_lifeline.mBind(m_window, wxEVT_CHAR_HOOK, &CWxPeer::mOnCharHook, this);
+        m_lifeline.mBind(m_window, wxEVT_CLOSE_WINDOW, &CWxPeer::mOnClose, this);
     }
 }
 
@@ -108,12 +109,7 @@ void CWxPeer::mOnDestroy(wxWindowDestroyEvent& event)
     m_window = nullptr;
     for (auto& [id, timer] : m_timers)
         timer->Stop();
-    std::weak_ptr<void> life = m_model.mLifeToken();
-    CWindowBase* model = &m_model;
-    wxTheApp->CallAfter([life, model] {
-        if (!life.expired())
-            model->mNativeDestroyed();
-    });
+    m_lifeline.mCallAfter([this] { m_model.mNativeDestroyed(); });
 }
 
 void CWxPeer::mOnPaint(wxPaintEvent&)
@@ -235,8 +231,10 @@ void CWxPeer::mAcceptFiles()
 {
     // The drop lands on the pane under the pointer: the window and every
     // pane in it take files for the window.
-    std::function<void(wxWindow*)> accept = [this, &accept](wxWindow* window) {
-        window->SetDropTarget(new CWxFileDrop(m_model));
+    const CWxFileDrop::TOnDrop onDrop =
+        m_lifeline.mGuard([this](const std::vector<std::string>& paths) { m_model.OnDropFiles(paths); });
+    std::function<void(wxWindow*)> accept = [&onDrop, &accept](wxWindow* window) {
+        window->SetDropTarget(new CWxFileDrop(onDrop));
         for (wxWindow* child : window->GetChildren())
             if (!child->IsTopLevel())
                 accept(child);
@@ -263,10 +261,8 @@ void CWxPeer::mUpdate()
 bool CWxPeer::mSetTimer(int id, int milliseconds)
 {
     auto& timer = m_timers[id];
-    if (!timer) {
-        CWindowBase* model = &m_model;
-        timer = std::make_unique<CWxTimer>([model, id] { model->mNativeTimer(id); });
-    }
+    if (!timer)
+        timer = std::make_unique<CWxTimer>(m_lifeline.mGuard([this, id] { m_model.mNativeTimer(id); }));
     return timer->Start(milliseconds);
 }
 
@@ -281,22 +277,22 @@ void CWxPeer::mKillTimer(int id)
 
 CWxFramePeer::CWxFramePeer(CFrameBase& frame, wxFrame* window) : CWxPeer(frame, window), m_frame(frame), m_native(window)
 {
-    m_native->Bind(wxEVT_MENU, &CWxFramePeer::mOnMenu, this);
-    m_native->Bind(wxEVT_UPDATE_UI, &CWxFramePeer::mOnUpdateUI, this);
-    m_native->Bind(wxEVT_MAXIMIZE, &CWxFramePeer::mOnShowState, this);
-    m_native->Bind(wxEVT_ICONIZE, &CWxFramePeer::mOnShowState, this);
+    m_lifeline.mBind(m_native, wxEVT_MENU, &CWxFramePeer::mOnMenu, this);
+    m_lifeline.mBind(m_native, wxEVT_UPDATE_UI, &CWxFramePeer::mOnUpdateUI, this);
+    m_lifeline.mBind(m_native, wxEVT_MAXIMIZE, &CWxFramePeer::mOnShowState, this);
+    m_lifeline.mBind(m_native, wxEVT_ICONIZE, &CWxFramePeer::mOnShowState, this);
     // A window manager that does not maximise the window: its state is
     // read again after a while.
-    m_native->Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+    m_lifeline.mBind(m_native, wxEVT_SHOW, [this](wxShowEvent& event) {
         event.Skip();
         if (!event.IsShown() || !m_mappedMaximised || m_maximisedOnScreen)
             return;
-        m_maximiseWait = std::make_unique<CWxTimer>([this] {
+        m_maximiseWait = std::make_unique<CWxTimer>(m_lifeline.mGuard([this] {
             if (m_mappedMaximised && !m_maximisedOnScreen && m_window != nullptr) {
                 m_mappedMaximised = false;
                 mReportGeometry();
             }
-        });
+        }));
         m_maximiseWait->StartOnce(kMaximiseWaitMs);
     });
     // The desktop shows a menu's or a tool's help in the first pane and
@@ -304,18 +300,18 @@ CWxFramePeer::CWxFramePeer(CFrameBase& frame, wxFrame* window) : CWxPeer(frame, 
     // mouse leaves the tool; a command chosen meanwhile may have changed
     // the pane (the deal left for the opening screen): the program's own
     // texts come back after the desktop's.
-    m_native->Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& event) {
+    m_lifeline.mBind(m_native, wxEVT_MENU_CLOSE, [this](wxMenuEvent& event) {
         event.Skip();
         mRestoreStatusTextsLater();
     });
-    m_native->Bind(wxEVT_TOOL_ENTER, [this](wxCommandEvent& event) {
+    m_lifeline.mBind(m_native, wxEVT_TOOL_ENTER, [this](wxCommandEvent& event) {
         event.Skip();
         if (event.GetSelection() == -1)
             mRestoreStatusTextsLater();
     });
     // The frame made active (clicked, or another program's window closed
     // over it): the windows it owns come back above it.
-    m_native->Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+    m_lifeline.mBind(m_native, wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
         event.Skip();
         if (event.GetActive())
             NWx::RaiseOwnedWindowsLater(m_native);
@@ -342,6 +338,7 @@ wxMenu* CWxFramePeer::mBuildMenu(const std::vector<TMenuItem>& items)
 
 CWxFramePeer::~CWxFramePeer()
 {
+    mDetach();
     for (const auto& [id, command] : m_commands)
         wxWindow::UnreserveControlId(id);
 }
@@ -439,17 +436,12 @@ void CWxFramePeer::mFrameChanged()
 
 void CWxFramePeer::mRestoreStatusTextsLater()
 {
-    // The call dies with the native frame; the token tells when the
-    // program's frame is gone first.
-    wxFrame* native = m_native;
-    CFrameBase* frame = &m_frame;
-    std::weak_ptr<void> life = frame->mLifeToken();
-    m_native->CallAfter([native, frame, life] {
-        if (life.expired())
+    m_lifeline.mCallAfter([this] {
+        if (m_window == nullptr)
             return;
-        if (wxStatusBar* status = native->GetStatusBar(); status != nullptr)
+        if (wxStatusBar* status = m_native->GetStatusBar(); status != nullptr)
             for (int pane = 0; pane < status->GetFieldsCount(); ++pane)
-                status->SetStatusText(NWx::ToWx(frame->mStatusText(pane)), pane);
+                status->SetStatusText(NWx::ToWx(m_frame.mStatusText(pane)), pane);
     });
 }
 
@@ -521,11 +513,9 @@ void CWxFramePeer::mSyncShowState()
             normal = TRect::mFromSize(work.left + work.mWidth() / 8, work.top + work.mHeight() / 8,
                                       work.mWidth() * 3 / 4, work.mHeight() * 3 / 4);
         // Once the toolkit knows the restored window's borders.
-        wxFrame* native = m_native;
-        std::weak_ptr<void> life = m_frame.mLifeToken();
-        m_native->CallAfter([native, life, normal] {
-            if (!life.expired())
-                native->SetSize(NWx::ToWxRect(normal));
+        m_lifeline.mCallAfter([this, normal] {
+            if (m_window != nullptr)
+                m_native->SetSize(NWx::ToWxRect(normal));
         });
     }
     if (m_native->IsIconized())

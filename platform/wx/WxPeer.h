@@ -5,6 +5,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/WindowBase.h"
 #include "platform/ui/WindowPeer.h"
+#include "platform/wx/WxLifeline.h"
 
 #include <wx/wx.h>
 
@@ -13,7 +14,10 @@
 
 // A native window that mirrors one window of the program and reports the
 // user's mouse, keys, painting, size, moves, timers and close box to it.
-class CWxPeer : public wxEvtHandler, public IWindowPeer {
+// Every handler, queued call and timer of the peer goes through its
+// lifeline: none reaches the peer or the program's window once the peer
+// has gone, though the native window lives on a while.
+class CWxPeer : public IWindowPeer {
 public:
     // Takes the native window; it is destroyed with the peer.
     CWxPeer(CWindowBase& model, wxWindow* window);
@@ -21,6 +25,7 @@ public:
 
     wxWindow* mWindow() const { return m_window; }
     CWindowBase& mModel() const { return m_model; }
+    const CWxLifeline& mLifeline() const { return m_lifeline; }
 
     void mSetCaption(const std::string& caption) override;
     void mSetRect(const TRect& rect) override;
@@ -44,9 +49,13 @@ public:
 protected:
     // A key pressed anywhere in a top-level window, before its controls.
     virtual bool mOnKey(int key, unsigned modifiers);
+    // Cuts the lifeline and stops the timers: a peer's end, before its
+    // members go and before its window is hidden or destroyed.
+    void mDetach();
 
     CWindowBase& m_model;
     wxWindow* m_window;
+    CWxLifeline m_lifeline;
 
 private:
     void mOnDestroy(wxWindowDestroyEvent& event);

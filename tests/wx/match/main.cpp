@@ -136,15 +136,9 @@ private:
             // take two lines.
             m_newStyle = true;
             m_match->m_newStyleStart = CVectorOfDigits("84021977153306418890312275461");
-            smoke::WhenReady([this] { return OpenWindow<CMatchScoreDlg>(mFrame()) != nullptr; }, [this](bool shown) {
-                if (!shown)
-                    Fail("no score sheet with new-style numbers");
-                CWx::mRunLater(kSettleMs, [this] {
-                    if (CMatchScoreDlg* sheet = OpenWindow<CMatchScoreDlg>(mFrame())) {
-                        mShoot(*sheet, "match_sheet_new_style.png");
-                        sheet->mEndDialog(IDOK);
-                    }
-                });
+            mOnceOpen<CMatchScoreDlg>("no score sheet with new-style numbers", [this](CMatchScoreDlg& sheet) {
+                mShoot(sheet, "match_sheet_new_style.png");
+                sheet.mEndDialog(IDOK);
             });
             {
                 CMatchScoreDlg sheet(*m_match, 0, true, &mFrame());
@@ -159,25 +153,18 @@ private:
     void mThreePlayers()
     {
         m_match->m_players.push_back(Player("Third Player", 450, -50, 11));
-        smoke::WhenReady([this] { return OpenWindow<CMatchScoreDlg>(mFrame()) != nullptr; }, [this](bool shown) {
-            if (!shown)
-                Fail("no score sheet of three players");
+        mOnceOpen<CMatchScoreDlg>("no score sheet of three players", [this](CMatchScoreDlg& sheet) {
+            mShoot(sheet, "match_sheet_three.png");
+            mCheckLayout(sheet, "the score sheet of three players");
+            // The keys go to the window under the pointer.
+            const TRect place = sheet.mWindowRect();
+            wxUIActionSimulator keys;
+            keys.MouseMove(place.left + place.mWidth() / 2, place.top + 10);
+            keys.Char(WXK_RETURN);
             CWx::mRunLater(kSettleMs, [this] {
-                CMatchScoreDlg* sheet = OpenWindow<CMatchScoreDlg>(mFrame());
-                if (sheet == nullptr)
-                    return;
-                mShoot(*sheet, "match_sheet_three.png");
-                mCheckLayout(*sheet, "the score sheet of three players");
-                // The keys go to the window under the pointer.
-                const TRect place = sheet->mWindowRect();
-                wxUIActionSimulator keys;
-                keys.MouseMove(place.left + place.mWidth() / 2, place.top + 10);
-                keys.Char(WXK_RETURN);
-                CWx::mRunLater(kSettleMs, [this] {
-                    // Still open: the key did not reach OK.
-                    if (CMatchScoreDlg* open = OpenWindow<CMatchScoreDlg>(mFrame()))
-                        open->mEndDialog(IDCANCEL);
-                });
+                // Still open: the key did not reach OK.
+                if (CMatchScoreDlg* open = OpenWindow<CMatchScoreDlg>(mFrame()))
+                    open->mEndDialog(IDCANCEL);
             });
         });
         CWx::mRunLater(0, [this] {
@@ -193,29 +180,38 @@ private:
     // Between the runs: the buttons stand one under the other, all as wide.
     void mVizozuMatch()
     {
-        smoke::WhenReady([this] { return OpenWindow<CVizozuMatchDlg>(mFrame()) != nullptr; }, [this](bool shown) {
-            if (!shown)
-                Fail("no Vizozu Match dialog");
-            CWx::mRunLater(kSettleMs, [this] {
-                CVizozuMatchDlg* dialog = OpenWindow<CVizozuMatchDlg>(mFrame());
-                if (dialog == nullptr)
-                    return;
-                mShoot(*dialog, "match_vizozu.png");
-                mCheckLayout(*dialog, "the Vizozu Match dialog");
-                std::set<int> widths;
-                for (const CControlState& button : dialog->mControls())
-                    if (const std::optional<TRect> rect = dialog->mControlRect(button.m_id))
-                        widths.insert(rect->mWidth());
-                if (widths.size() != 1)
-                    Fail("the buttons of the Vizozu Match dialog are not all as wide");
-                dialog->mEndDialog(IDCANCEL);
-            });
+        mOnceOpen<CVizozuMatchDlg>("no Vizozu Match dialog", [this](CVizozuMatchDlg& dialog) {
+            mShoot(dialog, "match_vizozu.png");
+            mCheckLayout(dialog, "the Vizozu Match dialog");
+            std::set<int> widths;
+            for (const CControlState& button : dialog.mControls())
+                if (const std::optional<TRect> rect = dialog.mControlRect(button.m_id))
+                    widths.insert(rect->mWidth());
+            if (widths.size() != 1)
+                Fail("the buttons of the Vizozu Match dialog are not all as wide");
+            dialog.mEndDialog(IDCANCEL);
         });
         CWx::mRunLater(0, [this] {
             CVizozuMatchDlg(*m_match, &mFrame()).mDoModal();
             mFrame().mPostCommand(NCmd::EndGame);
             CWx::mRunLater(kSettleMs, [this] { mStop(); });
         });
+    }
+
+    // Once the dialog the next step runs modally has opened and settled,
+    // the step on it; the smoke fails with the text when it did not open.
+    template <class TDialog>
+    void mOnceOpen(const std::string& missing, std::function<void(TDialog&)> step)
+    {
+        smoke::WhenReady([this] { return OpenWindow<TDialog>(mFrame()) != nullptr; },
+                         [this, missing, step](bool shown) {
+                             if (!shown)
+                                 Fail(missing);
+                             CWx::mRunLater(kSettleMs, [this, step] {
+                                 if (TDialog* dialog = OpenWindow<TDialog>(mFrame()))
+                                     step(*dialog);
+                             });
+                         });
     }
 
     void mCheckLayout(const CDialogBase& dialog, const std::string& what)

@@ -125,6 +125,13 @@ void CTolvane15Doc::mRestoreSettings()
 {
     m_pGameSettings->mLoadFromRegistry();
     m_pGuiSettings->mLoadFromRegistry();
+    // What the store keeps of the table's layout (the card scale, the
+    // spacings of the cards, the width of the information column) is the
+    // layout of the window it was saved from, or the defaults before the
+    // first save: the table is laid out again for the window it is in, or
+    // the next deal put on it (a deal file browsed from the opening
+    // screen) is drawn one card a hand with its column off the window.
+    mRelayoutView();
     std::vector<std::string> refusals;
     for (int partnership : {CPairProfileFiles::kNorthSouth, CPairProfileFiles::kEastWest})
         mReadProfile(partnership, refusals);

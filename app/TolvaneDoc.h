@@ -80,7 +80,8 @@ public:
     // Puts the deal record on the table (the table must exist) and follows
     // the table's state; how far the table took it.
     TPPLReplay mReplayDealRecord();
-    // The settings from the store again, then both pair profiles.
+    // The settings from the store again, then both pair profiles; the
+    // table is laid out again for its window.
     void mRestoreSettings();
 
     // Queries of the table (none changes anything).

@@ -119,9 +119,11 @@ void CTableDisplay::mLayout(int left, int top, int right, int bottom, CGuiSettin
 
     const int cardScale = w > 1500 ? 4 : w > 1200 ? 3 : w > 975 ? 2 : 1;
     // A class change can set the card scale to the one the width gives;
-    // cards loaded at another scale are reloaded all the same, so their
-    // size always matches the scale's spacings.
-    const bool stale = m_cardsLoaded && m_loadedCardScale != cardScale;
+    // cards loaded at another scale, or of another kind of faces than the
+    // settings now name (read back from the store), are reloaded all the
+    // same, so their size always matches the spacings.
+    const bool stale =
+        m_cardsLoaded && (m_loadedCardScale != cardScale || m_loadedCardFaces != gui.m_CardFaces);
     if (cardScale != gui.m_CardScale || m_reloadCards || stale) {
         m_reloadCards = false;
         gui.m_CardScale = cardScale;
@@ -192,6 +194,7 @@ void CTableDisplay::mLoadCardBitmaps(const CGuiSettings& gui)
             face.mApplyMask(m_cardMask);
     m_cardsLoaded = true;
     m_loadedCardScale = gui.m_CardScale;
+    m_loadedCardFaces = gui.m_CardFaces;
     mSetCardBackColor(static_cast<TColor>(gui.m_CardBackColor));
     mLoadProfilePictures(gui);
 }

@@ -216,6 +216,7 @@ private:
     int m_cardHeight = 96;
     bool m_cardsLoaded = false;
     int m_loadedCardScale = 0;
+    int m_loadedCardFaces = 0;
     CFixedLenVecPlayer4<CBitmap> m_turnArrows;
     CFixedLenVecPlayer4<CBitmap> m_profilePictures;
     bool m_arrowsLoaded = false;

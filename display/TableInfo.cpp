@@ -7,6 +7,10 @@
 #include "platform/StringTable.h"
 #include "settings/GuiSettings.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr int kDealNumberId = 2617;   // "Deal Number #:"
@@ -19,6 +23,10 @@ constexpr int kTricksEWId = 7234;     // "Tricks EW: %d"
 constexpr int kRotatedId = 2533;      // "Hands are rotated", then the three turns
 constexpr int kVulnerabilityId = 8041; // "None", "East/West", "North/South", "Both"
 constexpr int kTournamentGame = 6;
+// The room kept between the column's texts and its edges, and the smallest
+// font a text too long for the column is drawn in.
+constexpr int kColumnMargin = 4;
+constexpr int kSmallestFont = 9;
 
 } // namespace
 
@@ -34,13 +42,9 @@ void CTableDisplay::mDrawInfoPanel(CCanvas& canvas, CGuiSettings& gui)
     canvas.mSetTextColor(static_cast<TColor>(gui.m_TableTextColor));
     canvas.mSetTextBackground(std::nullopt);
     const int tmH = canvas.mTextMetrics().m_height;
-    const int x = columnLeft + 20;
-    int y = 40;
-    auto line = [&](const std::string& text) {
-        if (!text.empty())
-            canvas.mTextOut({x, y}, text);
-        y = static_cast<int>(y + 1.25 * tmH);
-    };
+    // The lines, empty ones included, drawn once all are known.
+    std::vector<std::string> lines;
+    auto line = [&lines](const std::string& text) { lines.push_back(text); };
 
     const TTableSnapshot& table = m_scene.m_table;
     const int phase = m_scene.m_phase;
@@ -96,6 +100,29 @@ void CTableDisplay::mDrawInfoPanel(CCanvas& canvas, CGuiSettings& gui)
             line(CUt::mLoadString(kRotatedId));
             line(CUt::mLoadString(kRotatedId + gui.m_rotation));
         }
+    }
+
+    // The lines start 20 pixels into the column, one under the other. When
+    // the longest does not end inside the window from there (the narrowest
+    // column with its longest texts, "Vul: North/South" or "270 degrees
+    // clockwise" at the smallest scale) they start further left, and a
+    // line longer than the whole column is drawn in a smaller font.
+    const int lineEnd = client.right - kColumnMargin;
+    const int room = lineEnd - columnLeft - kColumnMargin;
+    int widest = 0;
+    for (const std::string& text : lines)
+        widest = std::max(widest, std::min(room, canvas.mTextExtent(text).cx));
+    const int x = std::max(columnLeft + kColumnMargin, std::min(columnLeft + 20, lineEnd - widest));
+    int y = 40;
+    for (const std::string& text : lines) {
+        int height = fontHeight;
+        while (height > kSmallestFont && canvas.mTextExtent(text).cx > room)
+            canvas.mSetFont({"Arial", --height, 700});
+        if (!text.empty())
+            canvas.mTextOut({x, y}, text);
+        if (height != fontHeight)
+            canvas.mSetFont({"Arial", fontHeight, 700});
+        y = static_cast<int>(y + 1.25 * tmH);
     }
 
     // The box that opens the convention texts.

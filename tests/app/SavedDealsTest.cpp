@@ -13,12 +13,15 @@
 #include "deals/PPLDeal.h"
 #include "display/DealCompleteDlg.h"
 #include "display/StartBiddingDlg.h"
+#include "platform/headless/RecordingCanvas.h"
 #include "platform/ui/Utf8.h"
 #include "tests/app/DravFixture.h"
+#include "tests/support/PlayedPbnFile.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -110,6 +113,29 @@ protected:
         m_ui.mLoop().mPump();
     }
     bool mShown(const std::string& text) const { return mMessageCount(text) > 0; }
+
+    // What the table shows as it is painted now, failing the test where it
+    // is not the deal as dealt on a table laid out for its window: the
+    // cards drawn each at its own place (52, face up or backs, whatever
+    // cards were played), and every text inside the window.
+    void mExpectDealtOnLaidOutTable(const std::string& what)
+    {
+        const CRecordingCanvas canvas = m_ui.mPaint(mView());
+        const TSize card = mView().m_tableDisplay.mCardSize();
+        std::set<std::pair<int, int>> places;
+        int outside = 0;
+        for (const TCanvasOp& op : canvas.mOps()) {
+            if (op.m_kind == TCanvasOp::EKind::FillRect && op.m_rect.mSize() == card)
+                places.insert({op.m_rect.left, op.m_rect.top});
+            if (op.m_kind == TCanvasOp::EKind::Text && op.m_rect.right > canvas.mSize().cx) {
+                ADD_FAILURE() << what << ": \"" << op.m_text << "\" ends at " << op.m_rect.right
+                              << ", past the window's " << canvas.mSize().cx;
+                ++outside;
+            }
+        }
+        EXPECT_EQ(places.size(), 52u) << what << ": cards drawn at their own places";
+        EXPECT_EQ(outside, 0) << what;
+    }
 };
 
 TEST_F(SavedDealsTest, AFileNameIsPbnWhenItsLastFourCharactersAreThePbnExtensionInAnyCase)
@@ -757,6 +783,50 @@ TEST_F(SavedDealsTest, NextDealDuringADealFromAFileOpensTheListOnTheSameFile)
     for (const auto& run : m_ui.mModalRuns())
         lists += run.m_templateId == List::IDD ? 1 : 0;
     EXPECT_EQ(lists, 2);
+}
+
+TEST_F(SavedDealsTest, AClubsPlayedBoardsBrowseAsDealtOnATableLaidOutForItsWindowAfterAnEarlierLookWasCancelled)
+{
+    // Six sections of the boards 1..36, each bid and played by the engine:
+    // played to the end, conceded (in the middle of a trick too), recorded
+    // without a card, doubled and redoubled (and passed out, where the
+    // engine passes a deal out).
+    test::TPlayedPbnStats stats;
+    const auto path = mSavedDeals() / "thursday-pairs.pbn";
+    std::ofstream(path, std::ios::binary) << test::PlayedPbnFile(6, 36, 2026, &stats);
+    ASSERT_EQ(stats.m_games, 216);
+    for (const int kind : {stats.m_completePlay, stats.m_conceded, stats.m_concededInTrick, stats.m_noCardRecorded,
+                           stats.m_doubled, stats.m_redoubled, stats.m_dealFromWest})
+        EXPECT_GT(kind, 0);
+
+    // The user looks first and cancels, at the file dialog and then at the
+    // list: the end of each of those games reads the stored display
+    // settings back (a fresh DRAV has stored none yet).
+    mDoc().m_pGameSettings->m_mode = 1;
+    m_ui.mAnswerFileDialog(std::nullopt);
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::OpenPplOrPbn));
+    m_ui.mLoop().mPump();
+    mOpen(path, [&](List&) { mExpectDealtOnLaidOutTable("the first board at the first look"); });
+
+    std::set<int> phases;
+    mOpen(path, [&](List& list) {
+        ASSERT_EQ(list.mItemCount(List::IDC_LIST), 216);
+        for (int row = 0; row < 216; ++row) {
+            if (row == 0)
+                list.mUserListKey(List::IDC_LIST, NKey::Home);
+            else if (row % 2 == 1)
+                list.mUserListKey(List::IDC_LIST, NKey::Down);
+            else
+                list.mUserClickItem(List::IDC_LIST, row);
+            ASSERT_EQ(list.mSelectedIndex(), row);
+            phases.insert(mTable().m_state);
+            mExpectDealtOnLaidOutTable("row " + std::to_string(row + 1) + " (" + mDoc().m_dealRecord.m_Name + ")");
+            if (HasFailure())
+                return;
+        }
+    });
+    // The boards left the table in every phase a recorded play gives.
+    EXPECT_EQ(phases, (std::set<int>{START_OF_CARDPLAY, DURING_CARDPLAY, END_OF_CARDPLAY}));
 }
 
 } // namespace

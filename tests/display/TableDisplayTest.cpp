@@ -118,6 +118,21 @@ TEST_F(TableDisplayTest, AClassChangeSetsTheCardScaleAndTheWidthReloadsTheCardsA
     EXPECT_EQ(m_display.mCardSize(), (TSize{90, 130}));
 }
 
+TEST_F(TableDisplayTest, CardsOfAnotherKindOfFacesThanTheSettingsNameAreReadAgainByTheNextLayout)
+{
+    // The settings read back from the store name the faces stored, not the
+    // ones loaded.
+    mWrite("images\\1024\\cards\\eng\\back.bmp", CBitmap(100, 140, kWhite));
+    mWrite("images\\1024\\cards\\symbols\\back.bmp", CBitmap(80, 110, kWhite));
+    mLayout(1024, 768);
+    m_display.mDrawHands(m_canvas, m_gui, CTableDisplay::kHandsNow);
+    ASSERT_EQ(m_display.mCardSize(), (TSize{100, 140}));
+    m_gui.m_CardFaces = 6;
+    mLayout(1024, 768);
+    EXPECT_EQ(m_display.mCardSize(), (TSize{80, 110}));
+    EXPECT_EQ(m_gui.m_CardHorSpacing, 44);
+}
+
 TEST_F(TableDisplayTest, SpacingsFollowTheCardScaleAndTheFaces)
 {
     m_gui.m_CardFaces = 6;
@@ -565,6 +580,29 @@ TEST_F(TableDisplayTest, ThePanelSaysWhatIsKnownOfTheDeal)
     for (const char* text : {"4711", "4S by South", "Tricks NS: 1", "Tricks EW: 0", "Hands are rotated",
                              "270 degrees clockwise"})
         EXPECT_TRUE(mDrew(text)) << text;
+}
+
+TEST_F(TableDisplayTest, TheInformationColumnsTextsEndInsideTheWindowAtEverySize)
+{
+    // The longest lines: a vulnerability, a doubled contract and the
+    // rotation's two lines.
+    TTableScene scene = test::PlayScene();
+    scene.m_table.m_vulnerable[NORTH_SOUTH] = true;
+    scene.m_table.m_doubled = 2;
+    m_gui.m_rotation = 3;
+    for (const TSize window : {TSize{800, 600}, TSize{1024, 768}, TSize{1280, 1024}, TSize{1600, 1200}}) {
+        mLayout(window.cx, window.cy);
+        m_display.mSetScene(scene);
+        m_canvas.mClear();
+        m_display.mDrawInfoPanel(m_canvas, m_gui);
+        ASSERT_TRUE(mDrew("270 degrees clockwise"));
+        ASSERT_TRUE(mDrew("Vul: North/South"));
+        for (const TCanvasOp& op : m_canvas.mOps())
+            if (op.m_kind == TCanvasOp::EKind::Text) {
+                EXPECT_LE(op.m_rect.right, window.cx) << window.cx << ": " << op.m_text;
+                EXPECT_GE(op.m_rect.left, window.cx - m_gui.m_TableTextColWidth) << window.cx << ": " << op.m_text;
+            }
+    }
 }
 
 TEST_F(TableDisplayTest, TheReadAboutBoxSitsAtTheBottomOfTheColumn)

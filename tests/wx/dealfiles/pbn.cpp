@@ -1,28 +1,46 @@
-// A club's PBN file of played boards browsed in the Deals List on the
+// Clubs' PBN files of played boards browsed in the Deals List on the
 // desktop back-end, under a window manager, with the keys a player uses:
 //
 //   wx_dealfiles_pbn_smoke <pictures folder> <program folder>
 //
-// File > Open Deal File, the file's path typed into the file dialog, opens
-// the Deals List on club-pairs.pbn (four boards: two played to the end,
-// one passed out, one conceded after twelve tricks). End, Home, Page Down,
-// Page Up, the down arrow and a mouse click on a row go through the X
-// server to the list; each puts the board it reaches on the table, its
-// hands as dealt, thirteen cards each, beside the information column
-// (pbn_end.png, pbn_home.png, pbn_down.png in build/artefacts/openbox/).
-// A board highlighted without a key is the one OK plays, from its first
-// call (pbn_played.png). Exits with 1 when a step did not come.
+// A fresh DRAV (no display settings stored yet) is first left at the file
+// dialog of File > Open Deal File with Escape, as a user does who looks
+// for the file; the end of that game reads the stored display settings
+// back. The files are then opened by their paths typed into the file
+// dialog:
+// - a club's night of 216 played boards (six sections of the boards 1..36,
+//   written beside the pictures by the engine bidding and playing each
+//   deal): the first board, End, Home and three down arrows, each board on
+//   the table as dealt (pbn216_first.png, pbn216_end.png, pbn216_down.png);
+//   the list is cancelled, which ends that game as well;
+// - club-pairs.pbn (four boards: two played to the end, one passed out,
+//   one conceded after twelve tricks): End, Home, Page Down, Page Up, the
+//   down arrow and a mouse click on a row go through the X server to the
+//   list (pbn_end.png, pbn_home.png, pbn_down.png), and a board
+//   highlighted without a key is the one OK plays, from its first call
+//   (pbn_played.png).
+// Each board the list reaches is painted once more into a picture of the
+// table's size, and the smoke fails unless its 52 cards (face up or backs)
+// lie each at its own place and every text of the table ends inside the
+// window. Pictures in build/artefacts/openbox/; exits with 1 when a step
+// did not come or a check failed.
 
 #include "app/CommandIds.h"
 #include "app/DealsListDlg.h"
 #include "deals/PPLDeal.h"
 #include "display/StartBiddingDlg.h"
 #include "platform/ui/Ids.h"
+#include "platform/wx/WxCanvas.h"
 #include "platform/wx/WxSupport.h"
+#include "tests/support/PlayedPbnFile.h"
 #include "tests/wx/DravAtTable.h"
 
+#include <wx/dcmemory.h>
 #include <wx/listctrl.h>
 #include <wx/uiaction.h>
+
+#include <fstream>
+#include <set>
 
 #include "tests/wx/ScreenImage.h"
 
@@ -32,6 +50,7 @@ constexpr const char* kSmoke = "wx deal files PBN smoke";
 constexpr int kSettleMs = 700;
 const std::filesystem::path kPbnFile =
     std::filesystem::path(KELVARY_SOURCE_DIR) / "tests" / "wx" / "dealfiles" / "club-pairs.pbn";
+constexpr int kClubNightGames = 216;
 
 using smoke::OpenWindow;
 using List = CDealsListDlg;
@@ -54,6 +73,14 @@ constexpr TKey kKeys[] = {
     {WXK_DOWN, 1, "pbn_down.png"},
     {0, 2, nullptr}, // a click with the mouse on the third row
 };
+// The club's night: rows reached from the first.
+constexpr TKey kClubNightKeys[] = {
+    {WXK_END, kClubNightGames - 1, "pbn216_end.png"},
+    {WXK_HOME, 0, nullptr},
+    {WXK_DOWN, 1, nullptr},
+    {WXK_DOWN, 2, nullptr},
+    {WXK_DOWN, 3, "pbn216_down.png"},
+};
 
 // The list's native control, under the dialog's window.
 wxListCtrl* NativeList(wxWindow* window)
@@ -66,45 +93,147 @@ wxListCtrl* NativeList(wxWindow* window)
     return nullptr;
 }
 
+// A canvas that draws on the toolkit's picture and keeps where the table
+// put its cards and its texts, the texts measured in their real fonts.
+class CTableProbe final : public CCanvas {
+public:
+    CTableProbe(CCanvas& canvas, TSize card) : m_canvas(canvas), m_card(card) {}
+
+    TSize mSize() const override { return m_canvas.mSize(); }
+    void mFillRect(const TRect& rect, TColor colour) override
+    {
+        // A card drawn without its picture is a rectangle of its size.
+        if (rect.mSize() == m_card)
+            m_cardPlaces.insert({rect.left, rect.top});
+        m_canvas.mFillRect(rect, colour);
+    }
+    void mFrameRect(const TRect& rect, TColor colour, int penWidth) override
+    {
+        m_canvas.mFrameRect(rect, colour, penWidth);
+    }
+    void mLine(TPoint from, TPoint to, TColor colour, int penWidth) override
+    {
+        m_canvas.mLine(from, to, colour, penWidth);
+    }
+    void mSetFont(const TFont& font) override { m_canvas.mSetFont(font); }
+    TFont mFont() const override { return m_canvas.mFont(); }
+    void mSetTextColor(TColor colour) override { m_canvas.mSetTextColor(colour); }
+    void mSetTextBackground(std::optional<TColor> colour) override { m_canvas.mSetTextBackground(colour); }
+    void mTextOut(TPoint topLeft, std::string_view text) override
+    {
+        const TSize extent = m_canvas.mTextExtent(text);
+        m_texts.push_back({std::string(text), TRect::mFromSize(topLeft.x, topLeft.y, extent.cx, extent.cy)});
+        m_canvas.mTextOut(topLeft, text);
+    }
+    TSize mTextExtent(std::string_view text) override { return m_canvas.mTextExtent(text); }
+    TTextMetrics mTextMetrics() override { return m_canvas.mTextMetrics(); }
+    void mDrawBitmap(const CBitmap& bitmap, TPoint topLeft) override
+    {
+        if (bitmap.mSize() == m_card)
+            m_cardPlaces.insert({topLeft.x, topLeft.y});
+        m_canvas.mDrawBitmap(bitmap, topLeft);
+    }
+    void mStretchBitmap(const CBitmap& bitmap, const TRect& source, const TRect& dest) override
+    {
+        m_canvas.mStretchBitmap(bitmap, source, dest);
+    }
+    void mSetClip(const TRect& rect) override { m_canvas.mSetClip(rect); }
+    void mClearClip() override { m_canvas.mClearClip(); }
+
+    std::set<std::pair<int, int>> m_cardPlaces;
+    std::vector<std::pair<std::string, TRect>> m_texts;
+
+private:
+    CCanvas& m_canvas;
+    TSize m_card;
+};
+
 class CPbnBrowseSmoke : public smoke::CDravSteps {
 public:
     CPbnBrowseSmoke(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
-        : CDravSteps(kSmoke, app, backend, std::move(folder))
+        : CDravSteps(kSmoke, app, backend, std::move(folder)), m_clubNight(m_folder / "thursday-pairs.pbn")
     {
     }
 
     void mStart()
     {
-        // File > Open Deal File, the file's path typed into the file
-        // dialog as a user types it.
+        test::TPlayedPbnStats stats;
+        std::ofstream(m_clubNight, std::ios::binary) << test::PlayedPbnFile(6, 36, 2026, &stats);
+        if (stats.m_games != kClubNightGames)
+            Fail("the club's night holds " + std::to_string(stats.m_games) + " games");
+        // File > Open Deal File, left at its file dialog with Escape.
         CWx::mRunLater(2000, [] {
             wxUIActionSimulator keyboard;
-            keyboard.Text(kPbnFile.string().c_str());
+            keyboard.Char(WXK_ESCAPE);
+        });
+        if (!mFrame().mUserCommand(NCmd::OpenPplOrPbn))
+            Fail("Open Deal File is not enabled");
+        CWx::mRunLater(kSettleMs, [this] {
+            mOpenFile(m_clubNight, [this] { mClubNight(0); });
+            // The list was cancelled: the end of that game ran.
+            CWx::mRunLater(kSettleMs, [this] {
+                mOpenFile(kPbnFile, [this] { mKey(0); });
+                CWx::mRunLater(kSettleMs, [this] { mStop(); });
+            });
+        });
+    }
+
+private:
+    // File > Open Deal File, the file's path typed into the file dialog as
+    // a user types it; `browse` runs once the list has settled, its first
+    // row clicked (the list takes the keyboard as that click gives it).
+    // Returns once the list has ended and what followed it.
+    void mOpenFile(const std::filesystem::path& file, std::function<void()> browse)
+    {
+        CWx::mRunLater(2000, [file] {
+            wxUIActionSimulator keyboard;
+            keyboard.Text(file.string().c_str());
             wxYield();
             CWx::mRunLater(500, [] {
                 wxUIActionSimulator enter;
                 enter.Char(WXK_RETURN);
             });
         });
-        smoke::WhenReady([this] { return OpenWindow<List>(mFrame()) != nullptr; }, [this](bool shown) {
+        smoke::WhenReady([this] { return OpenWindow<List>(mFrame()) != nullptr; }, [this, browse](bool shown) {
             if (!shown) {
                 Fail("no Deals List");
                 mStop();
                 return;
             }
-            CWx::mRunLater(kSettleMs, [this] {
-                // The list takes the keyboard as a click on its first row
-                // gives it.
+            CWx::mRunLater(kSettleMs, [this, browse] {
                 OpenWindow<List>(mFrame())->mUserClickItem(List::IDC_LIST, 0);
-                CWx::mRunLater(kSettleMs, [this] { mKey(0); });
+                CWx::mRunLater(kSettleMs, [this, browse] {
+                    mCheckTable("the first row");
+                    browse();
+                });
             });
         });
         if (!mFrame().mUserCommand(NCmd::OpenPplOrPbn))
             Fail("Open Deal File is not enabled");
-        CWx::mRunLater(kSettleMs, [this] { mStop(); });
     }
 
-private:
+    // A key of the club's night's steps, then the next; at their end the
+    // list is cancelled.
+    void mClubNight(std::size_t step)
+    {
+        if (step == 0)
+            mShootScreen("pbn216_first.png");
+        List& list = *OpenWindow<List>(mFrame());
+        if (list.mItemCount(List::IDC_LIST) != kClubNightGames)
+            Fail("the club's night lists " + std::to_string(list.mItemCount(List::IDC_LIST)) + " games");
+        if (step == std::size(kClubNightKeys)) {
+            list.mUserClick(IDCANCEL);
+            return;
+        }
+        const TKey& key = kClubNightKeys[step];
+        wxUIActionSimulator user;
+        user.Char(key.m_key);
+        CWx::mRunLater(kSettleMs, [this, step, key] {
+            mCheckRow(key);
+            mClubNight(step + 1);
+        });
+    }
+
     void mKey(std::size_t step)
     {
         List& list = *OpenWindow<List>(mFrame());
@@ -139,23 +268,31 @@ private:
             Fail("no list to click");
         }
         CWx::mRunLater(kSettleMs, [this, step, key] {
-            List& shown = *OpenWindow<List>(mFrame());
-            const int row = shown.mGetCurSel(List::IDC_LIST);
-            const std::string name = shown.mGetItemText(List::IDC_LIST, row, List::kNameColumn);
+            mCheckRow(key);
             const CTolvane15Doc& doc = *m_app.mDoc();
-            std::fprintf(stderr, "%s: key %d, row %d, the table shows %s\n", kSmoke, key.m_key, row + 1,
-                         doc.m_dealRecord.m_Name.c_str());
-            if (row != key.m_row)
-                Fail("key " + std::to_string(key.m_key) + " highlighted row " + std::to_string(row + 1));
-            if (doc.m_dealRecord.m_Name != name)
-                Fail("the table shows " + doc.m_dealRecord.m_Name + ", not " + name);
-            mCheckInformationColumn();
             if (doc.m_dealRecord.m_Name == "Board 4")
                 m_fourthBoard = doc.m_dealRecord.m_Deal;
-            if (key.m_picture != nullptr)
-                mShootScreen(key.m_picture);
             mKey(step + 1);
         });
+    }
+
+    // The key reached its row, whose board is on the table, drawn as
+    // dealt; its picture when the step names one.
+    void mCheckRow(const TKey& key)
+    {
+        List& shown = *OpenWindow<List>(mFrame());
+        const int row = shown.mGetCurSel(List::IDC_LIST);
+        const std::string name = shown.mGetItemText(List::IDC_LIST, row, List::kNameColumn);
+        const CTolvane15Doc& doc = *m_app.mDoc();
+        std::fprintf(stderr, "%s: key %d, row %d, the table shows %s\n", kSmoke, key.m_key, row + 1,
+                     doc.m_dealRecord.m_Name.c_str());
+        if (row != key.m_row)
+            Fail("key " + std::to_string(key.m_key) + " highlighted row " + std::to_string(row + 1));
+        if (doc.m_dealRecord.m_Name != name)
+            Fail("the table shows " + doc.m_dealRecord.m_Name + ", not " + name);
+        if (key.m_picture != nullptr)
+            mShootScreen(key.m_picture);
+        mCheckTable("row " + std::to_string(row + 1));
     }
 
     // The toolkit gives its first picture of a window again: the screen is
@@ -168,17 +305,28 @@ private:
             Fail(std::string("no picture ") + name);
     }
 
-    // The information column lies inside the table's window.
-    void mCheckInformationColumn()
+    // The table painted once more, into a picture of its size: its 52
+    // cards each at its own place, and its texts (the information column
+    // too) inside the window.
+    void mCheckTable(const std::string& what)
     {
-        const CGuiSettings& gui = *m_app.mDoc()->m_pGuiSettings;
-        const TRect view = m_app.mView()->mClientRect();
-        const TRect column = gui.m_area2Rect;
-        if (column.left < view.left || column.right > view.right)
-            Fail("the information column (" + std::to_string(column.left) + " to " + std::to_string(column.right) +
-                 ") is not inside the table (" + std::to_string(view.right) + " wide)");
+        CTolvaneView& view = *m_app.mView();
+        const TSize size = view.mClientRect().mSize();
+        wxBitmap picture(size.cx, size.cy, 24);
+        wxMemoryDC dc(picture);
+        CWxCanvas canvas(dc, size);
+        CTableProbe probe(canvas, view.m_tableDisplay.mCardSize());
+        view.mNativePaint(probe);
+        dc.SelectObject(wxNullBitmap);
+        if (probe.m_cardPlaces.size() != 52)
+            Fail(what + ": the cards lie at " + std::to_string(probe.m_cardPlaces.size()) + " places, not 52");
+        for (const auto& [text, rect] : probe.m_texts)
+            if (rect.left < 0 || rect.right > size.cx)
+                Fail(what + ": \"" + text + "\" runs from " + std::to_string(rect.left) + " to " +
+                     std::to_string(rect.right) + ", off the table " + std::to_string(size.cx) + " wide");
     }
 
+    std::filesystem::path m_clubNight;
     // The fourth board, as the list put it on the table.
     CDeal m_fourthBoard;
 };

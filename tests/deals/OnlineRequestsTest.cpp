@@ -18,16 +18,30 @@ protected:
         m_session->m_phase = ONLINE_PLAYING;
     }
     int mStepsBack() { return m_fake.m_verbsRun[CV_STEP_BACK]; }
-    // Hal hosts at South, who deals, with Ann's computer a guest at West;
-    // the deal under way with the auction so far.
-    void mHostWithAnnAtWest(const std::string& auction)
+    // Hal hosts at South, who deals, with Ann's computer a guest at West
+    // (and Bob's at North when asked); the deal under way with the auction
+    // so far.
+    void mHostWithAnnAtWest(const std::string& auction, bool bobAtNorth = false)
     {
         mHostAs("Hal");
         mSeat(kHost, "Hal", SOUTH);
         mSeat(2, "Ann", WEST);
+        if (bobAtNorth)
+            mSeat(3, "Bob", NORTH);
         m_session->m_phase = ONLINE_PLAYING;
         mDeal(SOUTH);
         mCalls(auction);
+    }
+    // Bob's computer, a guest at the seat; Hal hosts at South, who deals,
+    // and Ann's computer sits West. The deal under way, no call made.
+    void mBobAt(TPlayer seat)
+    {
+        mJoinAs("Bob", 3);
+        mSeat(kHost, "Hal", SOUTH);
+        mSeat(2, "Ann", WEST);
+        mSeat(3, "Bob", seat);
+        m_session->m_phase = ONLINE_PLAYING;
+        mDeal(SOUTH);
     }
     // Ann's computer, a guest at West; Hal hosts at South, who deals. The
     // auction so far is given.
@@ -236,15 +250,8 @@ TEST_F(OnlineRequestsTest, ASkipAskedByATableOutOfStepIsApprovedWithoutAQuestion
     }
 
     // Bob at East, asked through the host, answers yes at once.
-    m_fake.m_events.clear();
-    m_sent.clear();
-    mNewSession();
-    mJoinAs("Bob", 3);
-    mSeat(kHost, "Hal", SOUTH);
-    mSeat(2, "Ann", WEST);
-    mSeat(3, "Bob", EAST);
-    m_session->m_phase = ONLINE_PLAYING;
-    mDeal(SOUTH);
+    mNextComputer();
+    mBobAt(EAST);
     m_fake.m_answers = {false};
     mReceive(kHost, TOmRequest{{SOUTH, WEST, REQ_SKIP_DEAL, kSkipOutOfStep}});
     EXPECT_TRUE(m_fake.mEvents("ask").empty());
@@ -590,9 +597,7 @@ TEST_F(OnlineRequestsTest, ASkipApprovedWhileTheScoreSheetIsUpIsTheDealsOnlyRepo
     EXPECT_EQ(m_session->m_phase, ONLINE_WAITING);
     EXPECT_EQ(m_session->m_waitingFor, WAIT_DEAL_NUMBER);
 
-    mNewSession();
-    m_sent.clear();
-    m_fake.m_events.clear();
+    mNextComputer();
     mHostWithAnnAtWest("1S");
     m_fake.m_whileUp.push_back([&] { mReceive(2, TOmGuestRequest{WEST, REQ_SKIP_DEAL, -1}); });
     m_session->mScoreDeal();
@@ -608,16 +613,8 @@ TEST_F(OnlineRequestsTest, ASkipApprovedWhileTheScoreSheetIsUpIsTheDealsOnlyRepo
 TEST_F(OnlineRequestsTest, ADepartureEndsTheWaitForThePlayerGone)
 {
     auto hostWithAnnAndBob = [&] {
-        mNewSession();
-        m_sent.clear();
-        m_fake.m_events.clear();
-        m_fake.m_verbsRun.clear();
-        mHostAs("Hal");
-        mSeat(kHost, "Hal", SOUTH);
-        mSeat(2, "Ann", WEST);
-        mSeat(3, "Bob", NORTH);
-        m_session->m_phase = ONLINE_PLAYING;
-        mDeal(SOUTH);
+        mNextComputer();
+        mHostWithAnnAtWest("", true);
     };
     auto annLeaves = [&] { mQueueOwn(TOmPlayerLeft{WEST, true, "Ann"}); };
 
@@ -654,14 +651,8 @@ TEST_F(OnlineRequestsTest, ADepartureEndsTheWaitForThePlayerGone)
     EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
 
     // And Bob, who approved it, hears of her departure from the host.
-    mNewSession();
-    m_fake.m_events.clear();
-    mJoinAs("Bob", 3);
-    mSeat(kHost, "Hal", SOUTH);
-    mSeat(2, "Ann", WEST);
-    mSeat(3, "Bob", NORTH);
-    m_session->m_phase = ONLINE_PLAYING;
-    mDeal(SOUTH);
+    mNextComputer();
+    mBobAt(NORTH);
     mReceive(kHost, TOmRequest{{SOUTH, WEST, REQ_SKIP_DEAL, -1}});
     ASSERT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
     mReceive(kHost, TOmPlayerLeft{WEST, true, "Ann"});

@@ -519,7 +519,8 @@ TEST_F(OnlineSessionTest, GuestsExchangeACardAndAChatLineWhileTheHostsMessageBox
     table.m_whileUp.push_back([&] {
         ASSERT_GT(m_guest->mSendCard(SPADES, KING, 0, 0, WEST), 0);
         ASSERT_GT(bob->mSendChat("Nice lead"), 0);
-        ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return bob->m_queue.mCount() == 2 && m_guest->m_queue.mCount() == 1; }));
+        ASSERT_TRUE(
+            test::PumpUntil(mAll(), [&] { return bob->m_queue.mCount() == 2 && m_guest->m_queue.mCount() == 1; }));
         annHeard = mKindsArriving(*m_guest);
         bobHeard = mKindsArriving(*bob, &bobHeardFrom);
         EXPECT_EQ(m_host->m_queue.mCount(), 2); // the host's own table has not taken them yet
@@ -527,8 +528,8 @@ TEST_F(OnlineSessionTest, GuestsExchangeACardAndAChatLineWhileTheHostsMessageBox
     ASSERT_GT(m_guest->mSendRequestResult(RES_DENIED_BY_COMPUTER, WEST, REQ_CLAIM, 9), 0);
     ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_host->m_queue.mCount() == 1; }));
     ASSERT_TRUE(m_host->mProcessMessages());
-    EXPECT_EQ(table.mEvents("message"),
-              std::vector<std::string>{"Ann has tried to claim 9 tricks, but the claim was denied by a computer player."});
+    EXPECT_EQ(table.mEvents("message"), std::vector<std::string>{"Ann has tried to claim 9 tricks, but the claim was "
+                                                                 "denied by a computer player."});
     EXPECT_EQ(annHeard, std::vector<int>{OM_CHAT});
     EXPECT_EQ(bobHeard, (std::vector<int>{OM_REQUEST_RESULT, OM_CARD}));
     EXPECT_EQ(bobHeardFrom, (std::vector<std::uint32_t>{2, 2}));

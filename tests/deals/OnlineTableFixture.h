@@ -74,6 +74,17 @@ protected:
         m_session->mSetTableHost(&m_fake);
     }
 
+    // Another computer's session, with nothing sent, logged, done or
+    // counted yet.
+    void mNextComputer()
+    {
+        mNewSession();
+        m_sent.clear();
+        m_log.clear();
+        m_fake.m_events.clear();
+        m_fake.m_verbsRun.clear();
+    }
+
     // This computer hosts (or joins) as "me", identifier 1 (or 2).
     void mHostAs(const std::string& name)
     {

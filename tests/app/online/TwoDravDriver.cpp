@@ -378,10 +378,9 @@ private:
                     d.mUserClick(IDOK);
                 });
             m_ui.mScriptDialog(CDealNumberDlg::IDD, [this](CDialogBase& d) {
-                const COnlineSession& session = mSession();
+                const bool left = mSession().m_seatPlayerIds[WEST] == 0;
                 std::ofstream(m_work / "result", std::ios::app)
-                    << "next deal " << (session.m_seatPlayerIds[WEST] == 0 ? "once the guest had left" : "with the guest")
-                    << "\n";
+                    << "next deal " << (left ? "once the guest had left" : "with the guest") << "\n";
                 d.mEndDialog(IDCANCEL);
             });
             mClickLobby(6);

@@ -18,7 +18,10 @@
 #include <wx/frame.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,12 +49,25 @@ inline void ClickLobby(CTolvane15App& app, int code)
     app.mView()->OnLButtonDown({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
 }
 
+// Which of two DRAVs at a table on this computer runs (RunTwoDravs): its
+// name for what it tells, the port the guest joins, the program folder
+// the host starts the guest on.
+struct TTwoDravs {
+    std::string m_side;
+    int m_guestPort = 0;
+    std::string m_programFolder;
+};
+inline TTwoDravs g_twoDravs;
+
 // One DRAV of two at a table on this computer: its half of the screen, so
 // that the two programs' windows do not cover each other, the connect
 // dialog, the lobby; on the host, the guest's program.
 class COnlineSide : public CDravSteps {
 public:
-    using CDravSteps::CDravSteps;
+    COnlineSide(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
+        : CDravSteps(g_twoDravs.m_side.c_str(), app, backend, std::move(folder))
+    {
+    }
     ~COnlineSide() { mReapGuest(true); }
 
 protected:
@@ -89,14 +105,15 @@ protected:
             "File > Play Online... opened no connect dialog", kOnlineSettleMs, [this, fill, inLobby] {
                 COnlineConnectDlg& connect = *OpenWindow<COnlineConnectDlg>(mFrame());
                 fill(connect);
-                WhenReady([this] { return mSession() && mSession()->m_connected && mSession()->m_phase == ONLINE_LOBBY; },
-                          [this, inLobby](bool there) {
-                              if (!there) {
-                                  mGiveUp("the connect dialog led to no lobby");
-                                  return;
-                              }
-                              CWx::mRunLater(kOnlineSettleMs, inLobby);
-                          });
+                WhenReady(
+                    [this] { return mSession() && mSession()->m_connected && mSession()->m_phase == ONLINE_LOBBY; },
+                    [this, inLobby](bool there) {
+                        if (!there) {
+                            mGiveUp("the connect dialog led to no lobby");
+                            return;
+                        }
+                        CWx::mRunLater(kOnlineSettleMs, inLobby);
+                    });
                 connect.mUserClick(IDOK);
             });
     }
@@ -120,9 +137,10 @@ protected:
             std::move(inLobby));
     }
 
-    // Joins the table on this computer's port as the name.
-    void mJoinTable(const char* name, int port, std::function<void()> inLobby)
+    // Joins the host's table on this computer as the name.
+    void mJoinTable(const char* name, std::function<void()> inLobby)
     {
+        const int port = g_twoDravs.m_guestPort;
         mConnect(
             [name, port](COnlineConnectDlg& d) {
                 d.mUserType(COnlineConnectDlg::IDC_NAME, name);
@@ -134,11 +152,12 @@ protected:
 
     // The host starts this program again as the guest: its name, the
     // pictures' and the program's folders, "--guest" and the port.
-    bool mSpawnGuest(const char* program, const char* programFolder)
+    bool mSpawnGuest(const char* program)
     {
         const std::string port = std::to_string(m_port);
         const std::string pictures = m_folder.string();
-        const char* argv[] = {program, pictures.c_str(), programFolder, "--guest", port.c_str(), nullptr};
+        const char* argv[] = {program, pictures.c_str(), g_twoDravs.m_programFolder.c_str(), "--guest", port.c_str(),
+                              nullptr};
         return posix_spawn(&m_guest, "/proc/self/exe", nullptr, nullptr, const_cast<char* const*>(argv), environ) ==
                0;
     }
@@ -162,5 +181,26 @@ protected:
     int m_port = 0;
     pid_t m_guest = 0;
 };
+
+// The main of a desktop test of two DRAVs on this computer:
+// "<pictures folder> <program folder>" runs the host's steps, and the host
+// starts the guest's with "--guest <port>" after them (mSpawnGuest). The
+// side's name, for what it tells, is the test's with "host" or "guest",
+// its settings file the same with underscores.
+template <class THost, class TGuest>
+int RunTwoDravs(int argc, char** argv, const std::string& test)
+{
+    if (argc >= 3)
+        g_twoDravs.m_programFolder = argv[2];
+    const bool guest = argc == 5 && std::strcmp(argv[3], "--guest") == 0;
+    g_twoDravs.m_side = test + (guest ? " guest" : " host");
+    std::string file = g_twoDravs.m_side;
+    for (char& c : file)
+        c = c == ' ' ? '_' : c;
+    if (!guest)
+        return RunDravSmokeSteps<THost>(argc, argv, file.c_str(), kOnlineSettleMs);
+    g_twoDravs.m_guestPort = std::atoi(argv[4]);
+    return RunDravSmokeSteps<TGuest>(3, argv, file.c_str(), kOnlineSettleMs);
+}
 
 } // namespace smoke

@@ -44,15 +44,6 @@ constexpr const char* kGuestLobbyLine = "Hi Hal from the lobby";
 constexpr const char* kHostAuctionLine = "Good luck partner 2S";
 constexpr const char* kGuestAuctionLine = "Thanks 1N for now";
 
-const char* g_smoke = "wx online chat host";
-int g_port = 0;
-const char* g_programFolder = "";
-
-void Fail(const std::string& what)
-{
-    smoke::Fail(g_smoke, what);
-}
-
 using smoke::OpenWindow;
 using smoke::WhenReady;
 
@@ -60,10 +51,7 @@ using smoke::WhenReady;
 // typed with real keys.
 class CChatSide : public smoke::COnlineSide {
 public:
-    CChatSide(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
-        : COnlineSide(g_smoke, app, backend, std::move(folder))
-    {
-    }
+    using COnlineSide::COnlineSide;
 
 protected:
     bool mHasLine(const std::string& line)
@@ -107,7 +95,7 @@ protected:
         mouse.MouseMove(
             native->ClientToScreen(wxPoint((edit->left + edit->right) / 2, (edit->top + edit->bottom) / 2)));
         mouse.MouseClick();
-        std::fprintf(stderr, "%s: typing \"%s\"\n", g_smoke, text.c_str());
+        std::fprintf(stderr, "%s: typing \"%s\"\n", m_smoke, text.c_str());
         WhenReady(
             [this] {
                 wxWindow* focus = wxWindow::FindFocus();
@@ -127,10 +115,11 @@ protected:
                 WhenReady([this, mine] { return mHasLine(mine); }, [this, text, mine, then, calls](bool sent) {
                     CChatBar& bar = *mFrame().m_pChatBar;
                     if (!sent)
-                        Fail("typed \"" + text + "\", the chat has no \"" + mine + "\" and the edit shows \"" +
-                             bar.mGetDlgItemText(CChatBar::IDC_TEXT) + "\"");
+                        smoke::Fail(m_smoke, "typed \"" + text + "\", the chat has no \"" + mine +
+                                                 "\" and the edit shows \"" +
+                                                 bar.mGetDlgItemText(CChatBar::IDC_TEXT) + "\"");
                     if (mCalls() != calls)
-                        Fail("the keys typed into the chat made a call");
+                        smoke::Fail(m_smoke, "the keys typed into the chat made a call");
                     CWx::mRunLater(kSettleMs, then);
                 });
             });
@@ -140,7 +129,7 @@ protected:
     // side may first have a deal to start: the patience is doubled.
     void mAwaitLine(const std::string& line, std::function<void()> then)
     {
-        std::fprintf(stderr, "%s: waiting for \"%s\"\n", g_smoke, line.c_str());
+        std::fprintf(stderr, "%s: waiting for \"%s\"\n", m_smoke, line.c_str());
         WhenReady([this, line] { return mHasLine(line); },
                   [this, line, then](bool shown) {
                       if (!shown) {
@@ -166,7 +155,7 @@ private:
     void mLobby()
     {
         mClickLobby(SOUTH);
-        if (!mSpawnGuest("wx_online_chat_smoke", g_programFolder)) {
+        if (!mSpawnGuest("wx_online_chat_smoke")) {
             mGiveUp("the guest did not start");
             return;
         }
@@ -222,7 +211,7 @@ private:
         WhenReady([this] { return mReapGuest(false); },
                   [this](bool ended) {
                       if (!ended)
-                          Fail("the guest did not end");
+                          smoke::Fail(m_smoke, "the guest did not end");
                       mFrame().mPostCommand(NCmd::EndGame);
                       CWx::mRunLater(kSettleMs, [this] { mStop(); });
                   });
@@ -236,7 +225,7 @@ public:
 
     void mStart()
     {
-        mTakeHalf(true, [this] { mJoinTable(kGuestName, g_port, [this] { mLobby(); }); });
+        mTakeHalf(true, [this] { mJoinTable(kGuestName, [this] { mLobby(); }); });
     }
 
 private:
@@ -280,7 +269,7 @@ private:
                     if (waiting != nullptr && waiting->m_phase == ONLINE_WAITING)
                         mShoot(*m_app.mView(), "online_guest_waiting.png");
                     else
-                        std::fprintf(stderr, "%s: the first deal came before the waiting table's picture\n", g_smoke);
+                        std::fprintf(stderr, "%s: the first deal came before the waiting table's picture\n", m_smoke);
                     mPlayFirstDeal();
                 });
             },
@@ -313,12 +302,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (argc >= 3)
-        g_programFolder = argv[2];
-    if (argc == 5 && std::strcmp(argv[3], "--guest") == 0) {
-        g_smoke = "wx online chat guest";
-        g_port = std::atoi(argv[4]);
-        return smoke::RunDravSmokeSteps<CGuest>(3, argv, "wx_online_chat_guest", kSettleMs);
-    }
-    return smoke::RunDravSmokeSteps<CHost>(argc, argv, "wx_online_chat_host", kSettleMs);
+    return smoke::RunTwoDravs<CHost, CGuest>(argc, argv, "wx online chat");
 }

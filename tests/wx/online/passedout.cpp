@@ -36,28 +36,21 @@ namespace {
 constexpr int kSettleMs = smoke::kOnlineSettleMs;
 constexpr const char* kLeaveQuestion = "Are you sure you want to leave the online table and return to the main menu?";
 
-const char* g_smoke = "wx online passed out host";
-int g_port = 0;
-const char* g_programFolder = "";
-
 using smoke::OpenWindow;
 using smoke::WhenReady;
 
 class CPassSide : public smoke::COnlineSide {
 public:
-    CPassSide(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
-        : COnlineSide(g_smoke, app, backend, std::move(folder))
-    {
-    }
+    using COnlineSide::COnlineSide;
 
 protected:
     // The whole screen: both programs and the windows over them.
     void mShootScreen(const char* name)
     {
-        std::fprintf(stderr, "%s: %s\n", g_smoke, name);
+        std::fprintf(stderr, "%s: %s\n", m_smoke, name);
         const std::optional<wxImage> image = smoke::ScreenImage();
         if (!image || !image->SaveFile((m_folder / name).string(), wxBITMAP_TYPE_PNG))
-            smoke::Fail(g_smoke, std::string("no picture ") + name);
+            smoke::Fail(m_smoke, std::string("no picture ") + name);
     }
 
     // Passes with the bidding box at each of the seat's turns until the
@@ -122,12 +115,12 @@ protected:
         }
         WhenReady([] { return smoke::OpenMessageBox() != nullptr; }, [this](bool asked) {
             if (!asked)
-                smoke::Fail(g_smoke, "Return to Main Menu asked nothing before leaving the table");
+                smoke::Fail(m_smoke, "Return to Main Menu asked nothing before leaving the table");
             CWx::mRunLater(kSettleMs, [this] {
                 mPress(WXK_RETURN);
                 WhenReady([this] { return mSession() == nullptr; }, [this](bool left) {
                     if (!left)
-                        smoke::Fail(g_smoke, "Yes did not leave the table");
+                        smoke::Fail(m_smoke, "Yes did not leave the table");
                     CWx::mRunLater(kSettleMs, [this] { mStop(); });
                 });
             });
@@ -152,7 +145,7 @@ private:
     {
         mClickLobby(SOUTH);
         mClickLobby(5);
-        if (!mSpawnGuest("wx_online_passed_out_smoke", g_programFolder)) {
+        if (!mSpawnGuest("wx_online_passed_out_smoke")) {
             mGiveUp("the guest did not start");
             return;
         }
@@ -198,11 +191,11 @@ private:
         WhenReady([this] { return OpenWindow<CDealCompleteDlg>(mFrame()) != nullptr; },
                   [this](bool shown) {
                       if (!shown)
-                          smoke::Fail(g_smoke, "the host's deal did not end");
+                          smoke::Fail(m_smoke, "the host's deal did not end");
                       WhenReady([this] { return mReapGuest(false); },
                                 [this](bool ended) {
                                     if (!ended)
-                                        smoke::Fail(g_smoke, "the guest did not end");
+                                        smoke::Fail(m_smoke, "the guest did not end");
                                     mLeave();
                                 },
                                 -2 * smoke::kPatienceMs);
@@ -219,7 +212,7 @@ public:
 
     void mStart()
     {
-        mTakeHalf(true, [this] { mJoinTable("Gil", g_port, [this] { mLobby(); }); });
+        mTakeHalf(true, [this] { mJoinTable("Gil", [this] { mLobby(); }); });
     }
 
 private:
@@ -248,10 +241,10 @@ private:
     void mLookAt(CPracticeFeedbackDlg& window)
     {
         if (window.mGetDlgItemText(CPracticeFeedbackDlg::kConventionId) != "Passed Out")
-            smoke::Fail(g_smoke, "the window at the end of the auction reads \"" +
+            smoke::Fail(m_smoke, "the window at the end of the auction reads \"" +
                                      window.mGetDlgItemText(CPracticeFeedbackDlg::kConventionId) + "\"");
         if (window.mIsControlEnabled(CPracticeFeedbackDlg::kRebidId))
-            smoke::Fail(g_smoke, "Rebid is offered at the online table");
+            smoke::Fail(m_smoke, "Rebid is offered at the online table");
         mShootScreen("online_passed_out.png");
         mPress(WXK_ESCAPE);
         WhenReady([] { return smoke::OpenMessageBox() != nullptr; }, [this](bool asked) {
@@ -262,7 +255,7 @@ private:
             CWx::mRunLater(kSettleMs, [this] {
                 wxGenericMessageDialog* box = smoke::OpenMessageBox();
                 if (box == nullptr || box->GetMessage().ToStdString().find(kLeaveQuestion) == std::string::npos)
-                    smoke::Fail(g_smoke, "the question is not the one before leaving the table");
+                    smoke::Fail(m_smoke, "the question is not the one before leaving the table");
                 mShootScreen("online_leave_question.png");
                 if (box == nullptr || !mClickBoxButton(*box, wxID_NO)) {
                     mGiveUp("the question before leaving has no No");
@@ -305,12 +298,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (argc >= 3)
-        g_programFolder = argv[2];
-    if (argc == 5 && std::strcmp(argv[3], "--guest") == 0) {
-        g_smoke = "wx online passed out guest";
-        g_port = std::atoi(argv[4]);
-        return smoke::RunDravSmokeSteps<CGuest>(3, argv, "wx_online_passed_out_guest", kSettleMs);
-    }
-    return smoke::RunDravSmokeSteps<CHost>(argc, argv, "wx_online_passed_out_host", kSettleMs);
+    return smoke::RunTwoDravs<CHost, CGuest>(argc, argv, "wx online passed out");
 }

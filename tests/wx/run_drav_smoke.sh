@@ -9,12 +9,8 @@
 set -u
 
 if [ "${1:-}" != "--on-screen" ]; then
-    if ! command -v xvfb-run >/dev/null 2>&1; then
-        echo "xvfb-run is not installed: DRAV's smoke test skipped"
-        exit 77
-    fi
     mkdir -p "$2"
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-screen "$1" "$2"
+    exec "$(dirname "$0")/virtual_screen.sh" 1280x1024x24 "$0" --on-screen "$1" "$2"
 fi
 
 . "$(dirname "$0")/program_folder.sh"

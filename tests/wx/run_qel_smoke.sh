@@ -5,12 +5,8 @@
 set -u
 
 if [ "${1:-}" != "--on-screen" ]; then
-    if ! command -v xvfb-run >/dev/null 2>&1; then
-        echo "xvfb-run is not installed: QEL's smoke test skipped"
-        exit 77
-    fi
     mkdir -p "$2"
-    exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" --on-screen "$@"
+    exec "$(dirname "$0")/virtual_screen.sh" 1600x1200x24 "$0" --on-screen "$@"
 fi
 
 . "$(dirname "$0")/program_folder.sh"

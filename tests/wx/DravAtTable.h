@@ -13,6 +13,7 @@
 #include "app/TolvaneView.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
+#include "platform/ui/EndRequest.h"
 #include "platform/wx/WxProgram.h"
 #include "tests/support/Notation.h"
 
@@ -50,6 +51,22 @@ inline void WhenReady(std::function<bool()> ready, std::function<void(bool)> ste
         return;
     }
     CWx::mRunLater(kPollMs, [ready, step, waited] { WhenReady(ready, step, waited + kPollMs); });
+}
+
+// The end of a smoke program with its verdict. The back-end's quit ends the
+// event loop that runs now: given from inside a dialog's own loop (a step
+// that failed while a dialog was up) it would end only that dialog's loop
+// and the program would wait for ever. So the modal windows still open are
+// closed as Cancel first, as the system's end request closes them, and the
+// quit waits until the interface thread is back in its main loop.
+inline void StopOnceUnwound(CWxBackend& backend)
+{
+    if (CEndRequest::mOpenModalWindows() == 0) {
+        backend.mQuit(g_failures == 0 ? 0 : 1);
+        return;
+    }
+    CEndRequest::mRequest();
+    CWx::mRunLater(kPollMs, [&backend] { StopOnceUnwound(backend); });
 }
 
 inline bool SouthToCall(CTolvane15App& app)
@@ -177,7 +194,7 @@ protected:
     void mStop()
     {
         std::fprintf(stderr, "%s: %d ms, the end\n", m_smoke, m_waited);
-        m_backend.mQuit(g_failures == 0 ? 0 : 1);
+        StopOnceUnwound(m_backend);
     }
     void mShoot(CWindowBase& window, const char* name)
     {
@@ -278,7 +295,7 @@ public:
 
 protected:
     CMainFrame& mFrame() { return *m_app.mFrame(); }
-    void mStop() { m_backend.mQuit(g_failures == 0 ? 0 : 1); }
+    void mStop() { StopOnceUnwound(m_backend); }
     void mShoot(CWindowBase& window, const char* name) { Shoot(m_smoke, window, m_folder, name); }
     // Runs the menu command; once its window is open, the next step runs
     // after settleMs, else the smoke fails with the text and stops.

@@ -96,7 +96,7 @@ private:
     CTolvane15Doc& mDoc() { return *m_app.mDoc(); }
     CTolvaneView& mView() { return *m_app.mView(); }
 
-    void mStop() { m_backend.mQuit(smoke::g_failures == 0 ? 0 : 1); }
+    void mStop() { smoke::StopOnceUnwound(m_backend); }
     void mShoot(CWindowBase& window, const char* name)
     {
         std::fprintf(stderr, "%s: %s\n", kSmoke, name);

@@ -87,7 +87,7 @@ public:
 
 private:
     CMainFrame& mFrame() { return *m_app.mFrame(); }
-    void mStop() { m_backend.mQuit(smoke::g_failures == 0 ? 0 : 1); }
+    void mStop() { smoke::StopOnceUnwound(m_backend); }
     void mShoot(CWindowBase& window, const char* name)
     {
         std::fprintf(stderr, "%s: %s\n", kSmoke, name);

@@ -104,7 +104,7 @@ public:
 
 private:
     CMainFrame& mFrame() { return *m_app.mFrame(); }
-    void mStop() { m_backend.mQuit(smoke::g_failures == 0 ? 0 : 1); }
+    void mStop() { smoke::StopOnceUnwound(m_backend); }
 
     // The guesses in, a click on the score of the first row another table
     // played: the balloon, and the picture.

@@ -43,9 +43,12 @@ cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 xauth -q -f "$auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie" || exit 1
 
 # The server writes its display number to the pipe when it is ready; the
-# pipe reads empty when it ends first.
+# pipe reads empty when it ends first. It never resets: a server resets
+# when its last client goes, and a client still connecting then (a program
+# starting while a script polls the screen with xwininfo) is cut off and
+# cannot open the display.
 mkfifo "$screen_dir/display" || exit 1
-Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -auth "$auth" \
+Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset -auth "$auth" \
     3>"$screen_dir/display" >"$screen_dir/server.log" 2>&1 &
 server=$!
 read -r display <"$screen_dir/display"

@@ -1063,8 +1063,10 @@ bool COnlineSession::mProcessMessages()
         return true;
     };
     std::string notice;
-    if (m_hostLost && m_host) {
-        // A guest that lost its host goes back to the opening screen.
+    if (m_hostLost && m_host && (m_queue.mIsEmpty() || m_queue.mFrontSize() == 0)) {
+        // A guest that lost its host goes back to the opening screen, once
+        // it has taken what the host sent before it went (its last chat
+        // line, a player's departure, the answer to a request).
         m_hostLost = false;
         m_host->mShowMessage(m_lastError);
         m_host->mPostCommand(kEndGameCommand);

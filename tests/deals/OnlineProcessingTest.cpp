@@ -622,6 +622,7 @@ TEST_F(OnlineProcessingTest, TheEditedProfileIsSentAndInstalledHereToo)
 
 // ---- The end ----
 
+// What the host said before it went is told first.
 TEST_F(OnlineProcessingTest, AGuestThatLosesItsHostIsToldAndSentBack)
 {
     COnlineSession host(m_game, m_gui);
@@ -629,10 +630,16 @@ TEST_F(OnlineProcessingTest, AGuestThatLosesItsHostIsToldAndSentBack)
     ASSERT_TRUE(m_session->mJoin("127.0.0.1", host.mPort(), "Ann"));
     const std::vector<COnlineSession*> both{&host, m_session.get()};
     ASSERT_TRUE(PumpUntil(both, [&] { return m_session->m_connected; }));
+    while (m_session->mProcessMessages()) {
+    }
+    m_fake.m_events.clear();
+    host.mSendChat("Good night, all.");
     host.mClose();
     ASSERT_TRUE(PumpUntil(both, [&] { return !m_session->m_connected; }));
-    EXPECT_TRUE(m_session->mProcessMessages());
-    EXPECT_EQ(m_fake.m_events, (std::vector<std::string>{"message The host closed the table.", "post 32779"}));
+    while (m_session->mProcessMessages()) {
+    }
+    EXPECT_EQ(m_fake.m_events, (std::vector<std::string>{"chat Hal: Good night, all.",
+                                                         "message The host closed the table.", "post 32779"}));
 }
 
 TEST_F(OnlineProcessingTest, TheEndOfTheSessionPutsBackEverySettingTheGameChanged)

@@ -1,11 +1,13 @@
 #pragma once
 
-// A deal the engine passes out, for the tests of an online table that play
-// one: the first from a deal number on whose four calls the computer makes
-// are passes, at a table of the game settings.
+// Deals the engine bids a certain way, for the tests of an online table
+// whose players call as the engine's hint says: the first from a deal
+// number on whose auction, the computer calling at every seat of a table of
+// the game settings, passes the deal out, or ends with a given declarer.
 
 #include "settings/GameSettings.h"
 #include "table/TableCommand.h"
+#include "table/TableStatus.h"
 #include "table/TableSupervisor.h"
 
 namespace test {
@@ -15,8 +17,11 @@ inline bool PassedOut(const CTableSupervisor& table)
     return table.m_callCount == 4 && table.m_contractBid < CTableSupervisor::kOneClub;
 }
 
-// The deal number; 0 when none of the candidates is passed out.
-inline int FindPassedOutDeal(const CGameSettings& game, int first = 2000000, int candidates = 5000)
+// The first deal number from `first` on (of `candidates`) for which
+// `found` holds of the auction, the computer calling until `enough` holds
+// of it or it is over; 0 when none does.
+template <class TEnough, class TFound>
+int FindEngineDeal(const CGameSettings& game, int first, int candidates, TEnough enough, TFound found)
 {
     CFixedLenVecPlayer4<bool> computers(false);
     for (int number = first; number < first + candidates; ++number) {
@@ -28,18 +33,40 @@ inline int FindPassedOutDeal(const CGameSettings& game, int first = 2000000, int
         command.m_newDealNumber = CVectorOfDigits(0);
         if (table.mProcessCommand(command).second != 0)
             continue;
-        // The computer calls until someone bids or all four have passed.
-        bool bid = false;
-        for (int call = 0; call < 4 && !bid; ++call) {
+        while (table.m_state < START_OF_CARDPLAY && !enough(table)) {
+            const int calls = table.m_callCount;
             command.m_verb = CV_STEP_FORWARD;
-            if (table.mProcessCommand(command).second != 0 || table.m_callCount != call + 1)
+            if (table.mProcessCommand(command).second != 0 || table.m_callCount != calls + 1)
                 break;
-            bid = table.mGetCallArray(call) != PASS;
         }
-        if (PassedOut(table))
+        if (found(table))
             return number;
     }
     return 0;
+}
+
+// A deal passed out: the computer calls until someone bids or all four
+// have passed.
+inline int FindPassedOutDeal(const CGameSettings& game, int first = 2000000, int candidates = 5000)
+{
+    return FindEngineDeal(
+        game, first, candidates,
+        [](const CTableSupervisor& table) {
+            return table.m_callCount == 4 ||
+                   (table.m_callCount > 0 && table.mGetCallArray(table.m_callCount - 1) != PASS);
+        },
+        PassedOut);
+}
+
+// A contract the seat declares, its auction bid to the end.
+inline int FindDealDeclaredBy(const CGameSettings& game, TPlayer declarer, int first, int candidates = 500)
+{
+    return FindEngineDeal(
+        game, first, candidates, [](const CTableSupervisor&) { return false; },
+        [declarer](const CTableSupervisor& table) {
+            return table.m_state >= START_OF_CARDPLAY && table.m_contractBid >= CTableSupervisor::kOneClub &&
+                   table.m_declarer == declarer;
+        });
 }
 
 } // namespace test

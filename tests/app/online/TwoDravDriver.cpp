@@ -71,6 +71,8 @@
 #include "table/ClaimScore.h"
 #include "table/TableStatus.h"
 #include "tests/app/online/PassedOutDeal.h"
+#include "tests/app/online/TablePlayer.h"
+#include "tests/app/online/TrioPlayer.h"
 
 #include <array>
 #include <chrono>
@@ -84,9 +86,10 @@
 
 namespace {
 
-constexpr int kStepMs = 20;
-constexpr std::int64_t kPatienceMs = 240000;
-constexpr int kDone = 0;
+using test::kDone;
+using test::kPatienceMs;
+using test::kStepMs;
+
 // The deal: 2H by North at the time of writing; any contract, or none,
 // will do.
 constexpr int kDealNumber = 916335178;
@@ -95,10 +98,7 @@ constexpr int kSkippedDeal = 1234567;
 // How long the guest waits in the last Deal Complete for the host to wait.
 constexpr std::int64_t kHostWaitsMs = 60000;
 
-bool IsSeat(TPlayer seat)
-{
-    return seat >= NORTH && seat <= WEST;
-}
+const std::string kLeaveQuestion = "Are you sure you want to leave the online table and return to the main menu?";
 
 // A program that speaks to the host's table as a guest without a table
 // of its own: it counts what it hears.
@@ -227,44 +227,22 @@ int RunFlooder(const std::filesystem::path& hostWork, int port)
     return 0;
 }
 
-// The window whose timer moves the player along.
-class CPlayer final : public CWindowBase {
+// The host and the guest of the first game: see the head of the file.
+class CPairPlayer final : public test::CTablePlayer {
 public:
-    CPlayer(CHeadlessBackend& ui, CTolvane15App& app, bool host, std::filesystem::path work, int port)
-        : m_ui(ui), m_app(app), m_host(host), m_work(std::move(work)), m_port(port),
-          m_mySeat(host ? SOUTH : WEST)
+    CPairPlayer(CHeadlessBackend& ui, CTolvane15App& app, std::filesystem::path work, int port)
+        : CTablePlayer(ui, app, std::move(work), port, port == 0 ? "Hal" : "Gus", port == 0 ? SOUTH : WEST)
     {
     }
 
-    bool mBegin()
+private:
+    void mScriptWindows() override
     {
-        if (!mCreatePopup(nullptr, TRect{0, 0, 10, 10}, "Player"))
-            return false;
-        const int port = m_host ? mFreePort() : m_port;
-        if (port <= 0)
-            return false;
-        const bool host = m_host;
-        m_ui.mScriptDialog(COnlineConnectDlg::IDD, [host, port](CDialogBase& d) {
-            d.mUserType(COnlineConnectDlg::IDC_NAME, host ? "Hal" : "Gus");
-            d.mUserType(COnlineConnectDlg::IDC_TABLE, "Loopback");
-            if (host) {
-                d.mUserClick(COnlineConnectDlg::IDC_HOST);
-            } else {
-                d.mUserType(COnlineConnectDlg::IDC_ADDRESS, "127.0.0.1");
-            }
-            d.mUserType(COnlineConnectDlg::IDC_PORT, std::to_string(port));
-            d.mUserClick(IDOK);
-            // A guest's dialog waits on its timer for the host's answer.
-            for (int waited = 0; !d.mIsEnded() && waited < 10000; waited += 10) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                d.mNativeTimer(COnlineConnectDlg::kConnectTimer);
-            }
-        });
-        // The two deals and their replays: the window at the end of the
-        // auction leads on to the play (the guest's first of the passed-out
-        // deal is looked at and left with Escape, and comes again); each is
-        // scored, what the table holds noted as the Deal Complete window
-        // opens. The host replays at once.
+        // The deals and their replays: the window at the end of the auction
+        // leads on to the play (the guest's first of the passed-out deal is
+        // looked at and left with Escape, and comes again); each is scored,
+        // what the table holds noted as the Deal Complete window opens. The
+        // host replays at once.
         for (int window = 0; window < 5; ++window)
             m_ui.mScriptDialog(CPracticeFeedbackDlg::kOneCallTemplate,
                                [this](CDialogBase& d) { mEndOfAuctionWindow(d); });
@@ -281,113 +259,32 @@ public:
                 d.mEndDialog(IDOK);
             });
         }
-        if (!mFrame().mUserCommand(NCmd::PlayOnline) || !mDoc().mIsOnlineConnected()) {
-            std::fprintf(stderr, "%s: could not reach the table\n", mWho());
-            return false;
-        }
-        if (m_host)
-            std::ofstream(m_work / "port") << mSession().mPort() << "\n";
-        return mSetTimer(1, kStepMs);
     }
 
-protected:
-    void OnTimer(int) override
+    // The host starts once the guest sits West, ready; it deals by the
+    // numbers its Deal Number dialog offers. The next one comes once the
+    // guest has left: the game ends there.
+    bool mEveryoneReady(const COnlineSession& s) const override
     {
-        mTraceState();
-        if (!mDoc().m_pOnlineSession) {
-            // The game is over: the session has ended.
-            m_ui.mQuit(m_result ? kDone : 1);
-            return;
-        }
-        if (mSession().m_phase == ONLINE_LOBBY)
-            mLobby();
-        else
-            mPlay();
+        return s.m_seatPlayerIds[WEST] != 0 && s.m_seatReady[WEST];
     }
-
-private:
-    const char* mWho() const { return m_host ? "host" : "guest"; }
-    // Each change of the table's state, on standard error.
-    void mTraceState()
+    void mScriptDealNumbers() override
     {
-        std::string state = "no session";
-        if (mDoc().m_pOnlineSession) {
-            const COnlineSession& s = mSession();
-            state = "session phase " + std::to_string(s.m_phase) + " waiting " + std::to_string(s.m_waitingFor) +
-                    " seat " + std::to_string(s.m_mySeat) + " table phase " + std::to_string(mDoc().m_phase);
-            if (const CTableSupervisor* table = mDoc().m_pTableSupervisor.get())
-                state += " to act " + std::to_string(table->m_seatToAct) + " calls " +
-                         std::to_string(table->m_callCount) + " trick " + std::to_string(table->m_trickNumber);
-        }
-        if (state != m_state) {
-            m_state = state;
-            std::fprintf(stderr, "%s: %s\n", mWho(), state.c_str());
-        }
-        const auto& boxes = m_ui.mMessageBoxes();
-        for (; m_boxesSeen < boxes.size(); ++m_boxesSeen)
-            std::fprintf(stderr, "%s: message \"%s\"\n", mWho(), boxes[m_boxesSeen].m_request.m_text.c_str());
-        const auto& runs = m_ui.mModalRuns();
-        for (; m_runsSeen < runs.size(); ++m_runsSeen)
-            std::fprintf(stderr, "%s: dialog %d \"%s\" ended with %d\n", mWho(), runs[m_runsSeen].m_templateId,
-                         runs[m_runsSeen].m_caption.c_str(), runs[m_runsSeen].m_result);
-    }
-    CTolvane15Doc& mDoc() { return *m_app.mDoc(); }
-    CMainFrame& mFrame() { return *m_app.mFrame(); }
-    CTolvaneView& mView() { return *m_app.mView(); }
-    COnlineSession& mSession() { return *mDoc().m_pOnlineSession; }
-
-    int mFreePort()
-    {
-        COnlineSession probe(*mDoc().m_pGameSettings, *mDoc().m_pGuiSettings);
-        if (!probe.mHost("127.0.0.1", 0, "Probe", ""))
-            return 0;
-        const int port = probe.mPort();
-        probe.mClose();
-        return port;
-    }
-
-    void mClickLobby(int code)
-    {
-        const TRect& r = NOnlineLobby::kButtonRects[static_cast<std::size_t>(code)];
-        mView().OnLButtonDown({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
-    }
-
-    void mLobby()
-    {
-        COnlineSession& s = mSession();
-        if (s.m_mySeat == NOBODY) {
-            if (s.mTestSeat(m_mySeat) && s.m_seatPlayerIds[m_mySeat] == 0 && !m_askedSeat) {
-                m_askedSeat = true;
-                mClickLobby(m_mySeat);
-            }
-            return;
-        }
-        if (!s.m_seatReady[m_mySeat]) {
-            mClickLobby(5);
-            return;
-        }
-        // The host starts once the guest sits West, ready; it deals by the
-        // numbers its Deal Number dialog offers. The next one comes once the
-        // guest has left: the game ends there.
-        if (m_host && s.m_seatPlayerIds[WEST] != 0 && s.m_seatReady[WEST] && s.mTestSeat(6)) {
-            const int passedOut = test::FindPassedOutDeal(*mDoc().m_pGameSettings);
-            std::ofstream(m_work / "passed", std::ios::app) << "deal " << passedOut << "\n";
-            for (const int number : {kSkippedDeal, passedOut, kDealNumber})
-                m_ui.mScriptDialog(CDealNumberDlg::IDD, [number](CDialogBase& d) {
-                    d.mUserType(CDealNumberDlg::IDC_NUMBER, std::to_string(number));
-                    d.mUserClick(IDOK);
-                });
-            m_ui.mScriptDialog(CDealNumberDlg::IDD, [this](CDialogBase& d) {
-                const bool left = mSession().m_seatPlayerIds[WEST] == 0;
-                std::ofstream(m_work / "result", std::ios::app)
-                    << "next deal " << (left ? "once the guest had left" : "with the guest") << "\n";
-                d.mEndDialog(IDCANCEL);
+        const int passedOut = test::FindPassedOutDeal(*mDoc().m_pGameSettings);
+        mNote("passed", "deal " + std::to_string(passedOut));
+        for (const int number : {kSkippedDeal, passedOut, kDealNumber})
+            m_ui.mScriptDialog(CDealNumberDlg::IDD, [number](CDialogBase& d) {
+                d.mUserType(CDealNumberDlg::IDC_NUMBER, std::to_string(number));
+                d.mUserClick(IDOK);
             });
-            mClickLobby(6);
-        }
+        m_ui.mScriptDialog(CDealNumberDlg::IDD, [this](CDialogBase& d) {
+            const bool left = mSession().m_seatPlayerIds[WEST] == 0;
+            mNote("result", std::string("next deal ") + (left ? "once the guest had left" : "with the guest"));
+            d.mEndDialog(IDCANCEL);
+        });
     }
 
-    void mPlay()
+    void mPlay() override
     {
         CTolvane15Doc& doc = mDoc();
         if (!m_host && doc.m_pTableSupervisor)
@@ -409,11 +306,9 @@ private:
             }
             return;
         }
-        // The host's computer plays the replay at both tables.
-        const bool replay = doc.mIsDuplicateReplay();
         // The stranger, the take-backs, the claim and the flood come in the
         // deal played through.
-        const bool theDeal = !replay && table.m_oldDealNumber == kDealNumber;
+        const bool theDeal = !doc.mIsDuplicateReplay() && table.m_oldDealNumber == kDealNumber;
         if (theDeal && m_host && doc.m_phase >= START_OF_CARDPLAY && !mStrangerCame())
             return;
         if (theDeal && !m_host)
@@ -421,42 +316,42 @@ private:
         // A finished trick stays on the table until a click; the host
         // keeps the one before the guest's first lead after the first
         // trick until the guest asks to take that lead back.
-        if (mView().m_trickPause) {
-            if (theDeal && m_host && mHoldPause(table))
-                return;
-            mView().OnLButtonDown({5, 5}, 0);
+        if (mView().m_trickPause && theDeal && m_host && mHoldPause(table))
             return;
+        if (theDeal && !m_host && !mView().m_trickPause && doc.m_phase < END_OF_CARDPLAY && mTakeBackLead(table))
+            return;
+        mTakeTurn(table);
+    }
+
+    // The guest asks to take its first call of the deal back once the
+    // host's North has answered it.
+    bool mBeforeCall(CTableSupervisor& table, TPlayer seat) override
+    {
+        if (table.m_oldDealNumber == kDealNumber && !m_host && !m_tookBack && mMyCalls(table) == 1 &&
+            table.m_callCount >= 2 && seat != m_mySeat) {
+            m_tookBack = true;
+            m_callsBeforeTakeBack = table.m_callCount;
+            if (!mFrame().mUserCommand(NCmd::TakeBack))
+                std::fprintf(stderr, "%s: Take Back is not enabled\n", mWho());
+            return true;
         }
-        if (doc.m_phase >= END_OF_CARDPLAY || replay)
-            return;
-        if (theDeal && !m_host && mTakeBackLead(table))
-            return;
-        const TPlayer seat = table.m_seatToAct;
-        if (!IsSeat(seat))
-            return;
-        const int me = mSession().m_myPlayerId;
-        if (doc.m_phase >= START_OF_AUCTION && doc.m_phase < START_OF_CARDPLAY) {
-            mCall(table, seat, me);
-        } else if ((doc.m_phase == START_OF_CARDPLAY || doc.m_phase == DURING_CARDPLAY) &&
-                   mIsMyHand(table, seat) && mSession().mPlayerOfHand(seat, true) == me) {
-            if (theDeal && m_host && mClaimTooMuch(table))
-                return;
-            mPlayCard(table);
-        }
+        if (m_tookBack && table.m_callCount < m_callsBeforeTakeBack)
+            m_takenBack = true;
+        return false;
     }
 
     // The host, at its turn in the third trick, claims every trick left,
     // which the computer denies; the flood starts once it has.
-    bool mClaimTooMuch(const CTableSupervisor& table)
+    bool mBeforeCard(CTableSupervisor& table) override
     {
-        if (m_claimAsked || table.m_trickNumber < 2)
+        if (!m_host || mDoc().mIsDuplicateReplay() || table.m_oldDealNumber != kDealNumber || m_claimAsked ||
+            table.m_trickNumber < 2)
             return false;
         m_claimAsked = true;
         m_ui.mScriptDialog(CClaimDlg::IDD, [](CDialogBase& d) { d.mUserClick(IDOK); });
         if (!mFrame().mUserCommand(NCmd::Claim))
             std::fprintf(stderr, "%s: Claim is not enabled\n", mWho());
-        for (const auto& box : m_ui.mMessageBoxes())
-            m_claimDenied |= box.m_request.m_text == "A computer player has denied your claim request.";
+        m_claimDenied = mBoxesSaying("A computer player has denied your claim request.") > 0;
         mStartFlood();
         return true;
     }
@@ -532,12 +427,9 @@ private:
     {
         if (m_pauseHeld || table.m_seatToAct != WEST || table.m_trickNumber < 1)
             return false;
-        // The guest's first undo was of its first call.
-        int asked = 0;
-        for (const auto& box : m_ui.mMessageBoxes())
-            asked += box.m_request.m_text == "Gus has requested an undo.\nDo you approve?" ? 1 : 0;
-        // Not for ever: a guest that never asks lets the deal go on.
-        if (asked >= 2 || ++m_heldSteps > 30000 / kStepMs)
+        // The guest's first undo was of its first call. Not for ever: a
+        // guest that never asks lets the deal go on.
+        if (mBoxesSaying("Gus has requested an undo.\nDo you approve?") >= 2 || ++m_heldSteps > 30000 / kStepMs)
             m_pauseHeld = true;
         return !m_pauseHeld;
     }
@@ -559,65 +451,6 @@ private:
         return false;
     }
 
-    bool mIsMyHand(const CTableSupervisor& table, TPlayer seat) const
-    {
-        const TPlayer partner = static_cast<TPlayer>((m_mySeat + 2) % 4);
-        return seat == m_mySeat || (seat == partner && (table.m_declarer == m_mySeat || table.m_declarer == partner));
-    }
-
-    void mCall(CTableSupervisor& table, TPlayer seat, int me)
-    {
-        CAuctionDlg* box = mFrame().m_pAuctionDlg.get();
-        if (box == nullptr || !box->mHasWindow())
-            return;
-        // The guest asks to take its first call of the deal back once the
-        // host's North has answered it.
-        if (table.m_oldDealNumber == kDealNumber && !m_host && !m_tookBack && m_calls == 1 &&
-            table.m_callCount >= 2 && seat != m_mySeat) {
-            m_tookBack = true;
-            m_callsBeforeTakeBack = table.m_callCount;
-            if (!mFrame().mUserCommand(NCmd::TakeBack))
-                std::fprintf(stderr, "%s: Take Back is not enabled\n", mWho());
-            return;
-        }
-        if (m_tookBack && table.m_callCount < m_callsBeforeTakeBack)
-            m_takenBack = true;
-        if (mDoc().m_nextVerb != CV_CALL || mSession().mPlayerOfHand(seat, false) != me)
-            return;
-        CTolvane15Doc& doc = mDoc();
-        doc.m_command.m_verb = CV_HINT_CALL;
-        doc.mRunCommand(false);
-        const TCall call = table.m_engineCall;
-        if (!box->mUserClick(CAuctionDlg::mButtonOfCall(call)))
-            std::fprintf(stderr, "%s: the button of call %d is not enabled\n", mWho(), call);
-        if (table.m_oldDealNumber == kDealNumber)
-            ++m_calls;
-    }
-
-    void mPlayCard(CTableSupervisor& table)
-    {
-        CTolvane15Doc& doc = mDoc();
-        doc.m_command.m_verb = CV_HINT_PLAY;
-        doc.mRunCommand(false);
-        const TCard card = table.m_enginePlay;
-        // The card is clicked where the table draws it.
-        m_ui.mPaint(mView());
-        const TRect client = mView().mClientRect();
-        const CGuiSettings& gui = *doc.m_pGuiSettings;
-        for (int y = client.top; y < client.bottom; y += 3) {
-            for (int x = client.left; x < client.right; x += 3) {
-                TCard at;
-                if (mView().m_tableDisplay.mHitTestCard(x, y, gui, at) && at.suit == card.suit &&
-                    at.rank == card.rank) {
-                    mView().OnLButtonDown({x, y}, 0);
-                    return;
-                }
-            }
-        }
-        std::fprintf(stderr, "%s: card %s%s not found on the table\n", mWho(), card.mSuitText().c_str(),
-                     card.mRankText().c_str());
-    }
-
     // The window at the end of the auction. The guest's first of a deal
     // passed out: Rebid is not offered, Escape asks before the table is
     // left, No brings the window again.
@@ -627,11 +460,7 @@ private:
         const bool passedOut = table != nullptr && test::PassedOut(*table) && !mDoc().mIsDuplicateReplay();
         if (m_host || !passedOut || m_escapeTried) {
             if (!m_host && passedOut && !std::exchange(m_windowAgain, true)) {
-                const auto& boxes = m_ui.mMessageBoxes();
-                bool asked = false;
-                for (std::size_t i = m_escapeAsked; i < boxes.size(); ++i)
-                    asked |= boxes[i].m_request.m_text ==
-                             "Are you sure you want to leave the online table and return to the main menu?";
+                const bool asked = mBoxesSaying(kLeaveQuestion, m_escapeAsked) > 0;
                 std::ofstream(m_work / "passed", std::ios::app)
                     << "escape " << (asked ? "asked before leaving" : "not asked") << ", the window came again\n";
             }
@@ -652,10 +481,7 @@ private:
     // ready, it leaves the table (Return to Main Menu, Yes).
     void mLeaveOnceTheHostWaits()
     {
-        const std::filesystem::path waiting = m_work.parent_path() / "host" / "waiting";
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHostWaitsMs);
-        while (!std::filesystem::exists(waiting) && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(kStepMs));
+        mWaitForFile(mWorkOf("host") / "waiting", kHostWaitsMs);
         m_ui.mAnswerMessageBox(IDYES); // "Are you sure you want to leave the online table ...?"
         m_leaving = true;
     }
@@ -682,26 +508,18 @@ private:
             m_result = true;
             return;
         }
-        out << "deal " << table.m_oldDealNumber << "\nauction";
-        for (int i = 0; i < table.m_callCount; ++i)
-            out << " " << table.mGetCallArray(i);
-        out << "\ncards";
+        mWriteDeal(out, table);
         // The calls and cards of the hands this computer's user does not
         // play that its own engine chose.
         int engineCards = 0;
         for (int trick = 0; trick < 13; ++trick)
             for (int place = 0; place < 4; ++place) {
-                const TCard card = table.mGetPlayArray(trick, place);
-                out << " " << card.mSuitText() << card.mRankText();
                 const auto seat = static_cast<TPlayer>((table.m_trickLeaders[trick] + place) % 4);
                 engineCards += !mIsMyHand(table, seat) && table.m_cardWasEngines(trick, place) ? 1 : 0;
             }
         int engineCalls = 0;
         for (int i = 0; i < table.m_callCount; ++i)
             engineCalls += (table.m_dealer + i) % 4 != m_mySeat && table.m_callWasEngines[i] ? 1 : 0;
-        out << "\ncontract " << table.m_contractBid << " by " << table.m_declarer << " doubled " << table.m_doubled
-            << "\ntricks " << table.m_tricksWon[NORTH_SOUTH] << " " << table.m_tricksWon[EAST_WEST] << "\nscore "
-            << CUt::mClaimScore(table, NORTH, 0) << "\n";
         out << "engine " << engineCalls << " calls " << engineCards << " cards\n";
         out << "takeback " << (m_takenBack ? "approved" : "none") << "\n";
         if (!m_host) {
@@ -727,14 +545,6 @@ private:
                     out << "chat " << bar->mItemText(CChatBar::IDC_LINES, i) << "\n";
     }
 
-    CHeadlessBackend& m_ui;
-    CTolvane15App& m_app;
-    bool m_host;
-    std::filesystem::path m_work;
-    int m_port;
-    TPlayer m_mySeat;
-    bool m_askedSeat = false;
-    int m_calls = 0;
     bool m_tookBack = false;
     int m_callsBeforeTakeBack = 0;
     bool m_takenBack = false;
@@ -755,14 +565,10 @@ private:
     std::chrono::steady_clock::time_point m_floodStart;
     long m_floodStartKb = 0;
     int m_dealsRecorded = 0;
-    bool m_result = false;
     bool m_escapeTried = false;
     bool m_windowAgain = false;
     std::size_t m_escapeAsked = 0; // the message boxes before the Escape
     bool m_leaving = false;
-    std::string m_state;
-    std::size_t m_boxesSeen = 0;
-    std::size_t m_runsSeen = 0;
 };
 
 } // namespace
@@ -770,17 +576,22 @@ private:
 int main(int argc, char** argv)
 {
     const std::string role = argc >= 2 ? argv[1] : "";
-    if (!((role == "host" && argc == 4) || (role == "join" && argc == 5) || (role == "flood" && argc == 4))) {
+    const std::string trioName = role == "three-join" && argc == 6 ? argv[5] : "";
+    if (!((role == "host" && argc == 4) || (role == "join" && argc == 5) || (role == "flood" && argc == 4) ||
+          (role == "three-host" && argc == 4) || trioName == "Gus" || trioName == "Eve")) {
         std::fprintf(stderr, "usage: %s host <program folder> <work folder>\n"
                              "       %s join <program folder> <work folder> <port>\n"
-                             "       %s flood <host's work folder> <port>\n",
-                     argv[0], argv[0], argv[0]);
+                             "       %s flood <host's work folder> <port>\n"
+                             "       %s three-host <program folder> <work folder>\n"
+                             "       %s three-join <program folder> <work folder> <port> Gus|Eve\n",
+                     argv[0], argv[0], argv[0], argv[0], argv[0]);
         return 2;
     }
     if (role == "flood")
         return RunFlooder(argv[2], std::stoi(argv[3]));
     const std::filesystem::path program = argv[2];
     const std::filesystem::path work = argv[3];
+    const int port = argc >= 5 ? std::stoi(argv[4]) : 0;
     std::filesystem::create_directories(work / "instances");
     std::filesystem::permissions(work / "instances", std::filesystem::perms::owner_all);
     CHeadlessBackend ui;
@@ -794,13 +605,19 @@ int main(int argc, char** argv)
         CTolvane15App app(store, instance, program);
         if (!app.InitInstance({}))
             return 1;
-        CPlayer player(ui, app, role == "host", work, role == "join" ? std::stoi(argv[4]) : 0);
-        if (player.mBegin())
+        std::unique_ptr<test::CTablePlayer> player;
+        if (role == "host" || role == "join")
+            player = std::make_unique<CPairPlayer>(ui, app, work, port);
+        else if (port == 0)
+            player = std::make_unique<test::CTrioPlayer>(ui, app, work, 0, "Hal", SOUTH);
+        else
+            player = std::make_unique<test::CTrioPlayer>(ui, app, work, port, trioName, trioName == "Gus" ? WEST : NORTH);
+        if (player->mBegin())
             code = ui.mRunRealTime(kPatienceMs);
         std::fprintf(stderr, "%s: run ended with %d\n", role.c_str(), code);
         if (code != kDone)
-            std::fprintf(stderr, "%s: the deal was not played to its end (%d)\n", role.c_str(), code);
-        player.mDestroyWindow();
+            std::fprintf(stderr, "%s: the game was not played to its end (%d)\n", role.c_str(), code);
+        player->mDestroyWindow();
     }
     return code == kDone ? 0 : 1;
 }

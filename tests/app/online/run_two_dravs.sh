@@ -1,11 +1,11 @@
 #!/bin/sh
-# Two DRAVs at one online table over 127.0.0.1:
+# DRAVs at one online table over 127.0.0.1, in two games:
 #
 #   run_two_dravs.sh <driver> <pair profiles folder>
 #
-# The host starts first and writes the port it listens on; the guest joins
-# it. The host asks to skip its first deal, which the guest approves. The
-# next deal the engine passes out: the guest's window at the end of the
+# The first game, two DRAVs. The host starts first and writes the port it
+# listens on; the guest joins it. The host asks to skip its first deal,
+# which the guest approves. The next deal the engine passes out: the guest's window at the end of the
 # auction offers no Rebid and asks before Escape leaves the table, and both
 # tables finish the deal and its replay passed out. Both play the next deal
 # to its end and write what they saw; the two
@@ -23,42 +23,65 @@
 # same contract, tricks and score, and neither refuses a message. The guest
 # leaves while the host waits for its ready after the replay: the host goes
 # on to the next deal.
+#
+# The second game, three DRAVs (see TrioPlayer.h): the host Hal South, Gus
+# West and Eve North. Gus's claim in a deal West declares is denied by the
+# computer, and while the host's message box tells of it Gus and Eve
+# exchange a card and a chat line; the three tables end the deal alike.
+# Gus asks to skip to the next deal while the host's score sheet is up:
+# the next deal closes it, and the host starts that deal playing with no
+# seat ready. There the host asks to skip; Eve approves, Gus's program ends
+# while his question is up, and the skip goes through at the host's and
+# Eve's tables.
 set -u
 driver=$1
 profiles=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/dist/PairProfiles" "$work/host" "$work/guest"
+mkdir -p "$work/dist/PairProfiles"
 cp -R "$profiles/." "$work/dist/PairProfiles/"
-for who in host guest; do
-    mkdir -p "$work/$who/config"
-    mkdir -m 700 "$work/$who/runtime"
-done
 
-XDG_CONFIG_HOME="$work/host/config" XDG_RUNTIME_DIR="$work/host/runtime" \
-    "$driver" host "$work/dist" "$work/host" 2>"$work/host/log" &
+# play <player's folder> <role> [<port> [<name>]]: the driver as that player,
+# with a configuration and runtime folder of its own, its standard error in
+# <player's folder>/log.
+play() {
+    mkdir -p "$1/config"
+    [ -d "$1/runtime" ] || mkdir -m 700 "$1/runtime"
+    folder=$1
+    role=$2
+    shift 2
+    XDG_CONFIG_HOME="$folder/config" XDG_RUNTIME_DIR="$folder/runtime" \
+        "$driver" "$role" "$work/dist" "$folder" "$@" 2>"$folder/log"
+}
+# port_of <host's folder> <host's process>: the port the host listens on,
+# once it has written it.
+port_of() {
+    waited=0
+    while [ ! -s "$1/port" ]; do
+        waited=$((waited + 1))
+        if [ $waited -gt 600 ] || ! kill -0 "$2" 2>/dev/null; then
+            echo "the host opened no table" >&2
+            kill "$2" 2>/dev/null
+            return 1
+        fi
+        sleep 0.1
+    done
+    cat "$1/port"
+}
+
+failed=0
+mkdir -p "$work/host" "$work/guest"
+play "$work/host" host &
 host=$!
-waited=0
-while [ ! -s "$work/host/port" ]; do
-    waited=$((waited + 1))
-    if [ $waited -gt 600 ] || ! kill -0 $host 2>/dev/null; then
-        echo "the host opened no table"
-        kill $host 2>/dev/null
-        exit 1
-    fi
-    sleep 0.1
-done
-port=$(cat "$work/host/port")
+port=$(port_of "$work/host" $host) || exit 1
 "$driver" flood "$work/host" "$port" 2>"$work/flood.log" &
 flooder=$!
-XDG_CONFIG_HOME="$work/guest/config" XDG_RUNTIME_DIR="$work/guest/runtime" \
-    "$driver" join "$work/dist" "$work/guest" "$port" 2>"$work/guest/log"
+play "$work/guest" join "$port"
 guest=$?
 wait $host
 host=$?
 wait $flooder
 
-failed=0
 for who in host guest; do
     echo "== $who"
     cat "$work/$who/result" 2>/dev/null || echo "(no result)"
@@ -158,5 +181,74 @@ if [ $failed -ne 0 ]; then
         echo "== $log"
         tail -n 60 "$work/$log"
     done
+fi
+
+# The second game.
+three=$work/three
+mkdir -p "$three/hal" "$three/gus" "$three/eve"
+play "$three/hal" three-host &
+host=$!
+port=$(port_of "$three/hal" $host) || exit 1
+play "$three/eve" three-join "$port" Eve &
+eve=$!
+play "$three/gus" three-join "$port" Gus
+gus=$?
+wait $eve
+eve=$?
+wait $host
+host=$?
+played=0
+for who in hal gus eve; do
+    echo "== $who"
+    cat "$three/$who/result" 2>/dev/null || echo "(no result)"
+done
+if [ $host -ne 0 ] || [ $gus -ne 0 ] || [ $eve -ne 0 ]; then
+    echo "the host ended with $host, Gus with $gus, Eve with $eve"
+    played=1
+fi
+for who in gus eve; do
+    if ! [ -s "$three/hal/deal" ] || ! diff "$three/hal/deal" "$three/$who/deal"; then
+        echo "the host's and $who's tables did not end the first deal alike"
+        played=1
+    fi
+done
+# saw <who> <line> <what is wrong otherwise>
+saw() {
+    if ! grep -qxF "$2" "$three/$1/result" 2>/dev/null; then
+        echo "$3"
+        played=1
+    fi
+}
+saw gus "claim denied by the computer" "the computer did not deny Gus's claim of every trick left"
+if ! grep -qx "box Gus has tried to claim [0-9]* tricks, but the claim was denied by a computer player." \
+    "$three/hal/result" 2>/dev/null; then
+    echo "the host's message box was not the news of Gus's claim"
+    played=1
+fi
+saw hal "the guests exchanged a card and a chat line under the host's box" \
+    "Gus's and Eve's cards and chat lines did not reach each other while the host's message box was up"
+for who in gus eve; do
+    saw $who "exchanged" "$who did not have the other guest's card and chat line"
+done
+saw hal "score sheet closed by the next deal" "the skip approved under the host's score sheet did not close it"
+saw hal "next deal: playing, ready: none" \
+    "the host's table did not start the deal after the skip playing, with no seat ready"
+saw eve "deal complete closed by the next deal" "Eve's Deal Complete did not close for the next deal"
+saw gus "left while asked, Eve had approved" "Gus did not leave while asked, after Eve's approval"
+saw hal "next deal once Gus had left, the skip approved" \
+    "the host's skip did not go through once Gus had left while asked"
+saw eve "skip approved once Gus had left" "Eve's table did not follow the host's skip once Gus had left"
+for who in hal gus eve; do
+    if grep "Refused" "$three/$who/log"; then
+        echo "$who refused a message"
+        played=1
+    fi
+done
+if [ $played -ne 0 ]; then
+    for who in hal gus eve; do
+        echo "== $who/log"
+        tail -n 60 "$three/$who/log"
+    done
+    failed=1
 fi
 exit $failed

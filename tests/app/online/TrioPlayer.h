@@ -42,7 +42,7 @@ class CTrioPlayer final : public CTablePlayer {
 public:
     // Where the host looks for the first deal.
     static constexpr int kFirstCandidate = 3000000;
-    // The second deal, skipped twice over.
+    // The second deal, which the host asks to skip.
     static constexpr int kSecondDeal = 7654321;
     // How long the host's message box stays up at most for the guests'
     // exchange, and the score sheet and Deal Complete for the skip.
@@ -97,11 +97,13 @@ private:
             const int deal = mDealOnTable();
             std::ofstream(m_work / "sheet up") << "now\n";
             mPumpWhileUp([&] { return d.mIsEnded() || mDealOnTable() != deal; }, kSkipMs);
-            mNote("result", d.mIsEnded()                ? "score sheet closed by the next deal"
-                            : mDealOnTable() != deal ? "score sheet still up in the next deal"
-                                                     : "no skip while the score sheet was up");
-            if (!d.mIsEnded())
-                d.mEndDialog(IDOK);
+            if (d.mIsEnded()) {
+                mNote("result", "score sheet closed by the next deal");
+                return;
+            }
+            mNote("result", mDealOnTable() != deal ? "score sheet still up in the next deal"
+                                                   : "no skip while the score sheet was up");
+            d.mEndDialog(IDOK);
         });
     }
 

@@ -1,15 +1,16 @@
-// One of two DRAVs at an online table over TCP, on the headless back-end
-// with the event loop on the real clock:
+// One of the DRAVs at an online table over TCP, on the headless back-end
+// with the event loop on the real clock (see TablePlayer.h), in one of two
+// games:
 //
 //   two_drav_driver host <program folder> <work folder>
 //   two_drav_driver join <program folder> <work folder> <port>
 //   two_drav_driver flood <host's work folder> <port>
+//   two_drav_driver three-host <program folder> <work folder>
+//   two_drav_driver three-join <program folder> <work folder> <port> Gus|Eve
 //
-// The host ("Hal") opens the table on 127.0.0.1 at a free port, which it
-// writes to <work folder>/port, sits South and starts the game once the
-// guest sits West and is ready. The guest ("Gus") joins, asks for West and
-// is ready. Each plays its own hands as the engine's hint says, by the
-// bidding box's buttons and by clicks on the cards.
+// The second game, of three DRAVs, is told in TrioPlayer.h. In the first
+// the host ("Hal") sits South and starts the game once the guest ("Gus")
+// sits West and is ready.
 //
 // The host's first deal it asks to skip, which the guest approves. The
 // second is the first deal the engine passes out from a number the host
@@ -19,8 +20,9 @@
 // and past it. Each notes what it saw in <work folder>/passed.
 //
 // Then the host deals deal 916335178. The guest takes back its first call,
-// which the host approves. Once the play has begun a stranger ("Sam") says hello to the host on a
-// third connection and goes again: the guest stays at its table. The first
+// which the host approves. Once the play has begun a stranger ("Sam") says
+// hello to the host on a third connection and goes again: the guest stays
+// at its table. The first
 // time the guest leads after the first trick it asks to take its lead back
 // while the host still shows the trick before (the host keeps its pause
 // after that trick until the request comes); both tables go back to the
@@ -39,8 +41,8 @@
 // Deal Complete once the host, which has scored the replay, waits for its
 // ready (the host writes <work folder>/waiting): the host goes on to the
 // next deal, notes that in its result, and cancels its Deal Number window,
-// which ends its game. Exit code 0 when both deals were played to their
-// end, 1 when they were not, 2 for a wrong command line.
+// which ends its game. Exit code 0 when the game was played to its end, 1
+// when it was not, 2 for a wrong command line.
 //
 // The flood program waits for <host's work folder>/flood, tries two names
 // the table must refuse (the host's, in other letters, and the empty
@@ -611,7 +613,8 @@ int main(int argc, char** argv)
         else if (port == 0)
             player = std::make_unique<test::CTrioPlayer>(ui, app, work, 0, "Hal", SOUTH);
         else
-            player = std::make_unique<test::CTrioPlayer>(ui, app, work, port, trioName, trioName == "Gus" ? WEST : NORTH);
+            player =
+                std::make_unique<test::CTrioPlayer>(ui, app, work, port, trioName, trioName == "Gus" ? WEST : NORTH);
         if (player->mBegin())
             code = ui.mRunRealTime(kPatienceMs);
         std::fprintf(stderr, "%s: run ended with %d\n", role.c_str(), code);

@@ -7,6 +7,8 @@
 
 #include <wx/artprov.h>
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <wx/dcbuffer.h>
 #include <wx/dnd.h>
 #include <functional>
@@ -502,6 +504,8 @@ void CWxFramePeer::mSyncShowState()
         return;
     if (m_mappedMaximised && m_native->IsMaximized())
         m_maximisedOnScreen = true;
+    if (m_restoredTo && !m_native->IsMaximized() && !m_native->IsIconized())
+        mKeepRestoredSize();
     if (m_mappedMaximised && m_maximisedOnScreen && !m_native->IsMaximized() && !m_native->IsIconized()) {
         // Restored for the first time: to the frame's normal rectangle, or
         // where that fills the work area, three quarters of it in its
@@ -512,10 +516,14 @@ void CWxFramePeer::mSyncShowState()
         if (normal.mWidth() >= work.mWidth() && normal.mHeight() >= work.mHeight())
             normal = TRect::mFromSize(work.left + work.mWidth() / 8, work.top + work.mHeight() / 8,
                                       work.mWidth() * 3 / 4, work.mHeight() * 3 / 4);
-        // Once the toolkit knows the restored window's borders.
+        // Once the toolkit knows the restored window's borders (should it
+        // learn them later, the size is kept below).
         m_lifeline.mCallAfter([this, normal] {
-            if (m_window != nullptr)
-                m_native->SetSize(NWx::ToWxRect(normal));
+            if (m_window == nullptr)
+                return;
+            m_native->SetSize(NWx::ToWxRect(normal));
+            m_restoredTo = NWx::ToWxRect(normal).GetSize();
+            m_restoredAt = std::chrono::steady_clock::now();
         });
     }
     if (m_native->IsIconized())
@@ -524,6 +532,30 @@ void CWxFramePeer::mSyncShowState()
         m_frame.mNativeShowState(EShowState::Maximised);
     else
         m_frame.mNativeShowState(EShowState::Normal);
+}
+
+void CWxFramePeer::mKeepRestoredSize()
+{
+    // The toolkit keeps a window's inner size when the window manager's
+    // borders change: the borders of the restored window, which it may
+    // learn only after the window was given its normal size, then grow the
+    // window by their own size. Such a growth in the first moments after
+    // the restore is put back; a larger change, or one later, is the
+    // user's.
+    constexpr auto kKeptFor = std::chrono::seconds(2);
+    constexpr int kBorders = 64;
+    const wxSize now = m_native->GetSize();
+    const wxSize growth = now - *m_restoredTo;
+    if (std::chrono::steady_clock::now() - m_restoredAt > kKeptFor || std::abs(growth.x) > kBorders ||
+        std::abs(growth.y) > kBorders) {
+        m_restoredTo.reset();
+        return;
+    }
+    if (growth != wxSize(0, 0))
+        m_lifeline.mCallAfter([this, size = *m_restoredTo] {
+            if (m_window != nullptr && !m_native->IsMaximized() && !m_native->IsIconized())
+                m_native->SetSize(size);
+        });
 }
 
 void CWxPeer::mSetCursor(ECursor cursor)

@@ -9,8 +9,10 @@
 
 #include <wx/wx.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 
 // A native window that mirrors one window of the program and reports the
 // user's mouse, keys, painting, size, moves, timers and close box to it.
@@ -99,6 +101,9 @@ private:
     void mOnUpdateUI(wxUpdateUIEvent& event);
     void mOnShowState(wxEvent& event);
     void mSyncShowState();
+    // The normal size the window was restored to, kept a moment against
+    // the window manager's borders.
+    void mKeepRestoredSize();
 
     CFrameBase& m_frame;
     wxFrame* m_native;
@@ -108,6 +113,8 @@ private:
     // manager knows no normal size of such a window.
     bool m_mappedMaximised = false;
     bool m_maximisedOnScreen = false;
+    std::optional<wxSize> m_restoredTo;
+    std::chrono::steady_clock::time_point m_restoredAt;
     std::unique_ptr<wxTimer> m_maximiseWait;
     std::map<int, int> m_nativeIds; // command -> toolkit id
     std::map<int, int> m_commands;  // toolkit id -> command

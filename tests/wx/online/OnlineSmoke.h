@@ -150,6 +150,22 @@ protected:
             std::move(inLobby));
     }
 
+    // In the lobby, the guest asks for North; once the host has seated it
+    // there, Ready, then the next step.
+    void mSitNorthReady(std::function<void()> then)
+    {
+        mClickLobby(NORTH);
+        WhenReady([this] { return mSession()->m_mySeat == NORTH; },
+                  [this, then](bool seated) {
+                      if (!seated) {
+                          mGiveUp("the host did not seat the guest North");
+                          return;
+                      }
+                      mClickLobby(5);
+                      then();
+                  });
+    }
+
     // The host starts this program again as the guest: its name, the
     // pictures' and the program's folders, "--guest" and the port.
     bool mSpawnGuest(const char* program)

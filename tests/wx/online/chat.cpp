@@ -232,18 +232,10 @@ private:
 
     void mLobby()
     {
-        mClickLobby(NORTH);
-        WhenReady([this] { return mSession()->m_mySeat == NORTH; },
-                  [this](bool seated) {
-                      if (!seated) {
-                          mGiveUp("the host did not seat the guest North");
-                          return;
-                      }
-                      mClickLobby(5);
-                      mAwaitLine(std::string(kHostName) + ": " + kHostLobbyLine, [this] {
-                          mTypeChat(kGuestLobbyLine, [this] { mAtTable(); });
-                      });
-                  });
+        mSitNorthReady([this] {
+            mAwaitLine(std::string(kHostName) + ": " + kHostLobbyLine,
+                       [this] { mTypeChat(kGuestLobbyLine, [this] { mAtTable(); }); });
+        });
     }
 
     void mAtTable()

@@ -218,24 +218,17 @@ public:
 private:
     void mLobby()
     {
-        mClickLobby(NORTH);
-        WhenReady([this] { return mSession()->m_mySeat == NORTH; },
-                  [this](bool seated) {
-                      if (!seated) {
-                          mGiveUp("the host did not seat the guest North");
-                          return;
-                      }
-                      mClickLobby(5);
-                      WhenReady([this] { return mSession()->m_phase != ONLINE_LOBBY; },
-                                [this](bool begun) {
-                                    if (!begun) {
-                                        mGiveUp("the host did not start the game");
-                                        return;
-                                    }
-                                    mPassUntilTheEnd(NORTH, [this](CPracticeFeedbackDlg& window) { mLookAt(window); });
-                                },
-                                -smoke::kPatienceMs);
-                  });
+        mSitNorthReady([this] {
+            WhenReady([this] { return mSession()->m_phase != ONLINE_LOBBY; },
+                      [this](bool begun) {
+                          if (!begun) {
+                              mGiveUp("the host did not start the game");
+                              return;
+                          }
+                          mPassUntilTheEnd(NORTH, [this](CPracticeFeedbackDlg& window) { mLookAt(window); });
+                      },
+                      -smoke::kPatienceMs);
+        });
     }
 
     void mLookAt(CPracticeFeedbackDlg& window)

@@ -166,6 +166,19 @@ protected:
                   });
     }
 
+    // At the host, once the guest sits North and is ready, the next step.
+    void mWhenGuestNorthReady(std::function<void()> then)
+    {
+        WhenReady([this] { return mSession()->m_seatPlayerIds[NORTH] != 0 && mSession()->m_seatReady[NORTH]; },
+                  [this, then](bool ready) {
+                      if (!ready) {
+                          mGiveUp("the guest did not sit North and get ready");
+                          return;
+                      }
+                      then();
+                  });
+    }
+
     // The host starts this program again as the guest: its name, the
     // pictures' and the program's folders, "--guest" and the port.
     bool mSpawnGuest(const char* program)

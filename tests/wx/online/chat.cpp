@@ -159,18 +159,13 @@ private:
             mGiveUp("the guest did not start");
             return;
         }
-        WhenReady([this] { return mSession()->m_seatPlayerIds[NORTH] != 0 && mSession()->m_seatReady[NORTH]; },
-                  [this](bool ready) {
-                      if (!ready) {
-                          mGiveUp("the guest did not sit North and get ready");
-                          return;
-                      }
-                      CWx::mRunLater(kSettleMs, [this] {
-                          mTypeChat(kHostLobbyLine, [this] {
-                              mAwaitLine(std::string(kGuestName) + ": " + kGuestLobbyLine, [this] { mStartGame(); });
-                          });
-                      });
-                  });
+        mWhenGuestNorthReady([this] {
+            CWx::mRunLater(kSettleMs, [this] {
+                mTypeChat(kHostLobbyLine, [this] {
+                    mAwaitLine(std::string(kGuestName) + ": " + kGuestLobbyLine, [this] { mStartGame(); });
+                });
+            });
+        });
     }
 
     void mStartGame()

@@ -154,14 +154,7 @@ private:
             mGiveUp("no deal the engine passes out");
             return;
         }
-        WhenReady([this] { return mSession()->m_seatPlayerIds[NORTH] != 0 && mSession()->m_seatReady[NORTH]; },
-                  [this](bool ready) {
-                      if (!ready) {
-                          mGiveUp("the guest did not sit North and get ready");
-                          return;
-                      }
-                      mStartGame();
-                  });
+        mWhenGuestNorthReady([this] { mStartGame(); });
     }
 
     void mStartGame()

@@ -650,6 +650,27 @@ TAdmitted AdmittedOfSouth(const CDealSpec& spec, int floor)
     return admitted;
 }
 
+// The deal pattern a numbered deal is bid with at a fresh table, with the
+// engine's auction up to the pattern's last call; no pattern when none fits.
+struct TBidPattern {
+    const CDealSpec* m_spec = nullptr;
+    std::vector<TCall> m_auction;
+};
+
+TBidPattern PatternOfDeal(const std::vector<CDealSpec>& specs, int number, const TPairProfiles& profiles)
+{
+    const int dealer = (number - 1) % 4;
+    for (const CDealSpec& spec : specs) {
+        const std::vector<TCall> pattern = WithPasses(spec, dealer);
+        if (pattern.empty() || !Holds(spec, number, profiles))
+            continue;
+        std::vector<TCall> bid = test::BidAtAFreshTable(number, profiles, static_cast<int>(pattern.size())).m_calls;
+        if (Fits(pattern, bid))
+            return {&spec, std::move(bid)};
+    }
+    return {};
+}
+
 class DeliveredPracticeCategory : public testing::TestWithParam<TCategory> {};
 
 } // namespace
@@ -838,6 +859,45 @@ TEST(DeliveredPracticeContent, CommonWrongCallsHaveMessagesOfTheirOwn)
             EXPECT_NE(rule->m_operation, FEEDBACK_DEFAULT);
         }
         EXPECT_GT(patterns, 0);
+    }
+}
+
+// A range's deals agree with what its practices teach. The response
+// practice super-accepts a transfer with four trumps and the top of the
+// range; the rebid practice's super-acceptances come from that hand too,
+// since its messages call it a maximum. The engine, counting shape, also
+// super-accepts with a point less: deal 13398 at 16-18, whose opener holds
+// 17, is no practice deal there.
+TEST(DeliveredPracticeContent, TheRebidPracticeSuperAcceptsAsTheResponsePracticeTeaches)
+{
+    auto pointsOf = [](const CDealSpec& spec, TPlayer seat) {
+        std::pair<int, int> points{0, 40};
+        for (const CHandConstraint* constraint : spec.m_constraints) {
+            const auto* scoped = dynamic_cast<const CScopedConstraint*>(constraint);
+            if (dynamic_cast<const CHighCardPointsConstraint*>(constraint) && scoped->m_scope == BY_SEAT
+                && scoped->m_who == seat)
+                points = {std::max(points.first, scoped->m_min), std::min(points.second, scoped->m_max)};
+        }
+        return points;
+    };
+    const TCategory& jacoby = *std::ranges::find(Categories(), 92, &TCategory::m_type);
+    for (int range : {ONE_NT_15_17, ONE_NT_16_18}) {
+        const int top = range == ONE_NT_15_17 ? 17 : 18;
+        SCOPED_TRACE(testing::Message() << "1NT " << top - 2 << "-" << top);
+        TPairProfiles profiles = PracticeProfiles(jacoby, range);
+        const CPracticeDatabase database = CPracticeDatabase::mFromText(Database(), {92, 93}, false, true, profiles);
+        int responses = 0;
+        int rebids = 0;
+        for (const CDealSpec& spec : database.mGetHardDealSpecs()) {
+            const bool response = spec.m_dealType == 92;
+            (response ? responses : rebids) += 1;
+            EXPECT_EQ(pointsOf(spec, response ? SOUTH : NORTH), std::make_pair(top, top))
+                << "type " << spec.m_dealType;
+        }
+        EXPECT_GT(responses, 0);
+        EXPECT_GT(rebids, 0);
+        if (range == ONE_NT_16_18)
+            EXPECT_EQ(PatternOfDeal(database.mGetDealSpecs(), 13398, profiles).m_spec, nullptr);
     }
 }
 

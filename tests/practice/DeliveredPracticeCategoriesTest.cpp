@@ -289,6 +289,7 @@ const std::vector<TMessageFacts>& MessageFacts()
         {9411, 9416, "2NT", {12, 40, 0}, {{HEARTS, 4, 13}}},
         {9421, 9424, "2S", {0, 10, 0}, {{SPADES, 3, 4}}},
         // Jacoby 2NT Response.
+        {9504, 9504, "1S", {11, 40, 0}, {{SPADES, 5, 5}, {HEARTS, 5, 5}}},
         {9501, 9503, "1S", {11, 40, 0}, {{SPADES, 5, 13}}},
         {9511, 9515, "4S", {11, 13, 0}, {{SPADES, 5, 6}, {HEARTS, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},
         {9521, 9525, "3NT", {14, 15, 0}, {{SPADES, 5, 5}, {HEARTS, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},

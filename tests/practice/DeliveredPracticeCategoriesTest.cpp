@@ -228,27 +228,32 @@ const std::vector<TMessageFacts>& MessageFacts()
         // Jacoby Transfer Bid.
         {9101, 9105, "2D", kAny, {{HEARTS, 5, 13}}},
         {9111, 9115, "2H", kAny, {{SPADES, 5, 13}}},
-        {9121, 9124, "2C", kInviteOrMore, {{HEARTS, 4, 4}}},
-        {9131, 9134, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
-        {9141, 9143, "P", kWeakOpposite1NT, {{HEARTS, 4, 4}, {SPADES, 0, 4}, {DIAMONDS, 0, 4}, {CLUBS, 0, 4}}},
+        {9121, 9125, "2C", kInviteOrMore, {{HEARTS, 4, 4}}},
+        {9131, 9135, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
+        {9141, 9145, "P", kWeakOpposite1NT, {{HEARTS, 4, 4}, {SPADES, 0, 4}, {DIAMONDS, 0, 4}, {CLUBS, 0, 4}}},
         // Stayman Bid.
-        {8801, 8806, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
-        {8811, 8816, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
+        {8801, 8807, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
+        {8811, 8817, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
         {8821, 8822, "P", kWeakOpposite1NT, {{HEARTS, 2, 4}, {SPADES, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},
         {8823, 8823, "P", kWeakOpposite1NT, {{HEARTS, 0, 4}, {SPADES, 0, 4}, {DIAMONDS, 0, 4}, {CLUBS, 0, 4}},
          kBalanced},
-        {8831, 8836, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
+        {8824, 8825, "P", kWeakOpposite1NT, {{HEARTS, 2, 4}, {SPADES, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},
+        {8831, 8837, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
         {8841, 8841, "2C", kWeakOpposite1NT, {{DIAMONDS, 4, 4}, {HEARTS, 4, 4}, {SPADES, 4, 4}, {CLUBS, 1, 1}},
          kNotSaid, {}, 8, true, TAfterAnswer::kPassOrRaiseAMajor},
-        {8842, 8843, "2C", kWeakOpposite1NT, {{DIAMONDS, 4, 4}, {HEARTS, 4, 4}, {SPADES, 4, 4}, {CLUBS, 1, 1}},
+        {8842, 8845, "2C", kWeakOpposite1NT, {{DIAMONDS, 4, 4}, {HEARTS, 4, 4}, {SPADES, 4, 4}, {CLUBS, 1, 1}},
          kNotSaid, {}, 8, true},
         {8851, 8852, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true,
          TAfterAnswer::kLongerMajorOver2D},
         {8853, 8853, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true},
+        {8854, 8855, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true,
+         TAfterAnswer::kLongerMajorOver2D},
         {8861, 8861, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 4}, {SPADES, 3, 4}, {CLUBS, 0, 1}},
          kNotSaid, {{DIAMONDS, 7, 13}}, 7, true, TAfterAnswer::kPassOrRaiseAMajor},
         {8862, 8863, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 4}, {SPADES, 3, 4}, {CLUBS, 0, 1}},
          kNotSaid, {{DIAMONDS, 7, 13}}, 7, true},
+        {8864, 8865, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 4}, {SPADES, 3, 4}, {CLUBS, 0, 1}},
+         kNotSaid, {{DIAMONDS, 7, 13}}, 7, true, TAfterAnswer::kPassOrRaiseAMajor},
         // Stayman Response.
         {8901, 8903, "1NT", k1NTOpening, {}, kBalanced},
         {8911, 8916, "2H", kAny, {{HEARTS, 4, 13}, {SPADES, 0, 3}}},
@@ -672,6 +677,59 @@ TBidPattern PatternOfDeal(const std::vector<CDealSpec>& specs, int number, const
     return {};
 }
 
+// South's key call answers partner's 1NT opening: 1NT, a pass, South.
+bool AnswersPartners1NT(const CDealSpec& spec)
+{
+    const std::vector<TCall>& calls = spec.m_sequence.m_calls;
+    return calls.size() >= 3 && calls[calls.size() - 3] == test::CallFromText("1NT")
+           && calls[calls.size() - 2] == PASS;
+}
+
+int SouthsLongerMajor(int number)
+{
+    g_constraintEvaluator.mReset();
+    const CDeal deal(number);
+    return std::max(g_constraintEvaluator.mSuitLength(SOUTH, HEARTS, deal, number),
+                    g_constraintEvaluator.mSuitLength(SOUTH, SPADES, deal, number));
+}
+
+// The wrong calls a student plausibly makes at a deal pattern's key call: a
+// pass, and on a near miss or a trap deal the call to avoid. Over partner's
+// 1NT, when South holds a four-card or longer major, also Stayman and both
+// transfers: students transfer with a four-card suit and mix up which
+// transfer shows which major.
+std::set<TCall> PlausibleWrongCalls(const CDealSpec& spec, int southsLongerMajor)
+{
+    std::set<TCall> calls = {PASS};
+    if (spec.m_isNearMiss || spec.m_isHardDeal)
+        calls.insert(spec.m_expectedCalls[spec.m_keyCallNumber - 1]);
+    if (AnswersPartners1NT(spec) && southsLongerMajor >= 4)
+        for (const char* call : {"2C", "2D", "2H"})
+            calls.insert(test::CallFromText(call));
+    calls.erase(spec.m_sequence.m_calls.back());
+    return calls;
+}
+
+// A message answers the call the user made: it opens "You bid $BID$", "You
+// passed" or "You doubled", and over partner's 1NT it calls a 2C Stayman
+// and a 2D or 2H a transfer, with the major that transfer shows.
+bool SpeaksOfTheCall(const std::string& text, TCall call, bool overPartners1NT)
+{
+    const char* opening = call == PASS ? "You passed" : call == DOUBLE ? "You doubled" : "You bid $BID$";
+    if (!text.starts_with(opening))
+        return false;
+    auto says = [&text](const char* words) { return text.find(words) != std::string::npos; };
+    if (!overPartners1NT)
+        return true;
+    if (call == test::CallFromText("2C"))
+        return says("Stayman");
+    if (call == test::CallFromText("2D"))
+        return says("transfer") && says("hearts");
+    if (call == test::CallFromText("2H"))
+        return says("transfer") && says("spades");
+    return true;
+}
+
 class DeliveredPracticeCategory : public testing::TestWithParam<TCategory> {};
 
 } // namespace
@@ -860,6 +918,62 @@ TEST(DeliveredPracticeContent, CommonWrongCallsHaveMessagesOfTheirOwn)
             EXPECT_NE(rule->m_operation, FEEDBACK_DEFAULT);
         }
         EXPECT_GT(patterns, 0);
+    }
+}
+
+// Deals a teacher found answered beside the point, each bid as the
+// practice deals it: the wrong call gets its own message, and the message
+// speaks of the call made.
+TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
+{
+    struct TCase {
+        int m_number;
+        int m_range;
+        int m_type;
+        bool m_garbageStayman;
+        int m_callNumber;
+        const char* m_userCall;
+        int m_message;
+        std::vector<const char*> m_says;
+    };
+    const TCase cases[] = {
+        // Four hearts and values to invite: 2H is a transfer to spades.
+        {403, ONE_NT_16_18, 91, false, 1, "2H", 9125, {"a transfer to spades", "five or more spades"}},
+        // Four spades and values to invite: 2D is a transfer to hearts.
+        {760, ONE_NT_16_18, 91, false, 1, "2D", 9135, {"a transfer to hearts", "five or more hearts"}},
+        // Garbage Stayman with five weak hearts and four spades.
+        {1345, ONE_NT_15_17, 88, true, 1, "2D", 8854,
+         {"a transfer showing five or more hearts", "Garbage Stayman", "even in a major where you hold only four"}},
+        // A weak balanced hand with four cards in each major: pass.
+        {792, ONE_NT_16_18, 88, false, 1, "2D", 8824, {"a transfer showing five or more hearts", "no five-card suit"}},
+        // Both majors over Stayman: hearts first, and partner bids on.
+        {1100, ONE_NT_16_18, 89, false, 2, "3NT", 8944, {"partner with four spades bids on"}},
+        {1100, ONE_NT_15_17, 89, false, 2, "P", 8945, {"partner with four spades bids on"}},
+        // Five-five in the majors: open the higher-ranking suit.
+        {25939, ONE_NT_16_18, 95, false, 1, "1H", 9504, {"five spades and five hearts", "higher-ranking suit"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "deal " << c.m_number << ", " << c.m_userCall);
+        const auto category = std::ranges::find_if(Categories(), [&](const TCategory& each) {
+            return each.m_type == c.m_type && HasGarbageStayman(each) == c.m_garbageStayman;
+        });
+        ASSERT_NE(category, Categories().end());
+        TPairProfiles profiles = PracticeProfiles(*category, c.m_range);
+        const CPracticeDatabase database = CPracticeDatabase::mFromText(Database(), {c.m_type}, true, true, profiles);
+        const std::vector<CDealSpec> specs = database.mGetDealSpecs();
+        const TBidPattern bid = PatternOfDeal(specs, c.m_number, profiles);
+        ASSERT_NE(bid.m_spec, nullptr) << "the deal is no practice deal";
+        const int k = bid.m_spec->m_keyCallNumber;
+        const TCall engine = bid.m_auction[bid.m_auction.size() - 1 - 4 * (k - c.m_callNumber)];
+        const TCall user = test::CallFromText(c.m_userCall);
+        const TFeedbackRule* rule = mMatchFeedbackRule(*bid.m_spec->m_situations[c.m_callNumber - 1], user, engine);
+        ASSERT_NE(rule, nullptr);
+        EXPECT_EQ(rule->m_message, c.m_message);
+        const std::string text = mFillPracticeMessage(Strings().mGetString(rule->m_message), CUt::mCallText(user),
+                                                      CUt::mCallText(engine), mConventionName(c.m_type));
+        EXPECT_EQ(text.rfind(user == PASS ? "You passed" : "You bid " + CUt::mCallText(user), 0), 0u) << text;
+        for (const char* words : c.m_says)
+            EXPECT_NE(text.find(words), std::string::npos) << "\"" << words << "\" in: " << text;
     }
 }
 
@@ -1106,8 +1220,59 @@ TEST_P(DeliveredPracticeCategory, EveryMessageIsTrueOfTheHandsTheEngineBidsItWit
     }
 }
 
+// Every wrong call a student plausibly makes at the practised call, on the
+// hands the engine bids each deal pattern with in both 1NT ranges, is
+// answered by a rule of its own that speaks of that call, never by the
+// pattern's default message: a pass, the call a near miss or a trap deal
+// warns against, and over partner's 1NT Stayman and both transfers. So a
+// near miss whose wrong call is the other transfer (2H with four hearts, 2D
+// with four spades) is told that it made a transfer to the other major.
+TEST_P(DeliveredPracticeCategory, EveryPlausibleWrongCallHasAMessageAboutIt)
+{
+    constexpr short kSamples = 6;
+    const TCategory& category = GetParam();
+    for (int range : {ONE_NT_15_17, ONE_NT_16_18}) {
+        SCOPED_TRACE(range == ONE_NT_15_17 ? "15-17" : "16-18");
+        TPairProfiles profiles = PracticeProfiles(category, range);
+        const CPracticeDatabase database =
+            CPracticeDatabase::mFromText(Database(), {category.m_type}, category.m_making, !category.m_making, profiles);
+        for (const CDealSpec& spec : database.mGetDealSpecs()) {
+            const TCall engine = spec.m_sequence.m_calls.back();
+            SCOPED_TRACE(testing::Message() << "the pattern ending " << CUt::mCallText(engine)
+                                            << (spec.m_isNearMiss || spec.m_isHardDeal ? " (near miss or trap)" : ""));
+            const TFeedbackRuleList& rules = *spec.m_situations[spec.m_keyCallNumber - 1];
+            auto expectAnswered = [&](int southsLongerMajor) {
+                for (TCall wrong : PlausibleWrongCalls(spec, southsLongerMajor)) {
+                    SCOPED_TRACE(CUt::mCallText(wrong));
+                    const TFeedbackRule* rule = mMatchFeedbackRule(rules, wrong, engine);
+                    ASSERT_NE(rule, nullptr);
+                    EXPECT_NE(rule->m_operation, FEEDBACK_DEFAULT) << "message " << rule->m_message;
+                    const std::string text = Strings().mGetString(rule->m_message);
+                    EXPECT_TRUE(SpeaksOfTheCall(text, wrong, AnswersPartners1NT(spec)))
+                        << rule->m_message << ": " << text;
+                }
+            };
+            // The convention's own deals elsewhere: only a pass, whatever
+            // the hand.
+            if (!spec.m_isNearMiss && !spec.m_isHardDeal && !AnswersPartners1NT(spec)) {
+                expectAnswered(0);
+                continue;
+            }
+            CDealGenerator generator({spec}, 1, kSamples, profiles, {});
+            while (!generator.mIsDone() && generator.mGetTestedCount() < 600000)
+                generator.mGenerate(100);
+            EXPECT_GT(generator.mGetValidCount(), 0) << generator.mGetTestedCount() << " candidates";
+            for (const CPracticeDeal& deal : generator.mGetDeals()) {
+                SCOPED_TRACE(testing::Message() << "deal " << deal.m_dealNumber);
+                expectAnswered(SouthsLongerMajor(deal.m_dealNumber));
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryCategory, DeliveredPracticeCategory, testing::ValuesIn(Categories()),
                          [](const testing::TestParamInfo<TCategory>& info) {
                              return "Category" + std::to_string(info.param.m_type)
                                     + (HasGarbageStayman(info.param) ? "WithGarbageStayman" : "");
                          });
+

@@ -261,7 +261,7 @@ const std::vector<TMessageFacts>& MessageFacts()
         {8931, 8935, "2D", kAny, {{HEARTS, 0, 3}, {SPADES, 0, 3}}},
         {8941, 8945, "2H", kAny, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
         // Stayman Rebid: "a 4-4 fit" with partner's four-card answer.
-        {9001, 9003, "2C", kInviteOrMore, {}},
+        {9001, 9005, "2C", kInviteOrMore, {}},
         {9014, 9014, nullptr, kInviteOrMore, {}},
         {9011, 9015, "3H", kInvite, {{HEARTS, 4, 4}}, kNotSaid, {{HEARTS, 8, 8}}},
         {9021, 9024, "4H", kGame, {{HEARTS, 4, 4}}, kNotSaid, {{HEARTS, 8, 8}}},
@@ -277,9 +277,11 @@ const std::vector<TMessageFacts>& MessageFacts()
         {9241, 9245, "3S", kTop1NT, {{SPADES, 4, 4}}, kNotSaid, {{SPADES, 9, 13}}},
         // Jacoby Transfer Rebid.
         {9301, 9302, "2D", kAny, {{HEARTS, 5, 13}}},
-        {9306, 9306, "2D", kAny, {{HEARTS, 5, 13}}},
+        {9305, 9306, "2D", kAny, {{HEARTS, 5, 13}}},
+        {9309, 9309, "2D", kAny, {{HEARTS, 5, 13}}},
         {9303, 9304, "2H", kAny, {{SPADES, 5, 13}}},
-        {9307, 9307, "2H", kAny, {{SPADES, 5, 13}}},
+        {9307, 9308, "2H", kAny, {{SPADES, 5, 13}}},
+        {9310, 9310, "2H", kAny, {{SPADES, 5, 13}}},
         {9311, 9314, "P", kWeakOpposite1NT, {{HEARTS, 5, 6}}},
         {9321, 9324, "P", kWeakOpposite1NT, {{SPADES, 5, 6}}},
         {9335, 9335, "2NT", kInvite, {{HEARTS, 5, 5}}, kBalanced},
@@ -677,12 +679,28 @@ TBidPattern PatternOfDeal(const std::vector<CDealSpec>& specs, int number, const
     return {};
 }
 
-// South's key call answers partner's 1NT opening: 1NT, a pass, South.
-bool AnswersPartners1NT(const CDealSpec& spec)
+// Where South's practised call of a number stands in a deal pattern's
+// sequence.
+std::size_t PlaceOfCall(const CDealSpec& spec, int callNumber)
+{
+    return spec.m_sequence.m_calls.size() - 1 - 4 * static_cast<std::size_t>(spec.m_keyCallNumber - callNumber);
+}
+
+// South's practised call of that number answers partner's 1NT opening:
+// 1NT, a pass, South.
+bool AnswersPartners1NT(const CDealSpec& spec, int callNumber)
 {
     const std::vector<TCall>& calls = spec.m_sequence.m_calls;
-    return calls.size() >= 3 && calls[calls.size() - 3] == test::CallFromText("1NT")
-           && calls[calls.size() - 2] == PASS;
+    const std::size_t at = PlaceOfCall(spec, callNumber);
+    return at >= 2 && calls[at - 2] == test::CallFromText("1NT") && calls[at - 1] == PASS;
+}
+
+bool AnswersPartners1NTAnywhere(const CDealSpec& spec)
+{
+    for (int number = 1; number <= spec.m_keyCallNumber; ++number)
+        if (AnswersPartners1NT(spec, number))
+            return true;
+    return false;
 }
 
 int SouthsLongerMajor(int number)
@@ -693,20 +711,20 @@ int SouthsLongerMajor(int number)
                     g_constraintEvaluator.mSuitLength(SOUTH, SPADES, deal, number));
 }
 
-// The wrong calls a student plausibly makes at a deal pattern's key call: a
-// pass, and on a near miss or a trap deal the call to avoid. Over partner's
-// 1NT, when South holds a four-card or longer major, also Stayman and both
-// transfers: students transfer with a four-card suit and mix up which
-// transfer shows which major.
-std::set<TCall> PlausibleWrongCalls(const CDealSpec& spec, int southsLongerMajor)
+// The wrong calls a student plausibly makes at a practised call of a deal
+// pattern: a pass, and at the key call of a near miss or a trap deal the
+// call to avoid. Over partner's 1NT, when South holds a four-card or longer
+// major, also Stayman and both transfers: students transfer with a
+// four-card suit and mix up which transfer shows which major.
+std::set<TCall> PlausibleWrongCalls(const CDealSpec& spec, int callNumber, int southsLongerMajor)
 {
     std::set<TCall> calls = {PASS};
-    if (spec.m_isNearMiss || spec.m_isHardDeal)
-        calls.insert(spec.m_expectedCalls[spec.m_keyCallNumber - 1]);
-    if (AnswersPartners1NT(spec) && southsLongerMajor >= 4)
+    if ((spec.m_isNearMiss || spec.m_isHardDeal) && callNumber == spec.m_keyCallNumber)
+        calls.insert(spec.m_expectedCalls[callNumber - 1]);
+    if (AnswersPartners1NT(spec, callNumber) && southsLongerMajor >= 4)
         for (const char* call : {"2C", "2D", "2H"})
             calls.insert(test::CallFromText(call));
-    calls.erase(spec.m_sequence.m_calls.back());
+    calls.erase(spec.m_sequence.m_calls[PlaceOfCall(spec, callNumber)]);
     return calls;
 }
 
@@ -1237,24 +1255,25 @@ TEST_P(DeliveredPracticeCategory, EveryPlausibleWrongCallHasAMessageAboutIt)
         const CPracticeDatabase database =
             CPracticeDatabase::mFromText(Database(), {category.m_type}, category.m_making, !category.m_making, profiles);
         for (const CDealSpec& spec : database.mGetDealSpecs()) {
-            const TCall engine = spec.m_sequence.m_calls.back();
-            SCOPED_TRACE(testing::Message() << "the pattern ending " << CUt::mCallText(engine)
+            SCOPED_TRACE(testing::Message() << "the pattern ending " << CUt::mCallText(spec.m_sequence.m_calls.back())
                                             << (spec.m_isNearMiss || spec.m_isHardDeal ? " (near miss or trap)" : ""));
-            const TFeedbackRuleList& rules = *spec.m_situations[spec.m_keyCallNumber - 1];
             auto expectAnswered = [&](int southsLongerMajor) {
-                for (TCall wrong : PlausibleWrongCalls(spec, southsLongerMajor)) {
-                    SCOPED_TRACE(CUt::mCallText(wrong));
-                    const TFeedbackRule* rule = mMatchFeedbackRule(rules, wrong, engine);
-                    ASSERT_NE(rule, nullptr);
-                    EXPECT_NE(rule->m_operation, FEEDBACK_DEFAULT) << "message " << rule->m_message;
-                    const std::string text = Strings().mGetString(rule->m_message);
-                    EXPECT_TRUE(SpeaksOfTheCall(text, wrong, AnswersPartners1NT(spec)))
-                        << rule->m_message << ": " << text;
+                for (int number = 1; number <= spec.m_keyCallNumber; ++number) {
+                    const TCall engine = spec.m_sequence.m_calls[PlaceOfCall(spec, number)];
+                    for (TCall wrong : PlausibleWrongCalls(spec, number, southsLongerMajor)) {
+                        SCOPED_TRACE(testing::Message() << CUt::mCallText(wrong) << " at call number " << number);
+                        const TFeedbackRule* rule = mMatchFeedbackRule(*spec.m_situations[number - 1], wrong, engine);
+                        ASSERT_NE(rule, nullptr);
+                        EXPECT_NE(rule->m_operation, FEEDBACK_DEFAULT) << "message " << rule->m_message;
+                        const std::string text = Strings().mGetString(rule->m_message);
+                        EXPECT_TRUE(SpeaksOfTheCall(text, wrong, AnswersPartners1NT(spec, number)))
+                            << rule->m_message << ": " << text;
+                    }
                 }
             };
             // The convention's own deals elsewhere: only a pass, whatever
             // the hand.
-            if (!spec.m_isNearMiss && !spec.m_isHardDeal && !AnswersPartners1NT(spec)) {
+            if (!spec.m_isNearMiss && !spec.m_isHardDeal && !AnswersPartners1NTAnywhere(spec)) {
                 expectAnswered(0);
                 continue;
             }

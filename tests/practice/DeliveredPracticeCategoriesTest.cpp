@@ -1238,7 +1238,7 @@ TEST_P(DeliveredPracticeCategory, EveryMessageIsTrueOfTheHandsTheEngineBidsItWit
     }
 }
 
-// Every wrong call a student plausibly makes at the practised call, on the
+// Every wrong call a student plausibly makes at each practised call, on the
 // hands the engine bids each deal pattern with in both 1NT ranges, is
 // answered by a rule of its own that speaks of that call, never by the
 // pattern's default message: a pass, the call a near miss or a trap deal
@@ -1294,4 +1294,3 @@ INSTANTIATE_TEST_SUITE_P(EveryCategory, DeliveredPracticeCategory, testing::Valu
                              return "Category" + std::to_string(info.param.m_type)
                                     + (HasGarbageStayman(info.param) ? "WithGarbageStayman" : "");
                          });
-

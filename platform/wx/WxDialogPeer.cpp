@@ -897,6 +897,11 @@ bool CWxSheetPeer::mOnKey(int key, unsigned modifiers)
         m_sheet.mUserHelp();
         return true;
     }
+    // Escape is the sheet's Cancel, as in every dialog.
+    if (key == NKey::Escape && modifiers == NModifier::None) {
+        m_sheet.mUserCancel();
+        return true;
+    }
     return false;
 }
 

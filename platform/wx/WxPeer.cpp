@@ -271,10 +271,13 @@ void CWxPeer::mSetRect(const TRect& rect)
     if (NWx::FromWxRect(now) == rect)
         return;
     // A window the back-end holds in its place stays where the program
-    // moves it.
-    if (m_window->IsTopLevel() && now.GetPosition() != wxPoint(rect.left, rect.top))
-        NWx::PlaceHeld(m_window, wxPoint(rect.left, rect.top));
-    m_window->SetSize(NWx::ToWxRect(rect));
+    // moves it; one that opens where the user left its like stays there.
+    wxRect wanted = NWx::ToWxRect(rect);
+    if (m_window->IsTopLevel() && now.GetPosition() != wanted.GetPosition())
+        wanted.SetPosition(NWx::PlaceHeld(m_window, wanted.GetPosition()));
+    m_window->SetSize(wanted);
+    if (wanted.GetPosition() != wxPoint(rect.left, rect.top))
+        mReportGeometry();
 }
 
 void CWxPeer::mShow(bool visible)

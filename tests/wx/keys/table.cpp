@@ -7,8 +7,8 @@
 //   Profile...) cancels it: the convention card shows again.
 // - At the table, with the Auction window (the bidding box) in the focus,
 //   Alt+F opens the main window's File menu (not the box's Flowcharts),
-//   Escape closes it; Alt+G opens the Game menu and B there chooses
-//   Autobid, which bids the rest of the auction
+//   as F10 does, and Escape closes it; Alt+G opens the Game menu and B
+//   there chooses Autobid, which bids the rest of the auction
 //   (keys_game_menu.png, keys_autobid.png in the pictures folder).
 //
 //   wx_keys_smoke <pictures folder> <program folder>
@@ -218,8 +218,8 @@ private:
         return m_openMenu != nullptr && index != wxNOT_FOUND && bar->GetMenu(static_cast<std::size_t>(index)) == m_openMenu;
     }
 
-    // Alt+F in the Auction window opens the File menu; Escape closes it
-    // and nothing else happened.
+    // Alt+F in the Auction window opens the File menu, and so does F10;
+    // Escape closes it and nothing else happened.
     void mAltF()
     {
         // The window manager makes the box the active window as it opens;
@@ -230,19 +230,25 @@ private:
             mouse.MouseMove(client.x + mNativeBox()->GetClientSize().x / 2, client.y - 8);
             mouse.MouseClick();
         }
-        mPressIn([this] { return mNativeBox(); }, "the Auction window", 'F', wxMOD_ALT, [this] {
-            smoke::WhenReady([this] { return mMenuOpen("File"); }, [this](bool open) {
+        mFileMenuBy('F', wxMOD_ALT, "Alt+F",
+                    [this] { mFileMenuBy(WXK_F10, wxMOD_NONE, "F10", [this] { mAltG(); }); });
+    }
+
+    void mFileMenuBy(int key, int modifiers, const std::string& name, std::function<void()> next)
+    {
+        mPressIn([this] { return mNativeBox(); }, "the Auction window", key, modifiers, [this, name, next] {
+            smoke::WhenReady([this] { return mMenuOpen("File"); }, [this, name, next](bool open) {
                 if (!open)
-                    Fail("Alt+F in the Auction window did not open the File menu");
-                CWx::mRunLater(kStepMs, [this] {
+                    Fail(name + " in the Auction window did not open the File menu");
+                CWx::mRunLater(kStepMs, [this, name, next] {
                     Press(WXK_ESCAPE);
-                    smoke::WhenReady([this] { return m_openMenu == nullptr; }, [this](bool closed) {
+                    smoke::WhenReady([this] { return m_openMenu == nullptr; }, [this, name, next](bool closed) {
                         if (!closed)
                             Fail("Escape did not close the File menu");
-                        CWx::mRunLater(kStepMs, [this] {
+                        CWx::mRunLater(kStepMs, [this, name, next] {
                             if (CEndRequest::mOpenModalWindows() != 0 || mBox() == nullptr)
-                                Fail("Alt+F in the Auction window did more than open the File menu");
-                            mAltG();
+                                Fail(name + " in the Auction window did more than open the File menu");
+                            next();
                         });
                     });
                 });

@@ -260,6 +260,10 @@ bool CAuctionDlg::OnKeyDown(int key, unsigned modifiers)
             mUserCommandToFrame(command);
             return true;
         }
+    // The other function keys are not the box's (F1 is the help, F10 the
+    // menus); their codes are those of lower-case letters, no call's keys.
+    if (key >= NKey::F1 && key <= NKey::F12)
+        return false;
     if (!g_pDoc || !g_pDoc->m_pTableSupervisor || mIsBusy())
         return key == NKey::Return || key == NKey::Escape;
     const CTableSupervisor& table = *mDoc().m_pTableSupervisor;

@@ -7,6 +7,7 @@
 
 #include <wx/bmpbuttn.h>
 #include <dlfcn.h>
+#include <typeinfo>
 #include <utility>
 
 #include <wx/listctrl.h>
@@ -84,6 +85,13 @@ bool Expands(EControl kind)
 }
 
 // A push button on a line of its own, with a caption (not a picture).
+// The name a dialog's or sheet's place is remembered by for the run: its
+// kind, and its template or caption (one kind may serve several).
+std::string PlaceName(const CWindowBase& window, const std::string& which)
+{
+    return std::string(typeid(window).name()) + '/' + which;
+}
+
 bool AloneButton(const std::vector<CControlTemplate>& controls, const std::vector<std::size_t>& line)
 {
     if (line.size() != 1)
@@ -809,7 +817,8 @@ CWxDialogPeer::CWxDialogPeer(CDialogBase& dialog, wxWindow* window, bool topLeve
     }
     mBindEvents(false);
     if (topLevel)
-        NWx::CentreOverOwner(dynamic_cast<wxTopLevelWindow*>(window), dialog.mParent());
+        NWx::CentreOverOwner(dynamic_cast<wxTopLevelWindow*>(window), dialog.mParent(),
+                             PlaceName(dialog, std::to_string(dialog.mTemplate().mId())));
 }
 
 void CWxDialogPeer::mShow(bool visible)
@@ -895,6 +904,11 @@ bool CWxSheetPeer::mOnKey(int key, unsigned modifiers)
         return true;
     if (key == NKey::F1 && modifiers == NModifier::None) {
         m_sheet.mUserHelp();
+        return true;
+    }
+    // Escape is the sheet's Cancel, as in every dialog.
+    if (key == NKey::Escape && modifiers == NModifier::None) {
+        m_sheet.mUserCancel();
         return true;
     }
     return false;
@@ -1120,7 +1134,7 @@ std::unique_ptr<IWindowPeer> CreateWxDialogPeer(CWindowBase& window, const TWind
                                     wxDefaultPosition, wxDefaultSize, style);
         auto peer = std::make_unique<CWxSheetPeer>(*sheet, native);
         native->Fit();
-        NWx::CentreOverOwner(native, how.m_parent);
+        NWx::CentreOverOwner(native, how.m_parent, PlaceName(window, window.mWindowText()));
         peer->mReportGeometry();
         return peer;
     }

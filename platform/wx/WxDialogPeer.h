@@ -128,7 +128,7 @@ public:
     wxWindow* mBook() const { return m_book; }
 
 protected:
-    // F1 asks the help of the page shown.
+    // F1 asks the help of the page shown; Escape is Cancel.
     bool mOnKey(int key, unsigned modifiers) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/wx/WxPeer.h"
 
 #include "platform/ui/Backend.h"
+#include "platform/ui/Ids.h"
 #include "platform/wx/WxCanvas.h"
 #include "platform/wx/WxPlacement.h"
 #include "platform/wx/WxSupport.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <wx/dcbuffer.h>
 #include <wx/dnd.h>
 #include <functional>
@@ -57,6 +59,66 @@ public:
 private:
     TOnDrop m_onDrop;
 };
+
+// The main window's menu whose mnemonic is the letter (or digit, as the
+// toolkit gives its key code), or none.
+wxMenu* MenuOfMnemonic(wxMenuBar& bar, int code)
+{
+    for (std::size_t i = 0; i < bar.GetMenuCount(); ++i) {
+        const wxString label = bar.GetMenuLabel(i);
+        for (std::size_t at = 0; at + 1 < label.length(); ++at) {
+            if (label[at] != '&')
+                continue;
+            if (label[at + 1] == '&') {
+                ++at; // "&&" is an ampersand
+                continue;
+            }
+            if (wxToupper(label[at + 1]) == code && bar.IsEnabledTop(i))
+                return bar.GetMenu(i);
+            break;
+        }
+    }
+    return nullptr;
+}
+
+// The menu keys (Alt and a menu's letter, F10 for the first menu) pressed
+// in a window the main window shows beside it (the bidding box, the
+// auction interpretation, the last trick...) open the main window's menu,
+// as they do in the main window itself. The desktop library opens it as
+// its own menu key does (looked up where it is loaded). True when a menu
+// opened.
+bool OpenMainMenuByKey(wxWindow* window, const wxKeyEvent& event)
+{
+    const unsigned modifiers = NWx::ModifiersOf(event);
+    int code = event.GetKeyCode();
+    if (code >= 'a' && code <= 'z')
+        code += 'A' - 'a';
+    const bool menuLetter =
+        modifiers == NModifier::Alt && ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'));
+    const bool firstMenu = modifiers == NModifier::None && code == WXK_F10;
+    if (!menuLetter && !firstMenu)
+        return false;
+    auto* frame = dynamic_cast<wxFrame*>(NWx::NativeOf(CUi::mMainWindow()));
+    if (frame == nullptr || frame == window || !frame->IsShown() || !frame->IsEnabled() || frame->IsIconized())
+        return false;
+    // A modal window has the keys to itself.
+    if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
+        return false;
+    bool besideFrame = false;
+    for (wxWindow* owner = window->GetParent(); owner != nullptr && !besideFrame; owner = owner->GetParent())
+        besideFrame = owner == frame;
+    wxMenuBar* bar = frame->GetMenuBar();
+    if (!besideFrame || bar == nullptr || bar->GetMenuCount() == 0)
+        return false;
+    wxMenu* menu = firstMenu ? (bar->IsEnabledTop(0) ? bar->GetMenu(0) : nullptr) : MenuOfMnemonic(*bar, code);
+    using TMnemonicActivate = int (*)(void*, int);
+    static const auto activate =
+        reinterpret_cast<TMnemonicActivate>(dlsym(RTLD_DEFAULT, "gtk_widget_mnemonic_activate"));
+    if (menu == nullptr || menu->m_owner == nullptr || activate == nullptr)
+        return false;
+    activate(menu->m_owner, 0);
+    return true;
+}
 
 } // namespace
 
@@ -180,8 +242,12 @@ bool CWxPeer::mOnKey(int key, unsigned modifiers)
 void CWxPeer::mOnCharHook(wxKeyEvent& event)
 {
     const int key = NWx::KeyFromWx(event.GetKeyCode());
-    if (key == 0 || !mOnKey(key, NWx::ModifiersOf(event)))
-        event.Skip();
+    if (key != 0 && mOnKey(key, NWx::ModifiersOf(event)))
+        return;
+    // The main window's menus come before the window's own letters.
+    if (m_window != nullptr && OpenMainMenuByKey(m_window, event))
+        return;
+    event.Skip();
 }
 
 void CWxPeer::mOnClose(wxCloseEvent& event)
@@ -205,10 +271,13 @@ void CWxPeer::mSetRect(const TRect& rect)
     if (NWx::FromWxRect(now) == rect)
         return;
     // A window the back-end holds in its place stays where the program
-    // moves it.
-    if (m_window->IsTopLevel() && now.GetPosition() != wxPoint(rect.left, rect.top))
-        NWx::PlaceHeld(m_window, wxPoint(rect.left, rect.top));
-    m_window->SetSize(NWx::ToWxRect(rect));
+    // moves it; one that opens where the user left its like stays there.
+    wxRect wanted = NWx::ToWxRect(rect);
+    if (m_window->IsTopLevel() && now.GetPosition() != wanted.GetPosition())
+        wanted.SetPosition(NWx::PlaceHeld(m_window, wanted.GetPosition()));
+    m_window->SetSize(wanted);
+    if (wanted.GetPosition() != wxPoint(rect.left, rect.top))
+        mReportGeometry();
 }
 
 void CWxPeer::mShow(bool visible)

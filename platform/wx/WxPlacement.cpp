@@ -4,6 +4,7 @@
 #include "platform/ui/WindowBase.h"
 #include "platform/wx/WxSupport.h"
 
+#include <wx/display.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -34,8 +36,15 @@ constexpr int kMostBorder = 64;
 constexpr int kStepsToStand = 4;
 
 struct THold {
-    // Where the program put the window; none: centred over its owner.
+    // Where the program or the user put the window; none: centred over its
+    // owner.
     std::optional<wxPoint> m_place;
+    // The place is the user's.
+    bool m_userPlace = false;
+    // The name its place is remembered by (none: not remembered).
+    std::string m_name;
+    // It has shown: the program's places count from then on.
+    bool m_shown = false;
     CWindowBase* m_owner = nullptr;
     std::weak_ptr<void> m_ownerLife;
     bool m_holding = false;
@@ -56,11 +65,36 @@ std::map<const wxWindow*, THold>& Holds()
     return holds;
 }
 
+// Where the user left the windows of each name, for the run.
+std::map<std::string, wxPoint>& LeftAt()
+{
+    static std::map<std::string, wxPoint> places;
+    return places;
+}
+
+// The user put the window there: it stays, and its like opens there.
+void UserPlaced(THold& hold, const wxPoint& at)
+{
+    hold.m_place = at;
+    hold.m_userPlace = true;
+    if (!hold.m_name.empty())
+        LeftAt()[hold.m_name] = at;
+}
+
 wxPoint Wanted(const wxTopLevelWindow& window, const THold& hold)
 {
+    const wxSize size = window.GetSize();
+    // The screens may have changed since the user put it there: a window
+    // whose top would be on none is brought into the work area.
+    if (hold.m_place && hold.m_userPlace && CUi::mHasBackend() &&
+        wxDisplay::GetFromPoint(*hold.m_place + wxPoint(size.x / 2, 1)) == wxNOT_FOUND) {
+        const TRect work = CUi::mBackend().mWorkArea();
+        return {std::max(work.left, std::min(hold.m_place->x, work.right - size.x)),
+                std::max(work.top, std::min(hold.m_place->y, work.bottom - size.y))};
+    }
     if (hold.m_place)
         return *hold.m_place;
-    return NWx::CentredOver(hold.m_ownerLife.expired() ? nullptr : hold.m_owner, window.GetSize());
+    return NWx::CentredOver(hold.m_ownerLife.expired() ? nullptr : hold.m_owner, size);
 }
 
 bool Near(const wxPoint& at, const wxPoint& place)
@@ -118,7 +152,7 @@ private:
         // Moved away from where it stood in its place, by the user: it
         // stays there, and shows there again.
         if (hold.m_stoodSteps >= kStepsToStand && !Near(at, *hold.m_stood)) {
-            hold.m_place = at;
+            UserPlaced(hold, at);
             return false;
         }
         const wxPoint wanted = Wanted(*m_window, hold);
@@ -144,15 +178,24 @@ private:
     int m_pause = 0;
 };
 
-void Hold(wxTopLevelWindow* window, std::optional<wxPoint> place, CWindowBase* owner)
+void Hold(wxTopLevelWindow* window, std::optional<wxPoint> place, CWindowBase* owner, const std::string& name)
 {
     if (window == nullptr)
         return;
     auto [found, added] = Holds().try_emplace(window);
     // Held again (a sheet grown while hidden): a place the program or the
     // user gave it stays.
-    if (added || place)
+    if (added || place) {
         found->second.m_place = place;
+        found->second.m_userPlace = false;
+    }
+    if (added && !name.empty()) {
+        found->second.m_name = name;
+        if (const auto left = LeftAt().find(name); left != LeftAt().end()) {
+            found->second.m_place = left->second;
+            found->second.m_userPlace = true;
+        }
+    }
     found->second.m_owner = owner;
     found->second.m_ownerLife = owner != nullptr ? owner->mLifeToken() : std::weak_ptr<void>();
     if (added) {
@@ -164,11 +207,17 @@ void Hold(wxTopLevelWindow* window, std::optional<wxPoint> place, CWindowBase* o
             THold& hold = held->second;
             if (!event.IsShown()) {
                 // A window the user moved away from its place comes back
-                // where the user left it the next time it shows.
-                if (!hold.m_holding && UserMoved(*window, hold))
-                    hold.m_place = window->GetPosition();
+                // where the user left it the next time it shows (its like
+                // too); also when it is closed at once.
+                const wxPoint at = window->GetPosition();
+                const bool moved = hold.m_holding
+                                       ? hold.m_stood && hold.m_stoodSteps >= kStepsToStand && !Near(at, *hold.m_stood)
+                                       : UserMoved(*window, hold);
+                if (moved)
+                    UserPlaced(hold, at);
                 return;
             }
+            hold.m_shown = true;
             if (hold.m_holding)
                 return;
             hold.m_holding = true;
@@ -195,25 +244,32 @@ wxPoint NWx::CentredOver(CWindowBase* owner, const wxSize& size)
     return {at.x, at.y};
 }
 
-void NWx::CentreOverOwner(wxTopLevelWindow* window, CWindowBase* owner)
+void NWx::CentreOverOwner(wxTopLevelWindow* window, CWindowBase* owner, const std::string& name)
 {
-    Hold(window, std::nullopt, owner != nullptr ? owner : CUi::mMainWindow());
+    Hold(window, std::nullopt, owner != nullptr ? owner : CUi::mMainWindow(), name);
 }
 
 void NWx::HoldAt(wxTopLevelWindow* window, const wxPoint& place)
 {
-    Hold(window, place, nullptr);
+    Hold(window, place, nullptr, {});
 }
 
-bool NWx::PlaceHeld(wxWindow* window, const wxPoint& place)
+wxPoint NWx::PlaceHeld(wxWindow* window, const wxPoint& place)
 {
     const auto found = Holds().find(window);
     if (found == Holds().end())
-        return false;
-    found->second.m_place = place;
-    found->second.m_asked.reset();
+        return place;
+    THold& hold = found->second;
+    // Opening where the user left its like: the place the program gives
+    // it as it opens (centred, over the table) does not count.
+    if (hold.m_userPlace && !hold.m_shown && !hold.m_name.empty())
+        if (auto* topLevel = dynamic_cast<wxTopLevelWindow*>(window))
+            return Wanted(*topLevel, hold);
+    hold.m_place = place;
+    hold.m_userPlace = false;
+    hold.m_asked.reset();
     // Not the user's move.
-    found->second.m_stood.reset();
-    found->second.m_stoodSteps = 0;
-    return true;
+    hold.m_stood.reset();
+    hold.m_stoodSteps = 0;
+    return place;
 }

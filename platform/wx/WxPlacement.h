@@ -13,8 +13,15 @@
 // places a window as it shows: once the window has stood in its place a
 // moment, a move away is the user's, and the window stays where the user
 // put it (and shows there again).
+//
+// A dialog made anew each time it opens (Deal Number before every deal)
+// is remembered by name for as long as the program runs: once the user
+// moved it, it opens where the user left it, whatever place the program
+// gives it as it opens.
 
 #include <wx/gdicmn.h>
+
+#include <string>
 
 class CWindowBase;
 class wxTopLevelWindow;
@@ -30,15 +37,18 @@ wxPoint CentredOver(CWindowBase* owner, const wxSize& size);
 // Centres the window over its owner (none: the main window) now and holds
 // it there, its size as it grows included, whenever it shows; until the
 // program places it itself (PlaceHeld), or the user moves it away and it
-// is hidden: it then shows again where the user left it.
-void CentreOverOwner(wxTopLevelWindow* window, CWindowBase* owner);
+// is hidden: it then shows again where the user left it. A window with a
+// name opens where the user left the last window of that name, if the
+// user moved one.
+void CentreOverOwner(wxTopLevelWindow* window, CWindowBase* owner, const std::string& name = {});
 
 // Puts the window at the place now and holds it there whenever it shows
 // (where the user left it, once moved away and hidden).
 void HoldAt(wxTopLevelWindow* window, const wxPoint& place);
 
-// The program places a window held here: it stays at the place given
-// instead. False when the window is not held here.
-bool PlaceHeld(wxWindow* window, const wxPoint& place);
+// The program places a window: where the window is to stand. A window
+// held here stays at the place given from now on; but one that opens
+// where the user left its like keeps that place until it has shown.
+wxPoint PlaceHeld(wxWindow* window, const wxPoint& place);
 
 } // namespace NWx

@@ -422,6 +422,12 @@ TEST_F(BiddingBoxKeysTest, FunctionKeysGoToTheFrameAndTheFramesKeysToTheBox)
     m_ui.mLoop().mPump();
     EXPECT_EQ(hints, 1);
     EXPECT_EQ(forwards, 0);
+    // The other function keys are not the box's (F1 asks for help): they
+    // select no call, though their codes are those of lower-case letters.
+    for (int key : {NKey::F1, NKey::F3, NKey::F4, NKey::F7, NKey::F10, NKey::F11, NKey::F12}) {
+        EXPECT_FALSE(mBox().OnKeyDown(key, 0)) << key;
+        EXPECT_EQ(mBox().m_selectedCall, NO_CALL) << key;
+    }
     // A key pressed in the main window during the auction.
     EXPECT_TRUE(mFrame().mUserKey('2', 0));
     EXPECT_TRUE(mFrame().mUserKey('H', 0));

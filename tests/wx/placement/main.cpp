@@ -24,6 +24,12 @@
 //     placement_dragged_again.png); a kept window the window manager puts
 //     at the screen's top-left corner as it shows is put back over DRAV's
 //     middle (placement_misplaced.png).
+//   wx_placement_smoke <pictures folder> dealnumber <program folder>
+//     File > Play Vizozu opens "Deal Number" over the table
+//     (placement_deal_number.png); the user drags it aside and leaves it
+//     with Escape: opened again it shows where it was dropped
+//     (placement_deal_number_again.png), and so it does at the next deal
+//     (placement_deal_number_next.png).
 // The pictures are of the whole screen, in the pictures folder.
 //
 // Exits with 1 when a window opened elsewhere or DRAV ended before the
@@ -31,6 +37,8 @@
 
 #include "app/AboutDlg.h"
 #include "app/CommandIds.h"
+#include "app/DealNumberDlg.h"
+#include "display/StartBiddingDlg.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/wx/WxPlacement.h"
 #include "platform/wx/WxSupport.h"
@@ -177,8 +185,117 @@ public:
         });
     }
 
+    // Deal Number dragged aside, then opened again: after Escape, and at
+    // the next deal.
+    void mStartDealNumber()
+    {
+        smoke::WhenReady([this] { return mNative()->IsShown(); }, [this](bool) {
+            CWx::mRunLater(kSettleMs, [this] {
+                CGameSettings& game = *m_app.mDoc()->m_pGameSettings;
+                game.m_dealSourceType = CGameSettings::kDealsByNumber;
+                game.m_newStyleDealNumbers = false;
+                mDealNumber("File > Play Vizozu", [this] { mDealNumberFirst(); });
+            });
+        });
+    }
+
 private:
     CPropertySheetBase* mSheet() { return smoke::OpenWindow<CPropertySheetBase>(mFrame()); }
+    CDealNumberDlg* mDealNumberDlg() { return smoke::OpenWindow<CDealNumberDlg>(mFrame()); }
+    wxTopLevelWindow* mNativeDealNumber()
+    {
+        return dynamic_cast<wxTopLevelWindow*>(NWx::NativeOf(mDealNumberDlg()));
+    }
+
+    // Deal Number opens (File > Play Vizozu posted, as the menu runs it);
+    // once it has settled, next runs.
+    void mDealNumber(const std::string& how, std::function<void()> next)
+    {
+        if (!how.empty())
+            mFrame().mPostUserCommand(NCmd::PlayVizozu);
+        smoke::WhenReady([this] { return mDealNumberDlg() != nullptr; }, [this, how, next](bool open) {
+            if (!open) {
+                Fail(how + " opened no Deal Number");
+                mStop();
+                return;
+            }
+            CWx::mRunLater(kSettleMs, next);
+        });
+    }
+
+    void mDealNumberFirst()
+    {
+        wxTopLevelWindow* native = mNativeDealNumber();
+        SaveScreen(m_folder / "placement_deal_number.png");
+        const wxPoint from = native->GetPosition();
+        DragByTitleBar(native, kDraggedBy, [this, from] {
+            CWx::mRunLater(kSettleMs, [this, from] {
+                if (mNativeDealNumber() == nullptr) {
+                    Fail("Deal Number went while it was dragged");
+                    mStop();
+                    return;
+                }
+                m_droppedAt = mNativeDealNumber()->GetPosition();
+                CheckAt(*m_droppedAt, from + kDraggedBy, "Deal Number dragged");
+                // Escape, as the user leaves it: the game ends.
+                smoke::WhenReady(
+                    [this] {
+                        wxWindow* focus = wxWindow::FindFocus();
+                        return focus != nullptr && mNativeDealNumber() != nullptr &&
+                               wxGetTopLevelParent(focus) == mNativeDealNumber();
+                    },
+                    [this](bool focused) {
+                        if (!focused)
+                            Fail("Deal Number did not have the keyboard's focus");
+                        wxUIActionSimulator keys;
+                        keys.Char(WXK_ESCAPE);
+                        smoke::WhenReady(
+                            [this] { return mDealNumberDlg() == nullptr && m_app.mDoc()->m_pGameSettings->m_mode == 0; },
+                            [this](bool left) {
+                                if (!left) {
+                                    Fail("Escape did not leave Deal Number");
+                                    mStop();
+                                    return;
+                                }
+                                CWx::mRunLater(kStepMs, [this] {
+                                    mDealNumber("File > Play Vizozu again", [this] { mDealNumberAgain(); });
+                                });
+                            });
+                    });
+            });
+        });
+    }
+
+    void mDealNumberAgain()
+    {
+        CheckAt(mNativeDealNumber()->GetPosition(), *m_droppedAt, "Deal Number opened again");
+        SaveScreen(m_folder / "placement_deal_number_again.png");
+        // OK keeps the deal; Start Bidding's Next Deal asks for the next.
+        mDealNumberDlg()->mUserClick(IDOK);
+        smoke::WhenReady([this] { return smoke::OpenWindow<CStartBiddingDlg>(mFrame()) != nullptr; },
+                         [this](bool open) {
+                             if (!open) {
+                                 Fail("Start Bidding did not follow Deal Number");
+                                 mStop();
+                                 return;
+                             }
+                             CWx::mRunLater(kStepMs, [this] {
+                                 if (auto* start = smoke::OpenWindow<CStartBiddingDlg>(mFrame()))
+                                     start->mUserClick(CStartBiddingDlg::IDC_NEXT_DEAL);
+                                 mDealNumber({}, [this] { mDealNumberNext(); });
+                             });
+                         });
+    }
+
+    void mDealNumberNext()
+    {
+        CheckAt(mNativeDealNumber()->GetPosition(), *m_droppedAt, "Deal Number at the next deal");
+        SaveScreen(m_folder / "placement_deal_number_next.png");
+        g_finished = true;
+        mDealNumberDlg()->mUserClick(IDCANCEL);
+        CWx::mRunLater(kStepMs, [this] { mStop(); });
+    }
+
     wxTopLevelWindow* mNative() { return dynamic_cast<wxTopLevelWindow*>(NWx::NativeOf(&mFrame())); }
 
     void mCheck(const TRect& shown, const std::string& name, const char* picture)
@@ -369,6 +486,7 @@ private:
     }
 
     std::optional<wxPoint> m_helpLeftAt;
+    std::optional<wxPoint> m_droppedAt;
 };
 
 // The two runs, as RunDravSmokeSteps starts them.
@@ -380,21 +498,28 @@ struct CStartRestored : CPlacementSmoke {
     using CPlacementSmoke::CPlacementSmoke;
     void mStart() { mStartRestored(); }
 };
+struct CStartDealNumber : CPlacementSmoke {
+    using CPlacementSmoke::CPlacementSmoke;
+    void mStart() { mStartDealNumber(); }
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4 || (std::string(argv[2]) != "request" && std::string(argv[2]) != "restored")) {
-        std::fprintf(stderr, "usage: %s <pictures folder> request|restored <program folder>\n", argv[0]);
+    const std::string start = argc == 4 ? argv[2] : "";
+    if (start != "request" && start != "restored" && start != "dealnumber") {
+        std::fprintf(stderr, "usage: %s <pictures folder> request|restored|dealnumber <program folder>\n", argv[0]);
         return 2;
     }
-    const bool request = std::string(argv[2]) == "request";
-    kSmoke = request ? "wx placement smoke request" : "wx placement smoke restored";
+    kSmoke = start == "request"    ? "wx placement smoke request"
+             : start == "restored" ? "wx placement smoke restored"
+                                   : "wx placement smoke dealnumber";
     char* arguments[] = {argv[0], argv[1], argv[3], nullptr};
     // The practice request of the lesson book's page on Jacoby transfers.
-    const int code = request ? smoke::RunDravSmokeSteps<CStartWithRequest>(3, arguments, kSmoke, 0, {"1792"})
-                             : smoke::RunDravSmokeSteps<CStartRestored>(3, arguments, kSmoke, 0);
+    const int code = start == "request"    ? smoke::RunDravSmokeSteps<CStartWithRequest>(3, arguments, kSmoke, 0, {"1792"})
+                     : start == "restored" ? smoke::RunDravSmokeSteps<CStartRestored>(3, arguments, kSmoke, 0)
+                                           : smoke::RunDravSmokeSteps<CStartDealNumber>(3, arguments, kSmoke, 0);
     if (code == 0 && !g_finished) {
         std::fprintf(stderr, "%s: DRAV ended before the last step\n", kSmoke);
         return 1;

@@ -115,7 +115,10 @@ void CChatBar::mAddLine(const std::string& text, const std::string& writer)
     // The list scrolls to its end, the newest line at the bottom, however
     // many lines fit.
     mSetTopIndex(IDC_LINES, lines - 1);
-    mShowWindow(true);
+    // A line that arrives leaves the keys where they are: the user may be
+    // typing elsewhere, in this program or another.
+    if (!mIsVisible())
+        mShowWithoutFocus();
 }
 
 TRect CChatBar::mPlace() const

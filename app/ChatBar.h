@@ -37,7 +37,8 @@ public:
     // Appends the line, cut at blanks into lines of at most 96 characters;
     // the lines it goes on in begin with the writer's name and ": " (none
     // for the table's notices). The newest line comes into view and the
-    // bar shows; past kMostLines only the last kKeptLines stay.
+    // bar shows, the keys left where they are; past kMostLines only the
+    // last kKeptLines stay.
     void mAddLine(const std::string& text, const std::string& writer = {});
     // The lines the text makes, as mAddLine cuts it.
     static std::vector<std::string> mSplitLine(std::string text, const std::string& writer);

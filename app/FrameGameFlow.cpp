@@ -175,10 +175,14 @@ void CMainFrame::OnReturnToMainMenu()
         mPostCommand(NCmd::EndGame);
 }
 
-bool CMainFrame::mConfirmLeavingGame()
+bool CMainFrame::mConfirmLeavingGame(bool fromDealWindow)
 {
-    const int question = LeaveQuestionId(*mDoc().m_pGameSettings, *mDoc().m_pGuiSettings);
-    return CUi::mMessageBox(CUt::mLoadString(question), kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    const CGameSettings& game = *mDoc().m_pGameSettings;
+    const int question = LeaveQuestionId(game, *mDoc().m_pGuiSettings);
+    const unsigned flags = MB_YESNO | MB_ICONQUESTION | (game.mIsOnlineGame() ? MB_DEFBUTTON2 : MB_DEFBUTTON1);
+    const std::string text = CUt::mLoadString(question);
+    const int answer = fromDealWindow ? mDealMessageBox(text, kCaption, flags) : CUi::mMessageBox(text, kCaption, flags);
+    return answer == IDYES;
 }
 
 void CMainFrame::OnUpdateReturnToMainMenu(CCmdUI& ui)

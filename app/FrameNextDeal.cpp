@@ -357,7 +357,7 @@ void CMainFrame::OnDealComplete()
         // The others at an online table play on: the table is left only on
         // the question Return To Main Menu asks. No comes back to this deal
         // while it is still the one on the table.
-        if (doc.mIsOnlineConnected() && !CEndRequest::mIsEnding() && !mConfirmLeavingGame()) {
+        if (doc.mIsOnlineConnected() && !CEndRequest::mIsEnding() && !mConfirmLeavingGame(true)) {
             if (mDealOnTable() == deal && doc.m_pTableSupervisor && doc.m_phase == END_OF_CARDPLAY)
                 mPostCommand(NCmd::DealComplete);
             break;
@@ -394,11 +394,21 @@ bool CMainFrame::mCloseLastDealWindows()
 {
     mCloseReviewWindows();
     if (mDoc().mIsOnlineConnected())
-        CUi::mBackend().mCancelNativeDialogs();
+        CUi::mBackend().mCancelMessageBoxes(kDealMessageBoxes);
     for (CDialogBase* window : m_dealWindows)
         if (!window->mIsEnded())
             window->mEndDialog(kClosedByNextDeal);
     return !m_dealWindows.empty();
+}
+
+int CMainFrame::mDealMessageBox(const std::string& text, const std::string& caption, unsigned flags)
+{
+    TMessageBoxRequest request;
+    request.m_text = text;
+    request.m_caption = caption;
+    request.m_flags = flags;
+    request.m_group = kDealMessageBoxes;
+    return CUi::mMessageBox(request).m_result;
 }
 
 void CMainFrame::mAfterDealWindows(std::function<void()> work)

@@ -200,8 +200,9 @@ void CMainFrame::mCloseOnlineWindows()
         m_pWaitingDlg->mDestroyWindow();
     m_pWaitingDlg.reset();
     m_waitingShown = WAIT_NONE;
+    // The window keeps the size and place the user gave it: the table took
+    // only its bars.
     mShowBars(true);
-    mSetShowState(EShowState::Maximised);
     mKillTimer(kOnlineTimer);
 }
 

@@ -72,13 +72,18 @@ public:
     }
     void mShowChatBar() override
     {
-        if (m_frame.m_pChatBar)
-            m_frame.m_pChatBar->mShowWindow(true);
+        if (m_frame.m_pChatBar && !m_frame.m_pChatBar->mIsVisible())
+            m_frame.m_pChatBar->mShowWithoutFocus();
     }
-    void mShowMessage(const std::string& text) override { CUi::mMessageBox(text, {}, MB_OK | MB_ICONINFORMATION); }
+    // The table's news and questions are the deal's: the next deal closes
+    // them.
+    void mShowMessage(const std::string& text) override
+    {
+        CMainFrame::mDealMessageBox(text, {}, MB_OK | MB_ICONINFORMATION);
+    }
     bool mAsk(const std::string& question) override
     {
-        return CUi::mMessageBox(question, {}, MB_YESNO | MB_ICONQUESTION) == IDYES;
+        return CMainFrame::mDealMessageBox(question, {}, MB_YESNO | MB_ICONQUESTION) == IDYES;
     }
     void mShowTimedMessage(const std::string& text) override
     {

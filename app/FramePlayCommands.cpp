@@ -280,7 +280,7 @@ void CMainFrame::OnNextDeal()
     CTolvane15Doc& doc = mDoc();
     if (!doc.m_pTableSupervisor)
         return;
-    if (CUi::mMessageBox(CUt::mLoadString(kSkipDealId), kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (mDealMessageBox(CUt::mLoadString(kSkipDealId), kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
         // Before the auction has begun the deal is dealt all the same.
         if (doc.m_phase == START_OF_AUCTION && !(m_pAuctionDlg && m_pAuctionDlg->mHasWindow()))
             mPostCommand(NCmd::AdvanceToNextDeal);

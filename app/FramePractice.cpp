@@ -418,7 +418,7 @@ void CMainFrame::OnDealFinished()
     if (result == IDCANCEL) {
         // The others at an online table play on: it is left only on the
         // question Return To Main Menu asks; No shows the window again.
-        if (online && !CEndRequest::mIsEnding() && !mConfirmLeavingGame()) {
+        if (online && !CEndRequest::mIsEnding() && !mConfirmLeavingGame(true)) {
             if (mDealOnTable() == deal && doc.mIsOnlineConnected())
                 mPostCommand(NCmd::PracticeSequenceOver);
             return;

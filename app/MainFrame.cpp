@@ -18,6 +18,7 @@
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/EndRequest.h"
 #include "platform/ui/MessageBox.h"
 
 #include <algorithm>
@@ -238,6 +239,11 @@ void CMainFrame::OnClose()
     }
     CTolvane15Doc& doc = mDoc();
     CGuiSettings& gui = *doc.m_pGuiSettings;
+    // The others at an online table play on: closing the window leaves it
+    // only on the question Return To Main Menu asks (not when the program
+    // is told to end).
+    if (doc.mIsOnlineConnected() && !CEndRequest::mIsEnding() && !mConfirmLeavingGame())
+        return;
     // The game ends first, as the end-of-game command ends it: the
     // settings a game changed for its own use (a deal file, a tournament, a
     // match, generated deals, a practice) are put back before they are

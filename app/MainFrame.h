@@ -191,6 +191,8 @@ public:
     void WinHelp(unsigned context) override;
 
 protected:
+    // The window closes (its close box, Exit, the end of the program); at
+    // an online table it first asks, unless the program is told to end.
     void OnClose() override;
     void OnMove(int x, int y) override;
     void OnTimer(int id) override;
@@ -223,8 +225,10 @@ private:
     void OnReturnToMainMenu();
     void OnUpdateReturnToMainMenu(CCmdUI& ui);
     // The question Return To Main Menu asks about the game being left:
-    // true for Yes.
-    bool mConfirmLeavingGame();
+    // true for Yes. At an online table No is its default button (keys
+    // typed for another window must not leave the table), and asked from
+    // a window of the deal it is the deal's own (mDealMessageBox).
+    bool mConfirmLeavingGame(bool fromDealWindow = false);
     // 32775 to 32778: each command toggles the user's choice of the seats it
     // names; Show Current Player shows the person to act, or hides him.
     void OnShowAll();
@@ -404,12 +408,18 @@ private:
     // kClosedByNextDeal when the next deal closed it first.
     static constexpr int kClosedByNextDeal = 0;
     int mRunDealWindow(CDialogBase& window);
+    // A message box about the deal on the table (the online table's news
+    // and questions, the question before skipping it or, from its windows,
+    // before leaving): the next deal closes it as its close box does.
+    static constexpr int kDealMessageBoxes = 1;
+    static int mDealMessageBox(const std::string& text, const std::string& caption, unsigned flags);
     // The last deal's windows close as the next deal starts: the reviews,
-    // the message boxes of an online table (the question before leaving,
-    // a claim the computer denied) and the running windows of the deal,
-    // which end without an answer unless the user has given one. True when
-    // a window of the deal was running: it goes only once the handler that
-    // runs it returns.
+    // the deal's message boxes at an online table and the running windows
+    // of the deal, which end without an answer unless the user has given
+    // one. What the user opened himself (a file, print or page set-up
+    // dialog, a message box of his own) stays open. True when a window of
+    // the deal was running: it goes only once the handler that runs it
+    // returns.
     bool mCloseLastDealWindows();
     // The work runs once no window of the deal runs any more: at once, or
     // right after the last of them has returned.

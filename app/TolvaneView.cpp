@@ -187,7 +187,7 @@ void CTolvaneView::OnLButtonDown(TPoint point, unsigned)
     CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = mGui();
     if (game.m_mode >= 2 && doc.m_pOnlineSession && doc.m_pOnlineSession->m_phase == ONLINE_LOBBY) {
-        doc.m_pOnlineSession->mLobbyClick(CTableDisplay::mHitTestOnlineLobby(point.x, point.y));
+        doc.m_pOnlineSession->mLobbyClick(CTableDisplay::mHitTestOnlineLobby(point.x, point.y, mClientRect().mWidth()));
         return;
     }
     if (game.m_mode < 2) {

@@ -26,7 +26,8 @@ struct TOnlineLobby {
 
 namespace NOnlineLobby {
 
-// The buttons in the view's client coordinates; rectangle 8 is never drawn.
+// The buttons in the client coordinates of a view wide enough for the
+// panel (kWideWidth); rectangle 8 is never drawn.
 inline constexpr std::array<TRect, 9> kButtonRects = {{
     {220, 60, 380, 100},  // North
     {410, 200, 570, 240}, // East
@@ -45,5 +46,25 @@ inline constexpr std::array<TRect, 4> kReadyLights = {{
     {390, 352, 405, 367},
     {200, 212, 215, 227},
 }};
+
+// The narrowest view the whole panel is laid out for: in a narrower one
+// its right-hand part lies past the edge.
+inline constexpr int kWideWidth = 764;
+inline constexpr int kNarrowestWidth = 584;
+
+// The panel in a view of the width. From kWideWidth on the buttons and
+// lights are where the rectangles above put them; in a narrower view the
+// column on the right ("Not Ready", "Ready", "Start Game", "Leave Table")
+// keeps its margin from the view's right edge and the seats' buttons
+// narrow to leave it room, down to kNarrowestWidth.
+struct TLayout {
+    std::array<TRect, TOnlineLobby::kButtons> m_buttons;
+    std::array<TRect, 4> m_readyLights;
+    // The two fixed lights beside "Not Ready" and "Ready".
+    std::array<TRect, 2> m_lights;
+    // Where "Table Name:" begins.
+    TPoint m_tableName;
+};
+TLayout mLayout(int width);
 
 } // namespace NOnlineLobby

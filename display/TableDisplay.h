@@ -140,8 +140,9 @@ public:
     void mDrawOnlineLobby(CCanvas& canvas, const TOnlineLobby& lobby);
 
     // ---- Hit tests and queries ----
-    // The lobby button under a client point (0..7), -1 for none.
-    static int mHitTestOnlineLobby(int x, int y);
+    // The lobby button under a client point of a view of the width (0..7),
+    // -1 for none.
+    static int mHitTestOnlineLobby(int x, int y, int width);
     // The hot spot under a client point, -1 for none (edges are outside).
     int mHitTestOpeningScreen(int x, int y) const;
     // The card of a face-up picture hand under the point; right and bottom

@@ -5,6 +5,8 @@
 #include "display/TableDisplay.h"
 #include "platform/StringTable.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSitId = 7830;       // "Sit %s"
@@ -58,14 +60,60 @@ void DrawLight(CCanvas& canvas, const TRect& box, TColor colour)
     canvas.mDrawBitmap(light, box.mTopLeft());
 }
 
+// The seats' buttons, their lights and the gaps between them, left to
+// right: West, North and South, East.
+constexpr int kSeatsLeft = 30;
+constexpr int kSeatWidth = 160;
+constexpr int kLightGap = 10;
+constexpr int kLightWidth = 15;
+constexpr int kSeatGap = 5;
+constexpr int kSeatStep = kLightGap + kLightWidth + kSeatGap;
+
 } // namespace
+
+NOnlineLobby::TLayout NOnlineLobby::mLayout(int width)
+{
+    TLayout layout;
+    for (std::size_t code = 0; code < layout.m_buttons.size(); ++code)
+        layout.m_buttons[code] = kButtonRects[code];
+    layout.m_readyLights = kReadyLights;
+    layout.m_lights = {{{612, 67, 627, 82}, {612, 107, 627, 122}}};
+    layout.m_tableName = {240, 15};
+    if (width >= kWideWidth)
+        return layout;
+    // The column on the right moves left by what the view lacks, and the
+    // three seats across (West, North and South, East) share the loss.
+    const int shift = std::max(width, kNarrowestWidth) - kWideWidth;
+    for (int code = 4; code < TOnlineLobby::kButtons; ++code)
+        layout.m_buttons[static_cast<std::size_t>(code)] = kButtonRects[static_cast<std::size_t>(code)].mOffset(shift, 0);
+    for (TRect& light : layout.m_lights)
+        light = light.mOffset(shift, 0);
+    const int seat = (3 * kSeatWidth + shift) / 3;
+    const auto across = [seat](int place) { return kSeatsLeft + place * (seat + kSeatStep); };
+    const auto seatAt = [&](TPlayer player, int place) {
+        const auto i = static_cast<std::size_t>(player);
+        const TRect& wide = kButtonRects[i];
+        const TRect& light = kReadyLights[i];
+        const int left = across(place);
+        layout.m_buttons[i] = {left, wide.top, left + seat, wide.bottom};
+        const int lightLeft = left + seat + kLightGap;
+        layout.m_readyLights[i] = {lightLeft, light.top, lightLeft + kLightWidth, light.bottom};
+    };
+    seatAt(WEST, 0);
+    seatAt(NORTH, 1);
+    seatAt(SOUTH, 1);
+    seatAt(EAST, 2);
+    layout.m_tableName = {layout.m_buttons[NORTH].left + 20, 15};
+    return layout;
+}
 
 void CTableDisplay::mDrawOnlineLobby(CCanvas& canvas, const TOnlineLobby& lobby)
 {
+    const NOnlineLobby::TLayout layout = NOnlineLobby::mLayout(canvas.mSize().cx);
     canvas.mSetTextBackground(std::nullopt);
     canvas.mSetFont({"", 15, 400});
     auto button = [&](int code, const std::string& text, unsigned align) {
-        const TRect& r = NOnlineLobby::kButtonRects[static_cast<std::size_t>(code)];
+        const TRect& r = layout.m_buttons[static_cast<std::size_t>(code)];
         const bool enabled = lobby.m_enabled[static_cast<std::size_t>(code)];
         canvas.mFillRect(r, kButtonFace);
         DrawEdge(canvas, r, !enabled);
@@ -81,20 +129,21 @@ void CTableDisplay::mDrawOnlineLobby(CCanvas& canvas, const TOnlineLobby& lobby)
     }
     button(4, CUt::mLoadString(kNotReadyId), NTextFormat::Left);
     button(5, CUt::mLoadString(kReadyId), NTextFormat::Left);
-    DrawLight(canvas, {612, 67, 627, 82}, kWhite);
-    DrawLight(canvas, {612, 107, 627, 122}, kBlack);
+    DrawLight(canvas, layout.m_lights[0], kWhite);
+    DrawLight(canvas, layout.m_lights[1], kBlack);
     button(6, CUt::mLoadString(kStartGameId), NTextFormat::Center);
     button(7, CUt::mLoadString(kLeaveTableId), NTextFormat::Center);
     for (std::size_t seat = 0; seat < 4; ++seat)
-        DrawLight(canvas, NOnlineLobby::kReadyLights[seat], lobby.m_seatReady[seat] ? kBlack : kWhite);
+        DrawLight(canvas, layout.m_readyLights[seat], lobby.m_seatReady[seat] ? kBlack : kWhite);
     canvas.mSetTextColor(kBlack);
-    canvas.mTextOut({240, 15}, CUt::mLoadString(kTableNameId) + lobby.m_tableName);
+    canvas.mTextOut(layout.m_tableName, CUt::mLoadString(kTableNameId) + lobby.m_tableName);
 }
 
-int CTableDisplay::mHitTestOnlineLobby(int x, int y)
+int CTableDisplay::mHitTestOnlineLobby(int x, int y, int width)
 {
+    const NOnlineLobby::TLayout layout = NOnlineLobby::mLayout(width);
     for (int code = 0; code < TOnlineLobby::kButtons; ++code) {
-        const TRect& r = NOnlineLobby::kButtonRects[static_cast<std::size_t>(code)];
+        const TRect& r = layout.m_buttons[static_cast<std::size_t>(code)];
         if (r.left <= x && x < r.right && r.top <= y && y < r.bottom)
             return code;
     }

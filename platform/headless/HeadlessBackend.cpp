@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -89,7 +90,13 @@ public:
 
     void mSetCaption(const std::string&) override {}
     void mSetRect(const TRect&) override {}
-    void mShow(bool) override {}
+    // As on the desktop, a dialog shown gives the keys to its focus control.
+    void mShow(bool visible) override
+    {
+        if (visible && m_dialog != nullptr && m_dialog->mFocusControl() != 0)
+            m_backend.mNoteFocus(m_window);
+    }
+    void mShowWithoutFocus() override {}
     void mBringToFront() override {}
     void mTakeFocus() override { m_backend.mNoteFocus(m_window); }
     void mInvalidate(const std::optional<TRect>&) override { m_backend.mCountInvalidation(m_window); }
@@ -307,7 +314,9 @@ TMessageBoxAnswer CHeadlessBackend::mMessageBox(const TMessageBoxRequest& reques
         const std::function<void()> event = std::move(m_whileOpen.front());
         m_whileOpen.pop_front();
         m_boxCancelled = false;
+        const int outerGroup = std::exchange(m_openGroup, request.m_group);
         event();
+        m_openGroup = outerGroup;
         if (m_boxCancelled)
             answer = {CUi::mMessageBoxClosed(request.m_flags), request.m_checked};
         m_boxCancelled = false;
@@ -316,29 +325,55 @@ TMessageBoxAnswer CHeadlessBackend::mMessageBox(const TMessageBoxRequest& reques
     return answer;
 }
 
+bool CHeadlessBackend::mCommonDialogCancelled()
+{
+    if (m_whileCommonOpen.empty())
+        return false;
+    const std::function<void()> event = std::move(m_whileCommonOpen.front());
+    m_whileCommonOpen.pop_front();
+    const bool outerCancelled = std::exchange(m_boxCancelled, false);
+    const int outerGroup = std::exchange(m_openGroup, 0);
+    event();
+    const bool cancelled = m_boxCancelled;
+    m_boxCancelled = outerCancelled;
+    m_openGroup = outerGroup;
+    return cancelled;
+}
+
 std::optional<std::string> CHeadlessBackend::mFileDialog(const TFileDialogRequest& request, CWindowBase*)
 {
     m_fileDialogs.push_back(request);
+    const bool cancelled = mCommonDialogCancelled();
     if (m_fileAnswers.empty())
         return std::nullopt;
     auto answer = std::move(m_fileAnswers.front());
     m_fileAnswers.pop_front();
+    if (cancelled)
+        return std::nullopt;
     return answer;
 }
 
 std::optional<TColor> CHeadlessBackend::mColourDialog(TColor initial, CWindowBase*)
 {
     m_colourDialogs.push_back(initial);
+    const bool cancelled = mCommonDialogCancelled();
     if (m_colourAnswers.empty())
         return std::nullopt;
     auto answer = m_colourAnswers.front();
     m_colourAnswers.pop_front();
+    if (cancelled)
+        return std::nullopt;
     return answer;
 }
 
 std::unique_ptr<IPrinter> CHeadlessBackend::mChoosePrinter(const TPrintDialogOptions&, CWindowBase*)
 {
     ++m_printDialogs;
+    if (mCommonDialogCancelled()) {
+        if (!m_printers.empty())
+            m_printers.pop_front();
+        return nullptr;
+    }
     if (m_printers.empty())
         return nullptr;
     auto script = m_printers.front();

@@ -65,10 +65,15 @@ public:
     void mAnswerMessageBox(int result, bool checked = false);
     const std::vector<TLoggedMessageBox>& mMessageBoxes() const { return m_messageBoxes; }
     // What happens while the next message box is open (a signal arriving);
-    // when it ends the program, the box closes as Cancel.
+    // when it ends the program, or cancels the box's group, the box closes
+    // as Cancel.
     void mWhileMessageBoxOpen(std::function<void()> event) { m_whileOpen.push_back(std::move(event)); }
     void mClearMessageBoxes() { m_messageBoxes.clear(); }
 
+    // What happens while the next common dialog (file, colour, print or page
+    // set-up) is open; when it ends the program, the dialog closes as
+    // Cancel (the group of message boxes is no concern of it).
+    void mWhileCommonDialogOpen(std::function<void()> event) { m_whileCommonOpen.push_back(std::move(event)); }
     // The next file (colour) dialog gives this; without an answer it is
     // cancelled.
     void mAnswerFileDialog(std::optional<std::string> path);
@@ -133,9 +138,18 @@ public:
     std::optional<TColor> mColourDialog(TColor initial, CWindowBase* owner) override;
     std::unique_ptr<IPrinter> mChoosePrinter(const TPrintDialogOptions& options, CWindowBase* owner) override;
     std::unique_ptr<IPrinter> mDefaultPrinter(const TPrintDialogOptions& options) override;
-    void mPageSetupDialog(CWindowBase*) override { ++m_pageSetupDialogs; }
+    void mPageSetupDialog(CWindowBase*) override
+    {
+        ++m_pageSetupDialogs;
+        mCommonDialogCancelled();
+    }
     bool mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner) override;
     void mCancelNativeDialogs() override { m_boxCancelled = true; }
+    void mCancelMessageBoxes(int group) override
+    {
+        if (group != 0 && group == m_openGroup)
+            m_boxCancelled = true;
+    }
     bool mPlaySound(const std::string& path) override;
     bool mSetClipboardText(const std::string& text) override;
     std::optional<std::string> mClipboardText() override { return m_clipboard; }
@@ -182,6 +196,11 @@ private:
     std::vector<TLoggedMessageBox> m_messageBoxes;
     std::deque<std::function<void()>> m_whileOpen;
     bool m_boxCancelled = false;
+    int m_openGroup = 0; // of the box whose while-open event runs
+    std::deque<std::function<void()>> m_whileCommonOpen;
+    // Runs what happens while a common dialog is open: true when that
+    // cancelled the dialog.
+    bool mCommonDialogCancelled();
     std::deque<std::optional<std::string>> m_fileAnswers;
     std::vector<TFileDialogRequest> m_fileDialogs;
     std::deque<std::optional<TColor>> m_colourAnswers;

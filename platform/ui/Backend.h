@@ -115,6 +115,9 @@ public:
     // The program ends: the message boxes and common dialogs open now close
     // as Cancel (the layer's own dialogs and sheets are ended by the layer).
     virtual void mCancelNativeDialogs() {}
+    // The message boxes of the group open now close as their close box
+    // closes them; every other box and common dialog stays open.
+    virtual void mCancelMessageBoxes(int /*group*/) {}
 
     // Plays a wave file and returns when it has played; false when it could
     // not be played (no file, no sound device): the program stays silent.

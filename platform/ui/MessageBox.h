@@ -34,6 +34,9 @@ struct TMessageBoxRequest {
     bool m_noSound = false;
     std::string m_checkBoxText;             // a check box under the text when not empty
     bool m_checked = false;                 // its state at first
+    // The boxes of one group close together (IUiBackend::mCancelMessageBoxes);
+    // 0: a box of no group.
+    int m_group = 0;
 };
 
 struct TMessageBoxAnswer {

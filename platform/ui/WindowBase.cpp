@@ -188,6 +188,13 @@ void CWindowBase::mShowWindow(bool visible)
         m_peer->mShow(visible);
 }
 
+void CWindowBase::mShowWithoutFocus()
+{
+    m_visible = true;
+    if (m_peer)
+        m_peer->mShowWithoutFocus();
+}
+
 void CWindowBase::mBringToFront()
 {
     if (m_peer)

@@ -83,7 +83,11 @@ public:
     // within its parent's client area).
     TPoint mClientToScreen(TPoint point) const;
     TRect mClientToScreen(const TRect& rect) const;
+    // Shown, a dialog's window gives the keys to its focus control.
     void mShowWindow(bool visible);
+    // Shows the window and leaves the keys where they are: in whatever
+    // window, of this program or another, the user is typing.
+    void mShowWithoutFocus();
     bool mIsVisible() const { return m_visible; }
     void mBringToFront();
     // The keys the user presses go to this window (and, for a frame's

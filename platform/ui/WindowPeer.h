@@ -18,6 +18,8 @@ public:
     virtual void mSetCaption(const std::string& caption) = 0;
     virtual void mSetRect(const TRect& rect) = 0;
     virtual void mShow(bool visible) = 0;
+    // Shown without taking the keys from the window that has them.
+    virtual void mShowWithoutFocus() { mShow(true); }
     virtual void mBringToFront() = 0;
     // The keyboard's input goes to the window.
     virtual void mTakeFocus() {}

@@ -196,7 +196,7 @@ TMessageBoxAnswer CWxBackend::mMessageBox(const TMessageBoxRequest& request, CWi
     }
     if (!request.m_checkBoxText.empty())
         box.ShowCheckBox(NWx::ToWx(request.m_checkBoxText), request.m_checked);
-    const int answer = mShowNative(box);
+    const int answer = mShowNative(box, request.m_group);
     TMessageBoxAnswer result;
     result.m_checked = request.m_checkBoxText.empty() ? request.m_checked : box.IsCheckBoxChecked();
     const auto results = CUi::mMessageBoxResults(request.m_flags);
@@ -350,19 +350,28 @@ void CWxBackend::mClosePrintPreview()
         frame->Close(true);
 }
 
-int CWxBackend::mShowNative(wxDialog& dialog)
+int CWxBackend::mShowNative(wxDialog& dialog, int group)
 {
-    m_nativeDialogs.push_back(&dialog);
+    m_nativeDialogs.push_back({&dialog, group});
     const int answer = dialog.ShowModal();
-    std::erase(m_nativeDialogs, &dialog);
+    std::erase_if(m_nativeDialogs, [&dialog](const TNativeDialog& open) { return open.m_dialog == &dialog; });
     return answer;
 }
 
 void CWxBackend::mCancelNativeDialogs()
 {
     for (auto open = m_nativeDialogs.rbegin(); open != m_nativeDialogs.rend(); ++open)
-        if ((*open)->IsModal())
-            (*open)->EndModal(wxID_CANCEL);
+        if (open->m_dialog->IsModal())
+            open->m_dialog->EndModal(wxID_CANCEL);
+}
+
+void CWxBackend::mCancelMessageBoxes(int group)
+{
+    if (group == 0)
+        return;
+    for (auto open = m_nativeDialogs.rbegin(); open != m_nativeDialogs.rend(); ++open)
+        if (open->m_group == group && open->m_dialog->IsModal())
+            open->m_dialog->EndModal(wxID_CANCEL);
 }
 
 bool CWxBackend::mPlaySound(const std::string& path)

@@ -36,6 +36,7 @@ public:
     void mPageSetupDialog(CWindowBase* owner) override;
     bool mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner) override;
     void mCancelNativeDialogs() override;
+    void mCancelMessageBoxes(int group) override;
     bool mPlaySound(const std::string& path) override;
     bool mSetClipboardText(const std::string& text) override;
     std::optional<std::string> mClipboardText() override;
@@ -75,10 +76,15 @@ public:
 private:
     // Runs the toolkit's own dialog (a message box, a common dialog)
     // modally, so that the end of the program can close it.
-    int mShowNative(wxDialog& dialog);
+    // The group is the message box's (0 for none and for common dialogs).
+    int mShowNative(wxDialog& dialog, int group = 0);
 
     struct TInputWatch;
-    std::vector<wxDialog*> m_nativeDialogs; // open now, outermost first
+    struct TNativeDialog {
+        wxDialog* m_dialog;
+        int m_group;
+    };
+    std::vector<TNativeDialog> m_nativeDialogs; // open now, outermost first
     std::map<int, std::unique_ptr<TInputWatch>> m_watches;
     int m_exitCode = 0;
     std::string m_printToFile;

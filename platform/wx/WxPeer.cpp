@@ -285,6 +285,16 @@ void CWxPeer::mShow(bool visible)
     m_window->Show(visible);
 }
 
+void CWxPeer::mShowWithoutFocus()
+{
+    // A top-level window is not made the active one; a pane in one is only
+    // shown (a dialog's pane gives no control the focus).
+    if (auto* tlw = dynamic_cast<wxTopLevelWindow*>(m_window))
+        tlw->ShowWithoutActivating();
+    else
+        m_window->Show(true);
+}
+
 void CWxPeer::mBringToFront()
 {
     m_window->Raise();

@@ -32,6 +32,7 @@ public:
     void mSetCaption(const std::string& caption) override;
     void mSetRect(const TRect& rect) override;
     void mShow(bool visible) override;
+    void mShowWithoutFocus() override;
     void mBringToFront() override;
     void mTakeFocus() override;
     void mAcceptFiles() override;

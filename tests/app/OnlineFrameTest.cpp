@@ -14,6 +14,8 @@
 #include "display/ScoreSheets.h"
 #include "display/TableDisplay.h"
 #include "tests/app/DravFixture.h"
+#include "platform/ui/EndRequest.h"
+#include "platform/ui/MessageBox.h"
 #include "tests/support/FakeOnlineTableHost.h"
 
 #include <gtest/gtest.h>
@@ -67,10 +69,11 @@ protected:
             });
     }
 
-    // A click in the middle of a lobby button.
+    // A click in the middle of a lobby button as the table's window lays
+    // it out.
     void mClickLobby(int code)
     {
-        const TRect& r = NOnlineLobby::kButtonRects[static_cast<std::size_t>(code)];
+        const TRect r = NOnlineLobby::mLayout(mView().mClientRect().mWidth()).m_buttons[static_cast<std::size_t>(code)];
         mView().OnLButtonDown({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
         mAdvance(100);
     }
@@ -125,6 +128,67 @@ TEST_F(OnlineFrameTest, AHostAloneTakesASeatStartsTheGameAndPlaysTheFirstDeal)
     EXPECT_EQ(game.m_gameKind, 0);
     EXPECT_EQ(gui.m_rotation, 1);
     EXPECT_EQ(gui.m_CardFaces, 2);
+}
+
+// Closing DRAV's window at the table asks what Return To Main Menu asks,
+// with No the default button: the default keeps the window and the table,
+// Yes leaves the table and closes the window. Told to end (the desktop's
+// log-out), DRAV asks nothing.
+TEST_F(OnlineFrameTest, ClosingTheWindowAtTheTableAsksFirstWithNoTheDefault)
+{
+    const std::string leave = "Are you sure you want to leave the online table and return to the main menu?";
+    mHost();
+    mFrame().mNativeClose(); // answered with the default button
+    ASSERT_EQ(mMessageCount(leave), 1);
+    EXPECT_EQ(m_ui.mMessageBoxes().back().m_request.m_flags & MB_DEFMASK, MB_DEFBUTTON2);
+    EXPECT_EQ(m_ui.mMessageBoxes().back().m_answer.m_result, IDNO);
+    EXPECT_TRUE(mFrame().mHasWindow());
+    EXPECT_TRUE(mDoc().mIsOnlineConnected());
+    // The Return To Main Menu command's question is the same.
+    mFrame().mExecuteCommand(NCmd::ReturnToMainMenu);
+    ASSERT_EQ(mMessageCount(leave), 2);
+    EXPECT_EQ(m_ui.mMessageBoxes().back().m_request.m_flags & MB_DEFMASK, MB_DEFBUTTON2);
+    EXPECT_TRUE(mDoc().mIsOnlineConnected());
+
+    m_ui.mAnswerMessageBox(IDYES);
+    mFrame().mNativeClose();
+    EXPECT_EQ(mMessageCount(leave), 3);
+    EXPECT_FALSE(mFrame().mHasWindow());
+    EXPECT_FALSE(mDoc().m_pOnlineSession);
+}
+
+TEST_F(OnlineFrameTest, TheEndOfTheProgramClosesTheWindowAtTheTableWithoutAsking)
+{
+    mHost();
+    CEndRequest::mRequest();
+    mFrame().mNativeClose();
+    EXPECT_TRUE(m_ui.mMessageBoxes().empty());
+    EXPECT_FALSE(mFrame().mHasWindow());
+    EXPECT_FALSE(mDoc().m_pOnlineSession);
+}
+
+// Leaving the table keeps the window as the user had it: a window of its
+// own size stays so (it used to be maximised), a maximised one maximised.
+TEST_F(OnlineFrameTest, LeavingTheTableKeepsTheWindowsSize)
+{
+    const TRect sized{120, 80, 820, 620};
+    for (const EShowState state : {EShowState::Normal, EShowState::Maximised}) {
+        mFrame().mNativeShowState(EShowState::Normal);
+        mFrame().mNativeGeometry(sized, {sized.mWidth() - 4, sized.mHeight() - 50});
+        if (state == EShowState::Maximised) {
+            mFrame().mNativeShowState(EShowState::Maximised);
+            mFrame().mNativeGeometry({0, 0, 1280, 1000}, {1276, 950});
+        }
+        mHost();
+        mClickLobby(SOUTH);
+        m_ui.mAnswerMessageBox(IDYES);
+        mFrame().mExecuteCommand(NCmd::ReturnToMainMenu);
+        mAdvance(100);
+        ASSERT_FALSE(mDoc().m_pOnlineSession);
+        EXPECT_EQ(mFrame().mShowState(), state);
+        EXPECT_EQ(mFrame().mNormalRect(), sized);
+        EXPECT_TRUE(mFrame().mBarsVisible());
+    }
 }
 
 // With a person declaring North, South is dummy: the commands that ask the
@@ -365,9 +429,13 @@ TEST_F(OnlineTwoTablesTest, TheHostsClaimAwaitsTheGuestsApproval)
         d.mUserSelect(CClaimDlg::IDC_TRICKS, 13 - tricks); // the list runs from 13 down
         d.mUserClick(IDOK);
     });
-    // Deal Complete comes with the tricks claimed.
+    // Deal Complete comes with the tricks claimed; Hal leaves the table
+    // from it.
     int claimed = -1;
-    m_ui.mScriptDialog(CDealCompleteDlg::IDD, [&](CDialogBase&) { claimed = mTable().m_tricksWon[NORTH_SOUTH]; });
+    m_ui.mScriptDialog(CDealCompleteDlg::IDD, [&](CDialogBase&) {
+        claimed = mTable().m_tricksWon[NORTH_SOUTH];
+        m_ui.mAnswerMessageBox(IDYES); // "Are you sure you want to leave the online table ...?"
+    });
     ASSERT_TRUE(mFrame().mUserCommand(NCmd::Claim));
     EXPECT_EQ(host.m_waitingFor, WAIT_APPROVAL);
     EXPECT_EQ(mTable().m_trickNumber, 0); // nothing claimed yet
@@ -483,6 +551,49 @@ TEST_F(OnlineTwoTablesTest, TheWindowsOfADealGoneCloseAndAnAnswerAboutItStandsNo
     EXPECT_EQ(mRuns(CDealCompleteDlg::IDD).size(), 3u);
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
         EXPECT_FALSE(host.m_seatReady[seat]) << seat;
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    m_guest.mClose();
+}
+
+// Gus's skip of the deal is approved while Hal fills in a print dialog of
+// his own: it stays open and prints. Hal's own question before skipping
+// the deal is the deal's: the deal gone, it closes as No, and Hal asks
+// nothing of the deal that came.
+TEST_F(OnlineTwoTablesTest, TheNextDealClosesTheDealsQuestionsAndLeavesTheUsersOwnDialogs)
+{
+    mSeatBoth();
+    COnlineSession& host = *mDoc().m_pOnlineSession;
+    mKeepDealNumbers(kFirstDeal + 2);
+    auto gusSkips = [&] {
+        const std::uint64_t deal = host.mDealSerial();
+        m_ui.mAnswerMessageBox(IDYES); // "Gus has requested to skip the current deal. ..."
+        m_guest.mRequestNextDeal();
+        return mStepUntil([&] {
+            return host.mDealSerial() != deal && mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow();
+        });
+    };
+    ASSERT_TRUE(mSouthToCall());
+    bool skipped = false;
+    m_ui.mScriptPrinter({});
+    m_ui.mWhileCommonDialogOpen([&] { skipped = gusSkips(); });
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::FilePrint));
+    EXPECT_TRUE(skipped);
+    EXPECT_EQ(m_ui.mPrintDialogs(), 1);
+    EXPECT_EQ(m_ui.mPrintedDocuments().size(), 1u);
+
+    ASSERT_TRUE(mSouthToCall());
+    skipped = false;
+    m_ui.mWhileMessageBoxOpen([&] { skipped = gusSkips(); });
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::NextDeal)); // "Are you sure you want to skip to the next deal?"
+    EXPECT_TRUE(skipped);
+    const auto question = std::find_if(m_ui.mMessageBoxes().begin(), m_ui.mMessageBoxes().end(), [](const auto& box) {
+        return box.m_request.m_text == "Are you sure you want to skip to the next deal?";
+    });
+    ASSERT_NE(question, m_ui.mMessageBoxes().end());
+    EXPECT_EQ(question->m_answer.m_result, IDNO);
+    EXPECT_EQ(host.m_phase, ONLINE_PLAYING);
+    mStep(300);
+    EXPECT_TRUE(mGuestAsked().empty());
     mFrame().mExecuteCommand(NCmd::EndGame);
     m_guest.mClose();
 }

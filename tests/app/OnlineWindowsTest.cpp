@@ -159,6 +159,27 @@ TEST_F(OnlineWindowsTest, SendingWhileNotConnectedAddsAndSendsNothing)
     EXPECT_EQ(bar.mGetDlgItemText(CChatBar::IDC_TEXT), "");
 }
 
+// Lines that arrive show the bar, hidden or shown, without taking the keys
+// from where the user types (here the table); only Send, the user's own,
+// keeps them in the edit.
+TEST_F(OnlineWindowsTest, ALineThatArrivesLeavesTheKeysWhereTheyAre)
+{
+    CWindowBase table;
+    ASSERT_TRUE(table.mCreateChild(m_main, TRect{0, 0, 800, 700}));
+    CChatBar bar(m_session, m_gui, &table);
+    ASSERT_TRUE(bar.mCreate());
+    table.mSetFocus();
+    ASSERT_EQ(m_ui.mFocusedWindow(), &table);
+    bar.mAddLine("Ann is now sitting West.");
+    EXPECT_TRUE(bar.mIsVisible());
+    bar.mAddLine("Ann: Hello", "Ann");
+    EXPECT_EQ(m_ui.mFocusedWindow(), &table);
+    // A bar shown as a dialog is shown gives the keys to its edit.
+    bar.mShowWindow(false);
+    bar.mShowWindow(true);
+    EXPECT_EQ(m_ui.mFocusedWindow(), &bar);
+}
+
 // The bar is a strip inside the table's window, 592 x 85 at its bottom
 // left, whatever the window's size.
 TEST_F(OnlineWindowsTest, TheChatBarStaysAtTheBottomOfTheTablesWindow)

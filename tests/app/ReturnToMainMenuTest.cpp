@@ -1,4 +1,5 @@
-// Return To Main Menu asks about the game being left.
+// Return To Main Menu asks about the game being left; at an online table
+// No is the default.
 
 #include "app/CommandIds.h"
 #include "platform/ui/MessageBox.h"
@@ -47,7 +48,10 @@ TEST_F(ReturnToMainMenuTest, TheQuestionNamesTheGameLeftAndNoKeepsIt)
         ASSERT_FALSE(m_ui.mMessageBoxes().empty());
         const TMessageBoxRequest& asked = m_ui.mMessageBoxes().back().m_request;
         EXPECT_EQ(asked.m_text, c.m_question) << c.m_gameKind << " " << c.m_dealFileMode;
-        EXPECT_EQ(asked.m_flags, static_cast<unsigned>(MB_YESNO | MB_ICONQUESTION));
+        // At an online table No is the default: keys typed for another
+        // window (Enter, a blank) keep the table.
+        const unsigned defaultButton = c.m_gameKind == CGameSettings::kOnlineGame ? MB_DEFBUTTON2 : MB_DEFBUTTON1;
+        EXPECT_EQ(asked.m_flags, MB_YESNO | MB_ICONQUESTION | defaultButton) << c.m_gameKind;
         EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 3) << c.m_gameKind; // No: the game goes on
     }
 }

@@ -111,12 +111,53 @@ TEST_F(OnlineLobbyTest, AnEmptyTableNameLeavesItsLabelAlone)
 
 TEST_F(OnlineLobbyTest, AClickFindsTheButtonUnderIt)
 {
-    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(300, 80), 0);
-    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(100, 220), 3);
-    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(700, 110), 5);
-    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(700, 360), 7);
-    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(700, 400), -1); // the ninth is no button
-    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(5, 5), -1);
+    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(300, 80, 1280), 0);
+    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(100, 220, 1280), 3);
+    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(700, 110, 1280), 5);
+    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(700, 360, 1280), 7);
+    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(700, 400, 1280), -1); // the ninth is no button
+    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(5, 5, 1280), -1);
+}
+
+// A window 700 pixels wide (and narrower ones, down to the narrowest the
+// panel is laid out for) shows every button and light whole, none over
+// another, each button's text inside it, and a click in the middle of a
+// button finds it; a window wide enough keeps the panel as it was.
+TEST_F(OnlineLobbyTest, ANarrowWindowShowsTheWholePanel)
+{
+    for (const int width : {NOnlineLobby::kNarrowestWidth, 640, 690, 698, NOnlineLobby::kWideWidth - 1}) {
+        SCOPED_TRACE(width);
+        const NOnlineLobby::TLayout layout = NOnlineLobby::mLayout(width);
+        std::vector<TRect> drawn(layout.m_buttons.begin(), layout.m_buttons.end());
+        drawn.insert(drawn.end(), layout.m_readyLights.begin(), layout.m_readyLights.end());
+        drawn.insert(drawn.end(), layout.m_lights.begin(), layout.m_lights.end());
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_GE(drawn[i].left, 0) << i;
+            EXPECT_LE(drawn[i].right, width) << i;
+            for (std::size_t j = i + 1; j < drawn.size(); ++j)
+                EXPECT_TRUE(drawn[i].mIntersect(drawn[j]).mIsEmpty()) << i << " and " << j;
+        }
+        for (int code = 0; code < TOnlineLobby::kButtons; ++code) {
+            const TRect& r = layout.m_buttons[static_cast<std::size_t>(code)];
+            EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby((r.left + r.right) / 2, (r.top + r.bottom) / 2, width), code);
+        }
+
+        CRecordingCanvas canvas{TSize{width, 600}};
+        m_display.mDrawOnlineLobby(canvas, m_lobby);
+        for (const char* text : {"Sit North", "Ann", "  Not Ready", "  Ready", "Start Game", "Leave Table"}) {
+            const auto op = std::find_if(canvas.mOps().begin(), canvas.mOps().end(), [text](const TCanvasOp& o) {
+                return o.m_kind == TCanvasOp::EKind::Text && o.m_text == text;
+            });
+            ASSERT_NE(op, canvas.mOps().end()) << text;
+            EXPECT_LE(op->m_rect.left + canvas.mTextExtent(text).cx, op->m_rect.right) << text;
+            EXPECT_LE(op->m_rect.right, width) << text;
+        }
+    }
+    const NOnlineLobby::TLayout wide = NOnlineLobby::mLayout(NOnlineLobby::kWideWidth);
+    for (int code = 0; code < TOnlineLobby::kButtons; ++code)
+        EXPECT_EQ(wide.m_buttons[static_cast<std::size_t>(code)],
+                  NOnlineLobby::kButtonRects[static_cast<std::size_t>(code)]);
+    EXPECT_EQ(wide.m_readyLights, NOnlineLobby::kReadyLights);
 }
 
 } // namespace

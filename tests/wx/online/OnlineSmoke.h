@@ -42,10 +42,10 @@ inline int FreePort(CTolvane15App& app)
 }
 
 // A click in the middle of the lobby's button (0..3 the seats, 5 Ready,
-// 6 Start Game).
+// 6 Start Game, 7 Leave Table), as the table's window lays it out.
 inline void ClickLobby(CTolvane15App& app, int code)
 {
-    const TRect& r = NOnlineLobby::kButtonRects[static_cast<std::size_t>(code)];
+    const TRect r = NOnlineLobby::mLayout(app.mView()->mClientRect().mWidth()).m_buttons[static_cast<std::size_t>(code)];
     app.mView()->OnLButtonDown({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
 }
 

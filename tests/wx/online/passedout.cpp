@@ -12,6 +12,8 @@
 // table (online_leave_question.png), a click on No answers it, the window
 // comes again (online_passed_out_again.png) and Return closes it; both
 // tables then show the deal's Deal Complete (online_deal_complete.png).
+// Leaving from there, Return answers the question before leaving with its
+// default, No, and the table stays; a click on Yes leaves it.
 // Exits with 1 when a step did not come, Gil left the table or the guest
 // failed.
 
@@ -104,20 +106,38 @@ protected:
         return true;
     }
 
-    // Return to Main Menu in Deal Complete, Return (Yes) to the question
-    // before leaving: the table is left; then the program ends.
-    void mLeave()
+    // Return to Main Menu in Deal Complete asks before leaving the table,
+    // No its default: Return keeps the table and Deal Complete comes again.
+    // Asked again, a click on Yes leaves the table; then the program ends.
+    void mLeave(bool defaultTried = false)
     {
         CDealCompleteDlg* complete = OpenWindow<CDealCompleteDlg>(mFrame());
         if (complete == nullptr) {
             mGiveUp("Deal Complete went before the table was left");
             return;
         }
-        WhenReady([] { return smoke::OpenMessageBox() != nullptr; }, [this](bool asked) {
+        WhenReady([] { return smoke::OpenMessageBox() != nullptr; }, [this, defaultTried](bool asked) {
             if (!asked)
                 smoke::Fail(m_smoke, "Return to Main Menu asked nothing before leaving the table");
-            CWx::mRunLater(kSettleMs, [this] {
-                mPress(WXK_RETURN);
+            CWx::mRunLater(kSettleMs, [this, defaultTried] {
+                if (!defaultTried) {
+                    mPress(WXK_RETURN);
+                    WhenReady([this] { return OpenWindow<CDealCompleteDlg>(mFrame()) != nullptr || !mSession(); },
+                              [this](bool) {
+                                  if (!mSession()) {
+                                      smoke::Fail(m_smoke, "Return, the question's default, left the table");
+                                      CWx::mRunLater(kSettleMs, [this] { mStop(); });
+                                      return;
+                                  }
+                                  CWx::mRunLater(kSettleMs, [this] { mLeave(true); });
+                              });
+                    return;
+                }
+                wxGenericMessageDialog* box = smoke::OpenMessageBox();
+                if (box == nullptr || !mClickBoxButton(*box, wxID_YES)) {
+                    mGiveUp("the question before leaving has no Yes");
+                    return;
+                }
                 WhenReady([this] { return mSession() == nullptr; }, [this](bool left) {
                     if (!left)
                         smoke::Fail(m_smoke, "Yes did not leave the table");

@@ -46,6 +46,29 @@ bool IsCall(TCall call)
     return (call >= PASS && call <= REDOUBLE) || IsBid(call);
 }
 
+// A pass that follows two passes after the third call ends the auction:
+// four passes pass the deal out, three after a bid make the contract.
+bool EndsAuction(const CTableSupervisor& table, TCall call)
+{
+    const int made = table.m_callCount;
+    return call == PASS && made >= 3 && table.mGetCallArray(made - 1) == PASS && table.mGetCallArray(made - 2) == PASS;
+}
+
+// What the judgement of the user's call at this turn of the current
+// practice deal goes by.
+TJudgementInput JudgementInput(const CTolvane15Doc& doc, int judgedCalls, TCall userCall)
+{
+    TJudgementInput input;
+    input.m_deal = &doc.m_practiceDeals.back();
+    input.m_judgedCalls = judgedCalls;
+    input.m_bidAsSequences = doc.m_pGuiSettings->m_bidAsSequences;
+    input.m_userCall = userCall;
+    input.m_engineCall = doc.m_engineCallForUser;
+    input.m_strings = doc.m_pPracticeStrings.get();
+    input.m_callText = [](TCall call) { return call == NO_CALL ? std::string() : CUt::mCallText(call); };
+    return input;
+}
+
 } // namespace
 
 CAuctionDlg::CAuctionDlg(CWindowBase* parent) : CDialogBase(mBuildTemplate(), parent)
@@ -160,6 +183,7 @@ bool CAuctionDlg::OnInitDialog()
     m_judgeNextCall = false;
     m_practiceFinished = false;
     m_judgedCalls = 0;
+    m_heldCall = NO_CALL;
     m_markedSeat = kNoSeat;
     mDoc().m_engineCallForUser = NO_CALL;
     mStartAuctionTimer();
@@ -213,6 +237,8 @@ void CAuctionDlg::mRefreshAuction()
     m_shownCalls.clear();
     for (int i = 0; i < table.m_callCount; ++i)
         m_shownCalls.push_back(table.mGetCallArray(i));
+    if (m_heldCall != NO_CALL)
+        m_shownCalls.push_back(m_heldCall);
     mInvalidateAuctionGrid(*this);
 }
 
@@ -226,7 +252,8 @@ void CAuctionDlg::mOnAuctionChanged()
 
 void CAuctionDlg::mEnterCall(TCall call)
 {
-    if (mIsBusy() || !mDoc().m_pTableSupervisor)
+    // A held call is being judged: the turn is not over yet.
+    if (mIsBusy() || !mDoc().m_pTableSupervisor || m_heldCall != NO_CALL)
         return;
     CTolvane15Doc& doc = mDoc();
     CTableSupervisor& table = *doc.m_pTableSupervisor;
@@ -314,14 +341,33 @@ void CAuctionDlg::mEnterCallChecked(TCall call, TPlayer madeHuman)
     mStartAuctionTimer();
 }
 
+void CAuctionDlg::mRunCall(TCall call)
+{
+    CTolvane15Doc& doc = mDoc();
+    doc.m_command.m_verb = CV_CALL;
+    doc.m_command.m_call = call;
+    doc.mRunCommand(true);
+}
+
+bool CAuctionDlg::mHoldsCall(TCall call) const
+{
+    const CTolvane15Doc& doc = mDoc();
+    if (doc.m_practiceDeals.empty() || !doc.m_pTableSupervisor || !EndsAuction(*doc.m_pTableSupervisor, call))
+        return false;
+    return mJudgeCall(JudgementInput(doc, m_judgedCalls, call)).m_correct;
+}
+
 void CAuctionDlg::mMakeCall(TCall call, TPlayer madeHuman)
 {
     CTolvane15Doc& doc = mDoc();
-    if (doc.m_phase < START_OF_CARDPLAY) {
-        doc.m_command.m_verb = CV_CALL;
-        doc.m_command.m_call = call;
-        doc.mRunCommand(true);
-    }
+    const bool judged = doc.m_pGameSettings->mIsConventionPractice() && m_judgeNextCall && !m_practiceFinished;
+    // A wrong pass that would end the auction (the fourth seat's pass of a
+    // hand to open) stays out of the table while it is judged: the table
+    // would pass the deal out and show every hand before the correction.
+    if (judged && doc.m_phase < START_OF_CARDPLAY && mHoldsCall(call))
+        m_heldCall = call;
+    else if (doc.m_phase < START_OF_CARDPLAY)
+        mRunCall(call);
     mClearSelection();
     m_differingCallPending = false;
     m_lastDifferingCall = NO_CALL;
@@ -340,7 +386,7 @@ void CAuctionDlg::mMakeCall(TCall call, TPlayer madeHuman)
         }
     }
     mRefreshInterpretation();
-    if (doc.m_pGameSettings->mIsConventionPractice() && m_judgeNextCall && !m_practiceFinished) {
+    if (judged) {
         // The pause before the answer holds the auction where it is.
         m_judgeNextCall = false;
         mStopAuctionTimer();
@@ -352,21 +398,28 @@ void CAuctionDlg::mMakeCall(TCall call, TPlayer madeHuman)
 void CAuctionDlg::mJudgeLastCall()
 {
     CTolvane15Doc& doc = mDoc();
+    const TCall held = m_heldCall;
+    // A held call that is not corrected after all (no deal left to judge
+    // by, the practice over) is made as it stands.
+    auto makeHeld = [this, held] {
+        m_heldCall = NO_CALL;
+        if (held == NO_CALL || !mDoc().m_pTableSupervisor)
+            return;
+        mRunCall(held);
+        mRefreshAuction();
+        mUpdateButtons();
+        mRefreshInterpretation();
+    };
     if (doc.m_practiceDeals.empty() || !doc.m_pTableSupervisor) {
+        makeHeld();
         mSetTimer(kEndOfAuctionTimer, kAuctionMs);
         mStartAuctionTimer();
         return;
     }
     CTableSupervisor& table = *doc.m_pTableSupervisor;
     CGuiSettings& gui = mGui();
-    TJudgementInput input;
-    input.m_deal = &doc.m_practiceDeals.back();
-    input.m_judgedCalls = m_judgedCalls;
-    input.m_bidAsSequences = gui.m_bidAsSequences;
-    input.m_userCall = table.m_callCount > 0 ? table.mGetCallArray(table.m_callCount - 1) : NO_CALL;
-    input.m_engineCall = doc.m_engineCallForUser;
-    input.m_strings = doc.m_pPracticeStrings.get();
-    input.m_callText = [](TCall call) { return call == NO_CALL ? std::string() : CUt::mCallText(call); };
+    const TCall lastCall = table.m_callCount > 0 ? table.mGetCallArray(table.m_callCount - 1) : NO_CALL;
+    const TJudgementInput input = JudgementInput(doc, m_judgedCalls, held != NO_CALL ? held : lastCall);
     const TJudgement judgement = mJudgeCall(input);
     m_judgedCalls = judgement.m_judgedCalls;
     if (judgement.m_finished)
@@ -378,15 +431,20 @@ void CAuctionDlg::mJudgeLastCall()
     CUi::mMessageBox(judgement.m_message, kPracticeCaption, MB_OK | (right ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
 
     if (judgement.m_correct && doc.m_pGameSettings->mIsConventionPractice()) {
-        doc.m_command.m_verb = CV_STEP_BACK;
-        doc.mRunCommand(true);
-        doc.m_command.m_verb = CV_CALL;
-        doc.m_command.m_call = input.m_engineCall;
-        doc.mRunCommand(true);
+        // The user's call is taken back (a held one never reached the
+        // table) and the engine's call made in its place.
+        m_heldCall = NO_CALL;
+        if (held == NO_CALL) {
+            doc.m_command.m_verb = CV_STEP_BACK;
+            doc.mRunCommand(true);
+        }
+        mRunCall(input.m_engineCall);
         mRefreshAuction();
         mUpdateButtons();
         mRefreshInterpretation();
         CUi::mMessageBox(mCorrectionMessage(m_judgedCalls), kPracticeCaption, MB_OK | MB_ICONEXCLAMATION);
+    } else {
+        makeHeld();
     }
 
     // The auction's timers stayed off while the answers were shown.

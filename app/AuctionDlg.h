@@ -109,6 +109,11 @@ public:
     bool m_forceBidActive = false;
     bool m_judgeNextCall = false;
     int m_judgedCalls = 0;
+    // A call of the practised sequence that would end the auction and is
+    // to be corrected is held out of the table's auction while it is
+    // judged: the grid shows it, but the table neither ends the auction nor
+    // shows the other hands, which South may not see. NO_CALL when none is.
+    TCall m_heldCall = NO_CALL;
     TPlayer m_markedSeat = kNoSeat;
     TCall m_selectedCall = NO_CALL;
     int m_selectedLevel = -1;
@@ -139,8 +144,14 @@ private:
     // announced, after the hint thread.
     void mEnterCallChecked(TCall call, TPlayer madeHuman);
     void mMakeCall(TCall call, TPlayer madeHuman);
-    // The practice judgement of the call just made, after its pause.
+    // The practice judgement of the call just made (or held), after its
+    // pause.
     void mJudgeLastCall();
+    // Whether the user's call, judged now, would end the auction and be
+    // corrected, so that it is held rather than made.
+    bool mHoldsCall(TCall call) const;
+    // Puts the call on the table with the bookkeeping, as the box's own.
+    void mRunCall(TCall call);
     void mComputerCall();
     void mPracticeTurn();
     void mRunHintThread(std::function<void()> done);

@@ -119,8 +119,9 @@ void CAuctionDlg::mUpdateButtons()
         m_markedSeat = seat;
         mSetDlgItemText(kFirstSeatHeadId + seat, CUt::mLoadString(kSeatNameId + seat) + "*");
     }
+    // No call while one is held for its judgement.
     const bool usable = seatKnown && doc.m_phase < START_OF_CARDPLAY && (table.m_humanNow[seat] || m_forceBidActive)
-                     && !doc.mAllSeatsComputer();
+                     && !doc.mAllSeatsComputer() && m_heldCall == NO_CALL;
     const TCall lowest = table.m_lowestLegalBid;
     for (int strain = 0; strain <= 4; ++strain)
         for (int level = 1; level <= 7; ++level) {

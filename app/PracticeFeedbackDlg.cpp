@@ -8,12 +8,14 @@
 #include "app/MainFrame.h"
 #include "app/AuctionInterpDlg.h"
 #include "app/TolvaneDoc.h"
+#include "app/TolvaneView.h"
 #include "platform/ui/Backend.h"
 #include "platform/StringTable.h"
 #include "practice/Judgement.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -154,16 +156,74 @@ void CPracticeFeedbackDlg::mShowDeal(const CPracticeDeal& deal)
 }
 
 TPoint CPracticeFeedbackDlg::mPlaceBesideBox(const TRect& box, TSize own, const TRect& area,
-                                             const std::vector<TRect>& others)
+                                             const std::vector<TRect>& others, const std::vector<TRect>& hands,
+                                             const TRect& table)
 {
     const int top = std::max(area.top, std::min(box.top, area.bottom - own.cy));
-    std::vector<TRect> keepClear{box};
-    keepClear.insert(keepClear.end(), others.begin(), others.end());
-    return CUt::mPlaceClear(own, area,
-                            {{box.right + kGapBesideBox, top},
-                             {box.left - kGapBesideBox - own.cx, top},
-                             {box.left + (box.mWidth() - own.cx) / 2, box.bottom + kGapBesideBox}},
-                            keepClear);
+    const std::vector<TPoint> beside{{box.right + kGapBesideBox, top},
+                                     {box.left - kGapBesideBox - own.cx, top},
+                                     {box.left + (box.mWidth() - own.cx) / 2, box.bottom + kGapBesideBox}};
+    std::vector<TRect> controls{box};
+    controls.insert(controls.end(), others.begin(), others.end());
+    std::vector<TRect> shown;
+    for (const TRect& hand : hands)
+        if (!hand.mIsEmpty())
+            shown.push_back(hand.mInflate(kGapBesideBox, kGapBesideBox));
+    if (shown.empty())
+        return CUt::mPlaceClear(own, area, beside, controls);
+
+    auto placed = [own](TPoint at) { return TRect::mFromSize(at.x, at.y, own.cx, own.cy); };
+    auto within = [&placed](TPoint at, const TRect& room) {
+        const TRect r = placed(at);
+        return r.left >= room.left && r.top >= room.top && r.right <= room.right && r.bottom <= room.bottom;
+    };
+    auto covered = [&placed](TPoint at, const std::vector<TRect>& rects) {
+        long long sum = 0;
+        for (const TRect& other : rects) {
+            const TRect common = placed(at).mIntersect(other);
+            sum += static_cast<long long>(common.mWidth()) * common.mHeight();
+        }
+        return sum;
+    };
+    for (const TPoint& at : beside)
+        if (within(at, area) && covered(at, controls) == 0 && covered(at, shown) == 0)
+            return at;
+
+    // The places over the table clear of the controls, a few pixels apart
+    // (and at its edges): the one that covers least of the hands, of equals
+    // the nearest to the place right of the box.
+    TRect room = table.mIsEmpty() ? area : table.mIntersect(area);
+    if (room.mIsEmpty())
+        room = area;
+    constexpr int kStep = 4;
+    auto steps = [](int from, int to) {
+        std::vector<int> at;
+        for (int v = from; v < to; v += kStep)
+            at.push_back(v);
+        if (to >= from)
+            at.push_back(to);
+        return at;
+    };
+    const TPoint wanted = beside.front();
+    std::optional<TPoint> best;
+    long long bestCover = 0;
+    long long bestDistance = 0;
+    for (int y : steps(room.top, room.bottom - own.cy))
+        for (int x : steps(room.left, room.right - own.cx)) {
+            const TPoint at{x, y};
+            if (covered(at, controls) != 0)
+                continue;
+            const long long cover = covered(at, shown);
+            const long long dx = x - wanted.x;
+            const long long dy = y - wanted.y;
+            const long long distance = dx * dx + dy * dy;
+            if (!best || cover < bestCover || (cover == bestCover && distance < bestDistance)) {
+                best = at;
+                bestCover = cover;
+                bestDistance = distance;
+            }
+        }
+    return best ? *best : CUt::mPlaceClear(own, area, beside, controls);
 }
 
 void CPracticeFeedbackDlg::mStandBesideBox()
@@ -181,7 +241,20 @@ void CPracticeFeedbackDlg::mStandBesideBox()
         if (interpretation && interpretation->mHasWindow() && interpretation->mIsVisible())
             others.push_back(interpretation->mWindowRect());
     }
-    const TPoint at = mPlaceBesideBox(box->mWindowRect(), mWindowRect().mSize(), area, others);
+    // In a practice the four hands are shown under this window, where it
+    // keeps clear of them as they stand once shown; and the table they
+    // stand on.
+    std::vector<TRect> hands;
+    TRect table;
+    if (g_pDoc != nullptr && g_pDoc->m_pTableSupervisor && g_pDoc->m_pGameSettings->mIsConventionPractice()) {
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            if (const std::optional<TRect> hand = g_pDoc->mShownHandRect(seat))
+                if (const std::optional<TRect> onScreen = g_pDoc->mTableRectOnScreen(*hand))
+                    hands.push_back(*onScreen);
+        if (g_pView != nullptr && g_pView->mHasWindow())
+            table = g_pView->mClientToScreen(g_pView->mClientRect());
+    }
+    const TPoint at = mPlaceBesideBox(box->mWindowRect(), mWindowRect().mSize(), area, others, hands, table);
     mSetPosition(at.x, at.y);
 }
 

@@ -31,15 +31,19 @@ public:
     // "Pass", "Dbl", "Rdbl", "2H"; "Any Call" for a position that allows any
     // call (133); the text stays as it is for 3 to 15 and negative codes.
     static void mCallText(std::string& text, TCall call);
+    // Outside a practice, whether "Play for South" is offered: only for a
+    // contract, and not at an online table.
+    static bool mOffersPlayForSouth();
     // Where the window stands: beside the bidding box (right, else left),
     // top to top, clear of the other windows beside it (the auction
     // interpretation); failing room there, over the table under the box;
     // always inside the main window's area. It covers no control, and the
-    // auction stays in view.
-    // Outside a practice, whether "Play for South" is offered: only for a
-    // contract, and not at an online table.
-    static bool mOffersPlayForSouth();
-    static TPoint mPlaceBesideBox(const TRect& box, TSize own, const TRect& area, const std::vector<TRect>& others);
+    // auction stays in view. The four hands, shown under the window, stay
+    // clear too: where they stand in the way of those places, the window
+    // takes the place over the table nearest to the box's right that
+    // covers none of them, or, where none does, least of them.
+    static TPoint mPlaceBesideBox(const TRect& box, TSize own, const TRect& area, const std::vector<TRect>& others,
+                                  const std::vector<TRect>& hands = {}, const TRect& table = {});
 
 protected:
     bool OnInitDialog() override;

@@ -482,6 +482,13 @@ std::optional<TRect> CTolvane15Doc::mHandRect(TPlayer seat) const
     return g_pView->m_tableDisplay.mGetHandRect(seat, *m_pGuiSettings);
 }
 
+std::optional<TRect> CTolvane15Doc::mShownHandRect(TPlayer seat) const
+{
+    if (g_pView == nullptr || !g_pView->mHasWindow() || !IsSeat(seat))
+        return std::nullopt;
+    return g_pView->m_tableDisplay.mGetShownHandRect(seat, *m_pGuiSettings);
+}
+
 void CTolvane15Doc::mSetWindowsOverTable(std::vector<TRect> onScreen)
 {
     m_windowsOverTable = std::move(onScreen);

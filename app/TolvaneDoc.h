@@ -122,6 +122,8 @@ public:
     bool mIsOnlineConnected() const override { return m_pOnlineSession && m_pOnlineSession->m_connected; }
     std::optional<TRect> mTableRectOnScreen(const TRect& rect) const override;
     std::optional<TRect> mHandRect(TPlayer seat) const override;
+    // Where the table draws the seat's hand once it is shown, as mHandRect.
+    std::optional<TRect> mShownHandRect(TPlayer seat) const;
     void mSetWindowsOverTable(std::vector<TRect> onScreen) override;
 
     // "Play for South": the user takes over the declaring side for the

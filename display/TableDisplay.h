@@ -150,6 +150,10 @@ public:
     bool mHitTestCard(int x, int y, const CGuiSettings& gui, TCard& card) const;
     // The rectangle to repaint for a hand.
     TRect mGetHandRect(TPlayer seat, const CGuiSettings& gui) const;
+    // Where the hand stands once it is shown face up, as every hand is at
+    // the end of a practice deal (a hidden hand of card pictures takes
+    // another room than its cards face up).
+    TRect mGetShownHandRect(TPlayer seat, const CGuiSettings& gui) const;
     // The suit next to the suit in the shown order, for the arrow keys;
     // the suit led while the seat can follow it.
     int mAdjacentSuit(int suit, TPlayer seat, int key) const;

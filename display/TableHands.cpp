@@ -299,6 +299,16 @@ TRect CTableDisplay::mGetHandRect(TPlayer seat, const CGuiSettings& gui) const
     return TRect::mFromSize(place.m_x, place.m_y, place.m_width, place.m_height);
 }
 
+TRect CTableDisplay::mGetShownHandRect(TPlayer seat, const CGuiSettings& gui) const
+{
+    if (gui.m_CardFaces == 0 || gui.m_ShowEnteredDeal)
+        return mGetHandRect(seat, gui);
+    const CHand hand = m_scene.m_table.m_currentDeal.mGetHand(seat);
+    const CHand dealt = m_scene.m_table.m_originalDeal.mGetHand(seat);
+    const TPlacement place = mPlaceHand(seat, hand, dealt, true, true, true, gui);
+    return TRect::mFromSize(place.m_x, place.m_y, place.m_width, place.m_height);
+}
+
 bool CTableDisplay::mHitTestCard(int x, int y, const CGuiSettings& gui, TCard& card) const
 {
     const int cw = m_cardWidth;

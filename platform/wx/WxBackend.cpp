@@ -50,6 +50,9 @@ wxString WrappedMessage(const wxString& text)
     return lines.m_text;
 }
 
+// The caption of the print preview window, in both programs.
+constexpr const char* kPrintPreviewCaption = "Print Preview";
+
 // The toolkit's print preview window, its canvas and preview named for the
 // tests' picture of it.
 class CPreviewFrame final : public wxPreviewFrame {
@@ -301,7 +304,10 @@ bool CWxBackend::mPrintPreview(const std::string& title, const TPagePainter& pai
         delete preview;
         return false;
     }
-    auto* frame = new CPreviewFrame(preview, NWx::OwnerOf(owner), NWx::ToWx(title), wxDefaultPosition, wxSize(800, 900));
+    // The title names the document to the printer; the window reads as
+    // what it is.
+    auto* frame = new CPreviewFrame(preview, NWx::OwnerOf(owner), NWx::ToWx(kPrintPreviewCaption), wxDefaultPosition,
+                                    wxSize(800, 900));
     frame->Initialize();
     frame->Show();
     return true;

@@ -41,6 +41,41 @@ void ShowEveryTab(wxBookCtrlBase* book)
         setScrollable(book->GetHandle(), 0);
 }
 
+// A window opened by a dialog while it runs modally (the reviews beside
+// Deal Complete, beside the list of saved deals) is that dialog's
+// companion, not something its modal run should hold off. The toolkit's
+// modal run takes every event of the windows of its group for the dialog:
+// the companion's close box would do nothing and its keys would go to the
+// dialog (Escape there ends it). So the companion gets a group of its own,
+// which the dialog's run does not hold. The desktop library's own calls,
+// looked up where it is loaded.
+bool RunsModally(const CWindowBase* window)
+{
+    for (; window != nullptr; window = window->mParent()) {
+        const auto* dialog = dynamic_cast<const CDialogBase*>(window);
+        if (dialog == nullptr)
+            return false;
+        if (dialog->mIsModal() && !dialog->mIsEnded())
+            return true;
+    }
+    return false;
+}
+
+void TakeInputOfItsOwn(wxTopLevelWindow* window)
+{
+    using TNewGroup = void* (*)();
+    using TAddWindow = void (*)(void*, void*);
+    using TUnref = void (*)(void*);
+    static const auto newGroup = reinterpret_cast<TNewGroup>(dlsym(RTLD_DEFAULT, "gtk_window_group_new"));
+    static const auto addWindow = reinterpret_cast<TAddWindow>(dlsym(RTLD_DEFAULT, "gtk_window_group_add_window"));
+    static const auto unref = reinterpret_cast<TUnref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    if (newGroup == nullptr || addWindow == nullptr || unref == nullptr || window->GetHandle() == nullptr)
+        return;
+    void* group = newGroup();
+    addWindow(group, window->GetHandle());
+    unref(group); // the window keeps the group
+}
+
 // A report list whose rows' window (the one the mouse clicks in) can be
 // found among its children. It holds no rows of its own: it shows as many
 // as the dialog's list has and reads the texts of those in view from it, so
@@ -1165,6 +1200,8 @@ std::unique_ptr<IWindowPeer> CreateWxDialogPeer(CWindowBase& window, const TWind
     }
     auto* native = new wxDialog(NWx::OwnerOf(how.m_parent), wxID_ANY, NWx::ToWx(window.mWindowText()),
                                 wxDefaultPosition, wxDefaultSize, style);
+    if (how.m_kind == EWindowKind::ModelessDialog && RunsModally(how.m_parent))
+        TakeInputOfItsOwn(native);
     auto peer = std::make_unique<CWxDialogPeer>(*dialog, native, true);
     peer->mReportGeometry();
     return peer;

@@ -253,6 +253,82 @@ TEST_F(BiddingBoxTest, WithSequencesAWrongEarlyCallIsCorrectedAndAWrongKeyCallEn
     EXPECT_EQ(m_sequenceOvers, 1);
 }
 
+// West deals and three passes come round to South, who holds a 15-17
+// notrump and opens it as the first call of the practised sequence. A pass
+// there would pass the deal out: while it is judged the table must go on
+// hiding the other hands and show no passed-out deal, and the correction
+// puts 1NT in, the auction going on from there.
+TEST_F(BiddingBoxTest, AWrongPassInFourthSeatIsCorrectedBeforeTheDealIsPassedOut)
+{
+    mDealWithTransfers("N:T98.KJ82.K76.J86 765.T97.A43.AT52 AK3.Q54.QJ52.K93 QJ42.A63.T98.Q74", 2,
+                       CGameSettings::kConventionPractice, WEST);
+    const TFeedbackRuleList opening{{CallFromText("1NT"), FEEDBACK_BID_IS, 1}, {NO_CALL, FEEDBACK_DEFAULT, 2}};
+    mPractice({opening, {{NO_CALL, FEEDBACK_DEFAULT, 3}}}, 2, true, 0);
+    mOpenBox();
+    mUntilSouthCalls();
+    ASSERT_EQ(mAuction(), (std::vector<TCall>{PASS, PASS, PASS}));
+
+    // What the table shows while each of the two answers is up.
+    struct TSeen {
+        int m_phase = 0;
+        std::vector<bool> m_othersShown;
+        std::vector<TCall> m_tableCalls;
+        std::vector<TCall> m_gridCalls;
+        std::vector<std::string> m_texts;
+        bool m_callsTaken = true;
+    };
+    std::vector<TSeen> seen;
+    const auto look = [&] {
+        TSeen now;
+        now.m_phase = mDoc().m_phase;
+        for (TPlayer seat : {NORTH, EAST, WEST})
+            now.m_othersShown.push_back(mDoc().m_pGuiSettings->m_handShown[seat]);
+        now.m_tableCalls = mAuction();
+        now.m_gridCalls = mBox().mShownCalls();
+        now.m_texts = m_ui.mPaint(mView()).mTexts();
+        now.m_callsTaken = mBox().mIsControlEnabled(CAuctionDlg::kPassId);
+        seen.push_back(now);
+    };
+    m_ui.mWhileMessageBoxOpen(look);
+    m_ui.mWhileMessageBoxOpen(look);
+
+    mBox().mEnterCall(PASS);
+    // No second call while the pass waits for its answer.
+    mBox().mEnterCall(CallFromText("1NT"));
+    mAdvance(300);
+
+    ASSERT_EQ(seen.size(), 2u);
+    const std::vector<std::string> shown = mMessages();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[shown.size() - 2], "You bid Pass; the Tolvane would bid 1NT.");
+    EXPECT_NE(shown.back().find("got the first bid incorrect"), std::string::npos);
+    const TSeen& judged = seen.front();
+    EXPECT_EQ(judged.m_phase, DURING_AUCTION);
+    EXPECT_EQ(judged.m_othersShown, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(judged.m_tableCalls, (std::vector<TCall>{PASS, PASS, PASS}));
+    EXPECT_EQ(judged.m_gridCalls, (std::vector<TCall>{PASS, PASS, PASS, PASS})); // the user's pass, as made
+    EXPECT_FALSE(judged.m_callsTaken);
+    for (const std::string& text : judged.m_texts) {
+        EXPECT_EQ(text.find("Passed Out"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Tricks NS"), std::string::npos) << text;
+    }
+    const TSeen& corrected = seen.back();
+    EXPECT_EQ(corrected.m_phase, DURING_AUCTION);
+    EXPECT_EQ(corrected.m_othersShown, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(corrected.m_tableCalls, (std::vector<TCall>{PASS, PASS, PASS, CallFromText("1NT")}));
+    EXPECT_EQ(corrected.m_gridCalls, corrected.m_tableCalls);
+
+    EXPECT_EQ(mBox().m_judgedCalls, 1);
+    EXPECT_FALSE(mBox().m_practiceFinished);
+    EXPECT_EQ(m_sequenceOvers, 0);
+    // The auction goes on, the other hands still hidden.
+    ASSERT_TRUE(mAdvanceUntil([&] { return mTable().m_callCount >= 5; }));
+    EXPECT_EQ(mTable().mGetCallArray(3), CallFromText("1NT"));
+    EXPECT_LT(mDoc().m_phase, START_OF_CARDPLAY);
+    for (TPlayer seat : {NORTH, EAST, WEST})
+        EXPECT_FALSE(mDoc().m_pGuiSettings->m_handShown[seat]) << seat;
+}
+
 TEST_F(BiddingBoxTest, ASecondCallOfTheSequenceIsNamedInTheCorrection)
 {
     mDeal(kTransferDeal, true);

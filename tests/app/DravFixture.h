@@ -90,15 +90,16 @@ protected:
     CTolvaneView& mView() { return *m_app->mView(); }
     CTableSupervisor& mTable() { return *mDoc().m_pTableSupervisor; }
 
-    // A deal at the table, dealer North, in the game mode and kind given.
-    void mDealAtTable(std::string_view deal, int mode, int gameKind)
+    // A deal at the table, dealer North unless another is given, in the
+    // game mode and kind given.
+    void mDealAtTable(std::string_view deal, int mode, int gameKind, TPlayer dealer = NORTH)
     {
         CTolvane15Doc& doc = mDoc();
         doc.m_pGameSettings->m_mode = mode;
         doc.m_pGameSettings->m_gameKind = gameKind;
         ASSERT_TRUE(doc.mCreateTableSupervisor());
         doc.m_command.m_deal = DealFromPbn(deal);
-        doc.m_command.m_seat = NORTH;
+        doc.m_command.m_seat = dealer;
         doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
         doc.mRunCommand(true);
         ASSERT_EQ(doc.m_lastStatus, TS_NO_ERROR);
@@ -119,12 +120,12 @@ protected:
 
     // The same with North-South playing a 15-17 notrump with Jacoby
     // transfers.
-    void mDealWithTransfers(std::string_view deal, int mode, int gameKind)
+    void mDealWithTransfers(std::string_view deal, int mode, int gameKind, TPlayer dealer = NORTH)
     {
         CConventionSettings& system = mDoc().m_pGameSettings->m_profiles[NORTH_SOUTH].m_conventions;
         system.mSetSlot(ONE_NT_OPENING_RANGE, ONE_NT_15_17, false);
         system.mSetSlot(JACOBY_TRANSFERS, IS_ON, false);
-        mDealAtTable(deal, mode, gameKind);
+        mDealAtTable(deal, mode, gameKind, dealer);
     }
 
     // Moves the event loop's clock on in steps of 10 ms; whenever the view

@@ -346,3 +346,37 @@ TEST_F(PracticeSetTest, TheFeedbackWindowStandsBesideTheBoxAndCoversNoControl)
     EXPECT_TRUE(feedback.mIntersect(box).mIsEmpty());
     EXPECT_TRUE(feedback.mIntersect(interpretation).mIsEmpty());
 }
+
+TEST_F(PracticeSetTest, TheFeedbackWindowKeepsClearOfTheFourHandsWhereTheScreenAllows)
+{
+    // A box 408 x 440 in a window 1024 x 768; the feedback 300 x 150.
+    const TRect area{0, 0, 1024, 768};
+    const TRect box{228, 150, 636, 590};
+    const TSize own{300, 150};
+    const TRect east{700, 200, 900, 500};
+    const TRect south{300, 620, 600, 760};
+    auto covered = [own](TPoint at, const std::vector<TRect>& hands) {
+        long long sum = 0;
+        for (const TRect& hand : hands) {
+            const TRect common = TRect::mFromSize(at.x, at.y, own.cx, own.cy).mIntersect(hand);
+            sum += static_cast<long long>(common.mWidth()) * common.mHeight();
+        }
+        return sum;
+    };
+    // East's hand right of the box: under the box.
+    EXPECT_EQ(CPracticeFeedbackDlg::mPlaceBesideBox(box, own, area, {}, {east}), (TPoint{282, 594}));
+    // South's hand there too: right of the box, above East's hand, a few
+    // pixels clear of it.
+    EXPECT_EQ(CPracticeFeedbackDlg::mPlaceBesideBox(box, own, area, {}, {east, south}), (TPoint{640, 44}));
+    // Hands all round the box: no place is clear of them; the window still
+    // covers neither the box nor the window beside it, and less of the
+    // hands than right of the box.
+    const std::vector<TRect> crowded{{0, 0, 1024, 140}, {0, 600, 1024, 768}, {0, 140, 220, 600}, {644, 140, 1024, 600}};
+    const TRect interpretation{0, 300, 200, 500};
+    const TPoint at = CPracticeFeedbackDlg::mPlaceBesideBox(box, own, area, {interpretation}, crowded);
+    const TRect placed = TRect::mFromSize(at.x, at.y, own.cx, own.cy);
+    EXPECT_TRUE(placed.mIntersect(box).mIsEmpty());
+    EXPECT_TRUE(placed.mIntersect(interpretation).mIsEmpty());
+    EXPECT_EQ(placed.mIntersect(area), placed);
+    EXPECT_LT(covered(at, crowded), covered({640, 150}, crowded));
+}

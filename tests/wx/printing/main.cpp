@@ -8,7 +8,7 @@
 // two pages. Each file's pages are drawn as pictures (<file>-<page>.png,
 // by pdftoppm where poppler-utils is installed) and must hold the page's
 // ink. Then the QEL page and the table in the print preview
-// (qel_preview.png, table_preview.png).
+// (qel_preview.png, table_preview.png), each window titled "Print Preview".
 //
 //   wx_printing_smoke <pictures folder> <program folder>
 //
@@ -26,6 +26,7 @@
 #include "tests/wx/printing/PrintToPdf.h"
 
 #include <wx/image.h>
+#include <wx/prntbase.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -115,6 +116,12 @@ void PrintToFile(CWxBackend& wx, const std::filesystem::path& file, int pages, c
 // the paper). The picture is kept.
 void CheckPreview(CWxBackend& wx, const std::filesystem::path& file)
 {
+    // The window reads as what it is, not as the program's main window.
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window); frame != nullptr && frame->IsShown()
+            && frame->GetTitle() != "Print Preview")
+            smoke::Fail(kSmoke, "the print preview for " + file.filename().string() + " is titled \""
+                                    + std::string(frame->GetTitle().utf8_str()) + "\"");
     const auto picture = wx.mCapturePrintPreview();
     if (!picture) {
         smoke::Fail(kSmoke, "no print preview for " + file.filename().string());

@@ -154,16 +154,20 @@ TEST_F(OptionCommandsTest, CancelledDialogsAndBadSetsChangeNothing)
     otherVersion.replace(0, 6, "160001");
     std::string outside = good;
     outside.replace(outside.find("DRAV_Profile"), 12, "../DRAV_Profile");
+    const std::filesystem::path file = mSetsFolder() / "bad.opt";
     const std::pair<std::string, std::string> sets[] = {
-        {otherVersion, "Wrong version in options file!"},
-        {good.substr(0, good.find("#START GUI")), "Error reading options from file!"},
-        {outside, "Error reading options from file!"},
+        {otherVersion,
+         "Wrong version in options file!\n" + file.string() + ": line 1 holds \"160001\", not the version 160000."},
+        {good.substr(0, good.find("#START GUI")),
+         "Error reading options from file!\n" + file.string() + ": there is no line \"#START GUI SECTION\"."},
+        {outside, "Error reading options from file!\n" + file.string() +
+                      ": line 12 holds \"../DRAV_Profile\", which is no pair profile's name."},
     };
     mGame().m_profiles[NORTH_SOUTH].m_levels.mSetAllLevels(3);
     for (const auto& [text, message] : sets) {
-        std::ofstream(mSetsFolder() / "bad.opt", std::ios::binary | std::ios::trunc) << text;
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
         m_ui.mClearMessageBoxes();
-        m_ui.mAnswerFileDialog((mSetsFolder() / "bad.opt").string());
+        m_ui.mAnswerFileDialog(file.string());
         ASSERT_TRUE(mChoose(NCmd::LoadOptions));
         m_ui.mLoop().mAdvance(100);
         EXPECT_EQ(mMessages(), std::vector<std::string>{message});

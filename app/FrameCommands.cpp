@@ -57,25 +57,51 @@ void CMainFrame::OnSet1NTRange()
         CUi::mAppMessageBox(refused.what(), MB_OK | MB_ICONSTOP);
         return;
     }
-    doc.m_workingProfile = northSouth;
     CGameSettings& game = *doc.m_pGameSettings;
     const std::string name = CUt::mLoadString(kDefaultProfileNameId);
-    TProfileFileResult written = game.mWritePairProfile(name, doc.m_workingProfile);
-    // The file refused may be a partnership's level file: each partnership
-    // that plays the profile has its level file written with the levels in
-    // force.
-    if (written.m_ok && doc.m_profileFileRefused) {
+    const CPairProfileFiles& files = game.mProfileFiles();
+    // While North-South plays the default profile in place of the default
+    // profile's files, a profile file that reads whole (the refused file
+    // was a level file) is written again with the range, not replaced by
+    // the default profile.
+    CPairProfile written = northSouth;
+    const bool repairing = doc.m_profileFileRefused;
+    if (repairing && doc.m_playsDefaultProfile[NORTH_SOUTH] && game.m_nsProfileName == name) {
+        CPairProfile fromFile = northSouth;
+        if (files.mReadProfileFile(name, fromFile).m_ok) {
+            try {
+                fromFile.m_conventions.mSetSlot(kOneNTRangeSlot, bound + kRangeValueOffset, true);
+                written = fromFile;
+            } catch (const CTextError&) {
+                // A system without the range: the file is written from the
+                // profile played, as it would be otherwise.
+            }
+        }
+    }
+    doc.m_workingProfile = written;
+    TProfileFileResult result = game.mWritePairProfile(name, written);
+    // Each partnership that plays the profile has its level file written
+    // with the levels in force when that file does not read whole (a level
+    // file that does is kept, with its levels).
+    if (result.m_ok && repairing) {
         for (int partnership : {CPairProfileFiles::kNorthSouth, CPairProfileFiles::kEastWest}) {
             const std::string& played =
                 partnership == CPairProfileFiles::kEastWest ? game.m_ewProfileName : game.m_nsProfileName;
-            if (played == name && written.m_ok)
-                written = game.mWriteLevelFile(name, partnership, game.m_profiles[partnership]);
+            CPairProfile levels = game.m_profiles[partnership];
+            if (played == name && result.m_ok && !files.mReadLevelFile(name, partnership, levels).m_ok)
+                result = game.mWriteLevelFile(name, partnership, game.m_profiles[partnership]);
         }
     }
-    if (!written.m_ok)
-        CUi::mAppMessageBox(written.m_message, MB_OK | MB_ICONSTOP);
-    else
-        doc.m_profileFileRefused = false;
+    if (!result.m_ok) {
+        CUi::mAppMessageBox(result.m_message, MB_OK | MB_ICONSTOP);
+        return;
+    }
+    // The files read whole now: the partnerships that played the default
+    // profile in their place play them.
+    for (int partnership : {CPairProfileFiles::kNorthSouth, CPairProfileFiles::kEastWest})
+        if (doc.m_playsDefaultProfile[static_cast<std::size_t>(partnership)] && !doc.mReadProfile(partnership))
+            return;
+    doc.m_profileFileRefused = false;
 }
 
 void CMainFrame::OnReadAboutConventions()

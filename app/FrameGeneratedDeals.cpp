@@ -8,6 +8,7 @@
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneFileDialog.h"
 #include "deals/GeneratedDealsFile.h"
+#include "platform/RegularFile.h"
 #include "platform/StringTable.h"
 #include "platform/ui/MessageBox.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr int kNoMoreGeneratedDealsId = 7011; // "No more generated deals!"
 constexpr int kErrorReadingFileId = 2558;     // "Error reading from file!"
 constexpr const char* kCannotOpen = "Error opening file!";
+constexpr const char* kNoDealNumber = "it holds no deal number (a line with a number from 1 to 2147483647)";
 constexpr const char* kFilter = "Generated Deals (*.dgf)|*.dgf|All Files (*.*)|*.*||";
 constexpr int kGeneratedDealsKind = 2;
 constexpr int kRawScoring = 4;
@@ -70,15 +72,16 @@ bool CMainFrame::mReadGeneratedDeals()
     CTolvaneFileDialog dialog(kGeneratedDealsKind, true, "dgf", "", NFileDialog::FileMustExist, kFilter, this);
     if (dialog.mDoModal() != IDOK)
         return false;
-    if (std::string why; NGeneratedDeals::mRead(dialog.mGetPathName(), deals, &why) != 0) {
-        CUi::mAppMessageBox(std::string(kCannotOpen) + "\n" + dialog.mGetPathName() + ": " + why + ".",
-                            MB_OK | MB_ICONEXCLAMATION);
+    const std::filesystem::path file = dialog.mGetPathName();
+    if (std::string why; NGeneratedDeals::mRead(file, deals, &why) != 0) {
+        CUi::mAppMessageBox(NRegularFile::mFaultText(kCannotOpen, file, why), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     // A file without a single deal number is not what the generator saves:
     // the user is told rather than sent back without a word.
     if (deals.empty()) {
-        CUi::mAppMessageBox(CUt::mLoadString(kErrorReadingFileId), MB_OK | MB_ICONEXCLAMATION);
+        CUi::mAppMessageBox(NRegularFile::mFaultText(CUt::mLoadString(kErrorReadingFileId), file, kNoDealNumber),
+                            MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     return true;

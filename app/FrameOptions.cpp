@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBox.h"
 #include "settings/OptionSetFile.h"
 
+#include <array>
 #include <system_error>
 
 namespace {
@@ -23,6 +24,7 @@ constexpr int kSoundBidsAndPlaysName = 8090; // "m_SoundBidsAndPlays"
 constexpr int kSoundHintsName = 8091;        // "m_SoundHints"
 constexpr int kSaveOptionsOnExitName = 8134; // "m_SaveOptionsOnExit"
 constexpr int kCannotSaveSettingId = 9562;   // "Could not save the setting %s: %s"
+constexpr const char* kSetNotLoaded = "The option set %s was not loaded: the settings stay as they were.";
 
 void Complain(const std::string& message)
 {
@@ -46,28 +48,32 @@ void CMainFrame::mRegisterOptionCommands()
              [this](CCmdUI& ui) { ui.mSetCheck(mDoc().m_pGuiSettings->m_SoundBidsAndPlays); });
 }
 
-void CMainFrame::mRereadProfile(int partnership, bool clearLevels)
+void CMainFrame::mRereadProfileClearingLevels(int partnership)
 {
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
-    if (!doc.mReadProfile(partnership))
-        return; // the partnership keeps its profile; the user has been told
+    // A profile that cannot be read leaves the partnership with the default
+    // profile and the profile's files as they are; the user has been told.
+    if (!doc.mReadProfileAfterDefaults(partnership))
+        return;
     CPairProfile& working = doc.m_workingProfile;
-    if (clearLevels) {
-        working.m_doubleDummyCardplay = false;
-        working.m_levels.mSetAllLevels(0);
-    }
+    working.m_doubleDummyCardplay = false;
+    working.m_levels.mSetAllLevels(0);
     game.m_profiles[partnership] = working;
-    if (clearLevels) {
-        const std::string& name = partnership == EAST_WEST ? game.m_ewProfileName : game.m_nsProfileName;
-        const TProfileFileResult written = game.mWriteLevelFile(name, partnership, working);
-        if (!written.m_ok)
-            Complain(written.m_message);
-    }
+    const std::string& name = partnership == EAST_WEST ? game.m_ewProfileName : game.m_nsProfileName;
+    const TProfileFileResult written = game.mWriteLevelFile(name, partnership, working);
+    if (!written.m_ok)
+        Complain(written.m_message);
+    mGiveProfileToTable(partnership);
+}
+
+void CMainFrame::mGiveProfileToTable(int partnership)
+{
+    CTolvane15Doc& doc = mDoc();
     if (doc.m_pTableSupervisor) {
         doc.m_command.m_verb = CV_CHANGE_PAIR_PROFILE;
         doc.m_command.m_partnership = partnership;
-        doc.m_command.m_pairProfile = game.m_profiles[partnership];
+        doc.m_command.m_pairProfile = doc.m_pGameSettings->m_profiles[partnership];
         doc.mRunCommand(false);
     }
 }
@@ -77,7 +83,7 @@ void CMainFrame::OnResetToDefaults()
     CTolvane15Doc& doc = mDoc();
     doc.m_pGameSettings->mSetDefaults();
     for (int partnership : {NORTH_SOUTH, EAST_WEST})
-        mRereadProfile(partnership, true);
+        mRereadProfileClearingLevels(partnership);
     doc.m_pGuiSettings->mSetDefaults();
     doc.m_pGuiSettings->m_repaintAll = true;
     doc.mRelayoutView();
@@ -104,10 +110,33 @@ void CMainFrame::OnLoadOptions()
             return;
         }
     }
+    // So are the two pair profiles the set names: a set whose profile cannot
+    // be read changes nothing either.
     CTolvane15Doc& doc = mDoc();
-    COptionSetFile::mApply(game, *doc.m_pGameSettings);
-    for (int partnership : {NORTH_SOUTH, EAST_WEST})
-        mRereadProfile(partnership, false);
+    CGameSettings& settings = *doc.m_pGameSettings;
+    std::array<CPairProfile, 2> profiles{settings.m_profiles[NORTH_SOUTH], settings.m_profiles[EAST_WEST]};
+    const std::array<const std::string*, 2> names{&game.m_nsProfileName, &game.m_ewProfileName};
+    for (int partnership : {NORTH_SOUTH, EAST_WEST}) {
+        // Without its level file a profile takes the levels of the other
+        // partnership's profile, as the set leaves it.
+        const CPairProfile& other = partnership == NORTH_SOUTH ? settings.m_profiles[EAST_WEST] : profiles[NORTH_SOUTH];
+        const auto side = static_cast<std::size_t>(partnership);
+        const TProfileFileResult read = settings.mProfileFiles().mRead(*names[side], partnership, profiles[side], other);
+        if (!read.m_ok) {
+            Complain(read.m_message + "\n\n" +
+                     CUt::mFormatText(kSetNotLoaded, {std::filesystem::path(file).filename().string()}));
+            return;
+        }
+    }
+    COptionSetFile::mApply(game, settings);
+    for (int partnership : {NORTH_SOUTH, EAST_WEST}) {
+        const auto side = static_cast<std::size_t>(partnership);
+        settings.m_profiles[partnership] = profiles[side];
+        doc.m_playsDefaultProfile[side] = false;
+        mGiveProfileToTable(partnership);
+    }
+    doc.m_workingProfile = profiles[EAST_WEST];
+    doc.m_lastProfileName = game.m_ewProfileName;
     COptionSetFile::mApply(gui, *doc.m_pGuiSettings);
     // The card faces may have changed with the set.
     doc.mFreeCardBitmaps();

@@ -126,6 +126,12 @@ void CMainFrame::OnStartConventionPractice()
 void CMainFrame::mWriteDefaultProfile()
 {
     CTolvane15Doc& doc = mDoc();
+    // While a file of the default profile is refused, its files are
+    // written only at the user's word (Set 1NT Range): North-South may play
+    // the default profile in their place, and what read whole of them would
+    // be replaced by it.
+    if (doc.m_profileFileRefused)
+        return;
     doc.m_workingProfile = doc.m_pGameSettings->m_profiles[NORTH_SOUTH];
     const TProfileFileResult written =
         doc.m_pGameSettings->mWritePairProfile(CUt::mLoadString(kProfileNameId), doc.m_workingProfile);

@@ -61,6 +61,9 @@ void CMainFrame::mRunConventionCard(int partnership)
     for (;;) {
         const int result = card.mDoModal();
         if (result == IDOK) {
+            // A profile chosen in the card's list was read whole.
+            if (workingName != ProfileName(game, partnership))
+                doc.m_playsDefaultProfile[static_cast<std::size_t>(partnership)] = false;
             game.m_profiles[partnership] = working;
             ProfileName(game, partnership) = workingName;
             if (card.m_levelsChanged)
@@ -99,6 +102,7 @@ void CMainFrame::mRunConventionCard(int partnership)
                 continue;
             game.m_profiles[side] = working;
             ProfileName(game, side) = workingName;
+            doc.m_playsDefaultProfile[static_cast<std::size_t>(side)] = false;
             WriteLevels(game, side, workingName, working);
             if (doc.mIsOnlineConnected())
                 doc.m_pOnlineSession->mSendEditedProfile(side);

@@ -468,11 +468,14 @@ private:
     // A switch of the display settings flipped and its new value stored at
     // once under the value name of the string.
     void mToggleStoredSwitch(bool& displaySwitch, int valueNameId);
-    // A partnership's profile read again by its name in the game settings
-    // and handed to the game settings and the table; with clearLevels its
-    // thinking levels and double-dummy play go to 0 first and its level
-    // file is written.
-    void mRereadProfile(int partnership, bool clearLevels);
+    // After the settings went back to their defaults: a partnership's
+    // profile read again by its name in the game settings and handed to the
+    // game settings and the table, its thinking levels and double-dummy
+    // play at 0 and its level file written with them.
+    void mRereadProfileClearingLevels(int partnership);
+    // The partnership's profile of the game settings handed to the table,
+    // when there is one.
+    void mGiveProfileToTable(int partnership);
     // The bidding and play commands (app/FramePlayCommands.cpp).
     void mRegisterPlayCommands();
     // 32799: calls and cards are taken back until the last one a person

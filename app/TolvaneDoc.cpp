@@ -53,15 +53,18 @@ CTolvane15Doc::CTolvane15Doc(CSettingsStore& store, const TScreenMetrics& screen
 
     // A profile that cannot be read brings the default settings (and with
     // them the default profile names) before the profile is read again.
-    // When the default profile's file is refused too, the partnership plays
-    // the default profile until Set 1NT Range writes the file again.
+    // The defaults clear both partnerships' profiles: North-South, read
+    // before East-West was refused, reads its profile (now the default one)
+    // again. When the default profile's files are refused too, the
+    // partnership plays the default profile until Set 1NT Range writes them
+    // again.
     std::vector<std::string> refusals;
     for (int partnership : {CPairProfileFiles::kNorthSouth, CPairProfileFiles::kEastWest}) {
         if (mReadProfile(partnership, refusals))
             continue;
         m_pGameSettings->mSetDefaults();
-        if (!mReadProfile(partnership, refusals))
-            m_profileFileRefused = true;
+        for (int side = CPairProfileFiles::kNorthSouth; side <= partnership; ++side)
+            mReadProfileAfterDefaults(side, refusals);
     }
     if (m_profileFileRefused)
         refusals.push_back(kDefaultProfileKept);
@@ -102,12 +105,30 @@ bool CTolvane15Doc::mReadProfile(int partnership, std::vector<std::string>& refu
     m_lastProfileName = name;
     if (result.m_ok) {
         m_pGameSettings->m_profiles[partnership] = m_workingProfile;
+        m_playsDefaultProfile[static_cast<std::size_t>(partnership)] = false;
         return true;
     }
     // What was read before the fault does not stay in the working profile.
     m_workingProfile = m_pGameSettings->m_profiles[partnership];
     if (!result.m_message.empty() && std::find(refusals.begin(), refusals.end(), result.m_message) == refusals.end())
         refusals.push_back(result.m_message);
+    return false;
+}
+
+bool CTolvane15Doc::mReadProfileAfterDefaults(int partnership)
+{
+    std::vector<std::string> refusals;
+    const bool read = mReadProfileAfterDefaults(partnership, refusals);
+    mShowProfileRefusals(refusals);
+    return read;
+}
+
+bool CTolvane15Doc::mReadProfileAfterDefaults(int partnership, std::vector<std::string>& refusals)
+{
+    if (mReadProfile(partnership, refusals))
+        return true;
+    m_playsDefaultProfile[static_cast<std::size_t>(partnership)] = true;
+    m_profileFileRefused = true;
     return false;
 }
 

@@ -188,9 +188,14 @@ public:
     CTableCommand m_command;
     CPairProfile m_workingProfile;
     std::string m_lastProfileName;
-    // The default profile's file was refused at start-up: a partnership
-    // plays the default profile, and Set 1NT Range writes the file again.
+    // A file of the default profile was refused at start-up, or when the
+    // settings went back to their defaults: no file of the profile is
+    // written over but at the user's word (Set 1NT Range writes the refused
+    // files again).
     bool m_profileFileRefused = false;
+    // The partnerships (by index) that play the default profile in place of
+    // a profile that could not be read: what they hold is no file's.
+    std::array<bool, 2> m_playsDefaultProfile{};
     CLevelSettings m_savedLevelsNS;
     CLevelSettings m_savedLevelsEW;
     bool m_firstCardPending = false;
@@ -204,10 +209,15 @@ public:
     // that is refused leaves the partnership's profile as it was (and the
     // working profile with it), and the user is told what is wrong.
     bool mReadProfile(int partnership);
+    // After the settings went back to their defaults (which clear both
+    // profiles): reads the partnership's profile, and when it is refused
+    // the partnership plays the default profile, its files kept as they are.
+    bool mReadProfileAfterDefaults(int partnership);
 
 private:
     // The same, with what is wrong added to the refusals, each text once.
     bool mReadProfile(int partnership, std::vector<std::string>& refusals);
+    bool mReadProfileAfterDefaults(int partnership, std::vector<std::string>& refusals);
     // The refusals in one message box.
     void mShowProfileRefusals(const std::vector<std::string>& refusals) const;
     // The status's name in a message box, on the interface thread.

@@ -30,6 +30,8 @@ const char* ErrorText(CConventionSettingsError::TKind kind)
         return "The slot-value pair does not exist";
     case CConventionSettingsError::PAIR_NOT_SELECTABLE:
         return "The slot-value pair is not selectable";
+    case CConventionSettingsError::LINE_TOO_LONG:
+        return "a line is too long";
     case CConventionSettingsError::NAME_NOT_MATCHED:
         break;
     }
@@ -128,9 +130,24 @@ struct TBlockLine {
     int m_line = 0; // counted from the first line of the input
 };
 
+// A line of the input too long to be read, by its number.
+class CLineTooLong final : public CConventionSettingsError {
+public:
+    explicit CLineTooLong(int line)
+        : CConventionSettingsError(LINE_TOO_LONG),
+          m_text("line " + std::to_string(line) + " is longer than " + std::to_string(kMaxLineLength) + " characters")
+    {
+    }
+    const char* what() const noexcept override { return m_text.c_str(); }
+
+private:
+    std::string m_text;
+};
+
 // The slot lines of the block, in file order: everything between the start
-// marker and the end marker (or the end of the input). Overlong lines are
-// skipped.
+// marker and the end marker (or the end of the input). A line too long to
+// be read ends the reading: what it held cannot be known, and the block
+// would be read without it.
 std::vector<TBlockLine> ReadBlockLines(std::istream& in)
 {
     std::vector<TBlockLine> lines;
@@ -141,7 +158,7 @@ std::vector<TBlockLine> ReadBlockLines(std::istream& in)
     while (ReadLine(in, raw, overlong)) {
         ++number;
         if (overlong)
-            continue;
+            throw CLineTooLong(number);
         std::string_view text = raw;
         text = Trim(text.substr(0, text.find(';')));
         if (text.empty())

@@ -20,8 +20,10 @@
 #include <utility>
 #include <vector>
 
-// A change the settings refuse, or a name they do not know. The text is one
-// of the four fixed texts of the settings.
+// A change the settings refuse, a name they do not know, or a line of a
+// block too long to be read. The text is one of the four fixed texts of the
+// settings, or for a line too long which line it is ("line 7 is longer than
+// 254 characters").
 class CConventionSettingsError : public CTextError {
 public:
     enum TKind {
@@ -29,6 +31,7 @@ public:
         PAIR_DOES_NOT_EXIST,        // "The slot-value pair does not exist"
         PAIR_NOT_SELECTABLE,        // "The slot-value pair is not selectable"
         NAME_NOT_MATCHED,           // "Could not match the string"
+        LINE_TOO_LONG,              // a line of a block longer than 254 characters
     };
 
     explicit CConventionSettingsError(TKind kind);
@@ -92,7 +95,8 @@ public:
 
     // The "#START_BIDDING_CONVENTIONS" block of a profile file. Reading
     // either applies the whole block or, when it throws, leaves the settings
-    // as they were.
+    // as they were. A line longer than 254 characters before the block's end
+    // is not read past: it throws LINE_TOO_LONG, naming its line.
     void mReadSection(std::istream& in);
     void mWriteSection(std::ostream& out) const;
     // Reads the block from a regular file of at most 1 MB into fresh

@@ -1,10 +1,11 @@
 // An option set (".opt") as any bytes, read as the load command reads it.
 // Each section either reads, or is refused with its message and changes
-// nothing; a profile name that reads is a plain name whose profile lies in
+// nothing, naming the set and saying why; a profile name that reads is a plain name whose profile lies in
 // the PairProfiles folder; and what was read, written back and read again,
 // is the same.
 
 #include "fuzz/FuzzSupport.h"
+#include "platform/TextEncoding.h"
 #include "settings/GameSettings.h"
 #include "settings/GuiSettings.h"
 #include "settings/OptionSetFile.h"
@@ -48,8 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     const std::string gameBefore = section(true);
     const std::string guiBefore = section(false);
+    // A refusal names the set and says why, in text a message box shows
+    // (well-formed UTF-8, whatever bytes the set holds).
+    const auto saysWhy = [&file](const std::string& message) {
+        return message.find("\n" + file.string() + ": ") != std::string::npos &&
+               CUt::mUtf8OrWindows1252(message) == message;
+    };
     const TProfileFileResult game = settings.m_game.mReadOptionsFile(file);
     Require(game.m_ok == game.m_message.empty());
+    Require(game.m_ok || saysWhy(game.m_message));
     if (game.m_ok) {
         for (const std::string& name : {settings.m_game.m_nsProfileName, settings.m_game.m_ewProfileName}) {
             const auto path = profiles.mProfilePath(name);
@@ -60,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const TProfileFileResult gui = settings.m_gui.mReadOptionsFile(file);
     Require(gui.m_ok == gui.m_message.empty());
+    Require(gui.m_ok || saysWhy(gui.m_message));
     if (!gui.m_ok)
         Require(section(false) == guiBefore);
 

@@ -42,8 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!result.m_message.empty());
     // The level file is read first: a short one stops the read there, with
     // what was read kept. A block the settings refuse is told as a profile
-    // that is not valid, and nothing of the file is kept.
-    const bool levelsRead = result.m_message.rfind("Error loading pair profile Fuzz", 0) == 0;
+    // that is not valid, one with a line too long to be read as a file that
+    // cannot be read; nothing of the file is kept.
+    const bool levelsRead = result.m_message.rfind("Error loading pair profile Fuzz", 0) == 0 ||
+                            result.m_message.ends_with(" is longer than 254 characters.");
     CConventionSettings block;
     try {
         block.mReadFile(folder / "Fuzz.tqp");

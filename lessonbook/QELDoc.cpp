@@ -3,14 +3,13 @@
 #include "lessonbook/NTRange.h"
 #include "model/UtString.h"
 #include "platform/Path.h"
+#include "platform/RegularFile.h"
 #include "practice/HuffPuff.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <exception>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -19,6 +18,8 @@ namespace {
 constexpr const char* kFileNotFound = "File not found!";
 constexpr const char* kCannotOpen = "File cannot be opened!";
 constexpr const char* kNoFileToDisplay = "No file to display";
+// Far more than a lesson book holds.
+constexpr std::size_t kMaxBookBytes = std::size_t{64} << 20;
 
 } // namespace
 
@@ -55,27 +56,17 @@ std::optional<std::string> CQELDoc::mReadBook(std::string_view book)
     const auto report = [this, &path](const char* message, const std::string& reason) {
         m_host.mShowMessage(std::string(message) + "\n\n" + path->string() + ": " + reason + ".");
     };
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(*path, error);
-    if (!std::filesystem::exists(status)) {
-        report(kFileNotFound, "there is no such file");
+    // A folder, a pipe or a device is no book: it is not read from (reading
+    // a pipe could wait for ever).
+    std::string bytes;
+    mode_t kind = 0;
+    const NRegularFile::TRead read = NRegularFile::mRead(*path, bytes, kMaxBookBytes, kind);
+    if (read != NRegularFile::TRead::kRead) {
+        report(read == NRegularFile::TRead::kMissing ? kFileNotFound : kCannotOpen,
+               NRegularFile::mWhyNotRead(read, kind, kMaxBookBytes));
         return std::nullopt;
     }
-    // A folder, a pipe or a device is no book, and reading one could wait
-    // for ever.
-    if (std::filesystem::is_directory(status)) {
-        report(kCannotOpen, "it is a folder, not a file");
-        return std::nullopt;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        report(kCannotOpen, "it is not a file");
-        return std::nullopt;
-    }
-    std::ifstream file(*path, std::ios::binary);
-    if (!file) {
-        report(kCannotOpen, std::strerror(errno));
-        return std::nullopt;
-    }
+    std::istringstream file(std::move(bytes));
     std::string text;
     try {
         text = CHuffPuff(file).mOutputPlaintext();
@@ -104,9 +95,7 @@ bool CQELDoc::mIsUserBookPath(std::string_view argument)
 {
     if (argument.find('/') == std::string_view::npos)
         return false;
-    const std::filesystem::path file(argument);
-    std::error_code error;
-    return mIsBookFile(file) && std::filesystem::is_regular_file(file, error);
+    return mIsBookFile(std::filesystem::path(argument));
 }
 
 bool CQELDoc::mOpenBookFile(const std::filesystem::path& file)

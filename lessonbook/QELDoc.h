@@ -72,8 +72,9 @@ public:
     // Whether the path names a book file ("*.qel", in any case).
     static bool mIsBookFile(const std::filesystem::path& file);
     // Whether a start's argument names a book file of the user's by its
-    // path (as the file manager gives it): a path with a folder, to an
-    // existing book file. Names of the data folder's books have no folder.
+    // path (as the file manager gives it): a path with a folder to a book
+    // file, whatever lies there (what cannot be opened is told with why).
+    // Names of the data folder's books have no folder.
     static bool mIsUserBookPath(std::string_view argument);
 
     // The index of the first page whose name equals the name ignoring case

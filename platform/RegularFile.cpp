@@ -1,6 +1,7 @@
 #include "platform/RegularFile.h"
 
 #include "platform/FileDescriptor.h"
+#include "platform/TextEncoding.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -90,6 +91,18 @@ std::string NRegularFile::mWhyNotRead(TRead read, mode_t kind, std::size_t limit
     case TRead::kFailed: break;
     }
     return std::strerror(errno);
+}
+
+std::string NRegularFile::mFaultText(std::string_view message, const std::filesystem::path& file,
+                                     std::string_view why)
+{
+    // What the file holds and its name may be any bytes: the message is
+    // UTF-8 all the same.
+    std::string text = std::string(message) + "\n" + CUt::mUtf8OrWindows1252(file.string()) + ": " +
+                       CUt::mUtf8OrWindows1252(why);
+    if (text.back() != '.' && text.back() != '!' && text.back() != '?')
+        text += '.';
+    return text;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 namespace NRegularFile {
@@ -36,6 +37,13 @@ std::string mNotAFileText(mode_t kind);
 // such file", "it is a named pipe, not a file", "it is larger than 64 MB",
 // the system's reason); asked at once, while errno still holds it.
 std::string mWhyNotRead(TRead read, mode_t kind, std::size_t limit);
+
+// What a reader tells the user of a file it cannot read: its own message,
+// then on a line of its own the file and why, ended by a full stop ("Error
+// reading options from file!\n/home/ann/club.opt: line 7 is longer than 255
+// characters."). Bytes of the file's name or of why that are no UTF-8 are
+// read as Windows-1252.
+std::string mFaultText(std::string_view message, const std::filesystem::path& file, std::string_view why);
 
 // What identifies a file's content on disk: the content changed when any
 // of this did.

@@ -2,15 +2,17 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Path.h"
+#include "platform/RegularFile.h"
 #include "platform/StringTable.h"
 #include "platform/TextEncoding.h"
 #include "settings/GameSettings.h"
 #include "settings/GuiSettings.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -109,30 +111,44 @@ int ColourOf(std::string_view line)
     return static_cast<int>(static_cast<std::uint32_t>(value));
 }
 
-TProfileFileResult Failure(int id)
+// A value's text as a message shows it: its first characters (any bytes
+// read as UTF-8 or Windows-1252), in quotes.
+std::string Shown(std::string_view bytes)
 {
-    return {false, CUt::mLoadString(id)};
+    constexpr std::size_t kShownLength = 40;
+    const std::string text = CUt::mUtf8OrWindows1252(bytes);
+    std::size_t cut = std::min(text.size(), kShownLength);
+    while (cut < text.size() && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return "\"" + text.substr(0, cut) + (cut < text.size() ? "...\"" : "\"");
 }
 
 // The file opened at the first value line of its section, after the
-// version line has been checked; or the failure.
+// version line has been checked; or the failure, which names the file and
+// says what is wrong with it (and on which line).
 class CSectionReader {
 public:
-    CSectionReader(const std::filesystem::path& file, const char* marker)
+    // Far more than an option set holds.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+
+    CSectionReader(const std::filesystem::path& file, const char* marker) : m_file(file), m_marker(marker)
     {
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file, error)) {
-            m_result = Failure(COptionSetFile::kErrorReadingId);
+        std::string bytes;
+        mode_t kind = 0;
+        const NRegularFile::TRead read = NRegularFile::mRead(file, bytes, kMaxFileBytes, kind);
+        if (read != NRegularFile::TRead::kRead) {
+            mFail(COptionSetFile::kErrorReadingId, NRegularFile::mWhyNotRead(read, kind, kMaxFileBytes));
             return;
         }
-        m_in.open(file, std::ios::binary);
-        const auto version = CPairProfileFiles::mReadLine(m_in);
-        if (!version) {
-            m_result = Failure(COptionSetFile::kErrorReadingId);
+        m_in.str(std::move(bytes));
+        const auto version = mLine();
+        if (!version)
             return;
-        }
         if (CPairProfileFiles::mValueOf(*version) != COptionSetFile::kVersion) {
-            m_result = Failure(COptionSetFile::kWrongVersionId);
+            const std::string_view value = CPairProfileFiles::mValueText(*version);
+            mFail(COptionSetFile::kWrongVersionId,
+                  "line 1 holds " + (value.empty() ? std::string("nothing") : Shown(value)) + ", not the version " +
+                      std::to_string(COptionSetFile::kVersion));
             return;
         }
         for (;;) {
@@ -142,6 +158,7 @@ public:
             if (line->find(marker) != std::string::npos)
                 break;
         }
+        m_inSection = true;
         m_result = {true, {}};
     }
 
@@ -151,10 +168,25 @@ public:
     // The next line; nothing (and the failure noted) when it cannot be read.
     std::optional<std::string> mLine()
     {
-        auto line = CPairProfileFiles::mReadLine(m_in);
-        if (!line)
-            m_result = Failure(COptionSetFile::kErrorReadingId);
-        return line;
+        std::string line;
+        ++m_lineNumber;
+        switch (CPairProfileFiles::mNextLine(m_in, line)) {
+        case CPairProfileFiles::ELine::kLine: return line;
+        case CPairProfileFiles::ELine::kTooLong:
+            mFail(COptionSetFile::kErrorReadingId, "line " + std::to_string(m_lineNumber) + " is longer than " +
+                                                       std::to_string(CPairProfileFiles::kMaxLineLength) +
+                                                       " characters");
+            break;
+        case CPairProfileFiles::ELine::kEnd:
+            if (m_lineNumber == 1)
+                mFail(COptionSetFile::kErrorReadingId, "the file is empty");
+            else if (!m_inSection)
+                mFail(COptionSetFile::kErrorReadingId, std::string("there is no line \"") + m_marker + "\"");
+            else
+                mFail(COptionSetFile::kErrorReadingId, "the file ends before its last value");
+            break;
+        }
+        return std::nullopt;
     }
     std::optional<int> mNumber()
     {
@@ -174,18 +206,32 @@ public:
         if (!line)
             return std::nullopt;
         std::string name = CUt::mUtf8OrWindows1252(CPairProfileFiles::mValueText(*line));
+        if (name.empty()) {
+            mFail(COptionSetFile::kErrorReadingId, "line " + std::to_string(m_lineNumber) + " names no pair profile");
+            return std::nullopt;
+        }
         if (!CPath::mIsPlainName(name) || name.front() == ';' || name.find(kGameStart) != std::string::npos ||
             name.find(kGuiStart) != std::string::npos ||
             Line(NameBytes(name), comment).size() - std::char_traits<char>::length(kLineEnd) >
                 CPairProfileFiles::kMaxLineLength) {
-            m_result = Failure(COptionSetFile::kErrorReadingId);
+            mFail(COptionSetFile::kErrorReadingId,
+                  "line " + std::to_string(m_lineNumber) + " holds " + Shown(name) + ", which is no pair profile's name");
             return std::nullopt;
         }
         return name;
     }
 
 private:
-    std::ifstream m_in;
+    void mFail(int messageId, const std::string& why)
+    {
+        m_result = {false, NRegularFile::mFaultText(CUt::mLoadString(messageId), m_file, why)};
+    }
+
+    std::filesystem::path m_file;
+    const char* m_marker;
+    std::istringstream m_in;
+    int m_lineNumber = 0;
+    bool m_inSection = false;
     TProfileFileResult m_result{false, {}};
 };
 

@@ -2,12 +2,15 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Path.h"
+#include "platform/RegularFile.h"
 #include "platform/StringTable.h"
 #include "settings/LevelPresets.h"
 
+#include <cerrno>
 #include <climits>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
 
@@ -32,12 +35,9 @@ TProfileFileResult Failure(std::string message)
 
 // A failed read: the program's own message, then the file and what is wrong
 // with it.
-TProfileFileResult ReadFailure(std::string message, const std::filesystem::path& file, std::string_view why)
+TProfileFileResult ReadFailure(const std::string& message, const std::filesystem::path& file, std::string_view why)
 {
-    std::string text = std::move(message) + "\n" + file.string() + ": " + std::string(why);
-    if (text.back() != '.' && text.back() != '!' && text.back() != '?')
-        text += '.';
-    return {false, std::move(text)};
+    return {false, NRegularFile::mFaultText(message, file, why)};
 }
 
 std::string NamedText(int id, std::string_view name)
@@ -99,6 +99,16 @@ std::optional<int> LevelFileValue(std::string_view line, int highest, std::strin
         return static_cast<int>(value);
     }
     return std::nullopt;
+}
+
+// Why the path leads to no file to read: nothing there, or what is there
+// ("it is a named pipe, not a file").
+std::string WhyNoFile(const std::filesystem::path& file)
+{
+    struct stat status{};
+    if (::stat(file.c_str(), &status) != 0)
+        return errno == ELOOP ? NRegularFile::mNotAFileText(S_IFLNK) : std::string("there is no such file");
+    return NRegularFile::mNotAFileText(status.st_mode & S_IFMT);
 }
 
 // Why a value line could not be read, or nothing when it was.
@@ -205,39 +215,14 @@ TProfileFileResult CPairProfileFiles::mRead(std::string_view name, int partnersh
                                             const CPairProfile& otherPartnership) const
 {
     const auto profilePath = mProfilePath(name);
+    if (auto missing = mMissingProfileFile(name, profilePath))
+        return std::move(*missing);
     std::error_code error;
-    if (!profilePath)
-        return Failure(NamedText(kErrorReadingProfileId, name) + "\n\"" + std::string(name) +
-                       "\" names no file of the folder " + mFolder().string() + ".");
-    if (!std::filesystem::is_regular_file(*profilePath, error))
-        return ReadFailure(NamedText(kErrorReadingProfileId, name), *profilePath,
-                           std::filesystem::exists(*profilePath, error) ? "it is not a file" : "there is no such file");
     const CPairProfile before = working;
     const auto levelPath = mLevelPath(name, partnership);
     if (std::filesystem::is_regular_file(*levelPath, error)) {
-        std::ifstream in(*levelPath, std::ios::binary);
-        CLevelSettings& levels = working.m_levels;
-        std::string line;
-        for (int trick = 0; trick <= CLevelSettings::kPlayLevelTricks + 2; ++trick) {
-            if (const auto why = LineFault(mNextLine(in, line), trick + 1))
-                return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *levelPath, *why);
-            // Only the levels the editors offer are played; the last line is
-            // the double-dummy flag.
-            const int highest = trick <= CLevelSettings::kPlayLevelTricks + 1 ? NLevelPresets::kHighestLevel : -1;
-            std::string why;
-            const auto value = LevelFileValue(line, highest, why);
-            if (!value)
-                return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *levelPath,
-                                   "line " + std::to_string(trick + 1) + " holds " + why);
-            if (trick < CLevelSettings::kPlayLevelTricks)
-                levels.m_playLevels[trick] = *value;
-            else if (trick == CLevelSettings::kPlayLevelTricks)
-                levels.m_biddingLevel = *value;
-            else if (trick == CLevelSettings::kPlayLevelTricks + 1)
-                levels.m_openingLeadLevel = *value;
-            else
-                working.m_doubleDummyCardplay = *value != 0;
-        }
+        if (TProfileFileResult levels = mReadLevelFile(*levelPath, working); !levels.m_ok)
+            return levels;
     } else {
         working.m_levels = otherPartnership.m_levels;
         // A level file that cannot be written here is written at the next
@@ -250,16 +235,99 @@ TProfileFileResult CPairProfileFiles::mRead(std::string_view name, int partnersh
     working.m_engineOption = 0;
     working.m_flowchartTrace = false;
 
-    try {
-        working.m_conventions.mReadFile(*profilePath);
-    } catch (const CTextError& refused) {
-        // The settings refuse the block (an unknown name, a pair that does
-        // not exist or cannot be chosen): the partnership keeps its profile.
+    bool blockRefused = false;
+    TProfileFileResult read = mReadProfileFile(*profilePath, name, working, blockRefused);
+    // A block the settings refuse: the partnership keeps its profile.
+    if (blockRefused)
         working = before;
-        return ReadFailure(NamedText(kProfileNotValidId, name), *profilePath, refused.what());
+    return read;
+}
+
+std::optional<TProfileFileResult>
+CPairProfileFiles::mMissingProfileFile(std::string_view name, const std::optional<std::filesystem::path>& profilePath) const
+{
+    if (!profilePath)
+        return Failure(NamedText(kErrorReadingProfileId, name) + "\n\"" + std::string(name) +
+                       "\" names no file of the folder " + mFolder().string() + ".");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(*profilePath, error))
+        return ReadFailure(NamedText(kErrorReadingProfileId, name), *profilePath, WhyNoFile(*profilePath));
+    return std::nullopt;
+}
+
+TProfileFileResult CPairProfileFiles::mReadLevelFile(std::string_view name, int partnership,
+                                                    CPairProfile& working) const
+{
+    const auto levelPath = mLevelPath(name, partnership);
+    if (!levelPath)
+        return Failure(NamedText(kErrorReadingProfileId, name) + "\n\"" + std::string(name) +
+                       "\" names no file of the folder " + mFolder().string() + ".");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(*levelPath, error))
+        return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *levelPath, WhyNoFile(*levelPath));
+    return mReadLevelFile(*levelPath, working);
+}
+
+TProfileFileResult CPairProfileFiles::mReadLevelFile(const std::filesystem::path& levelPath, CPairProfile& working)
+{
+    std::ifstream in(levelPath, std::ios::binary);
+    CLevelSettings& levels = working.m_levels;
+    std::string line;
+    for (int trick = 0; trick <= CLevelSettings::kPlayLevelTricks + 2; ++trick) {
+        if (const auto why = LineFault(mNextLine(in, line), trick + 1))
+            return ReadFailure(CUt::mLoadString(kErrorReadingFileId), levelPath, *why);
+        // Only the levels the editors offer are played; the last line is
+        // the double-dummy flag.
+        const int highest = trick <= CLevelSettings::kPlayLevelTricks + 1 ? NLevelPresets::kHighestLevel : -1;
+        std::string why;
+        const auto value = LevelFileValue(line, highest, why);
+        if (!value)
+            return ReadFailure(CUt::mLoadString(kErrorReadingFileId), levelPath,
+                               "line " + std::to_string(trick + 1) + " holds " + why);
+        if (trick < CLevelSettings::kPlayLevelTricks)
+            levels.m_playLevels[trick] = *value;
+        else if (trick == CLevelSettings::kPlayLevelTricks)
+            levels.m_biddingLevel = *value;
+        else if (trick == CLevelSettings::kPlayLevelTricks + 1)
+            levels.m_openingLeadLevel = *value;
+        else
+            working.m_doubleDummyCardplay = *value != 0;
+    }
+    return {true, {}};
+}
+
+TProfileFileResult CPairProfileFiles::mReadProfileFile(std::string_view name, CPairProfile& working) const
+{
+    const auto profilePath = mProfilePath(name);
+    if (auto missing = mMissingProfileFile(name, profilePath))
+        return std::move(*missing);
+    const CPairProfile before = working;
+    bool blockRefused = false;
+    TProfileFileResult read = mReadProfileFile(*profilePath, name, working, blockRefused);
+    if (blockRefused)
+        working = before;
+    return read;
+}
+
+TProfileFileResult CPairProfileFiles::mReadProfileFile(const std::filesystem::path& profilePath, std::string_view name,
+                                                       CPairProfile& working, bool& blockRefused) const
+{
+    blockRefused = false;
+    try {
+        working.m_conventions.mReadFile(profilePath);
+    } catch (const CConventionSettingsError& refused) {
+        // The settings refuse the block (an unknown name, a pair that does
+        // not exist or cannot be chosen), or a line of it cannot be read.
+        blockRefused = true;
+        if (refused.mKind() == CConventionSettingsError::LINE_TOO_LONG)
+            return ReadFailure(CUt::mLoadString(kErrorReadingFileId), profilePath, refused.what());
+        return ReadFailure(NamedText(kProfileNotValidId, name), profilePath, refused.what());
+    } catch (const CTextError& refused) {
+        blockRefused = true;
+        return ReadFailure(NamedText(kProfileNotValidId, name), profilePath, refused.what());
     }
 
-    std::ifstream in(*profilePath, std::ios::binary);
+    std::ifstream in(profilePath, std::ios::binary);
     std::string line;
     int lineNumber = 0;
     bool found = false;
@@ -268,7 +336,7 @@ TProfileFileResult CPairProfileFiles::mRead(std::string_view name, int partnersh
         found = line.find(kStartRest) != std::string::npos;
     }
     if (!found)
-        return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *profilePath,
+        return ReadFailure(CUt::mLoadString(kErrorReadingFileId), profilePath,
                            std::string("there is no line \"") + kStartRest + "\"");
 
     // The values of the rest, line by line: the riskiness values, then the
@@ -284,12 +352,12 @@ TProfileFileResult CPairProfileFiles::mRead(std::string_view name, int partnersh
     addTable(working.m_signals, CLeadsAndSignals::kSignalTopics);
     for (int* value : values) {
         if (const auto why = LineFault(mNextLine(in, line), ++lineNumber))
-            return ReadFailure(CUt::mLoadString(kErrorReadingFileId), *profilePath, *why);
+            return ReadFailure(CUt::mLoadString(kErrorReadingFileId), profilePath, *why);
         *value = mValueOf(line);
     }
 
     if (const auto fault = working.mFault())
-        return ReadFailure(NamedText(kProfileNotValidId, name), *profilePath, *fault);
+        return ReadFailure(NamedText(kProfileNotValidId, name), profilePath, *fault);
     return {true, {}};
 }
 

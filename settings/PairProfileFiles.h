@@ -57,6 +57,14 @@ public:
     // settings refuse leaves the working profile as it was.
     TProfileFileResult mRead(std::string_view name, int partnership, CPairProfile& working,
                              const CPairProfile& otherPartnership) const;
+    // Reads the partnership's level file alone into the profile; true when
+    // it read whole. A missing file is no level file read.
+    TProfileFileResult mReadLevelFile(std::string_view name, int partnership, CPairProfile& working) const;
+    // Reads the profile file alone (its conventions block, riskiness values
+    // and carding tables) into the profile, whose levels stay; true when it
+    // read whole and the profile is valid. A block the settings refuse
+    // leaves the profile as it was.
+    TProfileFileResult mReadProfileFile(std::string_view name, CPairProfile& working) const;
     // Writes the profile file of the name. A read-only file is left alone
     // and reported with m_readOnly set.
     TProfileFileResult mWriteProfile(std::string_view name, const CPairProfile& working) const;
@@ -84,5 +92,17 @@ public:
     static int mValueOf(std::string_view line);
 
 private:
+    // The failure when the profile file cannot be looked for or is no file.
+    std::optional<TProfileFileResult> mMissingProfileFile(std::string_view name,
+                                                          const std::optional<std::filesystem::path>& profilePath) const;
+    // The level file's fifteen values into the working profile, each read
+    // so far kept.
+    static TProfileFileResult mReadLevelFile(const std::filesystem::path& levelPath, CPairProfile& working);
+    // The profile file from its conventions block on into the working
+    // profile; blockRefused when the block was refused (the caller puts the
+    // profile back as it was).
+    TProfileFileResult mReadProfileFile(const std::filesystem::path& profilePath, std::string_view name,
+                                        CPairProfile& working, bool& blockRefused) const;
+
     std::filesystem::path m_programDirectory;
 };

@@ -4,6 +4,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/StringTable.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 
@@ -48,12 +50,22 @@ void CUi::mSetMainWindow(CWindowBase* window)
     g_mainWindow = window;
 }
 
-std::string CUi::mWithDefaultExtension(const std::string& path, const std::string& extension)
+std::string CUi::mWithDefaultExtension(const std::string& path, const std::string& extension, bool save)
 {
     const std::string name = std::filesystem::path(path).filename().string();
-    if (extension.empty() || name.empty() || name.find('.') != std::string::npos)
+    if (extension.empty() || name.empty())
         return path;
-    return path + "." + extension;
+    // A save writes a file of its kind: a dot in the name ("club.v2") is
+    // part of the name. A name chosen to open may be any file's.
+    if (!save)
+        return name.find('.') != std::string::npos ? path : path + "." + extension;
+    const std::string ending = "." + extension;
+    const bool hasEnding = name.size() > ending.size() &&
+                           std::equal(ending.rbegin(), ending.rend(), name.rbegin(), [](char a, char b) {
+                               return std::tolower(static_cast<unsigned char>(a)) ==
+                                      std::tolower(static_cast<unsigned char>(b));
+                           });
+    return hasEnding ? path : path + ending;
 }
 
 namespace {
@@ -99,7 +111,7 @@ std::optional<std::string> CUi::mFileDialog(const TFileDialogRequest& request, C
         const std::optional<std::string> chosen = mBackend().mFileDialog(shown, owner);
         if (!chosen)
             return std::nullopt;
-        std::string path = mWithDefaultExtension(*chosen, request.m_defaultExtension);
+        std::string path = mWithDefaultExtension(*chosen, request.m_defaultExtension, !request.m_open);
         if (!prompt || MayReplace(path, request, owner))
             return path;
         if (CEndRequest::mIsEnding())

@@ -40,7 +40,7 @@ constexpr unsigned FileMustExist = 2;
 
 struct TFileDialogRequest {
     bool m_open = true;
-    std::string m_defaultExtension; // given to a name chosen without one
+    std::string m_defaultExtension; // added to a name saved without it, or opened without any
     std::string m_fileName;         // the name offered at first
     std::string m_filter;           // "Deals (*.ppl)|*.ppl|All Files (*.*)|*.*||"
     std::string m_initialFolder;
@@ -168,15 +168,17 @@ void mSetAppTitle(std::string title);
 CWindowBase* mMainWindow();
 void mSetMainWindow(CWindowBase* window);
 
-// The common dialogs. A name chosen without an extension gets the default
-// extension. A save with the overwrite prompt asks before it replaces any
+// The common dialogs. A name chosen to save gets the default extension
+// unless it ends with it (in any case), a name chosen to open when it has
+// no extension. A save with the overwrite prompt asks before it replaces any
 // file it writes (the one chosen, with its extension, and those written
 // beside it), once; No brings the user back to the dialog at the name
 // chosen.
 std::optional<std::string> mFileDialog(const TFileDialogRequest& request, CWindowBase* owner = nullptr);
-// The path as the file dialog gives it: with the default extension when
-// its name has none.
-std::string mWithDefaultExtension(const std::string& path, const std::string& extension);
+// The path as the file dialog gives it: for a save with the default
+// extension unless its name ends with it, to open with the default
+// extension when its name has none.
+std::string mWithDefaultExtension(const std::string& path, const std::string& extension, bool save);
 std::optional<TColor> mColourDialog(TColor initial, CWindowBase* owner = nullptr);
 // "A (*.a)|*.a|B|*.b;*.c||" -> {A (*.a): *.a}, {B: *.b, *.c}.
 std::vector<TFileFilter> mParseFileFilter(const std::string& filter);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace test {
@@ -271,7 +272,9 @@ TEST_F(OneNTRangeTest, KeepingSixteenToEighteenOrCancellingWritesNothing)
 // The remedy the start-up message names: whichever of the default
 // profile's files was refused (the profile file, or a partnership's level
 // file), Set 1NT Range writes it again, with the range kept, and the next
-// start says nothing.
+// start says nothing. The files that read whole keep what they hold: a
+// profile file its lead and signal lines (which the partnerships play from
+// then on), a level file its levels.
 TEST_F(FrameTest, AProfileFileRefusedAtStartIsWrittenAgainBySet1NTRangeEvenWithTheRangeKept)
 {
     const std::filesystem::path folder = mProgramDirectory() / "PairProfiles";
@@ -293,10 +296,15 @@ TEST_F(FrameTest, AProfileFileRefusedAtStartIsWrittenAgainBySet1NTRangeEvenWithT
         SCOPED_TRACE(c.m_file);
         m_ui.mClearMessageBoxes();
         std::filesystem::copy(std::filesystem::path(KELVARY_SOURCE_DIR) / "data" / "PairProfiles", folder,
-                              std::filesystem::copy_options::overwrite_existing);
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
         std::string text = contents(folder / c.m_file);
         c.m_damage(text);
         std::ofstream(folder / c.m_file, std::ios::binary) << text;
+        std::map<std::string, std::string> whole;
+        for (const char* file : {"DRAV_Profile.tqp", "DRAV_Profile-ns.tql", "DRAV_Profile-ew.tql"})
+            if (file != std::string(c.m_file))
+                whole[file] = contents(folder / file);
         m_app.reset();
         mStart();
         ASSERT_EQ(mMessages().size(), 1u);
@@ -312,6 +320,17 @@ TEST_F(FrameTest, AProfileFileRefusedAtStartIsWrittenAgainBySet1NTRangeEvenWithT
         // The levels in force are those written.
         EXPECT_EQ(read.m_levels.m_biddingLevel, northSouth.m_levels.m_biddingLevel);
         EXPECT_EQ(read.m_doubleDummyCardplay, northSouth.m_doubleDummyCardplay);
+        const auto rest = [](const std::string& profile) { return profile.substr(profile.find("#START_REST")); };
+        for (const auto& [file, held] : whole) {
+            if (file == "DRAV_Profile.tqp")
+                EXPECT_EQ(rest(contents(folder / file)), rest(held));
+            else
+                EXPECT_EQ(contents(folder / file), held) << file;
+        }
+        for (TPartnership side : {NORTH_SOUTH, EAST_WEST})
+            EXPECT_EQ(CPairProfileFiles::mProfileText(mDoc().m_pGameSettings->m_profiles[side]),
+                      CPairProfileFiles::mProfileText(read))
+                << side;
 
         m_app.reset();
         m_ui.mClearMessageBoxes();

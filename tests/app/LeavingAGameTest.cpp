@@ -320,7 +320,9 @@ TEST_F(LeavingAGameTest, AGeneratedDealFileWithoutADealIsReportedAndPlayVizozuGo
     m_ui.mAnswerFileDialog(file.string());
     ASSERT_TRUE(mFrame().mUserCommand(NCmd::PlayVizozu));
     m_ui.mLoop().mPump();
-    EXPECT_EQ(mMessageCount("Error reading from file!"), 1);
+    EXPECT_EQ(mMessageCount("Error reading from file!\n" + file.string() +
+                            ": it holds no deal number (a line with a number from 1 to 2147483647)."),
+              1);
     EXPECT_EQ(mGame().m_mode, 0);
     EXPECT_EQ(mDoc().m_pTableSupervisor, nullptr);
 }

@@ -147,29 +147,50 @@ TEST_F(OptionCommandsTest, CancelledDialogsAndBadSetsChangeNothing)
     EXPECT_EQ(mState(), before);
 
     // A set of another version, one without its display section, one naming
-    // a profile outside the profiles' folder: each is reported, and neither
-    // the settings nor the profiles change; no reset follows.
+    // a profile outside the profiles' folder, one naming a profile there is
+    // no file of, one naming a profile whose level file cannot be read: each
+    // is reported with the file and why, and neither the settings nor the
+    // profiles change; no reset follows, and the next start says nothing.
     const std::string good = COptionSetFile::mText(mGame(), mGui());
     std::string otherVersion = good;
     otherVersion.replace(0, 6, "160001");
-    std::string outside = good;
-    outside.replace(outside.find("DRAV_Profile"), 12, "../DRAV_Profile");
+    const auto naming = [&good](const std::string& name) {
+        std::string set = good;
+        return set.replace(set.find("DRAV_Profile"), 12, name);
+    };
+    const std::filesystem::path profiles = mProgramDirectory() / "PairProfiles";
+    std::filesystem::copy_file(mProfileFile("DRAV_Profile"), mProfileFile("Club"));
+    std::ofstream(profiles / "Club-ns.tql", std::ios::binary) << std::string(300, '1') << "\r\n";
+    const std::filesystem::path file = mSetsFolder() / "bad.opt";
+    const std::string notLoaded = "\n\nThe option set bad.opt was not loaded: the settings stay as they were.";
     const std::pair<std::string, std::string> sets[] = {
-        {otherVersion, "Wrong version in options file!"},
-        {good.substr(0, good.find("#START GUI")), "Error reading options from file!"},
-        {outside, "Error reading options from file!"},
+        {otherVersion,
+         "Wrong version in options file!\n" + file.string() + ": line 1 holds \"160001\", not the version 160000."},
+        {good.substr(0, good.find("#START GUI")),
+         "Error reading options from file!\n" + file.string() + ": there is no line \"#START GUI SECTION\"."},
+        {naming("../DRAV_Profile"), "Error reading options from file!\n" + file.string() +
+                                        ": line 12 holds \"../DRAV_Profile\", which is no pair profile's name."},
+        {naming("Caf\xE9"), "Error reading Café profile!\n" + mProfileFile("Café").string() +
+                                ": there is no such file." + notLoaded},
+        {naming("Club"), "Error reading profile from file!\n" + (profiles / "Club-ns.tql").string() +
+                             ": line 1 is longer than 255 characters." + notLoaded},
     };
     mGame().m_profiles[NORTH_SOUTH].m_levels.mSetAllLevels(3);
     for (const auto& [text, message] : sets) {
-        std::ofstream(mSetsFolder() / "bad.opt", std::ios::binary | std::ios::trunc) << text;
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
         m_ui.mClearMessageBoxes();
-        m_ui.mAnswerFileDialog((mSetsFolder() / "bad.opt").string());
+        m_ui.mAnswerFileDialog(file.string());
         ASSERT_TRUE(mChoose(NCmd::LoadOptions));
         m_ui.mLoop().mAdvance(100);
         EXPECT_EQ(mMessages(), std::vector<std::string>{message});
         EXPECT_EQ(mState(), before);
         EXPECT_EQ(mGame().m_profiles[NORTH_SOUTH].m_levels.m_biddingLevel, 3);
     }
+    m_app.reset();
+    m_ui.mClearMessageBoxes();
+    mStart();
+    EXPECT_TRUE(mMessages().empty()) << mMessages().front();
+    EXPECT_EQ(mGame().m_nsProfileName, "DRAV_Profile");
 }
 
 TEST_F(OptionCommandsTest, AutosaveFlipsBothFlagsAndWhenOffNothingIsSavedAtExit)

@@ -8,6 +8,7 @@
 #include "app/PracticePages.h"
 #include "model/Deal.h"
 #include "model/Ut.h"
+#include "settings/PairProfileFiles.h"
 #include "tests/app/DravFixture.h"
 #include "tests/support/FakeClock.h"
 
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <map>
 
 namespace {
 
@@ -306,6 +309,57 @@ TEST_F(PracticeStartTest, ACancelledSheetSavesTheProfileAndGoesBackToQelOrTheOpe
     std::ifstream written(profile);
     const std::string text{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
     EXPECT_NE(text.find("ONE_NT_OPENING_RANGE"), std::string::npos);
+}
+
+// A file of the default profile refused at start-up (a level line too long
+// to be read): the partnership that cannot read it plays the default
+// profile, and the sheet, closed either way, writes none of the profile's
+// files, so the lead and signal lines of the profile file, which read
+// whole, stay as they were. With East-West's level file refused, North-
+// South still plays the profile as read.
+TEST_F(PracticeStartTest, TheSheetWritesNoFileOfAProfileRefusedAtStart)
+{
+    const std::filesystem::path folder = mProgramDirectory() / "PairProfiles";
+    const auto contents = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    CPairProfile delivered;
+    ASSERT_TRUE(CPairProfileFiles(mProgramDirectory()).mRead("DRAV_Profile", NORTH_SOUTH, delivered, delivered).m_ok);
+    for (const char* damaged : {"DRAV_Profile-ns.tql", "DRAV_Profile-ew.tql"}) {
+        SCOPED_TRACE(damaged);
+        std::filesystem::copy(std::filesystem::path(KELVARY_SOURCE_DIR) / "data" / "PairProfiles", folder,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        std::string levels = contents(folder / damaged);
+        levels.insert(levels.find('\t'), std::string(300, ' '));
+        std::ofstream(folder / damaged, std::ios::binary) << levels;
+        std::map<std::string, std::string> before;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            before[entry.path().filename().string()] = contents(entry.path());
+        m_app.reset();
+        m_ui.mClearMessageBoxes();
+        mStart();
+        EXPECT_EQ(mMessages(), std::vector<std::string>{"Error reading profile from file!\n" +
+                                                        (folder / damaged).string() +
+                                                        ": line 1 is longer than 255 characters.\n\n"
+                                                        "Until the file is repaired, the default profile is "
+                                                        "played. Options > Set 1NT Range writes the file again."});
+        const bool northSouthRead = std::string(damaged) == "DRAV_Profile-ew.tql";
+        const CPairProfile& northSouth = mDoc().m_pGameSettings->m_profiles[NORTH_SOUTH];
+        EXPECT_EQ(CPairProfileFiles::mProfileText(northSouth) == CPairProfileFiles::mProfileText(delivered),
+                  northSouthRead);
+
+        // Cancelled, then OK with a choice (the practice dialog cancelled,
+        // the sheet again, cancelled).
+        const int runs = mSheetRuns();
+        mRunStart();
+        m_ui.mScriptSheet(kSheet, mTick({{1, 2515}}));
+        mRunStart();
+        EXPECT_EQ(mSheetRuns() - runs, 3);
+        for (const auto& [name, text] : before)
+            EXPECT_EQ(contents(folder / name), text) << name;
+    }
 }
 
 TEST_F(PracticeStartTest, PracticeSetsUpTheTableForThePracticeSet)

@@ -128,29 +128,47 @@ TEST(ConventionBlock, BadLinesAreReportedAndLeaveTheSettingsAsTheyWere)
     }
 }
 
-// A line longer than 254 characters is skipped whole: neither it nor its
-// tail is taken as a line, and the lines after it are read.
-TEST(ConventionBlock, OverlongLinesAreSkipped)
+// A line longer than 254 characters cannot be read: what it held is not
+// known, so the block is refused, naming the line, and the settings stay as
+// they were. 254 characters are still a line, also with a CR before the LF.
+TEST(ConventionBlock, AnOverlongLineRefusesTheBlock)
 {
     const std::string padding(260, ' ');
-    CConventionSettings s;
-    Read(s, {"#START_BIDDING_CONVENTIONS", "SPLINTERS IS_ON ;" + padding,
-             "DOPI_CONVENTION" + padding + "SMOLEN IS_ON", "TEXAS_TRANSFERS IS_ON"});
-    EXPECT_EQ(s.mGetSlot(SPLINTERS), IS_OFF);
-    EXPECT_EQ(s.mGetSlot(SMOLEN), IS_OFF);
-    EXPECT_EQ(s.mGetSlot(DOPI_CONVENTION), IS_OFF);
-    EXPECT_EQ(s.mGetSlot(TEXAS_TRANSFERS), IS_ON);
-
-    // 254 characters are still a line, also with a CR before the LF.
     const std::string longest = "SPLINTERS IS_ON ;" + std::string(254 - 17, 'x');
     ASSERT_EQ(longest.size(), 254u);
     CConventionSettings t;
-    Read(t, {"#START_BIDDING_CONVENTIONS", longest + "\r", longest + "y"});
+    Read(t, {"#START_BIDDING_CONVENTIONS", longest + "\r", "DOPI_CONVENTION IS_ON"});
     EXPECT_EQ(t.mGetSlot(SPLINTERS), IS_ON);
-    // The 255-character line was skipped without disturbing what follows.
+    EXPECT_EQ(t.mGetSlot(DOPI_CONVENTION), IS_ON);
+
+    struct TCase {
+        std::vector<std::string> m_lines;
+        const char* m_text;
+    };
+    const TCase cases[] = {
+        {{"#START_BIDDING_CONVENTIONS", "SPLINTERS IS_ON ;" + padding, "DOPI_CONVENTION IS_ON"},
+         "line 2 is longer than 254 characters"},
+        {{"", "#START_BIDDING_CONVENTIONS", "DOPI_CONVENTION IS_ON", longest + "y"},
+         "line 4 is longer than 254 characters"},
+        // Before the block, the line might have been its start.
+        {{padding, "#START_BIDDING_CONVENTIONS", "DOPI_CONVENTION IS_ON"}, "line 1 is longer than 254 characters"},
+    };
+    for (const TCase& c : cases) {
+        CConventionSettings s;
+        s.mSetSlot(SMOLEN, IS_ON, false);
+        const CConventionSettings before = s;
+        try {
+            Read(s, c.m_lines);
+            ADD_FAILURE() << c.m_text << ": read";
+        } catch (const CConventionSettingsError& e) {
+            EXPECT_EQ(e.mKind(), CConventionSettingsError::LINE_TOO_LONG);
+            EXPECT_STREQ(e.what(), c.m_text);
+        }
+        EXPECT_TRUE(SameSlots(s, before)) << c.m_text;
+    }
+    // Nothing after the block's end is read.
     CConventionSettings u;
-    Read(u, {"#START_BIDDING_CONVENTIONS", longest + "y", "DOPI_CONVENTION IS_ON"});
-    EXPECT_EQ(u.mGetSlot(SPLINTERS), IS_OFF);
+    Read(u, {"#START_BIDDING_CONVENTIONS", "DOPI_CONVENTION IS_ON", "#END_BIDDING_CONVENTIONS", padding});
     EXPECT_EQ(u.mGetSlot(DOPI_CONVENTION), IS_ON);
 }
 

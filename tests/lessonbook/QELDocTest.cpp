@@ -168,7 +168,7 @@ TEST_F(QELDocTest, BooksThatCannotBeOpenedLeaveTheOpenBookAsItWas)
         {"Truncated.qel",
          {"File cannot be opened!\n\n" + data + "/Truncated.qel: the book is damaged: it cannot be decoded."}},
         {"Folder.qel", {"File cannot be opened!\n\n" + data + "/Folder.qel: it is a folder, not a file."}},
-        {"Pipe.qel", {"File cannot be opened!\n\n" + data + "/Pipe.qel: it is not a file."}},
+        {"Pipe.qel", {"File cannot be opened!\n\n" + data + "/Pipe.qel: it is a named pipe, not a file."}},
         {"Garbled.qel", {"File cannot be opened!\n\n" + data
                          + "/Garbled.qel: the book is damaged: page 3: a tag is not closed: </ff h>."}},
         {"Empty.qel", {}},  // an empty book fails without a word

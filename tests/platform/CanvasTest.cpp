@@ -90,7 +90,8 @@ TEST_F(CommonDialogBackendTest, ANameWithoutExtensionGetsTheDefaultOne)
     m_ui.mAnswerFileDialog("/deals.d/second.pbn");
     m_ui.mAnswerFileDialog("/deals.d/third");
     EXPECT_EQ(CUi::mFileDialog(request), "/deals/first.ppl");
-    EXPECT_EQ(CUi::mFileDialog(request), "/deals.d/second.pbn");
+    // A save writes a file of its kind, whatever else the name holds.
+    EXPECT_EQ(CUi::mFileDialog(request), "/deals.d/second.pbn.ppl");
     EXPECT_EQ(CUi::mFileDialog(request), "/deals.d/third.ppl");
     EXPECT_EQ(CUi::mFileDialog(request), std::nullopt) << "unanswered: cancelled";
     EXPECT_EQ(m_ui.mFileDialogs().size(), 4u);

@@ -1,5 +1,6 @@
 // A save asks before it replaces a file, about the file it will write: the
-// name chosen with the default extension added, and the files written
+// name chosen with the default extension added unless it ends with it (a
+// dot elsewhere in the name is part of the name), and the files written
 // beside it, whether the name was typed with its extension or without.
 // No keeps the old file and brings the user back to the dialog.
 
@@ -57,8 +58,11 @@ TEST_F(FileDialogTest, TheFileToBeWrittenIsTheOneAskedAbout)
         {"o1.opt", {}, nullptr, "o1.opt"},
         // A file of the bare name is not the one written.
         {"o1", {"o1"}, nullptr, "o1.opt"},
-        {"o1.txt", {"o1.txt.opt", "o1.opt"}, nullptr, "o1.txt"},
-        {"o1.txt", {"o1.txt"}, "o1.txt already exists.\nDo you want to replace it?", "o1.txt"},
+        // A dot in the name is part of it: the set is still a set.
+        {"club.v2", {"club.v2", "club.opt"}, nullptr, "club.v2.opt"},
+        {"club.v2", {"club.v2.opt"}, "club.v2.opt already exists.\nDo you want to replace it?", "club.v2.opt"},
+        {"o1.txt", {"o1.txt"}, nullptr, "o1.txt.opt"},
+        {"Club.OPT", {}, nullptr, "Club.OPT"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.m_typed) + " over " + std::to_string(c.m_existing.size()) + " files");
@@ -120,6 +124,9 @@ TEST_F(FileDialogTest, OpeningAndSavesWithoutThePromptAskNothing)
     open.m_open = true;
     m_ui.mAnswerFileDialog(mPath("o1"));
     EXPECT_EQ(CUi::mFileDialog(open), mPath("o1.opt"));
+    // A file opened may be any file: a name with a dot is taken as it is.
+    m_ui.mAnswerFileDialog(mPath("club.v2"));
+    EXPECT_EQ(CUi::mFileDialog(open), mPath("club.v2"));
     // A save that adds to the file it is given (a deal to a deal file).
     m_ui.mAnswerFileDialog(mPath("o1"));
     EXPECT_EQ(CUi::mFileDialog(mSave(0)), mPath("o1.opt"));

@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -230,46 +231,81 @@ TEST_F(OptionSetFileTest, LineEndsSemicolonsAndValuesAsTheyAreRead)
     EXPECT_EQ(m_game->m_nsProfileName, "Ωmega");
 }
 
+// Each message names the set and says what is wrong with it, and on which
+// line.
 TEST_F(OptionSetFileTest, ASetThatCannotBeReadSaysWhyAndChangesNothing)
 {
     const std::string errorReading = CUt::mLoadString(2552);
     const std::string wrongVersion = CUt::mLoadString(2553);
     ASSERT_EQ(errorReading, "Error reading options from file!");
     ASSERT_EQ(wrongVersion, "Wrong version in options file!");
+    // A reader's failure: its message and why; none for a section read.
+    struct TFailure {
+        std::string m_message;
+        std::string m_why;
+    };
     struct TCase {
         const char* m_what;
         std::string m_text;
-        std::string m_game; // the game reader's message
-        std::string m_gui;  // the display reader's
+        std::optional<TFailure> m_game; // the game reader's
+        std::optional<TFailure> m_gui;  // the display reader's
     };
     const std::string longLine(256, '1');
     const std::string longMixedName = "\xCE\xA9" + std::string(120, '\xE9');
+    std::string shownMixedName = "\xCE\xA9";
+    for (int i = 0; i < 19; ++i)
+        shownMixedName += "\xC3\xA9";
+    const TFailure tooLong6{errorReading, "line 6 is longer than 255 characters"};
+    const TFailure noGuiSection{errorReading, "there is no line \"#START GUI SECTION\""};
+    const TFailure endsEarly{errorReading, "the file ends before its last value"};
+    const auto badName = [&](int line, const std::string& shown) {
+        return TFailure{errorReading,
+                        "line " + std::to_string(line) + " holds \"" + shown + "\", which is no pair profile's name"};
+    };
     const TCase cases[] = {
-        {"empty file", "", errorReading, errorReading},
-        {"version 160001", FixtureWith(1, "160001\t; options file version number"), wrongVersion, wrongVersion},
-        {"no version", FixtureWith(1, "options"), wrongVersion, wrongVersion},
-        {"a 256-character line", FixtureWith(6, longLine.c_str()), errorReading, errorReading},
-        {"a 256-character version", FixtureWith(1, longLine.c_str()), errorReading, errorReading},
-        {"no game section", FixtureWith(3, "#START XX SECTION"), errorReading, ""},
-        {"ends in the game section", FixtureWith(13, nullptr), errorReading, errorReading},
-        {"name with a separator", FixtureWith(12, "../Acol\t; pair prof name NS"), errorReading, ""},
-        {"name \"..\"", FixtureWith(13, "..\t; pair prof name EW"), errorReading, ""},
-        {"empty name", FixtureWith(13, "\t; pair prof name EW"), errorReading, ""},
-        {"name with a backslash", FixtureWith(12, "a\\b"), errorReading, ""},
+        {"empty file", "", TFailure{errorReading, "the file is empty"}, TFailure{errorReading, "the file is empty"}},
+        {"version 160001", FixtureWith(1, "160001\t; options file version number"),
+         TFailure{wrongVersion, "line 1 holds \"160001\", not the version 160000"},
+         TFailure{wrongVersion, "line 1 holds \"160001\", not the version 160000"}},
+        {"no version", FixtureWith(1, "options"), TFailure{wrongVersion, "line 1 holds \"options\", not the version 160000"},
+         TFailure{wrongVersion, "line 1 holds \"options\", not the version 160000"}},
+        // Bytes of a damaged version line are shown as text.
+        {"flipped version", FixtureWith(1, "\xB1\xB6\xB0" "000"),
+         TFailure{wrongVersion, "line 1 holds \"\xC2\xB1\xC2\xB6\xC2\xB0" "000\", not the version 160000"},
+         TFailure{wrongVersion, "line 1 holds \"\xC2\xB1\xC2\xB6\xC2\xB0" "000\", not the version 160000"}},
+        {"a 256-character line", FixtureWith(6, longLine.c_str()), tooLong6, tooLong6},
+        {"a 256-character version", FixtureWith(1, longLine.c_str()),
+         TFailure{errorReading, "line 1 is longer than 255 characters"},
+         TFailure{errorReading, "line 1 is longer than 255 characters"}},
+        {"no game section", FixtureWith(3, "#START XX SECTION"),
+         TFailure{errorReading, "there is no line \"#START GD SECTION\""}, std::nullopt},
+        {"ends in the game section", FixtureWith(13, nullptr), endsEarly, noGuiSection},
+        {"name with a separator", FixtureWith(12, "../Acol\t; pair prof name NS"), badName(12, "../Acol"),
+         std::nullopt},
+        {"name \"..\"", FixtureWith(13, "..\t; pair prof name EW"), badName(13, ".."), std::nullopt},
+        {"empty name", FixtureWith(13, "\t; pair prof name EW"), TFailure{errorReading, "line 13 names no pair profile"},
+         std::nullopt},
+        {"name with a backslash", FixtureWith(12, "a\\b"), badName(12, "a\\b"), std::nullopt},
         // Names that would not read back from a set written with them.
-        {"name starting with a semicolon", FixtureWith(12, ";Acol"), errorReading, ""},
-        {"name holding a section's marker", FixtureWith(13, "x #START GD SECTION"), errorReading, ""},
+        {"name starting with a semicolon", FixtureWith(12, ";Acol"), badName(12, ";Acol"), std::nullopt},
+        {"name holding a section's marker", FixtureWith(13, "x #START GD SECTION"),
+         badName(13, "x #START GD SECTION"), std::nullopt},
         // Its accented letters are two bytes each once the set is written
         // in UTF-8 (which the Greek letter needs): 262 bytes on the line.
-        {"name too long for its line once written", FixtureWith(12, longMixedName.c_str()), errorReading, ""},
-        {"no display section", FixtureWith(17, nullptr), "", errorReading},
-        {"ends in the display section", FixtureWith(46, nullptr), "", errorReading},
+        // The message shows its first 40 bytes.
+        {"name too long for its line once written", FixtureWith(12, longMixedName.c_str()),
+         badName(12, shownMixedName + "..."), std::nullopt},
+        {"no display section", FixtureWith(17, nullptr), std::nullopt, noGuiSection},
+        {"ends in the display section", FixtureWith(46, nullptr), std::nullopt, endsEarly},
     };
     // The two sections of the settings as a set would hold them.
     auto section = [this](bool game) {
         const std::string state = mState();
         const std::size_t gui = state.find("#START GUI");
         return game ? state.substr(0, gui) : state.substr(gui);
+    };
+    const auto expected = [](const std::optional<TFailure>& failure, const std::filesystem::path& file) {
+        return failure ? failure->m_message + "\n" + file.string() + ": " + failure->m_why + "." : std::string();
     };
     for (const TCase& test : cases) {
         // Settings that differ from the set in each section's first value.
@@ -283,10 +319,10 @@ TEST_F(OptionSetFileTest, ASetThatCannotBeReadSaysWhyAndChangesNothing)
         const std::filesystem::path file = mSet(test.m_text);
         const TProfileFileResult game = m_game->mReadOptionsFile(file);
         const TProfileFileResult gui = m_gui->mReadOptionsFile(file);
-        EXPECT_EQ(game.m_ok, test.m_game.empty()) << test.m_what;
-        EXPECT_EQ(game.m_message, test.m_game) << test.m_what;
-        EXPECT_EQ(gui.m_ok, test.m_gui.empty()) << test.m_what;
-        EXPECT_EQ(gui.m_message, test.m_gui) << test.m_what;
+        EXPECT_EQ(game.m_ok, !test.m_game) << test.m_what;
+        EXPECT_EQ(game.m_message, expected(test.m_game, file)) << test.m_what;
+        EXPECT_EQ(gui.m_ok, !test.m_gui) << test.m_what;
+        EXPECT_EQ(gui.m_message, expected(test.m_gui, file)) << test.m_what;
         if (!game.m_ok)
             EXPECT_EQ(section(true), gameBefore) << test.m_what;
         else
@@ -297,9 +333,12 @@ TEST_F(OptionSetFileTest, ASetThatCannotBeReadSaysWhyAndChangesNothing)
             EXPECT_EQ(m_gui->m_Delay, 750) << test.m_what;
     }
 
-    EXPECT_EQ(m_game->mReadOptionsFile(m_dir / "missing.opt").m_message, errorReading);
-    EXPECT_EQ(m_gui->mReadOptionsFile(m_dir / "missing.opt").m_message, errorReading);
-    EXPECT_EQ(m_game->mReadOptionsFile(m_dir.mPath()).m_message, errorReading); // a folder
+    // What is no set at all.
+    const std::filesystem::path missing = m_dir / "missing.opt";
+    EXPECT_EQ(m_game->mReadOptionsFile(missing).m_message, errorReading + "\n" + missing.string() + ": there is no such file.");
+    EXPECT_EQ(m_gui->mReadOptionsFile(missing).m_message, errorReading + "\n" + missing.string() + ": there is no such file.");
+    EXPECT_EQ(m_game->mReadOptionsFile(m_dir.mPath()).m_message,
+              errorReading + "\n" + m_dir.mPath().string() + ": it is a folder, not a file.");
 }
 
 TEST_F(OptionSetFileTest, AFailedSaveIsReportedAndTheOldSetStays)

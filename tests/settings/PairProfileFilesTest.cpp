@@ -123,10 +123,10 @@ TEST_F(PairProfileFilesTest, ReadsThatFailSayWhichFileAndWhy)
     // A folder or a FIFO in the profile's place is there, but no file.
     std::filesystem::create_directories(mPath("Folder.tqp"));
     ASSERT_EQ(::mkfifo(mPath("Pipe.tqp").c_str(), 0600), 0);
-    for (const char* name : {"Folder", "Pipe"})
+    for (const auto& [name, why] : {std::pair{"Folder", "it is a folder"}, std::pair{"Pipe", "it is a named pipe"}})
         EXPECT_EQ(m_files.mRead(name, 0, read, CPairProfile()).m_message,
                   "Error reading " + std::string(name) + " profile!\n" +
-                      mPath(std::string(name) + ".tqp").string() + ": it is not a file.");
+                      mPath(std::string(name) + ".tqp").string() + ": " + why + ", not a file.");
     EXPECT_EQ(m_files.mRead("../Ours", 0, read, CPairProfile()).m_message,
               "Error reading ../Ours profile!\n\"../Ours\" names no file of the folder " +
                   m_files.mFolder().string() + ".");
@@ -208,6 +208,20 @@ TEST_F(PairProfileFilesTest, ReadsThatFailSayWhichFileAndWhy)
             EXPECT_EQ(levelRead.m_message, "Error reading profile from file!\n" + mPath("Levels-ns.tql").string() +
                                                ": line " + std::to_string(c.line) + " holds " + c.why + ".");
     }
+
+    // A line of the conventions block too long to be read refuses the
+    // profile, naming the line, and leaves the working profile.
+    std::string longBlock = CPairProfileFiles::mProfileText(CPairProfile());
+    const std::size_t blockAt = longBlock.find("\r\n", longBlock.find("SPLINTERS"));
+    longBlock.insert(blockAt, 300, ' ');
+    mWrite("LongBlock.tqp", longBlock);
+    CPairProfile unread = mSampleProfile();
+    EXPECT_EQ(m_files.mRead("LongBlock", 0, unread, CPairProfile()).m_message,
+              "Error reading profile from file!\n" + mPath("LongBlock.tqp").string() + ": line " +
+                  std::to_string(std::count(longBlock.begin(), longBlock.begin() + blockAt, '\n') + 1) +
+                  " is longer than 254 characters.");
+    EXPECT_EQ(CPairProfileFiles::mProfileText(unread) + CPairProfileFiles::mLevelText(unread),
+              CPairProfileFiles::mProfileText(mSampleProfile()) + CPairProfileFiles::mLevelText(mSampleProfile()));
 
     // A conventions block the settings refuse leaves the working profile.
     std::string unknown = CPairProfileFiles::mProfileText(CPairProfile());

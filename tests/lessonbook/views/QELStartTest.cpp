@@ -7,12 +7,14 @@
 #include "lessonbook/NTRange.h"
 #include "lessonbook/views/QELApp.h"
 #include "platform/SingleInstance.h"
+#include "platform/StringTable.h"
 #include "platform/ui/MessageBox.h"
 #include "settings/PairProfileFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace test {
 namespace {
@@ -107,6 +109,40 @@ TEST_F(QELStartTest, StartedOnItsOwnItTakesTheRangeOfThePracticeProgramsProfile)
     std::ofstream(*files.mProfilePath(CQELApp::kPracticeProfile)) << "#START_BIDDING_CONVENTIONS\nnonsense\n";
     mStartRunning("");
     EXPECT_EQ(mRange(), "15-17");
+}
+
+// A book asked for by its path (the file manager's start, a later start)
+// that is no book file to read is told with the path and why, at the start
+// and when a later start asks for it; QEL stays on the page it shows.
+TEST_F(QELStartTest, ABookPathThatIsNoFileIsToldWithWhy)
+{
+    const std::filesystem::path folder = m_dir.mPath() / "mine";
+    std::filesystem::create_directories(folder / "folder.qel");
+    ASSERT_EQ(::mkfifo((folder / "pipe.qel").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "device.qel");
+    struct TCase {
+        const char* m_name;
+        std::string m_message;
+    };
+    const TCase cases[] = {
+        {"folder.qel", "File cannot be opened!\n\n%s: it is a folder, not a file."},
+        {"pipe.qel", "File cannot be opened!\n\n%s: it is a named pipe, not a file."},
+        {"device.qel", "File cannot be opened!\n\n%s: it is a device, not a file."},
+        {"missing.qel", "File not found!\n\n%s: there is no such file."},
+    };
+    const auto message = [&folder](const TCase& c) {
+        return CUt::mFormatText(c.m_message, {(folder / c.m_name).string()});
+    };
+    mStartRunning((folder / cases[1].m_name).string());
+    EXPECT_EQ(mMessages(), std::vector<std::string>{message(cases[1])});
+    EXPECT_EQ(mPosition(), "TOCDemo.qel:toc");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        m_ui.mClearMessageBoxes();
+        mStartAgain((folder / c.m_name).string());
+        EXPECT_EQ(mMessages(), std::vector<std::string>{message(c)});
+        EXPECT_EQ(mPosition(), "TOCDemo.qel:toc");
+    }
 }
 
 TEST_F(QELStartTest, ARangeFlagWithNoQelRunningEndsAtOnce)

@@ -6,7 +6,9 @@
 // Options > Save Current Options... with "o1" saves o1.opt; "o1" again asks
 // before o1.opt is replaced (file_replace_question.png), and Enter there
 // (No) brings the dialog back at the name, Escape ends it, and the old set
-// stays; "o1.opt" asks again, and a click on Yes replaces it. Save Match in
+// stays; "o1.opt" asks again, and a click on Yes replaces it; "club.v2"
+// saves club.v2.opt, and "club.v2" again asks about club.v2.opt
+// (file_replace_dotted.png), where Yes replaces it. Save Match in
 // the Vizozu Match dialog with "m1" saves m1.mtc and its deals m1.mpl; "m1"
 // again asks once about both (file_replace_match.png), and No keeps them.
 // File > Open Deal File... with a name and Enter opens the Deals List on
@@ -221,8 +223,32 @@ private:
                   mWhen(NothingOpen, "Yes did not end the save", [this] {
                       if (Contents(m_sets / "o1.opt") == kOldSet)
                           Fail("Yes did not replace o1.opt");
-                      mSaveMatch(false);
+                      mSaveDottedName();
                   });
+              });
+    }
+
+    // A dot in the name is part of it: the set gets its extension, and the
+    // question names the file written.
+    void mSaveDottedName()
+    {
+        mFrame().mPostUserCommand(NCmd::SaveOptions);
+        mName("club.v2", "Save Current Options... with a dotted name", NothingOpen,
+              "Enter did nothing for club.v2", [this] {
+                  if (!fs::exists(m_sets / "club.v2.opt") || fs::exists(m_sets / "club.v2"))
+                      Fail("club.v2 was not saved as club.v2.opt");
+                  std::ofstream(m_sets / "club.v2.opt") << kOldSet;
+                  mFrame().mPostUserCommand(NCmd::SaveOptions);
+                  mName("club.v2", "Save Current Options... with club.v2 again", QuestionOpen,
+                        "club.v2 again replaced club.v2.opt unasked", [this] {
+                            mCheckQuestion("club.v2.opt already exists.", "file_replace_dotted.png");
+                            mAnswer(wxID_YES);
+                            mWhen(NothingOpen, "Yes did not end the save of club.v2", [this] {
+                                if (Contents(m_sets / "club.v2.opt") == kOldSet)
+                                    Fail("Yes did not replace club.v2.opt");
+                                mSaveMatch(false);
+                            });
+                        });
               });
     }
 

@@ -170,11 +170,12 @@ void CTolvane15Doc::mShowRefusal(int status) const
 {
     if (!CUi::mHasBackend())
         return;
-    std::string name = mTableStatusName(status);
+    // The user reads why in words; the status's name is the code's own.
+    std::string text = mTableStatusText(status);
     if (mOnInterfaceThread())
-        CUi::mMessageBox(name, {}, MB_OK);
+        CUi::mMessageBox(text, {}, MB_OK);
     else
-        CUi::mBackend().mPost([name] { CUi::mMessageBox(name, {}, MB_OK); });
+        CUi::mBackend().mPost([text] { CUi::mMessageBox(text, {}, MB_OK); });
 }
 
 void CTolvane15Doc::mRunCommand(bool withBookkeeping)

@@ -260,6 +260,12 @@ void CTolvane15Doc::mBeforeCommand()
         if (g_pView != nullptr)
             g_pView->mStopGameTimers();
     }
+    // A deal left with its last trick still shown (an online skip comes at
+    // any time) leaves no pause to the next.
+    if ((verb == CV_SKIP_TO_NEXT_DEAL || verb == CV_NEXT_DEAL_NORMAL || verb == CV_NEXT_DEAL_SPECIFIED ||
+         verb == CV_DUPLICATE_REPLAY) &&
+        g_pView != nullptr)
+        g_pView->mCancelTrickPause();
 }
 
 void CTolvane15Doc::mAfterCommand(int verb)

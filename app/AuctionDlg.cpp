@@ -520,6 +520,12 @@ bool CAuctionDlg::mTakeOnlineCall()
     TCall call = PASS;
     if (!session.mTakeReceivedCall(table, call))
         return true;
+    if (!table.mIsLegalCall(call)) {
+        // Made at a table this one no longer follows.
+        session.mReceivedPlayRefused("Refused the call " + std::to_string(table.m_callCount) + " of seat " +
+                                     std::to_string(seat) + ": it is not legal at this table.");
+        return true;
+    }
     mStopAuctionTimer();
     doc.m_command.m_verb = CV_FORCE_CALL;
     doc.m_command.m_call = call;

@@ -125,9 +125,10 @@ bool CDealsListDlg::mIsPbnPath(const std::string& path)
 
 std::string CDealsListDlg::mReplayReport(const std::string& deal, const TPPLReplay& replay)
 {
-    return deal + " is on the table only as far as its first " +
-           std::to_string(replay.m_calls) + " calls and " + std::to_string(replay.m_cards) +
-           " cards: the table refused the next step (" + mTableStatusName(replay.m_status) + ").";
+    auto count = [](int n, const char* one, const char* many) { return std::to_string(n) + (n == 1 ? one : many); };
+    return deal + " is on the table only as far as its first " + count(replay.m_calls, " call", " calls") + " and " +
+           count(replay.m_cards, " card", " cards") + ": the table refused the next step. " +
+           mTableStatusText(replay.m_status);
 }
 
 std::string CDealsListDlg::mNoDealReason(const std::string& path, std::string_view file)

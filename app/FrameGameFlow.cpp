@@ -472,8 +472,12 @@ void CMainFrame::OnShowCurrentPlayer()
 void CMainFrame::mUpdateShowHands(CCmdUI& ui, bool north, bool east)
 {
     const CTolvane15Doc& doc = mDoc();
-    // An online table shows the hands only where its host allows analysis.
-    const bool forbidden = doc.mIsOnlineConnected() && doc.m_pGuiSettings->m_analysisDisabled;
+    // An online table shows the hands only where its host allows analysis,
+    // and greys the choices while it shows every hand whatever they are (the
+    // replay, a claim in question, the end of the play), where they would
+    // change nothing.
+    const CGuiSettings& gui = *doc.m_pGuiSettings;
+    const bool forbidden = doc.mIsOnlineConnected() && (gui.m_analysisDisabled || gui.mAllHandsShownAnyway());
     const bool enabled = !forbidden && InShowPhases(doc.m_phase);
     ui.mEnable(enabled);
     const auto& shown = doc.m_pGuiSettings->m_handShown;

@@ -28,6 +28,10 @@ constexpr int kWaitingForApprovalId = 2563; // "Waiting for Request Approval"
 constexpr int kWaitingForDealId = 2564;     // "Waiting for Deal Number"
 constexpr int kWaitingForReplayId = 2565;   // "Waiting for Replay Result"
 constexpr int kWaitingForPlayersId = 2566;  // "Waiting for other players"
+constexpr int kHostsTableId = 9741;         // "%s's table"
+// A wait for another computer's call or card is told once it has lasted
+// this long: a player who thinks, or a table that waits for its user.
+constexpr int kAwaitedNoticeMs = 2000;
 
 } // namespace
 
@@ -124,6 +128,7 @@ void CMainFrame::OnTimer(int id)
     session->mPump();
     if (!mIsBusy())
         session->mProcessMessages();
+    mCountOnlineWait();
     // The waiting window follows what the table waits for at once, also
     // when the table is not painted again (after an approved skip the next
     // deal may come with nothing on the table repainted).
@@ -163,6 +168,59 @@ void CMainFrame::mFollowOnlinePhase()
     default:
         break;
     }
+}
+
+std::string CMainFrame::mOnlineAwaited() const
+{
+    const CTolvane15Doc& doc = mDoc();
+    const COnlineSession* session = mOnlineSession();
+    const CTableSupervisor* table = doc.m_pTableSupervisor.get();
+    if (session == nullptr || table == nullptr || session->m_phase != ONLINE_PLAYING || doc.mIsDuplicateReplay() ||
+        m_view == nullptr || m_view->mIsBusy() || m_view->m_trickPause)
+        return {};
+    const TPlayer seat = table->m_seatToAct;
+    const bool auction = doc.m_phase >= START_OF_AUCTION && doc.m_phase < START_OF_CARDPLAY;
+    const bool play = doc.m_phase == START_OF_CARDPLAY || doc.m_phase == DURING_CARDPLAY;
+    if (seat < NORTH || seat > WEST || !(auction || play))
+        return {};
+    const int player = session->mPlayerOfHand(seat, play);
+    if (player == session->m_myPlayerId || player == 0)
+        return {};
+    // Whose it is: the person at the seat, or for a card of the declaring
+    // side the person playing both its hands; the seats the host's computer
+    // plays wait for the host's table.
+    const TPlayer declarer = table->m_declarer;
+    const bool declaringSide = play && declarer >= NORTH && declarer <= WEST && seat % 2 == declarer % 2;
+    for (const TPlayer s : {seat, declaringSide ? declarer : seat, declaringSide ? (declarer + 2) % 4 : seat})
+        if (session->m_seatKind[s] != SEAT_COMPUTER && session->m_seatPlayerIds[s] == player)
+            return session->m_seatNames[s];
+    for (TPlayer s = NORTH; s <= WEST; ++s)
+        if (session->m_seatPlayerIds[s] == session->m_hostPlayerId)
+            return CUt::mFormatText(CUt::mLoadString(kHostsTableId), {session->m_seatNames[s]});
+    return {};
+}
+
+void CMainFrame::mCountOnlineWait()
+{
+    const COnlineSession* session = mOnlineSession();
+    const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
+    const std::string awaited = session != nullptr && session->m_connected ? mOnlineAwaited() : std::string();
+    const int position = table != nullptr ? COnlineSession::mTablePosition(*table) : -1;
+    if (awaited.empty() || position != m_awaitedPosition) {
+        m_awaitedPosition = awaited.empty() ? -1 : position;
+        m_awaitedSinceMs = 0;
+    } else {
+        m_awaitedSinceMs += kOnlineTimerMs;
+    }
+    // Told once the wait has lasted; the column beside the table is drawn
+    // again when what it tells changes.
+    const std::string shown = m_awaitedSinceMs >= kAwaitedNoticeMs ? awaited : std::string();
+    if (shown == m_awaitedShown)
+        return;
+    m_awaitedShown = shown;
+    CTolvane15Doc& doc = mDoc();
+    doc.m_pGuiSettings->m_repaintArea2 = true;
+    doc.SetModifiedFlag(true);
 }
 
 TOnlineLobby CMainFrame::mOnlineLobby() const

@@ -14,6 +14,7 @@
 #include "display/ClaimDlg.h"
 #include "display/TimedMessageDlg.h"
 #include "platform/StringTable.h"
+#include "platform/ui/EndRequest.h"
 #include "platform/ui/MessageBox.h"
 
 class CMainFrame::COnlineHost final : public COnlineTableHost {
@@ -139,6 +140,7 @@ public:
         return table && m_frame.mShowScoreSheet(table->m_scoringMethod) == IDOK;
     }
     void mSessionEnded() override { m_frame.mCloseOnlineWindows(); }
+    bool mIsEnding() const override { return CEndRequest::mIsEnding(); }
 
 private:
     CMainFrame& m_frame;

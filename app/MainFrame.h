@@ -138,6 +138,10 @@ public:
     // session runs.
     std::unique_ptr<CChatBar> m_pChatBar;
     std::unique_ptr<CWaitingForPlayersDlg> m_pWaitingDlg;
+    // The other player the online table has waited for a while for a call
+    // or card (see mOnlineAwaited), told in the column beside the table;
+    // empty while it waits for nobody.
+    std::string m_awaitedShown;
     // The online session's timer: its connection's work and one received
     // message a tick.
     static constexpr int kOnlineTimer = 1;
@@ -555,9 +559,18 @@ private:
     // The host's computers played the duplicate replay out of sight: its
     // contract and tricks go to the guests.
     void mSendOnlineContract();
+    // The other player whose call or card this table waits for ("Hal", or
+    // "Hal's table" for the seats the host's computer plays); empty when it
+    // waits for nobody elsewhere.
+    std::string mOnlineAwaited() const;
+    // Times, on the session's timer, how long the table has waited at the
+    // same place for another computer's call or card.
+    void mCountOnlineWait();
     std::unique_ptr<COnlineHost> m_onlineHost;
     std::vector<int> m_watchedInput;
     int m_waitingShown = 0;
+    int m_awaitedPosition = -1;
+    int m_awaitedSinceMs = 0;
 
     // The web pages and the help book (app/FrameHelp.cpp): the File menu's
     // pages, the Help menu, keyword help and F1.

@@ -191,11 +191,12 @@ void CTolvane15Doc::mShowRefusal(int status) const
 {
     if (!CUi::mHasBackend())
         return;
-    std::string name = mTableStatusName(status);
+    // The user reads why in words; the status's name is the code's own.
+    std::string text = mTableStatusText(status);
     if (mOnInterfaceThread())
-        CUi::mMessageBox(name, {}, MB_OK);
+        CUi::mMessageBox(text, {}, MB_OK);
     else
-        CUi::mBackend().mPost([name] { CUi::mMessageBox(name, {}, MB_OK); });
+        CUi::mBackend().mPost([text] { CUi::mMessageBox(text, {}, MB_OK); });
 }
 
 void CTolvane15Doc::mRunCommand(bool withBookkeeping)
@@ -280,6 +281,12 @@ void CTolvane15Doc::mBeforeCommand()
         if (g_pView != nullptr)
             g_pView->mStopGameTimers();
     }
+    // A deal left with its last trick still shown (an online skip comes at
+    // any time) leaves no pause to the next.
+    if ((verb == CV_SKIP_TO_NEXT_DEAL || verb == CV_NEXT_DEAL_NORMAL || verb == CV_NEXT_DEAL_SPECIFIED ||
+         verb == CV_DUPLICATE_REPLAY) &&
+        g_pView != nullptr)
+        g_pView->mCancelTrickPause();
 }
 
 void CTolvane15Doc::mAfterCommand(int verb)

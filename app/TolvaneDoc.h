@@ -220,7 +220,7 @@ private:
     bool mReadProfileAfterDefaults(int partnership, std::vector<std::string>& refusals);
     // The refusals in one message box.
     void mShowProfileRefusals(const std::vector<std::string>& refusals) const;
-    // The status's name in a message box, on the interface thread.
+    // Why the table refused, in a message box on the interface thread.
     void mShowRefusal(int status) const;
     void mRecomputeHandVisibility();
 

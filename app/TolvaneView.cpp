@@ -98,6 +98,8 @@ void CTolvaneView::mUpdateScene()
     scene.m_recordDealer = doc.m_dealRecord.m_Dealer;
     scene.m_recordVulnerable = doc.m_dealRecord.m_Vulnerable;
     scene.m_dealHeader = doc.m_headerTexts;
+    if (g_pMainFrame != nullptr && doc.mIsOnlineConnected())
+        scene.m_awaited = g_pMainFrame->m_awaitedShown;
     if (doc.m_pEnteredDeal)
         scene.m_enteredDeal = *doc.m_pEnteredDeal;
     if (!m_busy) {
@@ -325,6 +327,12 @@ void CTolvaneView::mStartTrickPause()
     m_trickPause = true;
 }
 
+void CTolvaneView::mCancelTrickPause()
+{
+    mKillTimer(kTrickPauseTimer);
+    m_trickPause = false;
+}
+
 void CTolvaneView::mStartEndOfTrickTimer()
 {
     mSetTimer(kEndOfTrickTimer, kEndOfTrickMs);
@@ -450,9 +458,17 @@ void CTolvaneView::mOnTrickPauseTick()
     const int cards = table->m_cardsInTrick;
     if (cards == 0 && tricks > 0 && m_trickPause) {
         const bool byComputer = doc.mAllSeatsComputer() || doc.mIsDuplicateReplay();
+        // At an online table the trick waits for a click only when the user
+        // plays the next card: a lead made at another computer, or by the
+        // host's computer, goes on once the trick has been shown, since the
+        // others would wait for a click nobody is told about.
+        const TPlayer leader = table->m_seatToAct;
+        const bool userLeads =
+            leader >= NORTH && leader <= WEST && table->m_humanNow[leader] && !mIsOnlineHandOfAnother(leader);
+        const bool othersLead = doc.mIsOnlineConnected() && !byComputer && tricks < 13 && !userLeads;
         const bool endNow = (!byComputer && !gui.m_PauseAfterTrick && tricks < 13) ||
                             (byComputer && !gui.m_autoplayPauses) ||
-                            (tricks == 13 && doc.mIsPlayerSupervisor());
+                            (tricks == 13 && doc.mIsPlayerSupervisor()) || othersLead;
         if (endNow)
             mEndTrickPause();
         return;

@@ -67,6 +67,9 @@ public:
     void mStartGameTimers();
     void mStopGameTimers();
     void mStartTrickPause();
+    // The pause after a trick ends without gathering the trick: the deal
+    // it belonged to has gone.
+    void mCancelTrickPause();
     // The seat's card is played at another computer of the online table
     // (its person's, or the host's computer's).
     bool mIsOnlineHandOfAnother(TPlayer seat) const;

@@ -185,12 +185,19 @@ bool CTolvaneView::mTakeOnlineCard()
         return true;
     mKillTimer(kGameStepTimer);
     if (!table.mIsLegalPlay(card)) {
-        CUi::mMessageBox(CUt::mLoadString(kInvalidPlayId));
+        // Made at a table this one no longer follows.
+        doc.m_pOnlineSession->mReceivedPlayRefused("Refused the card of " + std::to_string(table.m_seatToAct) +
+                                                   " to trick " + std::to_string(table.m_trickNumber) +
+                                                   ": it cannot be played at this table.");
         mSetTimer(kGameStepTimer, kGameStepMs);
         return true;
     }
+    // A seat this table holds for a person (the user's own hand, or the
+    // hand paired with it on the declaring side: dummy's cards come from
+    // declarer wherever dummy sits) takes the card as a person's play;
+    // every other seat as the card given for the computer.
     doc.m_command.m_card = card;
-    doc.m_command.m_verb = CV_FORCE_PLAY;
+    doc.m_command.m_verb = table.m_humanNow[table.m_seatToAct] ? CV_PLAY : CV_FORCE_PLAY;
     doc.mRunCommand(true);
     mRestartGameStep();
     mPlayCardSound(card);

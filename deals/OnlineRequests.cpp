@@ -40,6 +40,13 @@ constexpr int kSkipApprovedId = 7817;
 constexpr int kPartnerTookBackBidId = 7967;
 constexpr int kOutOfStepId = 9690; // "This table is no longer in step with the other tables ..."
 constexpr int kOtherOutOfStepId = 9691; // "%s's table is no longer in step with this one ..."
+constexpr int kRequesterLeftId = 9745; // "%s has left the table: the request is withdrawn, ..."
+constexpr int kApproverLeftId = 9746;  // "%s has left the table: the computer now plays %s and approves ..."
+constexpr int kFirstSeatNameId = 8037; // "North" .. "West"
+// The claim texts of one trick: 9750 + the text's place here.
+constexpr int kOneTrickTexts[] = {kClaimDeniedByComputerId, kAskClaimId, kClaimNotAcceptedId, kPartnerClaimedId,
+                                  kClaimApprovedId};
+constexpr int kOneTrickId = 9750;
 
 bool IsSeat(TPlayer seat)
 {
@@ -55,6 +62,19 @@ int Mod4(int a)
 std::string Text(int id, std::initializer_list<std::string_view> arguments)
 {
     return CUt::mFormatText(CUt::mLoadString(id), arguments);
+}
+
+// A claim text with its number of tricks: "1 trick" has a text of its own,
+// which takes the other arguments alone.
+std::string ClaimText(int id, int tricks, std::string_view name, std::string_view score = {})
+{
+    if (tricks == 1) {
+        for (std::size_t i = 0; i < std::size(kOneTrickTexts); ++i)
+            if (kOneTrickTexts[i] == id)
+                return Text(kOneTrickId + static_cast<int>(i), {name, score});
+    }
+    const std::string count = std::to_string(tricks);
+    return name.empty() ? Text(id, {count}) : Text(id, {name, count, score});
 }
 
 } // namespace
@@ -221,7 +241,7 @@ void COnlineSession::mScoreDeal()
     m_host->mRepaint();
 }
 
-void COnlineSession::mAfterDeparture(TPlayer seat)
+void COnlineSession::mAfterDeparture(TPlayer seat, const std::string& name)
 {
     if (m_phase == ONLINE_LOBBY || !m_host)
         return;
@@ -234,14 +254,21 @@ void COnlineSession::mAfterDeparture(TPlayer seat)
             mHideClaimHands();
             mEndWait();
             m_host->mRepaint();
-            m_host->mShowMessage(CUt::mLoadString(kCancelledId));
+            m_host->mShowMessage(Text(kRequesterLeftId, {name}));
             return;
         }
-        // The seat is the host's computer's now, which approves.
+        // The seat is the host's computer's now, which approves: every table
+        // waiting for the outcome is told, and the host's announcement, when
+        // this was the last approval, says why it came.
+        const std::string note = Text(kApproverLeftId, {name, CUt::mLoadString(kFirstSeatNameId + seat)});
+        mChat(note);
         if (m_isHost) {
             m_approvals[seat] = true;
-            if (mAllApproved())
+            if (mAllApproved()) {
+                m_departureNote = note + "\n";
                 mApproveRequest(request.m_seat, request.m_kind, request.m_value);
+                m_departureNote.clear();
+            }
             m_host->mRepaint();
         }
         return;
@@ -309,6 +336,15 @@ bool COnlineSession::mTakeBack(TPlayer requestingSeat, int position)
     return reached;
 }
 
+void COnlineSession::mReceivedPlayRefused(const std::string& what)
+{
+    mLog(what);
+    // What came after it was made on a table this one does not follow.
+    mClearReceivedPlays();
+    if (m_host && m_connected)
+        mOnOutOfStep();
+}
+
 void COnlineSession::mOnOutOfStep()
 {
     m_host->mShowMessage(CUt::mLoadString(kOutOfStepId));
@@ -321,6 +357,9 @@ void COnlineSession::mOnOutOfStep()
 
 void COnlineSession::mClaim(TPlayer requestingSeat, int tricks)
 {
+    // The tricks claimed are those left after the cards the claimer's table
+    // had played (a table not asked, a dummy's, may be behind it still).
+    mCatchUp();
     mClearReceivedPlays();
     CTableCommand& command = m_host->mTableCommand();
     command.m_claimedTricks = tricks;
@@ -409,30 +448,41 @@ std::string COnlineSession::mApprovedText(TPlayer requestingSeat, int requestKin
     case REQ_TAKE_BACK:
         return Text(inAuction ? kBidsTakenBackId : kPlaysTakenBackId, {name});
     case REQ_CLAIM:
-        return Text(kClaimApprovedId, {name, std::to_string(value)});
+        return ClaimText(kClaimApprovedId, value, name);
     default:
         return Text(kSkipApprovedId, {name});
     }
 }
 
-void COnlineSession::mShowApproved(const std::string& text)
+void COnlineSession::mShowApproved(const std::string& approved)
 {
+    const std::string text = m_departureNote + approved;
     if (mIsHumanDummy(m_mySeat))
         m_host->mShowTimedMessage(text);
     else
         m_host->mShowMessage(text);
 }
 
+void COnlineSession::mShowClaimHands(bool shown)
+{
+    // The hands a claim shows are the table's request to show them all, not
+    // the user's own choices of hands (Hands > Show All and the rest), which
+    // stay as they were; the next deal clears the request in any case.
+    if (std::exchange(m_claimHandsShown, shown) == shown)
+        return;
+    m_gui.m_showAllHands = shown;
+    m_gui.mUpdateHandVisibility();
+    m_host->mRepaint();
+}
+
 void COnlineSession::mHideClaimHands()
 {
-    // Show All turns the hands it showed face down again.
-    if (std::exchange(m_claimHandsShown, false))
-        m_host->mPostCommand(kShowAllCommand);
+    mShowClaimHands(false);
 }
 
 void COnlineSession::mCarryOutRequest(TPlayer requestingSeat, int requestKind, int value)
 {
-    // The deal ends with the claim: the hands stay as they are.
+    // The deal ends with the claim: the hands stay shown until the next.
     m_claimHandsShown = false;
     mEndWait();
     mShowApproved(mApprovedText(requestingSeat, requestKind, value));
@@ -469,12 +519,10 @@ bool COnlineSession::mAskQuestion(TPlayer requestingSeat, int requestKind, int v
         // who is not dummy is asked).
         const bool otherSide = IsSeat(requestingSeat) && IsSeat(m_mySeat) && requestingSeat % 2 != m_mySeat % 2;
         const int score = mClaimScore(requestingSeat, value) * (otherSide ? -1 : 1);
-        question = Text(kAskClaimId, {name, std::to_string(value), (score > 0 ? "+" : "") + std::to_string(score)});
+        question = ClaimText(kAskClaimId, value, name, (score > 0 ? "+" : "") + std::to_string(score));
         // The other side sees the hands it is asked to give tricks to.
-        if (otherSide && !m_claimHandsShown) {
-            m_claimHandsShown = true;
-            m_host->mPostCommand(kShowAllCommand);
-        }
+        if (otherSide)
+            mShowClaimHands(true);
         break;
     }
     default:
@@ -503,6 +551,11 @@ void COnlineSession::mOnRequest(const TOmRequest& m)
         mSendAnswer(requester, m.m_requestKind, m.m_value);
         m_phase = ONLINE_WAITING;
         m_waitingFor = WAIT_APPROVAL;
+    } else if (m_host->mIsEnding()) {
+        // The question closed because this program ends, not at the user's
+        // No: it answers nothing, and the others hear of its departure.
+        mHideClaimHands();
+        return;
     } else {
         mSendRequestResult(RES_DENIED, requester, m.m_requestKind, m.m_value);
         mHideClaimHands();
@@ -526,7 +579,10 @@ void COnlineSession::mOnGuestRequest(const TOmGuestRequest& m)
     mSendRequest(requester, m.m_requestKind, m.m_value);
     if (!mIsHumanDummy(m_mySeat)) {
         if (!mAskQuestion(requester, m.m_requestKind, m.m_value)) {
-            mSendRequestResult(RES_DENIED, requester, m.m_requestKind, m.m_value);
+            // Closed by this program's end, the question denies nothing:
+            // the others hear that the table has closed.
+            if (!m_host->mIsEnding())
+                mSendRequestResult(RES_DENIED, requester, m.m_requestKind, m.m_value);
             mHideClaimHands();
             mEndWait();
             m_host->mRepaint();
@@ -591,7 +647,7 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
             if (kind == REQ_TAKE_BACK)
                 m_host->mShowMessage(Text(inAuction ? kBidDeniedId : kPlayDeniedId, {name}));
             else if (kind == REQ_CLAIM)
-                m_host->mShowMessage(Text(kClaimNotAcceptedId, {name, std::to_string(value)}));
+                m_host->mShowMessage(ClaimText(kClaimNotAcceptedId, value, name));
             else
                 m_host->mShowMessage(Text(kSkipDeniedId, {name}));
         }
@@ -603,7 +659,7 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
             m_host->mShowTimedMessage(CUt::mLoadString(kPartnerTookBackId));
             break;
         case REQ_CLAIM:
-            m_host->mShowTimedMessage(Text(kPartnerClaimedId, {std::to_string(value)}));
+            m_host->mShowTimedMessage(ClaimText(kPartnerClaimedId, value, {}));
             break;
         case REQ_SKIP_DEAL:
             m_host->mShowTimedMessage(CUt::mLoadString(kPartnerSkippedId));
@@ -624,9 +680,8 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
         if (!ourSide && !declarersPartner) {
             // The hands show while the message tells of the claim, and are
             // hidden again once it is read.
-            if (!std::exchange(m_claimHandsShown, true))
-                m_host->mPostCommand(kShowAllCommand);
-            m_host->mShowMessage(Text(kClaimDeniedByComputerId, {name, std::to_string(value)}));
+            mShowClaimHands(true);
+            m_host->mShowMessage(ClaimText(kClaimDeniedByComputerId, value, name));
             mHideClaimHands();
         }
         break;

@@ -316,8 +316,10 @@ int COnlineSession::mSendCard(int suit, int rank, int trickNumber, int place, TP
 
 int COnlineSession::mSendStartDeal(int dealNumber, bool duplicateReplay)
 {
-    // The host's computer plays every seat of the replay.
+    // The host's computer plays every seat of the replay. The deal begins
+    // here with no claim in question.
     m_duplicateReplay = duplicateReplay;
+    m_claimHandsShown = false;
     ++m_dealSerial;
     TOmStartDeal m;
     m.m_dealNumber = dealNumber;
@@ -1285,9 +1287,15 @@ void COnlineSession::mOnStartDeal(const TOmStartDeal& m)
             mRunCommand(CV_CHANGE_PAIR_PROFILE);
         }
     }
-    // Each deal starts with nothing waiting from the last.
+    // Each deal starts with nothing waiting from the last, and shows the
+    // user the hands it shows every player (the choices of hands to show and
+    // a claim's view of them are the last deal's), as the host's does.
     mClearReceivedPlays();
     m_claimHandsShown = false;
+    // The user's seat stays at the bottom of the table.
+    const int rotation = m_gui.m_rotation;
+    m_gui.mOnNewDeal();
+    m_gui.m_rotation = rotation;
     m_duplicateReplay = m.m_duplicateReplay;
     ++m_dealSerial;
     if (m.m_duplicateReplay) {
@@ -1465,6 +1473,6 @@ void COnlineSession::mOnPlayerLeft(const TOmPlayerLeft& m)
         if (!m_isHost)
             m_playerNames.erase(m_seatPlayerIds[m.m_seat]);
         mFreeSeat(m.m_seat);
-        mAfterDeparture(m.m_seat);
+        mAfterDeparture(m.m_seat, m.m_name);
     }
 }

@@ -158,9 +158,8 @@ public:
     static constexpr int kPlaySlots = 64;
     // The name of a seat nobody has taken.
     static constexpr std::string_view kEmptySeatName = "Tolvane16";
-    // The main window's commands the session asks for: show all hands, end
-    // the game (back to the opening screen), the next deal.
-    static constexpr int kShowAllCommand = 32775;
+    // The main window's commands the session asks for: end the game (back
+    // to the opening screen), the next deal.
     static constexpr int kEndGameCommand = 32779;
     static constexpr int kNextDealCommand = 32783;
     // The chat lines the host takes from one guest in a second; the rest
@@ -330,6 +329,10 @@ public:
     // Whether the card of the seat to act in the table's current trick has
     // arrived.
     bool mHasReceivedCard(const CTableSupervisor& table);
+    // A call or card another computer made that this table cannot make (it
+    // is not legal here): the tables are no longer in step. The user is told
+    // and the table asks to go on to the next deal.
+    void mReceivedPlayRefused(const std::string& what);
 
     // ---- The table's state on this computer ----
 
@@ -401,7 +404,7 @@ private:
     void mOnPlayerLeft(const TOmPlayerLeft& m);
     // What the table waits for, asked again once the seat's player has
     // left.
-    void mAfterDeparture(TPlayer seat);
+    void mAfterDeparture(TPlayer seat, const std::string& name);
     void mSeatedLine(const std::string& name, TPlayer seat);
     bool mAllSeatsReady() const;
     void mClearReady();
@@ -430,7 +433,10 @@ private:
     // The table lost step with the host's: the user is told and the table
     // asks to go on to the next deal.
     void mOnOutOfStep();
-    // The hands shown for a claim that does not stand are hidden again.
+    // All hands show while a claim is in question (for the side that is to
+    // give the tricks); the hands shown for a claim that does not stand are
+    // hidden again.
+    void mShowClaimHands(bool shown);
     void mHideClaimHands();
     void mClaim(TPlayer requestingSeat, int tricks);
     void mSkipDeal();
@@ -462,8 +468,11 @@ private:
     // A take-back did not reach the host's position; handled once the
     // message that carried it is done with.
     bool m_outOfStep = false;
-    // All hands were shown for the claim in question.
+    // All hands show for the claim in question.
     bool m_claimHandsShown = false;
+    // Why the request is carried out now (a player left, the computer that
+    // took the seat approved), told before the announcement.
+    std::string m_departureNote;
     // The deal under way is the duplicate replay.
     bool m_duplicateReplay = false;
     std::uint64_t m_dealSerial = 0;

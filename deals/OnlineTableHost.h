@@ -71,4 +71,7 @@ public:
     // The session has ended: the chat bar and the waiting window go, the
     // tool and status bars show again and the session's timer stops.
     virtual void mSessionEnded() = 0;
+    // The program is ending (the system asked it to): the question open
+    // closed without the user's answer.
+    virtual bool mIsEnding() const { return false; }
 };

@@ -18,6 +18,8 @@ constexpr int kOfId = 3027;          // " of "
 constexpr int kForId = 3028;         // " for "
 constexpr int kMoreTricksId = 3029;  // " more tricks\n"
 constexpr int kCardsWithId = 3030;   // "You can make %d more tricks with: \n"
+constexpr int kMoreTrickId = 9756;   // " more trick\n"
+constexpr int kOneMoreTrickWithId = 9757; // "You can make 1 more trick with: \n"
 constexpr int kRanksId = 8156;       // "23456789TJQKA"
 constexpr int kSuitsPluralId = 8053; // "Clubs" .. "Spades"
 constexpr int kSuitSingularId = 8063; // "Club" .. "Spade"
@@ -25,7 +27,7 @@ constexpr int kNoneId = 8041;        // "None"
 
 std::string TricksText(int tricks)
 {
-    return CUt::mLoadString(kForId) + std::to_string(tricks) + CUt::mLoadString(kMoreTricksId);
+    return CUt::mLoadString(kForId) + std::to_string(tricks) + CUt::mLoadString(tricks == 1 ? kMoreTrickId : kMoreTricksId);
 }
 
 } // namespace
@@ -82,7 +84,8 @@ std::string CDoubleDummySearchDlg::mQuickText(const TCardResult& best, int langu
 std::string CDoubleDummySearchDlg::mElaborateText(const TCardResult& best, const TCardsAndTricks& set, int language)
 {
     std::string text = mQuickText(best, language) + "\n";
-    text += CUt::mFormatText(CUt::mLoadString(kCardsWithId), {std::to_string(set.m_Tricks)});
+    text += set.m_Tricks == 1 ? CUt::mLoadString(kOneMoreTrickWithId)
+                              : CUt::mFormatText(CUt::mLoadString(kCardsWithId), {std::to_string(set.m_Tricks)});
     for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
         for (int rank = 4096; rank >= 1; rank >>= 1)
             if ((set.m_Cards.m_holdings[suit] & rank) != 0)

@@ -72,6 +72,9 @@ struct TTableScene {
     std::optional<CDeal> m_enteredDeal;
     // The card that opened the current trick during the play (rank 0 none).
     TCard m_cardLed{0, 0};
+    // At an online table: the other player this table has waited for a
+    // while (empty when none).
+    std::string m_awaited;
 };
 
 class CTableDisplay {

@@ -22,6 +22,7 @@ constexpr int kTricksNSId = 7232;     // "Tricks NS: %d"
 constexpr int kTricksEWId = 7234;     // "Tricks EW: %d"
 constexpr int kRotatedId = 2533;      // "Hands are rotated", then the three turns
 constexpr int kVulnerabilityId = 8041; // "None", "East/West", "North/South", "Both"
+constexpr int kWaitingForId = 9740;   // "Waiting for"
 constexpr int kTournamentGame = 6;
 // The room kept between the column's texts and its edges, and the smallest
 // font a text too long for the column is drawn in.
@@ -100,6 +101,12 @@ void CTableDisplay::mDrawInfoPanel(CCanvas& canvas, CGuiSettings& gui)
             line(CUt::mLoadString(kRotatedId));
             line(CUt::mLoadString(kRotatedId + gui.m_rotation));
         }
+    }
+    // An online table says whom it has waited for a while.
+    if (!m_scene.m_awaited.empty()) {
+        line({});
+        line(CUt::mLoadString(kWaitingForId));
+        line(m_scene.m_awaited);
     }
 
     // The lines start 20 pixels into the column, one under the other. When

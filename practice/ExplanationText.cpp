@@ -11,6 +11,7 @@ constexpr int kNoId = 2579;             // "No "
 constexpr int kTotalPointsId = 3002;
 constexpr int kHcPointsId = 3003;
 constexpr int kPlayingTricksId = 3004;
+constexpr int kPlayingTrickId = 9758; // "Playing Trick": exactly one
 constexpr int kAcesId = 3005;
 constexpr int kKingsId = 3006;
 constexpr int kKeycardsId = 3007;       // "Keycards ", its blank kept
@@ -136,7 +137,7 @@ std::vector<std::string> CExplanationText::mSeatLines(const CMeaning& hull)
     if (tricks.m_min > 0 || tricks.m_max < 26) {
         const std::string label = Text(kPlayingTricksId);
         if (tricks.m_min == tricks.m_max)
-            lines.push_back(Tricks(tricks.m_min) + " " + label);
+            lines.push_back(Tricks(tricks.m_min) + " " + Text(tricks.m_min == 2 ? kPlayingTrickId : kPlayingTricksId));
         else if (tricks.m_max == 26)
             lines.push_back(Tricks(tricks.m_min) + "+ " + label);
         else

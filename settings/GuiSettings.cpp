@@ -262,6 +262,16 @@ void CGuiSettings::mOnNewDeal()
     }
 }
 
+bool CGuiSettings::mAllHandsShownAnyway() const
+{
+    const CDisplayState& state = *m_state;
+    const int phase = state.mPhase();
+    return (phase == kEndOfCardplay && !state.mIsTrickPauseRunning()) || phase == kEndOfDeal ||
+           (m_dealFileMode == 4 && m_PplDisplayAllHands && !state.mIsPplGame()) ||
+           (state.mIsMatchGame() && state.mIsMatchSouthComputer()) || m_dealFileMode == 2 || m_dealFileMode == 3 ||
+           m_dealFileMode == 7 || state.mIsDuplicateReplay() || m_showAllHands;
+}
+
 void CGuiSettings::mUpdateHandVisibility()
 {
     const CDisplayState& state = *m_state;
@@ -271,11 +281,7 @@ void CGuiSettings::mUpdateHandVisibility()
     const TPlayer dummy = mIsSeat(declarer) ? (declarer + 2) % 4 : NOBODY;
     auto human = [&](TPlayer seat) { return table && mIsSeat(seat) && state.mIsHuman(seat); };
 
-    const bool allShown = (phase == kEndOfCardplay && !state.mIsTrickPauseRunning()) || phase == kEndOfDeal ||
-                          (m_dealFileMode == 4 && m_PplDisplayAllHands && !state.mIsPplGame()) ||
-                          (state.mIsMatchGame() && state.mIsMatchSouthComputer()) || m_dealFileMode == 2 ||
-                          m_dealFileMode == 3 || m_dealFileMode == 7 || state.mIsDuplicateReplay() ||
-                          m_showAllHands;
+    const bool allShown = mAllHandsShownAnyway();
 
     int humans = 0;
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)

@@ -75,6 +75,9 @@ public:
     void mOnNewDeal();
     // Recomputes m_handShown.
     void mUpdateHandVisibility();
+    // The table shows every hand whatever the user chooses to see (the end
+    // of the play, the duplicate replay, the request to show them all...).
+    bool mAllHandsShownAnyway() const;
 
     const CSettingsStore& mStore() const { return m_store; }
 

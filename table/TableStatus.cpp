@@ -1,11 +1,18 @@
 #include "table/TableStatus.h"
 
+#include "platform/StringTable.h"
+
 #include <array>
 
 namespace {
 
 // Codes 0 to 35 in code order. The two newest statuses (36, 37) never got
 // an entry; callers show them as an empty text.
+// The sentences of the statuses are the string table's 9800 + status; 9800
+// is the general one.
+constexpr int kStatusTextId = 9800;
+constexpr int kLastStatusWithText = NO_SCORE_FOR_SCORING_METHOD;
+
 constexpr std::array<const char*, 36> kStatusNames = {
     "TS_NO_ERROR",
     "NEED_DEAL_TO_PROCEED",
@@ -52,4 +59,11 @@ std::string mTableStatusName(int status)
     if (status < 0 || status >= static_cast<int>(kStatusNames.size()))
         return {};
     return kStatusNames[status];
+}
+
+std::string mTableStatusText(int status)
+{
+    if (status <= TS_NO_ERROR || status > kLastStatusWithText)
+        return CUt::mLoadString(kStatusTextId);
+    return CUt::mLoadString(kStatusTextId + status);
 }

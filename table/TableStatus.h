@@ -65,6 +65,10 @@ enum TTableStatus : int {
     NO_SCORE_FOR_SCORING_METHOD = 37,
 };
 
-// The name a refused command's status is shown by: the names of codes 0 to
-// 35 are in the table; 36, 37 and every other code have an empty name.
+// The status's name in the code (for logs and tests): the names of codes 0
+// to 35 are in the table; 36, 37 and every other code have an empty name.
 std::string mTableStatusName(int status);
+
+// Why the table refused a command, as the user is told: a sentence for each
+// status (a status without one of its own gets the general one).
+std::string mTableStatusText(int status);

@@ -111,6 +111,13 @@ TEST_F(AnalysisCommandsTest, TheSearchTextsNameTheCardsAndTheirTricks)
     all[2] = TCardResult{SPADES, 8, 2};
     EXPECT_EQ(CDoubleDummySearchDlg::mFullText(aceOfSpades, set, all, 0),
               elaborate + "\nJ of Clubs for 3 more tricks\n2 of Spades for 3 more tricks\n5 of Spades for 2 more tricks\n");
+
+    // One trick is one.
+    const TCardResult aceForOne{SPADES, 4096, 1};
+    set.m_Tricks = 1;
+    EXPECT_EQ(CDoubleDummySearchDlg::mElaborateText(aceForOne, set, 0),
+              "Single Best Card:\nA of Spades for 1 more trick\n"
+              "\nYou can make 1 more trick with: \n\tJ of Clubs\n\tA of Spades\n\t2 of Spades\n");
 }
 
 TEST_F(AnalysisCommandsTest, TheSearchDialogAnswersEachButtonOnTheEnginesThread)

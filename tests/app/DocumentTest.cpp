@@ -51,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(DocumentTest, ARefusedCommandKeepsItsVerbAndShowsTheStatusName)
+TEST_F(DocumentTest, ARefusedCommandKeepsItsVerbAndSaysWhyInWords)
 {
     auto doc = mMakeDoc();
     mDeal(*doc, SOUTH);
@@ -65,7 +65,7 @@ TEST_F(DocumentTest, ARefusedCommandKeepsItsVerbAndShowsTheStatusName)
     EXPECT_EQ(doc->m_nextVerb, CV_CALL);
     EXPECT_EQ(doc->m_phase, START_OF_AUCTION);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(mMessages(), std::vector<std::string>{"INVALID_HUMAN_CALL"});
+    EXPECT_EQ(mMessages(), std::vector<std::string>{"That call is not legal at this point of the auction."});
 
     // Run on a worker thread, the refusal shows on the interface thread.
     m_ui.mClearMessageBoxes();
@@ -73,7 +73,7 @@ TEST_F(DocumentTest, ARefusedCommandKeepsItsVerbAndShowsTheStatusName)
     worker.join();
     EXPECT_TRUE(mMessages().empty());
     m_ui.mLoop().mPump();
-    EXPECT_EQ(mMessages(), std::vector<std::string>{"INVALID_HUMAN_CALL"});
+    EXPECT_EQ(mMessages(), std::vector<std::string>{"That call is not legal at this point of the auction."});
 }
 
 TEST_F(DocumentTest, EveryCommandAtTheEndOfADealCountsEvenARefusedOne)

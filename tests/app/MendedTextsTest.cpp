@@ -44,4 +44,27 @@ TEST_F(MendedTextsTest, TheTextsReadAsMended)
     EXPECT_STREQ(cuebids->m_under, "of Partner's Major");
 }
 
+// A command the table refuses is told in a sentence: the status's name in
+// the code never reaches the screen.
+TEST_F(MendedTextsTest, ARefusedCommandIsToldInWordsNotByItsStatusName)
+{
+    mNotFirstRun();
+    mStart();
+    mDealAtTable("N:KQ4.743.KJ92.A85 J9.J952.QT75.Q64 AT863.A8.A3.KT72 752.KQT6.864.J93", 3,
+                 CGameSettings::kNormalGame);
+    CTolvane15Doc& doc = mDoc();
+    ASSERT_EQ(mTable().m_seatToAct, NORTH);
+    // A double given for North, the computer's seat, before any bid.
+    doc.m_command.m_verb = CV_FORCE_CALL;
+    doc.m_command.m_call = DOUBLE;
+    doc.mRunCommand(true);
+    EXPECT_EQ(doc.m_lastStatus, INVALID_FORCED_CALL);
+    doc.m_command.m_verb = CV_PLAY;
+    doc.mRunCommand(true);
+    EXPECT_EQ(doc.m_lastStatus, NO_PLAY_DURING_AUCTION);
+    EXPECT_EQ(mMessages(), (std::vector<std::string>{
+                               "The call given for the seat to call is not legal at this point of the auction.",
+                               "No card can be played while the auction goes on."}));
+}
+
 } // namespace

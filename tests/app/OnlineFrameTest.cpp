@@ -221,8 +221,97 @@ TEST_F(OnlineFrameTest, TheUserAsDummyAndTheHostsAnalysisChoiceDisableCommands)
     for (int id : {NCmd::ShowAll, NCmd::ShowEastWest, NCmd::ShowNorthSouth, NCmd::ReviewBidding, NCmd::ReviewPlay,
                    NCmd::DoubleDummySearch, NCmd::ParContract})
         EXPECT_FALSE(mFrame().mIsCommandEnabled(id)) << id;
+    // While the table shows every hand anyway (here for a claim in
+    // question) the choices of hands to see would change nothing.
+    doc.m_pGuiSettings->m_analysisDisabled = false;
+    doc.m_pGuiSettings->m_showAllHands = true;
+    for (int id : {NCmd::ShowAll, NCmd::ShowEastWest, NCmd::ShowNorthSouth})
+        EXPECT_FALSE(mFrame().mIsCommandEnabled(id)) << id;
     mFrame().mExecuteCommand(NCmd::EndGame);
     EXPECT_FALSE(doc.m_pGuiSettings->m_analysisDisabled);
+}
+
+// Hal hosts at South and Ann (another computer, whose messages are handed
+// to the host's session here) declares 4S at North: Hal is dummy. Ann
+// chooses the cards of both her hands, and Hal's table plays them: dummy's
+// as a person's card (the table holds South for Hal), through every pause
+// after a trick without Hal's click, since Hal never plays next. While the
+// table waits for Ann it says so beside the table. Ann takes back her lead
+// at the start of a trick: the table goes back, and her new lead is played
+// without a click too.
+TEST_F(OnlineFrameTest, TheHostAsDummyPlaysDeclarersCardsForBothHandsWithoutAClick)
+{
+    mHost();
+    COnlineSession& session = *mDoc().m_pOnlineSession;
+    mClickLobby(SOUTH);
+    mClickLobby(5);
+    session.m_playerNames[2] = "Ann";
+    ASSERT_TRUE(session.mTakeSeat(2, "Ann", "none,", NORTH));
+    session.m_seatReady[NORTH] = true;
+    mKeepDealNumbers(916335178);
+    mClickLobby(6);
+    ASSERT_TRUE(mAdvanceUntil([&] { return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow(); }));
+    CTolvane15Doc& doc = mDoc();
+    mFrame().mDestroyBiddingBox();
+    doc.m_command.m_contract = TContract{NORTH, test::CallFromText("4S"), 0};
+    doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
+    doc.mRunCommand(true);
+    ASSERT_EQ(doc.m_phase, START_OF_CARDPLAY);
+    ASSERT_TRUE(doc.m_pGuiSettings->m_PauseAfterTrick);
+    mView().mStartGameTimers();
+
+    // Ann's card for the seat to act: her highest legal one, as her
+    // computer sends it.
+    auto annPlays = [&] {
+        const CTableSupervisor& table = mTable();
+        const TPlayer seat = table.m_seatToAct;
+        const CHand hand = table.mGetCurrentDeal().mGetHand(seat);
+        for (int suit = SPADES; suit >= CLUBS; --suit)
+            for (int rank = 4096; rank >= 1; rank >>= 1)
+                if ((hand.m_holdings[suit] & rank) != 0 && table.mIsLegalPlay(TCard{suit, rank})) {
+                    session.mStoreReceivedCard(TOmCard{seat, table.m_trickNumber, table.m_cardsInTrick, {suit, rank}},
+                                               2);
+                    return;
+                }
+    };
+    auto annToPlay = [&] {
+        const CTableSupervisor& table = mTable();
+        return (table.m_seatToAct == NORTH || table.m_seatToAct == SOUTH) && doc.m_phase < END_OF_CARDPLAY &&
+               !mView().mIsBusy() && !session.mHasReceivedCard(table);
+    };
+    bool told = false;
+    bool tookBack = false;
+    int leadTakenBack = -1;
+    for (int step = 0; step < 6000 && mTable().m_trickNumber < 6 && doc.m_phase < END_OF_CARDPLAY; ++step) {
+        const CTableSupervisor& table = mTable();
+        // Ann's lead after the first trick, taken back at once.
+        if (!tookBack && table.m_trickNumber >= 1 && table.m_cardsInTrick == 1 &&
+            (table.m_trickLeaders[table.m_trickNumber] % 2) == NORTH_SOUTH) {
+            tookBack = true;
+            leadTakenBack = COnlineSession::mTablePosition(table) - 1;
+            ASSERT_EQ(session.mReceive(2, COnlineMessages::mEncode(TOmGuestRequest{NORTH, REQ_TAKE_BACK, -1})),
+                      COnlineSession::kQueued);
+            ASSERT_TRUE(mAdvanceUntil([&] { return COnlineSession::mTablePosition(mTable()) == leadTakenBack; }));
+            continue;
+        }
+        if (annToPlay()) {
+            // Hal's table waits for Ann, and says so once it has waited.
+            if (!told) {
+                told = mAdvanceUntil([&] { return mFrame().m_awaitedShown == "Ann"; }, 3000);
+                EXPECT_TRUE(told);
+            }
+            annPlays();
+        }
+        mAdvance(10);
+    }
+    EXPECT_TRUE(tookBack);
+    EXPECT_GE(mTable().m_trickNumber, 6) << "stopped at trick " << mTable().m_trickNumber << ", card "
+                                         << mTable().m_cardsInTrick << ", pause " << mView().m_trickPause;
+    EXPECT_EQ(mMessageCount("All players have approved Ann's request to take back his/her last play.\nTaking back "
+                            "the play(s)."),
+              0); // a dummy is told in the timed window
+    EXPECT_TRUE(mMessages().empty()) << ::testing::PrintToString(mMessages());
+    mFrame().mExecuteCommand(NCmd::EndGame);
 }
 
 // A second computer joins over TCP on this computer and sits West; its
@@ -356,6 +445,7 @@ protected:
     test::TFakeOnlineTableHost m_guestHost;
     COnlineSession m_guest{m_guestGame, m_guestGui};
     int m_westPassedAt = -1;
+    bool m_guestAllShownAsked = false;
 };
 
 TEST_F(OnlineTwoTablesTest, TheHostsTakeBackAndNextDealAwaitTheGuestsApproval)
@@ -436,6 +526,8 @@ TEST_F(OnlineTwoTablesTest, TheHostsClaimAwaitsTheGuestsApproval)
         claimed = mTable().m_tricksWon[NORTH_SOUTH];
         m_ui.mAnswerMessageBox(IDYES); // "Are you sure you want to leave the online table ...?"
     });
+    // Whether Gus sees every hand while he is asked.
+    m_guestHost.m_whileUp.push_back([this] { m_guestAllShownAsked = m_guestGui.m_showAllHands; });
     ASSERT_TRUE(mFrame().mUserCommand(NCmd::Claim));
     EXPECT_EQ(host.m_waitingFor, WAIT_APPROVAL);
     EXPECT_EQ(mTable().m_trickNumber, 0); // nothing claimed yet
@@ -443,10 +535,7 @@ TEST_F(OnlineTwoTablesTest, TheHostsClaimAwaitsTheGuestsApproval)
     EXPECT_EQ(mGuestAsked()[0].rfind("Hal is claiming " + std::to_string(tricks) + " tricks. Your side would score ", 0),
               0u)
         << mGuestAsked()[0];
-    const auto& events = m_guestHost.m_events;
-    const auto showAll = std::find(events.begin(), events.end(), "post 32775");
-    const auto asked = std::find_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("ask ", 0) == 0; });
-    EXPECT_LT(showAll, asked);
+    EXPECT_TRUE(m_guestAllShownAsked);
     ASSERT_TRUE(mStepUntil([&] { return claimed >= 0; }));
     EXPECT_EQ(claimed, tricks);
     EXPECT_EQ(mMessageCount("All players have approved Hal's claim of " + std::to_string(tricks) +
@@ -642,7 +731,8 @@ TEST_F(OnlineTwoTablesTest, TheGuestLeavingDuringTheHostsRequestLetsItGoThrough)
     ASSERT_TRUE(mStepUntil([&] { return host.m_humanCount == 1; }));
     ASSERT_TRUE(mStepUntil([&] { return host.mDealSerial() > deal + 1 && host.m_phase == ONLINE_PLAYING; }));
     EXPECT_EQ(mGuestAsked().size(), 1u);
-    EXPECT_EQ(mMessageCount("All players have approved Hal's request to skip to the next deal.\nSkipping to the next "
+    EXPECT_EQ(mMessageCount("Gus has left the table: the computer now plays West and approves the request.\nAll "
+                            "players have approved Hal's request to skip to the next deal.\nSkipping to the next "
                             "hand."),
               1);
     mFrame().mExecuteCommand(NCmd::EndGame);

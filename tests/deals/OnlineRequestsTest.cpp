@@ -319,10 +319,12 @@ TEST_F(OnlineRequestsTest, TheClaimQuestionShowsTheScoreAndTheOtherSideSeesAllHa
     mCalls("1S P 4S P P P");
     m_fake.m_table->m_tricksWon[NORTH_SOUTH] = 6;
     m_fake.m_answers = {true};
+    bool allShownAsked = false;
+    m_fake.m_whileUp.push_back([&] { allShownAsked = m_gui.m_handShown == CFixedLenVecPlayer4<bool>(true); });
     mReceive(2, TOmGuestRequest{SOUTH, REQ_CLAIM, 4});
-    ASSERT_GE(m_fake.m_events.size(), 2u);
-    EXPECT_EQ(m_fake.m_events[0], "post 32775");
-    EXPECT_EQ(m_fake.m_events[1], "ask Ann is claiming 4 tricks. Your side would score -420.\nDo you accept the claim?");
+    EXPECT_TRUE(allShownAsked);
+    ASSERT_GE(m_fake.m_events.size(), 1u);
+    EXPECT_EQ(m_fake.m_events[0], "ask Ann is claiming 4 tricks. Your side would score -420.\nDo you accept the claim?");
     // North and East are the computer's: the host's Yes approves it.
     ASSERT_EQ(mSent<TOmRequestResult>().size(), 1u);
     EXPECT_EQ(mSent<TOmRequestResult>()[0].m_result, RES_APPROVED);
@@ -332,8 +334,10 @@ TEST_F(OnlineRequestsTest, TheClaimQuestionShowsTheScoreAndTheOtherSideSeesAllHa
 }
 
 // The hands shown for a claim are hidden again when it does not stand:
-// denied here, denied by another, or withdrawn. Bob (West) is asked about
-// Ann's claim (South; Hal, North, is dummy; Eve sits East).
+// denied here, denied by another, or withdrawn; approved, they stay shown
+// to the end of the deal. Bob (West) is asked about Ann's claim (South;
+// Hal, North, is dummy; Eve sits East). Bob's own choice of hands to see
+// (East's) is neither changed nor undone by the claim.
 TEST_F(OnlineRequestsTest, TheHandsShownForAClaimThatDoesNotStandAreHiddenAgain)
 {
     struct TCase {
@@ -342,12 +346,12 @@ TEST_F(OnlineRequestsTest, TheHandsShownForAClaimThatDoesNotStandAreHiddenAgain)
         int m_result; // what reaches Bob after his answer, -2 nothing
         int m_from;
         TPlayer m_fromSeat;
-        int m_shows; // Show All posted
+        bool m_shownAfter;
     };
-    for (const TCase& c : {TCase{"denied here", false, -2, 0, NOBODY, 2},
-                           TCase{"denied by another", true, RES_DENIED, 4, EAST, 2},
-                           TCase{"withdrawn", true, RES_CANCELLED, 2, SOUTH, 2},
-                           TCase{"approved", true, RES_APPROVED, kHost, NORTH, 1}}) {
+    for (const TCase& c : {TCase{"denied here", false, -2, 0, NOBODY, false},
+                           TCase{"denied by another", true, RES_DENIED, 4, EAST, false},
+                           TCase{"withdrawn", true, RES_CANCELLED, 2, SOUTH, false},
+                           TCase{"approved", true, RES_APPROVED, kHost, NORTH, true}}) {
         m_fake.m_events.clear();
         mNewSession();
         mJoinAs("Bob", 3);
@@ -358,13 +362,38 @@ TEST_F(OnlineRequestsTest, TheHandsShownForAClaimThatDoesNotStandAreHiddenAgain)
         m_session->m_phase = ONLINE_PLAYING;
         mDeal(SOUTH);
         mCalls("1S P 4S P P P");
+        m_gui.m_showAllHands = false;
+        m_gui.m_showHand = CFixedLenVecPlayer4<bool>(false);
+        m_gui.m_showHand[EAST] = true;
+        const CFixedLenVecPlayer4<bool> choices = m_gui.m_showHand;
+        bool shownAsked = false;
+        m_fake.m_whileUp.push_back([&] { shownAsked = m_gui.m_handShown == CFixedLenVecPlayer4<bool>(true); });
         m_fake.m_answers = {c.m_yes};
         mReceive(kHost, TOmRequest{{NORTH, SOUTH, REQ_CLAIM, 4}});
         if (c.m_result != -2)
             mReceive(c.m_from, TOmRequestResult{c.m_fromSeat, c.m_result, SOUTH, REQ_CLAIM, 4});
-        EXPECT_EQ(m_fake.mEvents("post"), std::vector<std::string>(static_cast<std::size_t>(c.m_shows), "32775"))
-            << c.m_what;
+        EXPECT_TRUE(shownAsked) << c.m_what;
+        EXPECT_EQ(m_gui.m_showAllHands, c.m_shownAfter) << c.m_what;
+        EXPECT_EQ(m_gui.m_showHand, choices) << c.m_what;
+        EXPECT_TRUE(m_fake.mEvents("post").empty()) << c.m_what;
     }
+}
+
+// A deal starts showing each player the hands it shows every player:
+// neither the last deal's choices of hands to see nor an approved claim's
+// view of all four reach it.
+TEST_F(OnlineRequestsTest, EachDealStartsWithNoHandShownByChoiceOrByAClaim)
+{
+    mBobAt(EAST);
+    m_session->m_phase = ONLINE_WAITING;
+    m_session->m_waitingFor = WAIT_DEAL_NUMBER;
+    m_gui.m_showHand = CFixedLenVecPlayer4<bool>(true);
+    m_gui.m_showAllHands = true;
+    mReceive(kHost, TOmStartDeal{1234, false});
+    EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+    EXPECT_EQ(m_gui.m_showHand, CFixedLenVecPlayer4<bool>(false));
+    EXPECT_FALSE(m_gui.m_showAllHands);
+    EXPECT_FALSE(m_gui.mAllHandsShownAnyway());
 }
 
 // The question gives the score the claim brings the side asked: Bob is
@@ -400,7 +429,8 @@ TEST_F(OnlineRequestsTest, TheClaimQuestionGivesTheScoreOfTheSideAsked)
         m_fake.m_answers = {false};
         mReceive(kHost, TOmRequest{{c.m_ann, c.m_ann, REQ_CLAIM, c.m_tricks}});
         ASSERT_EQ(m_fake.mEvents("ask").size(), 1u);
-        EXPECT_EQ(m_fake.mEvents("ask")[0], "Ann is claiming " + std::to_string(c.m_tricks) + " tricks. " + c.m_score +
+        EXPECT_EQ(m_fake.mEvents("ask")[0], "Ann is claiming " + std::to_string(c.m_tricks) +
+                                                (c.m_tricks == 1 ? " trick. " : " tricks. ") + c.m_score +
                                                 "\nDo you accept the claim?");
         ASSERT_FALSE(mSent<TOmRequestResult>().empty());
         EXPECT_EQ(mSent<TOmRequestResult>().back().m_result, RES_DENIED);
@@ -454,7 +484,7 @@ TEST_F(OnlineRequestsTest, AClaimBeyondTheTricksThereAreIsRefusedByTheComputer)
     EXPECT_EQ(m_fake.m_verbsRun[CV_CLAIM], 0);
 
     // The defender is told with all hands shown, which are hidden again
-    // once the message is read: at each such claim (Show All toggles).
+    // once the message is read: at each such claim.
     m_fake.m_events.clear();
     mNewSession();
     mJoinAs("Bob", 3);
@@ -462,12 +492,15 @@ TEST_F(OnlineRequestsTest, AClaimBeyondTheTricksThereAreIsRefusedByTheComputer)
     mSeat(3, "Bob", WEST);
     m_session->m_phase = ONLINE_PLAYING;
     const std::vector<std::string> told = {
-        "post 32775", "message Ann has tried to claim 11 tricks, but the claim was denied by a computer player.",
-        "post 32775"};
+        "message Ann has tried to claim 11 tricks, but the claim was denied by a computer player."};
     for (int claim = 0; claim < 2; ++claim) {
         m_fake.m_events.clear();
+        bool shownWhileTold = false;
+        m_fake.m_whileUp.push_back([&] { shownWhileTold = m_gui.m_showAllHands; });
         mReceive(2, TOmRequestResult{SOUTH, RES_DENIED_BY_COMPUTER, SOUTH, REQ_CLAIM, 11});
         EXPECT_EQ(m_fake.m_events, told) << claim;
+        EXPECT_TRUE(shownWhileTold) << claim;
+        EXPECT_FALSE(m_gui.m_showAllHands) << claim;
     }
 
     // With the partner the only other human nothing is sent.
@@ -628,7 +661,9 @@ TEST_F(OnlineRequestsTest, ADepartureEndsTheWaitForThePlayerGone)
     EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
     EXPECT_FALSE(m_session->m_seatReady[NORTH]);
 
-    // The host's skip waits for Ann's answer; Bob's has come.
+    // The host's skip waits for Ann's answer; Bob's has come. The table
+    // says that she left and that the computer now at her seat approves.
+    const std::string annApproves = "Ann has left the table: the computer now plays West and approves the request.";
     hostWithAnnAndBob();
     m_session->mRequestNextDeal();
     mReceive(3, TOmAnswer{{NORTH, SOUTH, REQ_SKIP_DEAL, -1}});
@@ -638,14 +673,18 @@ TEST_F(OnlineRequestsTest, ADepartureEndsTheWaitForThePlayerGone)
               (std::vector<TOmRequestResult>{{SOUTH, RES_APPROVED, SOUTH, REQ_SKIP_DEAL, -1}}));
     EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 1);
     EXPECT_EQ(m_fake.mEvents("post"), std::vector<std::string>{"32783"});
+    EXPECT_EQ(m_fake.mEvents("chat"), (std::vector<std::string>{"Ann has left the table.", annApproves}));
+    EXPECT_EQ(m_fake.mEvents("message"),
+              std::vector<std::string>{annApproves + "\nAll players have approved Hal's request to skip to the next "
+                                                     "deal.\nSkipping to the next hand."});
 
     // Ann's own request: the host, which approved it, waits for Bob.
+    const std::string withdrawn = "Ann has left the table: the request is withdrawn, and play will continue as before.";
     hostWithAnnAndBob();
     mReceive(2, TOmGuestRequest{WEST, REQ_SKIP_DEAL, -1});
     ASSERT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
     annLeaves();
-    EXPECT_EQ(m_fake.mEvents("message"),
-              std::vector<std::string>{"The request was canceled, play will continue as before."});
+    EXPECT_EQ(m_fake.mEvents("message"), std::vector<std::string>{withdrawn});
     EXPECT_TRUE(mSent<TOmRequestResult>().empty());
     EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 0);
     EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
@@ -656,9 +695,83 @@ TEST_F(OnlineRequestsTest, ADepartureEndsTheWaitForThePlayerGone)
     mReceive(kHost, TOmRequest{{SOUTH, WEST, REQ_SKIP_DEAL, -1}});
     ASSERT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
     mReceive(kHost, TOmPlayerLeft{WEST, true, "Ann"});
-    EXPECT_EQ(m_fake.mEvents("message"),
-              std::vector<std::string>{"The request was canceled, play will continue as before."});
+    EXPECT_EQ(m_fake.mEvents("message"), std::vector<std::string>{withdrawn});
     EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+
+    // Bob is asked about Hal's skip when his program is told to end: the
+    // question closes unanswered, and Bob's computer denies nothing (the
+    // others hear of his departure instead).
+    mNextComputer();
+    mBobAt(NORTH);
+    m_fake.m_ending = true;
+    m_fake.m_answers = {false};
+    mReceive(kHost, TOmRequest{{SOUTH, SOUTH, REQ_SKIP_DEAL, -1}});
+    EXPECT_EQ(m_fake.mEvents("ask").size(), 1u);
+    EXPECT_TRUE(mSent<TOmRequestResult>().empty());
+    EXPECT_TRUE(mSent<TOmAnswer>().empty());
+}
+
+// Bob is dummy (Ann declares 4S at South) and is not asked about her
+// claim: when it is approved, his table, behind hers, first plays the
+// cards that have reached it, then gives her the tricks claimed, as hers
+// did.
+TEST_F(OnlineRequestsTest, AnApprovedClaimIsCarriedOutWhereTheClaimersTableWas)
+{
+    mJoinAs("Bob", 3);
+    mSeat(kHost, "Hal", EAST);
+    mSeat(2, "Ann", SOUTH);
+    mSeat(3, "Bob", NORTH);
+    mSeat(4, "Eve", WEST);
+    m_session->m_phase = ONLINE_PLAYING;
+    mDeal(SOUTH);
+    mCalls("1S P 4S P P P");
+    // West leads, Ann plays dummy's card and East his; then Ann, in her
+    // hand, claims the ten tricks left after this one.
+    mReceive(4, TOmCard{WEST, 0, 0, CardFromText("KH")});
+    mReceive(2, TOmCard{NORTH, 0, 1, CardFromText("3H")});
+    mReceive(kHost, TOmCard{EAST, 0, 2, CardFromText("2H")});
+    mReceive(2, TOmCard{SOUTH, 0, 3, CardFromText("AH")});
+    ASSERT_EQ(m_fake.m_table->m_trickNumber, 0);
+    mReceive(kHost, TOmRequestResult{EAST, RES_APPROVED, SOUTH, REQ_CLAIM, 12});
+    EXPECT_EQ(m_fake.mEvents("played"), (std::vector<std::string>{"HK", "H3", "H2", "HA"}));
+    EXPECT_EQ(m_fake.m_table->m_state, END_OF_CARDPLAY);
+    EXPECT_EQ(m_fake.m_table->m_tricksWon[NORTH_SOUTH], 13);
+    EXPECT_EQ(m_fake.m_table->m_tricksWon[EAST_WEST], 0);
+}
+
+// A claim of one trick says "1 trick", in each of its texts.
+TEST_F(OnlineRequestsTest, TheClaimTextsCountOneTrickAsOneTrick)
+{
+    // South declares 4S: Ann's claim as Bob sees it, her partner at North
+    // or a defender at West; Hal sits East.
+    auto bobSeesAnnsClaim = [&](TPlayer bob, int result, TPlayer from, int phase) {
+        mNextComputer();
+        mJoinAs("Bob", 3);
+        mSeat(kHost, "Hal", EAST);
+        mSeat(2, "Ann", SOUTH);
+        mSeat(3, "Bob", bob);
+        m_session->m_phase = phase;
+        m_session->m_waitingFor = phase == ONLINE_WAITING ? WAIT_APPROVAL : WAIT_NONE;
+        mDeal(SOUTH);
+        mCalls("1S P 4S P P P");
+        mReceive(from == SOUTH ? 2 : kHost, TOmRequestResult{from, result, SOUTH, REQ_CLAIM, 1});
+    };
+    bobSeesAnnsClaim(NORTH, RES_DONE_BY_PARTNER, SOUTH, ONLINE_PLAYING);
+    EXPECT_EQ(m_fake.mEvents("timed"), std::vector<std::string>{"Your partner has claimed 1 additional trick."});
+    bobSeesAnnsClaim(WEST, RES_DENIED, EAST, ONLINE_WAITING);
+    EXPECT_EQ(m_fake.mEvents("message"),
+              std::vector<std::string>{"Ann's claim of 1 trick has been denied by one or more players.\nPlay will "
+                                       "continue as before."});
+    bobSeesAnnsClaim(WEST, RES_APPROVED, EAST, ONLINE_WAITING);
+    EXPECT_EQ(m_fake.mEvents("message"),
+              std::vector<std::string>{"All players have approved Ann's claim of 1 trick.\nClaiming the trick and "
+                                       "continuing with the next deal."});
+
+    // And of a claim the computer denied.
+    bobSeesAnnsClaim(WEST, RES_DENIED_BY_COMPUTER, SOUTH, ONLINE_PLAYING);
+    EXPECT_EQ(m_fake.mEvents("message"),
+              std::vector<std::string>{"Ann has tried to claim 1 trick, but the claim was denied by a computer "
+                                       "player."});
 }
 
 TEST_F(OnlineRequestsTest, TheEndOfADealWaitsForEveryGuestsReady)

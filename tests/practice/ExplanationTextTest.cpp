@@ -42,6 +42,7 @@ TEST(ExplanationText, EachFieldOfTheHullGivesItsLine)
         {"tricks with halves", [](CMeaning& m) { m.m_tricksX2Range = {13, 16}; }, {"6 1/2-8 Playing Tricks"}},
         {"tricks up to the top", [](CMeaning& m) { m.m_tricksX2Range = {14, 26}; }, {"7+ Playing Tricks"}},
         {"tricks exactly", [](CMeaning& m) { m.m_tricksX2Range = {15, 15}; }, {"7 1/2 Playing Tricks"}},
+        {"one trick exactly", [](CMeaning& m) { m.m_tricksX2Range = {2, 2}; }, {"1 Playing Trick"}},
         {"five or more hearts", [](CMeaning& m) { m.m_lengthRanges[HEARTS] = {5, 13}; }, {"5+ Hearts"}},
         {"four hearts", [](CMeaning& m) { m.m_lengthRanges[HEARTS] = {4, 4}; }, {"4 Hearts"}},
         {"heart points", [](CMeaning& m) { m.m_suitHcpRanges[HEARTS] = {3, 5}; }, {"3-5 HC Points in Hearts"}},

@@ -82,6 +82,9 @@ struct TFakeOnlineTableHost final : COnlineTableHost {
         return m_scoreOk;
     }
     void mSessionEnded() override { m_events.push_back("ended"); }
+    // The program ends (its questions close unanswered).
+    bool m_ending = false;
+    bool mIsEnding() const override { return m_ending; }
 
     void mWhileUp()
     {

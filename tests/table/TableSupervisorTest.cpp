@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <string>
 
 using namespace test;
 
@@ -116,6 +118,28 @@ TEST(TableSupervisor, StatusNames)
     EXPECT_EQ(mTableStatusName(NOT_TIME_TO_FORCE_ON_AND_VULNERABILITY), "NOT_TIME_TO_FORCE_ON_AND_VULNERABILITY");
     for (int code : {36, 37, 38, -1})
         EXPECT_EQ(mTableStatusName(code), "") << code;
+}
+
+// The user is told why in a sentence of its own for every refusal; no
+// status name (nor any other word of the code) reaches the screen.
+TEST(TableSupervisor, StatusTextsAreSentencesOfTheirOwn)
+{
+    EXPECT_EQ(mTableStatusText(NOT_TURN_FOR_COMPUTER),
+              "A person plays the seat whose turn it is: the computer does not call or play for it.");
+    EXPECT_EQ(mTableStatusText(INVALID_FORCED_CALL),
+              "The call given for the seat to call is not legal at this point of the auction.");
+    const std::string general = "The table could not carry that out.";
+    for (int code : {static_cast<int>(TS_NO_ERROR), 38, -1, 1000})
+        EXPECT_EQ(mTableStatusText(code), general) << code;
+    std::set<std::string> texts;
+    for (int code = NEED_DEAL_TO_PROCEED; code <= NO_SCORE_FOR_SCORING_METHOD; ++code) {
+        const std::string text = mTableStatusText(code);
+        EXPECT_NE(text, general) << code;
+        EXPECT_EQ(text.find('_'), std::string::npos) << code;
+        EXPECT_TRUE(!text.empty() && text.back() == '.') << code;
+        texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), static_cast<std::size_t>(NO_SCORE_FOR_SCORING_METHOD));
 }
 
 TEST(TableSupervisor, UnknownVerbsAndAStateOutsideTheTable)

@@ -253,12 +253,13 @@ protected:
         out << "deal " << table.m_oldDealNumber << "\nauction";
         for (int i = 0; i < table.m_callCount; ++i)
             out << " " << table.mGetCallArray(i);
+        // The cards played, as far as the play went (a claim ends it early).
         out << "\ncards";
-        for (int trick = 0; trick < 13; ++trick)
-            for (int place = 0; place < 4; ++place) {
-                const TCard card = table.mGetPlayArray(trick, place);
-                out << " " << card.mSuitText() << card.mRankText();
-            }
+        const int played = table.m_furthestTrick * 4 + table.m_furthestCard;
+        for (int position = 0; position < played && position < 52; ++position) {
+            const TCard card = table.mGetPlayArray(position / 4, position % 4);
+            out << " " << card.mSuitText() << card.mRankText();
+        }
         out << "\ncontract " << table.m_contractBid << " by " << table.m_declarer << " doubled " << table.m_doubled
             << "\ntricks " << table.m_tricksWon[NORTH_SOUTH] << " " << table.m_tricksWon[EAST_WEST] << "\nscore "
             << CUt::mClaimScore(table, NORTH, 0) << "\n";

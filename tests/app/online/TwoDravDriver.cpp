@@ -22,11 +22,10 @@
 // Then the host deals deal 916335178. The guest takes back its first call,
 // which the host approves. Once the play has begun a stranger ("Sam") says
 // hello to the host on a third connection and goes again: the guest stays
-// at its table. The first
-// time the guest leads after the first trick it asks to take its lead back
-// while the host still shows the trick before (the host keeps its pause
-// after that trick until the request comes); both tables go back to the
-// same position and play on. At the host's turn in a later trick the host
+// at its table. The host never clicks away the trick before the guest's
+// first lead after the first trick: its table goes on by itself, since its
+// user does not play next, and takes the lead. The guest asks to take that
+// lead back at once; both tables go back to the same position and play on. At the host's turn in a later trick the host
 // claims every trick left, more than its side can take: the computer
 // denies it, and the guest, a defender, is told with the hands shown and
 // hidden again. Then a third program ("flood") joins and sends 20,000 chat
@@ -315,9 +314,10 @@ private:
             return;
         if (theDeal && !m_host)
             mWatchClaimHands(table);
-        // A finished trick stays on the table until a click; the host
-        // keeps the one before the guest's first lead after the first
-        // trick until the guest asks to take that lead back.
+        // The host leaves the trick before the guest's first lead after
+        // the first trick on the table, unclicked, until the guest has
+        // asked to take that lead back: its table must take the lead by
+        // itself.
         if (mView().m_trickPause && theDeal && m_host && mHoldPause(table))
             return;
         if (theDeal && !m_host && !mView().m_trickPause && doc.m_phase < END_OF_CARDPLAY && mTakeBackLead(table))
@@ -374,7 +374,7 @@ private:
         const CGuiSettings& gui = *mDoc().m_pGuiSettings;
         std::array<bool, 4> shown{};
         for (TPlayer seat = NORTH; seat <= WEST; ++seat)
-            shown[static_cast<std::size_t>(seat)] = gui.m_showHand[seat];
+            shown[static_cast<std::size_t>(seat)] = gui.m_handShown[seat];
         const int position = COnlineSession::mTablePosition(table);
         if (m_claimTold < 0) {
             for (const auto& box : m_ui.mMessageBoxes())
@@ -436,8 +436,8 @@ private:
         return !m_pauseHeld;
     }
 
-    // The guest: its first lead after the first trick is taken back at once
-    // (the host still shows the trick before), then made again.
+    // The guest: its first lead after the first trick is taken back at
+    // once, then made again.
     bool mTakeBackLead(const CTableSupervisor& table)
     {
         const int position = COnlineSession::mTablePosition(table);

@@ -11,7 +11,7 @@
 # to its end and write what they saw; the two
 # records must agree, the guest's engine must have chosen no call or card
 # for the hands its user does not play, the guest's take-backs (of its first
-# call, and of a lead made during the host's pause after a trick) must have
+# call, and of a lead the host's table took without a click) must have
 # been carried out, and a stranger's hello in the middle of the deal must
 # have been told in both chats and left the guest at its table. The
 # host's claim of more tricks than there are is denied by the computer and
@@ -30,7 +30,13 @@
 # exchange a card and a chat line; the three tables end the deal alike.
 # Gus asks to skip to the next deal while the host's score sheet is up:
 # the next deal closes it, and the host starts that deal playing with no
-# seat ready. There the host asks to skip; Eve approves, Gus's program ends
+# seat ready. That deal North declares (Eve, with Hal as dummy, who never
+# clicks the table), the next South (Hal, with Eve as dummy), each to its
+# end: Eve takes a lead back, and Hal claims twice, Gus seeing all hands
+# while asked, denying the first and approving the second. The three
+# tables end both deals alike; in the next deal each shows its own hand
+# alone, and in the replays the choices of hands to show are greyed at the
+# guests. There the host asks to skip; Eve approves, Gus's program ends
 # while his question is up, and the skip goes through at the host's and
 # Eve's tables.
 set -u
@@ -112,7 +118,7 @@ expect() {
 expect guest "engine 0 calls 0 cards" "the guest's engine made a call or a card"
 expect guest "takeback approved" "the guest's take-back was not carried out"
 expect guest "lead takeback approved" \
-    "the guest's take-back of its lead during the host's pause was not carried out"
+    "the guest's take-back of its lead was not carried out"
 expect host "stranger came" "no stranger said hello to the host"
 expect guest "waiting window in the next deal: hidden" \
     "the guest's waiting window still showed in the deal after the host's skip it approved"
@@ -207,10 +213,12 @@ if [ $host -ne 0 ] || [ $gus -ne 0 ] || [ $eve -ne 0 ]; then
     played=1
 fi
 for who in gus eve; do
-    if ! [ -s "$three/hal/deal" ] || ! diff "$three/hal/deal" "$three/$who/deal"; then
-        echo "the host's and $who's tables did not end the first deal alike"
-        played=1
-    fi
+    for deal in deal deal-north deal-south; do
+        if ! [ -s "$three/hal/$deal" ] || ! diff "$three/hal/$deal" "$three/$who/$deal"; then
+            echo "the host's and $who's tables did not end the deal ($deal) alike"
+            played=1
+        fi
+    done
 done
 # saw <who> <line> <what is wrong otherwise>
 saw() {
@@ -234,6 +242,23 @@ saw hal "score sheet closed by the next deal" "the skip approved under the host'
 saw hal "next deal: playing, ready: none" \
     "the host's table did not start the deal after the skip playing, with no seat ready"
 saw eve "deal complete closed by the next deal" "Eve's Deal Complete did not close for the next deal"
+saw eve "lead taken back in North's deal" "Eve's lead in North's deal was not taken back"
+for claim in 1 2; do
+    if ! grep -qx "claim $claim of [0-9]*" "$three/hal/result" 2>/dev/null; then
+        echo "the host did not claim a $claim. time in South's deal"
+        played=1
+    fi
+    saw gus "claim $claim asked with all hands shown" "Gus was not shown all hands while asked about claim $claim"
+done
+saw gus "after the denied claim the hands shown as before" \
+    "Gus's view of the hands did not come back once he had denied the claim"
+for seat in hal:South gus:West eve:North; do
+    saw ${seat%%:*} "hands shown in the last deal: ${seat#*:}" \
+        "${seat%%:*}'s table did not show its own hand alone in the deal after the claim"
+done
+for who in gus eve; do
+    saw $who "show all in a replay: greyed" "$who's Show All was not greyed in a replay"
+done
 saw gus "left while asked, Eve had approved" "Gus did not leave while asked, after Eve's approval"
 saw hal "next deal once Gus had left, the skip approved" \
     "the host's skip did not go through once Gus had left while asked"

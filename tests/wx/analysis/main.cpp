@@ -186,8 +186,9 @@ private:
             // South's thirteen cards.
             const std::string result = dialog->mGetDlgItemText(CDoubleDummySearchDlg::IDC_RESULT);
             int lines = 0;
-            for (std::size_t at = result.find(" more tricks"); at != std::string::npos;
-                 at = result.find(" more tricks", at + 1))
+            // " more trick" and " more tricks" alike.
+            for (std::size_t at = result.find(" more trick"); at != std::string::npos;
+                 at = result.find(" more trick", at + 1))
                 ++lines;
             if (result.find("None") != std::string::npos || result.find(" 0 more tricks with") != std::string::npos
                 || lines != 15)

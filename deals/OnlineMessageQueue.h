@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -30,21 +29,8 @@ public:
     // fewer); false, and nothing kept, when the queue is full.
     bool mAppend(std::span<const std::uint8_t> message, std::uint32_t sender);
     // Removes entry 0 and hands over its bytes (and its sender's identifier,
-    // and whether it was passed on, when asked); an empty queue leaves them
-    // alone and returns false.
-    bool mPop(std::vector<std::uint8_t>& destination, std::uint32_t* sender = nullptr, bool* passedOn = nullptr);
-
-    // On the host, a guest's message goes on to the other guests before
-    // it is taken: each entry not yet passed on is offered, oldest first,
-    // to the judge, which passes it on, keeps it for another time, or has
-    // nothing to pass on. The entries to pass on, in queue order.
-    enum class EPassOn { Pass, Keep, Nothing };
-    struct TPassedOn {
-        std::vector<std::uint8_t> m_bytes;
-        std::uint32_t m_sender = 0;
-    };
-    std::vector<TPassedOn> mTakeToPassOn(
-        const std::function<EPassOn(std::span<const std::uint8_t> message, std::uint32_t sender)>& judge);
+    // when asked); an empty queue leaves them alone and returns false.
+    bool mPop(std::vector<std::uint8_t>& destination, std::uint32_t* sender = nullptr);
 
 private:
     struct TEntry {
@@ -52,7 +38,6 @@ private:
         int m_kind = 0;
         int m_size = 0;
         std::uint32_t m_sender = 0;
-        bool m_passedOn = false; // passed on, or nothing to pass on
     };
 
     // The receive path may run on another thread than the one that pops.

@@ -135,6 +135,12 @@ void COnlineSession::mSetSendObserver(std::function<void(std::span<const std::ui
     m_sendObserver = std::move(observer);
 }
 
+void COnlineSession::mSetRelayObserver(
+    std::function<void(std::uint32_t, std::span<const std::uint8_t>)> observer)
+{
+    m_relayObserver = std::move(observer);
+}
+
 void COnlineSession::mLog(const std::string& text) const
 {
     if (m_log)
@@ -184,7 +190,6 @@ bool COnlineSession::mJoin(std::string_view host, int port, std::string_view myN
 void COnlineSession::mPump()
 {
     m_transport.mPump();
-    mPassOnWaiting();
 }
 
 void COnlineSession::mClose()
@@ -223,17 +228,17 @@ void COnlineSession::mOnArrival(std::uint32_t playerId, const std::string& name)
 
 bool COnlineSession::mOnMessage(std::uint32_t sender, std::span<const std::uint8_t> message)
 {
-    // The host passes a message on once it has taken it (mProcessMessages).
+    // The host passes a message on once its table takes it (mProcessMessages).
     mReceive(sender, message);
     return false;
 }
 
 void COnlineSession::mOnDeparture(std::uint32_t playerId, const std::string& name, const std::string& reason)
 {
-    m_playerNames.erase(static_cast<int>(playerId));
     m_arrivedAt.erase(static_cast<int>(playerId));
     m_chatCounts.erase(playerId);
     if (!m_isHost) {
+        m_playerNames.erase(static_cast<int>(playerId));
         m_connected = false;
         m_lastError = reason.empty() ? CUt::mLoadString(kHostClosedId)
                                      : CUt::mFormatText(CUt::mLoadString(kHostLostId), {reason});
@@ -253,7 +258,12 @@ void COnlineSession::mOnDeparture(std::uint32_t playerId, const std::string& nam
             left.m_seat = seat;
     }
     // Told to the others when it is handled, after the arrivals before it.
-    m_queue.mAppend(COnlineMessages::mEncode(left), static_cast<std::uint32_t>(m_myPlayerId));
+    // What the guest said before it left is still queued: its name stays
+    // known until then.
+    if (m_queue.mAppend(COnlineMessages::mEncode(left), static_cast<std::uint32_t>(m_myPlayerId)))
+        m_departing.push_back(playerId);
+    else
+        m_playerNames.erase(static_cast<int>(playerId));
 }
 
 std::uint32_t COnlineSession::mGuestToMakeWay(std::string& goodbye)
@@ -293,6 +303,15 @@ int COnlineSession::mSendMessage(const TOnlineMessage& message, int toPlayer)
     if (!m_connected)
         return 0;
     return mSend(COnlineMessages::mEncode(message), toPlayer);
+}
+
+void COnlineSession::mRelay(std::uint32_t sender, std::span<const std::uint8_t> message)
+{
+    if (!m_connected)
+        return;
+    if (m_relayObserver)
+        m_relayObserver(sender, message);
+    m_transport.mRelay(sender, message);
 }
 
 int COnlineSession::mSendCall(TCall call, int callIndex, TPlayer seat)
@@ -1074,8 +1093,7 @@ bool COnlineSession::mProcessMessages()
     } else if (!m_queue.mIsEmpty() && m_queue.mFrontSize() > 0) {
         std::vector<std::uint8_t> bytes;
         std::uint32_t sender = 0;
-        bool passedOn = false;
-        m_queue.mPop(bytes, &sender, &passedOn);
+        m_queue.mPop(bytes, &sender);
         handled = true;
         TOnlineMessage message;
         TOnlineRefusal refusal;
@@ -1084,20 +1102,19 @@ bool COnlineSession::mProcessMessages()
         const int kind = COnlineMessages::mKindOf(bytes);
         const std::string from = COnlineMessages::mKindName(kind) + " from player " + std::to_string(sender);
         const bool decoded = COnlineMessages::mDecode(bytes, message, refusal);
-        const bool senderMay = decoded && mSenderMayAct(sender, message, why);
         if (!decoded)
             refused = refusal.m_field + ": " + refusal.m_reason;
-        else if (!senderMay)
+        else if (!mSenderMayAct(sender, message, why))
             refused = "sender: " + why;
-        // A message held back from the others until now goes on once its
-        // sender may send it, whatever this table does with it.
-        if (senderMay && !passedOn && m_isHost && static_cast<int>(sender) != m_myPlayerId && !IsForHost(kind))
-            m_transport.mRelay(sender, bytes);
-        if (refused.empty() && !mArrivesNow(message, why))
+        else if (!mArrivesNow(message, why))
             refused = "phase: " + why;
         if (!refused.empty()) {
             mLog("Refused " + from + ": " + refused + ".");
         } else if (m_host) {
+            // The table takes it: a guest's message goes on to the others
+            // now, before whatever this table does about it.
+            if (m_isHost && static_cast<int>(sender) != m_myPlayerId && !IsForHost(kind))
+                mRelay(sender, bytes);
             try {
                 mHandle(sender, message);
                 if (std::exchange(m_outOfStep, false))
@@ -1106,6 +1123,12 @@ bool COnlineSession::mProcessMessages()
                 mLog("Could not handle " + from + ": " + e.what());
             }
         }
+        // A departure processed: what the guest sent before it has been
+        // taken, and its name is free.
+        if (kind == OM_PLAYER_LEFT && m_isHost && static_cast<int>(sender) == m_myPlayerId && !m_departing.empty()) {
+            m_playerNames.erase(static_cast<int>(m_departing.front()));
+            m_departing.pop_front();
+        }
     } else if (m_host && takeNotice(notice)) {
         // Every table is told, as the table itself says it.
         mChat(notice);
@@ -1113,43 +1136,7 @@ bool COnlineSession::mProcessMessages()
         handled = true;
     }
     m_processing = false;
-    // What the processing changed (a seat taken) may let more go on.
-    mPassOnWaiting();
     return handled;
-}
-
-void COnlineSession::mPassOnWaiting()
-{
-    if (!m_isHost || !m_connected)
-        return;
-    // A guest's message that may not go on yet holds the guest's later
-    // ones behind it; so does its arrival, which the others must hear of
-    // (with its name) before they hear from it.
-    std::vector<std::uint32_t> held;
-    const auto due = m_queue.mTakeToPassOn([&](std::span<const std::uint8_t> bytes, std::uint32_t sender) {
-        using EPassOn = COnlineMessageQueue::EPassOn;
-        TOnlineMessage message;
-        TOnlineRefusal refusal;
-        if (!COnlineMessages::mDecode(bytes, message, refusal))
-            return EPassOn::Nothing;
-        if (static_cast<int>(sender) == m_myPlayerId) {
-            if (const auto* arrived = std::get_if<TOmPlayerArrived>(&message))
-                held.push_back(static_cast<std::uint32_t>(arrived->m_playerId));
-            return EPassOn::Keep;
-        }
-        if (IsForHost(COnlineMessages::mKindOf(bytes)))
-            return EPassOn::Nothing;
-        if (std::find(held.begin(), held.end(), sender) != held.end())
-            return EPassOn::Keep;
-        std::string why;
-        if (!mSenderMayAct(sender, message, why)) {
-            held.push_back(sender);
-            return EPassOn::Keep;
-        }
-        return EPassOn::Pass;
-    });
-    for (const auto& message : due)
-        m_transport.mRelay(message.m_sender, message.m_bytes);
 }
 
 void COnlineSession::mChat(const std::string& line, const std::string& writer)

@@ -38,15 +38,18 @@
 // one refused at its receipt. The table, the main window and the dialogs
 // are reached through COnlineTableHost.
 //
-// Passing on: the host passes a guest's message on to the other guests as
-// soon as its sender may send it, in the order each guest sent them, while
-// it is still queued here: what this computer's own table and screen are
-// doing (a question open, the engine thinking) holds only what this table
-// does with it. A message whose sender may not send it yet (a guest's
-// ready light before its seat is taken here) holds that guest's later
-// ones behind it until the processing has caught up.
+// Passing on: the host passes a guest's message on to the other guests
+// when its own table takes it (its sender may send it, and it comes while
+// the table is where its kind belongs), just before the table does
+// anything with it; a message the host refuses goes to nobody. So every
+// table hears the guests' messages in the order the host took them,
+// between what the host itself sent before and after; while the host's
+// processing waits (a question open, the engine thinking) the guests'
+// messages wait with it.
 //
-// Departures: every departure asks again what the table waits for: the
+// Departures: a guest's name stays known until its departure is
+// processed, so what it said before it left is taken as its own. Every
+// departure asks again what the table waits for: the
 // host's next deal once every seat left is ready, the answers to a request
 // (the seat left, now the host's computer's, approves it; a request whose
 // requester has left is withdrawn at every table).
@@ -69,6 +72,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -187,7 +191,7 @@ public:
     bool mJoin(std::string_view host, int port, std::string_view myName);
     bool mIsJoining() const { return m_transport.mIsJoining(); }
     // The connection's work: run it when a descriptor has input and on
-    // the frame's timer. The host then passes on what may go on.
+    // the frame's timer.
     void mPump();
     // The descriptors to watch for input; the set changes after a pump
     // and after a pop.
@@ -205,6 +209,9 @@ public:
     // Every message this computer sends, as it leaves (the tests' view of
     // the wire).
     void mSetSendObserver(std::function<void(std::span<const std::uint8_t>)> observer);
+    // On the host, every guest's message passed on to the others, with its
+    // sender, as it leaves (the tests' view of the relays).
+    void mSetRelayObserver(std::function<void(std::uint32_t, std::span<const std::uint8_t>)> observer);
 
     // ---- The game at the table ----
 
@@ -371,9 +378,9 @@ private:
     std::uint32_t mGuestToMakeWay(std::string& goodbye) override;
 
     int mSendMessage(const TOnlineMessage& message, int toPlayer = 0);
-    // On the host: passes on the queued messages of the guests that may go
-    // on (see the head of the file).
-    void mPassOnWaiting();
+    // On the host: a guest's message its table has taken, on to the other
+    // guests.
+    void mRelay(std::uint32_t sender, std::span<const std::uint8_t> message);
     // Whether the host takes another chat line from the guest now: false
     // past the lines of a second, the first time of a flood with a notice.
     bool mTakeChatLine(std::uint32_t sender);
@@ -451,6 +458,7 @@ private:
     CPeerTransport m_transport;
     std::function<void(const std::string&)> m_log;
     std::function<void(std::span<const std::uint8_t>)> m_sendObserver;
+    std::function<void(std::uint32_t, std::span<const std::uint8_t>)> m_relayObserver;
     std::string m_lastError;
     COnlineTableHost* m_host = nullptr;
     bool m_processing = false;
@@ -472,6 +480,9 @@ private:
     CFixedLenVecPlayer4<bool> m_skipReadyDue{false};
     // On the host: when each guest came, for the guests that hold no seat.
     std::map<int, std::int64_t> m_arrivedAt;
+    // On the host: the guests whose departures are queued, oldest first;
+    // each one's name is forgotten once its departure is processed.
+    std::deque<std::uint32_t> m_departing;
     // On the host: each guest's chat lines in the second under way.
     struct TChatCount {
         std::int64_t m_secondFrom = 0;

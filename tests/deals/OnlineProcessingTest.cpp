@@ -152,6 +152,47 @@ TEST_F(OnlineProcessingTest, AnEarlyCardFromTheWrongPlayerOfTheSideIsRefusedWhen
     EXPECT_NE(m_log[0].find("North's cards"), std::string::npos) << m_log[0];
 }
 
+// ---- Passing on ----
+
+// The host passes a guest's message on when its own table takes it, and
+// nothing else: Ann's "not ready", still queued when the host starts the
+// game, is refused there for its phase and reaches nobody; her line after
+// it goes on as the table takes it, after the host's own start of the
+// game; Bob's ready after a deal is the host's alone. A pump passes nothing
+// on.
+TEST_F(OnlineProcessingTest, TheHostPassesOnWhatItsTableTakesAsItTakesIt)
+{
+    mHostAs("Hal");
+    ASSERT_TRUE(m_session->mLobbyClick(SOUTH));
+    ASSERT_TRUE(m_session->mLobbyClick(5)); // Ready
+    mSeat(2, "Ann", WEST);
+    mSeat(3, "Bob", NORTH);
+    m_session->m_seatReady[WEST] = m_session->m_seatReady[NORTH] = true;
+    std::vector<std::string> wire;
+    auto kind = [](std::span<const std::uint8_t> bytes) {
+        return COnlineMessages::mKindName(COnlineMessages::mKindOf(bytes));
+    };
+    m_session->mSetSendObserver([&](std::span<const std::uint8_t> bytes) { wire.push_back("sent " + kind(bytes)); });
+    m_session->mSetRelayObserver([&](std::uint32_t sender, std::span<const std::uint8_t> bytes) {
+        wire.push_back("relayed " + kind(bytes) + " from " + std::to_string(sender));
+    });
+
+    for (const auto& [sender, message] : std::vector<std::pair<int, TOnlineMessage>>{
+             {2, TOmReadyState{WEST, false}}, {2, TOmChat{"Ann", "Wait!"}}, {3, TOmReady{NORTH}}})
+        ASSERT_EQ(m_session->mReceive(static_cast<std::uint32_t>(sender), COnlineMessages::mEncode(message)),
+                  COnlineSession::kQueued);
+    m_session->mPump();
+    EXPECT_TRUE(wire.empty());
+    ASSERT_TRUE(m_session->mLobbyClick(6)); // Start Game
+    while (m_session->mProcessMessages()) {
+    }
+    EXPECT_EQ(wire, (std::vector<std::string>{"sent OM_ROOM_INFO", "relayed OM_CHAT from 2"}));
+    EXPECT_EQ(m_log, std::vector<std::string>{"Refused OM_READY_STATE from player 2: phase: it belongs to the lobby "
+                                              "and the game has begun."});
+    EXPECT_EQ(m_fake.mEvents("chat").back(), "Ann: Wait!");
+    EXPECT_TRUE(m_session->m_seatReady[NORTH]);
+}
+
 // ---- Where each kind of message belongs ----
 
 // What a refused message must leave as it was.

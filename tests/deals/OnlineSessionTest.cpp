@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -454,10 +455,10 @@ TEST_F(OnlineSessionTest, GuestsWithoutASeatForAMinuteGiveWayToNewcomersLongestF
 }
 
 // The host sends a newcomer the table's profiles, and nobody else; it passes
-// a guest's message on to the other guests as soon as the guest may send
-// it, before taking it itself, and never one in another's name; a
-// newcomer's first words follow the news of its arrival.
-TEST_F(OnlineSessionTest, TheHostPassesOnWhatTheSenderMaySendAndTheProfilesOnlyToTheNewcomer)
+// a guest's message on to the other guests when its own table takes it, and
+// never one in another's name; a newcomer's first words follow the news of
+// its arrival.
+TEST_F(OnlineSessionTest, TheHostPassesOnWhatItTakesAndTheProfilesOnlyToTheNewcomer)
 {
     mOpenTable();
     auto bob = mSession();
@@ -477,22 +478,23 @@ TEST_F(OnlineSessionTest, TheHostPassesOnWhatTheSenderMaySendAndTheProfilesOnlyT
     m_guest->m_myName = "Hal";
     ASSERT_GT(m_guest->mSendChat("I am the host"), 0);
     ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_host->m_queue.mCount() == 2; }));
+    EXPECT_TRUE(mKindsArriving(*bob).empty()); // the host's table has taken neither yet
+    while (m_host->mProcessMessages()) {
+    }
     std::vector<std::uint32_t> senders;
     EXPECT_EQ(mKindsArriving(*bob, &senders), std::vector<int>{OM_CHAT});
     EXPECT_EQ(senders, std::vector<std::uint32_t>{2});
-    while (m_host->mProcessMessages()) {
-    }
-    EXPECT_TRUE(mKindsArriving(*bob).empty());
     EXPECT_EQ(table.mEvents("chat"), (std::vector<std::string>{"Ann has joined the table.", "Bob has joined the table.",
                                                                 "Bob: Hi all", "Ann: Hello Bob"}));
     m_host->mSetTableHost(nullptr);
 }
 
 // A message box the host shows while it handles a message (here the news of
-// a claim the computer denied) holds what the host's own table does next,
-// not what the guests say to each other: West's card and North's chat line
-// reach the other guest while the box is up, in the order they were sent.
-TEST_F(OnlineSessionTest, GuestsExchangeACardAndAChatLineWhileTheHostsMessageBoxIsUp)
+// a claim the computer denied) holds what the guests send meanwhile: West's
+// card and North's chat line reach the host but nobody else while the box
+// is up, and go on once the host's table takes them, in the order it takes
+// them.
+TEST_F(OnlineSessionTest, WhatGuestsSendWhileTheHostsMessageBoxIsUpWaitsForTheHostsTable)
 {
     mOpenTable(); // Ann, 2
     auto bob = mSession();
@@ -515,30 +517,63 @@ TEST_F(OnlineSessionTest, GuestsExchangeACardAndAChatLineWhileTheHostsMessageBox
 
     std::vector<int> annHeard;
     std::vector<int> bobHeard;
-    std::vector<std::uint32_t> bobHeardFrom;
     table.m_whileUp.push_back([&] {
         ASSERT_GT(m_guest->mSendCard(SPADES, KING, 0, 0, WEST), 0);
         ASSERT_GT(bob->mSendChat("Nice lead"), 0);
-        ASSERT_TRUE(
-            test::PumpUntil(mAll(), [&] { return bob->m_queue.mCount() == 2 && m_guest->m_queue.mCount() == 1; }));
+        ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_host->m_queue.mCount() == 2; }));
         annHeard = mKindsArriving(*m_guest);
-        bobHeard = mKindsArriving(*bob, &bobHeardFrom);
-        EXPECT_EQ(m_host->m_queue.mCount(), 2); // the host's own table has not taken them yet
+        bobHeard = mKindsArriving(*bob);
     });
     ASSERT_GT(m_guest->mSendRequestResult(RES_DENIED_BY_COMPUTER, WEST, REQ_CLAIM, 9), 0);
     ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_host->m_queue.mCount() == 1; }));
     ASSERT_TRUE(m_host->mProcessMessages());
     EXPECT_EQ(table.mEvents("message"), std::vector<std::string>{"Ann has tried to claim 9 tricks, but the claim was "
                                                                  "denied by a computer player."});
-    EXPECT_EQ(annHeard, std::vector<int>{OM_CHAT});
-    EXPECT_EQ(bobHeard, (std::vector<int>{OM_REQUEST_RESULT, OM_CARD}));
-    EXPECT_EQ(bobHeardFrom, (std::vector<std::uint32_t>{2, 2}));
-    // Then the host's table takes them, and passes nothing on twice.
+    EXPECT_TRUE(annHeard.empty());
+    // The news the host took before its box came up went on as it took it.
+    EXPECT_EQ(bobHeard, std::vector<int>{OM_REQUEST_RESULT});
     while (m_host->mProcessMessages()) {
     }
     EXPECT_EQ(table.mEvents("chat").back(), "Bob: Nice lead");
-    EXPECT_TRUE(mKindsArriving(*bob).empty());
-    EXPECT_TRUE(mKindsArriving(*m_guest).empty());
+    std::vector<std::uint32_t> bobHeardFrom;
+    EXPECT_EQ(mKindsArriving(*bob, &bobHeardFrom), std::vector<int>{OM_CARD});
+    EXPECT_EQ(bobHeardFrom, std::vector<std::uint32_t>{2});
+    std::vector<std::uint32_t> annHeardFrom;
+    EXPECT_EQ(mKindsArriving(*m_guest, &annHeardFrom), std::vector<int>{OM_CHAT});
+    EXPECT_EQ(annHeardFrom, std::vector<std::uint32_t>{3});
+    m_host->mSetTableHost(nullptr);
+}
+
+// A guest's last line, sent just before it leaves, is its own to the end:
+// the host shows it and passes it on, then tells of the departure; once the
+// departure is processed the name is the guest's no more.
+TEST_F(OnlineSessionTest, AGuestsLastLineBeforeItLeavesReachesEveryTable)
+{
+    mOpenTable(); // Ann, 2
+    auto bob = mSession();
+    mSeat(*bob, "Bob");
+    test::TFakeOnlineTableHost table;
+    m_host->mSetTableHost(&table);
+    while (m_host->mProcessMessages()) {
+    }
+    test::PumpAWhile(mAll());
+    mEmptyQueues();
+    table.m_events.clear();
+
+    ASSERT_GT(m_guest->mSendChat("Good night, all"), 0);
+    m_guest->mClose();
+    ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_host->m_queue.mCount() == 2; }));
+    EXPECT_EQ(m_host->m_queue.mFrontKind(), OM_CHAT);
+    while (m_host->mProcessMessages()) {
+    }
+    EXPECT_EQ(table.mEvents("chat"),
+              (std::vector<std::string>{"Ann: Good night, all", "Ann has left the table."}));
+    std::vector<std::uint32_t> senders;
+    EXPECT_EQ(mKindsArriving(*bob, &senders), (std::vector<int>{OM_CHAT, OM_PLAYER_LEFT}));
+    EXPECT_EQ(senders, (std::vector<std::uint32_t>{2, 1}));
+    EXPECT_EQ(m_host->m_playerNames.count(2), 0u);
+    EXPECT_TRUE(std::none_of(m_log.begin(), m_log.end(),
+                             [](const std::string& line) { return line.rfind("Refused", 0) == 0; }));
     m_host->mSetTableHost(nullptr);
 }
 

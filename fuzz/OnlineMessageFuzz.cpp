@@ -49,13 +49,15 @@ void CheckReadsBack(const TBytes& bytes)
     Require(COnlineMessages::mEncode(again) == written);
 }
 
-// A name trimmed once is trimmed; it looks like itself, trimmed or not; a
-// name not refused has nothing to trim.
+// A name trimmed once is trimmed; it looks like itself, trimmed or not,
+// and with a character that draws nothing before it; a name not refused
+// has nothing to trim.
 void CheckName(const std::string& name)
 {
     const std::string trimmed = NOnlineNames::mTrimmed(name);
     Require(NOnlineNames::mTrimmed(trimmed) == trimmed);
     Require(NOnlineNames::mLookAlike(name, trimmed));
+    Require(NOnlineNames::mLookAlike("\u200D" + name, name));
     Require(!NOnlineNames::mHelloRefusal(name, {trimmed}, {}).empty());
     if (NOnlineNames::mRefusal(name).empty())
         Require(trimmed == name);

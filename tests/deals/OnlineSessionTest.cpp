@@ -348,16 +348,17 @@ private:
 // A hello in a name that looks like a player's at the table, or like the
 // empty seat's (in which the table speaks), is refused with the reason the
 // joiner's program shows, and so is a name with blanks around it or a
-// character that cannot be seen; this program's own user is told before
-// anything is sent, and the blanks the user typed around the name go.
+// control character; a character that draws nothing makes no name
+// another's. This program's own user is told before anything is sent, and
+// the blanks the user typed around the name go.
 TEST_F(OnlineSessionTest, AHelloInANameThatLooksLikeAnothersOrHidesCharactersIsRefused)
 {
     mOpenTable();
     const std::string hal = "A player named Hal is already at the table.";
     const std::string ann = "A player named Ann is already at the table.";
     const std::string around = "A name cannot begin or end with a blank; please choose another name.";
-    const std::string unseen = "The name holds a character that cannot be seen (a control character, a zero-width "
-                               "or joining character, a direction mark, a filler); please choose another name.";
+    const std::string control =
+        "The name holds a control character (a tab, a line break, a direction mark); please choose another name.";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Hal", hal},
         {"hAL", hal},
@@ -368,19 +369,21 @@ TEST_F(OnlineSessionTest, AHelloInANameThatLooksLikeAnothersOrHidesCharactersIsR
         {" Hal", around},
         {"Hal\u00A0", around}, // a no-break space
         {"   ", "A name of blanks alone cannot be seen; please choose another name."},
-        {"Hal\u200B", unseen},     // a zero-width space
-        {"H\u200Dal", unseen},     // a zero-width joiner
-        {"\u202EHal", unseen},     // a right-to-left override
-        {"Hal\u2066", unseen},     // a direction isolate
-        {"Hal\uFEFF", unseen},     // a byte-order mark
-        {"Ha\u00ADl", unseen},     // a soft hyphen
-        {"Hal\uFE0F", unseen},     // a variation selector
-        {"Hal\U000E0041", unseen}, // a tag
-        {"Hal\u3164", unseen},     // a Hangul filler
-        {"Hal\tX", unseen},        // a tab
+        {"Hal\u200B", hal},        // a zero-width space
+        {"H\u200Dal", hal},        // a zero-width joiner
+        {"\u202EHal", control},    // a right-to-left override
+        {"Hal\u2066", control},    // a direction isolate
+        {"Hal\uFEFF", hal},        // a byte-order mark
+        {"Ha\u00ADl", hal},        // a soft hyphen
+        {"Hal\uFE0F", hal},        // a variation selector
+        {"Hal\U000E0041", hal},    // a tag
+        {"Hal\u3164", hal},        // a Hangul filler
+        {"Hal\tX", control},       // a tab
         {"\u041D\u0430l", hal},   // Cyrillic capital En and small a
         {"\u0397\u0391L", hal},   // Greek capital Eta and Alpha
         {"\uFF28al", hal},         // a full-width H
+        {"HaI", hal},              // a capital i
+        {"\u04BAal", hal},         // Cyrillic capital shha
     };
     for (const auto& [name, reason] : cases) {
         CBareHello hello(m_host->mPort(), name);
@@ -391,7 +394,7 @@ TEST_F(OnlineSessionTest, AHelloInANameThatLooksLikeAnothersOrHidesCharactersIsR
         EXPECT_FALSE(hello.mSeated()) << name;
         EXPECT_EQ(hello.mError(), mRefusal(reason)) << name;
     }
-    for (const std::string name : {"Hal\u200B", "\u202EHal", "   "}) {
+    for (const std::string name : {"Hal\t", "\u202EHal", "   "}) {
         auto joiner = mSession();
         EXPECT_FALSE(joiner->mJoin("127.0.0.1", m_host->mPort(), name)) << name;
         EXPECT_FALSE(joiner->mIsJoining()) << name;

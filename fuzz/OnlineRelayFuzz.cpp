@@ -210,7 +210,11 @@ public:
         m_session.m_playerNames[static_cast<int>(kHost)] = kNames[kHost];
         for (int id = 2; id <= 4; ++id)
             m_session.m_playerNames[id] = kNames[id];
+        // The settings the game changes (the scoring, the profiles
+        // received) are put back at its end, for the next input.
+        m_session.mBeginGame();
     }
+    ~CRelayRun() { m_session.mEndSession(); }
 
     void mRun()
     {

@@ -53,7 +53,7 @@ bool COnlineMessageQueue::mAppend(std::span<const std::uint8_t> message, std::ui
     return true;
 }
 
-bool COnlineMessageQueue::mPop(std::vector<std::uint8_t>& destination, std::uint32_t* sender)
+bool COnlineMessageQueue::mPop(std::vector<std::uint8_t>& destination, std::uint32_t* sender, bool* taken)
 {
     std::lock_guard guard(m_lock);
     if (m_last < 0)
@@ -61,9 +61,28 @@ bool COnlineMessageQueue::mPop(std::vector<std::uint8_t>& destination, std::uint
     destination = std::move(m_entries[0].m_bytes);
     if (sender)
         *sender = m_entries[0].m_sender;
+    if (taken)
+        *taken = m_entries[0].m_taken;
     for (int i = 0; i < m_last; ++i)
         m_entries[static_cast<std::size_t>(i)] = std::move(m_entries[static_cast<std::size_t>(i + 1)]);
     m_entries[static_cast<std::size_t>(m_last)] = TEntry{};
     --m_last;
     return true;
+}
+
+std::vector<COnlineMessageQueue::TTaken> COnlineMessageQueue::mTakeFromFront(
+    const std::function<bool(std::span<const std::uint8_t> message, std::uint32_t sender)>& judge)
+{
+    std::vector<TTaken> taken;
+    std::lock_guard guard(m_lock);
+    for (int i = 0; i <= m_last; ++i) {
+        TEntry& entry = m_entries[static_cast<std::size_t>(i)];
+        if (entry.m_taken)
+            continue;
+        if (!judge(entry.m_bytes, entry.m_sender))
+            break;
+        entry.m_taken = true;
+        taken.push_back(TTaken{entry.m_bytes, entry.m_sender});
+    }
+    return taken;
 }

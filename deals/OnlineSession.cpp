@@ -190,6 +190,7 @@ bool COnlineSession::mJoin(std::string_view host, int port, std::string_view myN
 void COnlineSession::mPump()
 {
     m_transport.mPump();
+    mTakeEarly();
 }
 
 void COnlineSession::mClose()
@@ -228,7 +229,8 @@ void COnlineSession::mOnArrival(std::uint32_t playerId, const std::string& name)
 
 bool COnlineSession::mOnMessage(std::uint32_t sender, std::span<const std::uint8_t> message)
 {
-    // The host passes a message on once its table takes it (mProcessMessages).
+    // The host passes a message on once it takes it (mTakeEarly,
+    // mProcessMessages).
     mReceive(sender, message);
     return false;
 }
@@ -312,6 +314,52 @@ void COnlineSession::mRelay(std::uint32_t sender, std::span<const std::uint8_t> 
     if (m_relayObserver)
         m_relayObserver(sender, message);
     m_transport.mRelay(sender, message);
+}
+
+void COnlineSession::mTakeEarly()
+{
+    if (!m_isHost || !m_host)
+        return;
+    const auto taken = m_queue.mTakeFromFront([this](std::span<const std::uint8_t> bytes, std::uint32_t sender) {
+        return mMayTakeEarly(sender, bytes);
+    });
+    for (const auto& message : taken) {
+        if (!IsForHost(COnlineMessages::mKindOf(message.m_bytes)))
+            mRelay(message.m_sender, message.m_bytes);
+    }
+}
+
+bool COnlineSession::mMayTakeEarly(std::uint32_t sender, std::span<const std::uint8_t> bytes) const
+{
+    // The host's own entries (arrivals, departures) are taken in their
+    // turn: the others hear of an arrival before the newcomer's words.
+    if (static_cast<int>(sender) == m_myPlayerId)
+        return false;
+    TOnlineMessage message;
+    TOnlineRefusal refusal;
+    std::string why;
+    if (!COnlineMessages::mDecode(bytes, message, refusal) || !mSenderMayAct(sender, message, why))
+        return false;
+    // Only the kinds whose verdict nothing before their turn can change.
+    // What is acted on before them is of these kinds too (taken already),
+    // and neither that nor what the host's table does meanwhile moves a
+    // guest's seat or name (only a seat request, which waits for its turn,
+    // or a departure does); chat lines and profiles belong at any time,
+    // and calls and cards, refused only in the lobby, are taken once the
+    // game has begun, which never goes back to the lobby. A card waits
+    // while this table does not know the contract: who may play a hand
+    // is settled only then. The other kinds wait for their turn: the
+    // lobby's messages, and a ready, a request or an answer, whose verdict
+    // follows the phase and what is waited for.
+    if (std::holds_alternative<TOmCard>(message)) {
+        const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
+        if (!table || table->m_declarer < NORTH || table->m_declarer > WEST)
+            return false;
+    } else if (!std::holds_alternative<TOmChat>(message) && !std::holds_alternative<TOmPairProfile>(message) &&
+               !std::holds_alternative<TOmCall>(message)) {
+        return false;
+    }
+    return mArrivesNow(message, why);
 }
 
 int COnlineSession::mSendCall(TCall call, int callIndex, TPlayer seat)
@@ -1093,7 +1141,8 @@ bool COnlineSession::mProcessMessages()
     } else if (!m_queue.mIsEmpty() && m_queue.mFrontSize() > 0) {
         std::vector<std::uint8_t> bytes;
         std::uint32_t sender = 0;
-        m_queue.mPop(bytes, &sender);
+        bool taken = false;
+        m_queue.mPop(bytes, &sender, &taken);
         handled = true;
         TOnlineMessage message;
         TOnlineRefusal refusal;
@@ -1101,19 +1150,20 @@ bool COnlineSession::mProcessMessages()
         std::string refused;
         const int kind = COnlineMessages::mKindOf(bytes);
         const std::string from = COnlineMessages::mKindName(kind) + " from player " + std::to_string(sender);
-        const bool decoded = COnlineMessages::mDecode(bytes, message, refusal);
-        if (!decoded)
+        // A message the host took before its turn was judged then, for
+        // good, and passed on: it is acted on as it stands.
+        if (!COnlineMessages::mDecode(bytes, message, refusal))
             refused = refusal.m_field + ": " + refusal.m_reason;
-        else if (!mSenderMayAct(sender, message, why))
+        else if (!taken && !mSenderMayAct(sender, message, why))
             refused = "sender: " + why;
-        else if (!mArrivesNow(message, why))
+        else if (!taken && !mArrivesNow(message, why))
             refused = "phase: " + why;
         if (!refused.empty()) {
             mLog("Refused " + from + ": " + refused + ".");
         } else if (m_host) {
-            // The table takes it: a guest's message goes on to the others
-            // now, before whatever this table does about it.
-            if (m_isHost && static_cast<int>(sender) != m_myPlayerId && !IsForHost(kind))
+            // Taken now: a guest's message goes on to the others before
+            // whatever this table does about it.
+            if (!taken && m_isHost && static_cast<int>(sender) != m_myPlayerId && !IsForHost(kind))
                 mRelay(sender, bytes);
             try {
                 mHandle(sender, message);
@@ -1136,6 +1186,9 @@ bool COnlineSession::mProcessMessages()
         handled = true;
     }
     m_processing = false;
+    // What was processed (a seat taken, the game begun) may let more be
+    // taken.
+    mTakeEarly();
     return handled;
 }
 

@@ -38,14 +38,24 @@
 // one refused at its receipt. The table, the main window and the dialogs
 // are reached through COnlineTableHost.
 //
-// Passing on: the host passes a guest's message on to the other guests
-// when its own table takes it (its sender may send it, and it comes while
-// the table is where its kind belongs), just before the table does
-// anything with it; a message the host refuses goes to nobody. So every
-// table hears the guests' messages in the order the host took them,
-// between what the host itself sent before and after; while the host's
-// processing waits (a question open, the engine thinking) the guests'
-// messages wait with it.
+// Taking and passing on: the host takes a guest's message (decides for
+// good to accept it: its sender may send it, and it comes while the table
+// is where its kind belongs) and passes it on to the other guests at once;
+// a message the host refuses goes to nobody, and one it has taken is never
+// refused afterwards. Taking goes in queue order. After every pump and
+// every message processed the host takes, from the front of its queue,
+// each message whose verdict nothing can change before its table acts on
+// it, and stops at the first one whose verdict could still change: a
+// guest's chat line or pair profile, its calls once the game has begun and
+// its cards once the host's table knows the contract (nothing a guest
+// sends brings the table back to the lobby, and no message of these kinds
+// moves a seat or a name). Anything else (the lobby's messages, ready
+// lights, requests and answers, the host's own arrivals and departures) is
+// taken when the table comes to act on it. So what this computer's own
+// table and screen are doing (a question open, the engine thinking) holds
+// only what the table does with a message: a card or a chat line between
+// two guests goes on meanwhile, and every table hears the guests'
+// messages in the order the host took them.
 //
 // Departures: a guest's name stays known until its departure is
 // processed, so what it said before it left is taken as its own. Every
@@ -191,7 +201,7 @@ public:
     bool mJoin(std::string_view host, int port, std::string_view myName);
     bool mIsJoining() const { return m_transport.mIsJoining(); }
     // The connection's work: run it when a descriptor has input and on
-    // the frame's timer.
+    // the frame's timer. The host then takes what it can decide already.
     void mPump();
     // The descriptors to watch for input; the set changes after a pump
     // and after a pop.
@@ -378,9 +388,15 @@ private:
     std::uint32_t mGuestToMakeWay(std::string& goodbye) override;
 
     int mSendMessage(const TOnlineMessage& message, int toPlayer = 0);
-    // On the host: a guest's message its table has taken, on to the other
-    // guests.
+    // On the host: a guest's message it has taken, on to the other guests.
     void mRelay(std::uint32_t sender, std::span<const std::uint8_t> message);
+    // On the host: takes from the front of the queue the messages it can
+    // decide for good before its table acts on them, and passes them on
+    // (see the head of the file).
+    void mTakeEarly();
+    // Whether the queued message is one the host takes before its table
+    // comes to act on it.
+    bool mMayTakeEarly(std::uint32_t sender, std::span<const std::uint8_t> bytes) const;
     // Whether the host takes another chat line from the guest now: false
     // past the lines of a second, the first time of a flood with a notice.
     bool mTakeChatLine(std::uint32_t sender);

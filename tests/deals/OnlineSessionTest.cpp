@@ -8,6 +8,7 @@
 #include "table/TableSupervisor.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeOnlineTableHost.h"
+#include "tests/support/Notation.h"
 #include "tests/support/Pump.h"
 #include "tests/support/TempDir.h"
 #include "platform/PeerTransport.h"
@@ -457,10 +458,10 @@ TEST_F(OnlineSessionTest, GuestsWithoutASeatForAMinuteGiveWayToNewcomersLongestF
     EXPECT_EQ(hank->mLastError(), mRefusal("The table is full."));
 }
 
-// The host sends a newcomer the table's profiles, and nobody else; it passes
-// a guest's message on to the other guests when its own table takes it, and
-// never one in another's name; a newcomer's first words follow the news of
-// its arrival.
+// The host sends a newcomer the table's profiles, and nobody else; it takes
+// a guest's chat line and passes it on as soon as it comes, before its own
+// table acts on it, and never one in another's name; a newcomer's first
+// words follow the news of its arrival.
 TEST_F(OnlineSessionTest, TheHostPassesOnWhatItTakesAndTheProfilesOnlyToTheNewcomer)
 {
     mOpenTable();
@@ -481,23 +482,24 @@ TEST_F(OnlineSessionTest, TheHostPassesOnWhatItTakesAndTheProfilesOnlyToTheNewco
     m_guest->m_myName = "Hal";
     ASSERT_GT(m_guest->mSendChat("I am the host"), 0);
     ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_host->m_queue.mCount() == 2; }));
-    EXPECT_TRUE(mKindsArriving(*bob).empty()); // the host's table has taken neither yet
-    while (m_host->mProcessMessages()) {
-    }
     std::vector<std::uint32_t> senders;
     EXPECT_EQ(mKindsArriving(*bob, &senders), std::vector<int>{OM_CHAT});
     EXPECT_EQ(senders, std::vector<std::uint32_t>{2});
+    while (m_host->mProcessMessages()) {
+    }
+    EXPECT_TRUE(mKindsArriving(*bob).empty());
     EXPECT_EQ(table.mEvents("chat"), (std::vector<std::string>{"Ann has joined the table.", "Bob has joined the table.",
                                                                 "Bob: Hi all", "Ann: Hello Bob"}));
     m_host->mSetTableHost(nullptr);
 }
 
 // A message box the host shows while it handles a message (here the news of
-// a claim the computer denied) holds what the guests send meanwhile: West's
-// card and North's chat line reach the host but nobody else while the box
-// is up, and go on once the host's table takes them, in the order it takes
-// them.
-TEST_F(OnlineSessionTest, WhatGuestsSendWhileTheHostsMessageBoxIsUpWaitsForTheHostsTable)
+// a claim the computer denied) holds what the host's own table does next,
+// not what the guests say to each other: West's card and North's chat line
+// reach the other guest while the box is up, in the order they were sent.
+// Once the box is down the host's table acts on both without judging them
+// again. South declares 4S; West is on lead.
+TEST_F(OnlineSessionTest, GuestsExchangeACardAndAChatLineWhileTheHostsMessageBoxIsUp)
 {
     mOpenTable(); // Ann, 2
     auto bob = mSession();
@@ -506,6 +508,18 @@ TEST_F(OnlineSessionTest, WhatGuestsSendWhileTheHostsMessageBoxIsUpWaitsForTheHo
     table.m_table = std::make_unique<CTableSupervisor>(CDealSource(0), 2, CFixedLenVecPlayer4<bool>(true),
                                                        m_game.m_profiles, 0, 0, false,
                                                        CFixedLenVecPlayer4<bool>(false), false);
+    CTableCommand& command = table.m_command;
+    command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+    command.m_deal = test::DealFromPbn("N:KQ4.743.KJ92.A85 J9.J952.QT75.Q64 AT863.A8.A3.KT72 752.KQT6.864.J93");
+    command.m_seat = SOUTH;
+    command.m_oldDealNumber = 0;
+    command.m_newDealNumber = CVectorOfDigits();
+    ASSERT_EQ(table.m_table->mProcessCommand(command).second, 0);
+    for (TCall call : test::AuctionFromText("1S P 4S P P P")) {
+        command.m_verb = CV_CALL;
+        command.m_call = call;
+        ASSERT_EQ(table.m_table->mProcessCommand(command).second, 0);
+    }
     m_host->mSetTableHost(&table);
     while (m_host->mProcessMessages()) {
     }
@@ -517,39 +531,45 @@ TEST_F(OnlineSessionTest, WhatGuestsSendWhileTheHostsMessageBoxIsUpWaitsForTheHo
     m_host->m_phase = ONLINE_PLAYING;
     m_guest->m_mySeat = WEST;
     bob->m_mySeat = NORTH;
+    m_log.clear();
 
     std::vector<int> annHeard;
     std::vector<int> bobHeard;
+    std::vector<std::uint32_t> bobHeardFrom;
     table.m_whileUp.push_back([&] {
-        ASSERT_GT(m_guest->mSendCard(SPADES, KING, 0, 0, WEST), 0);
+        ASSERT_GT(m_guest->mSendCard(HEARTS, KING, 0, 0, WEST), 0);
         ASSERT_GT(bob->mSendChat("Nice lead"), 0);
-        ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_host->m_queue.mCount() == 2; }));
+        ASSERT_TRUE(
+            test::PumpUntil(mAll(), [&] { return bob->m_queue.mCount() == 2 && m_guest->m_queue.mCount() == 1; }));
         annHeard = mKindsArriving(*m_guest);
-        bobHeard = mKindsArriving(*bob);
+        bobHeard = mKindsArriving(*bob, &bobHeardFrom);
+        EXPECT_EQ(m_host->m_queue.mCount(), 2); // the host's own table has not acted on them yet
     });
     ASSERT_GT(m_guest->mSendRequestResult(RES_DENIED_BY_COMPUTER, WEST, REQ_CLAIM, 9), 0);
     ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_host->m_queue.mCount() == 1; }));
     ASSERT_TRUE(m_host->mProcessMessages());
     EXPECT_EQ(table.mEvents("message"), std::vector<std::string>{"Ann has tried to claim 9 tricks, but the claim was "
                                                                  "denied by a computer player."});
-    EXPECT_TRUE(annHeard.empty());
-    // The news the host took before its box came up went on as it took it.
-    EXPECT_EQ(bobHeard, std::vector<int>{OM_REQUEST_RESULT});
+    EXPECT_EQ(annHeard, std::vector<int>{OM_CHAT});
+    EXPECT_EQ(bobHeard, (std::vector<int>{OM_REQUEST_RESULT, OM_CARD}));
+    EXPECT_EQ(bobHeardFrom, (std::vector<std::uint32_t>{2, 2}));
+    // Then the host's table acts on them, and passes nothing on twice.
     while (m_host->mProcessMessages()) {
     }
     EXPECT_EQ(table.mEvents("chat").back(), "Bob: Nice lead");
-    std::vector<std::uint32_t> bobHeardFrom;
-    EXPECT_EQ(mKindsArriving(*bob, &bobHeardFrom), std::vector<int>{OM_CARD});
-    EXPECT_EQ(bobHeardFrom, std::vector<std::uint32_t>{2});
-    std::vector<std::uint32_t> annHeardFrom;
-    EXPECT_EQ(mKindsArriving(*m_guest, &annHeardFrom), std::vector<int>{OM_CHAT});
-    EXPECT_EQ(annHeardFrom, std::vector<std::uint32_t>{3});
+    TCard card{};
+    EXPECT_TRUE(m_host->mTakeReceivedCard(WEST, 0, card));
+    EXPECT_EQ(card, (TCard{HEARTS, KING}));
+    EXPECT_TRUE(mKindsArriving(*bob).empty());
+    EXPECT_TRUE(mKindsArriving(*m_guest).empty());
+    EXPECT_TRUE(m_log.empty()) << m_log.front();
     m_host->mSetTableHost(nullptr);
 }
 
 // A guest's last line, sent just before it leaves, is its own to the end:
-// the host shows it and passes it on, then tells of the departure; once the
-// departure is processed the name is the guest's no more.
+// the host passes it on as soon as it comes, shows it, then tells of the
+// departure; once the departure is processed the name is the guest's no
+// more.
 TEST_F(OnlineSessionTest, AGuestsLastLineBeforeItLeavesReachesEveryTable)
 {
     mOpenTable(); // Ann, 2
@@ -567,12 +587,13 @@ TEST_F(OnlineSessionTest, AGuestsLastLineBeforeItLeavesReachesEveryTable)
     m_guest->mClose();
     ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_host->m_queue.mCount() == 2; }));
     EXPECT_EQ(m_host->m_queue.mFrontKind(), OM_CHAT);
+    std::vector<std::uint32_t> senders;
+    EXPECT_EQ(mKindsArriving(*bob, &senders), std::vector<int>{OM_CHAT});
     while (m_host->mProcessMessages()) {
     }
     EXPECT_EQ(table.mEvents("chat"),
               (std::vector<std::string>{"Ann: Good night, all", "Ann has left the table."}));
-    std::vector<std::uint32_t> senders;
-    EXPECT_EQ(mKindsArriving(*bob, &senders), (std::vector<int>{OM_CHAT, OM_PLAYER_LEFT}));
+    EXPECT_EQ(mKindsArriving(*bob, &senders), std::vector<int>{OM_PLAYER_LEFT});
     EXPECT_EQ(senders, (std::vector<std::uint32_t>{2, 1}));
     EXPECT_EQ(m_host->m_playerNames.count(2), 0u);
     EXPECT_TRUE(std::none_of(m_log.begin(), m_log.end(),

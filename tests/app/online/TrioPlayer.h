@@ -10,10 +10,9 @@
 // plays after West, Gus claims every trick left: the computer denies it,
 // and the host is told in a message box while it handles the news. While
 // that box is up, and only once it is, Gus plays his card and writes a chat
-// line: they reach the host, whose table takes nothing while its box is up,
-// and wait there; the box closes a moment after they have come, and only
-// then do they reach Eve, who plays North's card and answers in the chat.
-// Each guest ends with the other's card and line. The deal is played out.
+// line; Eve, as soon as both have reached her table, plays North's card and
+// answers in the chat; once each guest has the other's card and line, the
+// host's box closes. The deal is played out.
 //
 // Gus keeps the last trick on his table until the host's score sheet of the
 // deal is up, then asks to skip to the next deal; the host and Eve (in her
@@ -45,12 +44,9 @@ public:
     static constexpr int kFirstCandidate = 3000000;
     // The second deal, which the host asks to skip.
     static constexpr int kSecondDeal = 7654321;
-    // How long the host's message box stays up at most for Gus's card and
-    // line, and a moment after they have come (time enough for them to
-    // reach Eve, were they passed on before the host's table takes them);
-    // the score sheet and Deal Complete for the skip.
+    // How long the host's message box stays up at most for the guests'
+    // exchange, and the score sheet and Deal Complete for the skip.
     static constexpr std::int64_t kExchangeMs = 30000;
-    static constexpr std::int64_t kAfterGusMs = 1500;
     static constexpr std::int64_t kSkipMs = 60000;
 
     CTrioPlayer(CHeadlessBackend& ui, CTolvane15App& app, std::filesystem::path work, int port, std::string name,
@@ -173,18 +169,20 @@ private:
         mTakeTurn(table);
     }
 
-    // The host's message box is up: Gus's card and line come to the host
-    // and wait in its queue; a moment later the box closes.
+    // The host's message box is up: once both guests have had the other's
+    // card and chat line, it closes.
     void mWhileTheBoxIsUp()
     {
         m_boxAt = static_cast<std::ptrdiff_t>(m_ui.mMessageBoxes().size());
-        const int queued = mSession().m_queue.mCount();
         std::ofstream(m_work / "box up") << "now\n";
-        const bool came = mPumpWhileUp([&] { return mSession().m_queue.mCount() >= queued + 2; }, kExchangeMs);
-        mPumpWhileUp([] { return false; }, kAfterGusMs);
-        std::ofstream(m_work / "box closing") << "now\n";
-        mNote("result", came ? "Gus's card and line waited at the host under its box"
-                             : "Gus's card and line did not reach the host under its box");
+        const bool exchanged = mPumpWhileUp(
+            [&] {
+                return std::filesystem::exists(mWorkOf("gus") / "exchanged") &&
+                       std::filesystem::exists(mWorkOf("eve") / "exchanged");
+            },
+            kExchangeMs);
+        mNote("result", exchanged ? "the guests exchanged a card and a chat line under the host's box"
+                                  : "the guests' card and chat line did not cross under the host's box");
     }
 
     // The host: the box the guests exchanged under; the deal the skip
@@ -244,15 +242,6 @@ private:
                 m_claimAt = -1;
         }
         const int position = COnlineSession::mTablePosition(table);
-        // What Gus sends under the host's box reaches Eve only once the
-        // host's table has taken it, after the box.
-        const bool boxUp = std::filesystem::exists(mWorkOf("hal") / "box up") &&
-                           !std::filesystem::exists(mWorkOf("hal") / "box closing");
-        if (mIsEve() && boxUp && !m_earlyNoted &&
-            ((m_claimAt >= 0 && position > m_claimAt) || mChatShows(std::string("Gus: ") + kGusLine))) {
-            m_earlyNoted = true;
-            mNote("result", "Gus's card or line came while the host's box was up");
-        }
         if (m_claimAt < 0 || position <= m_claimAt)
             return;
         if (!m_chatSent) {
@@ -310,7 +299,6 @@ private:
     int m_claimAt = -1; // the table position where Gus claimed
     bool m_chatSent = false;
     bool m_exchanged = false;
-    bool m_earlyNoted = false;
     bool m_skipAsked = false;
     bool m_boxWatched = false;
     std::ptrdiff_t m_boxAt = -1; // the host's boxes before the one the guests exchanged under

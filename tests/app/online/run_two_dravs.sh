@@ -26,10 +26,8 @@
 #
 # The second game, three DRAVs (see TrioPlayer.h): the host Hal South, Gus
 # West and Eve North. Gus's claim in a deal West declares is denied by the
-# computer, and while the host's message box tells of it Gus plays a card
-# and writes a chat line: they wait at the host until its table takes
-# them after the box, and only then reach Eve, who answers with her card
-# and line; the three tables end the deal alike.
+# computer, and while the host's message box tells of it Gus and Eve
+# exchange a card and a chat line; the three tables end the deal alike.
 # Gus asks to skip to the next deal while the host's score sheet is up:
 # the next deal closes it, and the host starts that deal playing with no
 # seat ready. There the host asks to skip; Eve approves, Gus's program ends
@@ -227,12 +225,8 @@ if ! grep -qx "box Gus has tried to claim [0-9]* tricks, but the claim was denie
     echo "the host's message box was not the news of Gus's claim"
     played=1
 fi
-saw hal "Gus's card and line waited at the host under its box" \
-    "Gus's card and chat line did not reach the host while its message box was up"
-if grep -qxF "Gus's card or line came while the host's box was up" "$three/eve/result" 2>/dev/null; then
-    echo "Gus's card or chat line reached Eve before the host's table took it"
-    played=1
-fi
+saw hal "the guests exchanged a card and a chat line under the host's box" \
+    "Gus's and Eve's cards and chat lines did not reach each other while the host's message box was up"
 for who in gus eve; do
     saw $who "exchanged" "$who did not have the other guest's card and chat line"
 done

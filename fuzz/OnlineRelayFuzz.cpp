@@ -1,27 +1,38 @@
-// The host of an online table passing its guests' messages on, driven by
-// any bytes: guests' messages arrive, the host's table takes them one a
-// tick, the connection is pumped, the host's user clicks the lobby's
-// buttons, guests come and go, and a message box or question the table
-// shows while it handles a message stays up for some of the next steps
-// (while it is up nothing more is taken). Every message relayed is one the
-// host took, in the order it took them: each is relayed while the host
-// takes it, before whatever the table does about it, and at no other
-// time; and every guest's message the host took that the others must hear
-// (all but those the host alone handles) is relayed, once.
+// The host of an online table taking and passing on its guests' messages,
+// driven by any bytes: guests' messages arrive, the host's table acts on
+// them one a tick, the connection is pumped, the host's user clicks the
+// lobby's buttons, the host's table reaches a contract, guests come and go,
+// and a message box or question stays up for some of the next steps, while
+// more messages arrive and the connection is pumped (the host's table acts
+// on nothing meanwhile). The host takes a guest's message, passing it on to
+// the other guests, either before its turn or when its table acts on it.
+// Every message relayed is one the host took, in the order it took them:
+// each is the oldest in the queue not passed on yet, or the one the table
+// acts on, before whatever the table does about it, when nothing after it
+// has gone before it. A message passed on before its turn is never refused
+// when the table comes to act on it; one the table acts on without having
+// taken it before is passed on then, once, when the host accepts it and the
+// others must hear it (all but those the host alone handles). And the
+// host's screen holds no chat: after a pump, the oldest message not passed
+// on yet is never a guest's chat line in its own name.
 //
 // Input: steps, each led by a byte whose low three bits choose the step
 //   0, 1  a guest's message arrives: a byte for the sender (players 2, 3
 //         and 4, or 5, a stranger), then a byte for what it is: a raw
 //         message (a 2-byte length and the bytes) or one of the kinds a
 //         guest sends, with its fields from the bytes after it;
-//   2, 3  the host's table takes the oldest message;
+//   2, 3  the host's table acts on the oldest message;
 //   4     the connection's pump, a third of a second later;
 //   5     a click on a lobby button (the byte's upper bits);
 //   6     a guest arrives or leaves (as the host's connection queues it);
-//   7     nothing.
-// A box or question the table shows runs the number of steps the next
-// byte gives (at most 7, none within another box; no clicks, as the box
-// holds the window), and a question's answer is that byte's top bit.
+//   7     with the byte's fourth bit clear, the host's table (once it
+//         stands) deals and reaches 4S by the seat of the byte's next two
+//         bits; with it set, the host's engine thinks for some of the next
+//         steps (the frame's timer hands the session nothing meanwhile).
+// A box or question the table shows, and the engine's thinking, run the
+// number of steps the next byte gives (at most 7, none within another; no
+// clicks, as the box holds the window), and a question's answer is that
+// byte's top bit.
 
 #include "deals/OnlineSession.h"
 #include "fuzz/FuzzSupport.h"
@@ -29,8 +40,10 @@
 #include "settings/GameSettings.h"
 #include "settings/GuiSettings.h"
 #include "table/TableCommand.h"
+#include "table/TableStatus.h"
 #include "table/TableSupervisor.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -149,6 +162,13 @@ bool HostAlone(int kind)
     return kind == OM_READY || kind == OM_ANSWER || kind == OM_GUEST_REQUEST || kind == OM_SIT_REQUEST;
 }
 
+// A message in the host's queue, as the run knows it.
+struct TQueued {
+    TBytes m_bytes;
+    std::uint32_t m_sender = 0;
+    bool m_relayed = false; // passed on before its turn
+};
+
 class CRelayRun;
 
 // The program around the host's session: a table built from the settings,
@@ -198,10 +218,7 @@ public:
         m_session.mSetTableHost(&m_table);
         m_session.mSetLog([this](const std::string& line) { m_log.push_back(line); });
         m_session.mSetRelayObserver([this](std::uint32_t sender, std::span<const std::uint8_t> bytes) {
-            // Relayed only while the host takes a message, at most once.
-            Require(m_taking && !m_relayed);
-            m_relayed = true;
-            Require(sender == m_current.second && TBytes(bytes.begin(), bytes.end()) == m_current.first);
+            mOnRelay(sender, TBytes(bytes.begin(), bytes.end()));
         });
         m_session.m_connected = true;
         m_session.m_isHost = true;
@@ -220,7 +237,7 @@ public:
     {
         while (!m_in.mAtEnd())
             mStep();
-        // The rest is taken.
+        // The rest is acted on.
         for (int ticks = 0; ticks < 2 * COnlineMessageQueue::kCapacity && !m_session.m_queue.mIsEmpty(); ++ticks)
             mTake();
         Require(m_queued.empty() == m_session.m_queue.mIsEmpty());
@@ -231,8 +248,9 @@ public:
     {
         const std::uint8_t byte = m_in.mByte();
         if (m_taking) {
-            // Whatever the host took is behind it: what comes now is no
-            // part of it.
+            // The message the table acts on was accepted or refused, and
+            // passed on or not, before the box: what comes now is no part
+            // of it.
             mEndTaking();
         }
         if (m_depth == 0) {
@@ -242,6 +260,20 @@ public:
             --m_depth;
         }
         return (byte & 0x80) != 0;
+    }
+
+    // The host's engine thinks: the next steps run while it does.
+    void mWhileThinking()
+    {
+        const std::uint8_t byte = m_in.mByte();
+        if (m_depth > 0)
+            return;
+        ++m_depth;
+        m_thinking = true;
+        for (int step = 0; step < (byte & 7) && !m_in.mAtEnd(); ++step)
+            mStep();
+        m_thinking = false;
+        --m_depth;
     }
 
 private:
@@ -260,6 +292,7 @@ private:
         case 4:
             m_clock.m_now += 333;
             m_session.mPump();
+            mRequireNoChatHeld();
             break;
         case 5:
             // Under a box the user clicks nothing else.
@@ -270,6 +303,10 @@ private:
             mComeOrGo(byte >> 3);
             break;
         default:
+            if ((byte & 8) == 0)
+                mReachContract(byte >> 4 & 3);
+            else
+                mWhileThinking();
             break;
         }
     }
@@ -281,7 +318,7 @@ private:
         if (m_session.m_queue.mIsFull())
             return;
         if (m_session.mReceive(sender, bytes) == COnlineSession::kQueued)
-            m_queued.emplace_back(bytes, sender);
+            m_queued.push_back(TQueued{bytes, sender});
     }
 
     // As the host's connection queues an arrival or a departure.
@@ -301,40 +338,114 @@ private:
             bytes = COnlineMessages::mEncode(TOmPlayerLeft{seat, true, name});
         }
         if (m_session.m_queue.mAppend(bytes, kHost))
-            m_queued.emplace_back(bytes, kHost);
+            m_queued.push_back(TQueued{bytes, kHost});
     }
 
-    // One tick of the host's processing. The first step it runs under a
-    // box of its own ends the taking; the session logs a refusal before it
-    // does anything with a message.
+    // The host's table, once the game has built it, deals (when no deal is
+    // under way) and reaches 4S by the declarer.
+    void mReachContract(int declarer)
+    {
+        CTableSupervisor* table = m_table.m_table.get();
+        if (!table)
+            return;
+        CTableCommand& command = m_table.m_command;
+        if (table->m_state == READY_FOR_ANY_DEAL || table->m_state == READY_FOR_SPECIFIED_DEAL) {
+            command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+            command.m_oldDealNumber = 1 + declarer;
+            command.m_newDealNumber = CVectorOfDigits(0);
+            table->mProcessCommand(command);
+        }
+        command.m_verb = CV_SPECIFY_CONTRACT;
+        command.m_contract.m_declarer = static_cast<TPlayer>(declarer);
+        command.m_contract.m_bid = 16 * 4 + SPADES;
+        command.m_contract.m_doubling = 0;
+        table->mProcessCommand(command);
+    }
+
+    // One tick of the host's processing, unless the engine thinks. Under a
+    // box the table shows it acts on nothing; the first step it runs under
+    // that box ends the acting on the message, as the session logs a
+    // refusal, and passes the message on, before it does anything with it.
     void mTake()
     {
+        if (m_thinking)
+            return;
         const bool takes = m_depth == 0 && !m_queued.empty();
         const std::size_t logged = m_log.size();
         if (takes) {
             m_current = std::move(m_queued.front());
             m_queued.pop_front();
             m_taking = true;
-            m_relayed = false;
+            m_currentRelayed = false;
             m_logAtTaking = logged;
         }
         const bool handled = m_session.mProcessMessages();
-        Require(handled || !takes);
+        // Under the table's box the processing waits for it (a flood's
+        // notice may come when nothing is queued).
+        Require(takes ? handled : m_depth == 0 || !handled);
         if (m_taking)
             mEndTaking();
+    }
+
+    // Whether the host refused the message its table acts on.
+    bool mCurrentRefused() const
+    {
+        const int kind = COnlineMessages::mKindOf(m_current.m_bytes);
+        const std::string refusal = "Refused " + COnlineMessages::mKindName(kind) + " from player " +
+                                    std::to_string(m_current.m_sender) + ": ";
+        for (std::size_t i = m_logAtTaking; i < m_log.size(); ++i)
+            if (m_log[i].rfind(refusal, 0) == 0)
+                return true;
+        return false;
+    }
+
+    void mOnRelay(std::uint32_t sender, const TBytes& bytes)
+    {
+        // The message the table acts on, taken only now, and once: nothing
+        // after it may have gone before it.
+        if (m_taking && !m_current.m_relayed && !m_currentRelayed && !mCurrentRefused() &&
+            sender == m_current.m_sender && bytes == m_current.m_bytes) {
+            m_currentRelayed = true;
+            Require(std::none_of(m_queued.begin(), m_queued.end(), [](const TQueued& q) { return q.m_relayed; }));
+            return;
+        }
+        // Otherwise one taken before its turn: the host takes from the
+        // front of its queue, so it is the oldest not passed on yet.
+        const auto next =
+            std::find_if(m_queued.begin(), m_queued.end(), [](const TQueued& q) { return !q.m_relayed; });
+        Require(next != m_queued.end() && next->m_sender == sender && next->m_bytes == bytes);
+        next->m_relayed = true;
     }
 
     void mEndTaking()
     {
         m_taking = false;
-        const int kind = COnlineMessages::mKindOf(m_current.first);
-        const std::string refusal =
-            "Refused " + COnlineMessages::mKindName(kind) + " from player " + std::to_string(m_current.second) + ": ";
-        bool refused = false;
-        for (std::size_t i = m_logAtTaking; i < m_log.size(); ++i)
-            refused = refused || m_log[i].rfind(refusal, 0) == 0;
-        const bool othersHear = m_current.second != kHost && !HostAlone(kind);
-        Require(m_relayed == (!refused && othersHear));
+        const bool refused = mCurrentRefused();
+        if (m_current.m_relayed) {
+            // Taken before its turn: never refused afterwards.
+            Require(!refused && !m_currentRelayed);
+            return;
+        }
+        const int kind = COnlineMessages::mKindOf(m_current.m_bytes);
+        const bool othersHear = m_current.m_sender != kHost && !HostAlone(kind);
+        Require(m_currentRelayed == (!refused && othersHear));
+    }
+
+    // After a pump, whatever the host's screen shows: a guest's chat line
+    // in its own name is never held back.
+    void mRequireNoChatHeld() const
+    {
+        const auto next =
+            std::find_if(m_queued.begin(), m_queued.end(), [](const TQueued& q) { return !q.m_relayed; });
+        if (next == m_queued.end() || next->m_sender == kHost)
+            return;
+        TOnlineMessage message;
+        TOnlineRefusal refusal;
+        if (!COnlineMessages::mDecode(next->m_bytes, message, refusal))
+            return;
+        const auto* chat = std::get_if<TOmChat>(&message);
+        const auto known = m_session.m_playerNames.find(static_cast<int>(next->m_sender));
+        Require(chat == nullptr || known == m_session.m_playerNames.end() || known->second != chat->m_name);
     }
 
     CInput m_in;
@@ -343,12 +454,14 @@ private:
     COnlineSession m_session;
     std::vector<std::string> m_log;
     // What the session's queue holds, with each message's sender.
-    std::deque<std::pair<TBytes, std::uint32_t>> m_queued;
-    std::pair<TBytes, std::uint32_t> m_current;
+    std::deque<TQueued> m_queued;
+    // The message the host's table acts on, while it does.
+    TQueued m_current;
     bool m_taking = false;
-    bool m_relayed = false;
+    bool m_currentRelayed = false; // passed on as the table acts on it
     std::size_t m_logAtTaking = 0;
     int m_depth = 0;
+    bool m_thinking = false;
 };
 
 void TFuzzTableHost::mShowMessage(const std::string&)

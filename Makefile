@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 20
 PACKAGES  := cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev \
              libwxgtk3.2-dev xvfb xauth x11-utils clang libclang-rt-14-dev \
              libfreetype-dev fonts-dejavu-core espeak-ng libsdl2-dev openbox \
-             libcairo2-dev poppler-utils wmctrl
+             libcairo2-dev poppler-utils wmctrl libicu-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -53,7 +53,7 @@ bool COnlineMessageQueue::mAppend(std::span<const std::uint8_t> message, std::ui
     return true;
 }
 
-bool COnlineMessageQueue::mPop(std::vector<std::uint8_t>& destination, std::uint32_t* sender, bool* passedOn)
+bool COnlineMessageQueue::mPop(std::vector<std::uint8_t>& destination, std::uint32_t* sender, bool* taken)
 {
     std::lock_guard guard(m_lock);
     if (m_last < 0)
@@ -61,8 +61,8 @@ bool COnlineMessageQueue::mPop(std::vector<std::uint8_t>& destination, std::uint
     destination = std::move(m_entries[0].m_bytes);
     if (sender)
         *sender = m_entries[0].m_sender;
-    if (passedOn)
-        *passedOn = m_entries[0].m_passedOn;
+    if (taken)
+        *taken = m_entries[0].m_taken;
     for (int i = 0; i < m_last; ++i)
         m_entries[static_cast<std::size_t>(i)] = std::move(m_entries[static_cast<std::size_t>(i + 1)]);
     m_entries[static_cast<std::size_t>(m_last)] = TEntry{};
@@ -70,21 +70,19 @@ bool COnlineMessageQueue::mPop(std::vector<std::uint8_t>& destination, std::uint
     return true;
 }
 
-std::vector<COnlineMessageQueue::TPassedOn> COnlineMessageQueue::mTakeToPassOn(
-    const std::function<EPassOn(std::span<const std::uint8_t> message, std::uint32_t sender)>& judge)
+std::vector<COnlineMessageQueue::TTaken> COnlineMessageQueue::mTakeFromFront(
+    const std::function<bool(std::span<const std::uint8_t> message, std::uint32_t sender)>& judge)
 {
-    std::vector<TPassedOn> due;
+    std::vector<TTaken> taken;
     std::lock_guard guard(m_lock);
     for (int i = 0; i <= m_last; ++i) {
         TEntry& entry = m_entries[static_cast<std::size_t>(i)];
-        if (entry.m_passedOn)
+        if (entry.m_taken)
             continue;
-        const EPassOn verdict = judge(entry.m_bytes, entry.m_sender);
-        if (verdict == EPassOn::Keep)
-            continue;
-        entry.m_passedOn = true;
-        if (verdict == EPassOn::Pass)
-            due.push_back(TPassedOn{entry.m_bytes, entry.m_sender});
+        if (!judge(entry.m_bytes, entry.m_sender))
+            break;
+        entry.m_taken = true;
+        taken.push_back(TTaken{entry.m_bytes, entry.m_sender});
     }
-    return due;
+    return taken;
 }

@@ -6,6 +6,12 @@
 // player who sent it (as the connection stamped it); entry 0 is always the
 // oldest. A full queue takes nothing more: the receive path stops reading
 // until a pop makes room, so no message is ever dropped here.
+//
+// On the host an entry may be taken before its turn: the host decides for
+// good to accept it (and passes it on to the other guests) while it still
+// waits here for the host's table to act on it. The entries taken are
+// always the oldest ones: taking goes from the front and stops at the
+// first entry not taken.
 
 #include <array>
 #include <cstdint>
@@ -30,21 +36,19 @@ public:
     // fewer); false, and nothing kept, when the queue is full.
     bool mAppend(std::span<const std::uint8_t> message, std::uint32_t sender);
     // Removes entry 0 and hands over its bytes (and its sender's identifier,
-    // and whether it was passed on, when asked); an empty queue leaves them
-    // alone and returns false.
-    bool mPop(std::vector<std::uint8_t>& destination, std::uint32_t* sender = nullptr, bool* passedOn = nullptr);
+    // and whether it was taken before its turn, when asked); an empty queue
+    // leaves them alone and returns false.
+    bool mPop(std::vector<std::uint8_t>& destination, std::uint32_t* sender = nullptr, bool* taken = nullptr);
 
-    // On the host, a guest's message goes on to the other guests before
-    // it is taken: each entry not yet passed on is offered, oldest first,
-    // to the judge, which passes it on, keeps it for another time, or has
-    // nothing to pass on. The entries to pass on, in queue order.
-    enum class EPassOn { Pass, Keep, Nothing };
-    struct TPassedOn {
+    // Offers the entries not taken yet, oldest first, to the judge, which
+    // takes each one it can decide for good now; the first one it does not
+    // take ends the walk. The entries taken now, in queue order.
+    struct TTaken {
         std::vector<std::uint8_t> m_bytes;
         std::uint32_t m_sender = 0;
     };
-    std::vector<TPassedOn> mTakeToPassOn(
-        const std::function<EPassOn(std::span<const std::uint8_t> message, std::uint32_t sender)>& judge);
+    std::vector<TTaken> mTakeFromFront(
+        const std::function<bool(std::span<const std::uint8_t> message, std::uint32_t sender)>& judge);
 
 private:
     struct TEntry {
@@ -52,7 +56,7 @@ private:
         int m_kind = 0;
         int m_size = 0;
         std::uint32_t m_sender = 0;
-        bool m_passedOn = false; // passed on, or nothing to pass on
+        bool m_taken = false; // taken before its turn
     };
 
     // The receive path may run on another thread than the one that pops.

@@ -4,23 +4,25 @@
 // them. A name is shown in the chat, the lobby and every question of a
 // request, so two players must never look alike there, and a name must
 // not hide what it is: a name is refused when it has blanks around it, is
-// blanks alone, or holds a character that cannot be seen (a control
-// character, a zero-width or joining character, a direction mark or
-// override, a filler, a variation selector, a tag).
+// blanks alone (with nothing else but characters that draw nothing), or
+// holds a control character: a tab or another control code, a line or
+// paragraph separator, a direction mark, embedding, override or isolate
+// (which would draw the name, and the chat line after it, in another
+// order), a noncharacter or an interlinear annotation mark.
 //
-// Two names look alike when their forms for comparison are equal. The form
-// folds what a reader cannot tell apart without a full character database,
-// which the program does not carry:
-//   - every kind of blank is one blank, and a run of blanks is one;
-//   - the full-width forms of the ASCII characters are those characters;
-//   - a Latin, Greek or Cyrillic letter with accents is the letter followed
-//     by its combining accents, so a letter typed with a combining accent
-//     is the accented letter;
-//   - Cyrillic and Greek letters drawn as a Latin letter are that letter
-//     (Cyrillic "А" is "A", Greek "Ο" is "O"), and the dotless i is "i";
-//   - upper and lower case are one (Latin, Greek and Cyrillic letters).
-// Letters that look alike only in some typefaces ("l" and "I", "0" and
-// "O") stay apart.
+// Two names look alike when Unicode's confusable skeletons of them agree
+// (the look-alike rules of Unicode's security mechanisms, by ICU's spoof
+// checker), whatever their case. Each name is compared in two forms, each
+// folded to small letters at the end: the skeleton of the name as typed
+// (a capital I is drawn as an l), and the skeleton of its NFKC case fold
+// (Cyrillic capitals whose small letters are drawn alike). Before that:
+//   - the characters that draw nothing by default (a zero-width joiner or
+//     non-joiner, a soft hyphen, a variation selector, a filler) are left
+//     out: a Persian name needs its non-joiner, a Sinhala one its joiner,
+//     and neither may make a name another's;
+//   - every kind of blank is one blank, and a run of blanks is one.
+// An accent is part of its letter however it was typed, and a letter with
+// an accent is not the letter without it.
 
 #include <string>
 #include <string_view>
@@ -32,11 +34,15 @@ namespace NOnlineNames {
 std::string mTrimmed(std::string_view name);
 
 // Why the name (well-formed UTF-8) cannot be a player's, or "" when it
-// can: blanks alone, blanks around it, a character that cannot be seen.
+// can: blanks alone, blanks around it, a control character.
 std::string mRefusal(std::string_view name);
 
-// The name's form for comparison (see above).
-std::u32string mComparisonForm(std::string_view name);
+// The name's two forms for comparison (see above), in UTF-8.
+struct TComparisonForms {
+    std::string m_asTyped;
+    std::string m_folded;
+};
+TComparisonForms mComparisonForms(std::string_view name);
 bool mLookAlike(std::string_view first, std::string_view second);
 
 // Why a hello in the name cannot join the table whose players have the

@@ -135,6 +135,12 @@ void COnlineSession::mSetSendObserver(std::function<void(std::span<const std::ui
     m_sendObserver = std::move(observer);
 }
 
+void COnlineSession::mSetRelayObserver(
+    std::function<void(std::uint32_t, std::span<const std::uint8_t>)> observer)
+{
+    m_relayObserver = std::move(observer);
+}
+
 void COnlineSession::mLog(const std::string& text) const
 {
     if (m_log)
@@ -184,7 +190,7 @@ bool COnlineSession::mJoin(std::string_view host, int port, std::string_view myN
 void COnlineSession::mPump()
 {
     m_transport.mPump();
-    mPassOnWaiting();
+    mTakeEarly();
 }
 
 void COnlineSession::mClose()
@@ -223,17 +229,18 @@ void COnlineSession::mOnArrival(std::uint32_t playerId, const std::string& name)
 
 bool COnlineSession::mOnMessage(std::uint32_t sender, std::span<const std::uint8_t> message)
 {
-    // The host passes a message on once it has taken it (mProcessMessages).
+    // The host passes a message on once it takes it (mTakeEarly,
+    // mProcessMessages).
     mReceive(sender, message);
     return false;
 }
 
 void COnlineSession::mOnDeparture(std::uint32_t playerId, const std::string& name, const std::string& reason)
 {
-    m_playerNames.erase(static_cast<int>(playerId));
     m_arrivedAt.erase(static_cast<int>(playerId));
     m_chatCounts.erase(playerId);
     if (!m_isHost) {
+        m_playerNames.erase(static_cast<int>(playerId));
         m_connected = false;
         m_lastError = reason.empty() ? CUt::mLoadString(kHostClosedId)
                                      : CUt::mFormatText(CUt::mLoadString(kHostLostId), {reason});
@@ -253,7 +260,12 @@ void COnlineSession::mOnDeparture(std::uint32_t playerId, const std::string& nam
             left.m_seat = seat;
     }
     // Told to the others when it is handled, after the arrivals before it.
-    m_queue.mAppend(COnlineMessages::mEncode(left), static_cast<std::uint32_t>(m_myPlayerId));
+    // What the guest said before it left is still queued: its name stays
+    // known until then.
+    if (m_queue.mAppend(COnlineMessages::mEncode(left), static_cast<std::uint32_t>(m_myPlayerId)))
+        m_departing.push_back(playerId);
+    else
+        m_playerNames.erase(static_cast<int>(playerId));
 }
 
 std::uint32_t COnlineSession::mGuestToMakeWay(std::string& goodbye)
@@ -293,6 +305,61 @@ int COnlineSession::mSendMessage(const TOnlineMessage& message, int toPlayer)
     if (!m_connected)
         return 0;
     return mSend(COnlineMessages::mEncode(message), toPlayer);
+}
+
+void COnlineSession::mRelay(std::uint32_t sender, std::span<const std::uint8_t> message)
+{
+    if (!m_connected)
+        return;
+    if (m_relayObserver)
+        m_relayObserver(sender, message);
+    m_transport.mRelay(sender, message);
+}
+
+void COnlineSession::mTakeEarly()
+{
+    if (!m_isHost || !m_host)
+        return;
+    const auto taken = m_queue.mTakeFromFront([this](std::span<const std::uint8_t> bytes, std::uint32_t sender) {
+        return mMayTakeEarly(sender, bytes);
+    });
+    for (const auto& message : taken) {
+        if (!IsForHost(COnlineMessages::mKindOf(message.m_bytes)))
+            mRelay(message.m_sender, message.m_bytes);
+    }
+}
+
+bool COnlineSession::mMayTakeEarly(std::uint32_t sender, std::span<const std::uint8_t> bytes) const
+{
+    // The host's own entries (arrivals, departures) are taken in their
+    // turn: the others hear of an arrival before the newcomer's words.
+    if (static_cast<int>(sender) == m_myPlayerId)
+        return false;
+    TOnlineMessage message;
+    TOnlineRefusal refusal;
+    std::string why;
+    if (!COnlineMessages::mDecode(bytes, message, refusal) || !mSenderMayAct(sender, message, why))
+        return false;
+    // Only the kinds whose verdict nothing before their turn can change.
+    // What is acted on before them is of these kinds too (taken already),
+    // and neither that nor what the host's table does meanwhile moves a
+    // guest's seat or name (only a seat request, which waits for its turn,
+    // or a departure does); chat lines and profiles belong at any time,
+    // and calls and cards, refused only in the lobby, are taken once the
+    // game has begun, which never goes back to the lobby. A card waits
+    // while this table does not know the contract: who may play a hand
+    // is settled only then. The other kinds wait for their turn: the
+    // lobby's messages, and a ready, a request or an answer, whose verdict
+    // follows the phase and what is waited for.
+    if (std::holds_alternative<TOmCard>(message)) {
+        const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
+        if (!table || table->m_declarer < NORTH || table->m_declarer > WEST)
+            return false;
+    } else if (!std::holds_alternative<TOmChat>(message) && !std::holds_alternative<TOmPairProfile>(message) &&
+               !std::holds_alternative<TOmCall>(message)) {
+        return false;
+    }
+    return mArrivesNow(message, why);
 }
 
 int COnlineSession::mSendCall(TCall call, int callIndex, TPlayer seat)
@@ -1076,8 +1143,8 @@ bool COnlineSession::mProcessMessages()
     } else if (!m_queue.mIsEmpty() && m_queue.mFrontSize() > 0) {
         std::vector<std::uint8_t> bytes;
         std::uint32_t sender = 0;
-        bool passedOn = false;
-        m_queue.mPop(bytes, &sender, &passedOn);
+        bool taken = false;
+        m_queue.mPop(bytes, &sender, &taken);
         handled = true;
         TOnlineMessage message;
         TOnlineRefusal refusal;
@@ -1085,21 +1152,21 @@ bool COnlineSession::mProcessMessages()
         std::string refused;
         const int kind = COnlineMessages::mKindOf(bytes);
         const std::string from = COnlineMessages::mKindName(kind) + " from player " + std::to_string(sender);
-        const bool decoded = COnlineMessages::mDecode(bytes, message, refusal);
-        const bool senderMay = decoded && mSenderMayAct(sender, message, why);
-        if (!decoded)
+        // A message the host took before its turn was judged then, for
+        // good, and passed on: it is acted on as it stands.
+        if (!COnlineMessages::mDecode(bytes, message, refusal))
             refused = refusal.m_field + ": " + refusal.m_reason;
-        else if (!senderMay)
+        else if (!taken && !mSenderMayAct(sender, message, why))
             refused = "sender: " + why;
-        // A message held back from the others until now goes on once its
-        // sender may send it, whatever this table does with it.
-        if (senderMay && !passedOn && m_isHost && static_cast<int>(sender) != m_myPlayerId && !IsForHost(kind))
-            m_transport.mRelay(sender, bytes);
-        if (refused.empty() && !mArrivesNow(message, why))
+        else if (!taken && !mArrivesNow(message, why))
             refused = "phase: " + why;
         if (!refused.empty()) {
             mLog("Refused " + from + ": " + refused + ".");
         } else if (m_host) {
+            // Taken now: a guest's message goes on to the others before
+            // whatever this table does about it.
+            if (!taken && m_isHost && static_cast<int>(sender) != m_myPlayerId && !IsForHost(kind))
+                mRelay(sender, bytes);
             try {
                 mHandle(sender, message);
                 if (std::exchange(m_outOfStep, false))
@@ -1108,6 +1175,12 @@ bool COnlineSession::mProcessMessages()
                 mLog("Could not handle " + from + ": " + e.what());
             }
         }
+        // A departure processed: what the guest sent before it has been
+        // taken, and its name is free.
+        if (kind == OM_PLAYER_LEFT && m_isHost && static_cast<int>(sender) == m_myPlayerId && !m_departing.empty()) {
+            m_playerNames.erase(static_cast<int>(m_departing.front()));
+            m_departing.pop_front();
+        }
     } else if (m_host && takeNotice(notice)) {
         // Every table is told, as the table itself says it.
         mChat(notice);
@@ -1115,43 +1188,10 @@ bool COnlineSession::mProcessMessages()
         handled = true;
     }
     m_processing = false;
-    // What the processing changed (a seat taken) may let more go on.
-    mPassOnWaiting();
+    // What was processed (a seat taken, the game begun) may let more be
+    // taken.
+    mTakeEarly();
     return handled;
-}
-
-void COnlineSession::mPassOnWaiting()
-{
-    if (!m_isHost || !m_connected)
-        return;
-    // A guest's message that may not go on yet holds the guest's later
-    // ones behind it; so does its arrival, which the others must hear of
-    // (with its name) before they hear from it.
-    std::vector<std::uint32_t> held;
-    const auto due = m_queue.mTakeToPassOn([&](std::span<const std::uint8_t> bytes, std::uint32_t sender) {
-        using EPassOn = COnlineMessageQueue::EPassOn;
-        TOnlineMessage message;
-        TOnlineRefusal refusal;
-        if (!COnlineMessages::mDecode(bytes, message, refusal))
-            return EPassOn::Nothing;
-        if (static_cast<int>(sender) == m_myPlayerId) {
-            if (const auto* arrived = std::get_if<TOmPlayerArrived>(&message))
-                held.push_back(static_cast<std::uint32_t>(arrived->m_playerId));
-            return EPassOn::Keep;
-        }
-        if (IsForHost(COnlineMessages::mKindOf(bytes)))
-            return EPassOn::Nothing;
-        if (std::find(held.begin(), held.end(), sender) != held.end())
-            return EPassOn::Keep;
-        std::string why;
-        if (!mSenderMayAct(sender, message, why)) {
-            held.push_back(sender);
-            return EPassOn::Keep;
-        }
-        return EPassOn::Pass;
-    });
-    for (const auto& message : due)
-        m_transport.mRelay(message.m_sender, message.m_bytes);
 }
 
 void COnlineSession::mChat(const std::string& line, const std::string& writer)

@@ -38,15 +38,28 @@
 // one refused at its receipt. The table, the main window and the dialogs
 // are reached through COnlineTableHost.
 //
-// Passing on: the host passes a guest's message on to the other guests as
-// soon as its sender may send it, in the order each guest sent them, while
-// it is still queued here: what this computer's own table and screen are
-// doing (a question open, the engine thinking) holds only what this table
-// does with it. A message whose sender may not send it yet (a guest's
-// ready light before its seat is taken here) holds that guest's later
-// ones behind it until the processing has caught up.
+// Taking and passing on: the host takes a guest's message (decides for
+// good to accept it: its sender may send it, and it comes while the table
+// is where its kind belongs) and passes it on to the other guests at once;
+// a message the host refuses goes to nobody, and one it has taken is never
+// refused afterwards. Taking goes in queue order. After every pump and
+// every message processed the host takes, from the front of its queue,
+// each message whose verdict nothing can change before its table acts on
+// it, and stops at the first one whose verdict could still change: a
+// guest's chat line or pair profile, its calls once the game has begun and
+// its cards once the host's table knows the contract (nothing a guest
+// sends brings the table back to the lobby, and no message of these kinds
+// moves a seat or a name). Anything else (the lobby's messages, ready
+// lights, requests and answers, the host's own arrivals and departures) is
+// taken when the table comes to act on it. So what this computer's own
+// table and screen are doing (a question open, the engine thinking) holds
+// only what the table does with a message: a card or a chat line between
+// two guests goes on meanwhile, and every table hears the guests'
+// messages in the order the host took them.
 //
-// Departures: every departure asks again what the table waits for: the
+// Departures: a guest's name stays known until its departure is
+// processed, so what it said before it left is taken as its own. Every
+// departure asks again what the table waits for: the
 // host's next deal once every seat left is ready, the answers to a request
 // (the seat left, now the host's computer's, approves it; a request whose
 // requester has left is withdrawn at every table).
@@ -69,6 +82,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -186,7 +200,7 @@ public:
     bool mJoin(std::string_view host, int port, std::string_view myName);
     bool mIsJoining() const { return m_transport.mIsJoining(); }
     // The connection's work: run it when a descriptor has input and on
-    // the frame's timer. The host then passes on what may go on.
+    // the frame's timer. The host then takes what it can decide already.
     void mPump();
     // The descriptors to watch for input; the set changes after a pump
     // and after a pop.
@@ -204,6 +218,9 @@ public:
     // Every message this computer sends, as it leaves (the tests' view of
     // the wire).
     void mSetSendObserver(std::function<void(std::span<const std::uint8_t>)> observer);
+    // On the host, every guest's message passed on to the others, with its
+    // sender, as it leaves (the tests' view of the relays).
+    void mSetRelayObserver(std::function<void(std::uint32_t, std::span<const std::uint8_t>)> observer);
 
     // ---- The game at the table ----
 
@@ -374,9 +391,15 @@ private:
     std::uint32_t mGuestToMakeWay(std::string& goodbye) override;
 
     int mSendMessage(const TOnlineMessage& message, int toPlayer = 0);
-    // On the host: passes on the queued messages of the guests that may go
-    // on (see the head of the file).
-    void mPassOnWaiting();
+    // On the host: a guest's message it has taken, on to the other guests.
+    void mRelay(std::uint32_t sender, std::span<const std::uint8_t> message);
+    // On the host: takes from the front of the queue the messages it can
+    // decide for good before its table acts on them, and passes them on
+    // (see the head of the file).
+    void mTakeEarly();
+    // Whether the queued message is one the host takes before its table
+    // comes to act on it.
+    bool mMayTakeEarly(std::uint32_t sender, std::span<const std::uint8_t> bytes) const;
     // Whether the host takes another chat line from the guest now: false
     // past the lines of a second, the first time of a flood with a notice.
     bool mTakeChatLine(std::uint32_t sender);
@@ -457,6 +480,7 @@ private:
     CPeerTransport m_transport;
     std::function<void(const std::string&)> m_log;
     std::function<void(std::span<const std::uint8_t>)> m_sendObserver;
+    std::function<void(std::uint32_t, std::span<const std::uint8_t>)> m_relayObserver;
     std::string m_lastError;
     COnlineTableHost* m_host = nullptr;
     bool m_processing = false;
@@ -481,6 +505,9 @@ private:
     CFixedLenVecPlayer4<bool> m_skipReadyDue{false};
     // On the host: when each guest came, for the guests that hold no seat.
     std::map<int, std::int64_t> m_arrivedAt;
+    // On the host: the guests whose departures are queued, oldest first;
+    // each one's name is forgotten once its departure is processed.
+    std::deque<std::uint32_t> m_departing;
     // On the host: each guest's chat lines in the second under way.
     struct TChatCount {
         std::int64_t m_secondFrom = 0;

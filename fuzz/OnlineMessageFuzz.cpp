@@ -2,10 +2,9 @@
 // the receive path, the queue and the buffers of calls and cards. A message
 // is queued only when it reads as its kind, and the queue hands back exactly
 // what it took, in order; what it hands back reads again, and writing it
-// out gives bytes that read back to the same. The host passes each queued
-// message on at most once. The buffers keep the first call (or card) for
-// each seat and place, at most 64 of each, and hand each over once. The
-// names the messages carry are judged as a hello's would be.
+// out gives bytes that read back to the same. The buffers keep the first
+// call (or card) for each seat and place, at most 64 of each, and hand each
+// over once. The names the messages carry are judged as a hello's would be.
 //
 // Input: one byte choosing host or guest, then messages, each a 2-byte
 // length, a byte for the sender's identifier, and the bytes.
@@ -50,13 +49,15 @@ void CheckReadsBack(const TBytes& bytes)
     Require(COnlineMessages::mEncode(again) == written);
 }
 
-// A name trimmed once is trimmed; it looks like itself, trimmed or not; a
-// name not refused has nothing to trim.
+// A name trimmed once is trimmed; it looks like itself, trimmed or not,
+// and with a character that draws nothing before it; a name not refused
+// has nothing to trim.
 void CheckName(const std::string& name)
 {
     const std::string trimmed = NOnlineNames::mTrimmed(name);
     Require(NOnlineNames::mTrimmed(trimmed) == trimmed);
     Require(NOnlineNames::mLookAlike(name, trimmed));
+    Require(NOnlineNames::mLookAlike("\u200D" + name, name));
     Require(!NOnlineNames::mHelloRefusal(name, {trimmed}, {}).empty());
     if (NOnlineNames::mRefusal(name).empty())
         Require(trimmed == name);
@@ -99,17 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (receipt == COnlineSession::kQueued)
             queued.push_back(bytes);
     }
-    // Every other message passed on, then the rest; none twice.
-    using EPassOn = COnlineMessageQueue::EPassOn;
-    int offered = 0;
-    const auto everyOther = [&](std::span<const std::uint8_t>, std::uint32_t) {
-        return offered++ % 2 == 0 ? EPassOn::Pass : EPassOn::Keep;
-    };
-    const auto all = [](std::span<const std::uint8_t>, std::uint32_t) { return EPassOn::Pass; };
-    const auto half = session.m_queue.mTakeToPassOn(everyOther);
-    const auto rest = session.m_queue.mTakeToPassOn(all);
-    Require(static_cast<int>(half.size() + rest.size()) == session.m_queue.mCount());
-    Require(session.m_queue.mTakeToPassOn(all).empty());
     while (!session.m_queue.mIsEmpty())
         pop();
     Require(popped == queued);

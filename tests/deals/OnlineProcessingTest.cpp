@@ -152,6 +152,131 @@ TEST_F(OnlineProcessingTest, AnEarlyCardFromTheWrongPlayerOfTheSideIsRefusedWhen
     EXPECT_NE(m_log[0].find("North's cards"), std::string::npos) << m_log[0];
 }
 
+// ---- Passing on ----
+
+// The host passes a guest's message on when it takes it, in queue order,
+// and nothing else: Ann's "not ready", a lobby message still queued when
+// the host starts the game, is not taken before its turn (a pump passes
+// nothing on, also once the game has begun) and is then refused for its
+// phase and reaches nobody; her line after it goes on once the "not ready"
+// is decided, after the host's own start of the game; Bob's ready after a
+// deal is the host's alone.
+TEST_F(OnlineProcessingTest, TheHostPassesOnWhatItTakesAsItTakesIt)
+{
+    mHostAs("Hal");
+    ASSERT_TRUE(m_session->mLobbyClick(SOUTH));
+    ASSERT_TRUE(m_session->mLobbyClick(5)); // Ready
+    mSeat(2, "Ann", WEST);
+    mSeat(3, "Bob", NORTH);
+    m_session->m_seatReady[WEST] = m_session->m_seatReady[NORTH] = true;
+    std::vector<std::string> wire;
+    auto kind = [](std::span<const std::uint8_t> bytes) {
+        return COnlineMessages::mKindName(COnlineMessages::mKindOf(bytes));
+    };
+    m_session->mSetSendObserver([&](std::span<const std::uint8_t> bytes) { wire.push_back("sent " + kind(bytes)); });
+    m_session->mSetRelayObserver([&](std::uint32_t sender, std::span<const std::uint8_t> bytes) {
+        wire.push_back("relayed " + kind(bytes) + " from " + std::to_string(sender));
+    });
+
+    for (const auto& [sender, message] : std::vector<std::pair<int, TOnlineMessage>>{
+             {2, TOmReadyState{WEST, false}}, {2, TOmChat{"Ann", "Wait!"}}, {3, TOmReady{NORTH}}})
+        ASSERT_EQ(m_session->mReceive(static_cast<std::uint32_t>(sender), COnlineMessages::mEncode(message)),
+                  COnlineSession::kQueued);
+    m_session->mPump();
+    EXPECT_TRUE(wire.empty());
+    ASSERT_TRUE(m_session->mLobbyClick(6)); // Start Game
+    m_session->mPump();
+    EXPECT_EQ(wire, std::vector<std::string>{"sent OM_ROOM_INFO"});
+    while (m_session->mProcessMessages()) {
+    }
+    EXPECT_EQ(wire, (std::vector<std::string>{"sent OM_ROOM_INFO", "relayed OM_CHAT from 2"}));
+    EXPECT_EQ(m_log, std::vector<std::string>{"Refused OM_READY_STATE from player 2: phase: it belongs to the lobby "
+                                              "and the game has begun."});
+    EXPECT_EQ(m_fake.mEvents("chat").back(), "Ann: Wait!");
+    EXPECT_TRUE(m_session->m_seatReady[NORTH]);
+}
+
+// What the host takes before its turn, so that it goes on at once whatever
+// the host's table is doing, and what waits for the table to act on it
+// (and holds Bob's line behind it): a pump after the two arrive passes on
+// what the host took, and acting on them passes on nothing twice and
+// refuses nothing. The table is dealt, and bid to 4S by South where the
+// auction is given.
+TEST_F(OnlineProcessingTest, TheHostTakesBeforeItsTurnOnlyWhatNothingCanRefuseLater)
+{
+    TOmPairProfile westProfile;
+    westProfile.m_partnership = WEST;
+    westProfile.m_name = "Ann";
+    TOmAnswer answer;
+    answer.m_senderSeat = WEST;
+    answer.m_requestingSeat = NORTH;
+    answer.m_requestKind = REQ_SKIP_DEAL;
+    answer.m_value = 1;
+    const TOmCard lead{WEST, 0, 0, CardFromText("KH")};
+    struct TCase {
+        const char* m_what;
+        bool m_inLobby;
+        const char* m_auction;
+        int m_sender;
+        TOnlineMessage m_message;
+        bool m_taken;
+    };
+    const std::vector<TCase> cases{
+        {"a chat line", false, "", 2, TOmChat{"Ann", "Hello"}, true},
+        {"a chat line in the lobby", true, "", 2, TOmChat{"Ann", "Hello"}, true},
+        {"a profile of the sender's side", true, "", 2, westProfile, true},
+        {"a call", false, "", 2, TOmCall{WEST, 0, PASS}, true},
+        {"a card", false, "1S P 4S P P P", 2, lead, true},
+        {"a card before this table knows the contract", false, "1S P 4S P P", 2, lead, false},
+        {"a call in the lobby", true, "", 2, TOmCall{WEST, 0, PASS}, false},
+        {"a line in another's name", false, "", 2, TOmChat{"Bob", "Hello"}, false},
+        {"another seat's call", false, "", 2, TOmCall{NORTH, 0, PASS}, false},
+        {"a ready light", true, "", 2, TOmReadyState{WEST, true}, false},
+        {"a ready after a deal", false, "", 2, TOmReady{WEST}, false},
+        {"an answer", false, "", 2, answer, false},
+        {"a request", false, "", 2, TOmGuestRequest{WEST, REQ_SKIP_DEAL, -1}, false},
+        {"an arrival", false, "", kHost, TOmPlayerArrived{4, "Cy"}, false},
+        {"a departure", false, "", kHost, TOmPlayerLeft{WEST, true, "Ann"}, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.m_what);
+        mNextComputer();
+        mHostAs("Hal");
+        mSeat(kHost, "Hal", SOUTH);
+        mSeat(2, "Ann", WEST);
+        mSeat(3, "Bob", NORTH);
+        m_session->m_phase = c.m_inLobby ? ONLINE_LOBBY : ONLINE_PLAYING;
+        m_fake.m_table.reset();
+        if (*c.m_auction != '\0') {
+            mDeal();
+            mCalls(c.m_auction);
+        }
+        std::vector<std::string> relayed;
+        m_session->mSetRelayObserver([&](std::uint32_t sender, std::span<const std::uint8_t> bytes) {
+            relayed.push_back(COnlineMessages::mKindName(COnlineMessages::mKindOf(bytes)) + " from " +
+                              std::to_string(sender));
+        });
+        const auto bytes = COnlineMessages::mEncode(c.m_message);
+        if (c.m_sender == kHost)
+            ASSERT_TRUE(m_session->m_queue.mAppend(bytes, kHost));
+        else
+            ASSERT_EQ(m_session->mReceive(static_cast<std::uint32_t>(c.m_sender), bytes), COnlineSession::kQueued);
+        ASSERT_EQ(m_session->mReceive(3, COnlineMessages::mEncode(TOmChat{"Bob", "Hi"})), COnlineSession::kQueued);
+        m_session->mPump();
+        const std::string first =
+            COnlineMessages::mKindName(COnlineMessages::mKindOf(bytes)) + " from " + std::to_string(c.m_sender);
+        const std::vector<std::string> early =
+            c.m_taken ? std::vector<std::string>{first, "OM_CHAT from 3"} : std::vector<std::string>{};
+        EXPECT_EQ(relayed, early);
+        if (c.m_taken) {
+            while (m_session->mProcessMessages()) {
+            }
+            EXPECT_EQ(relayed, early);
+            EXPECT_TRUE(m_log.empty()) << m_log.front();
+        }
+    }
+}
+
 // ---- Where each kind of message belongs ----
 
 // What a refused message must leave as it was.

@@ -8,12 +8,14 @@
 #include "table/TableSupervisor.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeOnlineTableHost.h"
+#include "tests/support/Notation.h"
 #include "tests/support/Pump.h"
 #include "tests/support/TempDir.h"
 #include "platform/PeerTransport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -347,16 +349,17 @@ private:
 // A hello in a name that looks like a player's at the table, or like the
 // empty seat's (in which the table speaks), is refused with the reason the
 // joiner's program shows, and so is a name with blanks around it or a
-// character that cannot be seen; this program's own user is told before
-// anything is sent, and the blanks the user typed around the name go.
+// control character; a character that draws nothing makes no name
+// another's. This program's own user is told before anything is sent, and
+// the blanks the user typed around the name go.
 TEST_F(OnlineSessionTest, AHelloInANameThatLooksLikeAnothersOrHidesCharactersIsRefused)
 {
     mOpenTable();
     const std::string hal = "A player named Hal is already at the table.";
     const std::string ann = "A player named Ann is already at the table.";
     const std::string around = "A name cannot begin or end with a blank; please choose another name.";
-    const std::string unseen = "The name holds a character that cannot be seen (a control character, a zero-width "
-                               "or joining character, a direction mark, a filler); please choose another name.";
+    const std::string control =
+        "The name holds a control character (a tab, a line break, a direction mark); please choose another name.";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Hal", hal},
         {"hAL", hal},
@@ -367,19 +370,21 @@ TEST_F(OnlineSessionTest, AHelloInANameThatLooksLikeAnothersOrHidesCharactersIsR
         {" Hal", around},
         {"Hal\u00A0", around}, // a no-break space
         {"   ", "A name of blanks alone cannot be seen; please choose another name."},
-        {"Hal\u200B", unseen},     // a zero-width space
-        {"H\u200Dal", unseen},     // a zero-width joiner
-        {"\u202EHal", unseen},     // a right-to-left override
-        {"Hal\u2066", unseen},     // a direction isolate
-        {"Hal\uFEFF", unseen},     // a byte-order mark
-        {"Ha\u00ADl", unseen},     // a soft hyphen
-        {"Hal\uFE0F", unseen},     // a variation selector
-        {"Hal\U000E0041", unseen}, // a tag
-        {"Hal\u3164", unseen},     // a Hangul filler
-        {"Hal\tX", unseen},        // a tab
+        {"Hal\u200B", hal},        // a zero-width space
+        {"H\u200Dal", hal},        // a zero-width joiner
+        {"\u202EHal", control},    // a right-to-left override
+        {"Hal\u2066", control},    // a direction isolate
+        {"Hal\uFEFF", hal},        // a byte-order mark
+        {"Ha\u00ADl", hal},        // a soft hyphen
+        {"Hal\uFE0F", hal},        // a variation selector
+        {"Hal\U000E0041", hal},    // a tag
+        {"Hal\u3164", hal},        // a Hangul filler
+        {"Hal\tX", control},       // a tab
         {"\u041D\u0430l", hal},   // Cyrillic capital En and small a
         {"\u0397\u0391L", hal},   // Greek capital Eta and Alpha
         {"\uFF28al", hal},         // a full-width H
+        {"HaI", hal},              // a capital i
+        {"\u04BAal", hal},         // Cyrillic capital shha
     };
     for (const auto& [name, reason] : cases) {
         CBareHello hello(m_host->mPort(), name);
@@ -390,7 +395,7 @@ TEST_F(OnlineSessionTest, AHelloInANameThatLooksLikeAnothersOrHidesCharactersIsR
         EXPECT_FALSE(hello.mSeated()) << name;
         EXPECT_EQ(hello.mError(), mRefusal(reason)) << name;
     }
-    for (const std::string name : {"Hal\u200B", "\u202EHal", "   "}) {
+    for (const std::string name : {"Hal\t", "\u202EHal", "   "}) {
         auto joiner = mSession();
         EXPECT_FALSE(joiner->mJoin("127.0.0.1", m_host->mPort(), name)) << name;
         EXPECT_FALSE(joiner->mIsJoining()) << name;
@@ -453,11 +458,11 @@ TEST_F(OnlineSessionTest, GuestsWithoutASeatForAMinuteGiveWayToNewcomersLongestF
     EXPECT_EQ(hank->mLastError(), mRefusal("The table is full."));
 }
 
-// The host sends a newcomer the table's profiles, and nobody else; it passes
-// a guest's message on to the other guests as soon as the guest may send
-// it, before taking it itself, and never one in another's name; a
-// newcomer's first words follow the news of its arrival.
-TEST_F(OnlineSessionTest, TheHostPassesOnWhatTheSenderMaySendAndTheProfilesOnlyToTheNewcomer)
+// The host sends a newcomer the table's profiles, and nobody else; it takes
+// a guest's chat line and passes it on as soon as it comes, before its own
+// table acts on it, and never one in another's name; a newcomer's first
+// words follow the news of its arrival.
+TEST_F(OnlineSessionTest, TheHostPassesOnWhatItTakesAndTheProfilesOnlyToTheNewcomer)
 {
     mOpenTable();
     auto bob = mSession();
@@ -492,6 +497,8 @@ TEST_F(OnlineSessionTest, TheHostPassesOnWhatTheSenderMaySendAndTheProfilesOnlyT
 // a claim the computer denied) holds what the host's own table does next,
 // not what the guests say to each other: West's card and North's chat line
 // reach the other guest while the box is up, in the order they were sent.
+// Once the box is down the host's table acts on both without judging them
+// again. South declares 4S; West is on lead.
 TEST_F(OnlineSessionTest, GuestsExchangeACardAndAChatLineWhileTheHostsMessageBoxIsUp)
 {
     mOpenTable(); // Ann, 2
@@ -501,6 +508,18 @@ TEST_F(OnlineSessionTest, GuestsExchangeACardAndAChatLineWhileTheHostsMessageBox
     table.m_table = std::make_unique<CTableSupervisor>(CDealSource(0), 2, CFixedLenVecPlayer4<bool>(true),
                                                        m_game.m_profiles, 0, 0, false,
                                                        CFixedLenVecPlayer4<bool>(false), false);
+    CTableCommand& command = table.m_command;
+    command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+    command.m_deal = test::DealFromPbn("N:KQ4.743.KJ92.A85 J9.J952.QT75.Q64 AT863.A8.A3.KT72 752.KQT6.864.J93");
+    command.m_seat = SOUTH;
+    command.m_oldDealNumber = 0;
+    command.m_newDealNumber = CVectorOfDigits();
+    ASSERT_EQ(table.m_table->mProcessCommand(command).second, 0);
+    for (TCall call : test::AuctionFromText("1S P 4S P P P")) {
+        command.m_verb = CV_CALL;
+        command.m_call = call;
+        ASSERT_EQ(table.m_table->mProcessCommand(command).second, 0);
+    }
     m_host->mSetTableHost(&table);
     while (m_host->mProcessMessages()) {
     }
@@ -512,18 +531,19 @@ TEST_F(OnlineSessionTest, GuestsExchangeACardAndAChatLineWhileTheHostsMessageBox
     m_host->m_phase = ONLINE_PLAYING;
     m_guest->m_mySeat = WEST;
     bob->m_mySeat = NORTH;
+    m_log.clear();
 
     std::vector<int> annHeard;
     std::vector<int> bobHeard;
     std::vector<std::uint32_t> bobHeardFrom;
     table.m_whileUp.push_back([&] {
-        ASSERT_GT(m_guest->mSendCard(SPADES, KING, 0, 0, WEST), 0);
+        ASSERT_GT(m_guest->mSendCard(HEARTS, KING, 0, 0, WEST), 0);
         ASSERT_GT(bob->mSendChat("Nice lead"), 0);
         ASSERT_TRUE(
             test::PumpUntil(mAll(), [&] { return bob->m_queue.mCount() == 2 && m_guest->m_queue.mCount() == 1; }));
         annHeard = mKindsArriving(*m_guest);
         bobHeard = mKindsArriving(*bob, &bobHeardFrom);
-        EXPECT_EQ(m_host->m_queue.mCount(), 2); // the host's own table has not taken them yet
+        EXPECT_EQ(m_host->m_queue.mCount(), 2); // the host's own table has not acted on them yet
     });
     ASSERT_GT(m_guest->mSendRequestResult(RES_DENIED_BY_COMPUTER, WEST, REQ_CLAIM, 9), 0);
     ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_host->m_queue.mCount() == 1; }));
@@ -533,12 +553,51 @@ TEST_F(OnlineSessionTest, GuestsExchangeACardAndAChatLineWhileTheHostsMessageBox
     EXPECT_EQ(annHeard, std::vector<int>{OM_CHAT});
     EXPECT_EQ(bobHeard, (std::vector<int>{OM_REQUEST_RESULT, OM_CARD}));
     EXPECT_EQ(bobHeardFrom, (std::vector<std::uint32_t>{2, 2}));
-    // Then the host's table takes them, and passes nothing on twice.
+    // Then the host's table acts on them, and passes nothing on twice.
     while (m_host->mProcessMessages()) {
     }
     EXPECT_EQ(table.mEvents("chat").back(), "Bob: Nice lead");
+    TCard card{};
+    EXPECT_TRUE(m_host->mTakeReceivedCard(WEST, 0, card));
+    EXPECT_EQ(card, (TCard{HEARTS, KING}));
     EXPECT_TRUE(mKindsArriving(*bob).empty());
     EXPECT_TRUE(mKindsArriving(*m_guest).empty());
+    EXPECT_TRUE(m_log.empty()) << m_log.front();
+    m_host->mSetTableHost(nullptr);
+}
+
+// A guest's last line, sent just before it leaves, is its own to the end:
+// the host passes it on as soon as it comes, shows it, then tells of the
+// departure; once the departure is processed the name is the guest's no
+// more.
+TEST_F(OnlineSessionTest, AGuestsLastLineBeforeItLeavesReachesEveryTable)
+{
+    mOpenTable(); // Ann, 2
+    auto bob = mSession();
+    mSeat(*bob, "Bob");
+    test::TFakeOnlineTableHost table;
+    m_host->mSetTableHost(&table);
+    while (m_host->mProcessMessages()) {
+    }
+    test::PumpAWhile(mAll());
+    mEmptyQueues();
+    table.m_events.clear();
+
+    ASSERT_GT(m_guest->mSendChat("Good night, all"), 0);
+    m_guest->mClose();
+    ASSERT_TRUE(test::PumpUntil(mAll(), [&] { return m_host->m_queue.mCount() == 2; }));
+    EXPECT_EQ(m_host->m_queue.mFrontKind(), OM_CHAT);
+    std::vector<std::uint32_t> senders;
+    EXPECT_EQ(mKindsArriving(*bob, &senders), std::vector<int>{OM_CHAT});
+    while (m_host->mProcessMessages()) {
+    }
+    EXPECT_EQ(table.mEvents("chat"),
+              (std::vector<std::string>{"Ann: Good night, all", "Ann has left the table."}));
+    EXPECT_EQ(mKindsArriving(*bob, &senders), std::vector<int>{OM_PLAYER_LEFT});
+    EXPECT_EQ(senders, (std::vector<std::uint32_t>{2, 1}));
+    EXPECT_EQ(m_host->m_playerNames.count(2), 0u);
+    EXPECT_TRUE(std::none_of(m_log.begin(), m_log.end(),
+                             [](const std::string& line) { return line.rfind("Refused", 0) == 0; }));
     m_host->mSetTableHost(nullptr);
 }
 

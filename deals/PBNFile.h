@@ -25,11 +25,17 @@ public:
     const std::vector<std::string>& mDescriptions() const { return m_descriptions; }
     // What is wrong with each game; empty for a game that reads.
     const std::vector<std::string>& mProblems() const { return m_problems; }
+    // Why the file's text is none the reader reads, whatever games it
+    // seems to give: UTF-16 text, or lines that end in CR alone; empty
+    // for text it reads.
+    const std::string& mTextProblem() const { return m_textProblem; }
+    static std::string mTextProblem(std::string_view file);
 
     // Reads game `index` (from 0) into the record as CPPLDeal::mReadPBNFrom
     // reads it from the whole file: 0, 3 (no such game) or 4 with `problem`
-    // saying what is wrong; any result but 0 leaves the record as it was.
-    int mRead(int index, CPPLDeal& record, std::string* problem = nullptr) const;
+    // saying what is wrong and `line` the line of the file where it is (from
+    // 1); any result but 0 leaves the record as it was.
+    int mRead(int index, CPPLDeal& record, std::string* problem = nullptr, int* line = nullptr) const;
 
 private:
     // The file's text (UTF-8, without CR) and each game's lines in it.
@@ -38,4 +44,5 @@ private:
     std::vector<std::string> m_names;
     std::vector<std::string> m_descriptions;
     std::vector<std::string> m_problems;
+    std::string m_textProblem;
 };

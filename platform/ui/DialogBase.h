@@ -19,6 +19,9 @@ struct TListColumn {
     std::string m_title;
     int m_width = 0;
     bool m_rightAligned = false;
+    // Typing in the list finds rows by the starts of this column's texts.
+    // When no column says so, typing finds by the first column shown.
+    bool m_findByTyping = false;
     friend bool operator==(const TListColumn&, const TListColumn&) = default;
 };
 
@@ -219,6 +222,14 @@ public:
     bool mUserClickItem(int id, int index);
     bool mUserDragItem(int id, int index);
     bool mUserListKey(int id, int key);
+    // A character typed in a report list (a letter, a digit, a sign, as
+    // UTF-8): with those typed just before it (`continued`; a pause starts
+    // anew) it is the start of a row's text to find in the columns found by
+    // typing, case aside, from the selected row on; the first character
+    // looks from the row after it, and one character typed again steps to
+    // the next row that starts with it. The row found is selected as a key
+    // selects it; without one nothing changes.
+    bool mUserListType(int id, std::string_view character, bool continued);
     // Enter presses the default button, Escape is Cancel, the close box too.
     void mUserEnter();
     void mUserEscape();
@@ -279,6 +290,8 @@ private:
     std::multimap<int, std::pair<int, std::function<void()>>> m_handlers; // id -> notification, handler
     int m_focus = 0;
     TListEvent m_listEvent;
+    // What was typed in a report list, to find a row by.
+    std::string m_typed;
     bool m_modal = false;
     bool m_ended = false;
     int m_endCode = 0;

@@ -175,7 +175,7 @@ bool CDealsListDlg::mReadFile()
         m_noDeal = CUt::mLoadString(kErrorReadingFileId) + "\n" + UnreadFile(m_path, m_whyUnread);
     } else if (m_pbn) {
         // The games keep the file's text: each is read from its own lines.
-        m_games = std::make_unique<CPBNFile>(m_bytes);
+        m_games = std::make_unique<CPBNFile>(std::move(m_bytes));
         m_bytes = std::string();
         m_noDeal = NoDealReason(m_path, *m_games);
     } else {
@@ -211,10 +211,9 @@ void CDealsListDlg::mFillRows()
     mSetDlgItemInt(IDC_COUNT, m_count);
     for (int i = 0; i < m_count; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        mInsertItem(IDC_LIST, i, kPlaceholder);
-        mSetItemText(IDC_LIST, i, kDealColumn, std::to_string(i + 1));
-        mSetItemText(IDC_LIST, i, kNameColumn, names[at]);
-        mSetItemText(IDC_LIST, i, kDescriptionColumn, at < descriptions.size() ? descriptions[at] : std::string());
+        mInsertRow(IDC_LIST, i,
+                   {kPlaceholder, std::to_string(i + 1), names[at],
+                    at < descriptions.size() ? descriptions[at] : std::string()});
     }
     // The rows are of the file as it is now: none of them is on the table.
     m_onTable = -1;

@@ -19,6 +19,8 @@ public:
     // The games of the file's bytes (as CPPLDeal::mListPBNBoardsIn lists
     // them).
     explicit CPBNFile(std::string_view file);
+    // The same, taking the file's bytes over.
+    explicit CPBNFile(std::string&& file);
 
     int mCount() const { return static_cast<int>(m_places.size()); }
     const std::vector<std::string>& mNames() const { return m_names; }

@@ -88,6 +88,18 @@ std::string Decode(std::string_view bytes)
     return text;
 }
 
+// The same, taking the bytes over: UTF-8 is decoded where it lies, so that a
+// long file is not held twice.
+std::string Decode(std::string&& bytes)
+{
+    if (!CUt::mIsUtf8(bytes))
+        return Decode(std::string_view(bytes));
+    if (std::string_view(bytes).substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.erase(0, 3);
+    std::erase(bytes, '\r');
+    return std::move(bytes);
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
 
 std::string_view Trim(std::string_view text)
@@ -982,8 +994,11 @@ std::string CPBNFile::mTextProblem(std::string_view file)
     return {};
 }
 
-CPBNFile::CPBNFile(std::string_view file) : m_text(Decode(file)), m_textProblem(mTextProblem(file))
+CPBNFile::CPBNFile(std::string_view file) : CPBNFile(std::string(file)) {}
+
+CPBNFile::CPBNFile(std::string&& file) : m_textProblem(mTextProblem(file))
 {
+    m_text = Decode(std::move(file));
     // Each game is read as it is found, and only what the list shows of it
     // is kept.
     ForEachGame(m_text, [this](const TGame& game) {

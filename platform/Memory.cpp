@@ -1,5 +1,8 @@
 #include "platform/Memory.h"
 
+// Any header of the C library says which C library it is.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

@@ -431,10 +431,17 @@ void CDialogBase::mInsertColumn(int id, int column, const TListColumn& head)
 
 int CDialogBase::mInsertItem(int id, int index, const std::string& text)
 {
+    return mInsertRow(id, index, std::vector<std::string>{text});
+}
+
+int CDialogBase::mInsertRow(int id, int index, std::vector<std::string> texts)
+{
     auto& c = mMutableControl(id);
     const int rows = static_cast<int>(c.m_rows.size());
     const int at = index < 0 || index > rows ? rows : index;
-    c.m_rows.insert(c.m_rows.begin() + at, std::vector<std::string>{text});
+    if (texts.empty())
+        texts.emplace_back();
+    c.m_rows.insert(c.m_rows.begin() + at, std::move(texts));
     if (c.m_selection >= at)
         ++c.m_selection;
     mItemsChanged(id, at);

@@ -172,6 +172,9 @@ public:
     // A row at the index (at the end when outside), with the text of its
     // first column; the index it got.
     int mInsertItem(int id, int index, const std::string& text);
+    // A row at the index (at the end when outside) with its texts, column
+    // by column, in one step; the index it got.
+    int mInsertRow(int id, int index, std::vector<std::string> texts);
     // A row's text in a column; false when the row or column is not there.
     bool mSetItemText(int id, int item, int column, const std::string& text);
     std::string mGetItemText(int id, int item, int column) const;

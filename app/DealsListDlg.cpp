@@ -30,7 +30,7 @@ constexpr int kDescriptionWidth = 270;
 // About the width of an average character of the list's text, in pixels.
 constexpr int kCharacterWidth = 7;
 // The room a column leaves beside its text, in pixels.
-constexpr int kDealMargins = 14;
+constexpr int kColumnMargins = 14;
 
 // Why the file gives no deal, in the words of the other readers: the
 // file's path (with the line where there is one) and the reason.
@@ -234,7 +234,8 @@ bool CDealsListDlg::OnInitDialog()
     mInsertColumn(IDC_LIST, 0, {"Icon", 0, false, false});
     mInsertColumn(IDC_LIST, kDealColumn,
                   {CUt::mLoadString(kFirstColumnTitleId), mDealWidth(static_cast<int>(mNames().size())), true, true});
-    mInsertColumn(IDC_LIST, kNameColumn, {CUt::mLoadString(kFirstColumnTitleId + 1), kNameWidth, false, true});
+    mInsertColumn(IDC_LIST, kNameColumn,
+                  {CUt::mLoadString(kFirstColumnTitleId + 1), mNameWidth(mNames()), false, true});
     mInsertColumn(IDC_LIST, kDescriptionColumn,
                   {CUt::mLoadString(kFirstColumnTitleId + 2), mDescriptionWidth(mDescriptions()), false, false});
     mFillRows();
@@ -251,7 +252,17 @@ int CDealsListDlg::mDealWidth(int deals)
     // The deal numbers run to the number of deals: the column is widened
     // for more digits than its own width shows ("109290").
     const int digits = static_cast<int>(std::to_string(std::max(deals, 1)).size());
-    return std::max(kDealWidth, digits * kCharacterWidth + kDealMargins);
+    return std::max(kDealWidth, digits * kCharacterWidth + kColumnMargins);
+}
+
+int CDealsListDlg::mNameWidth(const std::vector<std::string>& names)
+{
+    // A saved deal's name has at most 10 characters; a PBN board's name
+    // ("Board 109290") may run longer.
+    std::size_t longest = 0;
+    for (const std::string& name : names)
+        longest = std::max(longest, CUi::mUtf8Length(name));
+    return std::max(kNameWidth, static_cast<int>(longest) * kCharacterWidth + kColumnMargins);
 }
 
 int CDealsListDlg::mDescriptionWidth(const std::vector<std::string>& descriptions)

@@ -72,8 +72,9 @@ public:
     // longest description.
     static int mDescriptionWidth(const std::vector<std::string>& descriptions);
     // The deal column's width in pixels: wide enough for the highest deal
-    // number.
+    // number; the name column's, for the longest name.
     static int mDealWidth(int deals);
+    static int mNameWidth(const std::vector<std::string>& names);
     // What the user is told when the table refused part of the deal (named
     // "Deal 2", "The deal").
     static std::string mReplayReport(const std::string& deal, const TPPLReplay& replay);

@@ -188,6 +188,8 @@ TEST_F(SavedDealsTest, TheDealsListShowsTheFileAndPutsEveryDealPointedAtOnTheTab
         EXPECT_EQ(List::mDealWidth(999), 38);
         EXPECT_GT(List::mDealWidth(109290), List::mDealWidth(99999));
         EXPECT_GT(List::mDealWidth(99999), 38);
+        EXPECT_EQ(List::mNameWidth({"One", "Two", "Three"}), 70);
+        EXPECT_GT(List::mNameWidth({"Board 1", "Board 109290"}), List::mNameWidth({"Board 1", "Board 10929"}));
         EXPECT_EQ(mTableDeal(), "first");
 
         list.mUserListKey(List::IDC_LIST, NKey::Up);

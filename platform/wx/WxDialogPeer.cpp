@@ -407,16 +407,18 @@ void CWxControls::mBindWidget(wxWindow* widget, std::size_t index)
         // native list would look in the first column, which may be hidden):
         // the characters go to the dialog, a pause of a second apart
         // starting a new search.
+        // A blank is part of a search under way ("Board 7"), else the
+        // list's own key.
         m_lifeline.mBind(rows, wxEVT_CHAR, [this, id](wxKeyEvent& event) {
             const wxChar typed = event.GetUnicodeKey();
-            if (m_syncing || typed == WXK_NONE || typed <= ' ' || typed == WXK_DELETE ||
-                (event.GetModifiers() & ~wxMOD_SHIFT) != 0) {
-                event.Skip();
-                return;
-            }
             TShownReport& shown = m_reports[id];
             const wxLongLong now = wxGetLocalTimeMillis();
             const bool continued = shown.m_lastTyped != 0 && now - shown.m_lastTyped < kTypingPauseMs;
+            if (m_syncing || typed == WXK_NONE || typed < ' ' || (typed == ' ' && !continued) ||
+                typed == WXK_DELETE || (event.GetModifiers() & ~wxMOD_SHIFT) != 0) {
+                event.Skip();
+                return;
+            }
             shown.m_lastTyped = now;
             m_dialog.mUserListType(id, NWx::FromWx(wxString(typed)), continued);
         });

@@ -311,6 +311,7 @@ private:
             {"0", 1500, 11},  // no number or name starts with 0
             {"b", 1500, 0},   // the next board named "Board": the first, round from the last
             {"5", 1500, 4},
+            {"board 1", 1500, 9}, // a name with its blank: "Board 10", the first after the fifth
         };
         List& list = *OpenWindow<List>(mFrame());
         if (step == std::size(kTyped)) {

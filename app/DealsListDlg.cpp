@@ -4,6 +4,7 @@
 #include "app/TolvaneDoc.h"
 #include "deals/PBNFile.h"
 #include "deals/PPLDeal.h"
+#include "platform/Memory.h"
 #include "platform/StringTable.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Utf8.h"
@@ -28,57 +29,59 @@ constexpr int kNameWidth = 70;
 constexpr int kDescriptionWidth = 270;
 // About the width of an average character of the list's text, in pixels.
 constexpr int kCharacterWidth = 7;
+// The room a column leaves beside its text, in pixels.
+constexpr int kColumnMargins = 14;
 
-// What listing a file gives: the result of the lister, and for every deal
-// its name, its description and, of a PBN file, what is wrong with it
-// (empty when it reads).
-struct TListing {
-    int m_result = CPPLDeal::kCannotOpen;
-    std::vector<std::string> m_names;
-    std::vector<std::string> m_descriptions;
-    std::vector<std::string> m_problems;
-};
-
-TListing ListingOf(const CPBNFile& games)
+// Why the file gives no deal, in the words of the other readers: the
+// file's path (with the line where there is one) and the reason.
+std::string NoDealText(const std::string& path, const std::string& reason)
 {
-    return {CPPLDeal::kDone, games.mNames(), games.mDescriptions(), games.mProblems()};
+    std::string text = "No deal could be read from the file.\n" + path + ": " + reason;
+    if (text.back() != '.')
+        text += '.';
+    return text;
 }
 
-TListing ListingOf(std::string_view savedDeals)
+// Why the listed PBN file gives no deal that can be read; empty when one
+// reads.
+std::string NoDealReason(const std::string& path, const CPBNFile& games)
 {
-    TListing listing;
-    listing.m_result = CPPLDeal::mListPPLRecordsIn(savedDeals, listing.m_names, listing.m_descriptions);
-    return listing;
+    const std::vector<std::string>& problems = games.mProblems();
+    if (std::find(problems.begin(), problems.end(), std::string()) != problems.end())
+        return {};
+    if (!games.mTextProblem().empty())
+        return NoDealText(path, games.mTextProblem());
+    if (problems.empty())
+        return NoDealText(path, "it holds no PBN game (no tag lines such as [Deal \"...\"])");
+    // The first game's problem, on its line.
+    CPPLDeal record;
+    std::string problem = problems.front();
+    int line = 0;
+    games.mRead(0, record, &problem, &line);
+    return NoDealText(path + (line > 0 ? ", line " + std::to_string(line) : std::string()),
+                      games.mNames().front() + ": " + problem);
 }
 
-// Why the listed file gives no deal that can be read; empty when one reads.
-// Each saved deal is read from the bytes until one reads.
-std::string NoDealReason(const std::string& path, std::string_view file, const TListing& listing)
+// Why the listed saved-deal file gives no deal that can be read; empty when
+// one reads. Each saved deal is read from the bytes until one reads.
+std::string NoDealReason(const std::string& path, std::string_view file, int listed, std::size_t deals)
 {
-    const bool pbn = CDealsListDlg::mIsPbnPath(path);
+    if (listed == CPPLDeal::kBadRecord)
+        return NoDealText(path, "its size is not a whole number of saved deals (the file is cut short or damaged)");
+    if (listed != CPPLDeal::kDone)
+        return NoDealText(path, CPPLDeal::mResultText(listed));
+    if (deals == 0)
+        return NoDealText(path, "it holds no deal");
     std::string reason;
-    if (listing.m_result == CPPLDeal::kBadRecord) {
-        reason = "its size is not a whole number of saved deals (the file is cut short or damaged).";
-    } else if (listing.m_result != CPPLDeal::kDone) {
-        reason = CPPLDeal::mResultText(listing.m_result);
-    } else if (listing.m_names.empty()) {
-        reason = pbn ? "it holds no PBN game (no tag lines such as [Deal \"...\"])." : "it holds no deal.";
-    } else if (pbn) {
-        const auto readable = std::find(listing.m_problems.begin(), listing.m_problems.end(), std::string());
-        if (readable != listing.m_problems.end())
+    for (int i = 0; i < static_cast<int>(deals); ++i) {
+        CPPLDeal record;
+        const int result = record.mReadPPLFrom(file, i);
+        if (result == CPPLDeal::kDone)
             return {};
-        reason = listing.m_names.front() + ": " + listing.m_problems.front() + ".";
-    } else {
-        for (int i = 0; i < static_cast<int>(listing.m_names.size()); ++i) {
-            CPPLDeal record;
-            const int result = record.mReadPPLFrom(file, i);
-            if (result == CPPLDeal::kDone)
-                return {};
-            if (i == 0)
-                reason = CPPLDeal::mResultText(result);
-        }
+        if (i == 0)
+            reason = CPPLDeal::mResultText(result);
     }
-    return "No deal could be read from " + std::filesystem::path(path).filename().string() + ": " + reason;
+    return NoDealText(path, reason);
 }
 
 // A file that cannot be read, by its path and the reason.
@@ -133,18 +136,28 @@ std::string CDealsListDlg::mReplayReport(const std::string& deal, const TPPLRepl
 
 std::string CDealsListDlg::mNoDealReason(const std::string& path, std::string_view file)
 {
-    const bool pbn = mIsPbnPath(path);
-    return NoDealReason(path, file, pbn ? ListingOf(CPBNFile(file)) : ListingOf(file));
+    if (mIsPbnPath(path))
+        return NoDealReason(path, CPBNFile(file));
+    std::vector<std::string> names;
+    std::vector<std::string> descriptions;
+    const int listed = CPPLDeal::mListPPLRecordsIn(file, names, descriptions);
+    return NoDealReason(path, file, listed, names.size());
 }
 
 int CDealsListDlg::mChooseDeal(CTolvane15Doc& doc, const std::string& path, CWindowBase* parent)
 {
-    CDealsListDlg list(doc, path, parent);
-    if (!list.mNoDealReason().empty()) {
-        CUi::mMessageBox(list.mNoDealReason(), {}, MB_OK | MB_ICONEXCLAMATION);
-        return IDCANCEL;
+    int result = IDCANCEL;
+    {
+        CDealsListDlg list(doc, path, parent);
+        if (!list.mNoDealReason().empty())
+            CUi::mMessageBox(list.mNoDealReason(), {}, MB_OK | MB_ICONEXCLAMATION);
+        else
+            result = list.mDoModal();
     }
-    return list.mDoModal();
+    // The list of a long file held many small pieces of memory: they go
+    // back to the system with the list.
+    NMemory::mGiveBackFreeMemory();
+    return result;
 }
 
 bool CDealsListDlg::mReadFile()
@@ -153,26 +166,31 @@ bool CDealsListDlg::mReadFile()
     // the next look.
     m_stamp = NRegularFile::mStamp(m_path);
     m_games.reset();
+    m_names.clear();
+    m_descriptions.clear();
     mode_t kind = 0;
     const NRegularFile::TRead read = NRegularFile::mRead(m_path, m_bytes, CPPLDeal::kMaxFileBytes, kind);
     m_read = read == NRegularFile::TRead::kRead;
     m_whyUnread = NRegularFile::mWhyNotRead(read, kind, CPPLDeal::kMaxFileBytes);
-    TListing listing;
     if (!m_read) {
         m_noDeal = CUt::mLoadString(kErrorReadingFileId) + "\n" + UnreadFile(m_path, m_whyUnread);
     } else if (m_pbn) {
         // The games keep the file's text: each is read from its own lines.
-        m_games = std::make_unique<CPBNFile>(m_bytes);
+        m_games = std::make_unique<CPBNFile>(std::move(m_bytes));
         m_bytes = std::string();
-        listing = ListingOf(*m_games);
-        m_noDeal = NoDealReason(m_path, {}, listing);
+        m_noDeal = NoDealReason(m_path, *m_games);
     } else {
-        listing = ListingOf(m_bytes);
-        m_noDeal = NoDealReason(m_path, m_bytes, listing);
+        const int listed = CPPLDeal::mListPPLRecordsIn(m_bytes, m_names, m_descriptions);
+        m_noDeal = NoDealReason(m_path, m_bytes, listed, m_names.size());
     }
-    m_names = std::move(listing.m_names);
-    m_descriptions = std::move(listing.m_descriptions);
     return m_read;
+}
+
+const std::vector<std::string>& CDealsListDlg::mNames() const { return m_games ? m_games->mNames() : m_names; }
+
+const std::vector<std::string>& CDealsListDlg::mDescriptions() const
+{
+    return m_games ? m_games->mDescriptions() : m_descriptions;
 }
 
 bool CDealsListDlg::mFollowFile()
@@ -188,14 +206,15 @@ bool CDealsListDlg::mFollowFile()
 void CDealsListDlg::mFillRows()
 {
     mDeleteAllItems(IDC_LIST);
-    m_count = static_cast<int>(m_names.size());
+    const std::vector<std::string>& names = mNames();
+    const std::vector<std::string>& descriptions = mDescriptions();
+    m_count = static_cast<int>(names.size());
     mSetDlgItemInt(IDC_COUNT, m_count);
     for (int i = 0; i < m_count; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        mInsertItem(IDC_LIST, i, kPlaceholder);
-        mSetItemText(IDC_LIST, i, kDealColumn, std::to_string(i + 1));
-        mSetItemText(IDC_LIST, i, kNameColumn, m_names[at]);
-        mSetItemText(IDC_LIST, i, kDescriptionColumn, at < m_descriptions.size() ? m_descriptions[at] : std::string());
+        mInsertRow(IDC_LIST, i,
+                   {kPlaceholder, std::to_string(i + 1), names[at],
+                    at < descriptions.size() ? descriptions[at] : std::string()});
     }
     // The rows are of the file as it is now: none of them is on the table.
     m_onTable = -1;
@@ -212,11 +231,14 @@ bool CDealsListDlg::OnInitDialog()
                                     : kSelectFromListId;
     mSetWindowText(CUt::mLoadString(caption));
 
-    mInsertColumn(IDC_LIST, 0, {"Icon", 0, false});
-    mInsertColumn(IDC_LIST, kDealColumn, {CUt::mLoadString(kFirstColumnTitleId), kDealWidth, true});
-    mInsertColumn(IDC_LIST, kNameColumn, {CUt::mLoadString(kFirstColumnTitleId + 1), kNameWidth, false});
+    // Typing finds a deal by its number or its name.
+    mInsertColumn(IDC_LIST, 0, {"Icon", 0, false, false});
+    mInsertColumn(IDC_LIST, kDealColumn,
+                  {CUt::mLoadString(kFirstColumnTitleId), mDealWidth(static_cast<int>(mNames().size())), true, true});
+    mInsertColumn(IDC_LIST, kNameColumn,
+                  {CUt::mLoadString(kFirstColumnTitleId + 1), mNameWidth(mNames()), false, true});
     mInsertColumn(IDC_LIST, kDescriptionColumn,
-                  {CUt::mLoadString(kFirstColumnTitleId + 2), mDescriptionWidth(m_descriptions), false});
+                  {CUt::mLoadString(kFirstColumnTitleId + 2), mDescriptionWidth(mDescriptions()), false, false});
     mFillRows();
     if (m_count > 0) {
         mSelect(0);
@@ -224,6 +246,24 @@ bool CDealsListDlg::OnInitDialog()
     }
     mSetFocusControl(IDOK);
     return false;
+}
+
+int CDealsListDlg::mDealWidth(int deals)
+{
+    // The deal numbers run to the number of deals: the column is widened
+    // for more digits than its own width shows ("109290").
+    const int digits = static_cast<int>(std::to_string(std::max(deals, 1)).size());
+    return std::max(kDealWidth, digits * kCharacterWidth + kColumnMargins);
+}
+
+int CDealsListDlg::mNameWidth(const std::vector<std::string>& names)
+{
+    // A saved deal's name has at most 10 characters; a PBN board's name
+    // ("Board 109290") may run longer.
+    std::size_t longest = 0;
+    for (const std::string& name : names)
+        longest = std::max(longest, CUi::mUtf8Length(name));
+    return std::max(kNameWidth, static_cast<int>(longest) * kCharacterWidth + kColumnMargins);
 }
 
 int CDealsListDlg::mDescriptionWidth(const std::vector<std::string>& descriptions)
@@ -248,8 +288,10 @@ bool CDealsListDlg::mLoadSelectedDeal()
     if (m_selected < 0 || m_selected >= m_count)
         return false;
     const auto refuse = [this](const std::string& why) {
-        // The record and the table keep the deal they had.
+        // The record and the table keep the deal they had, and the highlight
+        // goes back to it; the keys step on from the deal refused.
         CUi::mMessageBox(why, {}, MB_OK | MB_ICONEXCLAMATION);
+        mSetCurSel(IDC_LIST, m_onTable);
         mSetFocusControl(IDC_LIST);
         return false;
     };
@@ -266,10 +308,14 @@ bool CDealsListDlg::mLoadSelectedDeal()
         mSelect(m_selected);
     CPPLDeal& record = m_doc.m_dealRecord;
     std::string problem;
-    const int result = m_pbn ? m_games->mRead(m_selected, record, &problem) : record.mReadPPLFrom(m_bytes, m_selected);
+    int line = 0;
+    const int result =
+        m_pbn ? m_games->mRead(m_selected, record, &problem, &line) : record.mReadPPLFrom(m_bytes, m_selected);
     if (result != CPPLDeal::kDone)
         return refuse(mDealName(m_selected) + " cannot be read: " +
-                      (problem.empty() ? CPPLDeal::mResultText(result) : problem + "."));
+                      (problem.empty() ? CPPLDeal::mResultText(result)
+                                       : (line > 0 ? "line " + std::to_string(line) + ": " : std::string()) + problem +
+                                             "."));
     m_onTable = m_selected;
     const TPPLReplay replay = m_doc.mReplayDealRecord();
     if (!replay.mComplete())

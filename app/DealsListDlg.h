@@ -3,25 +3,26 @@
 // "Deals List": the deals of one saved-deal file (".ppl") or PBN file
 // (".pbn"), numbered, with their names and descriptions. Whatever moves the
 // highlight (a click, a drag, the arrows, Home, End, the page keys, typing
-// a row's start) reads its deal into the document's deal record and puts it
-// on the table at once, so the table always shows the deal highlighted
-// while the user browses; a double click or OK keeps it and ends the dialog
-// with IDOK. Beside a saved deal the auction and play record windows can
-// show (the display settings' choice).
+// the start of a deal's number or name) reads its deal into the document's
+// deal record and puts it on the table at once, so the table always shows
+// the deal highlighted while the user browses; a double click or OK keeps
+// it and ends the dialog with IDOK. Beside a saved deal the auction and
+// play record windows can show (the display settings' choice).
 //
-// A deal that cannot be read is named with the reason, and the table keeps
-// the deal it had; OK on such a deal keeps the dialog open. A file that
-// gives no deal at all is not listed: the user is told why (a file that
-// cannot be read: by its name and the reason). A deal the table refuses
-// part of is put on the table as far as it goes, and the user is told how
-// far that is.
+// A deal that cannot be read is named with the reason (of a PBN game, with
+// the line of the file), the table keeps the deal it had and the highlight
+// goes back to that deal, so that OK plays what the table shows; the arrows
+// step on from the deal that could not be read. A file that gives no deal
+// at all is not listed: the user is told why, with the file's path (and the
+// line, where there is one). A deal the table refuses part of is put on the
+// table as far as it goes, and the user is told how far that is.
 //
 // The file is read once, when the list is made: the list, the reason a file
 // gives no deal and each deal pointed at come from what was read then (of a
 // PBN file, each game from its own lines, found when the list was made). A
 // file changed on disk meanwhile (its size, time or identity) is read and
 // listed again before a deal is taken from it: the rows show the file as it
-// is now.
+// is now. The memory the list held goes back to the system when it closes.
 
 #include "display/AuctionRecordDlg.h"
 #include "display/PlayRecordDlg.h"
@@ -58,8 +59,8 @@ public:
     // gives no deal at all (the user is told why, by the file's name).
     static int mChooseDeal(CTolvane15Doc& doc, const std::string& path, CWindowBase* parent);
     // Why the file, as the list read it, gives no deal that can be read
-    // ("No deal could be read from x.pbn: ..."); empty when at least one
-    // deal reads. The list is then not to be shown.
+    // ("No deal could be read from the file.\n/path/x.pbn: ..."); empty
+    // when at least one deal reads. The list is then not to be shown.
     const std::string& mNoDealReason() const { return m_noDeal; }
     // The same for the bytes of the file at the path, without reading it.
     static std::string mNoDealReason(const std::string& path, std::string_view file);
@@ -70,6 +71,10 @@ public:
     // The description column's width in pixels: wide enough for the
     // longest description.
     static int mDescriptionWidth(const std::vector<std::string>& descriptions);
+    // The deal column's width in pixels: wide enough for the highest deal
+    // number; the name column's, for the longest name.
+    static int mDealWidth(int deals);
+    static int mNameWidth(const std::vector<std::string>& names);
     // What the user is told when the table refused part of the deal (named
     // "Deal 2", "The deal").
     static std::string mReplayReport(const std::string& deal, const TPPLReplay& replay);
@@ -110,6 +115,10 @@ private:
     bool mFollowFile();
     // The rows of the listing.
     void mFillRows();
+    // The names and descriptions of the deals as listed (a PBN file's are
+    // its games').
+    const std::vector<std::string>& mNames() const;
+    const std::vector<std::string>& mDescriptions() const;
     void mShowAuctionRecord();
     void mShowPlayRecord();
     void mPlaceRecordWindows();
@@ -126,7 +135,7 @@ private:
     bool m_read = false;
     NRegularFile::TFileStamp m_stamp;
     std::string m_whyUnread;
-    // The names and descriptions of the deals as listed.
+    // The names and descriptions of a saved-deal file's deals as listed.
     std::vector<std::string> m_names;
     std::vector<std::string> m_descriptions;
     std::string m_noDeal;

@@ -4,13 +4,21 @@
 #include "deals/PPLDealPlay.h"
 #include "platform/AsciiText.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileDescriptor.h"
 #include "platform/RegularFile.h"
 #include "platform/TextEncoding.h"
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <optional>
 #include <stdexcept>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -46,6 +54,65 @@ std::string LineBytes(std::string_view text, std::size_t characters)
 }
 
 int LeadingInt(std::string_view line) { return CUt::mParseLeadingDecimalInt(line).value_or(0); }
+
+// The tricks each side took on a board whose play record stops short of
+// them (a claim or a concession ends the play before the thirteenth trick);
+// the saved-deal file keeps only the cards played, so the match file keeps
+// the tricks beside the board's score: "-200 7 6".
+bool TricksBeyondPlay(const CPPLDeal& deal)
+{
+    return deal.m_TricksWon[NORTH_SOUTH] + deal.m_TricksWon[EAST_WEST] != deal.m_Trick;
+}
+
+std::string ScoreLine(int score, const CPPLDeal& deal)
+{
+    std::string line = std::to_string(score);
+    if (TricksBeyondPlay(deal))
+        line += " " + std::to_string(deal.m_TricksWon[NORTH_SOUTH]) + " " + std::to_string(deal.m_TricksWon[EAST_WEST]);
+    return line;
+}
+
+// A score line: the score, and the tricks of both sides when two numbers
+// follow it. Files written before the tricks were kept give the score alone;
+// anything else after the score is passed over, as it always was.
+void ReadScoreLine(std::string_view line, int& score, std::optional<std::pair<int, int>>& tricks)
+{
+    score = LeadingInt(line);
+    tricks.reset();
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t at = 0;
+    while (at < line.size() && blank(line[at]))
+        ++at;
+    if (at < line.size() && (line[at] == '-' || line[at] == '+'))
+        ++at;
+    while (at < line.size() && line[at] >= '0' && line[at] <= '9')
+        ++at;
+    const std::string_view rest = line.substr(at);
+    const std::size_t first = rest.find_first_not_of(" \t");
+    if (first == 0 || first == std::string_view::npos)
+        return;
+    const std::size_t gap = rest.find_first_of(" \t", first);
+    if (gap == std::string_view::npos)
+        return;
+    const std::optional<int> ns = CUt::mParseDecimalInt(rest.substr(first, gap - first));
+    const std::optional<int> ew = CUt::mParseDecimalInt(rest.substr(gap));
+    if (ns && ew)
+        tricks = std::pair{*ns, *ew};
+}
+
+// The tricks of the line given to the deal read from the deal file: false
+// when they cannot be its tricks (fewer than its play gives a side, more
+// than 13 in all, or a board without a contract).
+bool GiveTricks(CPPLDeal& deal, const std::pair<int, int>& tricks)
+{
+    const auto [ns, ew] = tricks;
+    if (deal.m_Contract == 0 || ns < deal.m_TricksWon[NORTH_SOUTH] || ew < deal.m_TricksWon[EAST_WEST] ||
+        ns + ew > 13)
+        return false;
+    deal.m_TricksWon[NORTH_SOUTH] = ns;
+    deal.m_TricksWon[EAST_WEST] = ew;
+    return true;
+}
 
 // The lines of a text, each ended by a line feed (a CR before it dropped).
 class CLines {
@@ -140,8 +207,9 @@ std::string CMatch::mMatchText() const
     for (const CMatchPlayer& player : m_players) {
         line(LineBytes(player.m_name, kNameLength));
         line(std::to_string(player.m_boardsPlayed));
-        for (const int score : player.m_scores)
-            line(std::to_string(score));
+        for (std::size_t board = 0; board < player.m_scores.size(); ++board)
+            line(board < player.m_deals.size() ? ScoreLine(player.m_scores[board], player.m_deals[board])
+                                               : std::to_string(player.m_scores[board]));
     }
     line(LineBytes(m_commentary, kCommentaryLength));
     return text;
@@ -210,6 +278,68 @@ std::optional<int> RenamesDone(const std::filesystem::path& matchFile)
 
 } // namespace
 
+namespace {
+
+// The lock a match's folder is held with while a save puts its files in
+// place (exclusive) and while a load reads them (shared): the renames of
+// two saves never interleave, and a load never reads a pair one save is
+// halfway through renaming. Held for as long as its owner lives; a program
+// that ends lets go of it. A folder that cannot be locked (a file system
+// without locks) is used unlocked, as before.
+class CFolderLock {
+public:
+    enum class EResult { kHeld, kBusy, kUnlocked };
+
+    // Waits at most `wait` for the other holders.
+    CFolderLock(const std::filesystem::path& file, bool exclusive, std::chrono::milliseconds wait)
+    {
+        const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+        m_fd = CFileDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!m_fd.mIsOpen())
+            return;
+        const auto until = std::chrono::steady_clock::now() + wait;
+        for (;;) {
+            if (::flock(m_fd.mGet(), (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) {
+                m_result = EResult::kHeld;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                m_fd.mClose();
+                return;
+            }
+            if (std::chrono::steady_clock::now() >= until) {
+                m_result = EResult::kBusy;
+                m_fd.mClose();
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    EResult mResult() const { return m_result; }
+
+private:
+    CFileDescriptor m_fd;
+    EResult m_result = EResult::kUnlocked;
+};
+
+// How long a save waits for another save of the folder to put its files in
+// place (a matter of milliseconds: only a program stopped in the middle
+// holds it longer), and a load for the same.
+constexpr std::chrono::milliseconds kSaveWait{5000};
+constexpr std::chrono::milliseconds kLoadWait{1000};
+
+// Removes the mark when it is the one this save put in place (the same
+// file), none that another save put there.
+void RemoveOwnMark(const std::filesystem::path& mark, const NRegularFile::TFileStamp& own)
+{
+    struct stat named{};
+    if (::lstat(mark.c_str(), &named) == 0 && named.st_dev == own.m_device && named.st_ino == own.m_inode)
+        ::unlink(mark.c_str());
+}
+
+} // namespace
+
 int CMatch::mSave(const std::filesystem::path& matchFile) const
 {
     const std::filesystem::path dealFile = mDealFile(matchFile);
@@ -220,11 +350,21 @@ int CMatch::mSave(const std::filesystem::path& matchFile) const
     std::string error;
     CAtomicFile::CPendingReplacement deals;
     CAtomicFile::CPendingReplacement match;
+    CAtomicFile::CPendingReplacement markFile;
     if (!CAtomicFile::mPrepare(dealFile, mDealFileBytes(), deals, error, kTemporaryMark) ||
-        !CAtomicFile::mPrepare(matchFile, mMatchText(), match, error, kTemporaryMark))
+        !CAtomicFile::mPrepare(matchFile, mMatchText(), match, error, kTemporaryMark) ||
+        !CAtomicFile::mPrepare(mark, MarkLine("deals", deals.mStamp()) + MarkLine("match", match.mStamp()), markFile,
+                               error, kTemporaryMark))
+        return kCannotWrite;
+    const NRegularFile::TFileStamp ownMark = markFile.mStamp();
+
+    // One save at a time puts its files in place: another save's renames
+    // never come between this one's.
+    const CFolderLock lock(matchFile, true, kSaveWait);
+    if (lock.mResult() == CFolderLock::EResult::kBusy)
         return kCannotWrite;
 
-    // What the deal file held, to be put back should the match file not be
+    // What the deal file holds, to be put back should the match file not be
     // replaced after it.
     enum { kNoDeals, kDeals, kUnknown } old = kNoDeals;
     std::string oldDeals;
@@ -237,14 +377,12 @@ int CMatch::mSave(const std::filesystem::path& matchFile) const
     // the mark beside them names the new files, so that an end between the
     // two renames leaves a pair that is reported, not read as one match,
     // while an end before the first or after the second leaves a pair that
-    // belongs together. The mark stays locked while this save lasts.
-    CAtomicFile::CPendingReplacement markFile;
-    if (!CAtomicFile::mPrepare(mark, MarkLine("deals", deals.mStamp()) + MarkLine("match", match.mStamp()), markFile,
-                               error, kTemporaryMark) ||
-        !markFile.mCommit(error))
+    // belongs together. The mark stays locked while this save lasts, and
+    // the save removes its own mark only.
+    if (!markFile.mCommit(error))
         return kCannotWrite;
     if (!deals.mCommit(error)) {
-        std::filesystem::remove(mark, code);
+        RemoveOwnMark(mark, ownMark);
         return kCannotWrite;
     }
     if (!match.mCommit(error)) {
@@ -254,10 +392,10 @@ int CMatch::mSave(const std::filesystem::path& matchFile) const
                               : old == kNoDeals ? std::filesystem::remove(dealFile, code)
                                                 : false;
         if (restored)
-            std::filesystem::remove(mark, code);
+            RemoveOwnMark(mark, ownMark);
         return kCannotWrite;
     }
-    std::filesystem::remove(mark, code);
+    RemoveOwnMark(mark, ownMark);
     return kDone;
 }
 
@@ -304,10 +442,15 @@ int CMatch::mLoadFrom(std::string_view matchText, std::string_view dealFile)
         for (int j = 0; j < boards; ++j) {
             if (!lines.mNext(line))
                 return kCutShort;
+            int score = 0;
+            std::optional<std::pair<int, int>> tricks;
+            ReadScoreLine(line, score, tricks);
             CPPLDeal deal;
             if (deal.mReadPPLFrom(dealFile, i * boards + j) != CPPLDeal::kDone)
                 return kBadDeal;
-            player.m_scores.push_back(LeadingInt(line));
+            if (tricks && !GiveTricks(deal, *tricks))
+                return kBadCounts;
+            player.m_scores.push_back(score);
             player.m_deals.push_back(std::move(deal));
         }
         match.m_players.push_back(std::move(player));
@@ -326,6 +469,13 @@ int CMatch::mLoad(const std::filesystem::path& matchFile)
     // it. What a killed save left behind goes in either case, once the mark
     // has been compared with the files.
     const std::filesystem::path mark = NMatchSaving::mSavingMark(matchFile);
+    // No save puts its files in place while they are read; one that takes
+    // longer than a moment is reported as under way.
+    const CFolderLock lock(matchFile, false, kLoadWait);
+    if (lock.mResult() == CFolderLock::EResult::kBusy) {
+        NMatchSaving::mRemoveTemporaries(matchFile);
+        return NMatchSaving::kPairMayNotMatch;
+    }
     std::error_code code;
     const bool marked = std::filesystem::exists(std::filesystem::symlink_status(mark, code));
     const std::optional<int> done = marked ? RenamesDone(matchFile) : 0;

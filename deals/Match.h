@@ -18,6 +18,9 @@
 //   batch replay                1 or 0
 //   scoring method              0 IMPs, 1 Board-a-Match, 2 Total Points
 //   per player: its name (15 characters), boards played, one score a board
+//                               (of a board claimed or conceded before its
+//                               last trick, the score and the tricks North-
+//                               South and East-West took: "-200 7 6")
 //   the commentary              one line of at most 539 characters
 //
 // Texts are written in UTF-8; a byte that begins no UTF-8 character is read
@@ -97,8 +100,9 @@ public:
     // Reads a match into this one: 0; 1 the match file cannot be opened; 2
     // not a match file; 3 it ends before all values are read; 5 a deal is
     // missing or unreadable; 6 a count out of range (boards other than 1, 2,
-    // 4, 8, 16, no player, a player who has not played every board). Any
-    // result but 0 leaves this match as it was.
+    // 4, 8, 16, no player, a player who has not played every board, tricks
+    // a board's play cannot have ended with). Any result but 0 leaves this
+    // match as it was.
     int mLoad(const std::filesystem::path& matchFile);
 
     // The deal file of a match file: a final ".mtc" in any case becomes

@@ -4,15 +4,18 @@
 // replaced whole (CAtomicFile), and while the two are put in place one after
 // the other a mark beside the match file names the new files (their device
 // and inode), so that how far the renames went can be told from the files
-// in place. A save cut short between the two keeps the mark and both files,
-// and CMatch::mLoad reports them with kPairMayNotMatch, leaving both as they
-// are; a failed save that cannot put the old deal file back keeps the mark
-// too. A mark that shows neither rename done (the old pair) or both (the
-// new one) is dropped by the load without a word, unless the save that
-// wrote it is still under way (it holds the mark's lock). The files written
-// before they are put in place are named so that the next save or load of
-// the match finds and removes those a killed save left behind, and only
-// those: a live save holds its own.
+// in place. Saves put their files in place one at a time (they hold a lock
+// on the match's folder meanwhile, which a load holds shared while it
+// reads), and each removes its own mark only. A save cut short between the
+// two renames keeps the mark and both files, and CMatch::mLoad reports them
+// with kPairMayNotMatch, leaving both as they are; a failed save that
+// cannot put the old deal file back keeps the mark too. A mark that shows
+// neither rename done (the old pair) or both (the new one) is dropped by
+// the load without a word, unless the save that wrote it is still under
+// way (it holds the mark's lock). The files written before they are put in
+// place are named so that the next save or load of the match finds and
+// removes those a killed save left behind, and only those: a live save
+// holds its own.
 
 #include <filesystem>
 

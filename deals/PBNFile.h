@@ -19,17 +19,25 @@ public:
     // The games of the file's bytes (as CPPLDeal::mListPBNBoardsIn lists
     // them).
     explicit CPBNFile(std::string_view file);
+    // The same, taking the file's bytes over.
+    explicit CPBNFile(std::string&& file);
 
     int mCount() const { return static_cast<int>(m_places.size()); }
     const std::vector<std::string>& mNames() const { return m_names; }
     const std::vector<std::string>& mDescriptions() const { return m_descriptions; }
     // What is wrong with each game; empty for a game that reads.
     const std::vector<std::string>& mProblems() const { return m_problems; }
+    // Why the file's text is none the reader reads, whatever games it
+    // seems to give: UTF-16 text, or lines that end in CR alone; empty
+    // for text it reads.
+    const std::string& mTextProblem() const { return m_textProblem; }
+    static std::string mTextProblem(std::string_view file);
 
     // Reads game `index` (from 0) into the record as CPPLDeal::mReadPBNFrom
     // reads it from the whole file: 0, 3 (no such game) or 4 with `problem`
-    // saying what is wrong; any result but 0 leaves the record as it was.
-    int mRead(int index, CPPLDeal& record, std::string* problem = nullptr) const;
+    // saying what is wrong and `line` the line of the file where it is (from
+    // 1); any result but 0 leaves the record as it was.
+    int mRead(int index, CPPLDeal& record, std::string* problem = nullptr, int* line = nullptr) const;
 
 private:
     // The file's text (UTF-8, without CR) and each game's lines in it.
@@ -38,4 +46,5 @@ private:
     std::vector<std::string> m_names;
     std::vector<std::string> m_descriptions;
     std::vector<std::string> m_problems;
+    std::string m_textProblem;
 };

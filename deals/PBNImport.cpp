@@ -48,6 +48,8 @@ struct TEntry {
     std::string m_text;
     // Where the tag ends on its line.
     std::size_t m_end = 0;
+    // The line it stands on, from 0 at the start of the text read.
+    std::size_t m_line = 0;
 };
 
 struct TGame {
@@ -84,6 +86,18 @@ std::string Decode(std::string_view bytes)
     std::string text = CUt::mIsUtf8(bytes) ? std::string(bytes) : Latin1ToUtf8(bytes);
     std::erase(text, '\r');
     return text;
+}
+
+// The same, taking the bytes over: UTF-8 is decoded where it lies, so that a
+// long file is not held twice.
+std::string Decode(std::string&& bytes)
+{
+    if (!CUt::mIsUtf8(bytes))
+        return Decode(std::string_view(bytes));
+    if (std::string_view(bytes).substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.erase(0, 3);
+    std::erase(bytes, '\r');
+    return std::move(bytes);
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
@@ -185,13 +199,16 @@ std::string NoteLine(std::string_view value)
     return "Note " + std::string(Trim(value.substr(0, colon))) + ": " + std::string(Trim(value.substr(colon + 1)));
 }
 
-// The games of a file's text (decoded), in their order. Each game's place
+// The games of a file's text (decoded), in their order, each handed to
+// `onGame` as soon as it ends (one game at a time is held, whatever the
+// length of the file); `onGame` returns false to stop. Each game's place
 // is the run of lines from where the one before it ended, outside any
 // comment, to where it ends: the game reads the same from those lines alone.
-std::vector<TGame> GamesOfText(std::string_view text)
+template <class TOnGame>
+void ForEachGame(std::string_view text, TOnGame&& onGame)
 {
-    std::vector<TGame> games;
     TGame game;
+    bool stopped = false;
     bool open = false;
     bool inComment = false;
     // Where the lines of the game being gathered begin.
@@ -200,7 +217,7 @@ std::vector<TGame> GamesOfText(std::string_view text)
         if (open) {
             game.m_begin = begin;
             game.m_end = at;
-            games.push_back(std::move(game));
+            stopped = !onGame(game);
         }
         game = TGame();
         open = false;
@@ -237,7 +254,8 @@ std::vector<TGame> GamesOfText(std::string_view text)
     };
 
     std::size_t start = 0;
-    while (start <= text.size()) {
+    std::size_t lineNumber = 0;
+    for (; start <= text.size() && !stopped; ++lineNumber) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos)
             end = text.size();
@@ -269,20 +287,31 @@ std::vector<TGame> GamesOfText(std::string_view text)
                 if (tag->m_name == "Note")
                     game.m_commentary += NoteLine(tag->m_value) + "\n";
                 visible(line.substr(tag->m_end));
+                tag->m_line = lineNumber;
                 game.m_entries.push_back(std::move(*tag));
                 continue;
             }
         }
         TEntry data;
         data.m_text = visible(line);
+        data.m_line = lineNumber;
         if (open && !Trim(data.m_text).empty())
             game.m_entries.push_back(std::move(data));
     }
-    close(text.size());
+    if (!stopped)
+        close(text.size());
+}
+
+std::vector<TGame> GamesOfText(std::string_view text)
+{
+    std::vector<TGame> games;
+    ForEachGame(text, [&games](TGame& game) {
+        games.push_back(std::move(game));
+        return true;
+    });
     return games;
 }
 
-std::vector<TGame> Games(std::string_view file) { return GamesOfText(Decode(file)); }
 
 std::vector<std::string> Tokens(std::string_view text)
 {
@@ -465,19 +494,107 @@ TToken ReadAuctionToken(std::string_view token, TCall& call)
     return TToken::kNoCall;
 }
 
+// How an auction ends, as a table makes it: the contract (0 passed out),
+// its doubling and its declarer once it is over; what is wrong with it when
+// a call is not allowed where it stands.
+struct TAuctionEnd {
+    bool m_over = false;
+    TCall m_contract = 0;
+    int m_doubling = 0;
+    TPlayer m_declarer = NOBODY;
+    std::string m_problem;
+};
+
+std::string CallText(TCall call)
+{
+    if (call == PASS)
+        return "Pass";
+    if (call == DOUBLE)
+        return "X";
+    if (call == REDOUBLE)
+        return "XX";
+    return std::to_string(BID_LEVEL(call)) + CUt::mSuitText(BID_STRAIN(call));
+}
+
+TAuctionEnd AuctionEnd(const CPPLDeal& record)
+{
+    TAuctionEnd end;
+    TCall lastBid = 0;
+    TPlayer lastBidder = NOBODY;
+    int passes = 0;
+    // The first of each side to name each strain.
+    std::array<std::array<TPlayer, 5>, 2> first{};
+    for (auto& side : first)
+        side.fill(NOBODY);
+    for (int i = 0; i < record.m_NumCalls; ++i) {
+        const TCall call = record.m_Calls[i];
+        const TPlayer seat = (record.m_Dealer + i) % 4;
+        const auto refuse = [&](const std::string& why) {
+            end.m_problem = "the auction's " + CallText(call) + " (call " + std::to_string(i + 1) + ") " + why;
+            return end;
+        };
+        if (call == PASS) {
+            ++passes;
+            continue;
+        }
+        if (call == DOUBLE) {
+            if (lastBid == 0 || end.m_doubling != 0 || lastBidder % 2 == seat % 2)
+                return refuse("doubles no bid of the other side");
+            end.m_doubling = 1;
+        } else if (call == REDOUBLE) {
+            if (end.m_doubling != 1 || lastBidder % 2 != seat % 2)
+                return refuse("redoubles no double of its side's bid");
+            end.m_doubling = 2;
+        } else {
+            if (call <= lastBid)
+                return refuse("is not higher than the " + CallText(lastBid) + " before it");
+            lastBid = call;
+            lastBidder = seat;
+            end.m_doubling = 0;
+            TPlayer& named = first[static_cast<std::size_t>(seat % 2)][static_cast<std::size_t>(BID_STRAIN(call))];
+            if (named == NOBODY)
+                named = seat;
+        }
+        passes = 0;
+    }
+    end.m_over = lastBid == 0 ? passes >= 4 : passes >= 3;
+    if (end.m_over && lastBid != 0) {
+        end.m_contract = lastBid;
+        end.m_declarer = first[static_cast<std::size_t>(lastBidder % 2)][static_cast<std::size_t>(BID_STRAIN(lastBid))];
+    } else {
+        end.m_doubling = 0;
+    }
+    return end;
+}
+
+// "4S by East", "3NTXX by North", "Pass".
+std::string ContractText(TCall contract, int doubling, TPlayer declarer)
+{
+    if (contract == 0)
+        return "Pass";
+    std::string text = CallText(contract) + std::string(static_cast<std::size_t>(doubling), 'X');
+    if (declarer != NOBODY)
+        text += " by " + SeatText(declarer);
+    return text;
+}
+
 enum class TGiven { kMissing, kEmpty, kValue };
 
 class CGameReader {
 public:
     explicit CGameReader(const TGame& game) : m_game(game) {}
 
-    // 0 and the record (and a line describing it), or 4 and what is wrong.
-    int mRead(CPPLDeal& out, std::string* problem, std::string* description = nullptr)
+    // 0 and the record (and a line describing it), or 4 and what is wrong
+    // with the line of the text where it is.
+    int mRead(CPPLDeal& out, std::string* problem, std::string* description = nullptr,
+              std::size_t* problemLine = nullptr)
     {
         const int result = mReadAll();
         if (result != CPPLDeal::kDone) {
             if (problem)
                 *problem = m_problem;
+            if (problemLine)
+                *problemLine = m_at < m_game.m_entries.size() ? m_game.m_entries[m_at].m_line : 0;
             return result;
         }
         if (description)
@@ -494,18 +611,25 @@ private:
         m_record.m_Declarer = NOBODY;
         const std::vector<TEntry>& entries = m_game.m_entries;
         for (std::size_t i = 0; i < entries.size(); ++i) {
+            m_at = i;
             if (entries[i].m_tag && !mTag(entries[i], i))
                 return CPPLDeal::kBadRecord;
         }
+        // A tag missing is the game's, from its first line.
+        m_at = 0;
         for (const auto& [seen, tag] : {std::pair{m_deal, "Deal"}, {m_dealer, "Dealer"}, {m_vulnerable, "Vulnerable"}}) {
             if (!seen) {
                 mFail(std::string("there is no ") + tag + " tag");
                 return CPPLDeal::kBadRecord;
             }
         }
+        m_at = m_contractAt.value_or(m_declarerAt.value_or(0));
         if (!mSettleContract())
             return CPPLDeal::kBadRecord;
         if (m_auctionAt && !mAuction(*m_auctionAt, mNextTag(*m_auctionAt)))
+            return CPPLDeal::kBadRecord;
+        m_at = m_auctionAt.value_or(0);
+        if (!mAgreeWithAuction())
             return CPPLDeal::kBadRecord;
         if (m_record.m_Contract == 0)
             m_record.m_NextToPlay = (m_record.m_NumCalls + m_record.m_Dealer) % 4;
@@ -554,9 +678,12 @@ private:
             return none || both || value == "NS" || value == "EW" ||
                    mFail("the Vulnerable tag " + Quoted(value) + " is no vulnerability");
         }
-        if (name == "Contract")
+        if (name == "Contract") {
+            m_contractAt = at;
             return mContract(std::string(Trim(value)));
+        }
         if (name == "Declarer") {
+            m_declarerAt = at;
             std::string_view seat = Trim(value);
             if (!seat.empty() && seat.front() == '^')
                 seat.remove_prefix(1);
@@ -623,7 +750,8 @@ private:
         if (!bid || (doubling != "" && doubling != "X" && doubling != "XX"))
             return mFail("the Contract tag " + Quoted(value) + " is no contract");
         m_bid = *bid;
-        m_record.m_Doubling = static_cast<int>(doubling.size());
+        m_tagDoubling = static_cast<int>(doubling.size());
+        m_record.m_Doubling = m_tagDoubling;
         return true;
     }
 
@@ -651,10 +779,57 @@ private:
         return true;
     }
 
+    // The auction and the tags together. A board is put on the table by its
+    // calls when it has them, and the table then plays the contract they
+    // make: an auction that is over fixes the contract (the tags may leave
+    // it out, as a game exported without its Contract tag does, but may not
+    // give another), and one that stops before its end leaves the board
+    // unplayed, which a contract of the tags cannot be.
+    bool mAgreeWithAuction()
+    {
+        if (m_record.m_NumCalls == 0)
+            return true;
+        const TAuctionEnd end = AuctionEnd(m_record);
+        if (!end.m_problem.empty())
+            return mFail(end.m_problem);
+        const bool tagsContract = m_contract == TGiven::kValue;
+        const bool tagsPassedOut = m_contract == TGiven::kEmpty && m_passedOut;
+        const std::string tags = tagsPassedOut ? std::string("Pass")
+                                               : ContractText(m_bid, m_tagDoubling,
+                                                              m_declarer == TGiven::kValue ? m_declarerSeat : NOBODY);
+        if (!end.m_over) {
+            if (tagsContract || tagsPassedOut)
+                return mFail("the auction stops before its end, but the Contract tag gives " + tags);
+            return true;
+        }
+        const bool declarerAgrees =
+            m_declarer != TGiven::kValue || end.m_contract == 0 || end.m_declarer == m_declarerSeat;
+        const bool agrees = tagsPassedOut  ? end.m_contract == 0
+                            : tagsContract ? end.m_contract == m_bid && end.m_doubling == m_tagDoubling && declarerAgrees
+                                           : declarerAgrees;
+        if (!agrees)
+            return mFail((tagsContract || tagsPassedOut ? "the Contract tag gives " + tags
+                                                        : "the Declarer tag gives " + SeatText(m_declarerSeat)) +
+                         " but the auction ends in " + ContractText(end.m_contract, end.m_doubling, end.m_declarer));
+        m_record.m_Contract = end.m_contract;
+        m_record.m_Doubling = end.m_doubling;
+        m_record.m_Declarer = end.m_declarer;
+        if (end.m_contract == 0) {
+            m_record.m_Trump = 5;
+            m_contract = TGiven::kEmpty;
+            m_passedOut = true;
+        } else {
+            m_record.m_Trump = BID_STRAIN(end.m_contract);
+            NPPLDeal::mStartPlay(m_record);
+        }
+        return true;
+    }
+
     bool mAuction(std::size_t from, std::size_t to)
     {
         int passes = 0;
         for (std::size_t i = from + 1; i < to; ++i) {
+            m_at = i;
             for (const std::string& token : Tokens(m_game.m_entries[i].m_text)) {
                 TCall call = PASS;
                 switch (ReadAuctionToken(token, call)) {
@@ -693,12 +868,14 @@ private:
 
     bool mPlay(std::size_t from, std::size_t to)
     {
+        m_at = from;
         if (m_playSeat == NOBODY)
             return mFail("the Play tag names no seat");
         CDeal hands = m_record.m_Deal;
         bool cutShort = false;
         int tricks = 0;
         for (std::size_t i = from + 1; i < to && tricks < 13; ++i) {
+            m_at = i;
             std::vector<std::optional<TCard>> column;
             bool ended = false;
             for (const std::string& token : Tokens(m_game.m_entries[i].m_text)) {
@@ -781,35 +958,71 @@ private:
     TGiven m_declarer = TGiven::kMissing;
     bool m_passedOut = false;
     TCall m_bid = 0;
+    int m_tagDoubling = 0;
     TPlayer m_declarerSeat = NOBODY;
     std::optional<std::size_t> m_auctionAt;
     std::optional<std::size_t> m_playAt;
+    std::optional<std::size_t> m_contractAt;
+    std::optional<std::size_t> m_declarerAt;
+    // The entry being read, whose line a problem is told with.
+    std::size_t m_at = 0;
     TPlayer m_playSeat = NOBODY;
 };
 
 } // namespace
 
-int CPPLDeal::mCountPBNBoardsIn(std::string_view file) { return static_cast<int>(Games(file).size()); }
-
-CPBNFile::CPBNFile(std::string_view file) : m_text(Decode(file))
+int CPPLDeal::mCountPBNBoardsIn(std::string_view file)
 {
-    for (const TGame& game : GamesOfText(m_text)) {
+    int games = 0;
+    ForEachGame(Decode(file), [&games](const TGame&) {
+        ++games;
+        return true;
+    });
+    return games;
+}
+
+std::string CPBNFile::mTextProblem(std::string_view file)
+{
+    // UTF-16 text: its byte-order mark, or the zero bytes that stand beside
+    // every character of plain text (no PBN text holds a zero byte).
+    const std::string_view start = file.substr(0, 512);
+    const auto zeros = static_cast<std::size_t>(std::count(start.begin(), start.end(), '\0'));
+    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF") || (start.size() >= 2 && zeros * 3 >= start.size()))
+        return "it is UTF-16 text, and PBN files are read as UTF-8 or Latin-1 text";
+    if (file.find('\r') != std::string_view::npos && file.find('\n') == std::string_view::npos)
+        return "its lines end in CR alone, and PBN files are read with lines that end in LF or CR LF";
+    return {};
+}
+
+CPBNFile::CPBNFile(std::string_view file) : CPBNFile(std::string(file)) {}
+
+CPBNFile::CPBNFile(std::string&& file) : m_textProblem(mTextProblem(file))
+{
+    m_text = Decode(std::move(file));
+    // Each game is read as it is found, and only what the list shows of it
+    // is kept.
+    ForEachGame(m_text, [this](const TGame& game) {
         CPPLDeal record;
         std::string problem;
         std::string description;
         if (CGameReader(game).mRead(record, &problem, &description) == CPPLDeal::kDone) {
-            m_names.push_back(record.m_Name);
-            m_descriptions.push_back(description);
+            m_names.push_back(std::move(record.m_Name));
+            m_descriptions.push_back(std::move(description));
         } else {
             m_names.push_back("Board " + (game.m_board.empty() ? std::string("?") : game.m_board));
             m_descriptions.push_back("Cannot be played: " + problem);
         }
-        m_problems.push_back(problem);
+        m_problems.push_back(std::move(problem));
         m_places.emplace_back(game.m_begin, game.m_end);
-    }
+        return true;
+    });
+    m_names.shrink_to_fit();
+    m_descriptions.shrink_to_fit();
+    m_problems.shrink_to_fit();
+    m_places.shrink_to_fit();
 }
 
-int CPBNFile::mRead(int index, CPPLDeal& record, std::string* problem) const
+int CPBNFile::mRead(int index, CPPLDeal& record, std::string* problem, int* line) const
 {
     if (index < 0 || index >= mCount())
         return CPPLDeal::kNoSuchRecord;
@@ -818,7 +1031,14 @@ int CPBNFile::mRead(int index, CPPLDeal& record, std::string* problem) const
     // The lines of one game are that game alone.
     if (games.size() != 1)
         return CPPLDeal::kNoSuchRecord;
-    return CGameReader(games.front()).mRead(record, problem);
+    std::size_t within = 0;
+    const int result = CGameReader(games.front()).mRead(record, problem, nullptr, &within);
+    // The line in the file: the game's lines begin after those before it
+    // (the text keeps every line of the file, without its CRs).
+    if (result != CPPLDeal::kDone && line)
+        *line = static_cast<int>(std::count(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(begin), '\n') +
+                                 within + 1);
+    return result;
 }
 
 int CPPLDeal::mListPBNBoardsIn(std::string_view file, std::vector<std::string>& names,
@@ -834,10 +1054,17 @@ int CPPLDeal::mListPBNBoardsIn(std::string_view file, std::vector<std::string>& 
 
 int CPPLDeal::mReadPBNFrom(std::string_view file, int index, std::string* problem)
 {
-    const std::vector<TGame> games = Games(file);
-    if (index < 0 || static_cast<std::size_t>(index) >= games.size())
+    if (index < 0)
         return kNoSuchRecord;
-    return CGameReader(games[static_cast<std::size_t>(index)]).mRead(*this, problem);
+    int result = kNoSuchRecord;
+    int at = 0;
+    ForEachGame(Decode(file), [&](const TGame& game) {
+        if (at++ < index)
+            return true;
+        result = CGameReader(game).mRead(*this, problem);
+        return false;
+    });
+    return result;
 }
 
 int CPPLDeal::mCountPBNBoards(const std::filesystem::path& path)

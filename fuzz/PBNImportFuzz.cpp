@@ -3,7 +3,9 @@
 // keeps its deal, auction, contract and play through a saved-deal record; a
 // board refused says why, and the list agrees with the reader. Each board
 // read from its own lines, as the Deals List reads it, is the board read
-// from the whole file.
+// from the whole file. A board with an auction is put on a table by its
+// calls and its cards whole, and the table plays the contract the board
+// names.
 
 #include "deals/PBNFile.h"
 #include "deals/PPLDeal.h"
@@ -51,6 +53,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(record.m_Name == names[static_cast<std::size_t>(i)]);
         Require(record.m_NumCalls >= 0 && record.m_NumCalls <= MAX_CALLS);
         fuzz::RequirePlayable(record);
+        if (record.m_NumCalls > 0) {
+            CTableSupervisor table(CDealSource(0), 0, CFixedLenVecPlayer4<bool>(false),
+                                   CFixedLenVecPartnership2<CPairProfile>(), 0, 0, false,
+                                   CFixedLenVecPlayer4<bool>(false), false);
+            const TPPLReplay replay = record.mReplayOnTable(table);
+            Require(replay.mComplete() && replay.m_calls == record.m_NumCalls &&
+                    replay.m_cards == record.m_Trick * 4 + record.m_CardInTrick);
+            if (record.m_Contract != 0)
+                Require(table.mGetContractBid() == record.m_Contract && table.mGetDeclarer() == record.m_Declarer &&
+                        table.mGetDoubling() == record.m_Doubling);
+        }
         CPPLDeal back;
         Require(back.mReadPPLRecord(record.mPPLRecordBytes()) == 0);
         Require(back.m_Deal == record.m_Deal && back.m_Contract == record.m_Contract &&

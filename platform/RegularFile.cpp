@@ -37,26 +37,40 @@ NRegularFile::TRead NRegularFile::mRead(const std::filesystem::path& file, std::
         return TRead::kNotAFile;
     if (status.st_size > 0 && static_cast<std::uintmax_t>(status.st_size) > limit)
         return TRead::kTooLarge;
-    // One read for a file whose size is known; a file that grows meanwhile
-    // is read on to the limit and one byte more.
-    bytes.reserve(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)) + 1);
-    std::size_t chunk = std::max<std::size_t>(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)) + 1, 1 << 16);
-    while (bytes.size() <= limit) {
-        const std::size_t want = std::min(chunk, limit + 1 - bytes.size());
-        const std::size_t had = bytes.size();
-        bytes.resize(had + want);
-        const ssize_t n = ::read(fd.mGet(), bytes.data() + had, want);
+    // One read into a buffer of the size the file has, then reads of a
+    // small buffer until its end: a file that grows meanwhile is read on to
+    // the limit and one byte more, and the bytes take no more room than the
+    // file (a buffer grown past its size would hold twice a long file).
+    const auto readSome = [&fd](char* into, std::size_t want) -> ssize_t {
+        for (;;) {
+            const ssize_t n = ::read(fd.mGet(), into, want);
+            if (n >= 0 || errno != EINTR)
+                return n;
+        }
+    };
+    bytes.resize(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)));
+    std::size_t had = 0;
+    while (had < bytes.size()) {
+        const ssize_t n = readSome(bytes.data() + had, bytes.size() - had);
         if (n < 0) {
-            bytes.resize(had);
-            if (errno == EINTR)
-                continue;
             bytes.clear();
             return TRead::kFailed;
         }
-        bytes.resize(had + static_cast<std::size_t>(n));
+        if (n == 0)
+            break;
+        had += static_cast<std::size_t>(n);
+    }
+    bytes.resize(had);
+    char more[1 << 16];
+    while (bytes.size() <= limit) {
+        const ssize_t n = readSome(more, std::min(sizeof more, limit + 1 - bytes.size()));
+        if (n < 0) {
+            bytes.clear();
+            return TRead::kFailed;
+        }
         if (n == 0)
             return TRead::kRead;
-        chunk = 1 << 16;
+        bytes.append(more, static_cast<std::size_t>(n));
     }
     bytes.clear();
     return TRead::kTooLarge;

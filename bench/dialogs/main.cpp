@@ -6,6 +6,12 @@
 //   DealsList/pbn/N   the same on a PBN file of N games.
 //   DealsListKey/pbn/N  an arrow key in the Deals List of a PBN file of N
 //                     games, the game it reaches put on the table.
+//   DealsListMemory/pbn/N  the memory of File > Open Deal File on a PBN
+//                     file of N games as an online club exports them (their
+//                     players, auction and play; 109,290 games make some
+//                     56 MB): what DRAV occupies more than before while the
+//                     list is open (open_MB), at most (peak_MB) and once it
+//                     is closed (closed_MB), beside the file's size (file_MB).
 //   PbnList/N         the PBN reader listing the N games alone, and
 //   PbnReadLast/N     reading the last game of them.
 //   ListBoxLines/N    a thousand lines added to a list box that holds N
@@ -16,13 +22,20 @@
 // On the desktop back-end where there is a screen (xvfb-run for a virtual
 // one), else on the headless one, which shows the layer's own work alone.
 // 4x the deals should cost at most 5x the time; an arrow key should cost
-// the same whatever the length of the file.
+// the same whatever the length of the file; the list should hold well under
+// four times the file's size and give it back when it closes.
+//
+// Memory of DealsListMemory/pbn/109290 (a file of 56 MB), desktop back-end
+// under xvfb-run:
+//   before the list held the file once: open 945 MB, peak 956 MB, closed 832 MB
+//   now:                                 open 104 MB, peak 103 MB, closed 2 MB
 
 #include "app/DealsListDlg.h"
 #include "app/MainFrame.h"
 #include "app/TolvaneApp.h"
 #include "app/TolvaneDoc.h"
 #include "deals/PPLDeal.h"
+#include "platform/Memory.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -35,6 +48,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +129,112 @@ std::filesystem::path PbnFile(int games)
     }
     return path;
 }
+
+// Boards 1..games as an online club exports them: the players, the
+// auction and the play of the deal (3NT by North, six tricks), the
+// vulnerability going round.
+std::filesystem::path ClubPbnFile(int games)
+{
+    static constexpr const char* kVulnerable[] = {"None", "NS", "EW", "All"};
+    const auto path = g_folder / ("club" + std::to_string(games) + ".pbn");
+    if (!std::filesystem::exists(path)) {
+        std::ofstream out(path, std::ios::binary);
+        out << "% PBN 2.1\n% EXPORT\n\n";
+        for (int board = 1; board <= games; ++board) {
+            out << "[Event \"Online Teams\"]\n[Site \"Kelvary Club\"]\n[Date \"2026.01.17\"]\n[Board \"" << board
+                << "\"]\n[West \"west" << board % 977 << "\"]\n[North \"north" << board % 983 << "\"]\n[East \"east"
+                << board % 991 << "\"]\n[South \"south" << board % 997 << "\"]\n[Dealer \"N\"]\n[Vulnerable \""
+                << kVulnerable[board % 4] << "\"]\n[Deal \"" << kDeals[2]
+                << "\"]\n[Scoring \"IMP\"]\n[Declarer \"N\"]\n[Contract \"3NT\"]\n[Result \"6\"]\n"
+                   "[Auction \"N\"]\n1C 1S 2H Pass\n3NT Pass Pass Pass\n[Play \"E\"]\n"
+                   "SA S3 S6 ST\nCT C6 C3 CA\nC9 C5 C2 CK\nSK S2 S5 S9\nD6 DT DA D3\nH3 HA HT H6\nH2 HK H9 H5\n"
+                   "D5 D9 DK D2\nD4 D8 DQ H4\nC7 HQ H8 S7\nC8 HJ H7 S8\nSJ D7 DJ CJ\nSQ C4 S4 CQ\n*\n\n";
+        }
+    }
+    return path;
+}
+
+// The memory the process occupies now (its resident set) or has occupied
+// at most since the peak was reset, in MB.
+double StatusMegabytes(const char* name)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(name) + ":";
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0)
+            return std::stod(line.substr(key.size())) / 1024.0;
+    }
+    return 0;
+}
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+std::vector<CWindowBase*> Windows(CWindowBase& window)
+{
+    std::vector<CWindowBase*> windows;
+    for (CWindowBase* child : window.mChildren()) {
+        windows.push_back(child);
+        for (CWindowBase* below : Windows(*child))
+            windows.push_back(below);
+    }
+    return windows;
+}
+
+CHeadlessBackend* g_headless = nullptr;
+
+// Runs `whileOpen` on the Deals List once it is open, on either back-end.
+void WhenListOpen(std::function<void(CDealsListDlg&)> whileOpen)
+{
+    if (g_headless != nullptr) {
+        g_headless->mScriptDialog(CDealsListDlg::IDD,
+                                  [whileOpen](CDialogBase& dialog) { whileOpen(dynamic_cast<CDealsListDlg&>(dialog)); });
+        return;
+    }
+#ifdef KELVARY_HAVE_WX
+    CWx::mRunLater(0, [whileOpen] {
+        for (CWindowBase* window : Windows(*g_app->mFrame()))
+            if (auto* list = dynamic_cast<CDealsListDlg*>(window); list != nullptr && !list->mIsEnded()) {
+                whileOpen(*list);
+                return;
+            }
+    });
+#endif
+}
+
+// File > Open Deal File on a club's PBN file, as the frame runs it: the
+// list read, shown and cancelled, and what it held given back.
+void BM_DealsListMemory(benchmark::State& state)
+{
+    const auto path = ClubPbnFile(static_cast<int>(state.range(0)));
+    CTolvane15Doc& doc = *g_app->mDoc();
+    double open = 0;
+    double peak = 0;
+    double closed = 0;
+    for (auto _ : state) {
+        NMemory::mGiveBackFreeMemory();
+        const double before = StatusMegabytes("VmRSS");
+        ResetPeak();
+        int rows = 0;
+        WhenListOpen([&](CDealsListDlg& list) {
+            open = StatusMegabytes("VmRSS") - before;
+            rows = list.mDealCount();
+            list.mUserClick(IDCANCEL);
+        });
+        CDealsListDlg::mChooseDeal(doc, path.string(), g_app->mFrame());
+        peak = StatusMegabytes("VmHWM") - before;
+        closed = StatusMegabytes("VmRSS") - before;
+        if (rows != state.range(0)) {
+            state.SkipWithError("the list does not hold every game");
+            return;
+        }
+    }
+    state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / (1024.0 * 1024.0);
+    state.counters["open_MB"] = open;
+    state.counters["peak_MB"] = peak;
+    state.counters["closed_MB"] = closed;
+}
+BENCHMARK(BM_DealsListMemory)->Name("DealsListMemory/pbn")->Arg(109290)->Unit(benchmark::kMillisecond)
+    ->Iterations(1)->UseRealTime();
 
 // File > Open Deal File's list on the file, shown and then cancelled.
 void OpenDealsList(benchmark::State& state, const std::filesystem::path& path)
@@ -308,7 +428,9 @@ int main(int argc, char** argv)
     if (!g_desktop) {
         CHeadlessBackend ui;
         CUiBackendScope scope(ui);
+        g_headless = &ui;
         code = RunBenchmarks();
+        g_headless = nullptr;
     }
     std::error_code error;
     std::filesystem::remove_all(g_folder, error);

@@ -431,10 +431,17 @@ void CDialogBase::mInsertColumn(int id, int column, const TListColumn& head)
 
 int CDialogBase::mInsertItem(int id, int index, const std::string& text)
 {
+    return mInsertRow(id, index, std::vector<std::string>{text});
+}
+
+int CDialogBase::mInsertRow(int id, int index, std::vector<std::string> texts)
+{
     auto& c = mMutableControl(id);
     const int rows = static_cast<int>(c.m_rows.size());
     const int at = index < 0 || index > rows ? rows : index;
-    c.m_rows.insert(c.m_rows.begin() + at, std::vector<std::string>{text});
+    if (texts.empty())
+        texts.emplace_back();
+    c.m_rows.insert(c.m_rows.begin() + at, std::move(texts));
     if (c.m_selection >= at)
         ++c.m_selection;
     mItemsChanged(id, at);
@@ -722,6 +729,84 @@ bool CDialogBase::mUserListKey(int id, int key)
         list->m_selection = to;
         mChanged(id);
         mRouteCommand(id, NNotify::SelChange);
+    }
+    return true;
+}
+
+namespace {
+
+// The text in lower case, for ASCII letters.
+std::string Folded(std::string_view text)
+{
+    std::string folded(text);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
+}
+
+// Whether the text starts with the (folded) start, case aside.
+bool StartsFolded(std::string_view text, std::string_view start)
+{
+    if (text.size() < start.size())
+        return false;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+        if (c != start[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CDialogBase::mUserListType(int id, std::string_view character, bool continued)
+{
+    CControlState* list = mReachableList(id);
+    if (list == nullptr || character.empty())
+        return false;
+    if (m_focus != id)
+        mSetFocusControl(id);
+    const std::string typed = Folded(character);
+    if (!continued)
+        m_typed.clear();
+    // The same character again steps on; another one makes the text longer
+    // and may keep the row it names.
+    const bool again = m_typed == typed;
+    const std::string text = again ? typed : m_typed + typed;
+    m_typed = text;
+    std::vector<std::size_t> columns;
+    for (std::size_t i = 0; i < list->m_columns.size(); ++i) {
+        if (list->m_columns[i].m_findByTyping)
+            columns.push_back(i);
+    }
+    if (columns.empty()) {
+        for (std::size_t i = 0; i < list->m_columns.size(); ++i) {
+            if (list->m_columns[i].m_width > 0) {
+                columns.push_back(i);
+                break;
+            }
+        }
+    }
+    const int rows = ItemCount(*list);
+    if (rows == 0 || columns.empty())
+        return true;
+    const int from = list->m_selection < 0 ? 0 : list->m_selection + (text.size() == typed.size() ? 1 : 0);
+    for (int step = 0; step < rows; ++step) {
+        const int row = (from + step) % rows;
+        const auto& texts = list->m_rows[static_cast<std::size_t>(row)];
+        const bool starts = std::any_of(columns.begin(), columns.end(), [&](std::size_t column) {
+            return column < texts.size() && StartsFolded(texts[column], text);
+        });
+        if (!starts)
+            continue;
+        if (row != list->m_selection) {
+            list->m_selection = row;
+            mChanged(id);
+            mRouteCommand(id, NNotify::SelChange);
+        }
+        return true;
     }
     return true;
 }

@@ -19,6 +19,9 @@ struct TListColumn {
     std::string m_title;
     int m_width = 0;
     bool m_rightAligned = false;
+    // Typing in the list finds rows by the starts of this column's texts.
+    // When no column says so, typing finds by the first column shown.
+    bool m_findByTyping = false;
     friend bool operator==(const TListColumn&, const TListColumn&) = default;
 };
 
@@ -169,6 +172,9 @@ public:
     // A row at the index (at the end when outside), with the text of its
     // first column; the index it got.
     int mInsertItem(int id, int index, const std::string& text);
+    // A row at the index (at the end when outside) with its texts, column
+    // by column, in one step; the index it got.
+    int mInsertRow(int id, int index, std::vector<std::string> texts);
     // A row's text in a column; false when the row or column is not there.
     bool mSetItemText(int id, int item, int column, const std::string& text);
     std::string mGetItemText(int id, int item, int column) const;
@@ -219,6 +225,14 @@ public:
     bool mUserClickItem(int id, int index);
     bool mUserDragItem(int id, int index);
     bool mUserListKey(int id, int key);
+    // A character typed in a report list (a letter, a digit, a sign, as
+    // UTF-8): with those typed just before it (`continued`; a pause starts
+    // anew) it is the start of a row's text to find in the columns found by
+    // typing, case aside, from the selected row on; the first character
+    // looks from the row after it, and one character typed again steps to
+    // the next row that starts with it. The row found is selected as a key
+    // selects it; without one nothing changes.
+    bool mUserListType(int id, std::string_view character, bool continued);
     // Enter presses the default button, Escape is Cancel, the close box too.
     void mUserEnter();
     void mUserEscape();
@@ -279,6 +293,8 @@ private:
     std::multimap<int, std::pair<int, std::function<void()>>> m_handlers; // id -> notification, handler
     int m_focus = 0;
     TListEvent m_listEvent;
+    // What was typed in a report list, to find a row by.
+    std::string m_typed;
     bool m_modal = false;
     bool m_ended = false;
     int m_endCode = 0;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include <wx/listctrl.h>
+#include <wx/time.h>
 #include <wx/settings.h>
 #include <wx/notebook.h>
 #include <wx/simplebook.h>
@@ -27,6 +28,8 @@ const wxSize ListViewSize(400, 200);
 const wxSize SliderSize(160, -1);
 const wxSize FrameSize(160, 100);
 constexpr int Gap = 4;
+// Characters typed in a list closer together than this are one search.
+constexpr long kTypingPauseMs = 1000;
 
 // The toolkit scrolls the tabs of a book narrower than its tabs, showing a
 // few behind arrows; the sheet is made wide enough for every tab, and the
@@ -410,7 +413,12 @@ void CWxControls::mBindWidget(wxWindow* widget, std::size_t index)
             int flags = 0;
             const long hit = list->HitTest(event.GetPosition(), flags);
             const int item = (flags & wxLIST_HITTEST_ONITEM) != 0 ? static_cast<int>(hit) : -1;
+            // The native list selects the row clicked once this handler is
+            // done: that selection is the click's, which the dialog hears
+            // of once, as the click.
+            m_reports[id].m_clicking = true;
             m_lifeline.mCallAfter([this, id, item, twice] {
+                m_reports[id].m_clicking = false;
                 if (twice)
                     m_dialog.mUserDoubleClick(id, item);
                 else
@@ -438,14 +446,34 @@ void CWxControls::mBindWidget(wxWindow* widget, std::size_t index)
             if (!m_syncing)
                 m_dialog.mUserDragItem(id, static_cast<int>(event.GetIndex()));
         });
-        // Other keys (Home, End, the page keys, typing a row's start) move
-        // the native selection: the dialog's follows. A click's own
-        // selection reaches the dialog as the click, once.
+        // Typing finds rows by the texts the dialog's columns say (the
+        // native list would look in the first column, which may be hidden):
+        // the characters go to the dialog, a pause of a second apart
+        // starting a new search.
+        // A blank is part of a search under way ("Board 7"), else the
+        // list's own key.
+        m_lifeline.mBind(rows, wxEVT_CHAR, [this, id](wxKeyEvent& event) {
+            const wxChar typed = event.GetUnicodeKey();
+            TShownReport& shown = m_reports[id];
+            const wxLongLong now = wxGetLocalTimeMillis();
+            const bool continued = shown.m_lastTyped != 0 && now - shown.m_lastTyped < kTypingPauseMs;
+            if (m_syncing || typed == WXK_NONE || typed < ' ' || (typed == ' ' && !continued) ||
+                typed == WXK_DELETE || (event.GetModifiers() & ~wxMOD_SHIFT) != 0) {
+                event.Skip();
+                return;
+            }
+            shown.m_lastTyped = now;
+            m_dialog.mUserListType(id, NWx::FromWx(wxString(typed)), continued);
+        });
+        // Other keys (Home, End, the page keys) move the native selection:
+        // the dialog's follows. A click's own selection reaches the dialog
+        // as the click, once.
         m_lifeline.mBind(widget, wxEVT_LIST_ITEM_SELECTED, [this, id](wxListEvent& event) {
             event.Skip();
             const int item = static_cast<int>(event.GetIndex());
-            m_reports[id].m_selection = item;
-            if (!m_syncing && !wxGetMouseState().LeftIsDown() && m_dialog.mGetCurSel(id) != item)
+            TShownReport& shown = m_reports[id];
+            shown.m_selection = item;
+            if (!m_syncing && !shown.m_clicking && m_dialog.mGetCurSel(id) != item)
                 m_dialog.mUserSelect(id, item);
         });
         break;

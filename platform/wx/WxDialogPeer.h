@@ -9,6 +9,7 @@
 #include "platform/wx/WxPeer.h"
 
 #include <wx/bookctrl.h>
+#include <wx/longlong.h>
 
 class wxListCtrl;
 
@@ -48,6 +49,10 @@ private:
         std::vector<TListColumn> m_columns;
         int m_charWidth = 0;
         long m_selection = -1;
+        // A click on a row is on its way to the dialog.
+        bool m_clicking = false;
+        // When a character was last typed in the list, 0 never.
+        wxLongLong m_lastTyped = 0;
     };
 
     wxSizer* mLayOut(int container, wxWindow* parent, std::vector<std::size_t>& buttonRow);

@@ -303,6 +303,32 @@ protected:
         mFrame().mUserCommand(NCmd::Autoplay);
         return mAdvanceUntil([&] { return mRunsOf(Sheet::IDD) > sheets; }, 120000);
     }
+    // The user's board, 4S by South, claimed (Game > Claim, Yes) as soon as
+    // the user is to play, then "Score this Deal"; true once the score
+    // sheet has come up.
+    bool mClaimBoard()
+    {
+        const int sheets = mRunsOf(Sheet::IDD);
+        m_ui.mScriptDialog(CDealCompleteDlg::IDD, [](CDialogBase& dialog) { dialog.mEndDialog(IDOK); });
+        mLetWorkerFinish();
+        const int feedbacks = mRunsOf(CPracticeFeedbackDlg::kOneCallTemplate);
+        m_ui.mScriptDialog(CPracticeFeedbackDlg::kOneCallTemplate, [](CDialogBase& dialog) { dialog.mUserClick(IDOK); });
+        mSpecify(SOUTH, 16 * 4 + SPADES);
+        if (!mAdvanceUntil([&] { return mRunsOf(CPracticeFeedbackDlg::kOneCallTemplate) > feedbacks; }) ||
+            !mAdvanceUntil([&] { return mFrame().mIsCommandEnabled(NCmd::Claim); }))
+            return false;
+        m_ui.mAnswerMessageBox(IDYES);
+        mFrame().mUserCommand(NCmd::Claim);
+        return mAdvanceUntil([&] { return mRunsOf(Sheet::IDD) > sheets; }, 120000);
+    }
+    // The first board's contract, score and tricks in the sheet's left half.
+    std::string mFirstRow(Sheet& sheet)
+    {
+        const CRecordingCanvas canvas = m_ui.mPaint(sheet);
+        return mCell(sheet, canvas, Sheet::IDC_LEFT_CONTRACT, Sheet::IDC_FIRST_BOARD) + " | " +
+               mCell(sheet, canvas, Sheet::IDC_LEFT_SCORE, Sheet::IDC_FIRST_BOARD) + " | " +
+               mCell(sheet, canvas, Sheet::IDC_LEFT_TRICKS, Sheet::IDC_FIRST_BOARD);
+    }
     // The computer's own board (South computer): Deal Complete's score.
     bool mWaitForBoard()
     {
@@ -519,6 +545,43 @@ TEST_F(MatchFlowTest, TheComputersBatchReplaySavedAndLoaded)
     mFrame().mExecuteCommand(NCmd::EndGame);
     EXPECT_EQ(mMatch(), nullptr);
     EXPECT_TRUE(game.m_newStyleDealNumbers) << "the end of the game puts the settings back";
+}
+
+// A board claimed before its last trick is saved with its tricks: the sheet
+// of the match loaded shows what it showed before the save.
+TEST_F(MatchFlowTest, AClaimedBoardSavedAndLoadedShowsItsTricks)
+{
+    mScriptOptions([](CDialogBase& dialog) { dialog.mUserClick(CMatchOptionsDlg::IDC_BOARDS_1); });
+    mStartMatch(CMatchMenuDlg::IDC_NEW_MATCH);
+    ASSERT_NE(mMatch(), nullptr);
+    std::string shown;
+    m_ui.mScriptDialog(Sheet::IDD, [&](CDialogBase& dialog) {
+        shown = mFirstRow(static_cast<Sheet&>(dialog));
+        dialog.mUserClick(IDOK);
+    });
+    const std::filesystem::path saved = m_dir / "Claimed.mtc";
+    m_ui.mScriptDialog(CVizozuMatchDlg::IDD, [&](CDialogBase& dialog) {
+        const CPPLDeal& claimed = mMatch()->m_players[0].m_deals[0];
+        EXPECT_LT(claimed.m_Trick, 13) << "the play stops at the claim";
+        EXPECT_EQ(claimed.m_TricksWon[NORTH_SOUTH] + claimed.m_TricksWon[EAST_WEST], 13);
+        m_ui.mAnswerMessageBox(IDNO);
+        m_ui.mAnswerFileDialog(saved.string());
+        dialog.mUserClick(CVizozuMatchDlg::IDC_SAVE);
+    });
+    ASSERT_TRUE(mClaimBoard());
+    ASSERT_TRUE(mAdvanceUntil([&] { return mMatch() == nullptr; }));
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    EXPECT_NE(shown.find("4S"), std::string::npos) << shown;
+
+    m_ui.mAnswerFileDialog(saved.string());
+    mScriptName("Cy");
+    mStartMatch(CMatchMenuDlg::IDC_LOAD_MATCH);
+    ASSERT_NE(mMatch(), nullptr);
+    // The sheet of the first run, as it was.
+    CMatch firstRun = *mMatch();
+    firstRun.m_players.pop_back();
+    mShowSheet(firstRun, [&](Sheet& sheet) { EXPECT_EQ(mFirstRow(sheet), shown); });
+    mFrame().mExecuteCommand(NCmd::EndGame);
 }
 
 TEST_F(MatchFlowTest, LoadRefusals)

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -181,6 +182,14 @@ TEST_F(SavedDealsTest, TheDealsListShowsTheFileAndPutsEveryDealPointedAtOnTheTab
         EXPECT_EQ(list.mGetItemText(List::IDC_LIST, 1, List::kNameColumn), "Two");
         EXPECT_EQ(list.mGetItemText(List::IDC_LIST, 1, List::kDescriptionColumn), "The deal Two");
         EXPECT_EQ(list.mControl(List::IDC_LIST).m_columns[0].m_width, 0) << "the first column is hidden";
+        // The deal column is as wide as it is made, and wider for numbers
+        // of more digits than it shows.
+        EXPECT_EQ(list.mControl(List::IDC_LIST).m_columns[List::kDealColumn].m_width, 38);
+        EXPECT_EQ(List::mDealWidth(999), 38);
+        EXPECT_GT(List::mDealWidth(109290), List::mDealWidth(99999));
+        EXPECT_GT(List::mDealWidth(99999), 38);
+        EXPECT_EQ(List::mNameWidth({"One", "Two", "Three"}), 70);
+        EXPECT_GT(List::mNameWidth({"Board 1", "Board 109290"}), List::mNameWidth({"Board 1", "Board 10929"}));
         EXPECT_EQ(mTableDeal(), "first");
 
         list.mUserListKey(List::IDC_LIST, NKey::Up);
@@ -240,9 +249,28 @@ TEST_F(SavedDealsTest, EveryWayTheHighlightMovesPutsItsDealOnTheTableAndOKPlaysT
             list.mUserListKey(List::IDC_LIST, key);
             EXPECT_EQ(onTable(list), row);
         }
-        // A selection the list makes itself (typing a row's start).
+        // A selection the list makes itself.
         list.mUserSelect(List::IDC_LIST, 7);
         EXPECT_EQ(onTable(list), 7);
+        // Typing finds a deal by the start of its number or its name (the
+        // hidden first column, "0123456789012" in every row, is not one of
+        // them), from the row after the highlight; a character typed again
+        // steps on, a pause starts anew.
+        list.mUserListKey(List::IDC_LIST, NKey::Home);
+        const struct {
+            const char* typed;
+            bool continued;
+            int row;
+        } typing[] = {
+            {"2", false, 1},  {"2", true, 19}, {"1", true, 20}, {"5", false, 4}, {"0", false, 4},
+            {"5", false, 4},  {"B", false, 4}, {"D", false, 5}, {"e", true, 5},  {"a", true, 5},
+            {"l", true, 5},   {" ", true, 5},  {"1", true, 9},  {"3", true, 12}, {"x", false, 12},
+        };
+        for (const auto& t : typing) {
+            SCOPED_TRACE(std::string("typed ") + t.typed);
+            EXPECT_TRUE(list.mUserListType(List::IDC_LIST, t.typed, t.continued));
+            EXPECT_EQ(onTable(list), t.row);
+        }
         // However the highlight came to another row, OK plays that row.
         list.mSetCurSel(List::IDC_LIST, 12);
         list.mUserClick(IDOK);
@@ -278,29 +306,46 @@ TEST_F(SavedDealsTest, AdvanceToTheNextDealOfADealPlayedAfreshOpensTheDealsListO
     EXPECT_EQ(mTableDeal(), "second");
 }
 
+// The highlight and the table agree: a deal that cannot be read leaves
+// the table and the highlight on the deal before it, which OK plays; the
+// keys step on past it.
 TEST_F(SavedDealsTest, ADealThatCannotBeReadIsNamedWithTheReasonAndTheTableKeepsItsDeal)
 {
     const auto path = mFile("broken.ppl", {mRecorded(kFirstDeal, "1NT P 3NT P P P", "One"),
-                                           mRecorded(kSecondDeal, "1C P 1H P", "Two")});
+                                           mRecorded(kSecondDeal, "1C P 1H P", "Two"),
+                                           mRecorded(kThirdDeal, "P P", "Three")});
     {
         // The second record's dealer is no seat.
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
         file.seekp(2 + CPPLDeal::kRecordSize + 78);
         file.put(9);
     }
-    mOpen(path, [this](List& list) {
+    const auto refused = [this](std::size_t before) {
+        EXPECT_EQ(mMessages().size(), before + 1) << "the reason, once";
+        return !mMessages().empty() && mMessages().back().rfind("Deal 2 (Two) cannot be read: ", 0) == 0;
+    };
+    mOpen(path, [&](List& list) {
         EXPECT_EQ(mTableDeal(), "first");
+        std::size_t messages = mMessages().size();
         list.mUserClickItem(List::IDC_LIST, 1);
-        ASSERT_FALSE(mMessages().empty());
-        EXPECT_EQ(mMessages().back().rfind("Deal 2 (Two) cannot be read: ", 0), 0u) << mMessages().back();
+        EXPECT_TRUE(refused(messages));
         EXPECT_EQ(mTableDeal(), "first");
         EXPECT_EQ(mDoc().m_dealRecord.m_Name, "One");
-        list.mUserClick(IDOK);
-        EXPECT_FALSE(list.mIsEnded()) << "OK on an unreadable deal keeps the list open";
-        list.mUserClickItem(List::IDC_LIST, 0);
+        EXPECT_EQ(list.mGetCurSel(List::IDC_LIST), 0) << "the highlight is on the deal the table shows";
+        // The down arrow steps on from the deal refused.
+        list.mUserListKey(List::IDC_LIST, NKey::Down);
+        EXPECT_EQ(mTableDeal(), "third");
+        EXPECT_EQ(list.mGetCurSel(List::IDC_LIST), 2);
+        messages = mMessages().size();
+        list.mUserListKey(List::IDC_LIST, NKey::Up);
+        EXPECT_TRUE(refused(messages));
+        EXPECT_EQ(mTableDeal(), "third");
+        EXPECT_EQ(list.mGetCurSel(List::IDC_LIST), 2);
+        // OK plays the deal highlighted, the one on the table.
         list.mUserClick(IDOK);
         EXPECT_EQ(list.mEndCode(), IDOK);
     });
+    EXPECT_EQ(mDoc().m_dealRecord.m_Name, "Three");
 }
 
 TEST_F(SavedDealsTest, AFileThatGivesNoDealSaysWhyAndListsNothing)
@@ -317,15 +362,39 @@ TEST_F(SavedDealsTest, AFileThatGivesNoDealSaysWhyAndListsNothing)
     std::ofstream(noise, std::ios::binary) << std::string("\x7f\x45\x4c\x46\x02\x01\x01\x00garbage\x00\xff\xfe", 19);
     // Games, none of which reads.
     const auto broken = mSavedDeals() / "broken.pbn";
-    std::ofstream(broken) << "[Event \"x\"]\n[Board \"3\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"N:AK\"]\n";
+    std::ofstream(broken) << "% PBN 2.1\n\n[Event \"x\"]\n[Board \"3\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
+                             "[Deal \"N:AK\"]\n";
+    // A game as UTF-16 text (with and without its byte-order mark) and with
+    // lines ended by CR alone.
+    const std::string game = "% PBN 2.1\n[Event \"x\"]\n[Board \"3\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
+                             "[Deal \"N:KQ4.AJ3.KQ52.Q87 J965.T75.T98.JT9 87.KQ986.J73.K32 AT32.42.A64.A654\"]\n";
+    const auto utf16 = [&game](bool mark, bool bigEndian) {
+        std::string text = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (const char c : game)
+            text += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+        return text;
+    };
+    const auto little = mSavedDeals() / "little.pbn";
+    std::ofstream(little, std::ios::binary) << utf16(true, false);
+    const auto big = mSavedDeals() / "big.pbn";
+    std::ofstream(big, std::ios::binary) << utf16(false, true);
+    const auto mac = mSavedDeals() / "mac.pbn";
+    std::string crOnly = game;
+    std::replace(crOnly.begin(), crOnly.end(), '\n', '\r');
+    std::ofstream(mac, std::ios::binary) << crOnly;
+    const auto named = [](const std::filesystem::path& path, const std::string& reason) {
+        return "No deal could be read from the file.\n" + path.string() + ": " + reason;
+    };
     const std::pair<std::filesystem::path, std::string> cases[] = {
-        {empty, "No deal could be read from empty.ppl: it holds no deal."},
-        {nothing, "No deal could be read from nothing.ppl: it holds no deal."},
-        {cut, "No deal could be read from cut.ppl: its size is not a whole number of saved deals (the file is cut "
-              "short or damaged)."},
-        {noise, "No deal could be read from noise.pbn: it holds no PBN game (no tag lines such as [Deal \"...\"])."},
-        {broken, "No deal could be read from broken.pbn: Board 3: the Deal tag \"N:AK\" does not give each hand "
-                 "thirteen cards."},
+        {empty, named(empty, "it holds no deal.")},
+        {nothing, named(nothing, "it holds no deal.")},
+        {cut, named(cut, "its size is not a whole number of saved deals (the file is cut short or damaged).")},
+        {noise, named(noise, "it holds no PBN game (no tag lines such as [Deal \"...\"]).")},
+        {broken, named(broken.string() + ", line 7",
+                       "Board 3: the Deal tag \"N:AK\" does not give each hand thirteen cards.")},
+        {little, named(little, "it is UTF-16 text, and PBN files are read as UTF-8 or Latin-1 text.")},
+        {big, named(big, "it is UTF-16 text, and PBN files are read as UTF-8 or Latin-1 text.")},
+        {mac, named(mac, "its lines end in CR alone, and PBN files are read with lines that end in LF or CR LF.")},
     };
     for (const auto& [path, message] : cases) {
         SCOPED_TRACE(path.filename().string());
@@ -373,14 +442,17 @@ TEST_F(SavedDealsTest, AFileOfDamagedDealsIsReportedFromTheBytesReadOnce)
     }
     const auto path = mSavedDeals() / "damaged.ppl";
     std::ofstream(path, std::ios::binary) << bytes;
-    const std::string reason = "No deal could be read from damaged.ppl: The deal is incomplete or damaged.";
+    const std::string reason = "No deal could be read from the file.\n" + path.string() +
+                               ": The deal is incomplete or damaged.";
     bool listed = false;
     mOpen(path, [&listed](List&) { listed = true; });
     EXPECT_FALSE(listed);
     EXPECT_EQ(mMessages().back(), reason);
     // The reason comes from the bytes alone: no deal is read from the file
     // again (there is none at this path).
-    EXPECT_EQ(List::mNoDealReason((mSavedDeals() / "gone" / "damaged.ppl").string(), bytes), reason);
+    const auto gone = mSavedDeals() / "gone" / "damaged.ppl";
+    EXPECT_EQ(List::mNoDealReason(gone.string(), bytes),
+              "No deal could be read from the file.\n" + gone.string() + ": The deal is incomplete or damaged.");
     // One readable deal, the last, is enough to list them.
     bytes.replace(2 + static_cast<std::size_t>(kDeals - 1) * CPPLDeal::kRecordSize, CPPLDeal::kRecordSize,
                   one.mPPLRecordBytes());
@@ -428,10 +500,13 @@ TEST_F(SavedDealsTest, AFileChangedWhileTheListIsOpenIsListedAgainBeforeTheNextD
                   "Deal 1 (One) cannot be read: " + path.string() + ": it is a named pipe, not a file.");
         EXPECT_EQ(rows(list), "One Three (2)");
         EXPECT_EQ(mDoc().m_dealRecord.m_Name, "Three") << "the record keeps the deal it had";
-        // OK plays the highlighted deal or none: here none can be read.
+        EXPECT_EQ(list.mGetCurSel(List::IDC_LIST), 1) << "the highlight stays on the deal the table shows";
+        // OK plays the highlighted deal, the one on the table, as it was read.
+        m_ui.mScriptDialog(CStartBiddingDlg::IDD, [](CDialogBase& start) { start.mUserClick(CStartBiddingDlg::IDC_BID); });
         list.mUserClick(IDOK);
-        EXPECT_FALSE(list.mIsEnded());
+        EXPECT_EQ(list.mEndCode(), IDOK);
     });
+    EXPECT_EQ(mTableDeal(), "third");
 }
 
 TEST_F(SavedDealsTest, AReplayThatTheTableRefusesStopsThereAndSaysHowFarItGot)

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <csignal>
 #include <iterator>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -148,6 +149,102 @@ TEST(MatchFileTest, RecordedDealsAreNamedAndHaveNoPartScores)
     EXPECT_FALSE(match.mAddPlayedDeal(*empty, 100));
     EXPECT_EQ(match.mCurrentBoardValue(), 1);
     EXPECT_EQ(match.m_players[0].m_scores.size(), 1u);
+}
+
+// A board claimed before its last trick: the tricks come back as the table
+// gave them, not as the play record (which stops at the claim) rebuilds
+// them; a file written before the tricks were kept still reads, and tricks
+// the board cannot have ended with are refused.
+TEST(MatchFileTest, AClaimedBoardKeepsItsTricks)
+{
+    CTempDir folder;
+    const auto path = folder / "claimed.mtc";
+    CMatch match(1, 5, "", false, 0, "Ann");
+    {
+        // 4S by North; two diamond tricks, the second to East-West, then
+        // North-South claim eight of the eleven left.
+        CTableDriver table;
+        ASSERT_EQ(table.mDeal(kFourSpades.deal, NORTH), 0);
+        ASSERT_EQ(table.mForceCalls(kFourSpades.auction), 0);
+        ASSERT_EQ(table.mPlay(kFourSpades.cards), 0);
+        ASSERT_EQ(table.mClaim(NORTH_SOUTH, 8), 0);
+        ASSERT_TRUE(match.mAddPlayedDeal(*table, -100));
+    }
+    const CPPLDeal claimed = match.mGetPlayedDeal(0, 0);
+    ASSERT_EQ(claimed.m_Trick, 2);
+    const CFixedLenVecPartnership2<int> tricks = claimed.m_TricksWon;
+    ASSERT_EQ(tricks[NORTH_SOUTH] + tricks[EAST_WEST], 13);
+    ASSERT_EQ(match.mSave(path), 0);
+    const std::vector<std::string> lines = Lines(Contents(path));
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[9], "-100 " + std::to_string(tricks[NORTH_SOUTH]) + " " + std::to_string(tricks[EAST_WEST]));
+    CMatch loaded;
+    ASSERT_EQ(loaded.mLoad(path), 0);
+    EXPECT_EQ(loaded.m_players[0].m_scores, std::vector<int>{-100});
+    EXPECT_EQ(loaded.mGetPlayedDeal(0, 0).m_TricksWon, tricks);
+    EXPECT_EQ(loaded.mGetPlayedDeal(0, 0).m_Trick, 2);
+    // Saved again as it was loaded: the same files.
+    const std::string text = Contents(path);
+    ASSERT_EQ(loaded.mSave(path), 0);
+    EXPECT_EQ(Contents(path), text);
+
+    // The score line as files may hold it: by the play record alone, East-
+    // West took both tricks played.
+    CPPLDeal byPlay;
+    ASSERT_EQ(byPlay.mReadPPLRecord(claimed.mPPLRecordBytes()), 0);
+    ASSERT_EQ(byPlay.m_TricksWon[NORTH_SOUTH], 0);
+    ASSERT_EQ(byPlay.m_TricksWon[EAST_WEST], 2);
+    const struct {
+        const char* line;
+        int result;
+        int ns;
+        int ew;
+    } cases[] = {
+        {"-100", 0, 0, 2},         // written before the tricks were kept
+        {"-100 10 3", 0, 10, 3},   // claimed
+        {"-100 0 13", 0, 0, 13},   // conceded
+        {"-100 trick", 0, 0, 2},   // text after the score, passed over as ever
+        {"-100 10 3 1", 0, 0, 2},  // no pair of numbers
+        {"-100 12 1", 6, 0, 0},    // fewer than East-West took in play
+        {"-100 10 4", 6, 0, 0},    // fourteen tricks
+        {"-100 -1 14", 6, 0, 0},
+    };
+    std::vector<std::string> edited = lines;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        edited[9] = c.line;
+        std::string file;
+        for (const std::string& line : edited)
+            file += line + "\n";
+        Write(path, file);
+        CMatch back;
+        ASSERT_EQ(back.mLoad(path), c.result);
+        if (c.result == 0) {
+            EXPECT_EQ(back.m_players[0].m_scores, std::vector<int>{-100});
+            EXPECT_EQ(back.mGetPlayedDeal(0, 0).m_TricksWon[NORTH_SOUTH], c.ns);
+            EXPECT_EQ(back.mGetPlayedDeal(0, 0).m_TricksWon[EAST_WEST], c.ew);
+        }
+    }
+
+    // A board played out gives its score alone; a passed-out board given
+    // tricks is refused.
+    CMatch passedOut(1, 5, "", false, 0, "Bo");
+    {
+        CTableDriver table;
+        ASSERT_EQ(table.mDeal(kRecordDeal, NORTH), 0);
+        ASSERT_EQ(table.mForceCalls("P P P P"), 0);
+        ASSERT_TRUE(passedOut.mAddPlayedDeal(*table, 0));
+    }
+    ASSERT_EQ(passedOut.mSave(path), 0);
+    edited = Lines(Contents(path));
+    EXPECT_EQ(edited[9], "0");
+    edited[9] = "0 0 0";
+    std::string file;
+    for (const std::string& line : edited)
+        file += line + "\n";
+    Write(path, file);
+    CMatch back;
+    EXPECT_EQ(back.mLoad(path), CMatch::kBadCounts);
 }
 
 TEST(MatchFileTest, SavedAgainAfterAThirdPlayerEachPlayerHasItsOwnDeals)
@@ -471,10 +568,11 @@ TEST(MatchFileTest, AMarkThatDoesNotShowHowFarTheRenamesWentReportsThePair)
     EXPECT_FALSE(std::filesystem::exists(mark));
 }
 
-// Two programs save one match at once: while one is between its writes
-// and its renames, another's save (killed here) and a load remove none of
-// its files, the load reports the pair without taking its mark, and a
-// third save goes through; the first save then ends whole. The killed
+// Two programs save one match at once. While one is paused in its renames
+// (before the first, or between the two), another's save (killed here) and
+// a load remove none of its files, and the load reports the pair without
+// taking its mark; a third save waits for the first to end, and then goes
+// through: the pair is the third's, whole, and no mark is left. The killed
 // save's stray temporaries go.
 TEST(MatchFileTest, TwoProgramsSavingOneMatchKeepEachOthersFiles)
 {
@@ -487,48 +585,84 @@ TEST(MatchFileTest, TwoProgramsSavingOneMatchKeepEachOthersFiles)
     Play(grown, kFourSpades, 450);
     CMatch other(1, 3, "", false, 1, "Cy");
     Play(other, kThreeNotrumpRedoubled, -450);
-    ASSERT_EQ(TwoPlayers().mSave(path), 0);
 
-    int paused[2];
-    int resume[2];
-    ASSERT_EQ(::pipe(paused), 0);
-    ASSERT_EQ(::pipe(resume), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // Waits before its first rename for the other programs' turn.
-        CAtomicFile::mSetFaultSeam([&](CAtomicFile::EStep step, const std::filesystem::path& file) {
-            char go = 0;
-            if (step == CAtomicFile::EStep::kRename && file == dealPath &&
-                (::write(paused[1], "p", 1) != 1 || ::read(resume[0], &go, 1) != 1))
-                ::_exit(3);
-            return 0;
-        });
-        ::_exit(grown.mSave(path) == CMatch::kDone ? 0 : 1);
+    for (const bool betweenRenames : {false, true}) {
+        SCOPED_TRACE(betweenRenames ? "paused between the renames" : "paused before the renames");
+        ASSERT_EQ(TwoPlayers().mSave(path), 0);
+        int paused[2];
+        int resume[2];
+        ASSERT_EQ(::pipe(paused), 0);
+        ASSERT_EQ(::pipe(resume), 0);
+        const std::filesystem::path pausedAt = betweenRenames ? path : dealPath;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // Waits before the rename of one file for the other programs'
+            // turn.
+            CAtomicFile::mSetFaultSeam([&](CAtomicFile::EStep step, const std::filesystem::path& file) {
+                char go = 0;
+                if (step == CAtomicFile::EStep::kRename && file == pausedAt &&
+                    (::write(paused[1], "p", 1) != 1 || ::read(resume[0], &go, 1) != 1))
+                    ::_exit(3);
+                return 0;
+            });
+            ::_exit(grown.mSave(path) == CMatch::kDone ? 0 : 1);
+        }
+        ASSERT_GT(child, 0);
+        char note = 0;
+        ASSERT_EQ(::read(paused[0], &note, 1), 1);
+        // The pair and the child's mark, with its temporaries not yet
+        // renamed.
+        EXPECT_EQ(FileNames(folder.mPath()).size(), betweenRenames ? 4u : 5u);
+        ASSERT_TRUE(SaveKilledAtStep(other, path, 2));
+        EXPECT_EQ(FileNames(folder.mPath()).size(), betweenRenames ? 6u : 7u);
+
+        CMatch loaded;
+        EXPECT_EQ(loaded.mLoad(path), NMatchSaving::kPairMayNotMatch);
+        EXPECT_TRUE(std::filesystem::exists(NMatchSaving::mSavingMark(path)));
+        EXPECT_EQ(FileNames(folder.mPath()).size(), betweenRenames ? 4u : 5u);
+
+        // The third save, from a thread of this program, waits for the
+        // child's renames.
+        int third = -1;
+        std::thread saving([&] { third = other.mSave(path); });
+        ASSERT_EQ(::write(resume[1], "r", 1), 1);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        saving.join();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's save failed";
+        EXPECT_EQ(third, CMatch::kDone);
+        for (int fd : {paused[0], paused[1], resume[0], resume[1]})
+            ::close(fd);
+        EXPECT_EQ(FileNames(folder.mPath()), (std::vector<std::string>{"club.mpl", "club.mtc"}));
+        ASSERT_EQ(loaded.mLoad(path), CMatch::kDone);
+        EXPECT_EQ(loaded.mMatchText(), other.mMatchText());
+        EXPECT_EQ(loaded.mDealFileBytes(), other.mDealFileBytes());
     }
-    ASSERT_GT(child, 0);
-    char note = 0;
-    ASSERT_EQ(::read(paused[0], &note, 1), 1);
-    // The pair, the child's two temporaries and its mark.
-    EXPECT_EQ(FileNames(folder.mPath()).size(), 5u);
-    ASSERT_TRUE(SaveKilledAtStep(other, path, 2));
-    EXPECT_EQ(FileNames(folder.mPath()).size(), 7u);
+}
 
-    CMatch loaded;
-    EXPECT_EQ(loaded.mLoad(path), NMatchSaving::kPairMayNotMatch);
-    EXPECT_TRUE(std::filesystem::exists(NMatchSaving::mSavingMark(path)));
-    EXPECT_EQ(FileNames(folder.mPath()).size(), 5u);
-    EXPECT_EQ(other.mSave(path), CMatch::kDone);
-    EXPECT_EQ(FileNames(folder.mPath()).size(), 4u);
-
-    ASSERT_EQ(::write(resume[1], "r", 1), 1);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's save failed";
-    for (int fd : {paused[0], paused[1], resume[0], resume[1]})
-        ::close(fd);
-    EXPECT_EQ(FileNames(folder.mPath()), (std::vector<std::string>{"club.mpl", "club.mtc"}));
-    ASSERT_EQ(loaded.mLoad(path), CMatch::kDone);
-    EXPECT_EQ(loaded.mMatchText(), grown.mMatchText());
+// A save removes its own mark only: a mark another program put in place
+// meanwhile (one that saves without waiting its turn) stays, for the load
+// to judge.
+TEST(MatchFileTest, ASaveRemovesItsOwnMarkOnly)
+{
+    CTempDir folder;
+    const auto path = folder / "club.mtc";
+    const auto mark = NMatchSaving::mSavingMark(path);
+    ASSERT_EQ(TwoPlayers().mSave(path), 0);
+    CAtomicFile::mSetFaultSeam([&](CAtomicFile::EStep step, const std::filesystem::path& file) {
+        // Between the renames, another program's mark takes this one's
+        // place.
+        if (step == CAtomicFile::EStep::kRename && file == path) {
+            std::ofstream(folder / "another.mark") << "deals 1 2\nmatch 3 4\n";
+            std::filesystem::rename(folder / "another.mark", mark);
+        }
+        return 0;
+    });
+    const int result = TwoPlayers().mSave(path);
+    CAtomicFile::mSetFaultSeam({});
+    EXPECT_EQ(result, CMatch::kDone);
+    ASSERT_TRUE(std::filesystem::exists(mark));
+    EXPECT_EQ(Contents(mark), "deals 1 2\nmatch 3 4\n");
 }
 
 TEST(MatchFileTest, AFailedSaveKeepsTheOldPair)

@@ -9,6 +9,7 @@
 #include "deals/PPLDeal.h"
 #include "tests/deals/PPLDealTestSupport.h"
 #include "tests/support/TempDir.h"
+#include "tests/table/TableDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,24 @@ TEST(PBNImportTest, GamesRefused)
         {Game({}, std::string(kAuction) + "1S Pasd 2S AP\n"), "the auction's \"Pasd\" is no call"},
         {Game({}, std::string(kAuction) + "1S P 2S AP\n"), "the auction's \"P\" is no call"},
         {Game({}, std::string(kAuction) + "1S Pass 2SS AP\n"), "the auction's \"2SS\" is no call"},
+        // The auction and the tags tell of one contract; calls the table
+        // would not take are no auction.
+        {Game({{"Contract", R"([Contract "3C"])"}}, std::string(kAuction) + "1S Pass 4S AP\n"),
+         "the Contract tag gives 3C by North but the auction ends in 4S by North"},
+        {Game({{"Declarer", R"([Declarer "S"])"}}, std::string(kAuction) + "1S Pass 4S AP\n"),
+         "the Contract tag gives 4S by South but the auction ends in 4S by North"},
+        {Game({{"Contract", R"([Contract "4SX"])"}}, std::string(kAuction) + "1S Pass 4S AP\n"),
+         "the Contract tag gives 4SX by North but the auction ends in 4S by North"},
+        {Game({{"Contract", R"([Contract "Pass"])"}, {"Declarer", R"([Declarer ""])"}}, std::string(kAuction) + "1S AP\n"),
+         "the Contract tag gives Pass but the auction ends in 1S by North"},
+        {Game({{"Contract", ""}}, std::string(kAuction) + "Pass 1H 2C 4H AP\n"),
+         "the Declarer tag gives North but the auction ends in 4H by East"},
+        {Game({}, std::string(kAuction) + "1S Pass *\n"),
+         "the auction stops before its end, but the Contract tag gives 4S by North"},
+        {Game({}, std::string(kAuction) + "1S 1H\n"), "the auction's 1H (call 2) is not higher than the 1S before it"},
+        {Game({}, std::string(kAuction) + "1S Pass X\n"), "the auction's X (call 3) doubles no bid of the other side"},
+        {Game({}, std::string(kAuction) + "1S X Pass XX\n"), "the auction's XX (call 4) redoubles no double of its side's bid"},
+        {Game({}, std::string(kAuction) + "Pass X\n"), "the auction's X (call 2) doubles no bid of the other side"},
         {Game({}, "[Play \"E\"]\nDA D3 D5 DK\n*\n"), "trick 1: North cannot play the KD (not held, or not following suit)"},
         {Game({}, "[Play \"E\"]\nDA S6 D5 D9\n*\n"), "trick 1: South cannot play the 6S (not held, or not following suit)"},
         {Game({}, "[Play \"E\"]\nDA - D5 D9\n*\n"), "trick 1: West plays the 5D after a card that was not played"},
@@ -212,17 +231,21 @@ TEST(PBNImportTest, TheAuctionSection)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const CPPLDeal record = Read(Game({}, std::string(kAuction) + c.section), 0);
+        // No Contract tag: the auction makes the contract, whatever it is.
+        const CPPLDeal record = Read(Game({{"Contract", ""}, {"Declarer", ""}}, std::string(kAuction) + c.section), 0);
         const std::vector<TCall> expected = AuctionFromText(c.calls);
         ASSERT_EQ(record.m_NumCalls, static_cast<int>(expected.size()));
         for (int i = 0; i < record.m_NumCalls; ++i)
             EXPECT_EQ(record.m_Calls[i], expected[static_cast<std::size_t>(i)]) << i;
     }
-    // 319 calls fit.
-    std::string calls = "1C";
-    for (int i = 1; i < 319; ++i)
-        calls += i % 2 ? " X" : " XX";
-    EXPECT_EQ(Read(Game({}, std::string(kAuction) + calls + "\n"), 0).m_NumCalls, 319);
+    // 319 calls fit: the longest auction there is, every bid doubled and
+    // redoubled.
+    std::string calls = "Pass Pass Pass";
+    for (const char* level : {"1", "2", "3", "4", "5", "6", "7"})
+        for (const char* strain : {"C", "D", "H", "S", "NT"})
+            calls += std::string(" ") + level + strain + " Pass Pass X Pass Pass XX Pass Pass";
+    calls += " Pass";
+    EXPECT_EQ(Read(Game({{"Contract", ""}, {"Declarer", ""}}, std::string(kAuction) + calls + "\n"), 0).m_NumCalls, 319);
 }
 
 TEST(PBNImportTest, ThePlaySection)
@@ -230,7 +253,7 @@ TEST(PBNImportTest, ThePlaySection)
     // After the auction: East leads against four spades by North; columns
     // East, South, West, North.
     const CPPLDeal record = Read(Game({}, std::string(kAuction) +
-                                              "1S Pass 2S AP\n"
+                                              "1S Pass 4S AP\n"
                                               "[Play \"E\"]\n"
                                               "DA D3 D5 D9\n"
                                               "DK D4 D6 DT\n"
@@ -267,7 +290,7 @@ TEST(PBNImportTest, TheCommentaryIsTheGamesCommentsAndNotes)
 {
     const CPPLDeal record = Read(Game({{"Site", R"([Site "Harbour Club"] ; the club's own room)"}},
                                       std::string(kAuction) +
-                                          "1S {a light opening} Pass 2S =1= AP\n"
+                                          "1S {a light opening} Pass 4S =1= AP\n"
                                           "[Note \"1:constructive, \\\"4\\\\S\\\"\"]\n"
                                           "[Note \"2:scores kept in C:\\\\Scores and C:\\Hands\"]\n"
                                           "{West could have\n  competed in clubs: 2\\C.}\n"
@@ -293,7 +316,7 @@ TEST(PBNImportTest, AGameReadsTheSameFromItsOwnLinesAsFromTheWholeFile)
     // Games apart by empty lines and by the next Event alone, a comment
     // that holds an empty line and a tag, a game that does not read, CR LF,
     // a byte-order mark and Latin-1 names.
-    const std::string played = std::string(kAuction) + "1S Pass 2S AP\n[Play \"E\"]\nDA D3 D5 D9\n*\n";
+    const std::string played = std::string(kAuction) + "1S Pass 4S AP\n[Play \"E\"]\nDA D3 D5 D9\n*\n";
     std::string file = "\xEF\xBB\xBF% PBN 2.1\r\n" + Game({{"Board", "[Board \"1\"]"}}, played) + "\r\n\r\n";
     file += Game({{"Board", "[Board \"2\"]"}}, "{not [Event \"x\"]\n\nthe end of the game}\n");
     file += Game({{"Board", "[Board \"3\"]"}, {"Dealer", "[Dealer \"Q\"]"}});
@@ -354,6 +377,59 @@ TEST(PBNImportTest, TheDealsListDescribesEachBoard)
                                              names, descriptions),
                   0);
         EXPECT_EQ(descriptions, std::vector<std::string>{c.description});
+    }
+}
+
+// What the Deals List says of a board and what the table makes of it agree:
+// a game exported without its Contract tag plays the contract of its
+// auction, with its play; a passed-out auction, a contract without an
+// auction and a bidding problem (an auction that stops) are described as
+// the table shows them.
+TEST(PBNImportTest, TheListAndTheTableAgree)
+{
+    const std::string play = "[Play \"E\"]\nDA D3 D5 D9\nDK D4 D6 DT\nD2 DQ S4 S5\nS3 S6 S8 SA\n*\n";
+    const std::map<std::string, std::string> noContract{{"Contract", ""}, {"Declarer", ""}};
+    const struct {
+        const char* what;
+        std::string text;
+        const char* description;
+        const char* contract;
+        TPlayer declarer;
+        int calls;
+        int cards;
+    } cases[] = {
+        {"no Contract tag", Game(noContract, std::string(kAuction) + "1S Pass 4S AP\n" + play), "4S by North", "4S",
+         NORTH, 6, 16},
+        {"no Contract tag, doubled", Game(noContract, std::string(kAuction) + "1S Pass 4S X AP\n" + play),
+         "4S* by North", "4S", NORTH, 7, 16},
+        {"the tags as the auction", Game({}, std::string(kAuction) + "1S Pass 4S AP\n" + play), "4S by North", "4S",
+         NORTH, 6, 16},
+        {"a Contract tag alone", Game({}, play), "4S by North", "4S", NORTH, 0, 16},
+        {"passed out", Game(noContract, std::string(kAuction) + "AP\n"), "Passed out", "", NOBODY, 4, 0},
+        {"a bidding problem", Game(noContract, std::string(kAuction) + "1S Pass 2H Pass *\n"), "Not played", "", NOBODY,
+         4, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CPBNFile games(c.text);
+        ASSERT_EQ(games.mCount(), 1);
+        EXPECT_EQ(games.mDescriptions()[0], c.description);
+        CPPLDeal record;
+        ASSERT_EQ(games.mRead(0, record), 0);
+        EXPECT_EQ(record.m_Contract, *c.contract ? CallFromText(c.contract) : 0);
+        EXPECT_EQ(record.m_Declarer, c.declarer);
+        CTableDriver table;
+        const TPPLReplay replay = record.mReplayOnTable(*table);
+        EXPECT_TRUE(replay.mComplete()) << replay.m_status;
+        EXPECT_EQ(replay.m_calls, c.calls);
+        EXPECT_EQ(replay.m_cards, c.cards);
+        EXPECT_EQ(table->mGetCallCount(), c.calls);
+        if (*c.contract) {
+            EXPECT_EQ(table->mGetContractBid(), record.m_Contract);
+            EXPECT_EQ(table->mGetDeclarer(), record.m_Declarer);
+            EXPECT_EQ(table->mGetDoubling(), record.m_Doubling);
+            EXPECT_EQ(table->mTricksWon(NORTH_SOUTH), record.m_TricksWon[NORTH_SOUTH]);
+        }
     }
 }
 

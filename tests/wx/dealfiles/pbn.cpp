@@ -19,6 +19,12 @@
 //   list (pbn_end.png, pbn_home.png, pbn_down.png), and a board
 //   highlighted without a key is the one OK plays, from its first call
 //   (pbn_played.png).
+// Between the two, a file of twelve boards, the second of which cannot be
+// read: digits and letters typed find a board by its number or its name
+// (not by the hidden first column), and a mouse click on the second board
+// says why it cannot be read once, the highlight going back to the board
+// the table shows; the down arrow then steps on past it (pbn_typed.png),
+// and the list is cancelled.
 // Each board the list reaches is painted once more into a picture of the
 // table's size, and the smoke fails unless its 52 cards (face up or backs)
 // lie each at its own place and every text of the table ends inside the
@@ -159,6 +165,16 @@ public:
     {
         test::TPlayedPbnStats stats;
         std::ofstream(m_clubNight, std::ios::binary) << test::PlayedPbnFile(6, 36, 2026, &stats);
+        {
+            // Twelve boards, all dealt alike but the second, whose deal is
+            // cut short.
+            std::ofstream twelve(m_twelve, std::ios::binary);
+            for (int board = 1; board <= 12; ++board)
+                twelve << "[Event \"Practice\"]\n[Board \"" << board << "\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
+                       << "[Deal \""
+                       << (board == 2 ? "N:AK" : "N:KQJ63.A5.KQ4.872 7.QJT92.AJ83.Q65 AT84.K73.962.KJ4 952.864.T75.AT93")
+                       << "\"]\n\n";
+        }
         if (stats.m_games != kClubNightGames)
             Fail("the club's night holds " + std::to_string(stats.m_games) + " games");
         // File > Open Deal File, left at its file dialog with Escape.
@@ -172,8 +188,11 @@ public:
             mOpenFile(m_clubNight, [this] { mClubNight(0); });
             // The list was cancelled: the end of that game ran.
             CWx::mRunLater(kSettleMs, [this] {
-                mOpenFile(kPbnFile, [this] { mKey(0); });
-                CWx::mRunLater(kSettleMs, [this] { mStop(); });
+                mOpenFile(m_twelve, [this] { mType(0); });
+                CWx::mRunLater(kSettleMs, [this] {
+                    mOpenFile(kPbnFile, [this] { mKey(0); });
+                    CWx::mRunLater(kSettleMs, [this] { mStop(); });
+                });
             });
         });
     }
@@ -276,6 +295,107 @@ private:
         });
     }
 
+    // Typing in the twelve boards' list, a step at a time: what is typed
+    // (each character of it at once), the pause before it and the row it
+    // reaches; then a mouse click on the second board.
+    void mType(std::size_t step)
+    {
+        struct TTyped {
+            const char* m_text;
+            int m_pauseMs;
+            int m_row;
+        };
+        static constexpr TTyped kTyped[] = {
+            {"1", 0, 9},     // the next board whose number starts with 1: 10
+            {"11", 1500, 11}, // a pause, then 1 twice: 1 again steps on from 10, 1 again to 12
+            {"0", 1500, 11},  // no number or name starts with 0
+            {"b", 1500, 0},   // the next board named "Board": the first, round from the last
+            {"5", 1500, 4},
+            {"board 1", 1500, 9}, // a name with its blank: "Board 10", the first after the fifth
+        };
+        List& list = *OpenWindow<List>(mFrame());
+        if (step == std::size(kTyped)) {
+            mClickUnreadable(list);
+            return;
+        }
+        const TTyped& typed = kTyped[step];
+        CWx::mRunLater(typed.m_pauseMs, [this, step, typed] {
+            wxUIActionSimulator user;
+            for (const char* c = typed.m_text; *c != '\0'; ++c)
+                user.Char(*c);
+            CWx::mRunLater(kSettleMs, [this, step, typed] {
+                List& shown = *OpenWindow<List>(mFrame());
+                const int row = shown.mGetCurSel(List::IDC_LIST);
+                std::fprintf(stderr, "%s: typed \"%s\", row %d, the table shows %s\n", kSmoke, typed.m_text, row + 1,
+                             m_app.mDoc()->m_dealRecord.m_Name.c_str());
+                if (row != typed.m_row)
+                    Fail(std::string("typing \"") + typed.m_text + "\" highlighted row " + std::to_string(row + 1) +
+                         ", not " + std::to_string(typed.m_row + 1));
+                if (m_app.mDoc()->m_dealRecord.m_Name != shown.mGetItemText(List::IDC_LIST, row, List::kNameColumn))
+                    Fail("the table does not show the board typed");
+                mType(step + 1);
+            });
+        });
+    }
+
+    // A click with the mouse on the second board, which cannot be read: its
+    // message comes once, and the highlight is back on the board the table
+    // shows; the down arrow steps on to the third board.
+    void mClickUnreadable(List& list)
+    {
+        const int before = list.mGetCurSel(List::IDC_LIST);
+        wxListCtrl* rows = NativeList(NWx::NativeOf(&list));
+        if (rows == nullptr) {
+            Fail("no list to click");
+            list.mUserClick(IDCANCEL);
+            return;
+        }
+        rows->EnsureVisible(1);
+        wxYield();
+        wxRect row;
+        rows->GetItemRect(1, row);
+        wxUIActionSimulator user;
+        user.MouseMove(rows->ClientToScreen(wxPoint(row.x + row.width / 4, row.y + row.height / 2)));
+        wxYield();
+        user.MouseClick();
+        // Each message box that comes up in the next seconds is counted and
+        // closed.
+        mCountMessages(0, 0, [this, before] {
+            List& shown = *OpenWindow<List>(mFrame());
+            const int row = shown.mGetCurSel(List::IDC_LIST);
+            if (m_messages != 1)
+                Fail("the unreadable board's message came " + std::to_string(m_messages) + " times");
+            if (row != before || m_app.mDoc()->m_dealRecord.m_Name !=
+                                     shown.mGetItemText(List::IDC_LIST, row, List::kNameColumn))
+                Fail("after the unreadable board the highlight is on row " + std::to_string(row + 1) +
+                     " and the table shows " + m_app.mDoc()->m_dealRecord.m_Name);
+            mShootScreen("pbn_typed.png");
+            wxUIActionSimulator keys;
+            keys.Char(WXK_DOWN);
+            CWx::mRunLater(kSettleMs, [this] {
+                List& list = *OpenWindow<List>(mFrame());
+                if (list.mGetCurSel(List::IDC_LIST) != 2 || m_app.mDoc()->m_dealRecord.m_Name != "Board 3")
+                    Fail("the down arrow did not step on from the unreadable board to the third");
+                list.mUserClick(IDCANCEL);
+            });
+        });
+    }
+    void mCountMessages(int counted, int waited, std::function<void()> then)
+    {
+        constexpr int kTickMs = 100;
+        constexpr int kWatchMs = 3000;
+        if (wxGenericMessageDialog* box = smoke::OpenMessageBox()) {
+            ++counted;
+            box->EndModal(wxID_OK);
+        }
+        if (waited >= kWatchMs) {
+            m_messages = counted;
+            then();
+            return;
+        }
+        CWx::mRunLater(kTickMs, [this, counted, waited, then] { mCountMessages(counted, waited + kTickMs, then); });
+    }
+
     // The key reached its row, whose board is on the table, drawn as
     // dealt; its picture when the step names one.
     void mCheckRow(const TKey& key)
@@ -327,6 +447,8 @@ private:
     }
 
     std::filesystem::path m_clubNight;
+    std::filesystem::path m_twelve = m_folder / "twelve-boards.pbn";
+    int m_messages = 0;
     // The fourth board, as the list put it on the table.
     CDeal m_fourthBoard;
 };

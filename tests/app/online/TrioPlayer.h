@@ -278,8 +278,10 @@ private:
             mNote("result", std::string("next deal: ") + (s.m_phase == ONLINE_PLAYING ? "playing" : "not playing") +
                                 ", ready:" + (ready.empty() ? " none" : ready));
         }
-        if (s.m_phase == ONLINE_WAITING && s.m_waitingFor == WAIT_APPROVAL && s.m_approvals[NORTH] &&
-            !std::filesystem::exists(m_work / "eve approved"))
+        // Eve's answer to the skip of the last deal; her approvals of the
+        // claims and take-backs before it do not count.
+        if (m_lastSkipAsked && s.m_phase == ONLINE_WAITING && s.m_waitingFor == WAIT_APPROVAL &&
+            s.m_approvals[NORTH] && !std::filesystem::exists(m_work / "eve approved"))
             std::ofstream(m_work / "eve approved") << "now\n";
     }
 

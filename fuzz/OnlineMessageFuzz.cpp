@@ -11,9 +11,8 @@
 
 #include "deals/OnlineNames.h"
 #include "deals/OnlineSession.h"
+#include "fuzz/FuzzSettings.h"
 #include "fuzz/FuzzSupport.h"
-#include "settings/GameSettings.h"
-#include "settings/GuiSettings.h"
 
 #include <cstdint>
 #include <map>
@@ -26,16 +25,7 @@ namespace {
 
 using TBytes = std::vector<std::uint8_t>;
 
-struct TSettings {
-    CSettingsStore m_store{fuzz::ScratchFolder() / "DRAV.ini"};
-    CGameSettings m_game{m_store, 1};
-    CGuiSettings m_gui{m_store, {1280, 1024, 1280, 1000}, fuzz::ScratchFolder()};
-    TSettings()
-    {
-        m_game.m_SaveOptionsOnExit = false;
-        m_gui.m_SaveOptionsOnExit = false;
-    }
-};
+using fuzz::TSettings;
 
 void CheckReadsBack(const TBytes& bytes)
 {

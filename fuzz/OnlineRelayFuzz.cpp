@@ -35,10 +35,9 @@
 // byte's top bit.
 
 #include "deals/OnlineSession.h"
+#include "fuzz/FuzzSettings.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/Clock.h"
-#include "settings/GameSettings.h"
-#include "settings/GuiSettings.h"
 #include "table/TableCommand.h"
 #include "table/TableStatus.h"
 #include "table/TableSupervisor.h"
@@ -61,16 +60,7 @@ using TBytes = std::vector<std::uint8_t>;
 constexpr std::uint32_t kHost = 1;
 const char* const kNames[] = {"", "Hal", "Ann", "Bob", "Cy", "Dee"};
 
-struct TSettings {
-    CSettingsStore m_store{fuzz::ScratchFolder() / "DRAV.ini"};
-    CGameSettings m_game{m_store, 1};
-    CGuiSettings m_gui{m_store, {1280, 1024, 1280, 1000}, fuzz::ScratchFolder()};
-    TSettings()
-    {
-        m_game.m_SaveOptionsOnExit = false;
-        m_gui.m_SaveOptionsOnExit = false;
-    }
-};
+using fuzz::TSettings;
 
 class CFuzzClock final : public CClock {
 public:

@@ -76,6 +76,41 @@ inline bool SouthToCall(CTolvane15App& app)
         && doc.m_nextVerb == CV_CALL;
 }
 
+// A new table for a normal game with the deal (dealer North) on it; false
+// when the table could not be made or refused the deal.
+inline bool DealAtNewTable(CTolvane15Doc& doc, const char* pbn)
+{
+    doc.m_pGameSettings->m_mode = 3;
+    doc.m_pGameSettings->m_gameKind = CGameSettings::kNormalGame;
+    if (!doc.mCreateTableSupervisor())
+        return false;
+    doc.m_command.m_deal = test::DealFromPbn(pbn);
+    doc.m_command.m_seat = NORTH;
+    doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+    doc.mRunCommand(true);
+    return doc.m_lastStatus == TS_NO_ERROR;
+}
+
+// The play goes on by so many cards: the computer's, and the user's lowest
+// legal card. Stops at the first the table refuses.
+inline void PlayLowestCards(CTolvane15Doc& doc, int cards)
+{
+    for (int card = 0; card < cards && doc.m_lastStatus == TS_NO_ERROR; ++card) {
+        doc.m_command.m_verb = CV_STEP_FORWARD;
+        if (doc.m_nextVerb == CV_PLAY) {
+            const CTableSupervisor& table = *doc.m_pTableSupervisor;
+            const CHand& hand = table.m_currentDeal.mHand(table.m_seatToAct);
+            for (int suit = 0; suit < 4 && doc.m_command.m_verb != CV_PLAY; ++suit)
+                for (int rank = 1; rank <= 4096 && doc.m_command.m_verb != CV_PLAY; rank <<= 1)
+                    if ((hand.m_holdings[suit] & rank) != 0 && table.mIsLegalPlay({suit, rank})) {
+                        doc.m_command.m_card = {suit, rank};
+                        doc.m_command.m_verb = CV_PLAY;
+                    }
+        }
+        doc.mRunCommand(true);
+    }
+}
+
 // DRAV, its settings in <folder>/<name>.ini, its single-instance folder
 // there too.
 class CDravProgram {
@@ -102,17 +137,11 @@ public:
         if (!mStart(program))
             return false;
         CTolvane15Doc& doc = *m_app->mDoc();
-        doc.m_pGameSettings->m_mode = 3;
-        doc.m_pGameSettings->m_gameKind = CGameSettings::kNormalGame;
         CConventionSettings& system = doc.m_pGameSettings->m_profiles[NORTH_SOUTH].m_conventions;
         system.mSetSlot(ONE_NT_OPENING_RANGE, ONE_NT_15_17, false);
         system.mSetSlot(JACOBY_TRANSFERS, IS_ON, false);
-        if (!doc.mCreateTableSupervisor())
+        if (!DealAtNewTable(doc, pbn))
             return false;
-        doc.m_command.m_deal = test::DealFromPbn(pbn);
-        doc.m_command.m_seat = NORTH;
-        doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-        doc.mRunCommand(true);
         CMainFrame& frame = *m_app->mFrame();
         frame.m_pAuctionDlg = std::make_unique<CAuctionDlg>(&frame);
         return frame.m_pAuctionDlg->mCreate();

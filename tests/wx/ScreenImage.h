@@ -12,6 +12,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <filesystem>
 #include <optional>
 
 namespace smoke {
@@ -44,6 +45,14 @@ inline std::optional<wxImage> ScreenImage(wxRect area = wxRect())
     }
     XCloseDisplay(display);
     return image;
+}
+
+// The whole screen kept as a PNG file; false when there is no picture or
+// it could not be written.
+inline bool SaveScreenImage(const std::filesystem::path& file)
+{
+    const std::optional<wxImage> image = ScreenImage();
+    return image && image->SaveFile(file.string(), wxBITMAP_TYPE_PNG);
 }
 
 } // namespace smoke

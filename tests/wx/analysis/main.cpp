@@ -51,17 +51,9 @@ public:
     bool mSetUp()
     {
         CTolvane15Doc& doc = mDoc();
-        doc.m_pGameSettings->m_mode = 3;
-        doc.m_pGameSettings->m_gameKind = CGameSettings::kNormalGame;
         for (TPlayer seat = NORTH; seat <= WEST; ++seat)
             doc.m_pGameSettings->m_PlayerType[seat] = true;
-        if (!doc.mCreateTableSupervisor())
-            return false;
-        doc.m_command.m_deal = test::DealFromPbn(kDeal);
-        doc.m_command.m_seat = NORTH;
-        doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-        doc.mRunCommand(true);
-        return doc.m_lastStatus == TS_NO_ERROR;
+        return smoke::DealAtNewTable(doc, kDeal);
     }
 
     void mStart()

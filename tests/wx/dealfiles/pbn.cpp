@@ -420,8 +420,7 @@ private:
     void mShootScreen(const char* name)
     {
         std::fprintf(stderr, "%s: %s\n", kSmoke, name);
-        const std::optional<wxImage> image = smoke::ScreenImage();
-        if (!image || !image->SaveFile((m_folder / name).string(), wxBITMAP_TYPE_PNG))
+        if (!smoke::SaveScreenImage(m_folder / name))
             Fail(std::string("no picture ") + name);
     }
 

@@ -45,22 +45,15 @@ void Fail(const std::string& what)
 // The whole screen as the X server shows it, kept in the folder.
 void SaveScreen(const std::filesystem::path& file)
 {
-    const std::optional<wxImage> image = smoke::ScreenImage();
-    if (!image || !image->SaveFile(file.string(), wxBITMAP_TYPE_PNG))
+    if (!smoke::SaveScreenImage(file))
         Fail("no picture " + file.string());
 }
 
 // The deal at the table with its auction and a trick and a card played.
 bool SetUpTheDeal(CTolvane15Doc& doc)
 {
-    doc.m_pGameSettings->m_mode = 3;
-    doc.m_pGameSettings->m_gameKind = CGameSettings::kNormalGame;
-    if (!doc.mCreateTableSupervisor())
+    if (!smoke::DealAtNewTable(doc, kDeal))
         return false;
-    doc.m_command.m_deal = test::DealFromPbn(kDeal);
-    doc.m_command.m_seat = NORTH;
-    doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-    doc.mRunCommand(true);
     for (const char* call : kAuction) {
         // South's calls are the user's own, the others the computer's.
         doc.m_command.m_verb = doc.m_nextVerb == CV_CALL ? CV_CALL : CV_FORCE_CALL;
@@ -69,21 +62,7 @@ bool SetUpTheDeal(CTolvane15Doc& doc)
         if (doc.m_lastStatus != TS_NO_ERROR)
             return false;
     }
-    for (int card = 0; card < 5 && doc.m_lastStatus == TS_NO_ERROR; ++card) {
-        // The computer's cards, and the user's lowest legal card.
-        doc.m_command.m_verb = CV_STEP_FORWARD;
-        if (doc.m_nextVerb == CV_PLAY) {
-            const CTableSupervisor& table = *doc.m_pTableSupervisor;
-            const CHand& hand = table.m_currentDeal.mHand(table.m_seatToAct);
-            for (int suit = 0; suit < 4 && doc.m_command.m_verb != CV_PLAY; ++suit)
-                for (int rank = 1; rank <= 4096 && doc.m_command.m_verb != CV_PLAY; rank <<= 1)
-                    if ((hand.m_holdings[suit] & rank) != 0 && table.mIsLegalPlay({suit, rank})) {
-                        doc.m_command.m_card = {suit, rank};
-                        doc.m_command.m_verb = CV_PLAY;
-                    }
-        }
-        doc.mRunCommand(true);
-    }
+    smoke::PlayLowestCards(doc, 5);
     return doc.m_lastStatus == TS_NO_ERROR && doc.m_pTableSupervisor->m_callCount == std::size(kAuction);
 }
 

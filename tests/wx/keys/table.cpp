@@ -286,8 +286,7 @@ private:
 
     void SaveScreen(const char* name)
     {
-        const std::optional<wxImage> image = smoke::ScreenImage();
-        if (!image || !image->SaveFile((m_folder / name).string(), wxBITMAP_TYPE_PNG))
+        if (!smoke::SaveScreenImage(m_folder / name))
             Fail(std::string("no picture ") + name);
     }
 

@@ -4,7 +4,10 @@
 // computer for the table, a click on a button of the lobby, and one side of
 // a table of two DRAVs (the host starts the guest's program from its own).
 
+#include "app/AuctionDlg.h"
+#include "app/ChatBar.h"
 #include "app/CommandIds.h"
+#include "app/DealNumberDlg.h"
 #include "app/OnlineConnectDlg.h"
 #include "app/TolvaneApp.h"
 #include "app/TolvaneDoc.h"
@@ -18,6 +21,7 @@
 #include <wx/frame.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <spawn.h>
@@ -148,6 +152,68 @@ protected:
                 d.mUserType(COnlineConnectDlg::IDC_PORT, std::to_string(port));
             },
             std::move(inLobby));
+    }
+
+    // The chat bar lists the line.
+    bool mHasLine(const std::string& line)
+    {
+        CChatBar* bar = mFrame().m_pChatBar.get();
+        if (bar == nullptr)
+            return false;
+        for (int i = 0; i < bar->mItemCount(CChatBar::IDC_LINES); ++i)
+            if (bar->mItemText(CChatBar::IDC_LINES, i) == line)
+                return true;
+        return false;
+    }
+
+    // Waits for the other side's line, then lets the time pass in which its
+    // arrival could take the keys; then the next step. The other side may
+    // first have a deal to start: the patience is doubled.
+    void mAwaitLine(const std::string& line, std::function<void()> then)
+    {
+        std::fprintf(stderr, "%s: waiting for \"%s\"\n", m_smoke, line.c_str());
+        WhenReady([this, line] { return mHasLine(line); },
+                  [this, line, then](bool shown) {
+                      if (!shown) {
+                          mGiveUp("\"" + line + "\" never showed in the chat");
+                          return;
+                      }
+                      CWx::mRunLater(kOnlineSettleMs, then);
+                  },
+                  -kPatienceMs);
+    }
+
+    // The auction waits for a human (North or South) and the computer
+    // thinks of nothing.
+    bool mHumanToCall()
+    {
+        const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
+        return table != nullptr && mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow() &&
+               !m_app.mView()->mIsBusy() &&
+               (mDoc().m_phase == START_OF_AUCTION || mDoc().m_phase == DURING_AUCTION) &&
+               (table->m_seatToAct == NORTH || table->m_seatToAct == SOUTH);
+    }
+    int mCalls() { return mDoc().m_pTableSupervisor ? mDoc().m_pTableSupervisor->mGetCallCount() : -1; }
+
+    // At the host in the lobby: Start Game, and the deal number it asks for
+    // (the one shown where deal is 0) taken; then the next step.
+    void mStartAtDeal(int deal, std::function<void()> then)
+    {
+        WhenReady([this] { return OpenWindow<CDealNumberDlg>(mFrame()) != nullptr; },
+                  [this, deal, then](bool shown) {
+                      if (!shown) {
+                          mGiveUp("Start Game asked for no deal number");
+                          return;
+                      }
+                      CWx::mRunLater(kOnlineSettleMs, [this, deal, then] {
+                          CDealNumberDlg& number = *OpenWindow<CDealNumberDlg>(mFrame());
+                          if (deal != 0)
+                              number.mUserType(CDealNumberDlg::IDC_NUMBER, std::to_string(deal));
+                          number.mUserClick(IDOK);
+                          then();
+                      });
+                  });
+        CWx::mRunLater(kOnlineSettleMs, [this] { mClickLobby(6); });
     }
 
     // In the lobby, the guest asks for North; once the host has seated it

@@ -54,29 +54,6 @@ public:
     using COnlineSide::COnlineSide;
 
 protected:
-    bool mHasLine(const std::string& line)
-    {
-        CChatBar* bar = mFrame().m_pChatBar.get();
-        if (bar == nullptr)
-            return false;
-        for (int i = 0; i < bar->mItemCount(CChatBar::IDC_LINES); ++i)
-            if (bar->mItemText(CChatBar::IDC_LINES, i) == line)
-                return true;
-        return false;
-    }
-
-    // The calls made so far, while a human is to call and the computer
-    // thinks of nothing.
-    bool mHumanToCall()
-    {
-        const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
-        return table != nullptr && mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow() &&
-               !m_app.mView()->mIsBusy() &&
-               (mDoc().m_phase == START_OF_AUCTION || mDoc().m_phase == DURING_AUCTION) &&
-               (table->m_seatToAct == NORTH || table->m_seatToAct == SOUTH);
-    }
-    int mCalls() { return mDoc().m_pTableSupervisor ? mDoc().m_pTableSupervisor->mGetCallCount() : -1; }
-
     // Clicks into the chat bar's edit with the pointer and types the text
     // with the keys of the virtual screen, Enter sending it; the line must
     // then be the bar's last, the edit empty and, at the table, no call
@@ -125,21 +102,6 @@ protected:
             });
     }
 
-    // Waits for the other side's line, then does the next step. The other
-    // side may first have a deal to start: the patience is doubled.
-    void mAwaitLine(const std::string& line, std::function<void()> then)
-    {
-        std::fprintf(stderr, "%s: waiting for \"%s\"\n", m_smoke, line.c_str());
-        WhenReady([this, line] { return mHasLine(line); },
-                  [this, line, then](bool shown) {
-                      if (!shown) {
-                          mGiveUp("\"" + line + "\" never showed in the chat");
-                          return;
-                      }
-                      CWx::mRunLater(kSettleMs, then);
-                  },
-                  -smoke::kPatienceMs);
-    }
 };
 
 class CHost : public CChatSide {

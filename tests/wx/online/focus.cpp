@@ -67,29 +67,6 @@ public:
 
 protected:
     CChatBar& mBar() { return *mFrame().m_pChatBar; }
-    bool mHasLine(const std::string& line)
-    {
-        CChatBar* bar = mFrame().m_pChatBar.get();
-        if (bar == nullptr)
-            return false;
-        for (int i = 0; i < bar->mItemCount(CChatBar::IDC_LINES); ++i)
-            if (bar->mItemText(CChatBar::IDC_LINES, i) == line)
-                return true;
-        return false;
-    }
-
-    // The auction waits for a human (North or South) and the computer
-    // thinks of nothing.
-    bool mHumanToCall()
-    {
-        const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
-        return table != nullptr && mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow() &&
-               !m_app.mView()->mIsBusy() &&
-               (mDoc().m_phase == START_OF_AUCTION || mDoc().m_phase == DURING_AUCTION) &&
-               (table->m_seatToAct == NORTH || table->m_seatToAct == SOUTH);
-    }
-    int mCalls() { return mDoc().m_pTableSupervisor ? mDoc().m_pTableSupervisor->mGetCallCount() : -1; }
-
     // A window of this DRAV's is the active one.
     static bool mOwnWindowActive(const wxWindow* except = nullptr)
     {
@@ -133,26 +110,10 @@ protected:
         session.mSendChat(line);
     }
 
-    // Waits for the line, then lets the time pass in which an arrival could
-    // take the keys; then the next step.
-    void mAwaitLine(const std::string& line, std::function<void()> then)
-    {
-        WhenReady([this, line] { return mHasLine(line); },
-                  [this, line, then](bool shown) {
-                      if (!shown) {
-                          mGiveUp("\"" + line + "\" never showed in the chat");
-                          return;
-                      }
-                      CWx::mRunLater(kSettleMs, then);
-                  },
-                  -smoke::kPatienceMs);
-    }
-
     void mShootScreen(const char* name)
     {
         std::fprintf(stderr, "%s: %s\n", m_smoke, name);
-        const std::optional<wxImage> image = smoke::ScreenImage();
-        if (!image || !image->SaveFile((m_folder / name).string(), wxBITMAP_TYPE_PNG))
+        if (!smoke::SaveScreenImage(m_folder / name))
             smoke::Fail(m_smoke, std::string("no picture ") + name);
     }
 
@@ -182,24 +143,16 @@ private:
 
     void mStartGame()
     {
-        WhenReady([this] { return OpenWindow<CDealNumberDlg>(mFrame()) != nullptr; }, [this](bool shown) {
-            if (!shown) {
-                mGiveUp("Start Game asked for no deal number");
-                return;
-            }
-            CWx::mRunLater(kSettleMs, [this] {
-                OpenWindow<CDealNumberDlg>(mFrame())->mUserClick(IDOK);
-                WhenReady([this] { return mHumanToCall(); }, [this](bool toCall) {
-                    if (!toCall) {
-                        mGiveUp("the auction came to no human's call");
-                        return;
-                    }
-                    m_calls = mCalls();
-                    mAnswer(0);
-                });
+        mStartAtDeal(0, [this] {
+            WhenReady([this] { return mHumanToCall(); }, [this](bool toCall) {
+                if (!toCall) {
+                    mGiveUp("the auction came to no human's call");
+                    return;
+                }
+                m_calls = mCalls();
+                mAnswer(0);
             });
         });
-        CWx::mRunLater(kSettleMs, [this] { mClickLobby(6); });
     }
 
     // Gil's line arrives while his note has the keys: Hal's window stays

@@ -50,8 +50,7 @@ protected:
     void mShootScreen(const char* name)
     {
         std::fprintf(stderr, "%s: %s\n", m_smoke, name);
-        const std::optional<wxImage> image = smoke::ScreenImage();
-        if (!image || !image->SaveFile((m_folder / name).string(), wxBITMAP_TYPE_PNG))
+        if (!smoke::SaveScreenImage(m_folder / name))
             smoke::Fail(m_smoke, std::string("no picture ") + name);
     }
 
@@ -179,22 +178,12 @@ private:
 
     void mStartGame()
     {
-        WhenReady([this] { return OpenWindow<CDealNumberDlg>(mFrame()) != nullptr; }, [this](bool shown) {
-            if (!shown) {
-                mGiveUp("Start Game asked for no deal number");
-                return;
-            }
-            CWx::mRunLater(kSettleMs, [this] {
-                CDealNumberDlg& number = *OpenWindow<CDealNumberDlg>(mFrame());
-                number.mUserType(CDealNumberDlg::IDC_NUMBER, std::to_string(m_deal));
-                number.mUserClick(IDOK);
-                mPassUntilTheEnd(SOUTH, [this](CPracticeFeedbackDlg& window) {
-                    window.mUserClick(IDOK);
-                    mAtDealComplete();
-                });
+        mStartAtDeal(m_deal, [this] {
+            mPassUntilTheEnd(SOUTH, [this](CPracticeFeedbackDlg& window) {
+                window.mUserClick(IDOK);
+                mAtDealComplete();
             });
         });
-        CWx::mRunLater(kSettleMs, [this] { mClickLobby(6); });
     }
 
     // Both tables show the deal complete: the picture, once the guest has

@@ -110,14 +110,8 @@ public:
     bool mStart()
     {
         CTolvane15Doc& doc = *m_app.mDoc();
-        doc.m_pGameSettings->m_mode = 3;
-        doc.m_pGameSettings->m_gameKind = CGameSettings::kNormalGame;
-        if (!doc.mCreateTableSupervisor())
+        if (!smoke::DealAtNewTable(doc, kDeal))
             return false;
-        doc.m_command.m_deal = test::DealFromPbn(kDeal);
-        doc.m_command.m_seat = NORTH;
-        doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-        doc.mRunCommand(true);
         doc.m_command.m_contract = TContract{EAST, test::CallFromText("4H"), 0};
         doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
         doc.mRunCommand(true);

@@ -41,8 +41,7 @@ void Fail(const std::string& what)
 
 void SaveScreen(const std::filesystem::path& file)
 {
-    const std::optional<wxImage> image = smoke::ScreenImage();
-    if (!image || !image->SaveFile(file.string(), wxBITMAP_TYPE_PNG))
+    if (!smoke::SaveScreenImage(file))
         Fail("no picture " + file.string());
 }
 

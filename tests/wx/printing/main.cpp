@@ -167,32 +167,12 @@ void CheckPreview(CWxBackend& wx, const std::filesystem::path& file)
 // The game at its table as a player leaves it in the middle of the play.
 bool SetUpTheDeal(CTolvane15Doc& doc)
 {
-    doc.m_pGameSettings->m_mode = 3;
-    doc.m_pGameSettings->m_gameKind = CGameSettings::kNormalGame;
-    if (!doc.mCreateTableSupervisor())
+    if (!smoke::DealAtNewTable(doc, kDeal))
         return false;
-    doc.m_command.m_deal = test::DealFromPbn(kDeal);
-    doc.m_command.m_seat = NORTH;
-    doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-    doc.mRunCommand(true);
     doc.m_command.m_contract = TContract{NORTH, 16 * 4 + SPADES, 0};
     doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
     doc.mRunCommand(true);
-    for (int card = 0; card < 5 && doc.m_lastStatus == TS_NO_ERROR; ++card) {
-        // The computer's cards, and the user's lowest legal card.
-        doc.m_command.m_verb = CV_STEP_FORWARD;
-        if (doc.m_nextVerb == CV_PLAY) {
-            const CTableSupervisor& table = *doc.m_pTableSupervisor;
-            const CHand& hand = table.m_currentDeal.mHand(table.m_seatToAct);
-            for (int suit = 0; suit < 4 && doc.m_command.m_verb != CV_PLAY; ++suit)
-                for (int rank = 1; rank <= 4096 && doc.m_command.m_verb != CV_PLAY; rank <<= 1)
-                    if ((hand.m_holdings[suit] & rank) != 0 && table.mIsLegalPlay({suit, rank})) {
-                        doc.m_command.m_card = {suit, rank};
-                        doc.m_command.m_verb = CV_PLAY;
-                    }
-        }
-        doc.mRunCommand(true);
-    }
+    smoke::PlayLowestCards(doc, 5);
     return doc.m_lastStatus == TS_NO_ERROR;
 }
 

@@ -836,7 +836,9 @@ private:
                 case TToken::kEnd:
                     return true;
                 case TToken::kAllPass:
-                    for (int k = m_record.m_NumCalls == 0 ? 4 : 3; k > 0; --k) {
+                    // The passes the auction still needs: four in all while
+                    // nobody has bid, three after the last other call.
+                    for (int k = (passes < m_record.m_NumCalls ? 3 : 4) - passes; k > 0; --k) {
                         if (!mAppendCall(PASS))
                             return false;
                     }

@@ -225,6 +225,10 @@ TEST(PBNImportTest, TheAuctionSection)
         {"calls in any case", "1nt pass 2c x\nxx PASS 2d pass\npass pass\n", "1NT P 2C X XX P 2D P P P"},
         {"all pass in any case", "1h ap\n", "1H P P P"},
         {"AP alone", "AP\n", "P P P P"},
+        // AP passes only as often as the auction still needs.
+        {"all pass after passes", "Pass Pass AP\n", "P P P P"},
+        {"all pass after a bid and a pass", "1S Pass AP\n", "1S P P P"},
+        {"all pass after two passes to a double", "1S X Pass Pass AP\n", "1S X P P P"},
         {"a star ends it", "1NT Pass * 3NT\n", "1NT P"},
         {"a comment inside", "1NT {15-17, 2S\nwould be weak} Pass 2C Pass\n", "1NT P 2C P"},
         {"ended by the next tag", "1D Pass\n[Note \"1:x\"]\n2D Pass\n", "1D P"},

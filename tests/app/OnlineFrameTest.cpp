@@ -69,6 +69,29 @@ protected:
             });
     }
 
+    // Hal hosts at South, Ann (another computer) sits North ready, and the
+    // game starts at the deal given (the next one when 0); then 4S by North
+    // is put on the table, the bidding box gone: South is dummy.
+    void mHostWithAnnDeclaringNorth(int firstDeal = 0)
+    {
+        mHost();
+        COnlineSession& session = *mDoc().m_pOnlineSession;
+        mClickLobby(SOUTH);
+        mClickLobby(5);
+        session.m_playerNames[2] = "Ann";
+        ASSERT_TRUE(session.mTakeSeat(2, "Ann", "none,", NORTH));
+        session.m_seatReady[NORTH] = true;
+        mKeepDealNumbers(firstDeal);
+        mClickLobby(6);
+        ASSERT_TRUE(mAdvanceUntil([&] { return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow(); }));
+        CTolvane15Doc& doc = mDoc();
+        mFrame().mDestroyBiddingBox();
+        doc.m_command.m_contract = TContract{NORTH, test::CallFromText("4S"), 0};
+        doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
+        doc.mRunCommand(true);
+        ASSERT_EQ(doc.m_phase, START_OF_CARDPLAY);
+    }
+
     // A click in the middle of a lobby button as the table's window lays
     // it out.
     void mClickLobby(int code)
@@ -196,22 +219,9 @@ TEST_F(OnlineFrameTest, LeavingTheTableKeepsTheWindowsSize)
 // showing of hands and the reviews.
 TEST_F(OnlineFrameTest, TheUserAsDummyAndTheHostsAnalysisChoiceDisableCommands)
 {
-    mHost();
+    ASSERT_NO_FATAL_FAILURE(mHostWithAnnDeclaringNorth());
     COnlineSession& session = *mDoc().m_pOnlineSession;
-    mClickLobby(SOUTH);
-    mClickLobby(5);
-    session.m_playerNames[2] = "Ann";
-    ASSERT_TRUE(session.mTakeSeat(2, "Ann", "none,", NORTH));
-    session.m_seatReady[NORTH] = true;
-    mKeepDealNumbers();
-    mClickLobby(6);
-    ASSERT_TRUE(mAdvanceUntil([&] { return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow(); }));
     CTolvane15Doc& doc = mDoc();
-    mFrame().mDestroyBiddingBox();
-    doc.m_command.m_contract = TContract{NORTH, test::CallFromText("4S"), 0};
-    doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
-    doc.mRunCommand(true);
-    ASSERT_EQ(doc.m_phase, START_OF_CARDPLAY);
     EXPECT_TRUE(session.mIsHumanDummy(SOUTH));
     for (int id : {NCmd::TakeBack, NCmd::Hint, NCmd::Claim, NCmd::NextDeal, NCmd::ForceBid, NCmd::ForcePlay})
         EXPECT_FALSE(mFrame().mIsCommandEnabled(id)) << id;
@@ -241,22 +251,9 @@ TEST_F(OnlineFrameTest, TheUserAsDummyAndTheHostsAnalysisChoiceDisableCommands)
 // without a click too.
 TEST_F(OnlineFrameTest, TheHostAsDummyPlaysDeclarersCardsForBothHandsWithoutAClick)
 {
-    mHost();
+    ASSERT_NO_FATAL_FAILURE(mHostWithAnnDeclaringNorth(916335178));
     COnlineSession& session = *mDoc().m_pOnlineSession;
-    mClickLobby(SOUTH);
-    mClickLobby(5);
-    session.m_playerNames[2] = "Ann";
-    ASSERT_TRUE(session.mTakeSeat(2, "Ann", "none,", NORTH));
-    session.m_seatReady[NORTH] = true;
-    mKeepDealNumbers(916335178);
-    mClickLobby(6);
-    ASSERT_TRUE(mAdvanceUntil([&] { return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow(); }));
     CTolvane15Doc& doc = mDoc();
-    mFrame().mDestroyBiddingBox();
-    doc.m_command.m_contract = TContract{NORTH, test::CallFromText("4S"), 0};
-    doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
-    doc.mRunCommand(true);
-    ASSERT_EQ(doc.m_phase, START_OF_CARDPLAY);
     ASSERT_TRUE(doc.m_pGuiSettings->m_PauseAfterTrick);
     mView().mStartGameTimers();
 

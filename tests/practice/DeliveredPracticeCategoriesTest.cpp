@@ -119,6 +119,13 @@ TPairProfiles PracticeProfiles(const TCategory& category, int oneNtRange)
     return profiles;
 }
 
+// The category's practice database read from the delivered file, with the
+// profiles it is practised with.
+CPracticeDatabase CategoryDatabase(const TCategory& category, TPairProfiles& profiles)
+{
+    return CPracticeDatabase::mFromText(Database(), {category.m_type}, category.m_making, !category.m_making, profiles);
+}
+
 // The deal pattern's auction with p leading passes, when a deal of that
 // dealer can carry it.
 std::vector<TCall> WithPasses(const CDealSpec& spec, int dealer)
@@ -1108,8 +1115,7 @@ TEST_P(DeliveredPracticeCategory, GeneratesItsSetAndTheEngineBidsEveryDeal)
     for (int range : {ONE_NT_15_17, ONE_NT_16_18}) {
         SCOPED_TRACE(range == ONE_NT_15_17 ? "15-17" : "16-18");
         TPairProfiles profiles = PracticeProfiles(category, range);
-        const CPracticeDatabase database =
-            CPracticeDatabase::mFromText(Database(), {category.m_type}, category.m_making, !category.m_making, profiles);
+        const CPracticeDatabase database = CategoryDatabase(category, profiles);
         const std::vector<CDealSpec> specs = database.mGetDealSpecs();
         ASSERT_FALSE(specs.empty());
         CDealGenerator generator(specs, 1, 8, profiles, database.mGetHardDealSpecs());
@@ -1214,8 +1220,7 @@ TEST_P(DeliveredPracticeCategory, EveryMessageIsTrueOfTheHandsTheEngineBidsItWit
         const int floor = range == ONE_NT_15_17 ? 15 : 16;
         SCOPED_TRACE(testing::Message() << "1NT " << floor << "-" << floor + 2);
         TPairProfiles profiles = PracticeProfiles(category, range);
-        const CPracticeDatabase database =
-            CPracticeDatabase::mFromText(Database(), {category.m_type}, category.m_making, !category.m_making, profiles);
+        const CPracticeDatabase database = CategoryDatabase(category, profiles);
         for (const CDealSpec& spec : database.mGetDealSpecs()) {
             SCOPED_TRACE(testing::Message() << "the pattern ending " << CUt::mCallText(spec.m_sequence.m_calls.back())
                                             << (spec.m_isNearMiss || spec.m_isHardDeal ? " (near miss or trap)" : ""));
@@ -1252,8 +1257,7 @@ TEST_P(DeliveredPracticeCategory, EveryPlausibleWrongCallHasAMessageAboutIt)
     for (int range : {ONE_NT_15_17, ONE_NT_16_18}) {
         SCOPED_TRACE(range == ONE_NT_15_17 ? "15-17" : "16-18");
         TPairProfiles profiles = PracticeProfiles(category, range);
-        const CPracticeDatabase database =
-            CPracticeDatabase::mFromText(Database(), {category.m_type}, category.m_making, !category.m_making, profiles);
+        const CPracticeDatabase database = CategoryDatabase(category, profiles);
         for (const CDealSpec& spec : database.mGetDealSpecs()) {
             SCOPED_TRACE(testing::Message() << "the pattern ending " << CUt::mCallText(spec.m_sequence.m_calls.back())
                                             << (spec.m_isNearMiss || spec.m_isHardDeal ? " (near miss or trap)" : ""));

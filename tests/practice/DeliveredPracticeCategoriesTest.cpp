@@ -76,15 +76,35 @@ bool HasGarbageStayman(const TCategory& category)
     return std::ranges::count(category.m_slots, std::pair<int, int>{GARBAGE_STAYMAN, IS_ON}) > 0;
 }
 
+bool HasTransfers(const TCategory& category)
+{
+    return std::ranges::count(category.m_slots, std::pair<int, int>{JACOBY_TRANSFERS, IS_ON}) > 0;
+}
+
+// How a category is named: "Category88WithGarbageStaymanAndTransfers".
+std::string CategoryName(const TCategory& category)
+{
+    std::string name = "Category" + std::to_string(category.m_type);
+    if (HasGarbageStayman(category))
+        name += "WithGarbageStayman";
+    if (HasGarbageStayman(category) && HasTransfers(category))
+        name += "AndTransfers";
+    return name;
+}
+
 void PrintTo(const TCategory& category, std::ostream* out)
 {
-    *out << "category " << category.m_type << (HasGarbageStayman(category) ? " with Garbage Stayman" : "");
+    *out << CategoryName(category);
 }
 
 const std::vector<std::pair<int, int>> kStayman = {{RESPONSE_OF_2C_TO_1NT, STAYMAN_CONVENTION}};
 // The Stayman page with "Include Garbage Stayman deals?" ticked.
 const std::vector<std::pair<int, int>> kGarbageStayman = {{RESPONSE_OF_2C_TO_1NT, STAYMAN_CONVENTION},
                                                           {GARBAGE_STAYMAN, IS_ON}};
+// The same with "Are you familiar with Jacoby Transfers?" ticked: 2D and 2H
+// are transfers, not signoffs.
+const std::vector<std::pair<int, int>> kGarbageStaymanWithTransfers = {
+    {RESPONSE_OF_2C_TO_1NT, STAYMAN_CONVENTION}, {GARBAGE_STAYMAN, IS_ON}, {JACOBY_TRANSFERS, IS_ON}};
 const std::vector<std::pair<int, int>> kJacoby = {{JACOBY_TRANSFERS, IS_ON}};
 const std::vector<std::pair<int, int>> kJacoby2NT = {{JACOBY_2NT_CONVENTION, IS_ON}};
 const std::vector<std::pair<int, int>> kMichaels = {{MICHAELS_CONVENTION, IS_ON}};
@@ -95,7 +115,7 @@ const std::vector<std::pair<int, int>> kWeakTwos = {{TWO_LEVEL_OPENINGS, WEAK_TW
 const std::vector<TCategory>& Categories()
 {
     static const std::vector<TCategory> categories = {
-        {88, true, kStayman, "P"},      {88, true, kGarbageStayman, "P"},
+        {88, true, kStayman, "P"},      {88, true, kGarbageStayman, "P"},  {88, true, kGarbageStaymanWithTransfers, "P"},
         {89, false, kStayman, "2NT"},  {90, false, kStayman, "P"},
         {91, true, kJacoby, "2C"},      {92, false, kJacoby, "P"},     {93, false, kJacoby, "P"},
         {94, true, kJacoby2NT, "3NT"},  {95, false, kJacoby2NT, "3NT"}, {96, true, kMichaels, "X"},
@@ -235,7 +255,7 @@ const std::vector<TMessageFacts>& MessageFacts()
         // Jacoby Transfer Bid.
         {9101, 9105, "2D", kAny, {{HEARTS, 5, 13}}},
         {9111, 9115, "2H", kAny, {{SPADES, 5, 13}}},
-        {9121, 9125, "2C", kInviteOrMore, {{HEARTS, 4, 4}}},
+        {9121, 9126, "2C", kInviteOrMore, {{HEARTS, 4, 4}}},
         {9131, 9135, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
         {9141, 9145, "P", kWeakOpposite1NT, {{HEARTS, 4, 4}, {SPADES, 0, 4}, {DIAMONDS, 0, 4}, {CLUBS, 0, 4}}},
         // Stayman Bid.
@@ -253,8 +273,18 @@ const std::vector<TMessageFacts>& MessageFacts()
         {8851, 8852, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true,
          TAfterAnswer::kLongerMajorOver2D},
         {8853, 8853, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true},
-        {8854, 8855, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true,
+        // Without transfers 2D signs off in diamonds, 2H and 2S in a major;
+        // with them a transfer to a five-card major is right too.
+        {8854, 8854, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true,
          TAfterAnswer::kLongerMajorOver2D},
+        {8855, 8855, "2C", kWeakOpposite1NT, {{HEARTS, 4, 4}, {SPADES, 5, 13}}, kNotSaid, {}, 9, true},
+        {8856, 8856, "2C", kWeakOpposite1NT, {{HEARTS, 5, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true},
+        {8857, 8857, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 5, 13}}, kNotSaid, {}, 9, true},
+        {8858, 8858, "2C", kWeakOpposite1NT, {{HEARTS, 5, 13}, {SPADES, 4, 4}}, kNotSaid, {}, 9, true},
+        {8859, 8859, "2C", kWeakOpposite1NT, {{HEARTS, 4, 4}, {SPADES, 5, 13}}, kNotSaid, {}, 9, true},
+        {8870, 8870, "2C", kWeakOpposite1NT, {{HEARTS, 5, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true},
+        {8871, 8871, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 5, 13}}, kNotSaid, {}, 9, true},
+        {8872, 8872, "2C", kWeakOpposite1NT, {{HEARTS, 5, 13}, {SPADES, 4, 4}}, kNotSaid, {}, 9, true},
         {8861, 8861, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 4}, {SPADES, 3, 4}, {CLUBS, 0, 1}},
          kNotSaid, {{DIAMONDS, 7, 13}}, 7, true, TAfterAnswer::kPassOrRaiseAMajor},
         {8862, 8863, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 4}, {SPADES, 3, 4}, {CLUBS, 0, 1}},
@@ -325,6 +355,7 @@ const std::vector<TMessageFacts>& MessageFacts()
         {9701, 9705, "2H", {0, 8, 0}, {{HEARTS, 3, 4}, {SPADES, 0, 2}}},
         {9711, 9713, "2S", {0, 8, 0}, {{SPADES, 3, 4}, {HEARTS, 0, 2}}},
         {9721, 9723, "2S", {0, 8, 0}, {{SPADES, 3, 4}}},
+        {9724, 9724, "2S", {0, 8, 0}, {{SPADES, 3, 4}}},
         {9731, 9734, "2NT", kAny, {{SPADES, 0, 2}}},
         {9741, 9744, "4H", kAny, {{HEARTS, 5, 13}, {SPADES, 0, 2}}},
         // Weak Two-Bid.
@@ -341,8 +372,8 @@ const std::vector<TMessageFacts>& MessageFacts()
         {9931, 9935, "4H", {16, 40, 0}, {{HEARTS, 3, 13}}},
         {9941, 9944, "P", {12, 40, 0}, {{HEARTS, 0, 1}}},
         // Negative Doubles Bid.
-        {10001, 10005, "X", {6, 40, 0}, {{HEARTS, 4, 4}}},
-        {10011, 10015, "X", {6, 40, 0}, {{SPADES, 4, 4}}},
+        {10001, 10006, "X", {6, 40, 0}, {{HEARTS, 4, 4}}},
+        {10011, 10016, "X", {6, 40, 0}, {{SPADES, 4, 4}}},
         {10021, 10023, "P", {0, 5, 0}, {{HEARTS, 4, 4}}},
         // Negative Doubles Response.
         {10101, 10102, "1D", {11, 40, 0}, {}},
@@ -816,14 +847,17 @@ TEST(DeliveredPracticeContent, EveryCategoryHasSoundDealPatternsAndMessages)
 // pattern has the engine bid at that place.
 TEST(DeliveredPracticeContent, EveryMessageIsTrueOfEveryHandItsDealPatternsAdmit)
 {
-    for (int range : {ONE_NT_15_17, ONE_NT_16_18}) {
+    for (int range : {ONE_NT_15_17, ONE_NT_16_18})
+        for (int transfers : {IS_ON, IS_OFF}) {
         const int floor = range == ONE_NT_15_17 ? 15 : 16;
-        SCOPED_TRACE(testing::Message() << "1NT " << floor << "-" << floor + 2);
+        SCOPED_TRACE(testing::Message() << "1NT " << floor << "-" << floor + 2
+                                        << (transfers == IS_ON ? " with transfers" : " without transfers"));
         TPairProfiles profiles;
         for (const TCategory& category : Categories())
             for (const auto& [slot, value] : category.m_slots)
                 profiles[NORTH_SOUTH].m_conventions.mSetSlot(slot, value, false);
         profiles[NORTH_SOUTH].m_conventions.mSetSlot(ONE_NT_OPENING_RANGE, range, false);
+        profiles[NORTH_SOUTH].m_conventions.mSetSlot(JACOBY_TRANSFERS, transfers, false);
         const CPracticeDatabase database = CPracticeDatabase::mFromText(Database(), AllTypes(), true, true, profiles);
         ASSERT_FALSE(database.mGetDealSpecs().empty());
         for (const CDealSpec& spec : database.mGetDealSpecs()) {
@@ -947,58 +981,116 @@ TEST(DeliveredPracticeContent, CommonWrongCallsHaveMessagesOfTheirOwn)
 }
 
 // Deals a teacher found answered beside the point, each bid as the
-// practice deals it: the wrong call gets its own message, and the message
-// speaks of the call made.
+// practice deals it with the practice's conventions: the call gets its own
+// message, which speaks of the call made and judges it as the case says.
+// A message calls the call right ("Correct!"), right too ("a good bid
+// too": another way the system allows, which is never taken back), or
+// neither.
+enum class TVerdict { kRight, kRightToo, kWrong };
+
+TVerdict VerdictOf(const std::string& text)
+{
+    if (text.starts_with("Correct!"))
+        return TVerdict::kRight;
+    return text.find("a good bid too") != std::string::npos ? TVerdict::kRightToo : TVerdict::kWrong;
+}
+
 TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
 {
     struct TCase {
         int m_number;
         int m_range;
         int m_type;
-        bool m_garbageStayman;
+        const std::vector<std::pair<int, int>>* m_slots;
         int m_callNumber;
         const char* m_userCall;
         int m_message;
+        TVerdict m_verdict;
         std::vector<const char*> m_says;
     };
     const TCase cases[] = {
-        // Four hearts and values to invite: 2H is a transfer to spades.
-        {403, ONE_NT_16_18, 91, false, 1, "2H", 9125, {"a transfer to spades", "five or more spades"}},
-        // Four spades and values to invite: 2D is a transfer to hearts.
-        {760, ONE_NT_16_18, 91, false, 1, "2D", 9135, {"a transfer to hearts", "five or more hearts"}},
-        // Garbage Stayman with five weak hearts and four spades.
-        {1345, ONE_NT_15_17, 88, true, 1, "2D", 8854,
-         {"a transfer showing five or more hearts", "Garbage Stayman", "even in a major where you hold only four"}},
+        // Four hearts, four spades and values to invite: 2H is a transfer
+        // to spades, of which the hand holds exactly four.
+        {403, ONE_NT_16_18, 91, &kJacoby, 1, "2H", 9125, TVerdict::kWrong,
+         {"a transfer to spades", "five or more spades", "you hold only four spades"}},
+        // Four spades, three hearts and values to invite: 2D is a transfer
+        // to hearts.
+        {760, ONE_NT_16_18, 91, &kJacoby, 1, "2D", 9135, TVerdict::kWrong,
+         {"a transfer to hearts", "five or more hearts", "you hold at most three hearts"}},
+        // Garbage Stayman with five weak hearts and four spades: with
+        // transfers 2D is right too, and Garbage Stayman is the other way;
+        // without them 2D signs off in diamonds, and 2H in hearts is right
+        // too.
+        {1345, ONE_NT_15_17, 88, &kGarbageStaymanWithTransfers, 1, "2D", 8856, TVerdict::kRightToo,
+         {"a transfer to hearts", "five or more hearts", "The other way is 2C, Garbage Stayman"}},
+        {1345, ONE_NT_15_17, 88, &kGarbageStaymanWithTransfers, 1, "2H", 8858, TVerdict::kWrong,
+         {"a transfer to spades", "you hold only four", "transfer to hearts with 2D", "2C, Garbage Stayman"}},
+        {1345, ONE_NT_15_17, 88, &kGarbageStayman, 1, "2D", 8854, TVerdict::kWrong,
+         {"a signoff in long diamonds", "2C, Garbage Stayman"}},
+        {1345, ONE_NT_15_17, 88, &kGarbageStayman, 1, "2H", 8870, TVerdict::kRightToo,
+         {"a signoff in hearts", "The other way is 2C, Garbage Stayman"}},
         // A weak balanced hand with four cards in each major: pass.
-        {792, ONE_NT_16_18, 88, false, 1, "2D", 8824, {"a transfer showing five or more hearts", "no five-card suit"}},
+        {792, ONE_NT_16_18, 88, &kStayman, 1, "2D", 8824, TVerdict::kWrong,
+         {"a transfer showing five or more hearts", "no five-card suit"}},
+        // Seven spades and the values for game: the transfer, then game.
+        {218, ONE_NT_15_17, 91, &kJacoby, 1, "P", 9114, TVerdict::kWrong,
+         {"Bid 2H, a Jacoby Transfer", "bid game with the values for it"}},
+        // A spade void over the spade overcall: 1NT promises a stopper that
+        // the hand does not hold.
+        {1861, ONE_NT_15_17, 100, &kNegative, 1, "1NT", 10004, TVerdict::kWrong,
+         {"promises a spade stopper", "you hold no sure one", "hides the four hearts", "negative double"}},
+        // Over a major the cue bid's minor is not known: spades or 2NT.
+        {11718, ONE_NT_15_17, 97, &kMichaels, 1, "P", 9724, TVerdict::kWrong,
+         {"spades and a minor", "bid spades, here 2S", "ask for the minor with 2NT"}},
         // Both majors over Stayman: hearts first, and partner bids on.
-        {1100, ONE_NT_16_18, 89, false, 2, "3NT", 8944, {"partner with four spades bids on"}},
-        {1100, ONE_NT_15_17, 89, false, 2, "P", 8945, {"partner with four spades bids on"}},
+        {1100, ONE_NT_16_18, 89, &kStayman, 2, "3NT", 8944, TVerdict::kWrong, {"partner with four spades bids on"}},
+        {1100, ONE_NT_15_17, 89, &kStayman, 2, "P", 8945, TVerdict::kWrong, {"partner with four spades bids on"}},
         // Five-five in the majors: open the higher-ranking suit.
-        {25939, ONE_NT_16_18, 95, false, 1, "1H", 9504, {"five spades and five hearts", "higher-ranking suit"}},
+        {25939, ONE_NT_16_18, 95, &kJacoby2NT, 1, "1H", 9504, TVerdict::kWrong,
+         {"five spades and five hearts", "higher-ranking suit"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "deal " << c.m_number << ", " << c.m_userCall);
-        const auto category = std::ranges::find_if(Categories(), [&](const TCategory& each) {
-            return each.m_type == c.m_type && HasGarbageStayman(each) == c.m_garbageStayman;
-        });
-        ASSERT_NE(category, Categories().end());
-        TPairProfiles profiles = PracticeProfiles(*category, c.m_range);
+        const TCategory category{c.m_type, true, *c.m_slots, ""};
+        TPairProfiles profiles = PracticeProfiles(category, c.m_range);
         const CPracticeDatabase database = CPracticeDatabase::mFromText(Database(), {c.m_type}, true, true, profiles);
         const std::vector<CDealSpec> specs = database.mGetDealSpecs();
         const TBidPattern bid = PatternOfDeal(specs, c.m_number, profiles);
         ASSERT_NE(bid.m_spec, nullptr) << "the deal is no practice deal";
-        const int k = bid.m_spec->m_keyCallNumber;
+        const CDealSpec& spec = *bid.m_spec;
+        const int k = spec.m_keyCallNumber;
         const TCall engine = bid.m_auction[bid.m_auction.size() - 1 - 4 * (k - c.m_callNumber)];
         const TCall user = test::CallFromText(c.m_userCall);
-        const TFeedbackRule* rule = mMatchFeedbackRule(*bid.m_spec->m_situations[c.m_callNumber - 1], user, engine);
+        const TFeedbackRule* rule = mMatchFeedbackRule(*spec.m_situations[c.m_callNumber - 1], user, engine);
         ASSERT_NE(rule, nullptr);
         EXPECT_EQ(rule->m_message, c.m_message);
         const std::string text = mFillPracticeMessage(Strings().mGetString(rule->m_message), CUt::mCallText(user),
                                                       CUt::mCallText(engine), mConventionName(c.m_type));
         EXPECT_EQ(text.rfind(user == PASS ? "You passed" : "You bid " + CUt::mCallText(user), 0), 0u) << text;
+        EXPECT_EQ(VerdictOf(text), c.m_verdict) << text;
         for (const char* words : c.m_says)
             EXPECT_NE(text.find(words), std::string::npos) << "\"" << words << "\" in: " << text;
+
+        // The bidding box shows it, and takes back only a wrong call before
+        // the key call of a sequence.
+        CPracticeDeal deal;
+        deal.m_dealNumber = c.m_number;
+        deal.m_dealType = c.m_type;
+        deal.m_keyCallNumber = k;
+        for (const TFeedbackRuleList* rules : spec.m_situations)
+            deal.m_feedbackRules.push_back(rules != nullptr ? *rules : TFeedbackRuleList());
+        TJudgementInput input;
+        input.m_deal = &deal;
+        input.m_judgedCalls = c.m_callNumber - 1;
+        input.m_bidAsSequences = true;
+        input.m_userCall = user;
+        input.m_engineCall = engine;
+        input.m_strings = &Strings();
+        input.m_callText = [](TCall call) { return CUt::mCallText(call); };
+        const TJudgement judged = mJudgeCall(input);
+        EXPECT_EQ(judged.m_message, text);
+        if (c.m_verdict != TVerdict::kWrong)
+            EXPECT_FALSE(judged.m_correct);
     }
 }
 
@@ -1294,7 +1386,4 @@ TEST_P(DeliveredPracticeCategory, EveryPlausibleWrongCallHasAMessageAboutIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCategory, DeliveredPracticeCategory, testing::ValuesIn(Categories()),
-                         [](const testing::TestParamInfo<TCategory>& info) {
-                             return "Category" + std::to_string(info.param.m_type)
-                                    + (HasGarbageStayman(info.param) ? "WithGarbageStayman" : "");
-                         });
+                         [](const testing::TestParamInfo<TCategory>& info) { return CategoryName(info.param); });

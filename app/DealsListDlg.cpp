@@ -111,6 +111,7 @@ CDialogTemplate CDealsListDlg::mMakeTemplate()
     t.mListView(IDC_LIST).m_rect = TRect{0, 0, 270, 150};
     t.mStatic(IDC_DEALS_FOUND, "Deals Found:");
     t.mStatic(IDC_COUNT, "0", NStyle::SameRow).m_rect = TRect{0, 0, 30, 8};
+    t.mStatic(IDC_NOT_PLAYABLE, "").m_rect = TRect{0, 0, 270, 8};
     t.mButton(IDOK, "OK", NStyle::ButtonRow | NStyle::DefaultButton);
     t.mButton(IDCANCEL, "Cancel");
     return t;
@@ -124,6 +125,23 @@ bool CDealsListDlg::mIsPbnPath(const std::string& path)
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension == ".pbn";
+}
+
+std::string CDealsListDlg::mNotPlayableNote(const CPBNFile& games)
+{
+    const std::vector<std::string>& problems = games.mProblems();
+    const auto first = std::find_if(problems.begin(), problems.end(), [](const std::string& p) { return !p.empty(); });
+    if (first == problems.end())
+        return {};
+    const auto count = std::count_if(first, problems.end(), [](const std::string& p) { return !p.empty(); });
+    const int index = static_cast<int>(first - problems.begin());
+    CPPLDeal record;
+    int line = 0;
+    games.mRead(index, record, nullptr, &line);
+    const std::string deal = "deal " + std::to_string(index + 1) + " (line " + std::to_string(line) + ")";
+    if (count == 1)
+        return "1 deal cannot be played: " + deal + ".";
+    return std::to_string(count) + " deals cannot be played; the first is " + deal + ".";
 }
 
 std::string CDealsListDlg::mReplayReport(const std::string& deal, const TPPLReplay& replay)
@@ -210,6 +228,7 @@ void CDealsListDlg::mFillRows()
     const std::vector<std::string>& descriptions = mDescriptions();
     m_count = static_cast<int>(names.size());
     mSetDlgItemInt(IDC_COUNT, m_count);
+    mSetDlgItemText(IDC_NOT_PLAYABLE, m_games ? mNotPlayableNote(*m_games) : std::string());
     for (int i = 0; i < m_count; ++i) {
         const auto at = static_cast<std::size_t>(i);
         mInsertRow(IDC_LIST, i,

@@ -10,7 +10,8 @@
 // play record windows can show (the display settings' choice).
 //
 // A deal that cannot be read is named with the reason (of a PBN game, with
-// the line of the file), the table keeps the deal it had and the highlight
+// the line of the file; its row says so too, and a line under the list
+// tells how many of the file's games cannot be played), the table keeps the deal it had and the highlight
 // goes back to that deal, so that OK plays what the table shows; the arrows
 // step on from the deal that could not be read. A file that gives no deal
 // at all is not listed: the user is told why, with the file's path (and the
@@ -44,6 +45,7 @@ public:
     static constexpr int IDC_LIST = 2307;
     static constexpr int IDC_DEALS_FOUND = 1358;
     static constexpr int IDC_COUNT = 1342;
+    static constexpr int IDC_NOT_PLAYABLE = 1359;
     // The columns of the list: the hidden first, the deal's number, its
     // name and its description.
     static constexpr int kDealColumn = 1;
@@ -65,6 +67,11 @@ public:
     // The same for the bytes of the file at the path, without reading it.
     static std::string mNoDealReason(const std::string& path, std::string_view file);
 
+    // The line under the list of a PBN file whose games do not all read:
+    // how many cannot be played and the first of them, with its line
+    // ("2 deals cannot be played; the first is deal 2 (line 14)."); empty
+    // when every game reads.
+    static std::string mNotPlayableNote(const CPBNFile& games);
     // A PBN file: a name longer than its extension ending in ".pbn" in any
     // case; every other name is a saved-deal file.
     static bool mIsPbnPath(const std::string& path);

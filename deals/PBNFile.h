@@ -2,8 +2,8 @@
 
 // A PBN file listed once, for a list that reads its games one at a time as
 // the user points at them: each game's name, its description (how it was
-// played, or why it cannot be) and what is wrong with it, and where the
-// game's lines lie in the file's text. A game is then read from its own
+// played, or why it cannot be, on which line) and what is wrong with it, and
+// where the game's lines lie in the file's text. A game is then read from its own
 // lines alone, whatever the length of the file.
 
 #include "deals/PPLDeal.h"

@@ -7,6 +7,13 @@
 // one. Comments ("{" to "}", over lines, and ";" to the end of a line) and
 // "%" lines are skipped. Counting, listing and reading go by the same games.
 //
+// A "{" comment may hold empty lines, but one that is still open where a
+// tag pair starts a line after an empty line has lost its "}": the next
+// game begins there. The game the comment stands in (or, outside a game,
+// the comment alone) ends before it and does not read, the comment's line
+// said; so does a comment still open at the end of the text. One stray "{"
+// thus costs one game, not every game after it.
+//
 // Text is UTF-8 when it all is (a byte-order mark skipped), else Latin-1;
 // CR is dropped.
 //
@@ -48,6 +55,8 @@ struct TEntry {
     std::string m_text;
     // Where the tag ends on its line.
     std::size_t m_end = 0;
+    // A whole tag pair: its value in quotes, then "]".
+    bool m_whole = false;
     // The line it stands on, from 0 at the start of the text read.
     std::size_t m_line = 0;
 };
@@ -62,6 +71,8 @@ struct TGame {
     // Where its lines lie in the file's text.
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
+    // The line of a "{" whose comment is not closed before the game ends.
+    std::optional<std::size_t> m_unclosedComment;
 };
 
 std::string Latin1ToUtf8(std::string_view bytes)
@@ -130,7 +141,8 @@ std::optional<TEntry> ParseTag(std::string_view line)
     entry.m_name = std::string(rest.substr(0, length));
     rest = Trim(rest.substr(length));
     std::size_t i = 0;
-    if (!rest.empty() && rest.front() == '"') {
+    const bool quoted = !rest.empty() && rest.front() == '"';
+    if (quoted) {
         for (i = 1; i < rest.size() && rest[i] != '"'; ++i) {
             // A quote and a backslash are escaped; any other backslash
             // stands as written.
@@ -140,8 +152,18 @@ std::optional<TEntry> ParseTag(std::string_view line)
         }
     }
     const std::size_t close = rest.find(']', i);
+    entry.m_whole = quoted && i < rest.size() && close != std::string_view::npos && Trim(rest.substr(i + 1, close - i - 1)).empty();
     entry.m_end = line.size() - rest.size() + (close == std::string_view::npos ? rest.size() : close + 1);
     return entry;
+}
+
+// A whole tag pair from the line's first character on.
+bool StartsWithTagPair(std::string_view line)
+{
+    if (line.empty() || line.front() != '[')
+        return false;
+    const std::optional<TEntry> tag = ParseTag(line);
+    return tag && tag->m_whole;
 }
 
 // The suit escapes of PBN commentary, \S, \H, \D and \C (a backslash and
@@ -223,9 +245,20 @@ void ForEachGame(std::string_view text, TOnGame&& onGame)
         open = false;
     };
 
+    std::size_t lineNumber = 0;
+    // The line of the "{" that opened the comment the text is in.
+    std::size_t commentLine = 0;
+    // A comment still open where the game ends: the game does not read
+    // (a comment outside a game is then a game of its own that does not).
+    const auto leaveComment = [&] {
+        inComment = false;
+        game.m_unclosedComment = commentLine;
+        open = true;
+    };
+
     // What stands outside comments, the comment state carried from line to
     // line; the comments' text goes to the open game's commentary.
-    const auto visible = [&inComment, &game, &open](std::string_view line) {
+    const auto visible = [&inComment, &game, &open, &commentLine, &lineNumber](std::string_view line) {
         std::string shown;
         std::string comment;
         bool commented = inComment;
@@ -239,6 +272,7 @@ void ForEachGame(std::string_view text, TOnGame&& onGame)
             if (c == '{') {
                 inComment = true;
                 commented = true;
+                commentLine = lineNumber;
                 continue;
             }
             if (c == ';') {
@@ -254,7 +288,7 @@ void ForEachGame(std::string_view text, TOnGame&& onGame)
     };
 
     std::size_t start = 0;
-    std::size_t lineNumber = 0;
+    bool afterEmptyLine = false;
     for (; start <= text.size() && !stopped; ++lineNumber) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos)
@@ -263,7 +297,18 @@ void ForEachGame(std::string_view text, TOnGame&& onGame)
         const std::string_view line(text.data() + start, end - start);
         start = end + 1;
 
-        if (!inComment && Trim(line).empty()) {
+        // A tag pair starting a line after an empty line begins the next
+        // game, even in a comment: that comment has lost its "}".
+        const bool empty = Trim(line).empty();
+        if (inComment && afterEmptyLine && StartsWithTagPair(line)) {
+            leaveComment();
+            close(lineStart);
+            begin = lineStart;
+            if (stopped)
+                break;
+        }
+        afterEmptyLine = empty;
+        if (!inComment && empty) {
             close(lineStart);
             begin = std::min(start, text.size());
             continue;
@@ -298,8 +343,11 @@ void ForEachGame(std::string_view text, TOnGame&& onGame)
         if (open && !Trim(data.m_text).empty())
             game.m_entries.push_back(std::move(data));
     }
-    if (!stopped)
-        close(text.size());
+    if (stopped)
+        return;
+    if (inComment)
+        leaveComment();
+    close(text.size());
 }
 
 std::vector<TGame> GamesOfText(std::string_view text)
@@ -594,7 +642,9 @@ public:
             if (problem)
                 *problem = m_problem;
             if (problemLine)
-                *problemLine = m_at < m_game.m_entries.size() ? m_game.m_entries[m_at].m_line : 0;
+                *problemLine = m_game.m_unclosedComment ? *m_game.m_unclosedComment
+                               : m_at < m_game.m_entries.size() ? m_game.m_entries[m_at].m_line
+                                                                : 0;
             return result;
         }
         if (description)
@@ -609,6 +659,11 @@ private:
         m_record.m_Contract = 0;
         m_record.m_Trump = 5;
         m_record.m_Declarer = NOBODY;
+        // What the comment holds is lost: the sections may be cut short.
+        if (m_game.m_unclosedComment) {
+            mFail("a comment opened with \"{\" is not closed before the next game's tags or the end of the file");
+            return CPPLDeal::kBadRecord;
+        }
         const std::vector<TEntry>& entries = m_game.m_entries;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             m_at = i;
@@ -1007,12 +1062,14 @@ CPBNFile::CPBNFile(std::string&& file) : m_textProblem(mTextProblem(file))
         CPPLDeal record;
         std::string problem;
         std::string description;
-        if (CGameReader(game).mRead(record, &problem, &description) == CPPLDeal::kDone) {
+        std::size_t line = 0;
+        if (CGameReader(game).mRead(record, &problem, &description, &line) == CPPLDeal::kDone) {
             m_names.push_back(std::move(record.m_Name));
             m_descriptions.push_back(std::move(description));
         } else {
+            // The lines are counted from the file's first.
             m_names.push_back("Board " + (game.m_board.empty() ? std::string("?") : game.m_board));
-            m_descriptions.push_back("Cannot be played: " + problem);
+            m_descriptions.push_back("Cannot be played: line " + std::to_string(line + 1) + ": " + problem);
         }
         m_problems.push_back(std::move(problem));
         m_places.emplace_back(game.m_begin, game.m_end);

@@ -10,6 +10,7 @@
 #include "app/DealsListDlg.h"
 #include "app/MainMenu.h"
 #include "app/PPLMainDlg.h"
+#include "deals/PBNFile.h"
 #include "deals/PPLDeal.h"
 #include "display/DealCompleteDlg.h"
 #include "display/StartBiddingDlg.h"
@@ -176,6 +177,7 @@ TEST_F(SavedDealsTest, TheDealsListShowsTheFileAndPutsEveryDealPointedAtOnTheTab
     mOpen(path, [this](List& list) {
         EXPECT_EQ(list.mWindowText(), "Select Deal To Play");
         EXPECT_EQ(list.mGetDlgItemText(List::IDC_COUNT), "3");
+        EXPECT_EQ(list.mGetDlgItemText(List::IDC_NOT_PLAYABLE), "") << "every deal reads";
         ASSERT_EQ(list.mItemCount(List::IDC_LIST), 3);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(list.mGetItemText(List::IDC_LIST, i, List::kDealColumn), std::to_string(i + 1));
@@ -346,6 +348,39 @@ TEST_F(SavedDealsTest, ADealThatCannotBeReadIsNamedWithTheReasonAndTheTableKeeps
         EXPECT_EQ(list.mEndCode(), IDOK);
     });
     EXPECT_EQ(mDoc().m_dealRecord.m_Name, "Three");
+}
+
+// A PBN game whose comment is never closed cannot be played, and the list
+// says so under its rows, with the comment's line; the games after it are
+// listed and put on the table.
+TEST_F(SavedDealsTest, APbnFileWithAnUnclosedCommentListsEveryGameAndSaysWhichCannotBePlayed)
+{
+    const auto game = [](int board, const char* deal) {
+        return "[Event \"x\"]\n[Board \"" + std::to_string(board) + "\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"" +
+               deal + "\"]\n";
+    };
+    const auto path = mSavedDeals() / "stray.pbn";
+    std::ofstream(path) << "% PBN 2.1\n\n" << game(1, kFirstDeal) << "\n"
+                        << game(2, kSecondDeal) << "{the comment is never closed\n\n"
+                        << game(3, kThirdDeal) << "\n" << game(4, "N:AK") << "\n" << game(5, kSecondDeal);
+    const std::string unclosed =
+        "a comment opened with \"{\" is not closed before the next game's tags or the end of the file";
+    mOpen(path, [&](List& list) {
+        EXPECT_EQ(list.mGetDlgItemText(List::IDC_COUNT), "5");
+        EXPECT_EQ(list.mGetDlgItemText(List::IDC_NOT_PLAYABLE), "2 deals cannot be played; the first is deal 2 (line 14).");
+        EXPECT_EQ(list.mGetItemText(List::IDC_LIST, 1, List::kDescriptionColumn), "Cannot be played: line 14: " + unclosed);
+        const std::size_t messages = mMessages().size();
+        list.mUserClickItem(List::IDC_LIST, 1);
+        ASSERT_EQ(mMessages().size(), messages + 1);
+        EXPECT_EQ(mMessages().back(), "Deal 2 (Board 2) cannot be read: line 14: " + unclosed + ".");
+        list.mUserClickItem(List::IDC_LIST, 2);
+        EXPECT_EQ(mTableDeal(), "third");
+        list.mUserClickItem(List::IDC_LIST, 4);
+        EXPECT_EQ(mTableDeal(), "second");
+    });
+    // One game that cannot be played is told as one.
+    EXPECT_EQ(List::mNotPlayableNote(CPBNFile(game(1, kFirstDeal) + "{\n")), "1 deal cannot be played: deal 1 (line 6).");
+    EXPECT_EQ(List::mNotPlayableNote(CPBNFile(game(1, kFirstDeal))), "");
 }
 
 TEST_F(SavedDealsTest, AFileThatGivesNoDealSaysWhyAndListsNothing)

@@ -451,7 +451,7 @@ TEST(PBNImportTest, GamesOfAFile)
     EXPECT_EQ(names, (std::vector<std::string>{"Board 7", "Board 8", "Board 9"}));
     EXPECT_EQ(descriptions, (std::vector<std::string>{
                                 "4S by North", "4S by North",
-                                "Cannot be played: the Deal tag \"N:-\" holds \"-\", which is no card"}));
+                                "Cannot be played: line 29: the Deal tag \"N:-\" holds \"-\", which is no card"}));
     EXPECT_EQ(problems, (std::vector<std::string>{"", "", "the Deal tag \"N:-\" holds \"-\", which is no card"}));
     EXPECT_EQ(Read(three, 0, 1).m_Dealer, EAST);
     Read(three, 4, 2);
@@ -467,6 +467,78 @@ TEST(PBNImportTest, GamesOfAFile)
     EXPECT_EQ(CPPLDeal::mCountPBNBoards(folder / "missing.pbn"), -1);
     EXPECT_EQ(CPPLDeal::mListPBNBoards(folder / "missing.pbn", names, descriptions), 1);
     EXPECT_EQ(record.mReadPBN(folder / "missing.pbn", 0), 1);
+}
+
+// A "{" whose "}" is lost costs its own game, not the games after it: the
+// comment ends where a tag pair starts a line after an empty line (the next
+// game's first tag), or at the end of the file. The game it stands in (a
+// comment outside any game standing as one) cannot be played, and says the
+// comment's line; the games before and after it read, without its text.
+TEST(PBNImportTest, AnUnclosedCommentCostsOnlyTheGameItStandsIn)
+{
+    const auto board = [](int number, const std::string& sections = "") {
+        return Game({{"Board", "[Board \"" + std::to_string(number) + "\"]"}}, sections);
+    };
+    const std::string unclosed =
+        "a comment opened with \"{\" is not closed before the next game's tags or the end of the file";
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> names;
+        // The game that cannot be played (-1 none) and the comment's line.
+        int broken;
+        int line;
+    } cases[] = {
+        {"at the end of the file", board(1) + "\n" + board(2, std::string(kAuction) + "1S Pass 4S AP {West had\nno lead\n"),
+         {"Board 1", "Board 2"}, 1, 21},
+        {"a lone \"{\" at the end of the file", board(1) + "\n{", {"Board 1", "Board ?"}, 1, 11},
+        {"before a later game's tags",
+         board(1) + "\n" + board(2, std::string(kAuction) + "1S {light\nPass 4S AP\n") + "\n" + board(3) + "\n" +
+             board(4, "{a closed comment}\n"),
+         {"Board 1", "Board 2", "Board 3", "Board 4"}, 1, 21},
+        {"empty lines in the comment before the next game", board(1, "{open\n\n\n") + board(2),
+         {"Board 1", "Board 2"}, 0, 10},
+        {"opened on a tag line", Game({{"Board", "[Board \"1\"] {first board"}}) + "\n" + board(2),
+         {"Board 1", "Board 2"}, 0, 4},
+        {"outside any game", "% PBN 2.1\n{stray\n\n" + board(1), {"Board ?", "Board 1"}, 0, 2},
+        // An empty line and what is no tag pair at the start of a line stay
+        // in the comment.
+        {"no tag pair after the empty line",
+         board(1, "{see\n\n[the next deal]\n\n [Board \"2\"]\n\n[Board 2]\n}\n") + "\n" + board(3),
+         {"Board 1", "Board 3"}, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CPBNFile games(c.text);
+        EXPECT_EQ(games.mNames(), c.names);
+        EXPECT_EQ(games.mCount(), CPPLDeal::mCountPBNBoardsIn(c.text));
+        for (int i = 0; i < games.mCount(); ++i) {
+            SCOPED_TRACE(i);
+            const auto at = static_cast<std::size_t>(i);
+            CPPLDeal alone, whole;
+            std::string problem, wholeProblem;
+            int line = 0;
+            const int result = games.mRead(i, alone, &problem, &line);
+            EXPECT_EQ(result, whole.mReadPBNFrom(c.text, i, &wholeProblem));
+            EXPECT_EQ(problem, wholeProblem);
+            EXPECT_EQ(alone.m_Commentary, whole.m_Commentary);
+            EXPECT_EQ(games.mProblems()[at], i == c.broken ? unclosed : "");
+            if (i != c.broken) {
+                EXPECT_EQ(result, CPPLDeal::kDone);
+                continue;
+            }
+            EXPECT_EQ(result, CPPLDeal::kBadRecord);
+            EXPECT_EQ(line, c.line);
+            EXPECT_EQ(games.mDescriptions()[at], "Cannot be played: line " + std::to_string(c.line) + ": " + unclosed);
+        }
+    }
+    // The games after the comment have none of its text.
+    const CPBNFile later(cases[2].text);
+    CPPLDeal third, fourth;
+    ASSERT_EQ(later.mRead(2, third), CPPLDeal::kDone);
+    ASSERT_EQ(later.mRead(3, fourth), CPPLDeal::kDone);
+    EXPECT_EQ(third.m_Commentary, "");
+    EXPECT_EQ(fourth.m_Commentary, "a closed comment");
 }
 
 namespace {

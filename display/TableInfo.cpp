@@ -38,6 +38,9 @@ void CTableDisplay::mDrawInfoPanel(CCanvas& canvas, CGuiSettings& gui)
     const TRect client = gui.m_ClientRect;
     const int columnLeft = client.right - gui.m_TableTextColWidth;
     gui.m_area2Rect = {columnLeft, client.top, client.right, client.bottom};
+    // The column is drawn anew on its own ground: texts of the deal before
+    // ("Dealer: West") never show through shorter ones ("Dealer: n/a").
+    canvas.mFillRect(gui.m_area2Rect, static_cast<TColor>(gui.m_TableColor));
 
     canvas.mSetFont({"Arial", fontHeight, 700});
     canvas.mSetTextColor(static_cast<TColor>(gui.m_TableTextColor));

@@ -582,6 +582,29 @@ TEST_F(TableDisplayTest, ThePanelSaysWhatIsKnownOfTheDeal)
         EXPECT_TRUE(mDrew(text)) << text;
 }
 
+// The column is cleared before its texts are drawn: when the deal ends
+// and its values become "n/a", nothing of the old ones is left beside them.
+TEST_F(TableDisplayTest, TheInformationColumnIsClearedBeforeItsTextsAreDrawn)
+{
+    mLayout(800, 600);
+    TTableScene scene = test::PlayScene();
+    scene.m_table.m_dealer = NOBODY;
+    m_display.mSetScene(scene);
+    m_display.mDrawInfoPanel(m_canvas, m_gui);
+    ASSERT_TRUE(mDrew("Dealer: n/a"));
+    const std::vector<TCanvasOp>& ops = m_canvas.mOps();
+    ASSERT_FALSE(ops.empty());
+    const TCanvasOp& first = ops.front();
+    EXPECT_EQ(first.m_kind, TCanvasOp::EKind::FillRect);
+    EXPECT_EQ(first.m_rect, m_gui.m_area2Rect);
+    EXPECT_EQ(first.m_rect, (TRect{800 - m_gui.m_TableTextColWidth, 0, 800, 600}));
+    EXPECT_EQ(first.m_colour, static_cast<TColor>(m_gui.m_TableColor));
+    for (const TCanvasOp& op : ops)
+        if (op.m_kind == TCanvasOp::EKind::Text)
+            EXPECT_TRUE(op.m_rect.left >= first.m_rect.left && op.m_rect.right <= first.m_rect.right)
+                << op.m_text << " outside the area cleared";
+}
+
 TEST_F(TableDisplayTest, TheInformationColumnsTextsEndInsideTheWindowAtEverySize)
 {
     // The longest lines: a vulnerability, a doubled contract and the

@@ -24,12 +24,55 @@ constexpr TRange kOwnTopic[] = {
 constexpr TRange kProfileEditors[] = {
     {131228, 131237}, {131246, 131246}, {131291, 131293}, {132262, 132262}, {132268, 132268},
 };
-// Choosing what to practise and the 1NT range.
-constexpr TRange kChoosing[] = {{98414, 98414}, {131223, 131227}, {132273, 132273}, {132276, 132276},
-                                {132279, 132279}};
-// A deal at the table: the bidding box, the deal number, the feedback and
-// Deal Complete.
-constexpr TRange kTable[] = {{131212, 131212}, {131219, 131220}, {131222, 131222}, {132277, 132278}};
+// Choosing what to practise: the pages of the practice sheet (templates
+// 151 to 155 and 1204).
+constexpr TRange kChoosing[] = {{98414, 98414}, {131223, 131227}, {132273, 132273}, {132276, 132276}};
+// A deal at the table: the bidding box.
+constexpr TRange kTable[] = {{131212, 131212}};
+
+// A dialog (by its template) and the topic of the page, or the part of a
+// page, about it; dialogs described together share their topic.
+struct TDialogPage {
+    unsigned m_template;
+    unsigned m_topic;
+};
+constexpr TDialogPage kDialogPages[] = {
+    // The deals of ordinary play: Deal Number and New Style Deal Number;
+    // Enter Hand and Select Dealer and Vulnerability; Start Bidding,
+    // Rotate Hands and Specify Contract; the window at the end of the
+    // auction, which is the practice's feedback window (its three
+    // templates); Deal Complete; the duplicate and rubber score sheets.
+    {147, 131219}, {1195, 131219}, {184, 131256}, {177, 131256}, {178, 131250}, {179, 131250},
+    {180, 131250}, {148, 131220}, {1205, 131220}, {1206, 131220}, {150, 131222}, {149, 131221},
+    {183, 131221},
+    // Analysing a deal: the reviews of the bidding and of the play, Double
+    // Dummy Search, Par Contract, Last Trick.
+    {181, 131253}, {182, 131253}, {1200, 132272}, {1197, 132269}, {218, 131290},
+    // The Deal Generator and its auction.
+    {202, 131274}, {1193, 132265},
+    // Deal files: the Deals List; PPL Main, PPL Enter, Bidding Footnote
+    // and Last Critical Trick; Commentary.
+    {196, 131268}, {1192, 132264}, {200, 132264}, {197, 132264}, {198, 132264}, {199, 131271},
+    // Matches: Match Menu, Match Options, the match score and the IMP
+    // scale, Vizozu Match with Match Review and the next player's name.
+    {185, 131257}, {186, 131258}, {191, 131263}, {187, 131263}, {188, 131260}, {190, 131260},
+    {189, 131260},
+    // Tournaments: Vizozu Tournaments, ACBL Score, ACBL Tournament Scores.
+    {203, 131275}, {204, 131276}, {210, 131282},
+    // Online play: the connect dialog, the waiting window, the chat bar.
+    {102, 98403}, {201, 98403}, {205, 98403},
+    // The 1NT range; Learn Conventions (Select Convention and the
+    // introduction it opens).
+    {1207, 132279}, {1203, 132275}, {1202, 132275},
+};
+
+const TDialogPage* DialogPage(unsigned context)
+{
+    for (const TDialogPage& page : kDialogPages)
+        if (context == CHelp::kDialogContext + page.m_template)
+            return &page;
+    return nullptr;
+}
 
 template <std::size_t N>
 bool In(const TRange (&ranges)[N], unsigned context)
@@ -58,6 +101,8 @@ std::vector<THelpCall> NDravHelp::mCallsFor(unsigned context, int mode)
     // One request, so that the help window opens on the window's own page.
     if (In(kOwnTopic, context) || In(kProfileEditors, context))
         return {Topic(context)};
+    if (const TDialogPage* page = DialogPage(context))
+        return {Topic(page->m_topic)};
     if (In(kChoosing, context))
         return {Topic(kChoosingPractice)};
     if (In(kTable, context))
@@ -73,6 +118,8 @@ std::vector<int> NDravHelp::mTopicsAskedFor()
                             kAtTheTable, kChoosingPractice};
     AddTopics(kOwnTopic, topics);
     AddTopics(kProfileEditors, topics);
+    for (const TDialogPage& page : kDialogPages)
+        topics.push_back(static_cast<int>(page.m_topic));
     std::sort(topics.begin(), topics.end());
     topics.erase(std::unique(topics.begin(), topics.end()), topics.end());
     return topics;

@@ -2,12 +2,48 @@
 // menus' commands, the frame's help for every context, F1, and the book
 // the build makes.
 
+#include "app/AuctionDlg.h"
+#include "app/BiddingFlowchartDlg.h"
+#include "app/BiddingFootnoteDlg.h"
+#include "app/ChatBar.h"
 #include "app/CommandIds.h"
+#include "app/ConventionsPracticeDlg.h"
+#include "app/DealGeneratorDlg.h"
+#include "app/DealNumberDlg.h"
+#include "app/DealsListDlg.h"
+#include "app/HandEvaluationDlg.h"
 #include "app/HelpTopics.h"
+#include "app/IntroToConventionsDlg.h"
 #include "app/MainMenu.h"
+#include "app/MatchDlgs.h"
+#include "app/MatchScoreDlg.h"
+#include "app/OnlineConnectDlg.h"
+#include "app/PPLMainDlg.h"
+#include "app/PracticeFeedbackDlg.h"
+#include "app/PracticePages.h"
+#include "app/SpecifiedAuctionDlg.h"
+#include "app/TournamentBoardScoreDlg.h"
+#include "app/TournamentsDlg.h"
+#include "app/WaitingForPlayersDlg.h"
 #include "display/1NTRangeDlg.h"
+#include "display/AuctionRecordDlg.h"
+#include "display/CommentaryDlg.h"
+#include "display/DealCompleteDlg.h"
+#include "display/DoubleDummySearchDlg.h"
+#include "display/EnterHandDlg.h"
+#include "display/IMPsTableDlg.h"
+#include "display/LastTrickDlg.h"
 #include "display/LevelSettingsDlg.h"
+#include "display/ParContractDlg.h"
+#include "display/PlayRecordDlg.h"
+#include "display/PlayerNameDlg.h"
 #include "display/PrintSetOfHandsDlg.h"
+#include "display/RotateHandsDlg.h"
+#include "display/ScoreSheets.h"
+#include "display/SelectConventionDlg.h"
+#include "display/SelectDealerAndVulnerabilityDlg.h"
+#include "display/SpecifyContractDlg.h"
+#include "display/StartBiddingDlg.h"
 #include "settings/editors/ConventionCardDlg.h"
 #include "settings/editors/PairProfPages.h"
 #include "settings/editors/SignalsPages.h"
@@ -83,9 +119,10 @@ TEST_F(HelpTest, TheFramesHelpShowsTheTopicsOfEachContext)
         {131293, 0, {topic(131293)}},               {132262, 0, {topic(132262)}},
         {131246, 3, {topic(131246)}},
         {98412, 0, {topic(98412)}},                 {131283, 0, {topic(131283)}},
-        {98414, 0, {topic(132273)}},                {132279, 3, {topic(132273)}},
-        {131225, 0, {topic(132273)}},               {131220, 0, {topic(131212)}},
-        {132278, 3, {topic(131212)}},               {131200, 0, {contents}},
+        {98414, 0, {topic(132273)}},                {132279, 3, {topic(132279)}},
+        {131225, 0, {topic(132273)}},               {131220, 0, {topic(131220)}},
+        {132278, 3, {topic(131220)}},               {131212, 3, {topic(131212)}},
+        {131200, 0, {contents}},
         {131200, 1, {topic(131212)}},               {131200, 3, {topic(131212)}},
         {NDravHelp::kKeyword, 0, {contents}},       {NDravHelp::kKeyword, 2, {topic(131212)}},
         {98310, 0, {contents}},                     {98377, 3, {topic(131212)}},
@@ -122,10 +159,10 @@ TEST_F(HelpTest, FOneAsksForTheWindowsHelpAndShiftFOneForNothing)
     mFrame().mUserKey(NKey::F1, NModifier::Shift);
     EXPECT_EQ(m_ui.mHelpRequests(), std::vector<THelpRequest>{});
 
-    // F1 in the 1NT range dialog: the page on choosing what to practise.
+    // F1 in the 1NT range dialog: the part of the Options page on the range.
     m_ui.mScriptDialog(C1NTRangeDlg::IDD, [](CDialogBase& dialog) { dialog.mUserHelp(); });
     mFrame().mExecuteCommand(NCmd::Set1NTRange);
-    EXPECT_EQ(m_ui.mHelpRequests(), std::vector{mTopic(132273)});
+    EXPECT_EQ(m_ui.mHelpRequests(), std::vector{mTopic(132279)});
 
     // F1 on a page of the practice sheet: the same page.
     m_ui.mClearHelpRequests();
@@ -225,13 +262,89 @@ TEST_F(HelpTest, EveryPageAndHelpCommandHasAnEnabledMenuItem)
     }
 }
 
-TEST(HelpBook, EveryTopicTheProgramAsksForHasAPageAndTheContentsStartWithGettingStarted)
+TEST(HelpBook, EveryTopicTheProgramAsksForHasAPageAndTheContentsLeadToEveryPage)
 {
     const CHelpBook book(std::filesystem::path(KELVARY_HELP_DIR) / "drav", "drav");
     EXPECT_EQ(book.mFirstTitle(), "Getting Started");
     for (const int id : NDravHelp::mTopicsAskedFor())
         EXPECT_TRUE(book.mHasPage(id)) << id;
+    EXPECT_EQ(book.mTopicsWithoutPage(), std::vector<std::string>{});
+    EXPECT_EQ(book.mPagesNotInContents(), std::vector<std::string>{});
     EXPECT_EQ(book.mTopicsNotInIndex(), std::vector<std::string>{});
+}
+
+// F1 in a dialog asks the frame for 131072 + its template, on the opening
+// screen or in a game: each dialog that has a page opens that page, at
+// the part about the dialog.
+TEST(HelpBook, FOneInEachDialogOpensItsOwnPage)
+{
+    const CHelpBook book(std::filesystem::path(KELVARY_HELP_DIR) / "drav", "drav");
+    const std::pair<int, const char*> cases[] = {
+        // Practice and the table.
+        {COptionsPage1::IDD, "choosing.html"},
+        {COptionsPage6::IDD, "choosing.html"},
+        {CConventionsPracticeDlg::IDD, "choosing.html#dialog"},
+        {CAuctionDlg::kTemplateId, "table.html"},
+        {CPracticeFeedbackDlg::kOneCallTemplate, "table.html#feedback"},
+        {CPracticeFeedbackDlg::kThreeCallsTemplate, "table.html#feedback"},
+        {CHandEvaluationDlg::kTemplateId, "duringdeal.html#evaluate"},
+        {CBiddingFlowchartDlg::kTemplateId, "duringdeal.html#flowcharts"},
+        {CSelectConventionDlg::IDD, "duringdeal.html#learn"},
+        {CIntroToConventionsDlg::kTemplateId, "duringdeal.html#learn"},
+        {C1NTRangeDlg::IDD, "options.html#range"},
+        // Ordinary play and its score.
+        {CDealNumberDlg::IDD, "ordinary.html#dealnumber"},
+        {CNewStyleDealNumberDlg::IDD, "ordinary.html#dealnumber"},
+        {CEnterHandDlg::IDD, "ordinary.html#enter"},
+        {CSelectDealerAndVulnerabilityDlg::IDD, "ordinary.html#enter"},
+        {CStartBiddingDlg::IDD, "ordinary.html#start"},
+        {CSpecifyContractDlg::IDD, "ordinary.html#start"},
+        {CRotateHandsDlg::IDD, "ordinary.html#start"},
+        {CDealCompleteDlg::IDD, "ordinary.html#complete"},
+        {CDuplicateScoreDlg::IDD, "ordinary.html#scores"},
+        {CRubberScoreDlg::IDD, "ordinary.html#scores"},
+        // Analysis.
+        {CAuctionRecordDlg::IDD, "analysis.html#review"},
+        {CPlayRecordDlg::IDD, "analysis.html#review"},
+        {CDoubleDummySearchDlg::IDD, "analysis.html#ddsearch"},
+        {CParContractDlg::IDD, "analysis.html#par"},
+        {CLastTrickDlg::IDD, "analysis.html#lasttrick"},
+        // The Deal Generator, deal files, matches, tournaments, online play.
+        {CDealGeneratorDlg::IDD, "dealgenerator.html"},
+        {CSpecifiedAuctionDlg::kTemplateId, "dealgenerator.html#auction"},
+        {CDealsListDlg::IDD, "dealfiles.html#list"},
+        {CPPLMainDlg::IDD, "dealfiles.html#save"},
+        {CPPLEnterDlg::IDD, "dealfiles.html#save"},
+        {CBiddingFootnoteDlg::IDD, "dealfiles.html#save"},
+        {CLastCriticalTrickDlg::IDD, "dealfiles.html#save"},
+        {CCommentaryDlg::IDD, "dealfiles.html#commentary"},
+        {CMatchMenuDlg::IDD, "match.html"},
+        {CMatchOptionsDlg::IDD, "match.html#options"},
+        {CMatchScoreDlg::IDD, "match.html#score"},
+        {CIMPsTableDlg::IDD, "match.html#score"},
+        {CVizozuMatchDlg::IDD, "match.html#replays"},
+        {CMatchReviewDlg::IDD, "match.html#replays"},
+        {CPlayerNameDlg::IDD, "match.html#replays"},
+        {CTournamentsDlg::IDD, "tournaments.html"},
+        {CTournamentBoardScoreDlg::IDD, "tournaments.html#boardscore"},
+        {CTournamentScoresDlg::IDD, "tournaments.html#scores"},
+        {COnlineConnectDlg::IDD, "online.html"},
+        {CWaitingForPlayersDlg::IDD, "online.html"},
+        {CChatBar::IDD, "online.html"},
+        // Printing and the pair profiles.
+        {CPrintSetOfHandsDlg::IDD, "printing.html#setdialog"},
+        {CConventionCardDlg::IDD, "convcard.html"},
+        {CLevelSettingsDlg::IDD, "convcard.html#levels"},
+        {CPairProfPage0::IDD, "wizard.html"},
+        {CSignalsPage3::IDD, "carding.html#general"},
+    };
+    for (const auto& [dialog, page] : cases)
+        for (const int mode : {0, 3}) {
+            const std::vector<THelpCall> calls = NDravHelp::mCallsFor(CHelp::kDialogContext + dialog, mode);
+            ASSERT_EQ(calls.size(), 1u) << dialog;
+            EXPECT_EQ(calls.front().m_show, EHelpShow::Topic) << dialog;
+            EXPECT_EQ(book.mLocalOf(calls.front().m_topic), page) << dialog << " at mode " << mode;
+        }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // A help book as the build writes it (build/help/<name>/): its contents
 // file read for the topics' numbers, titles and pages, and its index.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -47,6 +48,51 @@ public:
             if (topic.m_id == id)
                 return std::filesystem::is_regular_file(m_folder / topic.m_local.substr(0, topic.m_local.find('#')));
         return false;
+    }
+    // The page (and anchor) of the topic with the number, or empty.
+    std::string mLocalOf(int id) const
+    {
+        for (const TTopic& topic : m_topics)
+            if (topic.m_id == id)
+                return topic.m_local;
+        return {};
+    }
+    // The titles of the topics whose page, or anchor on it, is missing.
+    std::vector<std::string> mTopicsWithoutPage() const
+    {
+        static const std::regex anchor(R"re(\b(?:id|name)\s*=\s*"([^"]*)")re", std::regex::icase);
+        std::vector<std::string> missing;
+        for (const TTopic& topic : m_topics) {
+            const auto hash = topic.m_local.find('#');
+            const std::string html = mRead(m_folder / topic.m_local.substr(0, hash));
+            bool found = !html.empty();
+            if (found && hash != std::string::npos) {
+                found = false;
+                const std::string wanted = topic.m_local.substr(hash + 1);
+                for (auto it = std::sregex_iterator(html.begin(), html.end(), anchor); it != std::sregex_iterator();
+                     ++it)
+                    found = found || (*it)[1] == wanted;
+            }
+            if (!found)
+                missing.push_back(topic.m_title);
+        }
+        return missing;
+    }
+    // The pages of the book that no entry of the contents leads to.
+    std::vector<std::string> mPagesNotInContents() const
+    {
+        std::vector<std::string> missing;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
+            const std::string page = entry.path().filename().string();
+            if (entry.path().extension() != ".html")
+                continue;
+            const bool listed = std::any_of(m_topics.begin(), m_topics.end(), [&page](const TTopic& topic) {
+                return topic.m_local.substr(0, topic.m_local.find('#')) == page;
+            });
+            if (!listed)
+                missing.push_back(page);
+        }
+        return missing;
     }
     // The titles of the topics whose page the index does not lead to.
     std::vector<std::string> mTopicsNotInIndex() const

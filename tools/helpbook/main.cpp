@@ -15,7 +15,8 @@
 // <name>.htb.
 //
 // It fails, saying why, when a link of a page leads to no page or no
-// anchor, a topic's page or anchor is missing, a title is given twice, a
+// anchor, a topic's page or anchor is missing, a page is no topic's page
+// (the contents would not lead to it), a title is given twice, a
 // parent is unknown, or a topic that the program's help can ask for (the
 // tables of app/HelpTopics.cpp and lessonbook/views/QELHelpTopics.cpp) has
 // no page. "pages" checks the links of a folder of web pages alone.
@@ -232,6 +233,14 @@ int BuildBook(const std::string& name, const fs::path& source, const fs::path& o
     for (const TTopic& topic : topics)
         if (!topic.m_parent.empty() && titles.count(topic.m_parent) == 0)
             Error("the topic \"" + topic.m_title + "\" has an unknown parent \"" + topic.m_parent + "\"");
+    // The contents lead to every page: each is the page of a topic.
+    std::set<std::string> pagesOfTopics;
+    for (const TTopic& topic : topics)
+        pagesOfTopics.insert(topic.m_page);
+    for (const auto& entry : fs::directory_iterator(source))
+        if (entry.path().extension() == ".html" && pagesOfTopics.count(entry.path().filename().string()) == 0)
+            Error("the page " + entry.path().filename().string() +
+                  " is no topic's page: the contents do not lead to it");
 
     std::vector<int> asked;
     if (name == "drav")

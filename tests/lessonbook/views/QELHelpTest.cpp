@@ -81,12 +81,14 @@ TEST_F(QELHelpTest, FOneStaysThePreviousPageAndOpensNoHelp)
     EXPECT_EQ(contents, std::vector<std::string>{"Contents"});
 }
 
-TEST(QELHelpBook, EveryTopicQelAsksForHasAPageAndTheContentsStartWithGettingStarted)
+TEST(QELHelpBook, EveryTopicQelAsksForHasAPageAndTheContentsLeadToEveryPage)
 {
     const CHelpBook book(std::filesystem::path(KELVARY_HELP_DIR) / "qel", "qel");
     EXPECT_EQ(book.mFirstTitle(), "Getting Started");
     for (const int id : NQELHelp::mTopicsAskedFor())
         EXPECT_TRUE(book.mHasPage(id)) << id;
+    EXPECT_EQ(book.mTopicsWithoutPage(), std::vector<std::string>{});
+    EXPECT_EQ(book.mPagesNotInContents(), std::vector<std::string>{});
     EXPECT_EQ(book.mTopicsNotInIndex(), std::vector<std::string>{});
 }
 

@@ -1,7 +1,7 @@
 // The help books on the desktop back-end, as the user opens them: DRAV's
 // Help > Bidding Conventions (help_drav_conventions.png), then F1 in the
-// convention card and in Print Set of Hands, each showing its own page at
-// once, and QEL's Help > Contents (help_qel_contents.png), each checked for
+// convention card, in Print Set of Hands and in the Deal Generator, each
+// showing its own page at once, and QEL's Help > Contents (help_qel_contents.png), each checked for
 // the page it shows. One book a run.
 //
 //   wx_help_smoke <pictures folder> <program folder> drav|qel
@@ -9,6 +9,7 @@
 // Exits with 1 when the help did not show the page or no picture was saved.
 
 #include "app/CommandIds.h"
+#include "app/DealGeneratorDlg.h"
 #include "display/PrintSetOfHandsDlg.h"
 #include "lessonbook/views/QELMainFrame.h"
 #include "platform/SettingsStore.h"
@@ -116,9 +117,13 @@ int main(int argc, char** argv)
                                  HelpInDialog<CConventionCardDlg>(
                                      backend, frame, NCmd::ConventionCard, book, "The Convention Card",
                                      [&backend, &frame, book] {
-                                         HelpInDialog<CPrintSetOfHandsDlg>(backend, frame, NCmd::PrintSetOfHands,
-                                                                           book, "Printing",
-                                                                           [&backend] { backend.mQuit(0); });
+                                         HelpInDialog<CPrintSetOfHandsDlg>(
+                                             backend, frame, NCmd::PrintSetOfHands, book, "Printing",
+                                             [&backend, &frame, book] {
+                                                 HelpInDialog<CDealGeneratorDlg>(backend, frame, NCmd::GeneratedDeals,
+                                                                                 book, "The Deal Generator",
+                                                                                 [&backend] { backend.mQuit(0); });
+                                             });
                                      });
                              });
                 return true;

@@ -276,6 +276,10 @@ void CMainFrame::OnOpenPplOrPbn()
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = *doc.m_pGuiSettings;
+    // The settings as they stand are what the end of the game puts back,
+    // as for a match or a tournament: the end of a deal file's game reads
+    // the stored game settings back.
+    game.mSaveToRegistry();
     gui.m_dealFileMode = kReadingFile;
     game.m_dealSourceType = 0;
     game.m_dealSource.m_kind = 0;

@@ -264,6 +264,16 @@ TEST_F(LeavingAGameTest, AGeneratedDealSourceAnEarlierVersionLeftIsReadAsDealsBy
     EXPECT_EQ(mGame().m_dealSourceType, CGameSettings::kDealsByNumber);
     mExpectPlayByNumber();
     EXPECT_TRUE(m_ui.mFileDialogs().empty());
+
+    // A deal file's game, left at its file dialog, puts back the settings
+    // as they stood before it, not those an earlier run stored.
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::OpenPplOrPbn));
+    m_ui.mLoop().mPump();
+    ASSERT_EQ(mGame().m_mode, 0);
+    EXPECT_EQ(mGame().m_dealSourceType, CGameSettings::kDealsByNumber);
+    const std::size_t fileDialogs = m_ui.mFileDialogs().size();
+    mExpectPlayByNumber();
+    EXPECT_EQ(m_ui.mFileDialogs().size(), fileDialogs) << "Play Vizozu asks for no file of generated deals";
 }
 
 TEST_F(LeavingAGameTest, PlayVizozuOnGeneratedDealsPlaysAFileInOrderAndEndsWithNoDealBehindTheMessage)

@@ -1225,6 +1225,14 @@ bool COnlineSession::mProcessMessages()
         const int kind = COnlineMessages::mKindOf(bytes);
         const std::string from = COnlineMessages::mKindName(kind) + " from player " + std::to_string(sender);
         const bool play = kind == OM_CALL || kind == OM_CARD;
+        // A guest learns the table from its own seating: what the host sent
+        // before it (between this computer's hello and the host's news of
+        // it) is in that seating already.
+        if (!m_isHost && kind != OM_SEAT_INFO && m_playerNames.count(m_myPlayerId) == 0) {
+            mLog("Dropped " + from + ": it came before this computer's seating at the table.");
+            m_processing = false;
+            return true;
+        }
         if (!COnlineMessages::mDecode(bytes, message, refusal)) {
             refused = refusal.m_field + ": " + refusal.m_reason;
         } else {

@@ -70,7 +70,7 @@
 // drops a call or card of a moment gone without a word; one it cannot keep
 // otherwise puts its table out of step with the host's. The host's table
 // is never out of step.
-
+//
 // Departures: a guest's name stays known until its departure is
 // processed, so what it said before it left is taken as its own. Every
 // departure asks again what the table waits for: the

@@ -137,7 +137,8 @@ TBytes GuestMessage(CInput& in, std::uint32_t sender, const CTableSupervisor* ta
     // The seat to act, or one after it.
     const auto near = [&](TPlayer toAct) {
         const int byte = in.mByte();
-        return IsSeat(toAct) && byte < 192 ? static_cast<TPlayer>((toAct + byte % 2) % 4) : static_cast<TPlayer>(byte % 4);
+        return IsSeat(toAct) && byte < 192 ? static_cast<TPlayer>((toAct + byte % 2) % 4)
+                                           : static_cast<TPlayer>(byte % 4);
     };
     switch (in.mInt(12)) {
     case 0: {

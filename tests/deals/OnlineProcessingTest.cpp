@@ -255,16 +255,7 @@ protected:
     // the guest of the identifier given.
     void mTable(const char* auction, int guest = 0)
     {
-        if (guest == 0)
-            mHostAs("Hal");
-        else
-            mJoinAs(guest == 2 ? "Ann" : "Bob", guest);
-        mSeat(kHost, "Hal", SOUTH);
-        mSeat(2, "Ann", WEST);
-        mSeat(3, "Bob", EAST);
-        m_session->m_phase = ONLINE_PLAYING;
-        mDeal(SOUTH);
-        mCalls(auction);
+        mGameAt(guest, {{kHost, SOUTH}, {2, WEST}, {3, EAST}}, SOUTH, auction);
     }
     void mListen(TWire& wire)
     {
@@ -460,12 +451,7 @@ TEST_F(OnlineCallsAndCardsTest, ACallOrCardOfAMomentGoneIsDroppedAtEveryTable)
     // dummy's card at once; the host's computer's card for East, sent
     // before it heard of that, reaches her table after. She drops it.
     mNextComputer();
-    mJoinAs("Ann", 2);
-    mSeat(kHost, "Hal", NORTH);
-    mSeat(2, "Ann", SOUTH);
-    m_session->m_phase = ONLINE_PLAYING;
-    mDeal(SOUTH);
-    mCalls("1S P 4S P P P");
+    mGameAt(2, {{kHost, NORTH}, {2, SOUTH}}, SOUTH, "1S P 4S P P P");
     mCards("KH 3H");
     m_session->mRequestTakeBack();
     ASSERT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), 7);
@@ -489,13 +475,7 @@ TEST_F(OnlineCallsAndCardsTest, ACallOrCardOfAMomentGoneIsDroppedAtEveryTable)
 // waits to be played when her lead comes.
 TEST_F(OnlineCallsAndCardsTest, ACardIsJudgedOnTheCallsKeptBeforeItAndDummysComesFromDeclarer)
 {
-    mHostAs("Hal");
-    mSeat(kHost, "Hal", WEST);
-    mSeat(2, "Ann", EAST);
-    mSeat(3, "Bob", NORTH);
-    m_session->m_phase = ONLINE_PLAYING;
-    mDeal(WEST);
-    mCalls("P 1S P 4S P P");
+    mGameAt(0, {{kHost, WEST}, {2, EAST}, {3, NORTH}}, WEST, "P 1S P 4S P P");
     TWire wire;
     mListen(wire);
     ASSERT_EQ(m_session->mReceive(2, COnlineMessages::mEncode(TOmCall{EAST, 6, PASS})), COnlineSession::kQueued);
@@ -650,15 +630,11 @@ TEST_F(OnlineProcessingTest, EveryCallAndCardOfTheDuplicateReplayComesFromTheHos
     // The host replays alone: a guest's call reaches nobody.
     m_log.clear();
     mNewSession();
-    mHostAs("Hal");
-    mSeat(kHost, "Hal", SOUTH);
-    mSeat(2, "Ann", WEST);
-    m_session->m_phase = ONLINE_PLAYING;
+    mGameAt(0, {{kHost, SOUTH}, {2, WEST}}, SOUTH, "1S");
     m_session->mSendStartDeal(1234, true);
-    mDeal(SOUTH);
-    mCalls("1S");
     std::vector<std::uint32_t> relayed;
-    m_session->mSetRelayObserver([&](std::uint32_t sender, std::span<const std::uint8_t>) { relayed.push_back(sender); });
+    m_session->mSetRelayObserver(
+        [&](std::uint32_t sender, std::span<const std::uint8_t>) { relayed.push_back(sender); });
     mReceive(2, TOmCall{WEST, 1, PASS, m_session->mMoment()});
     EXPECT_EQ(m_log.size(), 1u);
     EXPECT_TRUE(relayed.empty());
@@ -817,6 +793,11 @@ TEST_F(OnlineProcessingTest, AnotherPlayersArrivalDuringADealLeavesTheSeatedPlay
 TEST_F(OnlineProcessingTest, TheSeatInformationSeatsTheNewcomersTable)
 {
     mJoinAs("Ann", 5);
+    // What the host sent between Ann's hello and its news of her is in her
+    // seating: it is dropped, not refused.
+    mReceive(3, TOmReadyState{WEST, true});
+    EXPECT_EQ(m_log, std::vector<std::string>{"Dropped OM_READY_STATE from player 3: it came before this computer's "
+                                              "seating at the table."});
     TOmSeatInfo info;
     info.m_newcomerId = 5;
     info.m_newcomerName = "Ann";
@@ -995,13 +976,18 @@ TEST_F(OnlineProcessingTest, TheEditedProfileIsSentAndInstalledHereToo)
 // What the host said before it went is told first.
 TEST_F(OnlineProcessingTest, AGuestThatLosesItsHostIsToldAndSentBack)
 {
+    TFakeOnlineTableHost hostsWindow;
     COnlineSession host(m_game, m_gui);
+    host.mSetTableHost(&hostsWindow);
     ASSERT_TRUE(host.mHost("127.0.0.1", 0, "Hal", "Friday club")) << host.mLastError();
     ASSERT_TRUE(m_session->mJoin("127.0.0.1", host.mPort(), "Ann"));
     const std::vector<COnlineSession*> both{&host, m_session.get()};
-    ASSERT_TRUE(PumpUntil(both, [&] { return m_session->m_connected; }));
-    while (m_session->mProcessMessages()) {
-    }
+    // Ann is seated at the table: the host tells her of it.
+    ASSERT_TRUE(PumpUntil(both, [&] {
+        while (host.mProcessMessages() || m_session->mProcessMessages()) {
+        }
+        return m_session->m_phase == ONLINE_LOBBY && m_session->m_playerNames.count(m_session->m_myPlayerId) > 0;
+    }));
     m_fake.m_events.clear();
     host.mSendChat("Good night, all.");
     host.mClose();

@@ -621,13 +621,7 @@ TEST_F(OnlineRequestsTest, AHostWhoIsDummyStillCountsTheAnswers)
 // host's included: her next claim is put to the table, not answered busy.
 TEST_F(OnlineRequestsTest, AHostWhoIsDummyTakesTheNextRequestOnceOneIsDenied)
 {
-    mHostAs("Hal");
-    mSeat(kHost, "Hal", NORTH);
-    mSeat(2, "Ann", SOUTH);
-    mSeat(3, "Bob", WEST);
-    m_session->m_phase = ONLINE_PLAYING;
-    mDeal(SOUTH);
-    mCalls("1S P 4S P P P");
+    mGameAt(0, {{kHost, NORTH}, {2, SOUTH}, {3, WEST}}, SOUTH, "1S P 4S P P P");
     for (const int result : {RES_DENIED, RES_CANCELLED}) {
         SCOPED_TRACE(result);
         m_sent.clear();

@@ -110,6 +110,25 @@ protected:
         ASSERT_TRUE(m_session->mTakeSeat(id, name, "none,", seat));
     }
 
+    // A game under way at this computer, the host's (me 0) or the guest's
+    // of that identifier: each player sits as given (Hal is the host, 1;
+    // Ann 2, Bob 3, Eve 4), and the deal is dealt by the dealer, with the
+    // calls so far.
+    void mGameAt(int me, const std::vector<std::pair<int, TPlayer>>& seats, TPlayer dealer,
+                 const std::string& auction)
+    {
+        static const char* const kNames[] = {"", "Hal", "Ann", "Bob", "Eve"};
+        if (me == 0)
+            mHostAs("Hal");
+        else
+            mJoinAs(kNames[me], me);
+        for (const auto& [id, seat] : seats)
+            mSeat(id, kNames[id], seat);
+        m_session->m_phase = ONLINE_PLAYING;
+        mDeal(dealer);
+        mCalls(auction);
+    }
+
     // The message as it arrives from the player, handled at once.
     COnlineSession::TReceipt mReceive(int sender, const TOnlineMessage& message)
     {

@@ -733,7 +733,7 @@ TEST_F(OnlineProcessingTest, ATableThatCannotBeBuiltEndsTheGame)
 // The lobby behind the news shows who sits where.
 TEST_F(OnlineProcessingTest, JoiningAGameInProgressSendsTheUserBack)
 {
-    mJoinAs("Ann", 5);
+    mJoinAs("Ann", 5, false);
     TOmSeatInfo info;
     info.m_newcomerId = 5;
     info.m_newcomerName = "Ann";
@@ -792,7 +792,7 @@ TEST_F(OnlineProcessingTest, AnotherPlayersArrivalDuringADealLeavesTheSeatedPlay
 
 TEST_F(OnlineProcessingTest, TheSeatInformationSeatsTheNewcomersTable)
 {
-    mJoinAs("Ann", 5);
+    mJoinAs("Ann", 5, false);
     // What the host sent between Ann's hello and its news of her is in her
     // seating: it is dropped, not refused.
     mReceive(3, TOmReadyState{WEST, true});

@@ -94,7 +94,9 @@ protected:
         s.m_myPlayerId = s.m_hostPlayerId = kHost;
         s.m_myName = name;
     }
-    void mJoinAs(const std::string& name, int id = 2)
+    // A guest knows the table once the host has told it its seating; one
+    // that has only said hello does not yet.
+    void mJoinAs(const std::string& name, int id = 2, bool toldOfTheTable = true)
     {
         COnlineSession& s = *m_session;
         s.m_connected = true;
@@ -102,6 +104,8 @@ protected:
         s.m_myPlayerId = id;
         s.m_hostPlayerId = kHost;
         s.m_myName = name;
+        if (toldOfTheTable)
+            s.m_playerNames[id] = name;
     }
     // A player at the table, known by the name of its hello.
     void mSeat(int id, const std::string& name, TPlayer seat)

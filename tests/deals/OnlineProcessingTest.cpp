@@ -361,6 +361,7 @@ TEST_F(OnlineCallsAndCardsTest, ACallOrCardTheHostRefusesReachesNoOtherTableAndP
         EXPECT_FALSE(m_fake.mPlayReceived());
         EXPECT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), position);
         EXPECT_TRUE(m_fake.mEvents("message").empty());
+        EXPECT_TRUE(mSent<TOmGuestRequest>().empty());
         EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
     }
 

@@ -515,11 +515,11 @@ bool CAuctionDlg::mTakeOnlineCall()
     const bool replay = doc.mIsDuplicateReplay();
     const bool fromSession = (kind == SEAT_REMOTE && !(replay && session.m_isHost)) ||
                              (!session.m_isHost && (kind == SEAT_COMPUTER || replay));
-    if (!fromSession)
-        return false;
+    // A call kept for this turn is made whoever holds the seat by now: who
+    // may make it was decided when it came, as at every other table.
     TCall call = PASS;
     if (!session.mTakeReceivedCall(table, call))
-        return true;
+        return fromSession;
     if (!table.mIsLegalCall(call)) {
         // Made at a table this one no longer follows.
         session.mReceivedPlayRefused("Refused the call " + std::to_string(table.m_callCount) + " of seat " +

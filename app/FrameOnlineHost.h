@@ -59,6 +59,8 @@ public:
         return table && COnlineSession::mTablePosition(*table) != before;
     }
 
+    bool mTableBusy() const override { return m_frame.mIsBusy(); }
+
     void mPostCommand(int command) override { m_frame.mPostCommand(command); }
     void mRepaint() override
     {

@@ -177,15 +177,17 @@ bool CTolvaneView::mIsOnlineHandOfAnother(TPlayer seat) const
 bool CTolvaneView::mTakeOnlineCard()
 {
     CTolvane15Doc& doc = mDoc();
-    const CTableSupervisor& table = *doc.m_pTableSupervisor;
-    if (!mIsOnlineHandOfAnother(table.m_seatToAct))
+    if (!doc.mIsOnlineConnected())
         return false;
+    const CTableSupervisor& table = *doc.m_pTableSupervisor;
+    // A card kept for this turn is played whoever holds the seat by now: who
+    // may play it was decided when it came, as at every other table.
     TCard card;
     if (!doc.m_pOnlineSession->mTakeReceivedCard(table, card))
-        return true;
+        return mIsOnlineHandOfAnother(table.m_seatToAct);
     mKillTimer(kGameStepTimer);
     if (!table.mIsLegalPlay(card)) {
-        // Made at a table this one no longer follows.
+        // Kept for a table this one no longer follows.
         doc.m_pOnlineSession->mReceivedPlayRefused("Refused the card of " + std::to_string(table.m_seatToAct) +
                                                    " to trick " + std::to_string(table.m_trickNumber) +
                                                    ": it cannot be played at this table.");

@@ -70,19 +70,26 @@ bool COnlineMessageQueue::mPop(std::vector<std::uint8_t>& destination, std::uint
     return true;
 }
 
-std::vector<COnlineMessageQueue::TTaken> COnlineMessageQueue::mTakeFromFront(
-    const std::function<bool(std::span<const std::uint8_t> message, std::uint32_t sender)>& judge)
+std::vector<COnlineMessageQueue::TTaken> COnlineMessageQueue::mTakeFromFront(const TJudge& judge)
 {
     std::vector<TTaken> taken;
     std::lock_guard guard(m_lock);
     for (int i = 0; i <= m_last; ++i) {
         TEntry& entry = m_entries[static_cast<std::size_t>(i)];
-        if (entry.m_taken)
+        if (entry.m_taken) {
+            judge(entry.m_bytes, entry.m_sender, true);
             continue;
-        if (!judge(entry.m_bytes, entry.m_sender))
+        }
+        if (!judge(entry.m_bytes, entry.m_sender, false))
             break;
         entry.m_taken = true;
         taken.push_back(TTaken{entry.m_bytes, entry.m_sender});
     }
     return taken;
+}
+
+bool COnlineMessageQueue::mIsTaken(int index) const
+{
+    std::lock_guard guard(m_lock);
+    return index >= 0 && index <= m_last && m_entries[static_cast<std::size_t>(index)].m_taken;
 }

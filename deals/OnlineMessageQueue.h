@@ -40,15 +40,19 @@ public:
     // leaves them alone and returns false.
     bool mPop(std::vector<std::uint8_t>& destination, std::uint32_t* sender = nullptr, bool* taken = nullptr);
 
-    // Offers the entries not taken yet, oldest first, to the judge, which
-    // takes each one it can decide for good now; the first one it does not
-    // take ends the walk. The entries taken now, in queue order.
+    // Walks the entries from the oldest: the judge sees those taken before
+    // (takenBefore set; what it answers changes nothing), then each entry
+    // not taken yet, which it takes when it can decide it for good now; the
+    // first one it does not take ends the walk. The entries taken now, in
+    // queue order.
     struct TTaken {
         std::vector<std::uint8_t> m_bytes;
         std::uint32_t m_sender = 0;
     };
-    std::vector<TTaken> mTakeFromFront(
-        const std::function<bool(std::span<const std::uint8_t> message, std::uint32_t sender)>& judge);
+    using TJudge = std::function<bool(std::span<const std::uint8_t> message, std::uint32_t sender, bool takenBefore)>;
+    std::vector<TTaken> mTakeFromFront(const TJudge& judge);
+    // Whether the entry (0 the oldest) has been taken before its turn.
+    bool mIsTaken(int index) const;
 
 private:
     struct TEntry {

@@ -21,8 +21,8 @@ struct TKindInfo {
 
 constexpr TKindInfo kKinds[] = {
     {OM_ROOM_INFO, 553, "OM_ROOM_INFO"},
-    {OM_CALL, 14, "OM_CALL"},
-    {OM_CARD, 20, "OM_CARD"},
+    {OM_CALL, 18, "OM_CALL"},
+    {OM_CARD, 24, "OM_CARD"},
     {OM_START_DEAL, 9, "OM_START_DEAL"},
     {OM_CHAT, 324, "OM_CHAT"},
     {OM_READY, 8, "OM_READY"},
@@ -38,6 +38,7 @@ constexpr TKindInfo kKinds[] = {
     {OM_SIT_RESULT, 141, "OM_SIT_RESULT"},
     {OM_READY_STATE, 9, "OM_READY_STATE"},
     {OM_PLAYER_LEFT, 73, "OM_PLAYER_LEFT"},
+    {OM_PLAY_REFUSED, 20, "OM_PLAY_REFUSED"},
 };
 
 const TKindInfo* FindKind(int kind)
@@ -219,6 +220,7 @@ void Fields(IO& io, Ref<IO, TOmCall> m)
     io.mSeat(4, m.m_seat, "seat");
     io.mShortIn(8, m.m_callIndex, 0, MAX_CALLS - 1, "call index");
     io.mCall(10, m.m_call, "call");
+    io.mInt(14, m.m_moment, "moment");
 }
 
 template <class IO>
@@ -229,6 +231,7 @@ void Fields(IO& io, Ref<IO, TOmCard> m)
     io.mShort(10, m.m_place, "place in the trick");
     io.mIntIn(12, m.m_card.suit, CLUBS, SPADES, "suit");
     io.mRank(16, m.m_card.rank, "rank");
+    io.mInt(20, m.m_moment, "moment");
 }
 
 template <class IO>
@@ -364,6 +367,17 @@ void Fields(IO& io, Ref<IO, TOmPlayerLeft> m)
     io.mInt(4, m.m_seat, "seat");
     io.mFlag(8, m.m_announce, "announce");
     io.mText(9, 64, m.m_name, "name");
+}
+
+template <class IO>
+void Fields(IO& io, Ref<IO, TOmPlayRefused> m)
+{
+    io.mInt(4, m.m_playKind, "kind refused");
+    io.mSeat(8, m.m_seat, "seat");
+    io.mInt(12, m.m_place, "place");
+    io.mInt(16, m.m_moment, "moment");
+    io.mCheck(m.m_playKind == OM_CALL || m.m_playKind == OM_CARD || m.m_playKind == OM_REQUEST_RESULT,
+              "kind refused", "only a call, a card or a take-back carried out at once is refused");
 }
 
 // ---- OM_PAIR_PROFILE ----
@@ -592,6 +606,8 @@ bool COnlineMessages::mDecode(std::span<const std::uint8_t> bytes, TOnlineMessag
         return Decode<TOmReadyState>(bytes, message, refusal);
     case OM_PLAYER_LEFT:
         return Decode<TOmPlayerLeft>(bytes, message, refusal);
+    case OM_PLAY_REFUSED:
+        return Decode<TOmPlayRefused>(bytes, message, refusal);
     }
     return false;
 }

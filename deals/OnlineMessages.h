@@ -46,7 +46,16 @@ enum TOnlineMessageKind : int {
     OM_SIT_RESULT = 20,
     OM_READY_STATE = 21,
     OM_PLAYER_LEFT = 22,
+    // Not in the first version of the table's messages: the host tells a
+    // guest that a call or card of its own was not played (or that its
+    // take-back could not be followed), so that the guest knows whether its
+    // table still follows the host's.
+    OM_PLAY_REFUSED = 23,
 };
+
+// The version of the table's messages, which the hello carries: 2 gave
+// calls and cards their moment and added OM_PLAY_REFUSED.
+inline constexpr int kOnlineMessagesVersion = 2;
 
 // The "request kind" of OM_REQUEST .. OM_GUEST_REQUEST.
 enum TOnlineRequestKind : int {
@@ -98,11 +107,16 @@ struct TOmRoomInfo {
     friend bool operator==(const TOmRoomInfo&, const TOmRoomInfo&) = default;
 };
 
+// A call or card carries the moment it was made in: the number of moves
+// the sender's table had made (deals begun, take-backs, claims and skips
+// carried out), which every table counts alike. A table acts on it only at
+// the same moment.
 struct TOmCall {
     static constexpr int kKind = OM_CALL;
     TPlayer m_seat = NOBODY; // who made the call
     int m_callIndex = 0;     // the calls made before it, 0..318
     TCall m_call = PASS;
+    int m_moment = 0;
     friend bool operator==(const TOmCall&, const TOmCall&) = default;
 };
 
@@ -112,6 +126,7 @@ struct TOmCard {
     int m_trickNumber = 0; // 0..12, as the table counts tricks
     int m_place = 0;       // the card's place in the trick; no receiver reads it
     TCard m_card;
+    int m_moment = 0;
     friend bool operator==(const TOmCard&, const TOmCard&) = default;
 };
 
@@ -241,10 +256,25 @@ struct TOmPlayerLeft {
     friend bool operator==(const TOmPlayerLeft&, const TOmPlayerLeft&) = default;
 };
 
+// From the host to one guest: the guest's call or card (OM_CALL, OM_CARD),
+// or the take-back it carried out at once (OM_REQUEST_RESULT), that the
+// host's table did not play or follow, with the seat, the place (the call
+// index, the trick, the position gone back to) and the moment it was made
+// in. At that same moment the guest's table has gone where the host's has
+// not.
+struct TOmPlayRefused {
+    static constexpr int kKind = OM_PLAY_REFUSED;
+    int m_playKind = OM_CARD;
+    TPlayer m_seat = NOBODY;
+    int m_place = 0;
+    int m_moment = 0;
+    friend bool operator==(const TOmPlayRefused&, const TOmPlayRefused&) = default;
+};
+
 using TOnlineMessage =
     std::variant<TOmRoomInfo, TOmCall, TOmCard, TOmStartDeal, TOmChat, TOmReady, TOmPairProfile, TOmRequest,
                  TOmAnswer, TOmRequestResult, TOmGuestRequest, TOmContract, TOmPlayerArrived, TOmSeatInfo,
-                 TOmSitRequest, TOmSitResult, TOmReadyState, TOmPlayerLeft>;
+                 TOmSitRequest, TOmSitResult, TOmReadyState, TOmPlayerLeft, TOmPlayRefused>;
 
 // Why a message was not read: its kind, the field, and the rule it broke.
 struct TOnlineRefusal {
@@ -261,7 +291,7 @@ inline constexpr int kChatTextBytes = 256;
 inline constexpr int kLargestMessage = 716;
 
 // The byte count of a kind; 0 for a kind that is none of the table's (5, 6,
-// 7, 10, below 1, above 22): such messages are dropped unread.
+// 7, 10, below 1, above 23): such messages are dropped unread.
 int mSize(int kind);
 // "OM_CALL" for 2; "kind 7" for a kind that is none of the table's.
 std::string mKindName(int kind);

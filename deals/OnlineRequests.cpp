@@ -113,10 +113,12 @@ void COnlineSession::mActOrAsk(int requestKind, int value)
 {
     const TPlayer partner = (m_mySeat + 2) % 4;
     if (m_humanCount <= 1) {
+        ++m_moment;
         mAct(m_mySeat, requestKind, value);
         return;
     }
     if (m_humanCount == 2 && m_seatKind[partner] != SEAT_COMPUTER && m_host->mTable()->m_declarer == m_mySeat) {
+        ++m_moment;
         if (requestKind == REQ_TAKE_BACK) {
             // Partner's table goes back to where this one does.
             mAct(m_mySeat, requestKind, value);
@@ -284,12 +286,24 @@ void COnlineSession::mAfterDeparture(TPlayer seat, const std::string& name)
 
 // ---- Carrying a request out ----
 
+// A take-back, claim or skip carried out is a move of the table: the caller
+// has counted it (m_moment) where it decided the move, before any window
+// the move shows, so that a call or card made before it is judged as of a
+// moment gone from then on.
 void COnlineSession::mAct(TPlayer requestingSeat, int requestKind, int value)
 {
     switch (requestKind) {
     case REQ_TAKE_BACK:
-        if (!mTakeBack(requestingSeat, value))
+        if (mTakeBack(requestingSeat, value))
+            break;
+        if (!m_isHost) {
             m_outOfStep = true;
+        } else if (IsSeat(requestingSeat) && m_seatKind[requestingSeat] == SEAT_REMOTE) {
+            // The host's table, the reference, could not follow the
+            // requester's take-back: the requester's table is out of step.
+            mSendPlayRefused(static_cast<std::uint32_t>(m_seatPlayerIds[requestingSeat]), OM_REQUEST_RESULT,
+                             requestingSeat, value, m_moment);
+        }
         break;
     case REQ_CLAIM:
         mClaim(requestingSeat, value);
@@ -339,6 +353,9 @@ bool COnlineSession::mTakeBack(TPlayer requestingSeat, int position)
 void COnlineSession::mReceivedPlayRefused(const std::string& what)
 {
     mLog(what);
+    // The host's table is the one the others follow.
+    if (m_isHost)
+        return;
     // What came after it was made on a table this one does not follow.
     mClearReceivedPlays();
     if (m_host && m_connected)
@@ -347,6 +364,9 @@ void COnlineSession::mReceivedPlayRefused(const std::string& what)
 
 void COnlineSession::mOnOutOfStep()
 {
+    // Only a guest's table can lose step with the host's.
+    if (m_isHost)
+        return;
     m_host->mShowMessage(CUt::mLoadString(kOutOfStepId));
     m_host->mRepaint();
     // Nobody can play this deal on with this table: it asks to go on to
@@ -482,6 +502,7 @@ void COnlineSession::mHideClaimHands()
 
 void COnlineSession::mCarryOutRequest(TPlayer requestingSeat, int requestKind, int value)
 {
+    ++m_moment;
     // The deal ends with the claim: the hands stay shown until the next.
     m_claimHandsShown = false;
     mEndWait();
@@ -498,6 +519,7 @@ void COnlineSession::mApproveRequest(TPlayer requestingSeat, int requestKind, in
     }
     // The host decides what a take-back undoes: its table goes back first,
     // and the others go back to the position it reached.
+    ++m_moment;
     mEndWait();
     const std::string text = mApprovedText(requestingSeat, requestKind, value);
     mTakeBack(requestingSeat, -1);
@@ -624,10 +646,16 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
     const int kind = m.m_requestKind;
     const int value = m.m_value;
     if (mIsHumanDummy(m_mySeat) && m.m_result != RES_APPROVED && m.m_result != RES_DONE_BY_PARTNER) {
-        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
-            m_approvals[seat] = false;
+        // Dummy is told of no refusal, but waits no longer: the host, when
+        // it is dummy, takes the next request.
+        mEndWait();
+        m_host->mRepaint();
         return;
     }
+    // Only the requester turned away waited for this request: the others
+    // still wait for the one open.
+    if (m.m_result == RES_BUSY && requester != m_mySeat)
+        return;
     const std::string name = mSeatName(requester);
     bool acted = false;
     switch (m.m_result) {
@@ -654,6 +682,7 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
         mHideClaimHands();
         break;
     case RES_DONE_BY_PARTNER:
+        ++m_moment;
         switch (kind) {
         case REQ_TAKE_BACK:
             m_host->mShowTimedMessage(CUt::mLoadString(kPartnerTookBackId));

@@ -43,6 +43,7 @@ bool IsHostOnly(int kind)
     case OM_SEAT_INFO:
     case OM_SIT_RESULT:
     case OM_PLAYER_LEFT:
+    case OM_PLAY_REFUSED:
         return true;
     }
     return false;
@@ -106,6 +107,9 @@ std::string NameRefusal(const std::string& name, const std::vector<std::string>&
 CPeerTransport::TOptions TransportOptions()
 {
     CPeerTransport::TOptions options;
+    // A program that speaks another version of the messages is told so at
+    // its hello.
+    options.m_version = kOnlineMessagesVersion;
     options.m_nameRefusal = NameRefusal;
     return options;
 }
@@ -139,6 +143,11 @@ void COnlineSession::mSetRelayObserver(
     std::function<void(std::uint32_t, std::span<const std::uint8_t>)> observer)
 {
     m_relayObserver = std::move(observer);
+}
+
+void COnlineSession::mSetVerdictObserver(TVerdictObserver observer)
+{
+    m_verdictObserver = std::move(observer);
 }
 
 void COnlineSession::mLog(const std::string& text) const
@@ -320,16 +329,31 @@ void COnlineSession::mTakeEarly()
 {
     if (!m_isHost || !m_host)
         return;
-    const auto taken = m_queue.mTakeFromFront([this](std::span<const std::uint8_t> bytes, std::uint32_t sender) {
-        return mMayTakeEarly(sender, bytes);
-    });
+    // The calls and cards taken before, and still queued, come on the line
+    // before the next one.
+    std::optional<COnlinePlayLine> line = mLineOfPlays();
+    const auto taken = m_queue.mTakeFromFront(
+        [this, &line](std::span<const std::uint8_t> bytes, std::uint32_t sender, bool takenBefore) {
+            if (!takenBefore)
+                return mMayTakeEarly(sender, bytes, line ? &*line : nullptr);
+            TOnlineMessage message;
+            TOnlineRefusal refusal;
+            if (line && COnlineMessages::mDecode(bytes, message, refusal)) {
+                if (const auto* call = std::get_if<TOmCall>(&message))
+                    line->mCall(call->m_call);
+                else if (const auto* card = std::get_if<TOmCard>(&message))
+                    line->mPlay(card->m_card);
+            }
+            return true;
+        });
     for (const auto& message : taken) {
         if (!IsForHost(COnlineMessages::mKindOf(message.m_bytes)))
             mRelay(message.m_sender, message.m_bytes);
     }
 }
 
-bool COnlineSession::mMayTakeEarly(std::uint32_t sender, std::span<const std::uint8_t> bytes) const
+bool COnlineSession::mMayTakeEarly(std::uint32_t sender, std::span<const std::uint8_t> bytes,
+                                   COnlinePlayLine* line) const
 {
     // The host's own entries (arrivals, departures) are taken in their
     // turn: the others hear of an arrival before the newcomer's words.
@@ -337,29 +361,62 @@ bool COnlineSession::mMayTakeEarly(std::uint32_t sender, std::span<const std::ui
         return false;
     TOnlineMessage message;
     TOnlineRefusal refusal;
-    std::string why;
-    if (!COnlineMessages::mDecode(bytes, message, refusal) || !mSenderMayAct(sender, message, why))
+    if (!COnlineMessages::mDecode(bytes, message, refusal))
         return false;
     // Only the kinds whose verdict nothing before their turn can change.
     // What is acted on before them is of these kinds too (taken already),
     // and neither that nor what the host's table does meanwhile moves a
     // guest's seat or name (only a seat request, which waits for its turn,
-    // or a departure does); chat lines and profiles belong at any time,
-    // and calls and cards, refused only in the lobby, are taken once the
-    // game has begun, which never goes back to the lobby. A card waits
-    // while this table does not know the contract: who may play a hand
-    // is settled only then. The other kinds wait for their turn: the
-    // lobby's messages, and a ready, a request or an answer, whose verdict
-    // follows the phase and what is waited for.
-    if (std::holds_alternative<TOmCard>(message)) {
-        const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
-        if (!table || table->m_declarer < NORTH || table->m_declarer > WEST)
-            return false;
-    } else if (!std::holds_alternative<TOmChat>(message) && !std::holds_alternative<TOmPairProfile>(message) &&
-               !std::holds_alternative<TOmCall>(message)) {
+    // or a departure does); chat lines and profiles belong at any time.
+    // A call or card is judged on the line of plays, which only the calls
+    // and cards before it move until its turn: the host's table does not
+    // get past a call or card it has not kept, and it makes no move (a new
+    // deal, a take-back, claim or skip) while one it has taken is still to
+    // be kept, since it takes none while no deal is under way and makes
+    // those moves only when it acts on a queued message (a request, an
+    // answer, a departure), at which taking stops. The other kinds wait for
+    // their turn: the lobby's messages, and a ready, a request or an
+    // answer, whose verdict follows the phase and what is waited for.
+    const bool play = std::holds_alternative<TOmCall>(message) || std::holds_alternative<TOmCard>(message);
+    if (play && !line)
         return false;
+    if (!play && !std::holds_alternative<TOmChat>(message) && !std::holds_alternative<TOmPairProfile>(message))
+        return false;
+    if (!mRefusal(sender, message, line).empty())
+        return false;
+    if (const auto* call = std::get_if<TOmCall>(&message))
+        line->mCall(call->m_call);
+    else if (const auto* card = std::get_if<TOmCard>(&message))
+        line->mPlay(card->m_card);
+    return true;
+}
+
+std::optional<COnlinePlayLine> COnlineSession::mLineOfPlays()
+{
+    const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
+    if (!table || m_host->mTableBusy())
+        return std::nullopt;
+    COnlinePlayLine line(*table);
+    std::lock_guard guard(m_bufferLock);
+    for (int step = 0; step <= kMaxTablePosition; ++step) {
+        const TPlayer seat = line.mSeatToAct();
+        if (line.mInAuction()) {
+            const TOnlineCallEntry* slot = FindSlot(m_receivedCalls, seat, &TOnlineCallEntry::m_callIndex,
+                                                    line.mCallCount());
+            if (!slot)
+                break;
+            line.mCall(slot->m_call);
+        } else if (line.mInPlay()) {
+            const TOnlineCardEntry* slot =
+                FindSlot(m_receivedCards, seat, &TOnlineCardEntry::m_trickNumber, line.mTrickNumber());
+            if (!slot)
+                break;
+            line.mPlay(TCard{slot->m_suit, slot->m_rank});
+        } else {
+            break;
+        }
     }
-    return mArrivesNow(message, why);
+    return line;
 }
 
 int COnlineSession::mSendCall(TCall call, int callIndex, TPlayer seat)
@@ -368,6 +425,7 @@ int COnlineSession::mSendCall(TCall call, int callIndex, TPlayer seat)
     m.m_seat = seat;
     m.m_callIndex = callIndex;
     m.m_call = call;
+    m.m_moment = m_moment;
     return mSendMessage(m);
 }
 
@@ -378,6 +436,7 @@ int COnlineSession::mSendCard(int suit, int rank, int trickNumber, int place, TP
     m.m_trickNumber = trickNumber;
     m.m_place = place;
     m.m_card = TCard{suit, rank};
+    m.m_moment = m_moment;
     return mSendMessage(m);
 }
 
@@ -388,6 +447,7 @@ int COnlineSession::mSendStartDeal(int dealNumber, bool duplicateReplay)
     m_duplicateReplay = duplicateReplay;
     m_claimHandsShown = false;
     ++m_dealSerial;
+    ++m_moment;
     TOmStartDeal m;
     m.m_dealNumber = dealNumber;
     m.m_duplicateReplay = duplicateReplay;
@@ -598,14 +658,14 @@ bool COnlineSession::mStoreReceivedCall(const TOmCall& call)
     return kept;
 }
 
-bool COnlineSession::mStoreReceivedCard(const TOmCard& card, std::uint32_t sender)
+bool COnlineSession::mStoreReceivedCard(const TOmCard& card)
 {
     bool kept = false;
     {
         std::lock_guard guard(m_bufferLock);
         kept = KeepInSlot(m_receivedCards,
                           TOnlineCardEntry{OM_CARD, card.m_seat, card.m_trickNumber, card.m_place, card.m_card.suit,
-                                           card.m_card.rank, sender},
+                                           card.m_card.rank},
                           &TOnlineCardEntry::m_trickNumber);
     }
     if (!kept)
@@ -632,25 +692,7 @@ bool COnlineSession::mTakeReceivedCall(TPlayer seatToAct, int callCount, TCall& 
 
 bool COnlineSession::mTakeReceivedCard(const CTableSupervisor& table, TCard& card)
 {
-    const TPlayer seat = table.m_seatToAct;
-    std::uint32_t sender = 0;
-    {
-        std::lock_guard guard(m_bufferLock);
-        TOnlineCardEntry* slot = FindSlot(m_receivedCards, seat, &TOnlineCardEntry::m_trickNumber, table.m_trickNumber);
-        if (!slot)
-            return false;
-        sender = slot->m_sender;
-        if (sender != 0 && static_cast<int>(sender) != mPlayerOfHand(seat, true)) {
-            *slot = TOnlineCardEntry{};
-            slot = nullptr;
-        }
-    }
-    if (sender != 0 && static_cast<int>(sender) != mPlayerOfHand(seat, true)) {
-        mLog("Refused OM_CARD from player " + std::to_string(sender) + ": sender: " + SeatText(seat) +
-             "'s cards come from the player of that hand.");
-        return false;
-    }
-    return mTakeReceivedCard(seat, table.m_trickNumber, card);
+    return mTakeReceivedCard(table.m_seatToAct, table.m_trickNumber, card);
 }
 
 bool COnlineSession::mTakeReceivedCard(TPlayer seatToAct, int trickNumber, TCard& card)
@@ -938,13 +980,17 @@ bool COnlineSession::mIsHumanDummy(TPlayer seat) const
 
 int COnlineSession::mPlayerOfHand(TPlayer seat, bool card) const
 {
+    const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
+    return mPlayerOfHand(seat, card, table ? table->m_declarer : NOBODY);
+}
+
+int COnlineSession::mPlayerOfHand(TPlayer seat, bool card, TPlayer declarer) const
+{
     if (seat < NORTH || seat > WEST)
         return 0;
     if (m_duplicateReplay)
         return m_hostPlayerId;
     auto human = [this](TPlayer s) { return m_seatKind[s] == SEAT_COMPUTER ? 0 : m_seatPlayerIds[s]; };
-    const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
-    const TPlayer declarer = table ? table->m_declarer : NOBODY;
     if (card && declarer >= NORTH && declarer <= WEST && seat % 2 == declarer % 2) {
         if (const int player = human(declarer))
             return player;
@@ -994,25 +1040,7 @@ bool COnlineSession::mSenderMayAct(std::uint32_t sender, const TOnlineMessage& m
         why = "the name \"" + name + "\" is not the sender's";
         return false;
     };
-    if (const auto* m = std::get_if<TOmCall>(&message)) {
-        if (from == mPlayerOfHand(m->m_seat, false))
-            return true;
-        why = SeatText(m->m_seat) + "'s calls come from the player of that seat";
-        return false;
-    }
-    if (const auto* m = std::get_if<TOmCard>(&message)) {
-        const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
-        const bool contractKnown = table && table->m_declarer >= NORTH && table->m_declarer <= WEST;
-        if (from == mPlayerOfHand(m->m_seat, true))
-            return true;
-        // Before this table knows the contract a card may come from either
-        // player of the seat's side; the table checks it again when it
-        // takes the card.
-        if (!contractKnown && (from == mPlayerOfHand((m->m_seat + 2) % 4, false)))
-            return true;
-        why = SeatText(m->m_seat) + "'s cards come from the player of that hand";
-        return false;
-    }
+    // A call or card is judged on the line of plays (mPlayRefusal).
     if (const auto* m = std::get_if<TOmChat>(&message))
         return named(m->m_name);
     if (const auto* m = std::get_if<TOmPairProfile>(&message)) {
@@ -1068,6 +1096,51 @@ bool COnlineSession::mSenderMayAct(std::uint32_t sender, const TOnlineMessage& m
         return false;
     }
     return true;
+}
+
+std::string COnlineSession::mRefusal(std::uint32_t sender, const TOnlineMessage& message,
+                                     const COnlinePlayLine* line) const
+{
+    std::string why;
+    if (!mSenderMayAct(sender, message, why))
+        return "sender: " + why;
+    if (!mArrivesNow(message, why))
+        return "phase: " + why;
+    return mPlayRefusal(sender, message, line);
+}
+
+std::string COnlineSession::mPlayRefusal(std::uint32_t sender, const TOnlineMessage& message,
+                                         const COnlinePlayLine* line) const
+{
+    const auto* call = std::get_if<TOmCall>(&message);
+    const auto* card = std::get_if<TOmCard>(&message);
+    if (!call && !card)
+        return {};
+    const int moment = call ? call->m_moment : card->m_moment;
+    const TPlayer seat = call ? call->m_seat : card->m_seat;
+    // Made before this table's last move (a new deal, a take-back, a claim
+    // or a skip): its place is gone.
+    if (moment != m_moment)
+        return "moment: it was made at moment " + std::to_string(moment) + " and this table is at moment " +
+               std::to_string(m_moment);
+    const std::string what = SeatText(seat) + (call ? "'s call " + std::to_string(call->m_callIndex)
+                                                    : "'s card to trick " + std::to_string(card->m_trickNumber));
+    if (!line || !(call ? line->mInAuction() : line->mInPlay()))
+        return std::string("place: ") + (call ? "no call" : "no card") + " is due at this table";
+    const TPlayer declarer = line->mDeclarer();
+    if (static_cast<int>(sender) != mPlayerOfHand(seat, card != nullptr, declarer))
+        return "sender: " + SeatText(seat) + (call ? "'s calls come from the player of that seat"
+                                                  : "'s cards come from the player of that hand");
+    const bool due = call ? seat == line->mSeatToAct() && call->m_callIndex == line->mCallCount()
+                          : seat == line->mSeatToAct() && card->m_trickNumber == line->mTrickNumber();
+    if (!due) {
+        const std::string next = call ? "call " + std::to_string(line->mCallCount())
+                                      : "card to trick " + std::to_string(line->mTrickNumber());
+        return "place: " + what + " is not the next; " + SeatText(line->mSeatToAct()) + "'s " + next + " is";
+    }
+    if (call ? !line->mIsLegalCall(call->m_call) : !line->mIsLegalCard(card->m_card))
+        return std::string(call ? "call" : "card") + ": " + what + " is not legal here";
+    return {};
 }
 
 bool COnlineSession::mArrivesNow(const TOnlineMessage& message, std::string& why) const
@@ -1148,27 +1221,57 @@ bool COnlineSession::mProcessMessages()
         handled = true;
         TOnlineMessage message;
         TOnlineRefusal refusal;
-        std::string why;
         std::string refused;
         const int kind = COnlineMessages::mKindOf(bytes);
         const std::string from = COnlineMessages::mKindName(kind) + " from player " + std::to_string(sender);
-        // A message the host took before its turn was judged then, for
-        // good, and passed on: it is acted on as it stands.
-        if (!COnlineMessages::mDecode(bytes, message, refusal))
+        const bool play = kind == OM_CALL || kind == OM_CARD;
+        // A guest learns the table from its own seating: what the host sent
+        // before it (between this computer's hello and the host's news of
+        // it) is in that seating already.
+        if (!m_isHost && kind != OM_SEAT_INFO && m_playerNames.count(m_myPlayerId) == 0) {
+            mLog("Dropped " + from + ": it came before this computer's seating at the table.");
+            m_processing = false;
+            return true;
+        }
+        if (!COnlineMessages::mDecode(bytes, message, refusal)) {
             refused = refusal.m_field + ": " + refusal.m_reason;
-        else if (!taken && !mSenderMayAct(sender, message, why))
-            refused = "sender: " + why;
-        else if (!taken && !mArrivesNow(message, why))
-            refused = "phase: " + why;
+        } else {
+            // Judged in full, also a message the host took before its turn:
+            // nothing since may have changed its verdict.
+            const std::optional<COnlinePlayLine> line = play ? mLineOfPlays() : std::nullopt;
+            refused = mRefusal(sender, message, line ? &*line : nullptr);
+        }
+        if (m_verdictObserver)
+            m_verdictObserver(sender, bytes, taken, refused);
+        if (taken && !refused.empty()) {
+            // It was passed on for good: the others act on it, and so does
+            // this table.
+            mLog("Passed on " + from + " before its turn, and found now: " + refused + ".");
+            refused.clear();
+        }
+        const bool guest = m_isHost && static_cast<int>(sender) != m_myPlayerId;
+        // A call or card in the lobby has no table to follow.
+        const bool inGame = refused.rfind("phase:", 0) != 0;
         if (!refused.empty()) {
             mLog("Refused " + from + ": " + refused + ".");
+            if (play && inGame && m_host && m_isHost && guest) {
+                // The host's table is the reference: the guest hears that
+                // its call or card was not played.
+                if (const auto* call = std::get_if<TOmCall>(&message))
+                    mSendPlayRefused(sender, OM_CALL, call->m_seat, call->m_callIndex, call->m_moment);
+                else if (const auto* card = std::get_if<TOmCard>(&message))
+                    mSendPlayRefused(sender, OM_CARD, card->m_seat, card->m_trickNumber, card->m_moment);
+            } else if (play && inGame && m_host && !m_isHost && refused.rfind("moment:", 0) != 0) {
+                // The host's table kept it: this one no longer follows.
+                mReceivedPlayRefused("Not kept: " + from + ".");
+            }
         } else if (m_host) {
             // Taken now: a guest's message goes on to the others before
             // whatever this table does about it.
-            if (!taken && m_isHost && static_cast<int>(sender) != m_myPlayerId && !IsForHost(kind))
+            if (!taken && guest && !IsForHost(kind))
                 mRelay(sender, bytes);
             try {
-                mHandle(sender, message);
+                mHandle(message);
                 if (std::exchange(m_outOfStep, false))
                     mOnOutOfStep();
             } catch (const std::exception& e) {
@@ -1227,17 +1330,17 @@ void COnlineSession::mClearReady()
         m_seatReady[seat] = false;
 }
 
-void COnlineSession::mHandle(std::uint32_t sender, const TOnlineMessage& message)
+void COnlineSession::mHandle(const TOnlineMessage& message)
 {
     std::visit(
-        [this, sender](const auto& m) {
+        [this](const auto& m) {
             using T = std::decay_t<decltype(m)>;
             if constexpr (std::is_same_v<T, TOmRoomInfo>)
                 mOnRoomInfo(m);
             else if constexpr (std::is_same_v<T, TOmCall>)
                 mStoreReceivedCall(m);
             else if constexpr (std::is_same_v<T, TOmCard>)
-                mStoreReceivedCard(m, sender);
+                mStoreReceivedCard(m);
             else if constexpr (std::is_same_v<T, TOmStartDeal>)
                 mOnStartDeal(m);
             else if constexpr (std::is_same_v<T, TOmChat>)
@@ -1268,6 +1371,8 @@ void COnlineSession::mHandle(std::uint32_t sender, const TOnlineMessage& message
                 mOnReadyState(m);
             else if constexpr (std::is_same_v<T, TOmPlayerLeft>)
                 mOnPlayerLeft(m);
+            else if constexpr (std::is_same_v<T, TOmPlayRefused>)
+                mOnPlayRefused(m);
         },
         message);
 }
@@ -1338,6 +1443,7 @@ void COnlineSession::mOnStartDeal(const TOmStartDeal& m)
     m_gui.m_rotation = rotation;
     m_duplicateReplay = m.m_duplicateReplay;
     ++m_dealSerial;
+    ++m_moment;
     if (m.m_duplicateReplay) {
         mRunCommand(CV_DUPLICATE_REPLAY);
     } else {
@@ -1516,3 +1622,31 @@ void COnlineSession::mOnPlayerLeft(const TOmPlayerLeft& m)
         mAfterDeparture(m.m_seat, m.m_name);
     }
 }
+
+void COnlineSession::mSendPlayRefused(std::uint32_t player, int playKind, TPlayer seat, int place, int moment)
+{
+    TOmPlayRefused m;
+    m.m_playKind = playKind;
+    m.m_seat = seat;
+    m.m_place = place;
+    m.m_moment = moment;
+    mSendMessage(m, static_cast<int>(player));
+}
+
+void COnlineSession::mOnPlayRefused(const TOmPlayRefused& m)
+{
+    const std::string what = m.m_playKind == OM_REQUEST_RESULT ? "The take-back by " + SeatText(m.m_seat)
+                             : m.m_playKind == OM_CALL ? SeatText(m.m_seat) + "'s call " + std::to_string(m.m_place)
+                                                       : SeatText(m.m_seat) + "'s card to trick " +
+                                                             std::to_string(m.m_place);
+    if (m.m_moment != m_moment) {
+        // Made before a move this table has made too: undone here as well.
+        mLog(what + " of moment " + std::to_string(m.m_moment) + " was not played at the host's table.");
+        return;
+    }
+    // This table went where the host's did not.
+    mLog(what + " was not played at the host's table: this table is out of step.");
+    mClearReceivedPlays();
+    m_outOfStep = true;
+}
+

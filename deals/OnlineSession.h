@@ -46,16 +46,30 @@
 // every message processed the host takes, from the front of its queue,
 // each message whose verdict nothing can change before its table acts on
 // it, and stops at the first one whose verdict could still change: a
-// guest's chat line or pair profile, its calls once the game has begun and
-// its cards once the host's table knows the contract (nothing a guest
-// sends brings the table back to the lobby, and no message of these kinds
-// moves a seat or a name). Anything else (the lobby's messages, ready
-// lights, requests and answers, the host's own arrivals and departures) is
-// taken when the table comes to act on it. So what this computer's own
-// table and screen are doing (a question open, the engine thinking) holds
-// only what the table does with a message: a card or a chat line between
-// two guests goes on meanwhile, and every table hears the guests'
-// messages in the order the host took them.
+// guest's chat line or pair profile, and its call or card when it is the
+// next on the line of plays (the host's table, then the calls and cards
+// received and taken before it) from the player of that hand, legal there
+// and made at the table's moment (nothing a guest sends brings the table
+// back to the lobby, and no message of these kinds moves a seat, a name or
+// the line). Anything else (the lobby's messages, ready lights, requests
+// and answers, the host's own arrivals and departures) is taken when the
+// table comes to act on it. So what this computer's own table and screen
+// are doing (a question open, the engine thinking) holds only what the
+// table does with a message: a card or a chat line between two guests goes
+// on meanwhile, and every table hears the guests' messages in the order the
+// host took them.
+//
+// Calls and cards: each is judged when it is kept, in queue order, which
+// is the same at every table: it must come at the moment it was made in
+// (the deal, and no take-back, claim or skip since), be the next on the
+// line of plays, come from the player of that hand and be legal there.
+// What is kept is played when the table gets there, whoever holds the seat
+// by then. The host's table is the reference: a call or card it refuses
+// reaches no other table, and its sender hears of it (OM_PLAY_REFUSED); at
+// the moment it was made the sender's table is then out of step. A guest
+// drops a call or card of a moment gone without a word; one it cannot keep
+// otherwise puts its table out of step with the host's. The host's table
+// is never out of step.
 //
 // Departures: a guest's name stays known until its departure is
 // processed, so what it said before it left is taken as its own. Every
@@ -71,6 +85,7 @@
 
 #include "deals/OnlineMessageQueue.h"
 #include "deals/OnlineMessages.h"
+#include "deals/OnlinePlayLine.h"
 #include "deals/OnlineTableHost.h"
 #include "model/Card.h"
 #include "model/FixedLenVec.h"
@@ -86,6 +101,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -131,9 +147,6 @@ struct TOnlineCardEntry {
     int m_place = 0; // not used
     int m_suit = 0;
     int m_rank = 0;
-    // Who sent it, 0 when not known: checked again when the table takes the
-    // card, since who plays a hand is known only once the contract is.
-    std::uint32_t m_sender = 0;
 };
 
 // The settings an online game overrides, as they were when it began; the
@@ -167,7 +180,9 @@ struct TOnlineSavedSettings {
     int m_rotation = 0;
 };
 
-class COnlineSession : private IPeerTransportOwner {
+// The connection reports to the session through IPeerTransportOwner; a
+// test may report the same (an arrival, a departure) without one.
+class COnlineSession : public IPeerTransportOwner {
 public:
     static constexpr int kPlaySlots = 64;
     // The name of a seat nobody has taken.
@@ -221,6 +236,13 @@ public:
     // On the host, every guest's message passed on to the others, with its
     // sender, as it leaves (the tests' view of the relays).
     void mSetRelayObserver(std::function<void(std::uint32_t, std::span<const std::uint8_t>)> observer);
+    // Every message the table acts on, as it is judged in full: its sender,
+    // its bytes, whether the host took it before its turn, and why it is
+    // refused now (empty when it is not). A message taken before its turn is
+    // judged again here and must pass (the tests' view of the verdicts).
+    using TVerdictObserver =
+        std::function<void(std::uint32_t, std::span<const std::uint8_t>, bool taken, const std::string& refusal)>;
+    void mSetVerdictObserver(TVerdictObserver observer);
 
     // ---- The game at the table ----
 
@@ -256,6 +278,10 @@ public:
     // plays both its hands (the declarer when both are people); the host's
     // for the seats its computer plays.
     int mPlayerOfHand(TPlayer seat, bool card) const;
+    // The moves this table has made (deals begun, take-backs, claims and
+    // skips carried out), counted alike at every table: the moment its
+    // calls and cards are made in.
+    int mMoment() const { return m_moment; }
     // The deal under way is the duplicate replay of the last.
     bool mIsDuplicateReplay() const { return m_duplicateReplay; }
     // Counts the deals this table has begun and left: a window of a deal
@@ -334,21 +360,23 @@ public:
     // Keeps the call (one slot per seat and call index: a repeat is kept
     // once). False, reported, when all 64 slots are in use.
     bool mStoreReceivedCall(const TOmCall& call);
-    bool mStoreReceivedCard(const TOmCard& card, std::uint32_t sender = 0);
+    bool mStoreReceivedCard(const TOmCard& card);
     // Hands over, and frees, the call of the table's seat to act at the
-    // table's number of calls made, if it has arrived.
+    // table's number of calls made, if it has arrived. Who may make it was
+    // decided when it was kept: the table makes it whoever holds the seat
+    // now.
     bool mTakeReceivedCall(const CTableSupervisor& table, TCall& call);
     bool mTakeReceivedCall(TPlayer seatToAct, int callCount, TCall& call);
-    // The card of the seat to act in the table's current trick; a card sent
-    // by another than the hand's player is refused, logged and forgotten.
+    // The card of the seat to act in the table's current trick, likewise.
     bool mTakeReceivedCard(const CTableSupervisor& table, TCard& card);
     bool mTakeReceivedCard(TPlayer seatToAct, int trickNumber, TCard& card);
     // Whether the card of the seat to act in the table's current trick has
     // arrived.
     bool mHasReceivedCard(const CTableSupervisor& table);
-    // A call or card another computer made that this table cannot make (it
-    // is not legal here): the tables are no longer in step. The user is told
-    // and the table asks to go on to the next deal.
+    // A call or card kept that this table cannot make when it gets there (it
+    // is not legal here): on a guest the tables are no longer in step, the
+    // user is told and the table asks to go on to the next deal; the host's
+    // table, the reference, only logs it.
     void mReceivedPlayRefused(const std::string& what);
 
     // ---- The table's state on this computer ----
@@ -398,20 +426,36 @@ private:
     // (see the head of the file).
     void mTakeEarly();
     // Whether the queued message is one the host takes before its table
-    // comes to act on it.
-    bool mMayTakeEarly(std::uint32_t sender, std::span<const std::uint8_t> bytes) const;
+    // comes to act on it; a call or card is judged on the line given, which
+    // it then joins.
+    bool mMayTakeEarly(std::uint32_t sender, std::span<const std::uint8_t> bytes, COnlinePlayLine* line) const;
+    // The table's line of plays: the table, then the calls and cards kept
+    // for it, each due one in turn. Empty without a table, and while the
+    // table's engine works on it.
+    std::optional<COnlinePlayLine> mLineOfPlays();
     // Whether the host takes another chat line from the guest now: false
     // past the lines of a second, the first time of a flood with a notice.
     bool mTakeChatLine(std::uint32_t sender);
     void mLog(const std::string& text) const;
 
     // Processing (OnlineSession.cpp).
+    // Why the message is refused where the table is now ("field: reason"),
+    // or empty: its sender, its phase and, for a call or card, its place on
+    // the line of plays before it (none: no table). A call or card of a
+    // moment gone is refused on the field "moment".
+    std::string mRefusal(std::uint32_t sender, const TOnlineMessage& message, const COnlinePlayLine* line) const;
+    std::string mPlayRefusal(std::uint32_t sender, const TOnlineMessage& message, const COnlinePlayLine* line) const;
     bool mSenderMayAct(std::uint32_t sender, const TOnlineMessage& message, std::string& why) const;
+    int mPlayerOfHand(TPlayer seat, bool card, TPlayer declarer) const;
+    // On the host: the guest hears that its call, card or take-back was
+    // not played here.
+    void mSendPlayRefused(std::uint32_t player, int playKind, TPlayer seat, int place, int moment);
+    void mOnPlayRefused(const TOmPlayRefused& m);
     // Whether the message's kind may arrive where the table is now.
     bool mArrivesNow(const TOnlineMessage& message, std::string& why) const;
     int mSeatOfPlayer(int playerId) const;
     bool mIsNameOf(std::uint32_t sender, const std::string& name) const;
-    void mHandle(std::uint32_t sender, const TOnlineMessage& message);
+    void mHandle(const TOnlineMessage& message);
     void mOnRoomInfo(const TOmRoomInfo& m);
     bool mBuildTable();
     void mOnStartDeal(const TOmStartDeal& m);
@@ -481,6 +525,7 @@ private:
     std::function<void(const std::string&)> m_log;
     std::function<void(std::span<const std::uint8_t>)> m_sendObserver;
     std::function<void(std::uint32_t, std::span<const std::uint8_t>)> m_relayObserver;
+    TVerdictObserver m_verdictObserver;
     std::string m_lastError;
     COnlineTableHost* m_host = nullptr;
     bool m_processing = false;
@@ -499,6 +544,8 @@ private:
     std::string m_departureNote;
     // The deal under way is the duplicate replay.
     bool m_duplicateReplay = false;
+    // The moves this table has made: see mMoment.
+    int m_moment = 0;
     std::uint64_t m_dealSerial = 0;
     // On the host: the guests' seats whose ready for a skipped deal has not
     // come yet.

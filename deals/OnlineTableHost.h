@@ -33,6 +33,9 @@ public:
     // if it has arrived (a pause after a trick ends for it): true when the
     // table moved on.
     virtual bool mPlayReceived() = 0;
+    // The engine works on the table (a worker computes its next call or
+    // card): the table is not to be read meanwhile.
+    virtual bool mTableBusy() const { return false; }
 
     // ---- The main window ----
 

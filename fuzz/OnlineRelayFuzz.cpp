@@ -1,34 +1,48 @@
 // The host of an online table taking and passing on its guests' messages,
-// driven by any bytes: guests' messages arrive, the host's table acts on
-// them one a tick, the connection is pumped, the host's user clicks the
-// lobby's buttons, the host's table reaches a contract, guests come and go,
-// and a message box or question stays up for some of the next steps, while
-// more messages arrive and the connection is pumped (the host's table acts
-// on nothing meanwhile). The host takes a guest's message, passing it on to
-// the other guests, either before its turn or when its table acts on it.
-// Every message relayed is one the host took, in the order it took them:
-// each is the oldest in the queue not passed on yet, or the one the table
-// acts on, before whatever the table does about it, when nothing after it
-// has gone before it. A message passed on before its turn is never refused
-// when the table comes to act on it; one the table acts on without having
-// taken it before is passed on then, once, when the host accepts it and the
-// others must hear it (all but those the host alone handles). And the
-// host's screen holds no chat: after a pump, the oldest message not passed
-// on yet is never a guest's chat line in its own name.
+// driven by any bytes: guests come and go (as the connection reports them),
+// their messages arrive, the host's table acts on them one a tick, plays the
+// calls and cards it has kept and its own seats', deals, the connection is
+// pumped, the host's user clicks the lobby's buttons, and a message box or
+// question stays up for some of the next steps, while more messages arrive
+// and the connection is pumped (the host's table acts on nothing
+// meanwhile), or the host's engine thinks.
+//
+// What must hold:
+// - Taking: the entries the host has taken before their turn are the
+//   oldest of its queue, and an entry is taken once: every message relayed
+//   is the oldest in the queue not passed on yet, or the one the table acts
+//   on, when nothing after it has gone before it.
+// - A message passed on before its turn is never refused afterwards: when
+//   the table acts on it, the session judges it again in full (its sender,
+//   its phase, and for a call or card its moment and its place on the line
+//   of plays), and the verdict must be the same. One the table acts on
+//   without having taken it before is passed on then, once, when the host
+//   accepts it and the others must hear it (all but those the host alone
+//   handles).
+// - A call or card kept is played as kept: when the host's table gets to
+//   it, it is legal there, whoever holds the seat by then.
+// - The host's screen holds no chat: after a pump, the oldest message not
+//   passed on yet is never a guest's chat line in its own name.
 //
 // Input: steps, each led by a byte whose low three bits choose the step
 //   0, 1  a guest's message arrives: a byte for the sender (players 2, 3
 //         and 4, or 5, a stranger), then a byte for what it is: a raw
 //         message (a 2-byte length and the bytes) or one of the kinds a
-//         guest sends, with its fields from the bytes after it;
-//   2, 3  the host's table acts on the oldest message;
+//         guest sends, with its fields from the bytes after it (its call
+//         or card near the table's turn, made at the table's moment or
+//         near it);
+//   2     the host's table acts on the oldest message;
+//   3     the host's table moves on: the call or card kept for its turn,
+//         else its own seat's, sent to the others;
 //   4     the connection's pump, a third of a second later;
 //   5     a click on a lobby button (the byte's upper bits);
-//   6     a guest arrives or leaves (as the host's connection queues it);
+//   6     a guest arrives or leaves;
 //   7     with the byte's fourth bit clear, the host's table (once it
-//         stands) deals and reaches 4S by the seat of the byte's next two
-//         bits; with it set, the host's engine thinks for some of the next
-//         steps (the frame's timer hands the session nothing meanwhile).
+//         stands) deals when no deal is under way, with the next bit set at
+//         once to 4S by the seat of the two bits after it; with the fourth
+//         bit set, the host's engine thinks for some of the next steps (the
+//         frame's timer hands the session nothing meanwhile, and the table
+//         is not read).
 // A box or question the table shows, and the engine's thinking, run the
 // number of steps the next byte gives (at most 7, none within another; no
 // clicks, as the box holds the window), and a question's answer is that
@@ -37,6 +51,7 @@
 #include "deals/OnlineSession.h"
 #include "fuzz/FuzzSettings.h"
 #include "fuzz/FuzzSupport.h"
+#include "model/Call.h"
 #include "platform/Clock.h"
 #include "table/TableCommand.h"
 #include "table/TableStatus.h"
@@ -47,6 +62,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,11 +105,41 @@ private:
     std::size_t m_at = 0;
 };
 
-// A guest's message from the input.
-TBytes GuestMessage(CInput& in, std::uint32_t sender)
+bool IsSeat(TPlayer seat)
+{
+    return seat >= NORTH && seat <= WEST;
+}
+
+// The k-th card the seat holds at the table (any card when it holds none).
+TCard HeldCard(const CTableSupervisor& table, TPlayer seat, int k)
+{
+    const CHand& hand = table.m_currentDeal.mHand(seat);
+    std::vector<TCard> held;
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        for (int rank = 1; rank <= ACE; rank <<= 1)
+            if ((hand.m_holdings[suit] & rank) != 0)
+                held.push_back(TCard{suit, rank});
+    if (held.empty())
+        return TCard{k % 4, 1 << (k % 13)};
+    return held[static_cast<std::size_t>(k) % held.size()];
+}
+
+// A guest's message from the input; its call or card near the table's turn.
+TBytes GuestMessage(CInput& in, std::uint32_t sender, const CTableSupervisor* table, int moment)
 {
     const auto seat = [&] { return static_cast<TPlayer>(in.mInt(5)); }; // 4: none
     const auto name = [&] { return std::string(kNames[in.mInt(2) == 0 ? sender : 1 + in.mInt(5)]); };
+    // The table's moment, or one near it.
+    const auto when = [&] {
+        const int byte = in.mByte();
+        return (byte & 7) == 0 ? moment + (byte >> 3) % 3 - 1 : moment;
+    };
+    // The seat to act, or one after it.
+    const auto near = [&](TPlayer toAct) {
+        const int byte = in.mByte();
+        return IsSeat(toAct) && byte < 192 ? static_cast<TPlayer>((toAct + byte % 2) % 4)
+                                           : static_cast<TPlayer>(byte % 4);
+    };
     switch (in.mInt(12)) {
     case 0: {
         const int length = in.mByte() | (in.mByte() << 8);
@@ -113,13 +159,27 @@ TBytes GuestMessage(CInput& in, std::uint32_t sender)
     }
     case 4:
         return COnlineMessages::mEncode(TOmReady{seat()});
-    case 5:
-        return COnlineMessages::mEncode(TOmCall{seat(), in.mInt(8), static_cast<TCall>(in.mInt(38))});
+    case 5: {
+        TOmCall m;
+        const int calls = table ? table->m_callCount : 0;
+        m.m_callIndex = std::min(calls + in.mInt(4), MAX_CALLS - 1);
+        const TPlayer dealer = table && IsSeat(table->m_dealer) ? table->m_dealer : NORTH;
+        m.m_seat = near(static_cast<TPlayer>((dealer + m.m_callIndex) % 4));
+        const int choice = in.mByte();
+        const TCall lowest = table ? std::max<TCall>(table->m_lastBid + 1, 16) : 16;
+        m.m_call = choice < 128 ? PASS : choice < 160 ? DOUBLE : choice < 176 ? REDOUBLE : lowest + choice % 8;
+        if (!IsBid(m.m_call) && m.m_call > REDOUBLE)
+            m.m_call = PASS;
+        m.m_moment = when();
+        return COnlineMessages::mEncode(m);
+    }
     case 6: {
         TOmCard m;
-        m.m_seat = seat();
-        m.m_trickNumber = in.mInt(13);
-        m.m_card = TCard{in.mInt(4), in.mInt(13)};
+        m.m_seat = near(table ? table->m_seatToAct : NOBODY);
+        const int trick = table ? table->m_trickNumber : 0;
+        m.m_trickNumber = std::min(std::max(trick, 0) + in.mInt(2), 12);
+        m.m_card = table ? HeldCard(*table, m.m_seat, in.mByte()) : TCard{in.mInt(4), 1 << in.mInt(13)};
+        m.m_moment = when();
         return COnlineMessages::mEncode(m);
     }
     case 7:
@@ -161,13 +221,16 @@ struct TQueued {
 
 class CRelayRun;
 
-// The program around the host's session: a table built from the settings,
-// and boxes and questions that stay up for some of the run's next steps.
+// The program around the host's session: a table built from the settings
+// that plays the calls and cards kept for it, and boxes and questions that
+// stay up for some of the run's next steps.
 struct TFuzzTableHost final : COnlineTableHost {
     CRelayRun* m_run = nullptr;
     TSettings* m_settings = nullptr;
+    COnlineSession* m_session = nullptr;
     std::unique_ptr<CTableSupervisor> m_table;
     CTableCommand m_command;
+    bool m_nextDealPosted = false;
 
     CTableSupervisor* mTable() override { return m_table.get(); }
     int mGamePhase() const override { return m_table ? m_table->m_state : 0; }
@@ -181,8 +244,39 @@ struct TFuzzTableHost final : COnlineTableHost {
                                                      false);
         return m_table->m_state != NEVER_CORRECTLY_CONSTRUCTED;
     }
-    bool mPlayReceived() override { return false; }
-    void mPostCommand(int) override {}
+    // The call or card kept for the table's turn, played as the program
+    // plays it: it must be legal here.
+    bool mPlayReceived() override
+    {
+        CTableSupervisor* table = m_table.get();
+        if (!table || !IsSeat(table->m_seatToAct))
+            return false;
+        if (table->m_auctionRunning) {
+            TCall call = PASS;
+            if (!m_session->mTakeReceivedCall(*table, call))
+                return false;
+            Require(table->mIsLegalCall(call));
+            m_command.m_verb = table->m_humanNow[table->m_seatToAct] ? CV_CALL : CV_FORCE_CALL;
+            m_command.m_call = call;
+        } else if (table->m_playRunning) {
+            TCard card;
+            if (!m_session->mTakeReceivedCard(*table, card))
+                return false;
+            Require(table->mIsLegalPlay(card));
+            m_command.m_card = card;
+            m_command.m_verb = table->m_humanNow[table->m_seatToAct] ? CV_PLAY : CV_FORCE_PLAY;
+        } else {
+            return false;
+        }
+        Require(table->mProcessCommand(m_command).second == TS_NO_ERROR);
+        return true;
+    }
+    bool mTableBusy() const override;
+    void mPostCommand(int command) override
+    {
+        if (command == COnlineSession::kNextDealCommand)
+            m_nextDealPosted = true;
+    }
     void mRepaint() override {}
     void mAddChatLine(const std::string&, const std::string&) override {}
     void mShowChatBar() override {}
@@ -205,21 +299,27 @@ public:
     {
         m_table.m_run = this;
         m_table.m_settings = &settings;
+        m_table.m_session = &m_session;
         m_session.mSetTableHost(&m_table);
-        m_session.mSetLog([this](const std::string& line) { m_log.push_back(line); });
+        m_session.mSetLog([](const std::string&) {});
         m_session.mSetRelayObserver([this](std::uint32_t sender, std::span<const std::uint8_t> bytes) {
             mOnRelay(sender, TBytes(bytes.begin(), bytes.end()));
+        });
+        m_session.mSetVerdictObserver([this](std::uint32_t sender, std::span<const std::uint8_t> bytes, bool taken,
+                                             const std::string& refusal) {
+            mOnVerdict(sender, TBytes(bytes.begin(), bytes.end()), taken, refusal);
         });
         m_session.m_connected = true;
         m_session.m_isHost = true;
         m_session.m_myPlayerId = m_session.m_hostPlayerId = static_cast<int>(kHost);
         m_session.m_myName = kNames[kHost];
         m_session.m_playerNames[static_cast<int>(kHost)] = kNames[kHost];
-        for (int id = 2; id <= 4; ++id)
-            m_session.m_playerNames[id] = kNames[id];
         // The settings the game changes (the scoring, the profiles
         // received) are put back at its end, for the next input.
         m_session.mBeginGame();
+        // Three guests have said hello.
+        for (int id = 2; id <= 4; ++id)
+            mComeOrGo(id - 2);
     }
     ~CRelayRun() { m_session.mEndSession(); }
 
@@ -237,12 +337,6 @@ public:
     bool mWhileUp()
     {
         const std::uint8_t byte = m_in.mByte();
-        if (m_taking) {
-            // The message the table acts on was accepted or refused, and
-            // passed on or not, before the box: what comes now is no part
-            // of it.
-            mEndTaking();
-        }
         if (m_depth == 0) {
             ++m_depth;
             for (int step = 0; step < (byte & 7) && !m_in.mAtEnd(); ++step)
@@ -252,19 +346,7 @@ public:
         return (byte & 0x80) != 0;
     }
 
-    // The host's engine thinks: the next steps run while it does.
-    void mWhileThinking()
-    {
-        const std::uint8_t byte = m_in.mByte();
-        if (m_depth > 0)
-            return;
-        ++m_depth;
-        m_thinking = true;
-        for (int step = 0; step < (byte & 7) && !m_in.mAtEnd(); ++step)
-            mStep();
-        m_thinking = false;
-        --m_depth;
-    }
+    bool mThinking() const { return m_thinking; }
 
 private:
     void mStep()
@@ -276,8 +358,10 @@ private:
             mArrive();
             break;
         case 2:
-        case 3:
             mTake();
+            break;
+        case 3:
+            mMoveOn();
             break;
         case 4:
             m_clock.m_now += 333;
@@ -294,107 +378,172 @@ private:
             break;
         default:
             if ((byte & 8) == 0)
-                mReachContract(byte >> 4 & 3);
+                mDeal((byte & 16) != 0, static_cast<TPlayer>(byte >> 5 & 3));
             else
                 mWhileThinking();
             break;
         }
+        mRequireTakenFromFront();
     }
 
     void mArrive()
     {
         const std::uint32_t sender = 2 + static_cast<std::uint32_t>(m_in.mInt(4));
-        const TBytes bytes = GuestMessage(m_in, sender);
+        const CTableSupervisor* table = m_thinking ? nullptr : m_table.m_table.get();
+        const TBytes bytes = GuestMessage(m_in, sender, table, m_session.mMoment());
         if (m_session.m_queue.mIsFull())
             return;
         if (m_session.mReceive(sender, bytes) == COnlineSession::kQueued)
             m_queued.push_back(TQueued{bytes, sender});
     }
 
-    // As the host's connection queues an arrival or a departure.
+    // A guest says hello, or one who did leaves, as the connection reports
+    // it: the session queues the news as its own.
     void mComeOrGo(int choice)
     {
-        const int id = 2 + choice % 4;
-        const std::string name = kNames[id];
-        TBytes bytes;
-        if ((choice & 4) == 0) {
-            m_session.m_playerNames[id] = name;
-            bytes = COnlineMessages::mEncode(TOmPlayerArrived{id, name});
+        const std::uint32_t id = 2 + static_cast<std::uint32_t>(choice % 3);
+        IPeerTransportOwner& connection = m_session;
+        const int before = m_session.m_queue.mCount();
+        TBytes news;
+        if (m_present.insert(id).second) {
+            news = COnlineMessages::mEncode(TOmPlayerArrived{static_cast<int>(id), kNames[id]});
+            connection.mOnArrival(id, kNames[id]);
         } else {
-            int seat = NOBODY;
+            m_present.erase(id);
+            TOmPlayerLeft left;
+            left.m_announce = true;
+            left.m_name = kNames[id];
             for (TPlayer s = NORTH; s <= WEST; ++s)
-                if (m_session.m_seatPlayerIds[s] == id)
-                    seat = s;
-            bytes = COnlineMessages::mEncode(TOmPlayerLeft{seat, true, name});
+                if (m_session.m_seatPlayerIds[s] == static_cast<int>(id))
+                    left.m_seat = s;
+            news = COnlineMessages::mEncode(left);
+            connection.mOnDeparture(id, kNames[id], (choice & 8) != 0 ? "" : "it stopped answering");
         }
-        if (m_session.m_queue.mAppend(bytes, kHost))
-            m_queued.push_back(TQueued{bytes, kHost});
+        if (m_session.m_queue.mCount() == before + 1)
+            m_queued.push_back(TQueued{news, kHost});
     }
 
-    // The host's table, once the game has built it, deals (when no deal is
-    // under way) and reaches 4S by the declarer.
-    void mReachContract(int declarer)
+    // The host's table, once the game has built it, deals when no deal is
+    // under way (or the next one is due), as the main window does: what
+    // has arrived for the last deal goes, and the guests hear of the deal.
+    // With a contract given the deal starts in its play.
+    void mDeal(bool contract, TPlayer declarer)
     {
         CTableSupervisor* table = m_table.m_table.get();
-        if (!table)
+        if (!table || m_thinking)
             return;
+        const int state = table->m_state;
+        const bool underWay = state >= START_OF_AUCTION && state <= DURING_CARDPLAY && !m_table.m_nextDealPosted;
+        if (underWay)
+            return;
+        m_table.m_nextDealPosted = false;
         CTableCommand& command = m_table.m_command;
-        if (table->m_state == READY_FOR_ANY_DEAL || table->m_state == READY_FOR_SPECIFIED_DEAL) {
-            command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-            command.m_oldDealNumber = 1 + declarer;
-            command.m_newDealNumber = CVectorOfDigits(0);
+        if (state != READY_FOR_ANY_DEAL && state != READY_FOR_SPECIFIED_DEAL) {
+            command.m_verb = CV_SKIP_TO_NEXT_DEAL;
             table->mProcessCommand(command);
         }
+        m_session.mClearReceivedPlays();
+        command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+        command.m_oldDealNumber = 1 + declarer;
+        command.m_newDealNumber = CVectorOfDigits(0);
+        table->mProcessCommand(command);
+        m_session.mSendStartDeal(command.m_oldDealNumber, false);
+        if (!contract)
+            return;
         command.m_verb = CV_SPECIFY_CONTRACT;
-        command.m_contract.m_declarer = static_cast<TPlayer>(declarer);
+        command.m_contract.m_declarer = declarer;
         command.m_contract.m_bid = 16 * 4 + SPADES;
         command.m_contract.m_doubling = 0;
         table->mProcessCommand(command);
     }
 
+    // The host's table moves on by one call or card: the one kept for its
+    // turn, else its own seat's (a pass, or its lowest legal card), which
+    // it sends to the others.
+    void mMoveOn()
+    {
+        CTableSupervisor* table = m_table.m_table.get();
+        if (!table || m_thinking || m_table.mPlayReceived())
+            return;
+        const TPlayer seat = table->m_seatToAct;
+        if (!IsSeat(seat) || m_session.mPlayerOfHand(seat, table->m_playRunning) != static_cast<int>(kHost))
+            return;
+        CTableCommand& command = m_table.m_command;
+        if (table->m_auctionRunning) {
+            const int index = table->m_callCount;
+            command.m_verb = table->m_humanNow[seat] ? CV_CALL : CV_FORCE_CALL;
+            command.m_call = PASS;
+            Require(table->mProcessCommand(command).second == TS_NO_ERROR);
+            m_session.mSendCall(PASS, index, seat);
+        } else if (table->m_playRunning) {
+            const int trick = table->m_trickNumber;
+            const int place = table->m_cardsInTrick;
+            const TCard card = table->mFallbackCard();
+            command.m_verb = table->m_humanNow[seat] ? CV_PLAY : CV_FORCE_PLAY;
+            command.m_card = card;
+            Require(table->mProcessCommand(command).second == TS_NO_ERROR);
+            m_session.mSendCard(card.suit, card.rank, trick, place, seat);
+        }
+    }
+
+    // The host's engine thinks: the next steps run while it does.
+    void mWhileThinking()
+    {
+        const std::uint8_t byte = m_in.mByte();
+        if (m_depth > 0)
+            return;
+        ++m_depth;
+        m_thinking = true;
+        for (int step = 0; step < (byte & 7) && !m_in.mAtEnd(); ++step)
+            mStep();
+        m_thinking = false;
+        --m_depth;
+    }
+
     // One tick of the host's processing, unless the engine thinks. Under a
-    // box the table shows it acts on nothing; the first step it runs under
-    // that box ends the acting on the message, as the session logs a
-    // refusal, and passes the message on, before it does anything with it.
+    // box the table shows it acts on nothing.
     void mTake()
     {
         if (m_thinking)
             return;
         const bool takes = m_depth == 0 && !m_queued.empty();
-        const std::size_t logged = m_log.size();
         if (takes) {
             m_current = std::move(m_queued.front());
             m_queued.pop_front();
-            m_taking = true;
+            m_judged = false;
             m_currentRelayed = false;
-            m_logAtTaking = logged;
         }
         const bool handled = m_session.mProcessMessages();
         // Under the table's box the processing waits for it (a flood's
         // notice may come when nothing is queued).
-        Require(takes ? handled : m_depth == 0 || !handled);
-        if (m_taking)
-            mEndTaking();
+        Require(takes ? handled && m_judged : m_depth == 0 || !handled);
+        if (takes && !m_current.m_relayed)
+            Require(m_currentRelayed == m_currentPassedOn);
     }
 
-    // Whether the host refused the message its table acts on.
-    bool mCurrentRefused() const
+    // The table acts on the oldest message: it is the one popped, taken
+    // before its turn exactly when it was passed on then, and judged again
+    // in full it passes as it did.
+    void mOnVerdict(std::uint32_t sender, const TBytes& bytes, bool taken, const std::string& refusal)
     {
-        const int kind = COnlineMessages::mKindOf(m_current.m_bytes);
-        const std::string refusal = "Refused " + COnlineMessages::mKindName(kind) + " from player " +
-                                    std::to_string(m_current.m_sender) + ": ";
-        for (std::size_t i = m_logAtTaking; i < m_log.size(); ++i)
-            if (m_log[i].rfind(refusal, 0) == 0)
-                return true;
-        return false;
+        Require(!m_judged && sender == m_current.m_sender && bytes == m_current.m_bytes);
+        m_judged = true;
+        Require(taken == m_current.m_relayed);
+        if (taken) {
+            Require(refusal.empty());
+            m_currentPassedOn = false;
+            return;
+        }
+        const int kind = COnlineMessages::mKindOf(bytes);
+        m_currentPassedOn = refusal.empty() && sender != kHost && !HostAlone(kind);
     }
 
     void mOnRelay(std::uint32_t sender, const TBytes& bytes)
     {
         // The message the table acts on, taken only now, and once: nothing
         // after it may have gone before it.
-        if (m_taking && !m_current.m_relayed && !m_currentRelayed && !mCurrentRefused() &&
-            sender == m_current.m_sender && bytes == m_current.m_bytes) {
+        if (m_judged && !m_current.m_relayed && !m_currentRelayed && sender == m_current.m_sender &&
+            bytes == m_current.m_bytes) {
             m_currentRelayed = true;
             Require(std::none_of(m_queued.begin(), m_queued.end(), [](const TQueued& q) { return q.m_relayed; }));
             return;
@@ -407,18 +556,20 @@ private:
         next->m_relayed = true;
     }
 
-    void mEndTaking()
+    // The entries taken before their turn are the oldest of the queue, and
+    // they are the ones passed on (the host takes no kind early that it
+    // alone handles).
+    void mRequireTakenFromFront() const
     {
-        m_taking = false;
-        const bool refused = mCurrentRefused();
-        if (m_current.m_relayed) {
-            // Taken before its turn: never refused afterwards.
-            Require(!refused && !m_currentRelayed);
-            return;
+        const int count = m_session.m_queue.mCount();
+        Require(static_cast<std::size_t>(count) == m_queued.size());
+        bool untaken = false;
+        for (int i = 0; i < count; ++i) {
+            const bool taken = m_session.m_queue.mIsTaken(i);
+            Require(taken == m_queued[static_cast<std::size_t>(i)].m_relayed);
+            Require(!(taken && untaken));
+            untaken = untaken || !taken;
         }
-        const int kind = COnlineMessages::mKindOf(m_current.m_bytes);
-        const bool othersHear = m_current.m_sender != kHost && !HostAlone(kind);
-        Require(m_currentRelayed == (!refused && othersHear));
     }
 
     // After a pump, whatever the host's screen shows: a guest's chat line
@@ -442,17 +593,23 @@ private:
     CFuzzClock m_clock;
     TFuzzTableHost m_table;
     COnlineSession m_session;
-    std::vector<std::string> m_log;
     // What the session's queue holds, with each message's sender.
     std::deque<TQueued> m_queued;
+    // The guests the connection has seated and not seen go.
+    std::set<std::uint32_t> m_present;
     // The message the host's table acts on, while it does.
     TQueued m_current;
-    bool m_taking = false;
-    bool m_currentRelayed = false; // passed on as the table acts on it
-    std::size_t m_logAtTaking = 0;
+    bool m_judged = false;
+    bool m_currentRelayed = false;   // passed on as the table acts on it
+    bool m_currentPassedOn = false;  // what its verdict says of that
     int m_depth = 0;
     bool m_thinking = false;
 };
+
+bool TFuzzTableHost::mTableBusy() const
+{
+    return m_run->mThinking();
+}
 
 void TFuzzTableHost::mShowMessage(const std::string&)
 {

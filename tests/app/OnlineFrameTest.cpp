@@ -266,8 +266,8 @@ TEST_F(OnlineFrameTest, TheHostAsDummyPlaysDeclarersCardsForBothHandsWithoutACli
         for (int suit = SPADES; suit >= CLUBS; --suit)
             for (int rank = 4096; rank >= 1; rank >>= 1)
                 if ((hand.m_holdings[suit] & rank) != 0 && table.mIsLegalPlay(TCard{suit, rank})) {
-                    session.mStoreReceivedCard(TOmCard{seat, table.m_trickNumber, table.m_cardsInTrick, {suit, rank}},
-                                               2);
+                    session.mStoreReceivedCard(
+                        TOmCard{seat, table.m_trickNumber, table.m_cardsInTrick, {suit, rank}, session.mMoment()});
                     return;
                 }
     };

@@ -68,8 +68,8 @@ std::vector<TOnlineMessage> OneOfEachKind()
     static_cast<TOmRequestFields&>(answer) = request;
     return {
         TOmRoomInfo{table, {"none,", "", "SAYC", "2/1"}},
-        TOmCall{WEST, 318, 116},
-        TOmCard{EAST, 12, 3, TCard{SPADES, ACE}},
+        TOmCall{WEST, 318, 116, 7},
+        TOmCard{EAST, 12, 3, TCard{SPADES, ACE}, 9},
         TOmStartDeal{-7, true},
         TOmChat{"Ann", "Good luck, partner — 4♠ is on!"},
         TOmReady{SOUTH},
@@ -85,17 +85,18 @@ std::vector<TOnlineMessage> OneOfEachKind()
         sitResult,
         TOmReadyState{WEST, true},
         TOmPlayerLeft{9, true, "Bob"},
+        TOmPlayRefused{OM_REQUEST_RESULT, WEST, 14, 3},
     };
 }
 
 TEST(OnlineMessages, EachKindHasItsSizeAndReadsBackWhatItWrote)
 {
     const std::vector<std::pair<int, int>> sizes = {
-        {OM_ROOM_INFO, 553},      {OM_CALL, 14},          {OM_CARD, 20},           {OM_START_DEAL, 9},
+        {OM_ROOM_INFO, 553},      {OM_CALL, 18},          {OM_CARD, 24},           {OM_START_DEAL, 9},
         {OM_CHAT, 324},           {OM_READY, 8},          {OM_PAIR_PROFILE, 716},  {OM_REQUEST, 20},
         {OM_ANSWER, 20},          {OM_REQUEST_RESULT, 24}, {OM_GUEST_REQUEST, 16}, {OM_CONTRACT, 34},
         {OM_PLAYER_ARRIVED, 72},  {OM_SEAT_INFO, 366},    {OM_SIT_REQUEST, 140},   {OM_SIT_RESULT, 141},
-        {OM_READY_STATE, 9},      {OM_PLAYER_LEFT, 73},
+        {OM_READY_STATE, 9},      {OM_PLAYER_LEFT, 73},   {OM_PLAY_REFUSED, 20},
     };
     const auto messages = OneOfEachKind();
     ASSERT_EQ(messages.size(), sizes.size());
@@ -120,7 +121,7 @@ TEST(OnlineMessages, EachKindHasItsSizeAndReadsBackWhatItWrote)
             },
             read);
     }
-    for (int kind : {-1, 0, 5, 6, 7, 10, 23})
+    for (int kind : {-1, 0, 5, 6, 7, 10, 24})
         EXPECT_EQ(COnlineMessages::mSize(kind), 0) << kind;
 }
 
@@ -186,10 +187,10 @@ TEST_F(OnlineReceiveTest, BrokenMessagesAreRefusedNamedAndChangeNothing)
     std::vector<TCase> cases;
     const TBytes call = Encoded(TOmCall{SOUTH, 13, 20});
     TBytes shortCall(call.begin(), call.end() - 1);
-    cases.push_back({"one byte short", shortCall, 1, false, "Refused OM_CALL from player 1: length: 13 bytes where OM_CALL has 14."});
+    cases.push_back({"one byte short", shortCall, 1, false, "Refused OM_CALL from player 1: length: 17 bytes where OM_CALL has 18."});
     TBytes longCall = call;
     longCall.push_back(0);
-    cases.push_back({"one byte long", longCall, 3, false, "Refused OM_CALL from player 3: length: 15 bytes where OM_CALL has 14."});
+    cases.push_back({"one byte long", longCall, 3, false, "Refused OM_CALL from player 3: length: 19 bytes where OM_CALL has 18."});
     TBytes unterminated = Encoded(TOmChat{"Ann", "hi"});
     std::fill(unterminated.begin() + 4, unterminated.begin() + 68, 'a');
     cases.push_back({"a name without terminator", unterminated, 3, false,
@@ -238,6 +239,14 @@ TEST_F(OnlineReceiveTest, BrokenMessagesAreRefusedNamedAndChangeNothing)
                      "Refused OM_START_DEAL from player 3: sender: only the host sends it."});
     cases.push_back({"OM_START_DEAL at the host", startDeal, 3, true,
                      "Refused OM_START_DEAL from player 3: sender: only the host sends it."});
+    const TBytes playRefused = Encoded(TOmPlayRefused{OM_CARD, WEST, 2, 0});
+    cases.push_back({"OM_PLAY_REFUSED from a guest", playRefused, 3, false,
+                     "Refused OM_PLAY_REFUSED from player 3: sender: only the host sends it."});
+    TBytes chatRefused = playRefused;
+    Put32(chatRefused, 4, OM_CHAT);
+    cases.push_back({"a chat line refused", chatRefused, 1, false,
+                     "Refused OM_PLAY_REFUSED from player 1: kind refused: only a call, a card or a take-back "
+                     "carried out at once is refused."});
     cases.push_back({"OM_PLAYER_ARRIVED from the network", Encoded(TOmPlayerArrived{4, "Eve"}), 1, false,
                      "Refused OM_PLAYER_ARRIVED from player 1: sender: arrivals come from the host's own connection, "
                      "never from another computer."});
@@ -264,10 +273,10 @@ TEST_F(OnlineReceiveTest, UnknownKindsAreDroppedAndMeaningfulValuesPass)
 {
     TBytes kind7(20, 0);
     Put32(kind7, 0, 7);
-    TBytes kind23(8, 0);
-    Put32(kind23, 0, 23);
+    TBytes kind24(8, 0);
+    Put32(kind24, 0, 24);
     EXPECT_EQ(m_session.mReceive(1, kind7), COnlineSession::kDropped);
-    EXPECT_EQ(m_session.mReceive(1, kind23), COnlineSession::kDropped);
+    EXPECT_EQ(m_session.mReceive(1, kind24), COnlineSession::kDropped);
     EXPECT_TRUE(m_session.m_queue.mIsEmpty());
 
     // A seat outside 0..3 frees none, scoring method 7 stands for 0, a

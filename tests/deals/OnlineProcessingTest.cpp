@@ -5,6 +5,8 @@
 #include "tests/deals/OnlineTableFixture.h"
 #include "tests/support/Pump.h"
 
+#include <functional>
+
 namespace test {
 namespace {
 
@@ -29,14 +31,11 @@ struct TSenderCase {
 };
 
 // At a guest (Ann, East, identifier 2): the host Hal (1) sits South, Bob
-// (3) West, North is the host's computer's.
+// (3) West, North is the host's computer's. (Who may make a call or card:
+// below, with the rest of their judgement.)
 TEST_F(OnlineProcessingTest, AMessageActsOnlyFromThePlayerWhoMaySendIt)
 {
     const std::vector<TSenderCase> cases = {
-        {"West's call from West's player", 3, TOmCall{WEST, 0, PASS}, true},
-        {"West's call from North's player (the host)", kHost, TOmCall{WEST, 0, PASS}, false},
-        {"North's call from the host, whose computer plays it", kHost, TOmCall{NORTH, 0, PASS}, true},
-        {"North's call from West's player", 3, TOmCall{NORTH, 0, PASS}, false},
         {"a chat line in the sender's own name", 3, TOmChat{"Bob", "hello"}, true},
         {"a chat line in another's name", 3, TOmChat{"Hal", "hello"}, false},
         {"a chat line from a player nobody introduced", 9, TOmChat{"Eve", "hello"}, false},
@@ -111,47 +110,6 @@ TEST_F(OnlineProcessingTest, TheHostTakesAGuestsSeatRequestOnlyForTheGuestItself
     EXPECT_EQ(m_session->m_seatPlayerIds[EAST], 0);
 }
 
-// A card for a seat of the declaring side comes from that side's person:
-// the declarer's player when both are people.
-TEST_F(OnlineProcessingTest, DummysCardComesFromTheDeclarersPlayer)
-{
-    mJoinAs("Ann");
-    mSeat(kHost, "Hal", SOUTH);
-    mSeat(2, "Ann", EAST);
-    mSeat(3, "Bob", NORTH);
-    m_session->m_phase = ONLINE_PLAYING;
-    mDeal();
-    mCalls("1S P 4S P P P");
-    mCards("KH");
-    mReceive(3, TOmCard{NORTH, 0, 1, CardFromText("3H")});
-    EXPECT_EQ(m_log.size(), 1u);
-    mReceive(kHost, TOmCard{NORTH, 0, 1, CardFromText("3H")});
-    TCard card;
-    EXPECT_TRUE(m_session->mTakeReceivedCard(*m_fake.m_table, card));
-    EXPECT_EQ(card, CardFromText("3H"));
-}
-
-// A card that came before the table knew the contract is judged again when
-// the table takes it.
-TEST_F(OnlineProcessingTest, AnEarlyCardFromTheWrongPlayerOfTheSideIsRefusedWhenTaken)
-{
-    mJoinAs("Ann");
-    mSeat(kHost, "Hal", SOUTH);
-    mSeat(2, "Ann", EAST);
-    mSeat(3, "Bob", NORTH);
-    m_session->m_phase = ONLINE_PLAYING;
-    mDeal();
-    mCalls("1S P 4S P P");
-    mReceive(3, TOmCard{NORTH, 0, 1, CardFromText("3H")}); // accepted for now: North's side
-    EXPECT_TRUE(m_log.empty());
-    mCalls("P");
-    mCards("KH");
-    TCard card;
-    EXPECT_FALSE(m_session->mTakeReceivedCard(*m_fake.m_table, card));
-    ASSERT_EQ(m_log.size(), 1u);
-    EXPECT_NE(m_log[0].find("North's cards"), std::string::npos) << m_log[0];
-}
-
 // ---- Passing on ----
 
 // The host passes a guest's message on when it takes it, in queue order,
@@ -200,8 +158,8 @@ TEST_F(OnlineProcessingTest, TheHostPassesOnWhatItTakesAsItTakesIt)
 // the host's table is doing, and what waits for the table to act on it
 // (and holds Bob's line behind it): a pump after the two arrive passes on
 // what the host took, and acting on them passes on nothing twice and
-// refuses nothing. The table is dealt, and bid to 4S by South where the
-// auction is given.
+// refuses nothing. The table is dealt (South deals) where an auction is
+// given, and bid to 4S by South where it is.
 TEST_F(OnlineProcessingTest, TheHostTakesBeforeItsTurnOnlyWhatNothingCanRefuseLater)
 {
     TOmPairProfile westProfile;
@@ -216,27 +174,33 @@ TEST_F(OnlineProcessingTest, TheHostTakesBeforeItsTurnOnlyWhatNothingCanRefuseLa
     struct TCase {
         const char* m_what;
         bool m_inLobby;
-        const char* m_auction;
+        const char* m_auction; // null: no deal
         int m_sender;
         TOnlineMessage m_message;
         bool m_taken;
     };
     const std::vector<TCase> cases{
-        {"a chat line", false, "", 2, TOmChat{"Ann", "Hello"}, true},
-        {"a chat line in the lobby", true, "", 2, TOmChat{"Ann", "Hello"}, true},
-        {"a profile of the sender's side", true, "", 2, westProfile, true},
-        {"a call", false, "", 2, TOmCall{WEST, 0, PASS}, true},
+        {"a chat line", false, nullptr, 2, TOmChat{"Ann", "Hello"}, true},
+        {"a chat line in the lobby", true, nullptr, 2, TOmChat{"Ann", "Hello"}, true},
+        {"a profile of the sender's side", true, nullptr, 2, westProfile, true},
+        {"a call", false, "1S", 2, TOmCall{WEST, 1, PASS}, true},
         {"a card", false, "1S P 4S P P P", 2, lead, true},
         {"a card before this table knows the contract", false, "1S P 4S P P", 2, lead, false},
-        {"a call in the lobby", true, "", 2, TOmCall{WEST, 0, PASS}, false},
-        {"a line in another's name", false, "", 2, TOmChat{"Bob", "Hello"}, false},
-        {"another seat's call", false, "", 2, TOmCall{NORTH, 0, PASS}, false},
-        {"a ready light", true, "", 2, TOmReadyState{WEST, true}, false},
-        {"a ready after a deal", false, "", 2, TOmReady{WEST}, false},
-        {"an answer", false, "", 2, answer, false},
-        {"a request", false, "", 2, TOmGuestRequest{WEST, REQ_SKIP_DEAL, -1}, false},
-        {"an arrival", false, "", kHost, TOmPlayerArrived{4, "Cy"}, false},
-        {"a departure", false, "", kHost, TOmPlayerLeft{WEST, true, "Ann"}, false},
+        {"a card West does not hold", false, "1S P 4S P P P", 2, TOmCard{WEST, 0, 0, CardFromText("AH")}, false},
+        {"a card of another trick", false, "1S P 4S P P P", 2, TOmCard{WEST, 1, 0, CardFromText("KH")}, false},
+        {"a call out of turn", false, "1S P", 2, TOmCall{WEST, 2, PASS}, false},
+        {"a call that is not legal", false, "1S", 2, TOmCall{WEST, 1, REDOUBLE}, false},
+        {"a call of another moment", false, "1S", 2, TOmCall{WEST, 1, PASS, 1}, false},
+        {"a call without a deal", false, nullptr, 2, TOmCall{WEST, 0, PASS}, false},
+        {"a call in the lobby", true, nullptr, 2, TOmCall{WEST, 0, PASS}, false},
+        {"a line in another's name", false, nullptr, 2, TOmChat{"Bob", "Hello"}, false},
+        {"another seat's call", false, "1S P", 2, TOmCall{NORTH, 2, PASS}, false},
+        {"a ready light", true, nullptr, 2, TOmReadyState{WEST, true}, false},
+        {"a ready after a deal", false, nullptr, 2, TOmReady{WEST}, false},
+        {"an answer", false, nullptr, 2, answer, false},
+        {"a request", false, nullptr, 2, TOmGuestRequest{WEST, REQ_SKIP_DEAL, -1}, false},
+        {"an arrival", false, nullptr, kHost, TOmPlayerArrived{4, "Cy"}, false},
+        {"a departure", false, nullptr, kHost, TOmPlayerLeft{WEST, true, "Ann"}, false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.m_what);
@@ -247,7 +211,7 @@ TEST_F(OnlineProcessingTest, TheHostTakesBeforeItsTurnOnlyWhatNothingCanRefuseLa
         mSeat(3, "Bob", NORTH);
         m_session->m_phase = c.m_inLobby ? ONLINE_LOBBY : ONLINE_PLAYING;
         m_fake.m_table.reset();
-        if (*c.m_auction != '\0') {
+        if (c.m_auction) {
             mDeal();
             mCalls(c.m_auction);
         }
@@ -275,6 +239,266 @@ TEST_F(OnlineProcessingTest, TheHostTakesBeforeItsTurnOnlyWhatNothingCanRefuseLa
             EXPECT_TRUE(m_log.empty()) << m_log.front();
         }
     }
+}
+
+// ---- Calls and cards: judged when kept, played as kept ----
+
+// What leaves the host, in order, with the sender a guest hears it from (a
+// message passed on keeps its guest's).
+using TWire = std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>>;
+
+class OnlineCallsAndCardsTest : public OnlineTableFixture {
+protected:
+    // Hal hosts at South and, where the auction is given, declares 4S; Ann
+    // (2) sits West, Bob (3) East, North is the host's computer's (dummy,
+    // whose cards Hal plays). South deals. This computer is the host, or
+    // the guest of the identifier given.
+    void mTable(const char* auction, int guest = 0)
+    {
+        mGameAt(guest, {{kHost, SOUTH}, {2, WEST}, {3, EAST}}, SOUTH, auction);
+    }
+    void mListen(TWire& wire)
+    {
+        m_session->mSetRelayObserver([&wire](std::uint32_t sender, std::span<const std::uint8_t> bytes) {
+            wire.emplace_back(sender, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        });
+        m_session->mSetSendObserver([this, &wire](std::span<const std::uint8_t> bytes) {
+            wire.emplace_back(kHost, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+            TOnlineMessage message;
+            TOnlineRefusal refusal;
+            ASSERT_TRUE(COnlineMessages::mDecode(bytes, message, refusal));
+            m_sent.push_back(message);
+        });
+    }
+    // The message arrives at the host, which pumps, then acts on it.
+    void mArrive(int sender, const TOnlineMessage& message)
+    {
+        ASSERT_EQ(m_session->mReceive(static_cast<std::uint32_t>(sender), COnlineMessages::mEncode(message)),
+                  COnlineSession::kQueued);
+        m_session->mPump();
+        while (m_session->mProcessMessages()) {
+        }
+    }
+    const std::string m_outOfStep = "message This table is no longer in step with the other tables and cannot "
+                                    "follow this deal any further.\nIt asks the other players to skip to the next "
+                                    "deal.";
+};
+
+// Ann leads the king of hearts and leaves at once: the host passes her lead
+// on at the pump that brings it, and processes her departure before its
+// table gets to the lead. West is the host's computer's by then, but who
+// plays the card was decided when it came: Hal's table plays her king, and
+// so does Bob's, which hears of it before her departure.
+TEST_F(OnlineCallsAndCardsTest, ACardPassedOnBeforeItsSendersDepartureIsPlayedAtEveryTable)
+{
+    const TCard king = CardFromText("KH");
+    mTable("1S P 4S P P P");
+    TWire wire;
+    mListen(wire);
+    ASSERT_EQ(m_session->mReceive(2, COnlineMessages::mEncode(TOmCard{WEST, 0, 0, king})), COnlineSession::kQueued);
+    m_session->mPump();
+    ASSERT_EQ(wire.size(), 1u);
+    ASSERT_TRUE(m_session->m_queue.mAppend(COnlineMessages::mEncode(TOmPlayerLeft{WEST, true, "Ann"}), kHost));
+    while (m_session->mProcessMessages()) {
+    }
+    ASSERT_EQ(m_session->mPlayerOfHand(WEST, true), kHost);
+    EXPECT_TRUE(m_fake.mPlayReceived());
+    EXPECT_EQ(m_fake.m_table->m_play(0, 0), king);
+    EXPECT_TRUE(m_log.empty()) << m_log.front();
+
+    mNextComputer();
+    mTable("1S P 4S P P P", 3);
+    for (const auto& [sender, bytes] : wire)
+        ASSERT_EQ(m_session->mReceive(sender, bytes), COnlineSession::kQueued);
+    while (m_session->mProcessMessages()) {
+    }
+    ASSERT_EQ(m_session->m_seatKind[WEST], SEAT_COMPUTER);
+    EXPECT_TRUE(m_fake.mPlayReceived());
+    EXPECT_EQ(m_fake.m_table->m_play(0, 0), king);
+    EXPECT_TRUE(m_log.empty()) << m_log.front();
+}
+
+// A call or card the host's table would refuse reaches no other table: the
+// host tells its sender, at whose table it was made, and asks nobody to
+// skip the deal. Ann's table, told, is out of step and asks the skip.
+TEST_F(OnlineCallsAndCardsTest, ACallOrCardTheHostRefusesReachesNoOtherTableAndPutsOnlyItsSenderOutOfStep)
+{
+    struct TCase {
+        const char* m_what;
+        const char* m_auction;
+        const char* m_cards; // played before it
+        int m_sender;
+        TOnlineMessage m_play;
+        TOmPlayRefused m_told;
+    };
+    const std::vector<TCase> cases{
+        {"a card West does not hold", "1S P 4S P P P", "", 2, TOmCard{WEST, 0, 0, CardFromText("AH")},
+         {OM_CARD, WEST, 0, 0}},
+        {"a revoke", "1S P 4S P P P", "KH 3H 2H AH 3S", 2, TOmCard{WEST, 1, 1, CardFromText("QH")},
+         {OM_CARD, WEST, 1, 0}},
+        {"West's second card to a trick", "1S P 4S P P P", "KH", 2, TOmCard{WEST, 0, 1, CardFromText("QH")},
+         {OM_CARD, WEST, 0, 0}},
+        {"East's card from West's player", "1S P 4S P P P", "KH 3H", 2, TOmCard{EAST, 0, 2, CardFromText("2H")},
+         {OM_CARD, EAST, 0, 0}},
+        {"dummy's card from a defender", "1S P 4S P P P", "KH", 3, TOmCard{NORTH, 0, 1, CardFromText("3H")},
+         {OM_CARD, NORTH, 0, 0}},
+        {"a lead before the contract", "1S P 4S P P", "", 2, TOmCard{WEST, 0, 0, CardFromText("KH")},
+         {OM_CARD, WEST, 0, 0}},
+        {"a bid below the last", "1S", "", 2, TOmCall{WEST, 1, 16 + HEARTS}, {OM_CALL, WEST, 1, 0}},
+        {"a double of partner's bid", "1S 2H P", "", 3, TOmCall{EAST, 3, DOUBLE}, {OM_CALL, EAST, 3, 0}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.m_what);
+        mNextComputer();
+        mTable(c.m_auction);
+        mCards(c.m_cards);
+        const int position = COnlineSession::mTablePosition(*m_fake.m_table);
+        TWire wire;
+        mListen(wire);
+        mArrive(c.m_sender, c.m_play);
+        EXPECT_EQ(mSent<TOmPlayRefused>(), std::vector<TOmPlayRefused>{c.m_told});
+        EXPECT_EQ(wire.size(), 1u); // to the sender alone
+        EXPECT_FALSE(m_fake.mPlayReceived());
+        EXPECT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), position);
+        EXPECT_TRUE(m_fake.mEvents("message").empty());
+        EXPECT_TRUE(mSent<TOmGuestRequest>().empty());
+        EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+    }
+
+    // Ann's table played her lead, which the host's did not.
+    mNextComputer();
+    mTable("1S P 4S P P P", 2);
+    mCards("KH");
+    mReceive(kHost, TOmPlayRefused{OM_CARD, WEST, 0, 0});
+    EXPECT_EQ(m_fake.mEvents("message"), std::vector<std::string>{m_outOfStep.substr(8)});
+    EXPECT_EQ(mSent<TOmGuestRequest>(), (std::vector<TOmGuestRequest>{{WEST, REQ_SKIP_DEAL, kSkipOutOfStep}}));
+}
+
+// A call or card is acted on only at the moment it was made in: one made
+// in a deal that has gone, or before a take-back that came after it, is
+// dropped at every table. The host passes it on to nobody and tells its
+// sender, whose table has made the same move by then and takes the news
+// quietly; a guest drops the host's own without a word.
+TEST_F(OnlineCallsAndCardsTest, ACallOrCardOfAMomentGoneIsDroppedAtEveryTable)
+{
+    struct TCase {
+        const char* m_what;
+        const char* m_auction;
+        const char* m_cards;
+        // What happens at the host after the call or card was made.
+        std::function<void()> m_move;
+        int m_sender;
+        TOnlineMessage m_late;
+        TOmPlayRefused m_told;
+        // What the host's table then plays to get back where it was made.
+        const char* m_againCalls;
+        const char* m_againCards;
+    };
+    // Ann asks to take back her last call or card, Hal says yes, and Bob
+    // approves, then plays on before he hears the outcome.
+    auto takeBack = [&](int position) {
+        mArrive(2, TOmGuestRequest{WEST, REQ_TAKE_BACK, -1});
+        ASSERT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
+        ASSERT_EQ(m_session->mReceive(3, COnlineMessages::mEncode(TOmAnswer{{EAST, WEST, REQ_TAKE_BACK, -1}})),
+                  COnlineSession::kQueued);
+        ASSERT_TRUE(m_session->mProcessMessages());
+        ASSERT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), position);
+    };
+    const std::vector<TCase> cases{
+        {"the lead of a deal gone", "1S P 4S P P P", "",
+         [&] {
+             m_session->mSendStartDeal(17, false);
+             mDeal(SOUTH);
+             mCalls("1S P 4S P P P");
+         },
+         2, TOmCard{WEST, 0, 0, CardFromText("KH")}, {OM_CARD, WEST, 0, 0}, "", ""},
+        {"a card made before a take-back", "1S P 4S P P P", "KH 3H", [&] { takeBack(6); }, 3,
+         TOmCard{EAST, 0, 2, CardFromText("2H")}, {OM_CARD, EAST, 0, 0}, "", "KH 3H"},
+        {"a call made before a take-back", "1S P 4S", "", [&] { takeBack(1); }, 3, TOmCall{EAST, 3, PASS},
+         {OM_CALL, EAST, 3, 0}, "P 4S", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.m_what);
+        mNextComputer();
+        mTable(c.m_auction);
+        mCards(c.m_cards);
+        c.m_move();
+        ASSERT_EQ(m_session->mMoment(), 1);
+        m_sent.clear();
+        TWire wire;
+        mListen(wire);
+        mArrive(c.m_sender, c.m_late);
+        EXPECT_EQ(mSent<TOmPlayRefused>(), std::vector<TOmPlayRefused>{c.m_told});
+        EXPECT_EQ(wire.size(), 1u); // to the sender alone
+        // Had it been kept, the table would play it once it got there again.
+        mCalls(c.m_againCalls);
+        mCards(c.m_againCards);
+        ASSERT_EQ(m_fake.m_table->m_seatToAct, c.m_told.m_seat);
+        EXPECT_FALSE(m_fake.mPlayReceived());
+
+        // The sender's table has moved on too (here: to the next deal); the
+        // news changes nothing there.
+        const TOmPlayRefused told = c.m_told;
+        mNextComputer();
+        mTable(c.m_auction, c.m_sender);
+        mReceive(kHost, TOmStartDeal{17, false});
+        m_fake.m_events.clear();
+        mReceive(kHost, told);
+        EXPECT_TRUE(m_fake.m_events.empty());
+        EXPECT_TRUE(mSent<TOmGuestRequest>().empty());
+    }
+
+    // Ann declares 4S with Hal, the host, her dummy at North, and takes back
+    // dummy's card at once; the host's computer's card for East, sent
+    // before it heard of that, reaches her table after. She drops it.
+    mNextComputer();
+    mGameAt(2, {{kHost, NORTH}, {2, SOUTH}}, SOUTH, "1S P 4S P P P");
+    mCards("KH 3H");
+    m_session->mRequestTakeBack();
+    ASSERT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), 7);
+    ASSERT_EQ(m_session->mMoment(), 1);
+    m_fake.m_events.clear();
+    mReceive(kHost, TOmCard{EAST, 0, 2, CardFromText("2H")});
+    TCard card;
+    EXPECT_FALSE(m_session->mTakeReceivedCard(EAST, 0, card));
+    EXPECT_TRUE(m_fake.m_events.empty());
+    EXPECT_TRUE(mSent<TOmGuestRequest>().empty());
+    // Made at her moment, the host's card is kept.
+    mCards("3H");
+    mReceive(kHost, TOmCard{EAST, 0, 2, CardFromText("2H"), 1});
+    EXPECT_TRUE(m_session->mTakeReceivedCard(EAST, 0, card));
+}
+
+// Dummy's cards come from declarer's player, and a card comes only once the
+// calls settle who declares: the calls kept count, played or not. West
+// deals: North declares 4S; Hal hosts at West, Ann (2) sits East, Bob (3)
+// North, South is dummy. Ann's last pass has reached the host's table and
+// waits to be played when her lead comes.
+TEST_F(OnlineCallsAndCardsTest, ACardIsJudgedOnTheCallsKeptBeforeItAndDummysComesFromDeclarer)
+{
+    mGameAt(0, {{kHost, WEST}, {2, EAST}, {3, NORTH}}, WEST, "P 1S P 4S P P");
+    TWire wire;
+    mListen(wire);
+    ASSERT_EQ(m_session->mReceive(2, COnlineMessages::mEncode(TOmCall{EAST, 6, PASS})), COnlineSession::kQueued);
+    ASSERT_EQ(m_session->mReceive(2, COnlineMessages::mEncode(TOmCard{EAST, 0, 0, CardFromText("JS")})),
+              COnlineSession::kQueued);
+    ASSERT_EQ(m_session->mReceive(3, COnlineMessages::mEncode(TOmCard{SOUTH, 0, 1, CardFromText("3S")})),
+              COnlineSession::kQueued);
+    m_session->mPump();
+    EXPECT_EQ(wire.size(), 3u); // all three passed on at once
+    while (m_session->mProcessMessages()) {
+    }
+    EXPECT_TRUE(m_log.empty()) << m_log.front();
+    // Ann's pass ends the auction; her lead and Bob's card from dummy
+    // follow.
+    EXPECT_TRUE(m_fake.mPlayReceived());
+    EXPECT_EQ(m_fake.m_table->m_declarer, NORTH);
+    EXPECT_TRUE(m_fake.mPlayReceived());
+    EXPECT_TRUE(m_fake.mPlayReceived());
+    EXPECT_EQ(m_fake.m_table->m_play(0, 1), CardFromText("3S"));
+    // South's card from anyone else but Bob is not his to play.
+    mArrive(2, TOmCard{SOUTH, 1, 0, CardFromText("AS")});
+    EXPECT_EQ(mSent<TOmPlayRefused>().size(), 1u);
 }
 
 // ---- Where each kind of message belongs ----
@@ -390,33 +614,31 @@ TEST_F(OnlineProcessingTest, EveryCallAndCardOfTheDuplicateReplayComesFromTheHos
     mDeal(SOUTH);
     mReceive(kHost, TOmStartDeal{1234, true});
     ASSERT_TRUE(m_session->mIsDuplicateReplay());
-    mReceive(kHost, TOmCall{SOUTH, 0, 16 + DIAMONDS});
-    mReceive(kHost, TOmCall{WEST, 1, PASS});
-    mReceive(kHost, TOmCard{NORTH, 0, 0, TCard{HEARTS, KING}});
+    const int moment = m_session->mMoment();
+    mReceive(kHost, TOmCall{SOUTH, 0, 16 + DIAMONDS, moment});
+    mReceive(kHost, TOmCall{WEST, 1, PASS, moment});
     EXPECT_TRUE(m_log.empty()) << m_log.front();
-    mReceive(3, TOmCall{NORTH, 2, PASS});
-    mReceive(3, TOmCard{NORTH, 1, 0, TCard{HEARTS, 3}});
-    EXPECT_EQ(m_log.size(), 2u);
+    EXPECT_EQ(m_session->mPlayerOfHand(NORTH, false), kHost);
     TCall call = PASS;
+    EXPECT_TRUE(m_session->mTakeReceivedCall(SOUTH, 0, call));
     EXPECT_TRUE(m_session->mTakeReceivedCall(WEST, 1, call));
-    EXPECT_FALSE(m_session->mTakeReceivedCall(NORTH, 2, call));
 
     mReceive(kHost, TOmStartDeal{1235, false});
     EXPECT_FALSE(m_session->mIsDuplicateReplay());
-    mReceive(kHost, TOmCall{WEST, 0, PASS});
-    EXPECT_EQ(m_log.size(), 3u);
-    EXPECT_NE(m_log.back().find("West's calls come from the player of that seat"), std::string::npos) << m_log.back();
+    EXPECT_EQ(m_session->mPlayerOfHand(WEST, false), 2);
+    EXPECT_EQ(m_session->mPlayerOfHand(NORTH, false), 3);
 
-    // The host replays alone.
+    // The host replays alone: a guest's call reaches nobody.
     m_log.clear();
     mNewSession();
-    mHostAs("Hal");
-    mSeat(kHost, "Hal", SOUTH);
-    mSeat(2, "Ann", WEST);
-    m_session->m_phase = ONLINE_PLAYING;
+    mGameAt(0, {{kHost, SOUTH}, {2, WEST}}, SOUTH, "1S");
     m_session->mSendStartDeal(1234, true);
-    mReceive(2, TOmCall{WEST, 1, PASS});
+    std::vector<std::uint32_t> relayed;
+    m_session->mSetRelayObserver(
+        [&](std::uint32_t sender, std::span<const std::uint8_t>) { relayed.push_back(sender); });
+    mReceive(2, TOmCall{WEST, 1, PASS, m_session->mMoment()});
     EXPECT_EQ(m_log.size(), 1u);
+    EXPECT_TRUE(relayed.empty());
     EXPECT_EQ(m_session->mPlayerOfHand(WEST, false), kHost);
 }
 
@@ -512,7 +734,7 @@ TEST_F(OnlineProcessingTest, ATableThatCannotBeBuiltEndsTheGame)
 // The lobby behind the news shows who sits where.
 TEST_F(OnlineProcessingTest, JoiningAGameInProgressSendsTheUserBack)
 {
-    mJoinAs("Ann", 5);
+    mJoinAs("Ann", 5, false);
     TOmSeatInfo info;
     info.m_newcomerId = 5;
     info.m_newcomerName = "Ann";
@@ -571,7 +793,12 @@ TEST_F(OnlineProcessingTest, AnotherPlayersArrivalDuringADealLeavesTheSeatedPlay
 
 TEST_F(OnlineProcessingTest, TheSeatInformationSeatsTheNewcomersTable)
 {
-    mJoinAs("Ann", 5);
+    mJoinAs("Ann", 5, false);
+    // What the host sent between Ann's hello and its news of her is in her
+    // seating: it is dropped, not refused.
+    mReceive(3, TOmReadyState{WEST, true});
+    EXPECT_EQ(m_log, std::vector<std::string>{"Dropped OM_READY_STATE from player 3: it came before this computer's "
+                                              "seating at the table."});
     TOmSeatInfo info;
     info.m_newcomerId = 5;
     info.m_newcomerName = "Ann";
@@ -750,13 +977,18 @@ TEST_F(OnlineProcessingTest, TheEditedProfileIsSentAndInstalledHereToo)
 // What the host said before it went is told first.
 TEST_F(OnlineProcessingTest, AGuestThatLosesItsHostIsToldAndSentBack)
 {
+    TFakeOnlineTableHost hostsWindow;
     COnlineSession host(m_game, m_gui);
+    host.mSetTableHost(&hostsWindow);
     ASSERT_TRUE(host.mHost("127.0.0.1", 0, "Hal", "Friday club")) << host.mLastError();
     ASSERT_TRUE(m_session->mJoin("127.0.0.1", host.mPort(), "Ann"));
     const std::vector<COnlineSession*> both{&host, m_session.get()};
-    ASSERT_TRUE(PumpUntil(both, [&] { return m_session->m_connected; }));
-    while (m_session->mProcessMessages()) {
-    }
+    // Ann is seated at the table: the host tells her of it.
+    ASSERT_TRUE(PumpUntil(both, [&] {
+        while (host.mProcessMessages() || m_session->mProcessMessages()) {
+        }
+        return m_session->m_phase == ONLINE_LOBBY && m_session->m_playerNames.count(m_session->m_myPlayerId) > 0;
+    }));
     m_fake.m_events.clear();
     host.mSendChat("Good night, all.");
     host.mClose();

@@ -290,7 +290,8 @@ TEST_F(OnlineRequestsTest, AGuestsRequestWhileTheHostWaitsIsBusyAndOnlyTheReques
     EXPECT_EQ(mSent<TOmRequestResult>()[0].m_requestingSeat, EAST);
     EXPECT_TRUE(m_fake.mEvents("ask").empty());
 
-    // At the guests.
+    // At the guests, each waiting (Ann for the outcome of the request she
+    // approved, Bob for his own): only Bob's wait ends.
     for (const auto& [user, id, told] : {std::tuple{WEST, 2, false}, std::tuple{EAST, 3, true}}) {
         m_fake.m_events.clear();
         mNewSession();
@@ -298,12 +299,14 @@ TEST_F(OnlineRequestsTest, AGuestsRequestWhileTheHostWaitsIsBusyAndOnlyTheReques
         mSeat(kHost, "Hal", SOUTH);
         mSeat(2, "Ann", WEST);
         mSeat(3, "Bob", EAST);
-        m_session->m_phase = user == EAST ? ONLINE_WAITING : ONLINE_PLAYING;
+        m_session->m_phase = ONLINE_WAITING;
+        m_session->m_waitingFor = WAIT_APPROVAL;
         mReceive(kHost, TOmRequestResult{SOUTH, RES_BUSY, EAST, REQ_SKIP_DEAL, -1});
         EXPECT_EQ(m_fake.mEvents("message").size(), told ? 1u : 0u) << user;
         if (told) {
             EXPECT_EQ(m_fake.mEvents("message")[0], "There is already another request in progress.");
         }
+        EXPECT_EQ(m_session->m_phase, told ? ONLINE_PLAYING : ONLINE_WAITING) << user;
     }
 }
 
@@ -611,6 +614,29 @@ TEST_F(OnlineRequestsTest, AHostWhoIsDummyStillCountsTheAnswers)
     EXPECT_EQ(mSent<TOmRequestResult>()[0].m_result, RES_APPROVED);
     EXPECT_EQ(m_fake.mEvents("timed").size(), 1u);
     EXPECT_EQ(m_fake.m_table->m_tricksWon[NORTH_SOUTH], 10);
+}
+
+// The host's user, dummy to Ann's 4S, is not asked about her claim, and is
+// not told that Bob denied it either; but every result ends the wait, the
+// host's included: her next claim is put to the table, not answered busy.
+TEST_F(OnlineRequestsTest, AHostWhoIsDummyTakesTheNextRequestOnceOneIsDenied)
+{
+    mGameAt(0, {{kHost, NORTH}, {2, SOUTH}, {3, WEST}}, SOUTH, "1S P 4S P P P");
+    for (const int result : {RES_DENIED, RES_CANCELLED}) {
+        SCOPED_TRACE(result);
+        m_sent.clear();
+        m_fake.m_events.clear();
+        mReceive(2, TOmGuestRequest{SOUTH, REQ_CLAIM, 10});
+        EXPECT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
+        const TPlayer from = result == RES_DENIED ? WEST : SOUTH;
+        mReceive(result == RES_DENIED ? 3 : 2, TOmRequestResult{from, result, SOUTH, REQ_CLAIM, 10});
+        EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+        EXPECT_EQ(m_session->m_waitingFor, WAIT_NONE);
+        EXPECT_TRUE(m_fake.mEvents("message").empty());
+        ASSERT_EQ(mSent<TOmRequest>().size(), 1u);
+        EXPECT_TRUE(mSent<TOmRequestResult>().empty());
+    }
+    EXPECT_EQ(m_fake.m_table->m_state, START_OF_CARDPLAY);
 }
 
 // A skip approved while the score sheet is up: the table has reported for

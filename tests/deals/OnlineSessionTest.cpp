@@ -174,12 +174,16 @@ std::vector<TBuilderCase> BuilderCases()
 {
     using S = COnlineSession;
     return {
-        {"a call", true, NORTH, [](S& s) { return s.mSendCall(20, 13, SOUTH); }, 14,
-         "02 00 00 00 02 00 00 00 0D 00 14 00 00 00", {}, {}},
-        {"the opening lead", false, WEST, [](S& s) { return s.mSendCard(SPADES, KING, 0, 0, WEST); }, 20,
-         "03 00 00 00 03 00 00 00 00 00 00 00 03 00 00 00 00 08 00 00", {}, {}},
+        {"a call", true, NORTH, [](S& s) { return s.mSendCall(20, 13, SOUTH); }, 18,
+         "02 00 00 00 02 00 00 00 0D 00 14 00 00 00 00 00 00 00", {}, {}},
+        {"the opening lead", false, WEST, [](S& s) { return s.mSendCard(SPADES, KING, 0, 0, WEST); }, 24,
+         "03 00 00 00 03 00 00 00 00 00 00 00 03 00 00 00 00 08 00 00 00 00 00 00", {}, {}},
         {"the start of a deal", true, NORTH, [](S& s) { return s.mSendStartDeal(1234, true); }, 9,
          "04 00 00 00 D2 04 00 00 01", {}, {}},
+        // The deal begun just before is a move of the table: its calls
+        // carry it.
+        {"a call of that deal", true, NORTH, [](S& s) { return s.mSendCall(PASS, 0, EAST); }, 18,
+         "02 00 00 00 01 00 00 00 00 00 00 00 00 00 01 00 00 00", {}, {}},
         {"a chat line", false, EAST, [](S& s) { return s.mSendChat("Well played!"); }, 324, "", {},
          {{4, "Ann"}, {68, "Well played!"}}},
         {"ready", false, EAST, [](S& s) { return s.mSendReady(); }, 8, "09 00 00 00 01 00 00 00", {}, {}},
@@ -319,7 +323,8 @@ TEST_F(OnlineSessionTest, AJoinThatFailsLeavesTheSessionUnconnectedWithTheReason
 // word, and it hears the host's answer.
 class CBareHello final : public IPeerTransportOwner {
 public:
-    CBareHello(int port, const std::string& name) : m_transport(*this, COnlineMessages::kLargestMessage)
+    CBareHello(int port, const std::string& name)
+        : m_transport(*this, COnlineMessages::kLargestMessage, CClock::mSteady(), Options())
     {
         m_transport.mJoin("127.0.0.1", port, name);
     }
@@ -329,6 +334,13 @@ public:
     const std::string& mError() const { return m_error; }
 
 private:
+    // The table's version of the messages: the hello is judged by its name.
+    static CPeerTransport::TOptions Options()
+    {
+        CPeerTransport::TOptions options;
+        options.m_version = kOnlineMessagesVersion;
+        return options;
+    }
     void mOnJoined(bool connected, const std::string& error) override
     {
         m_answered = true;

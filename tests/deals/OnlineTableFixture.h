@@ -94,7 +94,9 @@ protected:
         s.m_myPlayerId = s.m_hostPlayerId = kHost;
         s.m_myName = name;
     }
-    void mJoinAs(const std::string& name, int id = 2)
+    // A guest knows the table once the host has told it its seating; one
+    // that has only said hello does not yet.
+    void mJoinAs(const std::string& name, int id = 2, bool toldOfTheTable = true)
     {
         COnlineSession& s = *m_session;
         s.m_connected = true;
@@ -102,12 +104,33 @@ protected:
         s.m_myPlayerId = id;
         s.m_hostPlayerId = kHost;
         s.m_myName = name;
+        if (toldOfTheTable)
+            s.m_playerNames[id] = name;
     }
     // A player at the table, known by the name of its hello.
     void mSeat(int id, const std::string& name, TPlayer seat)
     {
         m_session->m_playerNames[id] = name;
         ASSERT_TRUE(m_session->mTakeSeat(id, name, "none,", seat));
+    }
+
+    // A game under way at this computer, the host's (me 0) or the guest's
+    // of that identifier: each player sits as given (Hal is the host, 1;
+    // Ann 2, Bob 3, Eve 4), and the deal is dealt by the dealer, with the
+    // calls so far.
+    void mGameAt(int me, const std::vector<std::pair<int, TPlayer>>& seats, TPlayer dealer,
+                 const std::string& auction)
+    {
+        static const char* const kNames[] = {"", "Hal", "Ann", "Bob", "Eve"};
+        if (me == 0)
+            mHostAs("Hal");
+        else
+            mJoinAs(kNames[me], me);
+        for (const auto& [id, seat] : seats)
+            mSeat(id, kNames[id], seat);
+        m_session->m_phase = ONLINE_PLAYING;
+        mDeal(dealer);
+        mCalls(auction);
     }
 
     // The message as it arrives from the player, handled at once.

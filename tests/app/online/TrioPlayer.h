@@ -27,8 +27,11 @@
 // dummy. A dummy never clicks the table: its table plays its declarer's
 // cards through every pause after a trick by itself. In North's deal Eve
 // leads after the first trick and takes the lead back at once (the table
-// goes back to the end of the trick before), then plays on to the last
-// card. In South's deal Hal, on lead, claims the tricks his side can take:
+// goes back to the end of the trick before); later, on lead, she claims
+// the tricks her side can take and Gus, a defender, says No: the host, her
+// dummy, is not asked and not told, but waits no longer, and takes her
+// second claim two tricks later, which Gus approves and which ends the
+// deal. In South's deal Hal, on lead, claims the tricks his side can take:
 // Gus, a defender, sees all four hands while he is asked and says No, and
 // sees his own again once the claim is denied; Hal's second claim, later,
 // Gus approves, which ends the deal. In the next deal each table shows only
@@ -130,6 +133,7 @@ private:
             m_ui.mScriptDialog(CDealCompleteDlg::IDD, [this](CDialogBase& d) {
                 const bool first = mFirstDeal();
                 mKeepDeal();
+                mNoteNorthsClaims();
                 if (m_host || !first) {
                     d.mEndDialog(IDOK);
                     return;
@@ -214,12 +218,13 @@ private:
         if (!m_host)
             mExchange(table);
         mWatchTheClaims(table);
+        mAnswerEvesClaims();
         // A dummy leaves the table alone until the last trick: its declarer
         // plays, and its table follows through every pause after a trick by
         // itself.
         if (mSession().mIsHumanDummy(m_mySeat) && !mReplay() && doc.m_phase < END_OF_CARDPLAY)
             return;
-        if (mIsEve() && mPartnersDeal(NORTH) && mTakeBackLead(table))
+        if (mIsEve() && mPartnersDeal(NORTH) && (mTakeBackLead(table) || (m_leadTakenBack && mClaim(table))))
             return;
         if (m_host && mPartnersDeal(SOUTH) && mClaim(table))
             return;
@@ -400,9 +405,42 @@ private:
         return false;
     }
 
-    // Hal, in South's deal, on lead from either hand: claims the tricks
-    // his side can take, once after the second trick (Gus says No) and once
-    // two tricks later (Gus approves).
+    // Gus, in North's deal: No to Eve's first claim, the next question he
+    // is asked once her lead has been taken back (the Yes to her second is
+    // the question's default).
+    void mAnswerEvesClaims()
+    {
+        if (!mIsGus() || !mPartnersDeal(NORTH) || m_evesClaimAnswered ||
+            mBoxesSaying("All players have approved Eve's request to take back his/her last play.\nTaking back the "
+                         "play(s).") == 0)
+            return;
+        m_evesClaimAnswered = true;
+        m_ui.mAnswerMessageBox(IDNO); // "Eve is claiming ..."
+    }
+
+    // Eve, at the end of North's deal: her first claim was denied, her
+    // second put to the table and approved (the host, her dummy, waited no
+    // longer once the first was denied), never answered busy.
+    void mNoteNorthsClaims()
+    {
+        const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
+        if (!mIsEve() || table == nullptr || mReplay() || table->m_declarer != NORTH || mFirstDeal())
+            return;
+        int denied = 0;
+        int approved = 0;
+        for (const auto& box : m_ui.mMessageBoxes()) {
+            const std::string& text = box.m_request.m_text;
+            denied += text.rfind("Eve's claim of ", 0) == 0 && text.find("has been denied") != std::string::npos;
+            approved += text.rfind("All players have approved Eve's claim of ", 0) == 0;
+        }
+        const int busy = mBoxesSaying("There is already another request in progress.");
+        mNote("result", "North's claims: " + std::to_string(denied) + " denied, " + std::to_string(approved) +
+                            " approved, " + std::to_string(busy) + " busy");
+    }
+
+    // The declarer (Hal in South's deal, Eve in North's), on lead from
+    // either hand: claims the tricks the side can take, once after the
+    // second trick (Gus says No) and once two tricks later (Gus approves).
     bool mClaim(CTableSupervisor& table)
     {
         if (m_claims >= 2 || mView().m_trickPause || table.m_cardsInTrick != 0 || mDoc().m_phase != DURING_CARDPLAY ||
@@ -499,6 +537,7 @@ private:
     int m_deniedAt = -1; // Gus's table position when he denied the claim
     bool m_claimHandsNoted = false;
     CFixedLenVecPlayer4<bool> m_handsBeforeClaim{false};
+    bool m_evesClaimAnswered = false;
 };
 
 } // namespace test

@@ -106,8 +106,15 @@ const std::string kLeaveQuestion = "Are you sure you want to leave the online ta
 class CBarePeer final : public IPeerTransportOwner {
 public:
     explicit CBarePeer(CPeerTransport::TOptions options = {})
-        : m_transport(*this, static_cast<std::size_t>(COnlineMessages::kLargestMessage), CClock::mSteady(), options)
+        : m_transport(*this, static_cast<std::size_t>(COnlineMessages::kLargestMessage), CClock::mSteady(),
+                      WithTablesVersion(options))
     {
+    }
+    // It speaks the table's version of the messages.
+    static CPeerTransport::TOptions WithTablesVersion(CPeerTransport::TOptions options)
+    {
+        options.m_version = kOnlineMessagesVersion;
+        return options;
     }
     bool mJoin(int port, const std::string& name) { return m_transport.mJoin("127.0.0.1", port, name); }
     void mPump() { m_transport.mPump(); }

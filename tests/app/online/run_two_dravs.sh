@@ -32,8 +32,10 @@
 # the next deal closes it, and the host starts that deal playing with no
 # seat ready. That deal North declares (Eve, with Hal as dummy, who never
 # clicks the table), the next South (Hal, with Eve as dummy), each to its
-# end: Eve takes a lead back, and Hal claims twice, Gus seeing all hands
-# while asked, denying the first and approving the second. The three
+# end: Eve takes a lead back and claims twice, Gus denying the first and
+# approving the second, which the host, her dummy, takes once the first is
+# denied; Hal claims twice, Gus seeing all hands while asked, denying the
+# first and approving the second. The three
 # tables end both deals alike; in the next deal each shows its own hand
 # alone, and in the replays the choices of hands to show are greyed at the
 # guests. There the host asks to skip; Eve approves, Gus's program ends
@@ -243,6 +245,8 @@ saw hal "next deal: playing, ready: none" \
     "the host's table did not start the deal after the skip playing, with no seat ready"
 saw eve "deal complete closed by the next deal" "Eve's Deal Complete did not close for the next deal"
 saw eve "lead taken back in North's deal" "Eve's lead in North's deal was not taken back"
+saw eve "North's claims: 1 denied, 1 approved, 0 busy" \
+    "Eve's first claim in North's deal was not denied, or the host, her dummy, did not take her second"
 for claim in 1 2; do
     if ! grep -qx "claim $claim of [0-9]*" "$three/hal/result" 2>/dev/null; then
         echo "the host did not claim a $claim. time in South's deal"

@@ -49,7 +49,8 @@ inline int FreePort(CTolvane15App& app)
 // 6 Start Game, 7 Leave Table), as the table's window lays it out.
 inline void ClickLobby(CTolvane15App& app, int code)
 {
-    const TRect r = NOnlineLobby::mLayout(app.mView()->mClientRect().mWidth()).m_buttons[static_cast<std::size_t>(code)];
+    const TSize room = app.mView()->mLobbyRoom();
+    const TRect r = NOnlineLobby::mLayout(room.cx, room.cy).m_buttons[static_cast<std::size_t>(code)];
     app.mView()->OnLButtonDown({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
 }
 

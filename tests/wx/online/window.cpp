@@ -69,8 +69,8 @@ private:
     // A click of the pointer in the middle of the lobby's button.
     void mClick(int code)
     {
-        const int width = m_app.mView()->mClientRect().mWidth();
-        const TRect r = NOnlineLobby::mLayout(width).m_buttons[static_cast<std::size_t>(code)];
+        const TSize room = m_app.mView()->mLobbyRoom();
+        const TRect r = NOnlineLobby::mLayout(room.cx, room.cy).m_buttons[static_cast<std::size_t>(code)];
         wxWindow* view = NWx::NativeOf(m_app.mView());
         wxUIActionSimulator mouse;
         mouse.MouseMove(view->ClientToScreen(wxPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2)));
@@ -83,7 +83,8 @@ private:
         const int width = m_app.mView()->mClientRect().mWidth();
         std::fprintf(stderr, "%s: the table's window is %d pixels wide\n", m_smoke, width);
 
-        const NOnlineLobby::TLayout layout = NOnlineLobby::mLayout(width);
+        const TSize room = m_app.mView()->mLobbyRoom();
+        const NOnlineLobby::TLayout layout = NOnlineLobby::mLayout(room.cx, room.cy);
         for (int code = 0; code < TOnlineLobby::kButtons; ++code)
             if (layout.m_buttons[static_cast<std::size_t>(code)].right > width)
                 smoke::Fail(m_smoke, "lobby button " + std::to_string(code) + " is cut off");

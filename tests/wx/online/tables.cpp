@@ -64,25 +64,11 @@ public:
     using COnlineSide::COnlineSide;
 
 protected:
-    wxFrame* mNative() { return dynamic_cast<wxFrame*>(NWx::NativeOf(&mFrame())); }
-
-    // The main window, not maximised, at the left edge given and the top,
-    // of the size; then the next step once it has settled.
+    // The main window at the left edge given and the top, of the size;
+    // then the next step once it has settled.
     void mSize(int left, TSize size, std::function<void()> then)
     {
-        mFrame().mSetShowState(EShowState::Normal);
-        if (wxFrame* frame = mNative())
-            frame->Maximize(false);
-        CWx::mRunLater(kSettleMs, [this, left, size, then] {
-            mFrame().mMoveWindow(TRect::mFromSize(left, 0, size.cx, size.cy));
-            WhenReady([this, size] { return mNative()->GetSize() == wxSize(size.cx, size.cy); },
-                      [this, size, then](bool sized) {
-                          if (!sized)
-                              smoke::Fail(m_smoke, "the window was not given " + std::to_string(size.cx) + " x " +
-                                                       std::to_string(size.cy) + " pixels");
-                          CWx::mRunLater(kSettleMs, then);
-                      });
-        });
+        mPlaceWindow(TRect::mFromSize(left, 0, size.cx, size.cy), std::move(then));
     }
 
     // The main window as the screen shows it, with the chat bar and the
@@ -293,23 +279,11 @@ private:
                     mExpectShown("..S.");
                     mShootWindow("online_tables_host_1280.png");
                     mSay(kPictures);
-                    mEnd();
+                    // The guest leaves first and says how it went.
+                    mEndAfterGuest(smoke::kPatienceMs);
                 });
             });
         });
-    }
-
-    void mEnd()
-    {
-        // The guest leaves first and says how it went.
-        WhenReady([this] { return mReapGuest(false); },
-                  [this](bool ended) {
-                      if (!ended)
-                          smoke::Fail(m_smoke, "the guest did not end");
-                      mFrame().mPostCommand(NCmd::EndGame);
-                      CWx::mRunLater(kSettleMs, [this] { mStop(); });
-                  },
-                  -smoke::kPatienceMs);
     }
 };
 

@@ -40,32 +40,22 @@ public:
 
     void mStart()
     {
-        wxFrame* frame = mNative();
-        if (frame == nullptr) {
+        if (mNative() == nullptr) {
             mGiveUp("DRAV has no window on the screen");
             return;
         }
-        mFrame().mSetShowState(EShowState::Normal);
-        frame->Maximize(false);
-        CWx::mRunLater(kSettleMs, [this] {
-            mFrame().mMoveWindow(TRect::mFromSize(60, 40, kWidth, kHeight));
-            CWx::mRunLater(2 * kSettleMs, [this] {
-                // Where the window shows (the window manager reports its
-                // frame's corner as it likes), and its size.
-                m_origin = mNative()->ClientToScreen(wxPoint(0, 0));
-                m_size = mNative()->GetSize();
-                std::fprintf(stderr, "%s: the window at (%d, %d), %d x %d\n", m_smoke, m_origin.x, m_origin.y,
-                             m_size.x, m_size.y);
-                if (m_size.x != kWidth || mNative()->IsMaximized())
-                    smoke::Fail(m_smoke, "the window was not given its 700 pixels");
-                mHostTable("Hal", "Narrow club", [this] { mLobby(); });
-            });
+        mPlaceWindow(TRect::mFromSize(60, 40, kWidth, kHeight), [this] {
+            // Where the window shows (the window manager reports its frame's
+            // corner as it likes), and its size.
+            m_origin = mNative()->ClientToScreen(wxPoint(0, 0));
+            m_size = mNative()->GetSize();
+            std::fprintf(stderr, "%s: the window at (%d, %d), %d x %d\n", m_smoke, m_origin.x, m_origin.y, m_size.x,
+                         m_size.y);
+            mHostTable("Hal", "Narrow club", [this] { mLobby(); });
         });
     }
 
 private:
-    wxFrame* mNative() { return dynamic_cast<wxFrame*>(NWx::NativeOf(&mFrame())); }
-
     // A click of the pointer in the middle of the lobby's button.
     void mClick(int code)
     {

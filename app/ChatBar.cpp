@@ -1,5 +1,6 @@
 #include "app/ChatBar.h"
 
+#include "deals/OnlineNames.h"
 #include "deals/OnlineSession.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Utf8.h"
@@ -63,7 +64,8 @@ void CChatBar::OnSend()
     mUpdateData(true);
     if (m_text.empty())
         return;
-    mAddLine(m_session.m_myName + ": " + m_text, m_session.m_myName);
+    const std::string writer = NOnlineNames::mIsolated(m_session.m_myName);
+    mAddLine(writer + ": " + m_text, writer);
     m_session.mSendChat(m_text);
     m_text.clear();
     mUpdateData(false);
@@ -98,7 +100,12 @@ std::vector<std::string> CChatBar::mSplitLine(std::string text, const std::strin
 void CChatBar::mAddLine(const std::string& text, const std::string& writer)
 {
     const int visible = m_gui.m_lineHeight > 13 ? 3 : 4;
-    mAddStrings(IDC_LINES, mSplitLine(text, writer));
+    // Each line drawn in its own direction, whatever direction a name in
+    // it is written in.
+    std::vector<std::string> added = mSplitLine(text, writer);
+    for (std::string& line : added)
+        line = NOnlineNames::mWithDirectionMarks(line);
+    mAddStrings(IDC_LINES, added);
     // The oldest lines give way to the new ones: however long the evening
     // (or a flood of lines), the list keeps the last few hundred. They go a
     // hundred at a time, in one refill of the list rather than a change of

@@ -36,7 +36,9 @@ public:
     bool mCreate();
     // Appends the line, cut at blanks into lines of at most 96 characters;
     // the lines it goes on in begin with the writer's name and ": " (none
-    // for the table's notices). The newest line comes into view and the
+    // for the table's notices). A line that holds a name set apart from
+    // the sentence around it (NOnlineNames::mIsolated) begins with the mark
+    // of its own direction. The newest line comes into view and the
     // bar shows, the keys left where they are; past kMostLines only the
     // last kKeptLines stay.
     void mAddLine(const std::string& text, const std::string& writer = {});

@@ -13,6 +13,7 @@
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
 #include "app/WaitingForPlayersDlg.h"
+#include "deals/OnlineNames.h"
 #include "deals/OnlineSession.h"
 #include "display/ClaimDlg.h"
 #include "display/TimedMessageDlg.h"
@@ -194,9 +195,12 @@ std::string CMainFrame::mOnlineAwaited() const
     for (const TPlayer s : {seat, declaringSide ? declarer : seat, declaringSide ? (declarer + 2) % 4 : seat})
         if (session->m_seatKind[s] != SEAT_COMPUTER && session->m_seatPlayerIds[s] == player)
             return session->m_seatNames[s];
+    // A name alone has a line of its own; one in "Hal's table" stands
+    // apart, so that the line reads in its own direction.
     for (TPlayer s = NORTH; s <= WEST; ++s)
         if (session->m_seatPlayerIds[s] == session->m_hostPlayerId)
-            return CUt::mFormatText(CUt::mLoadString(kHostsTableId), {session->m_seatNames[s]});
+            return NOnlineNames::mWithDirectionMarks(
+                CUt::mFormatText(CUt::mLoadString(kHostsTableId), {NOnlineNames::mIsolated(session->m_seatNames[s])}));
     return {};
 }
 

@@ -10,6 +10,7 @@
 #include "app/MessageDlg.h"
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
+#include "deals/OnlineNames.h"
 #include "deals/OnlineTableHost.h"
 #include "display/ClaimDlg.h"
 #include "display/TimedMessageDlg.h"
@@ -79,20 +80,22 @@ public:
             m_frame.m_pChatBar->mShowWithoutFocus();
     }
     // The table's news and questions are the deal's: the next deal closes
-    // them.
+    // them. A line with a player's name in it is drawn in its own
+    // direction, whatever direction the name is written in.
     void mShowMessage(const std::string& text) override
     {
-        CMainFrame::mDealMessageBox(text, {}, MB_OK | MB_ICONINFORMATION);
+        CMainFrame::mDealMessageBox(NOnlineNames::mWithDirectionMarks(text), {}, MB_OK | MB_ICONINFORMATION);
     }
     bool mAsk(const std::string& question) override
     {
-        return CMainFrame::mDealMessageBox(question, {}, MB_YESNO | MB_ICONQUESTION) == IDYES;
+        return CMainFrame::mDealMessageBox(NOnlineNames::mWithDirectionMarks(question), {},
+                                           MB_YESNO | MB_ICONQUESTION) == IDYES;
     }
     void mShowTimedMessage(const std::string& text) override
     {
         CTimedMessageDlg message(&m_frame);
         message.m_seconds = kTimedMessageSeconds;
-        message.m_text = text;
+        message.m_text = NOnlineNames::mWithDirectionMarks(text);
         message.mDoModal();
     }
 

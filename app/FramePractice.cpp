@@ -413,6 +413,11 @@ void CMainFrame::OnDealFinished()
     const bool online = doc.mIsOnlineConnected();
     const std::uint64_t deal = mDealOnTable();
     int result = IDOK;
+    // At an online table the play begins under the window, as the other
+    // tables go on: the seats the host's computer plays lead and follow
+    // while the user reads it, and the cards of the other tables come in.
+    if (online && doc.m_phase == START_OF_CARDPLAY)
+        mStartCardPlay();
     if (!mComputerReplaysMatch()) {
         CPracticeFeedbackDlg feedback(m_pAuctionDlg.get(), templateId);
         result = mRunDealWindow(feedback);

@@ -1,5 +1,6 @@
 #include "app/OnlineConnectDlg.h"
 
+#include "deals/OnlineNames.h"
 #include "deals/OnlineSession.h"
 #include "platform/SettingsStore.h"
 #include "platform/StringTable.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr const char* kSection = "Online";
 constexpr int kFakeAddressHelpId = 2614;
+constexpr int kNameRefusedId = 9765; // "The name %s was refused: %s"
+constexpr int kNotReachedId = 9766;  // "Could not reach the table: %s"
+constexpr int kNotOpenedId = 9767;   // "Could not open the table: %s"
 constexpr int kConnectMs = 100;
 constexpr const char* kAllInterfaces = "All network interfaces";
 // The labels before the fields, in dialog units: as wide as the widest.
@@ -210,10 +214,33 @@ void COnlineConnectDlg::OnTimer(int id)
         mFailed(m_session.mLastError());
 }
 
+std::string COnlineConnectDlg::mFailureText(const std::string& name, bool host, const std::string& reason,
+                                            const std::string& refusal)
+{
+    // A name turned away, here before any connection or by the table that
+    // answered, is told as such; so is any other refusal of a table that
+    // answered (full, busy), in the words the connection reports it.
+    std::string why;
+    if (NOnlineNames::mIsNameRefusal(reason))
+        why = reason;
+    else if (!refusal.empty() && NOnlineNames::mIsNameRefusal(refusal))
+        why = refusal;
+    std::string text;
+    if (!why.empty())
+        text = CUt::mFormatText(CUt::mLoadString(kNameRefusedId),
+                                {NOnlineNames::mIsolated(NOnlineNames::mTrimmed(name)), why});
+    else if (!refusal.empty())
+        text = reason;
+    else
+        text = CUt::mFormatText(CUt::mLoadString(host ? kNotOpenedId : kNotReachedId), {reason});
+    return NOnlineNames::mWithDirectionMarks(text);
+}
+
 void COnlineConnectDlg::mFailed(const std::string& reason)
 {
+    const std::string refusal = m_host ? std::string() : m_session.mJoinRefusal();
     m_session.mClose();
-    CUi::mMessageBox("Could not reach the table: " + reason, {}, MB_OK | MB_ICONEXCLAMATION);
+    CUi::mMessageBox(mFailureText(m_name, m_host, reason, refusal), {}, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void COnlineConnectDlg::OnCancel()

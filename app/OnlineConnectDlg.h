@@ -5,7 +5,8 @@
 // interface a hosted table listens on) and whether to host. OK checks the
 // fields, then hosts the table at once or joins the host's, waiting for the
 // outcome on timer 7; the dialog ends with IDOK once the session is
-// connected, and stays open with the reason when it is not. The last name,
+// connected, and stays open with the reason when it is not (a name the
+// table or this program refuses is told as refused). The last name,
 // table and port are kept in the settings store.
 
 #include "platform/ui/DialogBase.h"
@@ -55,6 +56,12 @@ public:
     static std::vector<TAdapter> mAdapters();
     // A private (not routed) IPv4 address: 10/8, 172.16/12, 192.168/16.
     static bool mIsPrivateAddress(const std::string& address);
+    // What the user is told when the table cannot be opened (host) or
+    // joined: a name refused, here or by the table (its refusal given),
+    // and why; a table's other refusal as the reason words it; otherwise
+    // that the table could not be reached (opened), and why.
+    static std::string mFailureText(const std::string& name, bool host, const std::string& reason,
+                                    const std::string& refusal);
 
 protected:
     bool OnInitDialog() override;

@@ -426,6 +426,16 @@ bool CTolvane15Doc::mIsHuman(TPlayer seat) const
     return m_pTableSupervisor != nullptr && IsSeat(seat) && m_pTableSupervisor->m_humanNow[seat];
 }
 
+bool CTolvane15Doc::mOnlineUserPlaysDeclarer() const
+{
+    if (!mIsOnlineConnected() || !m_pTableSupervisor)
+        return false;
+    const COnlineSession& session = *m_pOnlineSession;
+    const TPlayer declarer = m_pTableSupervisor->m_declarer;
+    return IsSeat(declarer) && session.m_mySeat == (declarer + 2) % 4 &&
+           session.mPlayerOfHand(declarer, true) == session.m_myPlayerId;
+}
+
 TPlayer CTolvane15Doc::mDeclarer() const
 {
     return m_pTableSupervisor != nullptr ? m_pTableSupervisor->m_declarer : NOBODY;

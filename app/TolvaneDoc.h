@@ -120,6 +120,8 @@ public:
     bool mIsConventionPractice() const override { return m_pGameSettings->mIsConventionPractice(); }
     bool mHasMatch() const override { return m_pMatch != nullptr; }
     bool mIsOnlineConnected() const override { return m_pOnlineSession && m_pOnlineSession->m_connected; }
+    TPlayer mOnlineSeat() const override { return mIsOnlineConnected() ? m_pOnlineSession->m_mySeat : NOBODY; }
+    bool mOnlineUserPlaysDeclarer() const override;
     std::optional<TRect> mTableRectOnScreen(const TRect& rect) const override;
     std::optional<TRect> mHandRect(TPlayer seat) const override;
     // Where the table draws the seat's hand once it is shown, as mHandRect.

@@ -143,7 +143,7 @@ void CTolvaneView::OnPaint(CCanvas& canvas)
     if (doc.m_pOnlineSession && g_pMainFrame != nullptr) {
         g_pMainFrame->mFollowOnlinePhase();
         if (doc.m_pOnlineSession->m_phase == ONLINE_LOBBY) {
-            m_tableDisplay.mDrawOnlineLobby(canvas, g_pMainFrame->mOnlineLobby());
+            m_tableDisplay.mDrawOnlineLobby(canvas, g_pMainFrame->mOnlineLobby(), mLobbyRoom());
             return;
         }
     }
@@ -179,6 +179,12 @@ void CTolvaneView::mPaintTable(CCanvas& canvas)
         m_tableDisplay.mDrawTurnIndicator(canvas, gui);
 }
 
+TSize CTolvaneView::mLobbyRoom() const
+{
+    const TRect client = mClientRect();
+    return {client.mWidth(), client.mHeight() - kChatBarRoom};
+}
+
 // ---- The mouse ----
 
 void CTolvaneView::OnLButtonDown(TPoint point, unsigned)
@@ -189,7 +195,7 @@ void CTolvaneView::OnLButtonDown(TPoint point, unsigned)
     CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = mGui();
     if (game.m_mode >= 2 && doc.m_pOnlineSession && doc.m_pOnlineSession->m_phase == ONLINE_LOBBY) {
-        doc.m_pOnlineSession->mLobbyClick(CTableDisplay::mHitTestOnlineLobby(point.x, point.y, mClientRect().mWidth()));
+        doc.m_pOnlineSession->mLobbyClick(CTableDisplay::mHitTestOnlineLobby(point.x, point.y, mLobbyRoom()));
         return;
     }
     if (game.m_mode < 2) {

@@ -73,6 +73,9 @@ public:
     // The seat's card is played at another computer of the online table
     // (its person's, or the host's computer's).
     bool mIsOnlineHandOfAnother(TPlayer seat) const;
+    // The room of the online lobby: the window less the chat bar's strip
+    // at its bottom.
+    TSize mLobbyRoom() const;
     // Such a card, made at this table once it has arrived: true when the
     // seat to act is played elsewhere.
     bool mTakeOnlineCard();

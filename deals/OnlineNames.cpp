@@ -135,7 +135,53 @@ icu::UnicodeString NfkcCaseFold(const icu::UnicodeString& text)
 
 std::string Text(int id, std::string_view name)
 {
-    return CUt::mFormatText(CUt::mLoadString(id), {name});
+    return CUt::mFormatText(CUt::mLoadString(id), {NOnlineNames::mIsolated(name)});
+}
+
+constexpr char32_t kFirstStrongIsolate = 0x2068;
+constexpr char32_t kPopIsolate = 0x2069;
+
+bool IsIsolateInitiator(char32_t c)
+{
+    return c >= 0x2066 && c <= kFirstStrongIsolate; // LRI, RLI, FSI
+}
+
+bool IsRightToLeft(char32_t c)
+{
+    const UCharDirection direction = u_charDirection(static_cast<UChar32>(c));
+    return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
+}
+
+std::string Encode(char32_t c)
+{
+    icu::UnicodeString one(static_cast<UChar32>(c));
+    std::string out;
+    one.toUTF8String(out);
+    return out;
+}
+
+// The mark of the line's own direction, or "" for a line without an
+// isolate.
+std::string DirectionMark(std::string_view line)
+{
+    const std::u32string characters = Decode(line);
+    if (std::none_of(characters.begin(), characters.end(), IsIsolateInitiator))
+        return {};
+    int depth = 0;
+    bool rightToLeft = false;
+    for (char32_t c : characters) {
+        if (IsIsolateInitiator(c)) {
+            ++depth;
+        } else if (c == kPopIsolate) {
+            depth = std::max(0, depth - 1);
+        } else if (depth == 0 && u_charDirection(static_cast<UChar32>(c)) == U_LEFT_TO_RIGHT) {
+            break;
+        } else if (depth == 0 && IsRightToLeft(c)) {
+            rightToLeft = true;
+            break;
+        }
+    }
+    return Encode(rightToLeft ? 0x200F : 0x200E);
 }
 
 } // namespace
@@ -199,4 +245,51 @@ std::string NOnlineNames::mHelloRefusal(const std::string& name, const std::vect
         if (mLookAlike(name, player))
             return Text(kNameTakenId, player);
     return {};
+}
+
+bool NOnlineNames::mIsNameRefusal(std::string_view reason)
+{
+    // The texts with a name in them are matched around it.
+    for (int id : {kTablesOwnNameId, kNameTakenId, kBlanksAroundId, kControlCharacterId, kBlanksAloneId}) {
+        const std::string text = CUt::mLoadString(id);
+        const std::size_t name = text.find("%s");
+        if (name == std::string::npos) {
+            if (reason == text)
+                return true;
+            continue;
+        }
+        const std::string_view before = std::string_view(text).substr(0, name);
+        const std::string_view after = std::string_view(text).substr(name + 2);
+        if (reason.size() > before.size() + after.size() && reason.starts_with(before) && reason.ends_with(after))
+            return true;
+    }
+    return false;
+}
+
+std::string NOnlineNames::mIsolated(std::string_view name)
+{
+    const std::u32string characters = Decode(name);
+    const bool needed = std::any_of(characters.begin(), characters.end(), [](char32_t c) {
+        return IsRightToLeft(c) || u_charDirection(static_cast<UChar32>(c)) == U_ARABIC_NUMBER;
+    });
+    if (!needed)
+        return std::string(name);
+    return Encode(kFirstStrongIsolate) + std::string(name) + Encode(kPopIsolate);
+}
+
+std::string NOnlineNames::mWithDirectionMarks(std::string_view text)
+{
+    std::string out;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        out += DirectionMark(line);
+        out += line;
+        if (end < text.size())
+            out += '\n';
+        start = end + 1;
+    }
+    return out;
 }

@@ -50,5 +50,25 @@ bool mLookAlike(std::string_view first, std::string_view second);
 // like a player's, or like one of the table's own names.
 std::string mHelloRefusal(const std::string& name, const std::vector<std::string>& atTable,
                           const std::vector<std::string>& tablesOwn);
+// Whether the reason is one mHelloRefusal gives, for whatever name: the
+// table turned the name away rather than the player.
+bool mIsNameRefusal(std::string_view reason);
+
+// The name as a sentence holds it. A name with a letter or a digit written
+// right to left stands between a first-strong isolate (U+2068) and a pop
+// directional isolate (U+2069): it reads as a whole in its own order, and
+// the sentence around it keeps the sentence's direction (a Persian name
+// leading "has joined the table." does not draw the sentence's full stop
+// at its left end). Any other name reads alike with or without them, and
+// is left as it is.
+std::string mIsolated(std::string_view name);
+
+// The text as a window draws it, line by line: a line that holds an
+// isolate begins with the mark of its own direction (U+200E left to right,
+// U+200F right to left), the one the bidirectional algorithm finds (the
+// first letter outside isolates; left to right without one). Renderers
+// that take a line's direction from its first letter wherever it stands
+// (GTK's) then draw it as the algorithm does. Other lines stay as they are.
+std::string mWithDirectionMarks(std::string_view text);
 
 } // namespace NOnlineNames

@@ -7,6 +7,7 @@
 
 #include "deals/OnlineSession.h"
 
+#include "deals/OnlineNames.h"
 #include "platform/StringTable.h"
 #include "settings/GameSettings.h"
 #include "settings/GuiSettings.h"
@@ -256,13 +257,14 @@ void COnlineSession::mAfterDeparture(TPlayer seat, const std::string& name)
             mHideClaimHands();
             mEndWait();
             m_host->mRepaint();
-            m_host->mShowMessage(Text(kRequesterLeftId, {name}));
+            m_host->mShowMessage(Text(kRequesterLeftId, {NOnlineNames::mIsolated(name)}));
             return;
         }
         // The seat is the host's computer's now, which approves: every table
         // waiting for the outcome is told, and the host's announcement, when
         // this was the last approval, says why it came.
-        const std::string note = Text(kApproverLeftId, {name, CUt::mLoadString(kFirstSeatNameId + seat)});
+        const std::string note =
+            Text(kApproverLeftId, {NOnlineNames::mIsolated(name), CUt::mLoadString(kFirstSeatNameId + seat)});
         mChat(note);
         if (m_isHost) {
             m_approvals[seat] = true;
@@ -461,7 +463,7 @@ void COnlineSession::mMarkApprovals(TPlayer requestingSeat)
 
 std::string COnlineSession::mApprovedText(TPlayer requestingSeat, int requestKind, int value) const
 {
-    const std::string name = mSeatName(requestingSeat);
+    const std::string name = NOnlineNames::mIsolated(mSeatName(requestingSeat));
     const int phase = m_host->mGamePhase();
     const bool inAuction = phase >= START_OF_AUCTION && phase <= START_OF_CARDPLAY;
     switch (requestKind) {
@@ -530,7 +532,7 @@ void COnlineSession::mApproveRequest(TPlayer requestingSeat, int requestKind, in
 
 bool COnlineSession::mAskQuestion(TPlayer requestingSeat, int requestKind, int value)
 {
-    const std::string name = mSeatName(requestingSeat);
+    const std::string name = NOnlineNames::mIsolated(mSeatName(requestingSeat));
     std::string question;
     switch (requestKind) {
     case REQ_TAKE_BACK:
@@ -656,7 +658,7 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
     // still wait for the one open.
     if (m.m_result == RES_BUSY && requester != m_mySeat)
         return;
-    const std::string name = mSeatName(requester);
+    const std::string name = NOnlineNames::mIsolated(mSeatName(requester));
     bool acted = false;
     switch (m.m_result) {
     case RES_CANCELLED:

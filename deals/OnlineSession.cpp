@@ -637,7 +637,7 @@ bool COnlineSession::mTakeChatLine(std::uint32_t sender)
         mLog("Dropping chat lines from player " + std::to_string(sender) + ": more than " +
              std::to_string(kChatLinesPerSecond) + " a second.");
         std::lock_guard guard(m_bufferLock);
-        m_notices.push_back(CUt::mFormatText(CUt::mLoadString(kChatFloodId), {name}));
+        m_notices.push_back(CUt::mFormatText(CUt::mLoadString(kChatFloodId), {NOnlineNames::mIsolated(name)}));
     }
     return false;
 }
@@ -1312,7 +1312,8 @@ std::string COnlineSession::mSeatName(TPlayer seat) const
 void COnlineSession::mSeatedLine(const std::string& name, TPlayer seat)
 {
     if (m_host)
-        mChat(name + CUt::mLoadString(kIsNowSittingId) + CUt::mLoadString(kFirstSeatNameId + seat) + ".");
+        mChat(NOnlineNames::mIsolated(name) + CUt::mLoadString(kIsNowSittingId) +
+              CUt::mLoadString(kFirstSeatNameId + seat) + ".");
 }
 
 bool COnlineSession::mAllSeatsReady() const
@@ -1466,7 +1467,7 @@ void COnlineSession::mOnChat(const TOmChat& m)
     if (m.m_name == kEmptySeatName)
         mChat(m.m_text);
     else
-        mChat(m.m_name + ": " + m.m_text, m.m_name);
+        mChat(NOnlineNames::mIsolated(m.m_name) + ": " + m.m_text, NOnlineNames::mIsolated(m.m_name));
 }
 
 void COnlineSession::mOnReady(const TOmReady& m)
@@ -1487,7 +1488,7 @@ void COnlineSession::mOnReady(const TOmReady& m)
 void COnlineSession::mOnPairProfile(const TOmPairProfile& m)
 {
     const int partnership = m.m_partnership % 2 == 0 ? NORTH_SOUTH : EAST_WEST;
-    mChat(m.m_name + CUt::mLoadString(kHasChangedTheId) +
+    mChat(NOnlineNames::mIsolated(m.m_name) + CUt::mLoadString(kHasChangedTheId) +
           CUt::mLoadString(partnership == NORTH_SOUTH ? kNorthSouthId : kEastWestId) +
           CUt::mLoadString(kProfileId));
     CPairProfile& profile = m_game.m_profiles[partnership];
@@ -1532,7 +1533,7 @@ void COnlineSession::mOnPlayerArrived(const TOmPlayerArrived& m)
 {
     // Announced as a departure is: also during a game, when the newcomer
     // is turned away.
-    mChat(m.m_name + CUt::mLoadString(kHasJoinedId));
+    mChat(NOnlineNames::mIsolated(m.m_name) + CUt::mLoadString(kHasJoinedId));
     mSendSeatInfo(m.m_playerId, m.m_name);
 }
 
@@ -1543,7 +1544,7 @@ void COnlineSession::mOnSeatInfo(const TOmSeatInfo& m)
     // Another player's arrival is only news: a seated player keeps its
     // table, also in the middle of a deal.
     if (m.m_newcomerId != m_myPlayerId) {
-        mChat(m.m_newcomerName + CUt::mLoadString(kHasJoinedId));
+        mChat(NOnlineNames::mIsolated(m.m_newcomerName) + CUt::mLoadString(kHasJoinedId));
         return;
     }
     m_phase = ONLINE_LOBBY;
@@ -1614,7 +1615,7 @@ void COnlineSession::mOnPlayerLeft(const TOmPlayerLeft& m)
     if (m_isHost)
         mSendMessage(m);
     if (m.m_announce)
-        mChat(m.m_name + CUt::mLoadString(kHasLeftId));
+        mChat(NOnlineNames::mIsolated(m.m_name) + CUt::mLoadString(kHasLeftId));
     if (m.m_seat >= NORTH && m.m_seat <= WEST && m_seatKind[m.m_seat] != SEAT_COMPUTER) {
         if (!m_isHost)
             m_playerNames.erase(m_seatPlayerIds[m.m_seat]);

@@ -227,6 +227,9 @@ public:
     // Why hosting or joining failed, or why the connection to the host was
     // lost.
     const std::string& mLastError() const { return m_lastError; }
+    // Why the host turned this player away at the last join, as the host
+    // said it; empty when no host refused it.
+    const std::string& mJoinRefusal() const { return m_transport.mLastRefusal(); }
 
     // Refusals and reports go here; to standard error unless set.
     void mSetLog(std::function<void(const std::string&)> log);

@@ -51,12 +51,23 @@ inline constexpr std::array<TRect, 4> kReadyLights = {{
 // its right-hand part lies past the edge.
 inline constexpr int kWideWidth = 764;
 inline constexpr int kNarrowestWidth = 584;
+// The lowest room the whole panel is laid out for (its lowest button
+// kBottomMargin above the bottom), and the room it takes as the rectangles
+// above put it.
+inline constexpr int kBottomMargin = 6;
+inline constexpr int kTallHeight = 380 + kBottomMargin;
+inline constexpr int kLowestHeight = 220 + kBottomMargin;
 
-// The panel in a view of the width. From kWideWidth on the buttons and
-// lights are where the rectangles above put them; in a narrower view the
-// column on the right ("Not Ready", "Ready", "Start Game", "Leave Table")
-// keeps its margin from the view's right edge and the seats' buttons
-// narrow to leave it room, down to kNarrowestWidth.
+// The panel in the room of width x height at the top left of the view
+// (the view less the chat bar at its bottom). From kWideWidth on the
+// buttons and lights are where the rectangles above put them; in a
+// narrower room the column on the right ("Not Ready", "Ready", "Start
+// Game", "Leave Table") keeps its margin from the right edge and the
+// seats' buttons narrow to leave it room, down to kNarrowestWidth. In a
+// room lower than kTallHeight, South's seat and the buttons beside it
+// ("Start Game", "Leave Table") rise to end kBottomMargin above its
+// bottom, and East's and West's seats half as far, down to kLowestHeight;
+// North's and the buttons beside it stay.
 struct TLayout {
     std::array<TRect, TOnlineLobby::kButtons> m_buttons;
     std::array<TRect, 4> m_readyLights;
@@ -65,6 +76,6 @@ struct TLayout {
     // Where "Table Name:" begins.
     TPoint m_tableName;
 };
-TLayout mLayout(int width);
+TLayout mLayout(int width, int height);
 
 } // namespace NOnlineLobby

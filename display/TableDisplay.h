@@ -139,13 +139,14 @@ public:
     void mDrawTrick(CCanvas& canvas, CGuiSettings& gui);
     void mDrawTurnIndicator(CCanvas& canvas, const CGuiSettings& gui);
     // The lobby of an online table before its game, drawn instead of the
-    // table (display/TableLobby.cpp).
-    void mDrawOnlineLobby(CCanvas& canvas, const TOnlineLobby& lobby);
+    // table in the room at the view's top left that the chat bar leaves
+    // (display/TableLobby.cpp).
+    void mDrawOnlineLobby(CCanvas& canvas, const TOnlineLobby& lobby, TSize room);
 
     // ---- Hit tests and queries ----
-    // The lobby button under a client point of a view of the width (0..7),
-    // -1 for none.
-    static int mHitTestOnlineLobby(int x, int y, int width);
+    // The lobby button under a client point, the lobby laid out in the
+    // room (as mDrawOnlineLobby), 0..7, -1 for none.
+    static int mHitTestOnlineLobby(int x, int y, TSize room);
     // The hot spot under a client point, -1 for none (edges are outside).
     int mHitTestOpeningScreen(int x, int y) const;
     // The card of a face-up picture hand under the point; right and bottom

@@ -28,6 +28,31 @@ constexpr int kTournamentGame = 6;
 // font a text too long for the column is drawn in.
 constexpr int kColumnMargin = 4;
 constexpr int kSmallestFont = 9;
+constexpr int kFirstLineTop = 40;
+
+// The tops of the column's lines of the height: from y 40, 1.25 lines
+// apart. Where they would reach below the end given (a low window, the
+// chat bar of an online table under it) they close up to a line apart, an
+// empty line to half of one, and begin as much higher as they must.
+std::vector<int> LineTops(const std::vector<std::string>& lines, int height, int end)
+{
+    auto place = [&](int first, bool closed) {
+        std::vector<int> tops;
+        int y = first;
+        for (const std::string& text : lines) {
+            tops.push_back(y);
+            y = static_cast<int>(y + (!closed ? 1.25 * height : text.empty() ? height / 2.0 : height));
+        }
+        return tops;
+    };
+    auto below = [&](const std::vector<int>& tops) { return tops.empty() ? 0 : tops.back() + height - end; };
+    std::vector<int> tops = place(kFirstLineTop, false);
+    if (below(tops) > 0)
+        tops = place(kFirstLineTop, true);
+    if (below(tops) > 0)
+        tops = place(std::max(kColumnMargin, kFirstLineTop - below(tops)), true);
+    return tops;
+}
 
 } // namespace
 
@@ -123,25 +148,27 @@ void CTableDisplay::mDrawInfoPanel(CCanvas& canvas, CGuiSettings& gui)
     for (const std::string& text : lines)
         widest = std::max(widest, std::min(room, canvas.mTextExtent(text).cx));
     const int x = std::max(columnLeft + kColumnMargin, std::min(columnLeft + 20, lineEnd - widest));
-    int y = 40;
-    for (const std::string& text : lines) {
-        int height = fontHeight;
-        while (height > kSmallestFont && canvas.mTextExtent(text).cx > room)
-            canvas.mSetFont({"Arial", --height, 700});
-        if (!text.empty())
-            canvas.mTextOut({x, y}, text);
-        if (height != fontHeight)
-            canvas.mSetFont({"Arial", fontHeight, 700});
-        y = static_cast<int>(y + 1.25 * tmH);
-    }
 
-    // The box that opens the convention texts.
+    // The box that opens the convention texts, at the bottom of the column.
     const int c = fontHeight;
     const int top = scale == 1 ? 3 : scale == 2 ? 4 : 5;
     const int gap = scale == 1 ? 2 : 3;
     m_readAboutRect = {columnLeft + 10, client.bottom - 3 * c - 2 * (gap + top + 25), client.right - 10,
                        client.bottom - 50};
     const TRect& box = m_readAboutRect;
+
+    const std::vector<int> tops = LineTops(lines, tmH, box.top - kColumnMargin);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& text = lines[i];
+        int height = fontHeight;
+        while (height > kSmallestFont && canvas.mTextExtent(text).cx > room)
+            canvas.mSetFont({"Arial", --height, 700});
+        if (!text.empty())
+            canvas.mTextOut({x, tops[i]}, text);
+        if (height != fontHeight)
+            canvas.mSetFont({"Arial", fontHeight, 700});
+    }
+
     canvas.mFillRect(box, mRGB(220, 220, 220));
     // A raised edge: light above and left, dark below and right.
     canvas.mLine({box.left, box.bottom - 1}, {box.left, box.top}, mRGB(255, 255, 255), 2);

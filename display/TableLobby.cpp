@@ -69,9 +69,27 @@ constexpr int kLightWidth = 15;
 constexpr int kSeatGap = 5;
 constexpr int kSeatStep = kLightGap + kLightWidth + kSeatGap;
 
+// The rows below North's in a room lower than the panel: South's seat
+// with "Start Game" and "Leave Table" by the room's lack, East's and
+// West's seats by half of it.
+void FitHeight(NOnlineLobby::TLayout& layout, int height)
+{
+    const int rise = std::min(NOnlineLobby::kTallHeight, std::max(height, NOnlineLobby::kLowestHeight)) -
+                     NOnlineLobby::kTallHeight;
+    auto raise = [&layout](std::size_t code, int by) {
+        layout.m_buttons[code] = layout.m_buttons[code].mOffset(0, by);
+        if (code < layout.m_readyLights.size())
+            layout.m_readyLights[code] = layout.m_readyLights[code].mOffset(0, by);
+    };
+    for (const std::size_t code : {std::size_t{SOUTH}, std::size_t{6}, std::size_t{7}})
+        raise(code, rise);
+    for (const std::size_t code : {std::size_t{EAST}, std::size_t{WEST}})
+        raise(code, rise / 2);
+}
+
 } // namespace
 
-NOnlineLobby::TLayout NOnlineLobby::mLayout(int width)
+NOnlineLobby::TLayout NOnlineLobby::mLayout(int width, int height)
 {
     TLayout layout;
     for (std::size_t code = 0; code < layout.m_buttons.size(); ++code)
@@ -79,21 +97,22 @@ NOnlineLobby::TLayout NOnlineLobby::mLayout(int width)
     layout.m_readyLights = kReadyLights;
     layout.m_lights = {{{612, 67, 627, 82}, {612, 107, 627, 122}}};
     layout.m_tableName = {240, 15};
+    FitHeight(layout, height);
     if (width >= kWideWidth)
         return layout;
     // The column on the right moves left by what the view lacks, and the
     // three seats across (West, North and South, East) share the loss.
     const int shift = std::max(width, kNarrowestWidth) - kWideWidth;
-    for (int code = 4; code < TOnlineLobby::kButtons; ++code)
-        layout.m_buttons[static_cast<std::size_t>(code)] = kButtonRects[static_cast<std::size_t>(code)].mOffset(shift, 0);
+    for (std::size_t code = 4; code < layout.m_buttons.size(); ++code)
+        layout.m_buttons[code] = layout.m_buttons[code].mOffset(shift, 0);
     for (TRect& light : layout.m_lights)
         light = light.mOffset(shift, 0);
     const int seat = (3 * kSeatWidth + shift) / 3;
     const auto across = [seat](int place) { return kSeatsLeft + place * (seat + kSeatStep); };
     const auto seatAt = [&](TPlayer player, int place) {
         const auto i = static_cast<std::size_t>(player);
-        const TRect& wide = kButtonRects[i];
-        const TRect& light = kReadyLights[i];
+        const TRect wide = layout.m_buttons[i];
+        const TRect light = layout.m_readyLights[i];
         const int left = across(place);
         layout.m_buttons[i] = {left, wide.top, left + seat, wide.bottom};
         const int lightLeft = left + seat + kLightGap;
@@ -107,9 +126,9 @@ NOnlineLobby::TLayout NOnlineLobby::mLayout(int width)
     return layout;
 }
 
-void CTableDisplay::mDrawOnlineLobby(CCanvas& canvas, const TOnlineLobby& lobby)
+void CTableDisplay::mDrawOnlineLobby(CCanvas& canvas, const TOnlineLobby& lobby, TSize room)
 {
-    const NOnlineLobby::TLayout layout = NOnlineLobby::mLayout(canvas.mSize().cx);
+    const NOnlineLobby::TLayout layout = NOnlineLobby::mLayout(room.cx, room.cy);
     canvas.mSetTextBackground(std::nullopt);
     canvas.mSetFont({"", 15, 400});
     auto button = [&](int code, const std::string& text, unsigned align) {
@@ -139,9 +158,9 @@ void CTableDisplay::mDrawOnlineLobby(CCanvas& canvas, const TOnlineLobby& lobby)
     canvas.mTextOut(layout.m_tableName, CUt::mLoadString(kTableNameId) + lobby.m_tableName);
 }
 
-int CTableDisplay::mHitTestOnlineLobby(int x, int y, int width)
+int CTableDisplay::mHitTestOnlineLobby(int x, int y, TSize room)
 {
-    const NOnlineLobby::TLayout layout = NOnlineLobby::mLayout(width);
+    const NOnlineLobby::TLayout layout = NOnlineLobby::mLayout(room.cx, room.cy);
     for (int code = 0; code < TOnlineLobby::kButtons; ++code) {
         const TRect& r = layout.m_buttons[static_cast<std::size_t>(code)];
         if (r.left <= x && x < r.right && r.top <= y && y < r.bottom)

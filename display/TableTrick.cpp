@@ -252,14 +252,17 @@ void CTableDisplay::mDrawTurnIndicator(CCanvas& canvas, const CGuiSettings& gui)
             }
         }
     }
-    const CBitmap& arrow = m_turnArrows[seat];
+    // The arrow beside the seat where the table draws it, pointing that
+    // way: the arrows are by the place at the table (North's up, East's
+    // right...), so a turned table points at the seat as drawn.
+    const int p = (seat + gui.m_rotation) % 4;
+    const CBitmap& arrow = m_turnArrows[p];
     const int aw = arrow.mWidth();
     const int ah = arrow.mHeight();
     const TRect client = gui.m_ClientRect;
     const int right = client.right - gui.m_TableTextColWidth;
     const int w = right - client.left;
     const int h = client.bottom - client.top;
-    const int p = (seat + gui.m_rotation) % 4;
     TPoint at;
     if (gui.m_CardFaces != 0) {
         const int cw = m_cardWidth;

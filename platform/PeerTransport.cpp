@@ -497,6 +497,7 @@ bool CPeerTransport::mJoin(std::string_view host, int port, std::string_view pla
 {
     mClose();
     m_lastError.clear();
+    m_lastRefusal.clear();
     m_playerName = std::string(CUt::mTextForField(playerName, CPeerWire::kMaxNameBytes));
     if (m_playerName.empty()) {
         m_lastError = "A player needs a name to join a table.";
@@ -1030,6 +1031,7 @@ bool CPeerTransport::mTakeAnswer(const TConnectionPtr& connection, std::span<con
     if (!answer || answer->m_protocol != CPeerWire::kProtocolName) {
         mFailJoin("The host at " + m_joinTarget + " is not an online table of this program.");
     } else if (answer->mIsRefusal()) {
+        m_lastRefusal = answer->m_text;
         mFailJoin("The table at " + m_joinTarget + " refused you: " + answer->m_text);
     } else if (answer->m_version != m_options.m_version) {
         mFailJoin("The table at " + m_joinTarget + " plays version " + std::to_string(answer->m_version) +

@@ -241,6 +241,9 @@ public:
     // Guests seated at the host's table.
     int mGuestCount() const;
     const std::string& mLastError() const { return m_lastError; }
+    // Why the host turned this player away at the last join, in the host's
+    // words; empty when the join did not reach a host that refused it.
+    const std::string& mLastRefusal() const { return m_lastRefusal; }
 
 private:
     struct TConnection;
@@ -309,6 +312,7 @@ private:
     std::string m_playerName;
     std::string m_joinTarget; // "host port N", for the messages of a join
     std::string m_lastError;
+    std::string m_lastRefusal;
     // Counts the closes, so that a pump notices the owner closing it.
     std::uint64_t m_generation = 0;
 };

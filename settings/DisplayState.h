@@ -35,6 +35,12 @@ public:
     virtual bool mHasMatch() const = 0;
     // An online session exists and is connected.
     virtual bool mIsOnlineConnected() const = 0;
+    // At a connected online table, the seat this computer's user holds;
+    // 4 elsewhere, and for a user without a seat.
+    virtual TPlayer mOnlineSeat() const = 0;
+    // At a connected online table, the user is dummy to the host's
+    // computer, and plays declarer's cards as well as dummy's.
+    virtual bool mOnlineUserPlaysDeclarer() const = 0;
 };
 
 // What the per-deal reset and the reset to defaults ask the document, the

@@ -32,6 +32,8 @@ public:
     bool mIsDuplicateReplay() const override { return false; }
     bool mHasMatch() const override { return false; }
     bool mIsOnlineConnected() const override { return false; }
+    TPlayer mOnlineSeat() const override { return NOBODY; }
+    bool mOnlineUserPlaysDeclarer() const override { return false; }
 };
 
 const CNoDocument kNoDocument;
@@ -287,10 +289,22 @@ void CGuiSettings::mUpdateHandVisibility()
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
         humans += human(seat) ? 1 : 0;
 
+    // At an online table the user holds one seat, whichever table plays
+    // dummy's cards (the table counts dummy and declarer as people alike):
+    // the table shows the user's own hand, and dummy's to everyone from the
+    // opening lead on (below), but never declarer's hand to dummy, unless
+    // declarer is the host's computer and dummy plays its cards too: then
+    // from the opening lead on, as the hand dummy plays.
+    const TPlayer own = state.mOnlineSeat();
+    const bool ownDeclarer = mIsSeat(own) && mIsSeat(declarer) && phase == kDuringCardplay &&
+                             state.mOnlineUserPlaysDeclarer();
+
     for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
         bool shown;
         if (allShown || m_showHand[seat])
             shown = true;
+        else if (mIsSeat(own))
+            shown = table && (seat == own || (seat == declarer && ownDeclarer));
         else if (humans == 2)
             shown = table && human(seat) && human((seat + 2) % 4) && phase >= kStartOfCardplay && seat == declarer;
         else if (humans > 2)
@@ -298,7 +312,7 @@ void CGuiSettings::mUpdateHandVisibility()
         else
             shown = table && (human(seat) || (human(dummy) && seat == declarer));
 
-        const bool untouched = !allShown && !m_showHand[seat];
+        const bool untouched = !allShown && !m_showHand[seat] && !mIsSeat(own);
         if (m_rotation == 2 && table && phase == kStartOfCardplay && human(seat) && !human(declarer) &&
             human(dummy) && seat == dummy && untouched)
             shown = false;

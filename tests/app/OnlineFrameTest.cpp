@@ -8,6 +8,7 @@
 #include "app/CommandIds.h"
 #include "app/DealNumberDlg.h"
 #include "app/OnlineConnectDlg.h"
+#include "app/PracticeFeedbackDlg.h"
 #include "app/WaitingForPlayersDlg.h"
 #include "display/ClaimDlg.h"
 #include "display/DealCompleteDlg.h"
@@ -96,7 +97,8 @@ protected:
     // it out.
     void mClickLobby(int code)
     {
-        const TRect r = NOnlineLobby::mLayout(mView().mClientRect().mWidth()).m_buttons[static_cast<std::size_t>(code)];
+        const TSize room = mView().mLobbyRoom();
+        const TRect r = NOnlineLobby::mLayout(room.cx, room.cy).m_buttons[static_cast<std::size_t>(code)];
         mView().OnLButtonDown({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
         mAdvance(100);
     }
@@ -311,6 +313,39 @@ TEST_F(OnlineFrameTest, TheHostAsDummyPlaysDeclarersCardsForBothHandsWithoutACli
     mFrame().mExecuteCommand(NCmd::EndGame);
 }
 
+// Hal hosts at South and is dummy to Ann's 4S at North. The window at the
+// end of the auction is up at his table, and East, whom his computer
+// plays, leads under it, as the other tables would go on: nobody waits for
+// Hal's click. His table shows him his own hand and, after the lead, the
+// same as everyone sees (his, dummy's): never declarer's.
+TEST_F(OnlineFrameTest, TheHostsComputerLeadsUnderItsDummysContractWindowWhichSeesNoMoreThanItsOwnHand)
+{
+    ASSERT_NO_FATAL_FAILURE(mHostWithAnnDeclaringNorth());
+    CTolvane15Doc& doc = mDoc();
+    const auto shown = [&doc] {
+        std::string text;
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            text += doc.m_pGuiSettings->m_handShown[seat] ? "NESW"[seat] : '.';
+        return text;
+    };
+    EXPECT_EQ(shown(), "..S.");
+    bool ledUnderTheWindow = false;
+    std::string shownAfterTheLead;
+    m_ui.mScriptDialog(CPracticeFeedbackDlg::kOneCallTemplate, [&](CDialogBase& window) {
+        ledUnderTheWindow = mAdvanceUntil([&] { return doc.m_phase == DURING_CARDPLAY; }, 5000);
+        shownAfterTheLead = shown();
+        window.mUserClick(IDOK);
+    });
+    mFrame().mPostCommand(NCmd::PracticeSequenceOver);
+    ASSERT_TRUE(mAdvanceUntil([&] { return !shownAfterTheLead.empty(); }));
+    EXPECT_TRUE(ledUnderTheWindow);
+    EXPECT_EQ(mTable().m_trickLeaders[0], EAST);
+    EXPECT_EQ(shownAfterTheLead, "..S.");
+    mAdvance(500);
+    EXPECT_EQ(shown(), "..S.");
+    mFrame().mExecuteCommand(NCmd::EndGame);
+}
+
 // A second computer joins over TCP on this computer and sits West; its
 // session runs on a fake of the program around it, which answers Yes to
 // every question. The host's take back, next deal and claim go to the
@@ -375,12 +410,12 @@ protected:
         return condition();
     }
 
-    // Hal hosts and sits South; Gus joins and sits West; both are ready
-    // and Hal starts the game.
-    void mSeatBoth()
+    // Hal hosts and sits South; Gus (or the guest named) joins and sits
+    // West; both are ready and Hal starts the game.
+    void mSeatBoth(const std::string& guestName = "Gus")
     {
         mHost();
-        ASSERT_TRUE(m_guest.mJoin("127.0.0.1", mDoc().m_pOnlineSession->mPort(), "Gus"));
+        ASSERT_TRUE(m_guest.mJoin("127.0.0.1", mDoc().m_pOnlineSession->mPort(), guestName));
         ASSERT_TRUE(mStepUntil([&] { return m_guest.m_connected && m_guest.m_seatPlayerIds[SOUTH] == 0; }));
         mClickLobby(SOUTH);
         mClickLobby(5);
@@ -444,6 +479,53 @@ protected:
     int m_westPassedAt = -1;
     bool m_guestAllShownAsked = false;
 };
+
+// A guest whose name is written right to left (a Persian name, with its
+// non-joiner) sits at Hal's table: every chat line and question that names
+// him holds the name apart from the sentence, and begins with the mark of
+// its own direction: the English sentences left to right, his Persian
+// line right to left. Hal's own lines, of a name that needs nothing, stay
+// as they were.
+TEST_F(OnlineTwoTablesTest, ANameWrittenRightToLeftStandsApartInTheChatAndTheQuestions)
+{
+    const std::string name = "\u0639\u0644\u06CC\u200C\u0631\u0636\u0627";
+    const std::string apart = "\u2068" + name + "\u2069";
+    const std::string leftToRight = "\u200E";
+    const std::string rightToLeft = "\u200F";
+    const std::string greeting = "\u0633\u0644\u0627\u0645";
+    ASSERT_NO_FATAL_FAILURE(mSeatBoth(name));
+    m_guest.mSendChat(greeting);
+    m_guest.mSendChat("Good luck");
+    CChatBar& chat = *mFrame().m_pChatBar;
+    chat.mUserType(CChatBar::IDC_TEXT, "Thanks");
+    chat.mUserClick(CChatBar::IDC_SEND);
+    auto lines = [&chat] {
+        std::vector<std::string> all;
+        for (int i = 0; i < chat.mItemCount(CChatBar::IDC_LINES); ++i)
+            all.push_back(chat.mItemText(CChatBar::IDC_LINES, i));
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    std::vector<std::string> expected = {
+        "Hal is now sitting South.",
+        leftToRight + apart + " has joined the table.",
+        leftToRight + apart + " is now sitting West.",
+        rightToLeft + apart + ": " + greeting,
+        leftToRight + apart + ": Good luck",
+        "Hal: Thanks",
+    };
+    std::sort(expected.begin(), expected.end());
+    EXPECT_TRUE(mStepUntil([&] { return lines().size() >= expected.size(); }));
+    EXPECT_EQ(lines(), expected);
+
+    // His request's question, and its outcome.
+    m_ui.mAnswerMessageBox(IDNO);
+    m_guest.mRequestNextDeal();
+    const std::string asked = leftToRight + apart + " has requested to skip the current deal.\n Do you approve?";
+    EXPECT_TRUE(mStepUntil([&] { return mMessageCount(asked) == 1; })) << ::testing::PrintToString(mMessages());
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    m_guest.mClose();
+}
 
 TEST_F(OnlineTwoTablesTest, TheHostsTakeBackAndNextDealAwaitTheGuestsApproval)
 {

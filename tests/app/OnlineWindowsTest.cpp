@@ -254,6 +254,78 @@ TEST_F(OnlineWindowsTest, OKNamesTheFieldThatIsWrong)
     }
 }
 
+// A name turned away is told as refused, with the reason, whether this
+// program or the table refused it; a table's other refusal in the words
+// the connection reports it; only a table not reached is told so. A name
+// written right to left stands apart in the sentence, which begins with
+// the mark of its own direction.
+TEST(OnlineConnectDlgFailure, ARefusedNameIsToldAsRefusedAndWhy)
+{
+    const std::string refusedYou = "The table at 127.0.0.1 port 2302 refused you: ";
+    const std::string taken = "A player named Hal is already at the table.";
+    const std::string blanks = "A name cannot begin or end with a blank; please choose another name.";
+    struct TCase {
+        std::string m_name;
+        bool m_host;
+        std::string m_reason;
+        std::string m_refusal;
+        std::string m_told;
+    };
+    const std::vector<TCase> cases = {
+        {"HaI", false, refusedYou + taken, taken, "The name HaI was refused: " + taken},
+        // A blank hidden behind a character that draws nothing.
+        {"Hal \u200C", false, blanks, "", "The name Hal \u200C was refused: " + blanks},
+        {"Hal \u200C", true, blanks, "", "The name Hal \u200C was refused: " + blanks},
+        {"Empty", false, refusedYou + "The name Empty is the table's own; please choose another name.",
+         "The name Empty is the table's own; please choose another name.",
+         "The name Empty was refused: The name Empty is the table's own; please choose another name."},
+        // A table's other refusals, and a table not reached, or not opened.
+        {"Gus", false, refusedYou + "The table is full.", "The table is full.", refusedYou + "The table is full."},
+        {"Gus", false, "Could not connect to 127.0.0.1 port 2302: Connection refused.", "",
+         "Could not reach the table: Could not connect to 127.0.0.1 port 2302: Connection refused."},
+        {"Gus", true, "Could not listen on port 2302: Address already in use.", "",
+         "Could not open the table: Could not listen on port 2302: Address already in use."},
+        {"\u0639\u0644\u06CC", false, refusedYou + taken, taken,
+         "\u200EThe name \u2068\u0639\u0644\u06CC\u2069 was refused: " + taken},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(COnlineConnectDlg::mFailureText(c.m_name, c.m_host, c.m_reason, c.m_refusal), c.m_told)
+            << c.m_reason;
+}
+
+// Joining a table as a player already there: the table answers, and the
+// dialog says that the name was refused, and why; it stays open.
+TEST_F(OnlineWindowsTest, TheTableRefusingTheNameIsToldAsARefusedName)
+{
+    COnlineSession host(m_game, m_gui);
+    host.mSetLog([](const std::string&) {});
+    ASSERT_TRUE(host.mHost("127.0.0.1", 0, "Hal", "Friday club"));
+    CGameSettings guestGame{m_store, 1};
+    guestGame.m_SaveOptionsOnExit = false;
+    COnlineSession guest(guestGame, m_gui);
+    guest.mSetLog([](const std::string&) {});
+    COnlineConnectDlg dlg(guest, m_store, &m_main);
+    bool stayedOpen = false;
+    m_ui.mScriptDialog(COnlineConnectDlg::IDD, [&](CDialogBase& d) {
+        d.mUserType(COnlineConnectDlg::IDC_NAME, "HaI");
+        d.mUserType(COnlineConnectDlg::IDC_ADDRESS, "127.0.0.1");
+        d.mUserType(COnlineConnectDlg::IDC_PORT, std::to_string(host.mPort()));
+        d.mUserClick(IDOK);
+        for (int step = 0; step < 2000 && m_ui.mMessageBoxes().empty(); ++step) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            host.mPump();
+            m_ui.mLoop().mAdvance(10);
+        }
+        stayedOpen = !d.mIsEnded();
+        d.mUserClick(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.mDoModal(), IDCANCEL);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(mMessages(), std::vector<std::string>{"The name HaI was refused: A player named Hal is already at "
+                                                    "the table."});
+    EXPECT_FALSE(guest.m_connected);
+}
+
 // Every field starts where the others do: the labels before them are of
 // one width.
 TEST(OnlineConnectDlgLayout, TheFieldsLineUpBehindTheirLabels)

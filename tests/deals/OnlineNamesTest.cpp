@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -113,8 +114,9 @@ TEST(OnlineNames, ANameThatLooksLikeAPlayersIsRefused)
         EXPECT_TRUE(NOnlineNames::mRefusal(pair.m_newcomer).empty()) << pair.m_what;
         EXPECT_TRUE(NOnlineNames::mLookAlike(pair.m_newcomer, pair.m_atTable)) << pair.m_what << ": " << shown;
         EXPECT_TRUE(NOnlineNames::mLookAlike(pair.m_atTable, pair.m_newcomer)) << pair.m_what;
+        // A name written right to left stands apart in the sentence.
         EXPECT_EQ(NOnlineNames::mHelloRefusal(pair.m_newcomer, {"Tolvane16", pair.m_atTable}, {}),
-                  "A player named " + pair.m_atTable + " is already at the table.")
+                  "A player named " + NOnlineNames::mIsolated(pair.m_atTable) + " is already at the table.")
             << pair.m_what;
     }
 }
@@ -138,4 +140,54 @@ TEST(OnlineNames, ANameThatHidesWhatItIsIsRefusedOnItsOwn)
         EXPECT_EQ(NOnlineNames::mRefusal(c.m_name), c.m_refusal) << c.m_what;
         EXPECT_EQ(NOnlineNames::mHelloRefusal(c.m_name, {}, {}), c.m_refusal) << c.m_what;
     }
+}
+
+// A name in a sentence: one with a letter or digit written right to left
+// stands apart between FSI and PDI, any other as it is; a line that holds
+// such a name begins with the mark of its own direction, the first letter
+// outside the isolates deciding; other lines stay as they are.
+TEST(OnlineNames, ANameWrittenRightToLeftStandsApartAndItsLineKeepsItsDirection)
+{
+    const std::string fsi = "\u2068";
+    const std::string pdi = "\u2069";
+    const std::string ltr = "\u200E";
+    const std::string rtl = "\u200F";
+    const std::string persian = "\u0639\u0644\u06CC\u200C\u0631\u0636\u0627";
+    for (const char* name : {"Hal", "\u00C4nn", "Bob 2", "\u4E8C\u90CE", "", "\u200B"})
+        EXPECT_EQ(NOnlineNames::mIsolated(name), name);
+    EXPECT_EQ(NOnlineNames::mIsolated(persian), fsi + persian + pdi);
+    EXPECT_EQ(NOnlineNames::mIsolated("\u05D3\u05E0\u05D4"), fsi + "\u05D3\u05E0\u05D4" + pdi); // Hebrew
+    EXPECT_EQ(NOnlineNames::mIsolated("Ali \u0661\u0662"), fsi + "Ali \u0661\u0662" + pdi);     // Arabic digits
+
+    const std::string apart = fsi + persian + pdi;
+    const std::vector<std::pair<std::string, std::string>> lines = {
+        {"Hal has joined the table.", "Hal has joined the table."},
+        {persian + " wrote this", persian + " wrote this"},
+        {apart + " has joined the table.", ltr + apart + " has joined the table."},
+        {apart + ": \u0633\u0644\u0627\u0645", rtl + apart + ": \u0633\u0644\u0627\u0645"},
+        {apart + ": 42", ltr + apart + ": 42"},
+        {fsi + "\u2067" + persian + pdi + pdi + " left", ltr + fsi + "\u2067" + persian + pdi + pdi + " left"},
+        {apart + " has requested an undo.\nDo you approve?", ltr + apart + " has requested an undo.\nDo you approve?"},
+        {"Note\n" + apart + " left.\n", "Note\n" + ltr + apart + " left.\n"},
+        {"", ""},
+    };
+    for (const auto& [text, drawn] : lines)
+        EXPECT_EQ(NOnlineNames::mWithDirectionMarks(text), drawn) << text;
+}
+
+// The table's reasons for turning a name away are told apart from its
+// other refusals, whatever name they hold.
+TEST(OnlineNames, ARefusalOfTheNameIsKnownForOne)
+{
+    for (const std::string& reason :
+         {NOnlineNames::mHelloRefusal("Hal", {"HaI"}, {}), NOnlineNames::mHelloRefusal("Empty", {}, {"Empty"}),
+          NOnlineNames::mHelloRefusal("\u0639\u0644\u06CC", {"\u0639\u0644\u06CC"}, {}),
+          NOnlineNames::mHelloRefusal(" Hal", {}, {}), NOnlineNames::mHelloRefusal("Ha\tl", {}, {}),
+          NOnlineNames::mHelloRefusal("   ", {}, {})}) {
+        EXPECT_FALSE(reason.empty());
+        EXPECT_TRUE(NOnlineNames::mIsNameRefusal(reason)) << reason;
+    }
+    for (const char* reason : {"The table is full.", "The table is busy; try again.", "", "A player named",
+                               "The table at 127.0.0.1 port 2302 refused you: The table is full."})
+        EXPECT_FALSE(NOnlineNames::mIsNameRefusal(reason)) << reason;
 }

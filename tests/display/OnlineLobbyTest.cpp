@@ -9,8 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
+
+// The room of a large window: the panel as the rectangles put it.
+constexpr TSize kRoom{1280, 940};
 
 class OnlineLobbyTest : public ::testing::Test {
 protected:
@@ -66,7 +70,7 @@ protected:
 
 TEST_F(OnlineLobbyTest, AFreeSeatInvitesInBlackOnARaisedButtonATakenOneShowsItsPlayerInGrey)
 {
-    m_display.mDrawOnlineLobby(m_canvas, m_lobby);
+    m_display.mDrawOnlineLobby(m_canvas, m_lobby, kRoom);
     const TDrawn north = mButton("Sit North");
     ASSERT_TRUE(north.m_found);
     EXPECT_EQ(north.m_colour, mRGB(0, 0, 0));
@@ -84,7 +88,7 @@ TEST_F(OnlineLobbyTest, ReadyLightsAreBlackForTheReadySeats)
 {
     const std::vector<TPoint> seats = {{390, 72}, {580, 212}, {390, 352}, {200, 212}};
     m_lobby.m_seatReady = {false, true, false, false};
-    m_display.mDrawOnlineLobby(m_canvas, m_lobby);
+    m_display.mDrawOnlineLobby(m_canvas, m_lobby, kRoom);
     const TColor black = mRGB(0, 0, 0);
     const TColor white = mRGB(255, 255, 255);
     EXPECT_EQ(mLights(seats), (std::vector<TColor>{white, black, white, white}));
@@ -93,14 +97,14 @@ TEST_F(OnlineLobbyTest, ReadyLightsAreBlackForTheReadySeats)
 
     m_canvas.mClear();
     m_lobby.m_seatReady = {true, true, true, true};
-    m_display.mDrawOnlineLobby(m_canvas, m_lobby);
+    m_display.mDrawOnlineLobby(m_canvas, m_lobby, kRoom);
     EXPECT_EQ(mLights(seats), (std::vector<TColor>(4, black)));
 }
 
 TEST_F(OnlineLobbyTest, AnEmptyTableNameLeavesItsLabelAlone)
 {
     m_lobby.m_tableName.clear();
-    m_display.mDrawOnlineLobby(m_canvas, m_lobby);
+    m_display.mDrawOnlineLobby(m_canvas, m_lobby, kRoom);
     const auto& ops = m_canvas.mOps();
     const auto label = std::find_if(ops.begin(), ops.end(), [](const TCanvasOp& op) {
         return op.m_kind == TCanvasOp::EKind::Text && op.m_text == "Table Name:  ";
@@ -111,49 +115,61 @@ TEST_F(OnlineLobbyTest, AnEmptyTableNameLeavesItsLabelAlone)
 
 TEST_F(OnlineLobbyTest, AClickFindsTheButtonUnderIt)
 {
-    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(300, 80, 1280), 0);
-    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(100, 220, 1280), 3);
-    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(700, 110, 1280), 5);
-    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(700, 360, 1280), 7);
-    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(700, 400, 1280), -1); // the ninth is no button
-    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(5, 5, 1280), -1);
+    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(300, 80, kRoom), 0);
+    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(100, 220, kRoom), 3);
+    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(700, 110, kRoom), 5);
+    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(700, 360, kRoom), 7);
+    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(700, 400, kRoom), -1); // the ninth is no button
+    EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby(5, 5, kRoom), -1);
 }
 
-// A window 700 pixels wide (and narrower ones, down to the narrowest the
-// panel is laid out for) shows every button and light whole, none over
-// another, each button's text inside it, and a click in the middle of a
-// button finds it; a window wide enough keeps the panel as it was.
-TEST_F(OnlineLobbyTest, ANarrowWindowShowsTheWholePanel)
+// A window 700 pixels wide and 480 high (and narrower and lower ones, down
+// to the smallest the panel is laid out for) shows every button and light
+// whole above the chat bar, none over another, each button's text inside
+// it, and a click in the middle of a button finds it; a window large
+// enough keeps the panel as it was.
+TEST_F(OnlineLobbyTest, ASmallWindowShowsTheWholePanelAboveTheChatBar)
 {
-    for (const int width : {NOnlineLobby::kNarrowestWidth, 640, 690, 698, NOnlineLobby::kWideWidth - 1}) {
-        SCOPED_TRACE(width);
-        const NOnlineLobby::TLayout layout = NOnlineLobby::mLayout(width);
-        std::vector<TRect> drawn(layout.m_buttons.begin(), layout.m_buttons.end());
-        drawn.insert(drawn.end(), layout.m_readyLights.begin(), layout.m_readyLights.end());
-        drawn.insert(drawn.end(), layout.m_lights.begin(), layout.m_lights.end());
-        for (std::size_t i = 0; i < drawn.size(); ++i) {
-            EXPECT_GE(drawn[i].left, 0) << i;
-            EXPECT_LE(drawn[i].right, width) << i;
-            for (std::size_t j = i + 1; j < drawn.size(); ++j)
-                EXPECT_TRUE(drawn[i].mIntersect(drawn[j]).mIsEmpty()) << i << " and " << j;
-        }
-        for (int code = 0; code < TOnlineLobby::kButtons; ++code) {
-            const TRect& r = layout.m_buttons[static_cast<std::size_t>(code)];
-            EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby((r.left + r.right) / 2, (r.top + r.bottom) / 2, width), code);
-        }
+    const int widths[] = {NOnlineLobby::kNarrowestWidth, 640, 690, 698, NOnlineLobby::kWideWidth - 1,
+                          NOnlineLobby::kWideWidth};
+    // The room a window 480 pixels high leaves under its menu bar above
+    // the chat bar, among others.
+    const int heights[] = {NOnlineLobby::kLowestHeight, 300, 344, NOnlineLobby::kTallHeight - 1,
+                           NOnlineLobby::kTallHeight};
+    for (const int width : widths)
+        for (const int height : heights) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+            const TSize room{width, height};
+            const NOnlineLobby::TLayout layout = NOnlineLobby::mLayout(width, height);
+            std::vector<TRect> drawn(layout.m_buttons.begin(), layout.m_buttons.end() - 1);
+            drawn.insert(drawn.end(), layout.m_readyLights.begin(), layout.m_readyLights.end());
+            drawn.insert(drawn.end(), layout.m_lights.begin(), layout.m_lights.end());
+            for (std::size_t i = 0; i < drawn.size(); ++i) {
+                EXPECT_GE(drawn[i].left, 0) << i;
+                EXPECT_LE(drawn[i].right, width) << i;
+                EXPECT_GT(drawn[i].top, 33) << i; // under the table's name
+                EXPECT_LE(drawn[i].bottom, height - NOnlineLobby::kBottomMargin) << i;
+                for (std::size_t j = i + 1; j < drawn.size(); ++j)
+                    EXPECT_TRUE(drawn[i].mIntersect(drawn[j]).mIsEmpty()) << i << " and " << j;
+            }
+            for (int code = 0; code < TOnlineLobby::kButtons; ++code) {
+                const TRect& r = layout.m_buttons[static_cast<std::size_t>(code)];
+                EXPECT_EQ(CTableDisplay::mHitTestOnlineLobby((r.left + r.right) / 2, (r.top + r.bottom) / 2, room),
+                          code);
+            }
 
-        CRecordingCanvas canvas{TSize{width, 600}};
-        m_display.mDrawOnlineLobby(canvas, m_lobby);
-        for (const char* text : {"Sit North", "Ann", "  Not Ready", "  Ready", "Start Game", "Leave Table"}) {
-            const auto op = std::find_if(canvas.mOps().begin(), canvas.mOps().end(), [text](const TCanvasOp& o) {
-                return o.m_kind == TCanvasOp::EKind::Text && o.m_text == text;
-            });
-            ASSERT_NE(op, canvas.mOps().end()) << text;
-            EXPECT_LE(op->m_rect.left + canvas.mTextExtent(text).cx, op->m_rect.right) << text;
-            EXPECT_LE(op->m_rect.right, width) << text;
+            CRecordingCanvas canvas{TSize{width, height + 86}};
+            m_display.mDrawOnlineLobby(canvas, m_lobby, room);
+            for (const char* text : {"Sit North", "Ann", "  Not Ready", "  Ready", "Start Game", "Leave Table"}) {
+                const auto op = std::find_if(canvas.mOps().begin(), canvas.mOps().end(), [text](const TCanvasOp& o) {
+                    return o.m_kind == TCanvasOp::EKind::Text && o.m_text == text;
+                });
+                ASSERT_NE(op, canvas.mOps().end()) << text;
+                EXPECT_LE(op->m_rect.left + canvas.mTextExtent(text).cx, op->m_rect.right) << text;
+                EXPECT_LE(op->m_rect.right, width) << text;
+            }
         }
-    }
-    const NOnlineLobby::TLayout wide = NOnlineLobby::mLayout(NOnlineLobby::kWideWidth);
+    const NOnlineLobby::TLayout wide = NOnlineLobby::mLayout(NOnlineLobby::kWideWidth, NOnlineLobby::kTallHeight);
     for (int code = 0; code < TOnlineLobby::kButtons; ++code)
         EXPECT_EQ(wide.m_buttons[static_cast<std::size_t>(code)],
                   NOnlineLobby::kButtonRects[static_cast<std::size_t>(code)]);

@@ -521,6 +521,47 @@ TEST_F(TableDisplayTest, TheArrowStaysClearOfAFaceUpSideHand)
     EXPECT_LE(m_canvas.mOps()[0].m_rect.right, m_display.mHandOrigin(EAST).x - 10);
 }
 
+// The arrow beside the seat to play points at that seat where the table
+// draws it: an online guest's table is turned to put its user at the
+// bottom, and its arrow for South (drawn at the top for North's user)
+// points up. The arrow pictures are by place: 206 up, 207 right, 208 down,
+// 209 left, each written here in a colour of its own.
+TEST_F(TableDisplayTest, TheArrowPointsAtTheSeatToPlayAsTheTableIsTurned)
+{
+    const std::array<TColor, 4> colours = {mRGB(200, 0, 0), mRGB(0, 200, 0), mRGB(0, 0, 200), mRGB(200, 200, 0)};
+    for (int place = 0; place < 4; ++place) {
+        const TSize size = place % 2 == 0 ? TSize{19, 44} : TSize{44, 19};
+        mWrite(NCardImages::mArrowFile(place), CBitmap(size.cx, size.cy, colours[static_cast<std::size_t>(place)]));
+        mWrite(NCardImages::mArrowMaskFile(place), CBitmap(size.cx, size.cy, mRGB(0, 0, 0)));
+    }
+    m_gui.m_CardFaces = 1;
+    mLayout(800, 600);
+    TTableScene scene = test::PlayScene();
+    const int middleX = mRight() / 2;
+    const int middleY = 300;
+    for (int rotation = 0; rotation < 4; ++rotation)
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+            SCOPED_TRACE("rotation " + std::to_string(rotation) + ", seat " + std::to_string(seat));
+            scene.m_table.m_seatToAct = seat;
+            m_display.mSetScene(scene);
+            m_gui.m_rotation = rotation;
+            m_canvas.mClear();
+            m_display.mDrawTurnIndicator(m_canvas, m_gui);
+            ASSERT_EQ(m_canvas.mOps().size(), 1u);
+            const TCanvasOp& arrow = m_canvas.mOps()[0];
+            const int place = (seat + rotation) % 4;
+            EXPECT_EQ(arrow.m_centre, colours[static_cast<std::size_t>(place)]);
+            const TPoint centre{(arrow.m_rect.left + arrow.m_rect.right) / 2,
+                                (arrow.m_rect.top + arrow.m_rect.bottom) / 2};
+            switch (place) {
+            case 0: EXPECT_LT(centre.y, middleY); break;
+            case 1: EXPECT_GT(centre.x, middleX); break;
+            case 2: EXPECT_GT(centre.y, middleY); break;
+            default: EXPECT_LT(centre.x, middleX); break;
+            }
+        }
+}
+
 // ---- Information column ----
 
 TEST_F(TableDisplayTest, ThePanelSaysWhatIsKnownOfTheDeal)
@@ -625,6 +666,42 @@ TEST_F(TableDisplayTest, TheInformationColumnsTextsEndInsideTheWindowAtEverySize
                 EXPECT_LE(op.m_rect.right, window.cx) << window.cx << ": " << op.m_text;
                 EXPECT_GE(op.m_rect.left, window.cx - m_gui.m_TableTextColWidth) << window.cx << ": " << op.m_text;
             }
+    }
+}
+
+// At an online table the chat bar takes the bottom of the window: in a
+// window of 700 x 480 the table is 700 x 364 or so. The column's lines,
+// the longest list of them (the rotation's and whom the table waits for),
+// all end above the "Read about Conventions" box, closing up where they
+// must; where there is room they keep their places.
+TEST_F(TableDisplayTest, TheColumnsLinesEndAboveTheReadAboutBoxInALowWindow)
+{
+    TTableScene scene = test::PlayScene();
+    scene.m_awaited = "Hal's table";
+    m_gui.m_rotation = 2;
+    for (const TSize table : {TSize{700, 300}, TSize{700, 364}, TSize{700, 394}, TSize{800, 514}, TSize{1024, 682},
+                              TSize{1280, 938}}) {
+        SCOPED_TRACE(std::to_string(table.cx) + " x " + std::to_string(table.cy));
+        mLayout(table.cx, table.cy);
+        m_display.mSetScene(scene);
+        m_canvas.mClear();
+        m_display.mDrawInfoPanel(m_canvas, m_gui);
+        const TRect box = m_display.mReadAboutRect();
+        std::vector<TRect> lines;
+        for (const TCanvasOp& op : m_canvas.mOps())
+            if (op.m_kind == TCanvasOp::EKind::Text && !box.mContains(op.m_rect.mTopLeft()))
+                lines.push_back(op.m_rect);
+        ASSERT_EQ(lines.size(), 11u); // number, dealer, vulnerability, contract, tricks, rotation, waiting
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_GE(lines[i].top, 0) << i;
+            EXPECT_LE(lines[i].bottom, box.top) << i;
+            if (i > 0)
+                EXPECT_LE(lines[i - 1].bottom, lines[i].top) << i;
+        }
+        EXPECT_TRUE(mDrew("Waiting for"));
+        EXPECT_TRUE(mDrew("Hal's table"));
+        if (table.cy >= 514)
+            EXPECT_EQ(lines.front().top, 40);
     }
 }
 

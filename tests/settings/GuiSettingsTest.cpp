@@ -281,6 +281,78 @@ TEST_F(GuiSettingsTest, HandVisibility)
     EXPECT_EQ(Shown(*alone), "....");
 }
 
+// At an online table the table counts declarer and dummy as people alike
+// when one of them is the user's (declarer's table plays dummy's cards,
+// dummy's table takes them from declarer). Each table shows its user's own
+// hand, and dummy's once the opening lead is made: dummy's table never
+// shows declarer's hand, before the lead or after, at any rotation, unless
+// declarer is the host's computer, whose cards dummy plays: then from the
+// lead on. The user's choice of hands to see, or a claim in question,
+// shows the rest.
+TEST_F(GuiSettingsTest, AnOnlineTableShowsItsUsersHandAndDummysAfterTheLead)
+{
+    constexpr int kAuction = 4;
+    constexpr int kBeforeTheLead = 6;
+    constexpr int kAfterTheLead = 7;
+    for (TPlayer own = NORTH; own <= WEST; ++own)
+        for (TPlayer declarer = NORTH; declarer <= WEST; ++declarer)
+            for (const int phase : {kAuction, kBeforeTheLead, kAfterTheLead})
+                for (const bool computerDeclarer : {false, true}) {
+                    const TPlayer dummy = (declarer + 2) % 4;
+                    if (computerDeclarer && own != dummy)
+                        continue;
+                    TFakeDocument document;
+                    document.m_online = true;
+                    document.m_onlineSeat = own;
+                    document.m_onlinePlaysDeclarer = computerDeclarer && phase != kAuction;
+                    document.m_phase = phase;
+                    document.m_declarer = phase == kAuction ? NOBODY : declarer;
+                    document.m_humans = "....";
+                    document.m_humans[static_cast<std::size_t>(own)] = 'H';
+                    if (phase != kAuction && own % 2 == declarer % 2) {
+                        document.m_humans[static_cast<std::size_t>(declarer)] = 'H';
+                        document.m_humans[static_cast<std::size_t>(dummy)] = 'H';
+                    }
+                    auto gui = Make();
+                    gui->m_SaveOptionsOnExit = false;
+                    gui->m_rotation = (6 - own) % 4;
+                    gui->mAttach(&document, &document);
+                    gui->mUpdateHandVisibility();
+                    std::string expected = "....";
+                    expected[static_cast<std::size_t>(own)] = "NESW"[own];
+                    if (phase == kAfterTheLead)
+                        expected[static_cast<std::size_t>(dummy)] = "NESW"[dummy];
+                    if (phase == kAfterTheLead && computerDeclarer)
+                        expected[static_cast<std::size_t>(declarer)] = "NESW"[declarer];
+                    EXPECT_EQ(Shown(*gui), expected)
+                        << "the table of " << "NESW"[own] << ", declarer " << "NESW"[declarer]
+                        << (computerDeclarer ? " (the computer)" : "") << ", phase " << phase;
+
+                    // Hands > Show All, and a claim the table is asked about.
+                    for (const bool claim : {false, true}) {
+                        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+                            gui->m_showHand[seat] = !claim;
+                        gui->m_showAllHands = claim;
+                        gui->mUpdateHandVisibility();
+                        EXPECT_EQ(Shown(*gui), "NESW") << "NESW"[own] << " " << "NESW"[declarer] << " " << claim;
+                    }
+                }
+
+    // Dummy South chooses to see North-South: declarer's hand too.
+    TFakeDocument document;
+    document.m_online = true;
+    document.m_onlineSeat = SOUTH;
+    document.m_humans = "H.H.";
+    document.m_declarer = NORTH;
+    document.m_phase = kBeforeTheLead;
+    auto gui = Make();
+    gui->m_SaveOptionsOnExit = false;
+    gui->mAttach(&document, &document);
+    gui->m_showHand[NORTH] = gui->m_showHand[SOUTH] = true;
+    gui->mUpdateHandVisibility();
+    EXPECT_EQ(Shown(*gui), "N.S.");
+}
+
 TEST_F(GuiSettingsTest, NewDealResetsTheDealStateAndGivesTheSwappedSeatBack)
 {
     TFakeDocument document;

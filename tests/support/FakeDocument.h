@@ -16,6 +16,10 @@ struct TFakeDocument final : CDisplayState, CDisplayActions {
     bool m_table = true;
     std::string m_humans = "..S."; // N E S W, a letter where the seat is human
     TPlayer m_declarer = NOBODY;
+    // The user's seat at an online table (4: no online table), and the
+    // user is dummy there to a computer declarer whose cards it plays.
+    TPlayer m_onlineSeat = NOBODY;
+    bool m_onlinePlaysDeclarer = false;
     bool m_trickPause = false, m_ppl = false, m_match = false, m_practice = false, m_matchSouthComputer = false,
          m_duplicateReplay = false, m_hasMatch = false, m_online = false;
     std::vector<std::string> m_calls;
@@ -32,6 +36,8 @@ struct TFakeDocument final : CDisplayState, CDisplayActions {
     bool mIsDuplicateReplay() const override { return m_duplicateReplay; }
     bool mHasMatch() const override { return m_hasMatch; }
     bool mIsOnlineConnected() const override { return m_online; }
+    TPlayer mOnlineSeat() const override { return m_onlineSeat; }
+    bool mOnlineUserPlaysDeclarer() const override { return m_onlinePlaysDeclarer; }
 
     void mGiveBackSeats() override { m_calls.push_back("give back seats"); }
     void mTakeMatchDealText() override { m_calls.push_back("match text"); }

@@ -49,7 +49,8 @@ inline int FreePort(CTolvane15App& app)
 // 6 Start Game, 7 Leave Table), as the table's window lays it out.
 inline void ClickLobby(CTolvane15App& app, int code)
 {
-    const TRect r = NOnlineLobby::mLayout(app.mView()->mClientRect().mWidth()).m_buttons[static_cast<std::size_t>(code)];
+    const TSize room = app.mView()->mLobbyRoom();
+    const TRect r = NOnlineLobby::mLayout(room.cx, room.cy).m_buttons[static_cast<std::size_t>(code)];
     app.mView()->OnLButtonDown({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
 }
 
@@ -87,11 +88,34 @@ protected:
         CWx::mRunLater(kOnlineSettleMs, [this] { mStop(); });
     }
 
+    wxFrame* mNative() { return dynamic_cast<wxFrame*>(NWx::NativeOf(&mFrame())); }
+
+    // The main window, not maximised, at the place and of the size given;
+    // then, once the window manager has given it that size and it has
+    // settled, the next step.
+    void mPlaceWindow(TRect place, std::function<void()> then)
+    {
+        mFrame().mSetShowState(EShowState::Normal);
+        if (wxFrame* frame = mNative())
+            frame->Maximize(false);
+        CWx::mRunLater(kOnlineSettleMs, [this, place, then] {
+            mFrame().mMoveWindow(place);
+            const wxSize size(place.mWidth(), place.mHeight());
+            WhenReady([this, size] { return mNative()->GetSize() == size && !mNative()->IsMaximized(); },
+                      [this, size, then](bool sized) {
+                          if (!sized)
+                              Fail(m_smoke, "the window was not given " + std::to_string(size.x) + " x " +
+                                                std::to_string(size.y) + " pixels");
+                          CWx::mRunLater(kOnlineSettleMs, then);
+                      });
+        });
+    }
+
     // The main window on its half of the screen; then the next step.
     void mTakeHalf(bool right, std::function<void()> then)
     {
         mFrame().mSetShowState(EShowState::Normal);
-        if (auto* frame = dynamic_cast<wxFrame*>(NWx::NativeOf(&mFrame())))
+        if (wxFrame* frame = mNative())
             frame->Maximize(false);
         CWx::mRunLater(kOnlineSettleMs, [this, right, then] {
             const wxSize screen = wxGetDisplaySize();
@@ -271,6 +295,21 @@ protected:
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
             Fail(m_smoke, "the guest failed");
         return true;
+    }
+
+    // At the host: once the guest has ended (a failure when it failed, or
+    // did not end within the usual patience and longerMs more), the game
+    // ends, then the program.
+    void mEndAfterGuest(int longerMs = 0)
+    {
+        WhenReady([this] { return mReapGuest(false); },
+                  [this](bool ended) {
+                      if (!ended)
+                          Fail(m_smoke, "the guest did not end");
+                      mFrame().mPostCommand(NCmd::EndGame);
+                      CWx::mRunLater(kOnlineSettleMs, [this] { mStop(); });
+                  },
+                  -longerMs);
     }
 
     int m_port = 0;

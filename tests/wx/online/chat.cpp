@@ -165,13 +165,7 @@ private:
     {
         mShoot(*m_app.mView(), "online_chat_host.png");
         // The guest leaves first and says how it went.
-        WhenReady([this] { return mReapGuest(false); },
-                  [this](bool ended) {
-                      if (!ended)
-                          smoke::Fail(m_smoke, "the guest did not end");
-                      mFrame().mPostCommand(NCmd::EndGame);
-                      CWx::mRunLater(kSettleMs, [this] { mStop(); });
-                  });
+        mEndAfterGuest();
     }
 
 };

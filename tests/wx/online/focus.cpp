@@ -176,14 +176,7 @@ private:
     void mEnd()
     {
         mCheckDravUntouched("at the end");
-        WhenReady([this] { return mReapGuest(false); },
-                  [this](bool ended) {
-                      if (!ended)
-                          smoke::Fail(m_smoke, "the guest did not end");
-                      mFrame().mPostCommand(NCmd::EndGame);
-                      CWx::mRunLater(kSettleMs, [this] { mStop(); });
-                  },
-                  -2 * smoke::kPatienceMs);
+        mEndAfterGuest(2 * smoke::kPatienceMs);
     }
 };
 

@@ -40,37 +40,27 @@ public:
 
     void mStart()
     {
-        wxFrame* frame = mNative();
-        if (frame == nullptr) {
+        if (mNative() == nullptr) {
             mGiveUp("DRAV has no window on the screen");
             return;
         }
-        mFrame().mSetShowState(EShowState::Normal);
-        frame->Maximize(false);
-        CWx::mRunLater(kSettleMs, [this] {
-            mFrame().mMoveWindow(TRect::mFromSize(60, 40, kWidth, kHeight));
-            CWx::mRunLater(2 * kSettleMs, [this] {
-                // Where the window shows (the window manager reports its
-                // frame's corner as it likes), and its size.
-                m_origin = mNative()->ClientToScreen(wxPoint(0, 0));
-                m_size = mNative()->GetSize();
-                std::fprintf(stderr, "%s: the window at (%d, %d), %d x %d\n", m_smoke, m_origin.x, m_origin.y,
-                             m_size.x, m_size.y);
-                if (m_size.x != kWidth || mNative()->IsMaximized())
-                    smoke::Fail(m_smoke, "the window was not given its 700 pixels");
-                mHostTable("Hal", "Narrow club", [this] { mLobby(); });
-            });
+        mPlaceWindow(TRect::mFromSize(60, 40, kWidth, kHeight), [this] {
+            // Where the window shows (the window manager reports its frame's
+            // corner as it likes), and its size.
+            m_origin = mNative()->ClientToScreen(wxPoint(0, 0));
+            m_size = mNative()->GetSize();
+            std::fprintf(stderr, "%s: the window at (%d, %d), %d x %d\n", m_smoke, m_origin.x, m_origin.y, m_size.x,
+                         m_size.y);
+            mHostTable("Hal", "Narrow club", [this] { mLobby(); });
         });
     }
 
 private:
-    wxFrame* mNative() { return dynamic_cast<wxFrame*>(NWx::NativeOf(&mFrame())); }
-
     // A click of the pointer in the middle of the lobby's button.
     void mClick(int code)
     {
-        const int width = m_app.mView()->mClientRect().mWidth();
-        const TRect r = NOnlineLobby::mLayout(width).m_buttons[static_cast<std::size_t>(code)];
+        const TSize room = m_app.mView()->mLobbyRoom();
+        const TRect r = NOnlineLobby::mLayout(room.cx, room.cy).m_buttons[static_cast<std::size_t>(code)];
         wxWindow* view = NWx::NativeOf(m_app.mView());
         wxUIActionSimulator mouse;
         mouse.MouseMove(view->ClientToScreen(wxPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2)));
@@ -83,7 +73,8 @@ private:
         const int width = m_app.mView()->mClientRect().mWidth();
         std::fprintf(stderr, "%s: the table's window is %d pixels wide\n", m_smoke, width);
 
-        const NOnlineLobby::TLayout layout = NOnlineLobby::mLayout(width);
+        const TSize room = m_app.mView()->mLobbyRoom();
+        const NOnlineLobby::TLayout layout = NOnlineLobby::mLayout(room.cx, room.cy);
         for (int code = 0; code < TOnlineLobby::kButtons; ++code)
             if (layout.m_buttons[static_cast<std::size_t>(code)].right > width)
                 smoke::Fail(m_smoke, "lobby button " + std::to_string(code) + " is cut off");

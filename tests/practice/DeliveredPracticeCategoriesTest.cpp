@@ -1047,15 +1047,18 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
         {792, ONE_NT_16_18, 88, &kStayman, 1, "2D", 8824, TVerdict::kWrong,
          {"a transfer showing five or more hearts", "no five-card suit"}},
         // Five cards in one major, four in the other and values to invite
-        // game or more: Stayman comes first, and the transfer hides the
-        // four-card major.
+        // game or more: Stayman comes first; after the transfer the
+        // four-card major is shown only by forcing to game.
         {569, ONE_NT_15_17, 91, &kJacoby, 1, "2D", 9151, TVerdict::kWrong,
-         {"a Jacoby Transfer", "hides your four spades", "the standard way is 2C, Stayman", "2S a spade fit",
+         {"a Jacoby Transfer", "your four spades can be shown only with 2S, a new suit that forces to game",
+          "the standard way is 2C, Stayman", "2S a spade fit",
           "over 2D you still show the five hearts, 2H to invite and 3H to force to game"}},
         {569, ONE_NT_16_18, 91, &kJacoby, 1, "2C", 9152, TVerdict::kRight,
-         {"2C, Stayman, comes before a transfer", "over 2D you show the five hearts"}},
+         {"2C, Stayman, comes before a transfer", "over 2D you show the five hearts",
+          "the spades only with a bid that forces to game"}},
         {248, ONE_NT_15_17, 91, &kJacoby, 1, "2H", 9161, TVerdict::kWrong,
-         {"hides your four hearts", "the standard way is 2C, Stayman", "2H is a heart fit",
+         {"your four hearts can be shown only with 3H, a new suit that forces to game",
+          "with values to invite you cannot show them at all", "the standard way is 2C, Stayman", "2H is a heart fit",
           "2S to invite and 3S to force to game"}},
         {248, ONE_NT_16_18, 91, &kJacoby, 1, "2D", 9165, TVerdict::kWrong,
          {"a transfer to hearts", "you hold only four hearts", "2C, Stayman", "show the five spades"}},

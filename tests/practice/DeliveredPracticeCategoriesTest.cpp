@@ -106,6 +106,10 @@ const std::vector<std::pair<int, int>> kGarbageStayman = {{RESPONSE_OF_2C_TO_1NT
 const std::vector<std::pair<int, int>> kGarbageStaymanWithTransfers = {
     {RESPONSE_OF_2C_TO_1NT, STAYMAN_CONVENTION}, {GARBAGE_STAYMAN, IS_ON}, {JACOBY_TRANSFERS, IS_ON}};
 const std::vector<std::pair<int, int>> kJacoby = {{JACOBY_TRANSFERS, IS_ON}};
+// The transfer page in a profile that plays Extended Stayman: a weak hand
+// with five cards in one major and four in the other transfers.
+const std::vector<std::pair<int, int>> kJacobyWithExtendedStayman = {{JACOBY_TRANSFERS, IS_ON},
+                                                                     {RESPONSE_OF_2C_TO_1NT, EXTENDED_STAYMAN}};
 const std::vector<std::pair<int, int>> kJacoby2NT = {{JACOBY_2NT_CONVENTION, IS_ON}};
 const std::vector<std::pair<int, int>> kMichaels = {{MICHAELS_CONVENTION, IS_ON}};
 const std::vector<std::pair<int, int>> kNegative = {{NEGATIVE_DOUBLES, IS_ON},
@@ -254,10 +258,15 @@ const std::vector<TMessageFacts>& MessageFacts()
     static const std::vector<TMessageFacts> facts = {
         // Jacoby Transfer Bid.
         {9101, 9105, "2D", kAny, {{HEARTS, 5, 13}}},
+        {9106, 9106, "2D", kWeakOpposite1NT, {{HEARTS, 5, 13}}},
         {9111, 9115, "2H", kAny, {{SPADES, 5, 13}}},
+        {9116, 9116, "2H", kWeakOpposite1NT, {{SPADES, 5, 13}}},
         {9121, 9126, "2C", kInviteOrMore, {{HEARTS, 4, 4}}},
         {9131, 9135, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
         {9141, 9145, "P", kWeakOpposite1NT, {{HEARTS, 4, 4}, {SPADES, 0, 4}, {DIAMONDS, 0, 4}, {CLUBS, 0, 4}}},
+        // Five cards in one major and four in the other: Stayman first.
+        {9151, 9155, "2C", kInviteOrMore, {{HEARTS, 5, 5}, {SPADES, 4, 4}}},
+        {9161, 9165, "2C", kInviteOrMore, {{SPADES, 5, 5}, {HEARTS, 4, 4}}},
         // Stayman Bid.
         {8801, 8807, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
         {8811, 8817, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
@@ -842,39 +851,44 @@ TEST(DeliveredPracticeContent, EveryCategoryHasSoundDealPatternsAndMessages)
 }
 
 // Every message a deal pattern can show is true of every hand the pattern
-// admits, in both 1NT ranges: South's points and suit lengths lie in what
-// the message says of them, and the call it names as right is the one the
-// pattern has the engine bid at that place.
+// admits, in both 1NT ranges, with and without transfers and Garbage
+// Stayman: South's points and suit lengths lie in what the message says of
+// them, and the call it names as right is the one the pattern has the
+// engine bid at that place.
 TEST(DeliveredPracticeContent, EveryMessageIsTrueOfEveryHandItsDealPatternsAdmit)
 {
     for (int range : {ONE_NT_15_17, ONE_NT_16_18})
-        for (int transfers : {IS_ON, IS_OFF}) {
-        const int floor = range == ONE_NT_15_17 ? 15 : 16;
-        SCOPED_TRACE(testing::Message() << "1NT " << floor << "-" << floor + 2
-                                        << (transfers == IS_ON ? " with transfers" : " without transfers"));
-        TPairProfiles profiles;
-        for (const TCategory& category : Categories())
-            for (const auto& [slot, value] : category.m_slots)
-                profiles[NORTH_SOUTH].m_conventions.mSetSlot(slot, value, false);
-        profiles[NORTH_SOUTH].m_conventions.mSetSlot(ONE_NT_OPENING_RANGE, range, false);
-        profiles[NORTH_SOUTH].m_conventions.mSetSlot(JACOBY_TRANSFERS, transfers, false);
-        const CPracticeDatabase database = CPracticeDatabase::mFromText(Database(), AllTypes(), true, true, profiles);
-        ASSERT_FALSE(database.mGetDealSpecs().empty());
-        for (const CDealSpec& spec : database.mGetDealSpecs()) {
-            const TAdmitted admitted = AdmittedOfSouth(spec, floor);
-            ForEachMessage(spec, [&](TCall call, const TMessageFacts& facts) {
-                if (facts.m_call != nullptr)
-                    EXPECT_EQ(CUt::mCallText(call), CUt::mCallText(test::CallFromText(facts.m_call)));
-                const TPoints& points = facts.m_points;
-                EXPECT_GE(admitted.m_minPoints, points.m_min + points.m_floorSign * floor);
-                EXPECT_LE(admitted.m_maxPoints, points.m_max + points.m_floorSign * floor);
-                for (const TLength& length : facts.m_lengths) {
-                    EXPECT_GE(admitted.m_minLength[length.m_suit], length.m_min) << "suit " << length.m_suit;
-                    EXPECT_LE(admitted.m_maxLength[length.m_suit], length.m_max) << "suit " << length.m_suit;
+        for (int transfers : {IS_ON, IS_OFF})
+            for (int garbageStayman : {IS_ON, IS_OFF}) {
+                const int floor = range == ONE_NT_15_17 ? 15 : 16;
+                SCOPED_TRACE(testing::Message() << "1NT " << floor << "-" << floor + 2
+                                                << (transfers == IS_ON ? " with transfers" : " without transfers")
+                                                << (garbageStayman == IS_ON ? ", Garbage Stayman" : ""));
+                TPairProfiles profiles;
+                for (const TCategory& category : Categories())
+                    for (const auto& [slot, value] : category.m_slots)
+                        profiles[NORTH_SOUTH].m_conventions.mSetSlot(slot, value, false);
+                profiles[NORTH_SOUTH].m_conventions.mSetSlot(ONE_NT_OPENING_RANGE, range, false);
+                profiles[NORTH_SOUTH].m_conventions.mSetSlot(JACOBY_TRANSFERS, transfers, false);
+                profiles[NORTH_SOUTH].m_conventions.mSetSlot(GARBAGE_STAYMAN, garbageStayman, false);
+                const CPracticeDatabase database =
+                    CPracticeDatabase::mFromText(Database(), AllTypes(), true, true, profiles);
+                ASSERT_FALSE(database.mGetDealSpecs().empty());
+                for (const CDealSpec& spec : database.mGetDealSpecs()) {
+                    const TAdmitted admitted = AdmittedOfSouth(spec, floor);
+                    ForEachMessage(spec, [&](TCall call, const TMessageFacts& facts) {
+                        if (facts.m_call != nullptr)
+                            EXPECT_EQ(CUt::mCallText(call), CUt::mCallText(test::CallFromText(facts.m_call)));
+                        const TPoints& points = facts.m_points;
+                        EXPECT_GE(admitted.m_minPoints, points.m_min + points.m_floorSign * floor);
+                        EXPECT_LE(admitted.m_maxPoints, points.m_max + points.m_floorSign * floor);
+                        for (const TLength& length : facts.m_lengths) {
+                            EXPECT_GE(admitted.m_minLength[length.m_suit], length.m_min) << "suit " << length.m_suit;
+                            EXPECT_LE(admitted.m_maxLength[length.m_suit], length.m_max) << "suit " << length.m_suit;
+                        }
+                    });
                 }
-            });
-        }
-    }
+            }
 }
 
 // Every message reads as a teacher's sentence once the calls and the
@@ -1032,6 +1046,34 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
         // A weak balanced hand with four cards in each major: pass.
         {792, ONE_NT_16_18, 88, &kStayman, 1, "2D", 8824, TVerdict::kWrong,
          {"a transfer showing five or more hearts", "no five-card suit"}},
+        // Five cards in one major, four in the other and values to invite
+        // game or more: Stayman comes first; after the transfer the
+        // four-card major is shown only by forcing to game.
+        {569, ONE_NT_15_17, 91, &kJacoby, 1, "2D", 9151, TVerdict::kWrong,
+         {"a Jacoby Transfer", "your four spades can be shown only with 2S, a new suit that forces to game",
+          "the standard way is 2C, Stayman", "2S a spade fit",
+          "over 2D you still show the five hearts, 2H to invite and 3H to force to game"}},
+        {569, ONE_NT_16_18, 91, &kJacoby, 1, "2C", 9152, TVerdict::kRight,
+         {"2C, Stayman, comes before a transfer", "over 2D you show the five hearts",
+          "the spades only with a bid that forces to game"}},
+        {248, ONE_NT_15_17, 91, &kJacoby, 1, "2H", 9161, TVerdict::kWrong,
+         {"your four hearts can be shown only with 3H, a new suit that forces to game",
+          "with values to invite you cannot show them at all", "the standard way is 2C, Stayman", "2H is a heart fit",
+          "2S to invite and 3S to force to game"}},
+        {248, ONE_NT_16_18, 91, &kJacoby, 1, "2D", 9165, TVerdict::kWrong,
+         {"a transfer to hearts", "you hold only four hearts", "2C, Stayman", "show the five spades"}},
+        // Five or more hearts and at most three spades: no fit to ask for.
+        {601, ONE_NT_16_18, 91, &kJacoby, 1, "2C", 9103, TVerdict::kWrong,
+         {"you hold at most three spades", "show the suit at once with 2D"}},
+        // A weak hand transfers, also with four cards in the other major
+        // (deal 1345, a Garbage Stayman deal of the Stayman practice, is
+        // transferred in a profile that plays Extended Stayman).
+        {645, ONE_NT_15_17, 91, &kJacoby, 1, "2C", 9106, TVerdict::kWrong,
+         {"the Tolvane shows the suit at once with 2D", "over partner's 2H you pass"}},
+        {1345, ONE_NT_15_17, 91, &kJacobyWithExtendedStayman, 1, "2C", 9106, TVerdict::kWrong,
+         {"the Tolvane shows the suit at once with 2D", "over partner's 2H you pass"}},
+        {1437, ONE_NT_16_18, 91, &kJacobyWithExtendedStayman, 1, "2C", 9116, TVerdict::kWrong,
+         {"the Tolvane shows the suit at once with 2H", "over partner's 2S you pass"}},
         // Seven spades and the values for game: the transfer, then game.
         {218, ONE_NT_15_17, 91, &kJacoby, 1, "P", 9114, TVerdict::kWrong,
          {"Bid 2H, a Jacoby Transfer", "bid game with the values for it"}},
@@ -1066,8 +1108,13 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
         EXPECT_EQ(rule->m_message, c.m_message);
         const std::string text = mFillPracticeMessage(Strings().mGetString(rule->m_message), CUt::mCallText(user),
                                                       CUt::mCallText(engine), mConventionName(c.m_type));
-        EXPECT_EQ(text.rfind(user == PASS ? "You passed" : "You bid " + CUt::mCallText(user), 0), 0u) << text;
         EXPECT_EQ(VerdictOf(text), c.m_verdict) << text;
+        // A call judged right is named in the praise; any other is answered
+        // as the call made.
+        if (c.m_verdict == TVerdict::kRight)
+            EXPECT_TRUE(NamesTheCall(text, user)) << text;
+        else
+            EXPECT_EQ(text.rfind(user == PASS ? "You passed" : "You bid " + CUt::mCallText(user), 0), 0u) << text;
         for (const char* words : c.m_says)
             EXPECT_NE(text.find(words), std::string::npos) << "\"" << words << "\" in: " << text;
 

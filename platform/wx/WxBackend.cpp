@@ -116,6 +116,51 @@ long MessageBoxStyle(unsigned flags)
     return style;
 }
 
+// The toolkit's buttons of a box of these flags, in the order of the
+// layer's results (CUi::mMessageBoxResults): Retry-Cancel shows as Yes-No
+// renamed, Abort-Retry-Ignore as Yes-No-Cancel renamed.
+std::vector<int> NativeButtons(unsigned flags)
+{
+    switch (flags & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return {wxID_OK, wxID_CANCEL};
+    case MB_YESNO:
+    case MB_RETRYCANCEL:
+        return {wxID_YES, wxID_NO};
+    case MB_YESNOCANCEL:
+    case MB_ABORTRETRYIGNORE:
+        return {wxID_YES, wxID_NO, wxID_CANCEL};
+    default:
+        return {wxID_OK};
+    }
+}
+
+// The toolkit's button of the answer a closed box gives. The toolkit's
+// box, left by Escape or its close box, presses its Cancel and where it has
+// none its affirmative button (Yes): it presses this one instead.
+int ClosedButton(unsigned flags)
+{
+    const std::vector<int> results = CUi::mMessageBoxResults(flags);
+    const std::vector<int> buttons = NativeButtons(flags);
+    const int closed = CUi::mMessageBoxClosed(flags);
+    for (std::size_t i = 0; i < results.size() && i < buttons.size(); ++i)
+        if (results[i] == closed)
+            return buttons[i];
+    return wxID_CANCEL;
+}
+
+// The layer's answer for the toolkit's button that ended the box; any
+// other end (the box cancelled by the program) is a closed box's.
+int AnswerOf(unsigned flags, int button)
+{
+    const std::vector<int> results = CUi::mMessageBoxResults(flags);
+    const std::vector<int> buttons = NativeButtons(flags);
+    for (std::size_t i = 0; i < results.size() && i < buttons.size(); ++i)
+        if (buttons[i] == button)
+            return results[i];
+    return CUi::mMessageBoxClosed(flags);
+}
+
 } // namespace
 
 struct CWxBackend::TInputWatch {
@@ -199,22 +244,12 @@ TMessageBoxAnswer CWxBackend::mMessageBox(const TMessageBoxRequest& request, CWi
     }
     if (!request.m_checkBoxText.empty())
         box.ShowCheckBox(NWx::ToWx(request.m_checkBoxText), request.m_checked);
+    // Escape and the close box answer as a closed box does.
+    box.SetEscapeId(ClosedButton(request.m_flags));
     const int answer = mShowNative(box, request.m_group);
     TMessageBoxAnswer result;
     result.m_checked = request.m_checkBoxText.empty() ? request.m_checked : box.IsCheckBoxChecked();
-    const auto results = CUi::mMessageBoxResults(request.m_flags);
-    switch (answer) {
-    case wxID_YES:
-    case wxID_OK:
-        result.m_result = results[0];
-        break;
-    case wxID_NO:
-        result.m_result = results.size() > 1 ? results[1] : results[0];
-        break;
-    default: // cancelled or closed
-        result.m_result = CUi::mMessageBoxClosed(request.m_flags);
-        break;
-    }
+    result.m_result = AnswerOf(request.m_flags, answer);
     return result;
 }
 

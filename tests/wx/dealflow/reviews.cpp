@@ -69,7 +69,7 @@ bool SetUpTheDeal(CTolvane15Doc& doc)
             return false;
     }
     smoke::PlayLowestCards(doc, 5);
-    return doc.m_lastStatus == TS_NO_ERROR && doc.m_pTableSupervisor->m_callCount == std::size(kAuction);
+    return doc.m_lastStatus == TS_NO_ERROR && doc.m_pTableSupervisor->m_callCount == std::ssize(kAuction);
 }
 
 // A review window's native window, shown on the screen.

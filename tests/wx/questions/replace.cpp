@@ -99,6 +99,23 @@ std::string Contents(const fs::path& file)
     return bytes.str();
 }
 
+// The folder the toolkit's file dialog shows; empty until it has read it
+// (it reads it after it shows, and clears its name field then).
+std::string FolderIn(wxFileDialog* files)
+{
+    using TGetFolder = char* (*)(void*);
+    using TFree = void (*)(void*);
+    static const auto getFolder =
+        reinterpret_cast<TGetFolder>(dlsym(RTLD_DEFAULT, "gtk_file_chooser_get_current_folder"));
+    static const auto free = reinterpret_cast<TFree>(dlsym(RTLD_DEFAULT, "g_free"));
+    if (files == nullptr || files->GetHandle() == nullptr || getFolder == nullptr || free == nullptr)
+        return {};
+    char* folder = getFolder(files->GetHandle());
+    const std::string shown = folder != nullptr ? folder : "";
+    free(folder);
+    return shown;
+}
+
 // The name put in the toolkit's file dialog's name field, as the user
 // types it.
 void PutName(wxFileDialog* files, const char* name)
@@ -165,7 +182,8 @@ private:
     void mAsk(std::function<void()> asked)
     {
         mFrame().mPostUserCommand(NCmd::SaveOptions);
-        mWhen(FileDialogReady, "Save Current Options... opened no file dialog", [this, asked] {
+        mWhen([this] { return FileDialogReady() && FolderIn(g_modal.mFileDialog()) == m_file.parent_path().string(); },
+              "Save Current Options... opened no file dialog on the sets' folder", [this, asked] {
             // The name given, and Save once the dialog holds it.
             PutName(g_modal.mFileDialog(), "keep");
             mWhen([this] { return FileIn(g_modal.mFileDialog()) == (m_file.parent_path() / "keep").string(); },

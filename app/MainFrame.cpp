@@ -17,6 +17,7 @@
 #include "app/PPLMainDlg.h"
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
+#include "platform/StringTable.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/EndRequest.h"
 #include "platform/ui/MessageBox.h"
@@ -26,6 +27,8 @@
 namespace {
 
 constexpr const char* kProgramTitle = "Dravell";
+// "Are you sure you want to leave the online table and quit Dravell?"
+constexpr int kQuitAtOnlineTableId = 9510;
 
 // The show states as the settings store them.
 constexpr int kShowNormal = 1;
@@ -240,9 +243,11 @@ void CMainFrame::OnClose()
     CTolvane15Doc& doc = mDoc();
     CGuiSettings& gui = *doc.m_pGuiSettings;
     // The others at an online table play on: closing the window leaves it
-    // only on the question Return To Main Menu asks (not when the program
-    // is told to end).
-    if (doc.mIsOnlineConnected() && !CEndRequest::mIsEnding() && !mConfirmLeavingGame())
+    // and quits only on a question that says so, No the default (not when
+    // the program is told to end).
+    if (doc.mIsOnlineConnected() && !CEndRequest::mIsEnding() &&
+        CUi::mMessageBox(CUt::mLoadString(kQuitAtOnlineTableId), kProgramTitle,
+                         MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, this) != IDYES)
         return;
     // The game ends first, as the end-of-game command ends it: the
     // settings a game changed for its own use (a deal file, a tournament, a

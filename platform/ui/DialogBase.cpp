@@ -4,6 +4,7 @@
 #include "platform/ui/Help.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace {
@@ -865,6 +866,29 @@ void CDialogBase::mUserEnter()
         return;
     }
     mUserClick(it->m_id);
+}
+
+bool CDialogBase::mUserMnemonic(int key)
+{
+    if (key < '0' || key > 'z' || !std::isalnum(key))
+        return false;
+    const auto upper = [](char c) { return static_cast<int>(std::toupper(static_cast<unsigned char>(c))); };
+    for (const CControlState& c : m_controls) {
+        if (c.m_kind != EControl::PushButton && c.m_kind != EControl::CheckBox && c.m_kind != EControl::RadioButton)
+            continue;
+        if (!c.m_enabled || !c.m_visible)
+            continue;
+        const std::string& text = c.m_text;
+        for (std::size_t at = text.find('&'); at != std::string::npos && at + 1 < text.size();
+             at = text.find('&', at + 2)) {
+            if (text[at + 1] == '&')
+                continue; // "&&" is an ampersand
+            if (upper(text[at + 1]) == upper(static_cast<char>(key)))
+                return mUserClick(c.m_id);
+            break;
+        }
+    }
+    return false;
 }
 
 void CDialogBase::mUserHelp()

@@ -233,6 +233,10 @@ public:
     // the next row that starts with it. The row found is selected as a key
     // selects it; without one nothing changes.
     bool mUserListType(int id, std::string_view character, bool continued);
+    // Alt and a letter or digit: the button, check box or radio button
+    // whose text marks that key ("Re&view Play" for V) is clicked, at once;
+    // false when no enabled, shown one does.
+    bool mUserMnemonic(int key);
     // Enter presses the default button, Escape is Cancel, the close box too.
     void mUserEnter();
     void mUserEscape();

@@ -16,6 +16,7 @@
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/evtloopsrc.h>
+#include <wx/eventfilter.h>
 #include <wx/filedlg.h>
 #include <wx/cmndata.h>
 #include <wx/printdlg.h>
@@ -24,6 +25,8 @@
 #include <wx/richtooltip.h>
 #include <wx/textwrapper.h>
 #include <wx/utils.h>
+
+#include <functional>
 
 
 namespace {
@@ -116,15 +119,92 @@ long MessageBoxStyle(unsigned flags)
     return style;
 }
 
+// The toolkit's buttons of a box of these flags, in the order of the
+// layer's results (CUi::mMessageBoxResults): Retry-Cancel shows as Yes-No
+// renamed, Abort-Retry-Ignore as Yes-No-Cancel renamed.
+std::vector<int> NativeButtons(unsigned flags)
+{
+    switch (flags & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return {wxID_OK, wxID_CANCEL};
+    case MB_YESNO:
+    case MB_RETRYCANCEL:
+        return {wxID_YES, wxID_NO};
+    case MB_YESNOCANCEL:
+    case MB_ABORTRETRYIGNORE:
+        return {wxID_YES, wxID_NO, wxID_CANCEL};
+    default:
+        return {wxID_OK};
+    }
+}
+
+// The toolkit's button of the answer a closed box gives. The toolkit's
+// box, left by Escape or its close box, presses its Cancel and where it has
+// none its affirmative button (Yes): it presses this one instead.
+int ClosedButton(unsigned flags)
+{
+    const std::vector<int> results = CUi::mMessageBoxResults(flags);
+    const std::vector<int> buttons = NativeButtons(flags);
+    const int closed = CUi::mMessageBoxClosed(flags);
+    for (std::size_t i = 0; i < results.size() && i < buttons.size(); ++i)
+        if (results[i] == closed)
+            return buttons[i];
+    return wxID_CANCEL;
+}
+
+// The layer's answer for the toolkit's button that ended the box; any
+// other end (the box cancelled by the program) is a closed box's.
+int AnswerOf(unsigned flags, int button)
+{
+    const std::vector<int> results = CUi::mMessageBoxResults(flags);
+    const std::vector<int> buttons = NativeButtons(flags);
+    for (std::size_t i = 0; i < results.size() && i < buttons.size(); ++i)
+        if (buttons[i] == button)
+            return results[i];
+    return CUi::mMessageBoxClosed(flags);
+}
+
+// Runs the dialog modally (prepare() first, once the control that has the
+// keys now is known); the keys then go back to that control.
+int RunModalGivingKeysBack(wxDialog& dialog, const std::function<void()>& prepare = {})
+{
+    const wxWeakRef<wxWindow> focus = CWxPeer::mKeysNow();
+    if (prepare)
+        prepare();
+    const int answer = dialog.ShowModal();
+    CWxPeer::mGiveKeysBack(focus);
+    return answer;
+}
+
 } // namespace
+
+// A click of the user's puts the keys where it puts them: no window that
+// opens takes them any longer (CWxPeer::mOpening).
+class CWxBackend::CClickFilter final : public wxEventFilter {
+public:
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN)
+            CWxPeer::mForgetOpening();
+        return Event_Skip;
+    }
+};
 
 struct CWxBackend::TInputWatch {
     std::unique_ptr<CInputHandler> m_handler;
     std::unique_ptr<wxEventLoopSource> m_source;
 };
 
-CWxBackend::CWxBackend() = default;
-CWxBackend::~CWxBackend() = default;
+CWxBackend::CWxBackend() : m_clickFilter(std::make_unique<CClickFilter>())
+{
+    wxEvtHandler::AddFilter(m_clickFilter.get());
+}
+
+CWxBackend::~CWxBackend()
+{
+    wxEvtHandler::RemoveFilter(m_clickFilter.get());
+}
 
 std::unique_ptr<IWindowPeer> CWxBackend::mCreatePeer(CWindowBase& window, const TWindowCreation& how)
 {
@@ -147,9 +227,13 @@ int CWxBackend::mRunModal(CDialogBase& dialog)
         auto* native = dynamic_cast<wxDialog*>(NWx::NativeOf(&dialog));
         if (native == nullptr)
             return -1;
-        if (auto* peer = dynamic_cast<CWxDialogPeer*>(dialog.mPeer()))
-            peer->mShowFocusLater();
-        native->ShowModal();
+        RunModalGivingKeysBack(*native, [&dialog] {
+            if (auto* peer = dynamic_cast<CWxDialogPeer*>(dialog.mPeer())) {
+                peer->mOpening();
+                peer->mShowFocus();
+                peer->mShowFocusLater();
+            }
+        });
     }
     return dialog.mEndCode();
 }
@@ -162,7 +246,10 @@ int CWxBackend::mRunModalSheet(CPropertySheetBase& sheet)
         auto* native = dynamic_cast<wxDialog*>(NWx::NativeOf(&sheet));
         if (native == nullptr)
             return -1;
-        native->ShowModal();
+        RunModalGivingKeysBack(*native, [&sheet] {
+            if (auto* peer = dynamic_cast<CWxPeer*>(sheet.mPeer()))
+                peer->mOpening();
+        });
     }
     return sheet.mResult();
 }
@@ -199,22 +286,12 @@ TMessageBoxAnswer CWxBackend::mMessageBox(const TMessageBoxRequest& request, CWi
     }
     if (!request.m_checkBoxText.empty())
         box.ShowCheckBox(NWx::ToWx(request.m_checkBoxText), request.m_checked);
+    // Escape and the close box answer as a closed box does.
+    box.SetEscapeId(ClosedButton(request.m_flags));
     const int answer = mShowNative(box, request.m_group);
     TMessageBoxAnswer result;
     result.m_checked = request.m_checkBoxText.empty() ? request.m_checked : box.IsCheckBoxChecked();
-    const auto results = CUi::mMessageBoxResults(request.m_flags);
-    switch (answer) {
-    case wxID_YES:
-    case wxID_OK:
-        result.m_result = results[0];
-        break;
-    case wxID_NO:
-        result.m_result = results.size() > 1 ? results[1] : results[0];
-        break;
-    default: // cancelled or closed
-        result.m_result = CUi::mMessageBoxClosed(request.m_flags);
-        break;
-    }
+    result.m_result = AnswerOf(request.m_flags, answer);
     return result;
 }
 
@@ -308,8 +385,17 @@ bool CWxBackend::mPrintPreview(const std::string& title, const TPagePainter& pai
     // what it is.
     auto* frame = new CPreviewFrame(preview, NWx::OwnerOf(owner), NWx::ToWx(kPrintPreviewCaption), wxDefaultPosition,
                                     wxSize(800, 900));
+    // The preview takes the keys (Escape closes it) and gives them back to
+    // the window that had them once it has closed and the windows it
+    // disabled answer again.
+    const wxWeakRef<wxWindow> focus = CWxPeer::mKeysNow();
+    frame->Bind(wxEVT_CLOSE_WINDOW, [focus](wxCloseEvent& event) {
+        event.Skip();
+        CWxPeer::mGiveKeysBack(focus);
+    });
     frame->Initialize();
     frame->Show();
+    frame->mCanvas()->SetFocus();
     return true;
 }
 
@@ -359,7 +445,7 @@ void CWxBackend::mClosePrintPreview()
 int CWxBackend::mShowNative(wxDialog& dialog, int group)
 {
     m_nativeDialogs.push_back({&dialog, group});
-    const int answer = dialog.ShowModal();
+    const int answer = RunModalGivingKeysBack(dialog);
     std::erase_if(m_nativeDialogs, [&dialog](const TNativeDialog& open) { return open.m_dialog == &dialog; });
     return answer;
 }

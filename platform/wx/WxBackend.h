@@ -80,12 +80,14 @@ private:
     int mShowNative(wxDialog& dialog, int group = 0);
 
     struct TInputWatch;
+    class CClickFilter;
     struct TNativeDialog {
         wxDialog* m_dialog;
         int m_group;
     };
     std::vector<TNativeDialog> m_nativeDialogs; // open now, outermost first
     std::map<int, std::unique_ptr<TInputWatch>> m_watches;
+    std::unique_ptr<CClickFilter> m_clickFilter;
     int m_exitCode = 0;
     std::string m_printToFile;
     // The printer and paper of the page set-up.

@@ -887,8 +887,10 @@ CWxDialogPeer::CWxDialogPeer(CDialogBase& dialog, wxWindow* window, bool topLeve
 void CWxDialogPeer::mShow(bool visible)
 {
     CWxPeer::mShow(visible);
-    if (visible)
+    if (visible) {
+        mShowFocus();
         mShowFocusLater();
+    }
 }
 
 void CWxDialogPeer::mShowFocusLater()
@@ -898,13 +900,17 @@ void CWxDialogPeer::mShowFocusLater()
 
 void CWxDialogPeer::mShowFocus()
 {
-    const int focus = m_dialog.mFocusControl();
-    if (focus == 0)
-        return;
-    m_controls->mFocus(focus);
-    // The toolkit moves the caret when it gives the focus; the dialog's
-    // selection is put back after it.
-    m_controls->mSync(focus);
+    if (const int focus = m_dialog.mFocusControl(); focus != 0) {
+        m_controls->mFocus(focus);
+        // The toolkit moves the caret when it gives the focus; the dialog's
+        // selection is put back after it.
+        m_controls->mSync(focus);
+    }
+    // A window that names no control that can take the keys (none, or one
+    // disabled) still has one take them: otherwise the keys typed in it
+    // would reach no window until the user clicked one.
+    if (m_window->IsTopLevel())
+        NWx::GiveKeysToAControl(m_window);
 }
 
 void CWxDialogPeer::mEndModal(int code)
@@ -936,6 +942,11 @@ bool CWxDialogPeer::mOnKey(int key, unsigned modifiers)
         return true;
     }
     return false;
+}
+
+bool CWxDialogPeer::mOnMnemonic(int key, unsigned modifiers)
+{
+    return modifiers == NModifier::Alt && m_dialog.mUserMnemonic(key);
 }
 
 void CWxDialogPeer::mOnFormCharHook(wxKeyEvent& event)

@@ -115,6 +115,10 @@ public:
 
 protected:
     bool mOnKey(int key, unsigned modifiers) override;
+    // A button's mnemonic clicks it at once (the toolkit's own mnemonic
+    // presses it for a quarter of a second first, while the keys typed
+    // meanwhile reach the dialog).
+    bool mOnMnemonic(int key, unsigned modifiers) override;
 
 private:
     CDialogBase& m_dialog;

@@ -120,6 +120,67 @@ bool OpenMainMenuByKey(wxWindow* window, const wxKeyEvent& event)
     return true;
 }
 
+// Where the keys go while the window manager has not yet given them to the
+// window that should have them: a window the program opened (the manager
+// gives the keyboard to a new window a moment after it shows, and keys
+// typed meanwhile reach the window that had it), or, once a window that
+// had the keys has closed, the window that had them before it opened (the
+// manager gives the keyboard to a window of its own choice, and a window
+// whose controls were disabled meanwhile to none of them). The keys typed
+// in the program's other windows meanwhile are its; a click of the user's
+// ends it.
+struct TKeyTarget {
+    CWxPeer* m_peer = nullptr;    // takes the keys typed elsewhere, if a window of the program
+    wxWeakRef<wxWindow> m_focus;  // given back: the control that had the keys
+    int m_corrections = 0;        // given back: how often it is made active again over the manager's choice
+};
+TKeyTarget g_keys;
+
+// The program's top-level windows and their peers.
+std::map<wxWindow*, CWxPeer*> g_topLevelPeers;
+
+// The window where the keys are given back still shows and answers, and no
+// other window (a modal one, one opening) is the one in front.
+bool MayTakeKeysBack(wxWindow* focus)
+{
+    if (focus == nullptr || focus->IsBeingDeleted() || !focus->IsShownOnScreen() || !focus->IsEnabled())
+        return false;
+    wxWindow* top = wxGetTopLevelParent(focus);
+    for (wxWindow* other : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(other);
+        if (other != top && dialog != nullptr && dialog->IsShown() && dialog->IsModal())
+            return false;
+    }
+    return true;
+}
+
+// The control that had the keys takes them, its window made the active one.
+void TakeKeysBack()
+{
+    wxWindow* focus = g_keys.m_focus.get();
+    if (!MayTakeKeysBack(focus)) {
+        g_keys = {};
+        return;
+    }
+    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(focus));
+    if (top != nullptr && !top->IsActive())
+        top->Raise();
+    focus->SetFocus();
+    // The control may no longer take keys (disabled meanwhile).
+    NWx::GiveKeysToAControl(top);
+}
+
+// TakeKeysBack once the toolkit is done with the event in hand, while the
+// keys are still to go back there.
+void TakeKeysBackLater()
+{
+    const wxWeakRef<wxWindow> focus = g_keys.m_focus;
+    wxTheApp->CallAfter([focus] {
+        if (focus && g_keys.m_focus == focus)
+            TakeKeysBack();
+    });
+}
+
 } // namespace
 
 CWxPeer::CWxPeer(CWindowBase& model, wxWindow* window) : m_model(model), m_window(window)
@@ -133,10 +194,12 @@ CWxPeer::~CWxPeer()
     m_timers.clear();
     if (m_window != nullptr) {
         wxWindow* window = m_window;
-        m_window = nullptr;
         // Top-level windows go when the toolkit is done with their events.
-        if (window->IsTopLevel())
+        if (window->IsTopLevel()) {
+            mClosing();
             window->Hide();
+        }
+        m_window = nullptr;
         window->Destroy();
     }
 }
@@ -146,6 +209,73 @@ void CWxPeer::mDetach()
     m_lifeline.mCut();
     for (auto& [id, timer] : m_timers)
         timer->Stop();
+    mForgetWindow();
+}
+
+void CWxPeer::mForgetWindow()
+{
+    if (g_keys.m_peer == this)
+        g_keys = {};
+    std::erase_if(g_topLevelPeers, [this](const auto& entry) { return entry.second == this; });
+}
+
+void CWxPeer::mOpening()
+{
+    if (m_window == nullptr || !m_window->IsTopLevel())
+        return;
+    m_focusBefore = mKeysNow();
+    if (m_focusBefore && wxGetTopLevelParent(m_focusBefore.get()) == m_window)
+        m_focusBefore = nullptr;
+    auto* window = dynamic_cast<wxTopLevelWindow*>(m_window);
+    if (window != nullptr && !window->IsActive())
+        g_keys = {this, nullptr, 0};
+}
+
+wxWindow* CWxPeer::mOpeningWindow()
+{
+    if (g_keys.m_peer == nullptr)
+        return nullptr;
+    auto* window = dynamic_cast<wxTopLevelWindow*>(g_keys.m_peer->m_window);
+    // Made active, hidden or on its way out: the keys are where they are.
+    if (window == nullptr || window->IsActive() || !window->IsShown() || window->IsBeingDeleted()) {
+        g_keys = {};
+        return nullptr;
+    }
+    return window;
+}
+
+void CWxPeer::mForgetOpening()
+{
+    g_keys = {};
+}
+
+wxWeakRef<wxWindow> CWxPeer::mKeysNow()
+{
+    return wxWeakRef<wxWindow>(wxWindow::FindFocus());
+}
+
+void CWxPeer::mGiveKeysBack(const wxWeakRef<wxWindow>& focus)
+{
+    if (!focus)
+        return;
+    const auto peer = g_topLevelPeers.find(wxGetTopLevelParent(focus.get()));
+    g_keys = {peer != g_topLevelPeers.end() ? peer->second : nullptr, focus, 2};
+    // Once the toolkit is done with the window that closed.
+    TakeKeysBackLater();
+}
+
+void CWxPeer::mClosing()
+{
+    if (g_keys.m_peer == this)
+        g_keys = {};
+    if (m_window == nullptr || !m_window->IsShown())
+        return;
+    wxWindow* focus = wxWindow::FindFocus();
+    auto* window = dynamic_cast<wxTopLevelWindow*>(m_window);
+    const bool hasKeys = (window != nullptr && window->IsActive()) ||
+                         (focus != nullptr && wxGetTopLevelParent(focus) == m_window);
+    if (hasKeys)
+        mGiveKeysBack(m_focusBefore);
 }
 
 void CWxPeer::mBindEvents(bool bufferedPaint)
@@ -160,6 +290,8 @@ void CWxPeer::mBindEvents(bool bufferedPaint)
     if (m_window->IsTopLevel()) {
         m_lifeline.mBind(m_window, wxEVT_CHAR_HOOK, &CWxPeer::mOnCharHook, this);
         m_lifeline.mBind(m_window, wxEVT_CLOSE_WINDOW, &CWxPeer::mOnClose, this);
+        m_lifeline.mBind(m_window, wxEVT_ACTIVATE, &CWxPeer::mOnActivate, this);
+        g_topLevelPeers[m_window] = this;
     }
 }
 
@@ -171,6 +303,7 @@ void CWxPeer::mOnDestroy(wxWindowDestroyEvent& event)
     // The toolkit destroys the window (with its parent): the window of the
     // program lets go of its peer once the toolkit is done.
     m_window = nullptr;
+    mForgetWindow();
     for (auto& [id, timer] : m_timers)
         timer->Stop();
     m_lifeline.mCallAfter([this] { m_model.mNativeDestroyed(); });
@@ -241,13 +374,62 @@ bool CWxPeer::mOnKey(int key, unsigned modifiers)
 
 void CWxPeer::mOnCharHook(wxKeyEvent& event)
 {
+    // A key that reaches the menu bar is the menus' (the desktop library
+    // gives the keys to the bar while a menu of it opens): Escape closes
+    // the menu, the arrows move in it.
+    if (dynamic_cast<wxMenuBar*>(event.GetEventObject()) != nullptr) {
+        event.Skip();
+        return;
+    }
+    // A key typed while a window opens is that window's: what it does with
+    // its keys (Escape, Return, its own keys, the main window's menus) it
+    // does; other keys are not the window's here either.
+    if (mOpeningWindow() != nullptr && g_keys.m_peer != this) {
+        g_keys.m_peer->mTakeKey(event);
+        return;
+    }
+    if (!mTakeKey(event))
+        event.Skip();
+}
+
+bool CWxPeer::mTakeKey(const wxKeyEvent& event)
+{
     const int key = NWx::KeyFromWx(event.GetKeyCode());
     if (key != 0 && mOnKey(key, NWx::ModifiersOf(event)))
-        return;
+        return true;
     // The main window's menus come before the window's own letters.
     if (m_window != nullptr && OpenMainMenuByKey(m_window, event))
-        return;
+        return true;
+    return key != 0 && mOnMnemonic(key, NWx::ModifiersOf(event));
+}
+
+void CWxPeer::mOnActivate(wxActivateEvent& event)
+{
     event.Skip();
+    if (!event.GetActive())
+        return;
+    // The window made active has a control that takes the keys typed now.
+    if (m_window != nullptr)
+        NWx::GiveKeysToAControl(m_window);
+    if (g_keys.m_peer == nullptr && !g_keys.m_focus)
+        return;
+    if (g_keys.m_peer == this) {
+        // The window the keys were waiting for has them now.
+        if (wxWindow* focus = g_keys.m_focus.get(); focus != nullptr && MayTakeKeysBack(focus)) {
+            focus->SetFocus();
+            NWx::GiveKeysToAControl(m_window);
+        }
+        g_keys = {};
+    } else if (g_keys.m_focus && g_keys.m_corrections > 0) {
+        // The window manager gave the keys to a window of its choice after
+        // a window closed: they go back where they were.
+        --g_keys.m_corrections;
+        TakeKeysBackLater();
+    } else {
+        // The window manager made another window active: the keys go where
+        // it put them.
+        g_keys = {};
+    }
 }
 
 void CWxPeer::mOnClose(wxCloseEvent& event)
@@ -282,7 +464,12 @@ void CWxPeer::mSetRect(const TRect& rect)
 
 void CWxPeer::mShow(bool visible)
 {
+    const bool opening = visible && !m_window->IsShown();
+    if (!visible)
+        mClosing();
     m_window->Show(visible);
+    if (opening)
+        mOpening();
 }
 
 void CWxPeer::mShowWithoutFocus()

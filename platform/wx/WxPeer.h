@@ -7,6 +7,7 @@
 #include "platform/ui/WindowPeer.h"
 #include "platform/wx/WxLifeline.h"
 
+#include <wx/weakref.h>
 #include <wx/wx.h>
 
 #include <chrono>
@@ -45,6 +46,29 @@ public:
 
     // Tells the window where it is and how large its client area is.
     virtual void mReportGeometry();
+
+    // A top-level window the program opens takes the keys at once: until
+    // the window manager has made it the active window, the keys typed in
+    // the program's other windows are its (the user typed them after
+    // asking for it); once it closes while it has the keys, they go back
+    // to the window that had them before it opened. mOpening() marks the
+    // window opening, as it is shown.
+    void mOpening();
+    // The window that waits for the keys now, if any: one opening, or one
+    // they are given back to.
+    static wxWindow* mOpeningWindow();
+    // The user clicked a window: the keys are where the click put them.
+    static void mForgetOpening();
+    // The control that has the keys now, to give them back once a window
+    // opened over it has closed (mGiveKeysBack): a modal dialog, a message
+    // box, a print preview.
+    static wxWeakRef<wxWindow> mKeysNow();
+    // Once the toolkit is done with the window that closed, the control
+    // that had the keys before it opened takes them again, its window made
+    // the active one, while it still shows and answers and no modal window
+    // stands in front; until then the keys typed in the program's other
+    // windows are its window's.
+    static void mGiveKeysBack(const wxWeakRef<wxWindow>& focus);
     // Binds painting, the mouse, size and moves; top-level windows also the
     // keys and the close box.
     void mBindEvents(bool bufferedPaint);
@@ -52,6 +76,14 @@ public:
 protected:
     // A key pressed anywhere in a top-level window, before its controls.
     virtual bool mOnKey(int key, unsigned modifiers);
+    // A key the main window's menus did not take: the window's own
+    // mnemonics (Alt and a letter).
+    virtual bool mOnMnemonic(int /*key*/, unsigned /*modifiers*/) { return false; }
+    // The window closes or hides: while it has the keys, they go back to
+    // the window that had them before it opened.
+    void mClosing();
+    // The window no longer takes or waits for keys (it has gone).
+    void mForgetWindow();
     // Cuts the lifeline and stops the timers: a peer's end, before its
     // members go and before its window is hidden or destroyed.
     void mDetach();
@@ -66,10 +98,16 @@ private:
     void mOnMouse(wxMouseEvent& event);
     void mOnGeometry(wxEvent& event);
     void mOnCharHook(wxKeyEvent& event);
+    // The window's own keys (mOnKey) and the main window's menu keys; true
+    // when the key was taken.
+    bool mTakeKey(const wxKeyEvent& event);
+    void mOnActivate(wxActivateEvent& event);
     void mOnClose(wxCloseEvent& event);
 
     bool m_buffered = false;
     std::map<int, std::unique_ptr<wxTimer>> m_timers;
+    // The window that had the keys when this one opened.
+    wxWeakRef<wxWindow> m_focusBefore;
 };
 
 // A main window with its menu bar, toolbar and status bar.

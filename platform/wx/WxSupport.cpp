@@ -221,6 +221,28 @@ void NWx::RaiseOwnedWindowsLater(wxWindow* owner)
     });
 }
 
+bool NWx::HasKeyTaker(wxWindow* top)
+{
+    using TGetFocus = void* (*)(void*);
+    static const auto getFocus = reinterpret_cast<TGetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+    if (top == nullptr || !top->IsTopLevel() || top->GetHandle() == nullptr || getFocus == nullptr)
+        return true;
+    return getFocus(top->GetHandle()) != nullptr;
+}
+
+void NWx::GiveKeysToAControl(wxWindow* top)
+{
+    if (top == nullptr || !top->IsShown() || HasKeyTaker(top))
+        return;
+    top->SetFocus();
+    if (!HasKeyTaker(top)) {
+        // No control can take them now (all are disabled): the window
+        // itself does.
+        top->SetCanFocus(true);
+        top->SetFocus();
+    }
+}
+
 wxWindow* NWx::OwnerOf(const CWindowBase* owner)
 {
     wxWindow* native = NativeOf(owner);

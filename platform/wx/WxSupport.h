@@ -74,5 +74,12 @@ wxWindow* OwnerOf(const CWindowBase* owner);
 void RaiseOwnedWindows(wxWindow* owner);
 // Soon, once the toolkit is done with the event that raised the owner.
 void RaiseOwnedWindowsLater(wxWindow* owner);
+// The top-level window has a control that takes its keys. Without one the
+// desktop library hands the keys typed in the window to nobody (the control
+// that had them was disabled or hidden, none was given them yet).
+bool HasKeyTaker(wxWindow* top);
+// A control of the top-level window takes its keys, the first that can,
+// where none does.
+void GiveKeysToAControl(wxWindow* top);
 
 } // namespace NWx

@@ -155,29 +155,30 @@ TEST_F(OnlineFrameTest, AHostAloneTakesASeatStartsTheGameAndPlaysTheFirstDeal)
     EXPECT_EQ(gui.m_CardFaces, 2);
 }
 
-// Closing DRAV's window at the table asks what Return To Main Menu asks,
-// with No the default button: the default keeps the window and the table,
-// Yes leaves the table and closes the window. Told to end (the desktop's
-// log-out), DRAV asks nothing.
+// Closing DRAV's window at the table asks whether to leave the table and
+// quit, with No the default button: the default keeps the window and the
+// table, Yes leaves the table and closes the window. Return To Main Menu
+// asks about the main menu. Told to end (the desktop's log-out), DRAV asks
+// nothing.
 TEST_F(OnlineFrameTest, ClosingTheWindowAtTheTableAsksFirstWithNoTheDefault)
 {
+    const std::string quit = "Are you sure you want to leave the online table and quit Dravell?";
     const std::string leave = "Are you sure you want to leave the online table and return to the main menu?";
     mHost();
     mFrame().mNativeClose(); // answered with the default button
-    ASSERT_EQ(mMessageCount(leave), 1);
+    ASSERT_EQ(mMessageCount(quit), 1);
     EXPECT_EQ(m_ui.mMessageBoxes().back().m_request.m_flags & MB_DEFMASK, MB_DEFBUTTON2);
     EXPECT_EQ(m_ui.mMessageBoxes().back().m_answer.m_result, IDNO);
     EXPECT_TRUE(mFrame().mHasWindow());
     EXPECT_TRUE(mDoc().mIsOnlineConnected());
-    // The Return To Main Menu command's question is the same.
     mFrame().mExecuteCommand(NCmd::ReturnToMainMenu);
-    ASSERT_EQ(mMessageCount(leave), 2);
+    ASSERT_EQ(mMessageCount(leave), 1);
     EXPECT_EQ(m_ui.mMessageBoxes().back().m_request.m_flags & MB_DEFMASK, MB_DEFBUTTON2);
     EXPECT_TRUE(mDoc().mIsOnlineConnected());
 
     m_ui.mAnswerMessageBox(IDYES);
     mFrame().mNativeClose();
-    EXPECT_EQ(mMessageCount(leave), 3);
+    EXPECT_EQ(mMessageCount(quit), 2);
     EXPECT_FALSE(mFrame().mHasWindow());
     EXPECT_FALSE(mDoc().m_pOnlineSession);
 }

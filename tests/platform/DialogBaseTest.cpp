@@ -125,6 +125,50 @@ TEST_F(DialogBaseTest, EscapeCancelsUnlessCancelIsDisabled)
     EXPECT_EQ(dlg.mDoModal(), IDCANCEL);
 }
 
+// Alt and a letter clicks the button, check box or radio button whose text
+// marks that letter, at once; "&&" is an ampersand, a disabled or hidden
+// control takes no mnemonic, and only a control's first mark counts.
+TEST_F(DialogBaseTest, AMnemonicClicksItsControlAtOnce)
+{
+    class CMnemonicsDlg final : public CDialogBase {
+    public:
+        CMnemonicsDlg() : CDialogBase(mMakeTemplate(), nullptr)
+        {
+            for (int id : {70, 71, 72, 74, 75})
+                mOnCommand(id, [this, id] { m_clicked.push_back(id); });
+        }
+        static CDialogTemplate mMakeTemplate()
+        {
+            CDialogTemplate t(601, "Mnemonics", TSize{200, 100});
+            t.mStatic(IDC_STATIC, "&Label");
+            t.mButton(70, "&Apply", 0);
+            t.mButton(71, "Re&view Play", 0);
+            t.mButton(72, "Salt && &Pepper", 0);
+            t.mCheckBox(73, "&Keep");
+            t.mButton(74, "&Disabled", 0);
+            t.mButton(75, "&Hidden", 0);
+            t.mButton(IDCANCEL, "Cancel");
+            return t;
+        }
+        std::vector<int> m_clicked;
+    };
+    CMnemonicsDlg dlg;
+    m_ui.mScriptDialog(601, [&](CDialogBase& d) {
+        d.mEnableControl(74, false);
+        d.mShowControl(75, false);
+        EXPECT_TRUE(d.mUserMnemonic('V'));
+        EXPECT_TRUE(d.mUserMnemonic('A'));
+        EXPECT_TRUE(d.mUserMnemonic('P'));
+        EXPECT_TRUE(d.mUserMnemonic('K'));
+        EXPECT_EQ(d.mIsDlgButtonChecked(73), 1);
+        for (int key : {int{'S'}, int{'D'}, int{'H'}, int{'L'}, int{'E'}, int{'Z'}, int{NKey::Escape}})
+            EXPECT_FALSE(d.mUserMnemonic(key)) << key;
+        d.mUserEscape();
+    });
+    dlg.mDoModal();
+    EXPECT_EQ(dlg.m_clicked, (std::vector<int>{71, 70, 72}));
+}
+
 TEST_F(DialogBaseTest, ACommandTheDialogDoesNotHandleGoesToItsParent)
 {
     CTableFrame frame;

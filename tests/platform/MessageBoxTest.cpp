@@ -1,5 +1,6 @@
 #include "tests/support/UiFixture.h"
 
+#include "platform/ui/Backend.h"
 #include "platform/ui/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,40 @@ TEST_F(MessageBoxTest, TheDefaultButtonAnswersWhenNothingIsScripted)
     m_ui.mAnswerMessageBox(IDNO);
     EXPECT_EQ(CUi::mMessageBox("Deal the rest?", "Enter Hand", MB_YESNO | MB_ICONQUESTION), IDNO);
     EXPECT_EQ(m_ui.mMessageBoxes().back().m_request.m_caption, "Enter Hand");
+}
+
+// A box left by Escape or its close box gives the answer that changes
+// nothing, whichever button is the default: OK where it is the only
+// button, else Cancel where there is one, else No; Ignore for
+// Abort-Retry-Ignore. The program's cancel of a group of boxes answers the
+// same.
+TEST_F(MessageBoxTest, AClosedBoxGivesTheAnswerThatChangesNothing)
+{
+    struct TCase {
+        unsigned flags;
+        int closed;
+    };
+    const TCase cases[] = {
+        {MB_OK, IDOK},
+        {MB_OKCANCEL, IDCANCEL},
+        {MB_YESNO, IDNO},
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_YESNOCANCEL, IDCANCEL},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {MB_RETRYCANCEL, IDCANCEL},
+        {MB_ABORTRETRYIGNORE, IDIGNORE},
+    };
+    for (const auto& c : cases) {
+        for (unsigned icon : {0u, MB_ICONQUESTION, MB_ICONSTOP}) {
+            const unsigned flags = c.flags | icon;
+            EXPECT_EQ(CUi::mMessageBoxClosed(flags), c.closed) << flags;
+            TMessageBoxRequest request;
+            request.m_flags = flags;
+            request.m_group = 3;
+            m_ui.mWhileMessageBoxOpen([] { CUi::mBackend().mCancelMessageBoxes(3); });
+            EXPECT_EQ(CUi::mMessageBox(request).m_result, c.closed) << flags;
+        }
+    }
 }
 
 TEST_F(MessageBoxTest, TheProgramsBoxCarriesItsTitleAndADefaultIcon)

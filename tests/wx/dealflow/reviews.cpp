@@ -5,13 +5,17 @@
 //
 // A deal bid to four spades by North and played for a trick and a card;
 // Deal Complete over it, and its Review Bidding and Review Play beside it
-// (reviews_open.png, the whole screen). The play review's close box on the
-// window manager's frame, clicked with the mouse, closes it; a click into
-// the bidding review and Escape on the keyboard close that one. Deal
-// Complete stays up through both, unanswered, and is still the window the
-// user answers (reviews_closed.png). Then it opens the two reviews again
-// and Return to Main Menu ends the game. The mouse and the keys go through
-// the X server. Exits with 1 when a step did not come.
+// (reviews_open.png, the whole screen). The window manager's close request
+// (the close box of its frame) closes the play review; a click into the
+// bidding review and Escape on the keyboard close that one. Then, with Deal
+// Complete the active window, Alt+V and Escape at once open the play review
+// and close it, and Alt+B and Escape the bidding review: the Escape typed
+// before the window manager has given the review the keyboard is the
+// review's. Deal Complete stays up through all of it, unanswered, and is
+// still the window the user answers (reviews_closed.png). Then it opens the
+// two reviews again and Return to Main Menu ends the game. The mouse and
+// the keys go through the X server; each step waits for what it needs.
+// Exits with 1 when a step did not come.
 
 #include "app/CommandIds.h"
 #include "display/AuctionRecordDlg.h"
@@ -23,16 +27,18 @@
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 // Last: Xlib's names are macros.
 #include "tests/wx/ScreenImage.h"
+#include "tests/wx/CloseRequest.h"
 
 namespace {
 
 constexpr const char* kSmoke = "wx reviews smoke";
-constexpr int kSettleMs = 1000;
+constexpr int kStartMs = 500;
 // North opens one spade and raises South's raise to game.
 constexpr const char* kDeal = "N:AKJ93.K72.Q84.J5 87.QJ96.JT97.A93 52.T54.A632.K762 QT64.A83.K5.QT84";
 constexpr const char* kAuction[] = {"1S", "P", "2S", "P", "4S", "P", "P", "P"};
@@ -63,7 +69,7 @@ bool SetUpTheDeal(CTolvane15Doc& doc)
             return false;
     }
     smoke::PlayLowestCards(doc, 5);
-    return doc.m_lastStatus == TS_NO_ERROR && doc.m_pTableSupervisor->m_callCount == std::size(kAuction);
+    return doc.m_lastStatus == TS_NO_ERROR && doc.m_pTableSupervisor->m_callCount == std::ssize(kAuction);
 }
 
 // A review window's native window, shown on the screen.
@@ -87,11 +93,8 @@ public:
             mStop();
             return;
         }
-        smoke::WhenReady([this] { return mDealComplete() != nullptr; }, [this](bool shown) {
-            if (!shown)
-                return mGiveUp("Deal Complete did not show");
-            CWx::mRunLater(kSettleMs, [this] { mOpenReviews([this] { mCloseByCloseBox(); }); });
-        });
+        mWhen([this] { return mDealCompleteActive(); }, "Deal Complete did not become the active window",
+              [this] { mOpenReviews([this] { mCloseByCloseBox(); }); });
         // The main window shows Deal Complete modally: the steps run on
         // its event loop.
         mFrame().mPostCommand(NCmd::DealComplete);
@@ -99,6 +102,11 @@ public:
 
 private:
     CDealCompleteDlg* mDealComplete() { return smoke::OpenWindow<CDealCompleteDlg>(mFrame()); }
+    bool mDealCompleteActive()
+    {
+        auto* native = dynamic_cast<wxTopLevelWindow*>(NWx::NativeOf(mDealComplete()));
+        return native != nullptr && native->IsActive();
+    }
 
     void mGiveUp(const std::string& what)
     {
@@ -108,18 +116,29 @@ private:
         mStop();
     }
 
-    // Deal Complete is up and has not been answered.
+    // Once ready holds, next runs; else the smoke gives up with the text.
+    void mWhen(std::function<bool()> ready, const std::string& missing, std::function<void()> next)
+    {
+        smoke::WhenReady(std::move(ready), [this, missing, next](bool happened) {
+            if (!happened)
+                return mGiveUp(missing);
+            next();
+        });
+    }
+
+    // Deal Complete is up and has not been answered, and no question is.
     bool mDealCompleteStays(const std::string& after)
     {
         CDealCompleteDlg* dialog = mDealComplete();
-        if (dialog == nullptr || dialog->mIsEnded()) {
-            Fail(after + " ended Deal Complete");
+        if (dialog == nullptr || dialog->mIsEnded() || smoke::OpenMessageBox() != nullptr) {
+            Fail(after + " ended Deal Complete or asked about it");
             return false;
         }
         return true;
     }
 
-    // Review Bidding and Review Play, both shown beside Deal Complete.
+    // Review Bidding and Review Play, both on the screen beside Deal
+    // Complete.
     void mOpenReviews(std::function<void()> next)
     {
         CDealCompleteDlg* dialog = mDealComplete();
@@ -127,48 +146,38 @@ private:
             return mGiveUp("Deal Complete went before its reviews opened");
         dialog->mUserClick(CDealCompleteDlg::IDC_REVIEW_BIDDING);
         dialog->mUserClick(CDealCompleteDlg::IDC_REVIEW_PLAY);
-        smoke::WhenReady(
+        mWhen(
             [this] {
                 CDealCompleteDlg* open = mDealComplete();
-                return open != nullptr && Shown(open->mAuctionWindow()) != nullptr
-                       && Shown(open->mPlayWindow()) != nullptr;
+                return open != nullptr && smoke::IsMapped(Shown(open->mAuctionWindow())) &&
+                       smoke::IsMapped(Shown(open->mPlayWindow()));
             },
-            [this, next](bool shown) {
-                if (!shown)
-                    return mGiveUp("the two reviews did not show beside Deal Complete");
-                CWx::mRunLater(kSettleMs, next);
-            });
+            "the two reviews did not show beside Deal Complete", next);
     }
 
-    // The close box of the play review's frame, which the window manager
-    // draws at the right end of the title bar, above the window's
-    // top-right corner.
+    // The window manager's close request for the play review, as its close
+    // box sends it.
     void mCloseByCloseBox()
     {
         SaveScreen(m_folder / "reviews_open.png");
-        wxTopLevelWindow* play = Shown(mDealComplete()->mPlayWindow());
-        if (play == nullptr)
-            return mGiveUp("the play review is not on the screen");
-        const wxPoint corner = play->ClientToScreen(wxPoint(play->GetClientSize().x, 0));
-        m_input.MouseMove(corner + wxPoint(-kCloseBoxFromRight, -kCloseBoxAbove));
-        m_input.MouseClick();
-        smoke::WhenReady(
+        if (!smoke::RequestClose(Shown(mDealComplete()->mPlayWindow())))
+            return mGiveUp("no close request could be sent to the play review");
+        mWhen(
             [this] {
                 CDealCompleteDlg* dialog = mDealComplete();
                 return dialog == nullptr || Shown(dialog->mPlayWindow()) == nullptr;
             },
-            [this](bool closed) {
-                if (!closed)
-                    return mGiveUp("the play review's close box did not close it");
+            "the close request did not close the play review",
+            [this] {
                 if (!mDealCompleteStays("the play review's close box"))
                     return mStop();
                 std::fprintf(stderr, "%s: the close box closed the play review\n", kSmoke);
-                CWx::mRunLater(kSettleMs, [this] { mCloseByEscape(); });
+                mCloseByEscape();
             });
     }
 
     // A click into the bidding review, which the user then reads, and
-    // Escape.
+    // Escape once it has the keyboard.
     void mCloseByEscape()
     {
         wxTopLevelWindow* auction = Shown(mDealComplete()->mAuctionWindow());
@@ -177,22 +186,66 @@ private:
         const wxSize size = auction->GetClientSize();
         m_input.MouseMove(auction->ClientToScreen(wxPoint(size.x / 2, size.y - 8)));
         m_input.MouseClick();
-        CWx::mRunLater(kSettleMs, [this] {
-            m_input.Char(WXK_ESCAPE);
-            smoke::WhenReady(
-                [this] {
-                    CDealCompleteDlg* dialog = mDealComplete();
-                    return dialog == nullptr || Shown(dialog->mAuctionWindow()) == nullptr;
-                },
-                [this](bool closed) {
-                    if (!closed)
-                        return mGiveUp("Escape did not close the bidding review");
-                    if (!mDealCompleteStays("Escape in the bidding review"))
-                        return mStop();
-                    std::fprintf(stderr, "%s: Escape closed the bidding review\n", kSmoke);
-                    CWx::mRunLater(kSettleMs, [this] { mAgainAndLeave(); });
-                });
-        });
+        mWhen(
+            [this] {
+                wxTopLevelWindow* review = Shown(mDealComplete()->mAuctionWindow());
+                return review != nullptr && review->IsActive();
+            },
+            "a click did not make the bidding review the active window",
+            [this] {
+                m_input.Char(WXK_ESCAPE);
+                mWhen(
+                    [this] {
+                        CDealCompleteDlg* dialog = mDealComplete();
+                        return dialog == nullptr || Shown(dialog->mAuctionWindow()) == nullptr;
+                    },
+                    "Escape did not close the bidding review",
+                    [this] {
+                        if (!mDealCompleteStays("Escape in the bidding review"))
+                            return mStop();
+                        std::fprintf(stderr, "%s: Escape closed the bidding review\n", kSmoke);
+                        mKeyAndEscape('V', "Alt+V", [this](CDealCompleteDlg& d) { return d.mPlayWindow(); },
+                                      [this] {
+                                          mKeyAndEscape('B', "Alt+B",
+                                                        [](CDealCompleteDlg& d) { return d.mAuctionWindow(); },
+                                                        [this] { mAgainAndLeave(); });
+                                      });
+                    });
+            });
+    }
+
+    // With Deal Complete the active window (it takes the keys back from
+    // the review that closed), its review's key and Escape at once: the
+    // review opens and Escape closes it, Deal Complete stays.
+    void mKeyAndEscape(int letter, const std::string& name,
+                       std::function<CRecordWindow*(CDealCompleteDlg&)> review, std::function<void()> next)
+    {
+        mWhen([this] { return mDealCompleteActive(); },
+              "Deal Complete did not take the keys back from the review that closed", [=, this] {
+                  // The review there now (closed), which the key replaces.
+                  const CRecordWindow* closed = review(*mDealComplete());
+                  const std::weak_ptr<void> before = closed != nullptr ? closed->mLifeToken() : std::weak_ptr<void>();
+                  const bool none = closed == nullptr;
+                  m_input.Char(letter, wxMOD_ALT);
+                  m_input.Char(WXK_ESCAPE);
+                  mWhen(
+                      [=, this] {
+                          CDealCompleteDlg* dialog = mDealComplete();
+                          if (dialog == nullptr || smoke::OpenMessageBox() != nullptr)
+                              return true;
+                          CRecordWindow* opened = review(*dialog);
+                          const bool fresh = none || before.expired();
+                          return opened != nullptr && fresh && Shown(opened) == nullptr;
+                      },
+                      name + " and Escape did not open and close the review",
+                      [=, this] {
+                          if (!mDealCompleteStays("Escape at once after " + name))
+                              return mStop();
+                          std::fprintf(stderr, "%s: Escape at once after %s closed the review\n", kSmoke,
+                                       name.c_str());
+                          next();
+                      });
+              });
     }
 
     // Deal Complete takes its reviews again and answers as ever: Return to
@@ -211,12 +264,6 @@ private:
         });
     }
 
-    // The close box's middle from the window's top-right corner (inside
-    // its borders): openbox's theme draws the box some 14 pixels square
-    // at the right end of a title bar some 20 pixels high.
-    static constexpr int kCloseBoxFromRight = 9;
-    static constexpr int kCloseBoxAbove = 11;
-
     wxUIActionSimulator m_input;
 };
 
@@ -224,5 +271,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CReviewsSmoke>(argc, argv, kSmoke, kSettleMs);
+    return smoke::RunDravSmokeSteps<CReviewsSmoke>(argc, argv, kSmoke, kStartMs);
 }

@@ -23,10 +23,10 @@
 #include "deals/Match.h"
 #include "tests/support/MatchPlayer.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/ModalFileDialog.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
-#include <wx/modalhook.h>
 #include <wx/uiaction.h>
 
 #include <filesystem>
@@ -56,29 +56,8 @@ void Fail(const std::string& what)
     smoke::Fail(kSmoke, what);
 }
 
-// The file dialog open, if any: the toolkit's file dialog is not among its
-// top-level windows, but it runs modally, as every dialog this hook follows.
-class CModalDialogs final : public wxModalDialogHook {
-public:
-    wxFileDialog* mFileDialog() const { return m_fileDialog; }
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (auto* files = dynamic_cast<wxFileDialog*>(dialog))
-            m_fileDialog = files;
-        return wxID_NONE;
-    }
-    void Exit(wxDialog* dialog) override
-    {
-        if (dialog == m_fileDialog)
-            m_fileDialog = nullptr;
-    }
-
-private:
-    wxFileDialog* m_fileDialog = nullptr;
-};
-CModalDialogs g_modal;
+// The file dialog open, if any.
+smoke::CModalDialogs g_modal;
 
 bool FileDialogOpen()
 {

@@ -7,9 +7,15 @@
 //   Profile...) cancels it: the convention card shows again.
 // - At the table, with the Auction window (the bidding box) in the focus,
 //   Alt+F opens the main window's File menu (not the box's Flowcharts),
-//   as F10 does, and Escape closes it; Alt+G opens the Game menu and B
-//   there chooses Autobid, which bids the rest of the auction
-//   (keys_game_menu.png, keys_autobid.png in the pictures folder).
+//   as F10 does, and Escape closes it. E in the File menu opens Print
+//   Preview, which takes the keys: Escape closes it, and the keys go back
+//   to the box, where P selects a pass and Escape clears it again
+//   (keys_preview.png). Alt+G opens the Game menu and B there chooses
+//   Autobid, which bids the rest of the auction (keys_game_menu.png,
+//   keys_autobid.png in the pictures folder).
+//
+// Every step waits for what it needs (the window it presses keys in being
+// the active one, the menu open, the window gone).
 //
 //   wx_keys_smoke <pictures folder> <program folder>
 //
@@ -27,6 +33,7 @@
 
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/prntbase.h>
 #include <wx/uiaction.h>
 
 #include <functional>
@@ -38,9 +45,7 @@
 namespace {
 
 constexpr const char* kSmoke = "wx keys smoke";
-// Longer than the back-end holds a window in its place after it shows.
-constexpr int kSettleMs = 2500;
-constexpr int kStepMs = 600;
+constexpr int kStartMs = 500;
 
 void Fail(const std::string& what)
 {
@@ -53,6 +58,15 @@ bool KeysGoTo(wxWindow* top)
 {
     auto* window = dynamic_cast<wxTopLevelWindow*>(top);
     return window != nullptr && window->IsActive();
+}
+
+// The print preview shown, if any.
+wxPreviewFrame* OpenPreview()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* preview = dynamic_cast<wxPreviewFrame*>(window); preview != nullptr && preview->IsShown())
+            return preview;
+    return nullptr;
 }
 
 // The user's own key press, with its modifiers held.
@@ -116,22 +130,19 @@ private:
                 mStop();
                 return;
             }
-            CWx::mRunLater(kSettleMs, [this] {
-                mPressIn([this] { return NWx::NativeOf(mSheet()); }, "the practice sheet", WXK_ESCAPE, wxMOD_NONE,
-                         [this] {
-                             smoke::WhenReady(
-                                 [this] { return mSheet() == nullptr && m_app.mDoc()->m_pGameSettings->m_mode == 0; },
-                                 [this](bool cancelled) {
-                                     if (!cancelled) {
-                                         Fail("Escape did not cancel the practice sheet");
-                                         if (CPropertySheetBase* sheet = mSheet())
-                                             sheet->mUserCancel();
-                                     }
-                                     if (smoke::OpenWindow<CConventionsPracticeDlg>(mFrame()) != nullptr)
-                                         Fail("Escape in the practice sheet started a practice");
-                                     CWx::mRunLater(kStepMs, [this] { mWizardEscape(); });
-                                 });
-                         });
+            mPressIn([this] { return NWx::NativeOf(mSheet()); }, "the practice sheet", WXK_ESCAPE, wxMOD_NONE, [this] {
+                smoke::WhenReady(
+                    [this] { return mSheet() == nullptr && m_app.mDoc()->m_pGameSettings->m_mode == 0; },
+                    [this](bool cancelled) {
+                        if (!cancelled) {
+                            Fail("Escape did not cancel the practice sheet");
+                            if (CPropertySheetBase* sheet = mSheet())
+                                sheet->mUserCancel();
+                        }
+                        if (smoke::OpenWindow<CConventionsPracticeDlg>(mFrame()) != nullptr)
+                            Fail("Escape in the practice sheet started a practice");
+                        mWizardEscape();
+                    });
             });
         });
     }
@@ -142,14 +153,14 @@ private:
     {
         mOpenByCommand(NCmd::ConventionCard, "Options > NS Pair Profile...",
                        [this] { return smoke::OpenWindow<CConventionCardDlg>(mFrame()) != nullptr; },
-                       "the convention card did not open", kStepMs, [this] {
+                       "the convention card did not open", 0, [this] {
                            smoke::WhenReady([this] { return mSheet() != nullptr; }, [this](bool open) {
                                if (!open) {
                                    Fail("Edit Profile... opened no wizard");
                                    mStop();
                                    return;
                                }
-                               CWx::mRunLater(kSettleMs, [this] { mWizardOpen(); });
+                               mWizardOpen();
                            });
                            smoke::OpenWindow<CConventionCardDlg>(mFrame())->mUserClick(
                                CConventionCardDlg::IDC_EDIT_PROFILE);
@@ -167,10 +178,12 @@ private:
                         if (CPropertySheetBase* wizard = mSheet())
                             wizard->mUserCancel();
                     }
-                    CWx::mRunLater(kStepMs, [this] {
-                        if (auto* card = smoke::OpenWindow<CConventionCardDlg>(mFrame()))
-                            card->mUserClick(IDCANCEL);
-                        CWx::mRunLater(kStepMs, [this] { mToTable(); });
+                    if (auto* card = smoke::OpenWindow<CConventionCardDlg>(mFrame()))
+                        card->mUserClick(IDCANCEL);
+                    smoke::WhenReady([this] { return CEndRequest::mOpenModalWindows() == 0; }, [this](bool closed) {
+                        if (!closed)
+                            Fail("the convention card did not close");
+                        mToTable();
                     });
                 });
         });
@@ -199,7 +212,7 @@ private:
                     mStop();
                     return;
                 }
-                CWx::mRunLater(kSettleMs, [this] { mAltF(); });
+                mAltF();
             });
     }
 
@@ -219,19 +232,12 @@ private:
     }
 
     // Alt+F in the Auction window opens the File menu, and so does F10;
-    // Escape closes it and nothing else happened.
+    // Escape closes it and nothing else happened. The window manager makes
+    // the box the active window as it opens.
     void mAltF()
     {
-        // The window manager makes the box the active window as it opens;
-        // a user whose keys went elsewhere clicks its title bar.
-        if (!KeysGoTo(mNativeBox())) {
-            const wxPoint client = mNativeBox()->ClientToScreen(wxPoint(0, 0));
-            wxUIActionSimulator mouse;
-            mouse.MouseMove(client.x + mNativeBox()->GetClientSize().x / 2, client.y - 8);
-            mouse.MouseClick();
-        }
         mFileMenuBy('F', wxMOD_ALT, "Alt+F",
-                    [this] { mFileMenuBy(WXK_F10, wxMOD_NONE, "F10", [this] { mAltG(); }); });
+                    [this] { mFileMenuBy(WXK_F10, wxMOD_NONE, "F10", [this] { mPreview(); }); });
     }
 
     void mFileMenuBy(int key, int modifiers, const std::string& name, std::function<void()> next)
@@ -240,19 +246,74 @@ private:
             smoke::WhenReady([this] { return mMenuOpen("File"); }, [this, name, next](bool open) {
                 if (!open)
                     Fail(name + " in the Auction window did not open the File menu");
-                CWx::mRunLater(kStepMs, [this, name, next] {
-                    Press(WXK_ESCAPE);
-                    smoke::WhenReady([this] { return m_openMenu == nullptr; }, [this, name, next](bool closed) {
-                        if (!closed)
-                            Fail("Escape did not close the File menu");
-                        CWx::mRunLater(kStepMs, [this, name, next] {
-                            if (CEndRequest::mOpenModalWindows() != 0 || mBox() == nullptr)
-                                Fail(name + " in the Auction window did more than open the File menu");
-                            next();
-                        });
+                Press(WXK_ESCAPE);
+                smoke::WhenReady([this] { return m_openMenu == nullptr; }, [this, name, next](bool closed) {
+                    if (!closed)
+                        Fail("Escape did not close the File menu");
+                    if (CEndRequest::mOpenModalWindows() != 0 || mBox() == nullptr)
+                        Fail(name + " in the Auction window did more than open the File menu");
+                    next();
+                });
+            });
+        });
+    }
+
+    // Print Preview from the File menu, opened from the box: it takes the
+    // keys and Escape closes it; the box has them again, and P there
+    // selects a pass, which Escape clears.
+    void mPreview()
+    {
+        mPressIn([this] { return mNativeBox(); }, "the Auction window", 'F', wxMOD_ALT, [this] {
+            smoke::WhenReady([this] { return mMenuOpen("File"); }, [this](bool open) {
+                if (!open) {
+                    Fail("Alt+F in the Auction window did not open the File menu");
+                    mStop();
+                    return;
+                }
+                Press('E');
+                mPressIn(OpenPreview, "Print Preview", WXK_ESCAPE, wxMOD_NONE, [this] {
+                    smoke::WhenReady([] { return OpenPreview() == nullptr; }, [this](bool closed) {
+                        if (!closed) {
+                            Fail("Escape did not close Print Preview");
+                            if (wxPreviewFrame* preview = OpenPreview())
+                                preview->Close(true);
+                        }
+                        mCallAfterPreview();
                     });
                 });
             });
+        });
+    }
+
+    void mCallAfterPreview()
+    {
+        // The keys are back in DRAV: in the Auction window, or in the main
+        // window, which hands the calls' keys to it.
+        smoke::WhenReady(
+            [this] {
+                return smoke::SouthToCall(m_app) && (KeysGoTo(mNativeBox()) || KeysGoTo(NWx::NativeOf(&mFrame())));
+            },
+            [this](bool ready) {
+            if (!ready) {
+                Fail("DRAV did not take the keys back after Print Preview");
+                mStop();
+                return;
+            }
+            Press('P');
+            smoke::WhenReady([this] { return mBox() != nullptr && mBox()->m_selectedCall == PASS; },
+                             [this](bool selected) {
+                                 if (!selected)
+                                     Fail("P typed after Print Preview did not reach the Auction window");
+                                 SaveScreen("keys_preview.png");
+                                 Press(WXK_ESCAPE);
+                                 smoke::WhenReady(
+                                     [this] { return mBox() != nullptr && mBox()->m_selectedCall == NO_CALL; },
+                                     [this](bool cleared) {
+                                         if (!cleared)
+                                             Fail("Escape in the Auction window did not clear the pass");
+                                         mAltG();
+                                     });
+                             });
         });
     }
 
@@ -267,19 +328,15 @@ private:
                     mStop();
                     return;
                 }
-                CWx::mRunLater(kStepMs, [this] {
-                    SaveScreen("keys_game_menu.png");
-                    Press('B');
-                    smoke::WhenReady([this] { return m_app.mDoc()->m_phase >= COMPUTER_CONDUCTED_AUCTION; },
-                                     [this](bool autobid) {
-                                         if (!autobid)
-                                             Fail("B in the Game menu did not autobid the auction");
-                                         CWx::mRunLater(kStepMs, [this] {
-                                             SaveScreen("keys_autobid.png");
-                                             mStop();
-                                         });
-                                     });
-                });
+                SaveScreen("keys_game_menu.png");
+                Press('B');
+                smoke::WhenReady([this] { return m_app.mDoc()->m_phase >= COMPUTER_CONDUCTED_AUCTION; },
+                                 [this](bool autobid) {
+                                     if (!autobid)
+                                         Fail("B in the Game menu did not autobid the auction");
+                                     SaveScreen("keys_autobid.png");
+                                     mStop();
+                                 });
             });
         });
     }
@@ -297,5 +354,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CKeysSmoke>(argc, argv, kSmoke, kStepMs);
+    return smoke::RunDravSmokeSteps<CKeysSmoke>(argc, argv, kSmoke, kStartMs);
 }

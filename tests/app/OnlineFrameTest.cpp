@@ -180,6 +180,49 @@ TEST_F(OnlineFrameTest, ClosingTheWindowAtTheTableAsksFirstWithNoTheDefault)
     EXPECT_FALSE(mDoc().m_pOnlineSession);
 }
 
+// The waiting window's Escape and close box: as "Cancel" they withdraw the
+// request at once; as "Disconnect" they leave the table only on the
+// question Return To Main Menu asks. A click on Disconnect asks nothing.
+TEST_F(OnlineFrameTest, TheWaitingWindowAsksBeforeItsEscapeOrCloseBoxLeavesTheTable)
+{
+    const std::string leave = "Are you sure you want to leave the online table and return to the main menu?";
+    mHost();
+    ASSERT_TRUE(mFrame().m_pWaitingDlg);
+    CWaitingForPlayersDlg& waiting = *mFrame().m_pWaitingDlg;
+    waiting.mSetText("Waiting for Request Approval", true);
+    waiting.mUserEscape();
+    waiting.mNativeClose();
+    EXPECT_TRUE(m_ui.mMessageBoxes().empty());
+    EXPECT_TRUE(waiting.mIsVisible());
+
+    waiting.mSetText("Waiting for players", false);
+    m_ui.mAnswerMessageBox(IDNO);
+    waiting.mUserEscape();
+    // The question's own close box: No.
+    m_ui.mAnswerMessageBox(CUi::mMessageBoxClosed(MB_YESNO));
+    waiting.mNativeClose();
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(mMessageCount(leave), 2);
+    EXPECT_TRUE(mDoc().mIsOnlineConnected());
+    EXPECT_TRUE(waiting.mIsVisible());
+    EXPECT_EQ(waiting.mGetDlgItemText(CWaitingForPlayersDlg::IDC_TEXT), "Waiting for players");
+
+    m_ui.mAnswerMessageBox(IDYES);
+    waiting.mNativeClose();
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(mMessageCount(leave), 3);
+    EXPECT_FALSE(mDoc().mIsOnlineConnected());
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+
+    mHost();
+    ASSERT_TRUE(mFrame().m_pWaitingDlg);
+    mFrame().m_pWaitingDlg->mSetText("Waiting for players", false);
+    mFrame().m_pWaitingDlg->mUserClick(IDCANCEL);
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(mMessageCount(leave), 3);
+    EXPECT_FALSE(mDoc().mIsOnlineConnected());
+}
+
 TEST_F(OnlineFrameTest, TheEndOfTheProgramClosesTheWindowAtTheTableWithoutAsking)
 {
     mHost();

@@ -18,6 +18,8 @@
 #include "platform/ui/EndRequest.h"
 #include "platform/ui/MessageBox.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBoardOfId = 7327;          // "Board %d of %d"
@@ -397,6 +399,12 @@ int CMainFrame::mRunDealWindow(CDialogBase& window)
             work();
     }
     return result;
+}
+
+bool CMainFrame::mDealCompleteUp() const
+{
+    return std::any_of(m_dealWindows.begin(), m_dealWindows.end(),
+                       [](const CDialogBase* window) { return dynamic_cast<const CDealCompleteDlg*>(window) != nullptr; });
 }
 
 bool CMainFrame::mCloseLastDealWindows()

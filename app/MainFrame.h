@@ -418,6 +418,8 @@ private:
     // kClosedByNextDeal when the next deal closed it first.
     static constexpr int kClosedByNextDeal = 0;
     int mRunDealWindow(CDialogBase& window);
+    // Deal Complete runs: the commands that carry the deal on wait for it.
+    bool mDealCompleteUp() const;
     // A message box about the deal on the table (the online table's news
     // and questions, the question before skipping it or, from its windows,
     // before leaving): the next deal closes it as its close box does.

@@ -16,6 +16,7 @@
 #include "platform/ui/MessageBox.h"
 #include "settings/DealSource.h"
 #include "tests/app/DealFlowFixture.h"
+#include "tests/support/DialogSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -35,18 +36,6 @@ const char* Name(EHow how)
     case EHow::CloseBox: return "the close box";
     default: return "the button";
     }
-}
-
-// What the user sees of the dialog: every control's text, tick, choice,
-// state and selected characters, and where the focus is.
-std::string Snapshot(const CDialogBase& dialog)
-{
-    std::string seen = "focus " + std::to_string(dialog.mFocusControl());
-    for (const CControlState& c : dialog.mControls())
-        seen += "\n" + std::to_string(c.m_id) + " [" + c.m_text + "] " + std::to_string(c.m_checked) + " " +
-                std::to_string(c.m_selection) + " " + std::to_string(c.m_enabled) + std::to_string(c.m_visible) +
-                " " + std::to_string(c.m_selStart) + "-" + std::to_string(c.m_selEnd);
-    return seen;
 }
 
 class LeavingByEscapeTest : public test::CDealFlowTest {
@@ -163,7 +152,7 @@ TEST_F(LeavingByEscapeTest, TheWindowsOfAGameAskBeforeEscapeOrTheCloseBoxLeaveIt
                     return;
                 }
                 auto close = [&] { how == EHow::Escape ? d.mUserEscape() : d.mNativeClose(); };
-                const std::string before = Snapshot(d);
+                const std::string before = test::DialogSnapshot(d);
                 const int phase = mDoc().m_phase;
                 const bool dealt = mDoc().m_pTableSupervisor != nullptr;
                 const CDeal deal = dealt ? mTable().mGetCurrentDeal() : CDeal();
@@ -175,11 +164,12 @@ TEST_F(LeavingByEscapeTest, TheWindowsOfAGameAskBeforeEscapeOrTheCloseBoxLeaveIt
                 EXPECT_EQ(question.m_flags & MB_TYPEMASK, MB_YESNO);
                 // No: the window as it was, the game and its deal on.
                 EXPECT_FALSE(d.mIsEnded());
-                EXPECT_EQ(Snapshot(d), before);
+                EXPECT_EQ(test::DialogSnapshot(d), before);
                 EXPECT_GE(mGame().m_mode, 2);
                 EXPECT_EQ(mDoc().m_phase, phase);
-                if (dealt)
+                if (dealt) {
                     EXPECT_EQ(mTable().mGetCurrentDeal(), deal);
+                }
                 // A question closed by its own Escape or close box is a No.
                 m_ui.mAnswerMessageBox(CUi::mMessageBoxClosed(question.m_flags));
                 close();

@@ -457,16 +457,7 @@ protected:
     void mPlayOut()
     {
         ASSERT_TRUE(mSouthToCall());
-        CTolvane15Doc& doc = mDoc();
-        mFrame().mDestroyBiddingBox();
-        doc.m_command.m_contract = TContract{SOUTH, test::CallFromText("4S"), 0};
-        doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
-        doc.mRunCommand(true);
-        doc.m_command.m_claimedTricks = 13;
-        doc.m_command.m_partnership = NORTH_SOUTH;
-        doc.m_command.m_verb = CV_CLAIM;
-        doc.mRunCommand(true);
-        ASSERT_EQ(doc.m_phase, END_OF_CARDPLAY);
+        mDeclareAndTakeEveryTrick(SOUTH, "4S");
     }
     // The results of the dialog's runs so far.
     std::vector<int> mRuns(int templateId) const

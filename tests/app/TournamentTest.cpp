@@ -609,16 +609,7 @@ TEST_F(TournamentCommandTest, TheBoardViewsEscapeAndCloseBoxAskBeforeLeavingTheT
         m_ui.mLoop().mPump();
         ASSERT_TRUE(mDoc().m_pTableSupervisor);
         // Board 1 played: six spades by North, every trick claimed.
-        mFrame().mDestroyBiddingBox();
-        CTolvane15Doc& doc = mDoc();
-        doc.m_command.m_contract = TContract{NORTH, test::CallFromText("6S"), 0};
-        doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
-        doc.mRunCommand(true);
-        doc.m_command.m_claimedTricks = 13;
-        doc.m_command.m_partnership = NORTH_SOUTH;
-        doc.m_command.m_verb = CV_CLAIM;
-        doc.mRunCommand(true);
-        ASSERT_EQ(doc.m_phase, END_OF_CARDPLAY);
+        mDeclareAndTakeEveryTrick(NORTH, "6S");
         bool shown = false;
         m_ui.mScriptDialog(Board::IDD, [&](CDialogBase& board) {
             shown = true;

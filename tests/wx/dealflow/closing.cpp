@@ -27,6 +27,7 @@
 #include "display/StartBiddingDlg.h"
 #include "platform/wx/WxSupport.h"
 #include "settings/DealSource.h"
+#include "tests/support/DialogSnapshot.h"
 #include "tests/wx/DravAtTable.h"
 
 #include <wx/toplevel.h>
@@ -38,7 +39,7 @@
 #include <vector>
 
 // Last: Xlib's names are macros.
-#include "tests/wx/CloseRequest.h"
+#include "tests/wx/WindowManager.h"
 #include "tests/wx/ScreenImage.h"
 
 namespace {
@@ -76,24 +77,13 @@ void Await(std::function<bool()> ready, std::function<std::string()> missing, st
     CWx::mRunLater(smoke::kPollMs, [=] { Await(ready, missing, step, giveUp, waited + smoke::kPollMs); });
 }
 
-// What the user sees of the dialog: every control's text, tick, choice,
-// state and selected characters, and where the focus is.
-std::string Snapshot(const CDialogBase& dialog)
-{
-    std::string seen = "focus " + std::to_string(dialog.mFocusControl());
-    for (const CControlState& c : dialog.mControls())
-        seen += "\n" + std::to_string(c.m_id) + " [" + c.m_text + "] " + std::to_string(c.m_checked) + " " +
-                std::to_string(c.m_selection) + " " + std::to_string(c.m_enabled) + std::to_string(c.m_visible) +
-                " " + std::to_string(c.m_selStart) + "-" + std::to_string(c.m_selEnd);
-    return seen;
-}
-
-// The window's native window when it is on the screen and has the keys.
+// The window's native window when it is on the screen and the keys typed
+// go to it: the toolkit has seen it become the active window, and the X
+// server's input focus is in it.
 wxTopLevelWindow* Active(CWindowBase* window)
 {
     auto* native = window != nullptr ? dynamic_cast<wxTopLevelWindow*>(NWx::NativeOf(window)) : nullptr;
-    wxWindow* focus = wxWindow::FindFocus();
-    return native != nullptr && native->IsShownOnScreen() && focus != nullptr && wxGetTopLevelParent(focus) == native
+    return native != nullptr && native->IsShownOnScreen() && native->IsActive() && smoke::HasInputFocus(native)
                ? native
                : nullptr;
 }
@@ -106,6 +96,10 @@ std::string Missing(CWindowBase* window)
         return "the window is not there";
     if (!native->IsShownOnScreen())
         return "the window is not on the screen";
+    if (!native->IsActive())
+        return "the window is not the active one";
+    if (!smoke::HasInputFocus(native))
+        return "the X server's input focus is not in the window";
     wxWindow* focus = wxWindow::FindFocus();
     return std::string("the keys are elsewhere: in \"") +
            (focus != nullptr ? wxGetTopLevelParent(focus)->GetLabel().utf8_str().data() : "no window of the program") +
@@ -302,7 +296,7 @@ private:
             },
             "the window did not come up with the keys in it",
             [this, next] {
-                m_seen = Snapshot(*mWindow());
+                m_seen = test::DialogSnapshot(*mWindow());
                 m_phase = mDoc().m_phase;
                 m_deal = mDoc().m_pTableSupervisor ? mDoc().m_pTableSupervisor->mGetCurrentDeal() : CDeal();
                 next();
@@ -336,7 +330,7 @@ private:
                    CDialogBase* window = mWindow();
                    if (window->mIsEnded())
                        Fail(mName() + ": No to " + after + " ended the window");
-                   if (Snapshot(*window) != m_seen)
+                   if (test::DialogSnapshot(*window) != m_seen)
                        Fail(mName() + ": No to " + after + " changed the window");
                    if (mGame().m_mode < 2)
                        Fail(mName() + ": No to " + after + " ended the game");
@@ -378,7 +372,7 @@ private:
                           "Escape did not clear the call chosen", [this] {
                               if (smoke::OpenMessageBox() != nullptr)
                                   Fail(mName() + ": Escape asked");
-                              m_seen = Snapshot(*mWindow());
+                              m_seen = test::DialogSnapshot(*mWindow());
                               mCloseNo();
                           });
                });

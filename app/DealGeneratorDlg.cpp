@@ -29,6 +29,7 @@ constexpr int kSlowProfilesId = 2549;    // the bidding level warning
 constexpr int kStopTextId = 7063;        // "Stop"
 constexpr int kRunTextId = 7065;         // "Run"
 constexpr int kDealerFirstId = 9012;     // "Please select a dealer before entering an auction sequence!"
+constexpr int kDropDealsId = 9520;       // "Are you sure you want to leave the Deal Generator? ..."
 constexpr const char* kSaveFailed = "Error saving file!";
 constexpr const char* kNoDealMeets = "No deal can meet this description: ";
 constexpr const char* kChangeIt = ". Change the description and run again.";
@@ -83,6 +84,19 @@ CDealGeneratorDlg::CDealGeneratorDlg(CTolvane15Doc& doc, CWindowBase* parent, co
     mOnCommand(IDC_NS_PROFILE, [this] { mPostToFrame(NCmd::ConventionCard); });
     mOnCommand(IDC_EW_PROFILE, [this] { mPostToFrame(NCmd::EastWestPairProfile); });
     mOnCommand(IDC_DEALER, [this] { OnDealerChanged(); }, NNotify::SelChange);
+    // Leaving drops the deals found: Escape and the close box ask first
+    // while some are not saved.
+    mAskBeforeClosing([this] {
+        return !mHoldsUnsavedDeals() ||
+               CUi::mAppMessageBox(CUt::mLoadString(kDropDealsId), MB_YESNO | MB_ICONQUESTION, this) == IDYES;
+    });
+}
+
+bool CDealGeneratorDlg::mHoldsUnsavedDeals() const
+{
+    if (m_run)
+        return !m_run->mGenerator().mGetDeals().empty();
+    return !m_doc.m_practiceDeals.empty() && !m_listSaved;
 }
 
 CDealGeneratorDlg::~CDealGeneratorDlg()
@@ -260,16 +274,17 @@ bool CDealGeneratorDlg::OnKeyDown(int key, unsigned modifiers)
 {
     if (key != NKey::Escape || modifiers != NModifier::None || !m_running)
         return CDialogBase::OnKeyDown(key, modifiers);
-    OnCancel();
+    if (mMayCloseNow())
+        OnCancel();
     return true;
 }
 
 void CDealGeneratorDlg::OnClose()
 {
-    if (m_running)
-        OnCancel();
-    else
+    if (!m_running)
         CDialogBase::OnClose();
+    else if (mMayCloseNow())
+        OnCancel();
 }
 
 void CDealGeneratorDlg::OnTimer(int id)
@@ -390,6 +405,7 @@ void CDealGeneratorDlg::mFinishRun()
     deals.clear();
     for (auto it = found.rbegin(); it != found.rend(); ++it)
         deals.push_back(NGeneratedDeals::mDeal(it->m_dealNumber));
+    m_listSaved = false;
     m_run.reset();
     mEnableDealControls();
 }
@@ -443,5 +459,5 @@ void CDealGeneratorDlg::OnSave()
     if (NGeneratedDeals::mWrite(dialog.mGetPathName(), m_doc.m_practiceDeals) != 0)
         CUi::mAppMessageBox(kSaveFailed, MB_OK | MB_ICONEXCLAMATION, this);
     else
-        m_savedDeals = true;
+        m_savedDeals = m_listSaved = true;
 }

@@ -14,7 +14,8 @@
 // A run works in slices of 100 ms from a timer, with a pause between
 // slices in which the dialog paints and answers "Stop", Escape and the close
 // box (which end the run; the last two close the dialog too, though "E&xit"
-// is unavailable during a run). The counters are written only when the
+// is unavailable during a run). Escape and the close box ask first while
+// deals found are not saved: leaving drops them. The counters are written only when the
 // whole seconds or the number of deals found change. A description no deal
 // can meet is refused before the run.
 
@@ -71,6 +72,9 @@ public:
     bool mHasRun() const { return m_run != nullptr; }
     // Whether the deals found were saved to a generated-deal file.
     bool mSavedDeals() const { return m_savedDeals; }
+    // Whether deals found (so far, during a run) are not in a file: leaving
+    // drops them.
+    bool mHoldsUnsavedDeals() const;
 
     // Escape during a run ends it and the dialog.
     bool OnKeyDown(int key, unsigned modifiers) override;
@@ -118,6 +122,8 @@ private:
     const CClock& m_clock;
     bool m_running = false;
     bool m_savedDeals = false;
+    // The deals listed now are those last saved.
+    bool m_listSaved = false;
     std::vector<CDealSpec> m_specs;
     // The deal patterns point into the sets: they go after the generator.
     CFixedLenVecPlayer4<CHandConstraintSet> m_constraintSets;

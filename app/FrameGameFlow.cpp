@@ -175,14 +175,21 @@ void CMainFrame::OnReturnToMainMenu()
         mPostCommand(NCmd::EndGame);
 }
 
-bool CMainFrame::mConfirmLeavingGame(bool fromDealWindow)
+bool CMainFrame::mConfirmLeavingGame(bool fromDealWindow, CWindowBase* owner)
 {
     const CGameSettings& game = *mDoc().m_pGameSettings;
     const int question = LeaveQuestionId(game, *mDoc().m_pGuiSettings);
     const unsigned flags = MB_YESNO | MB_ICONQUESTION | (game.mIsOnlineGame() ? MB_DEFBUTTON2 : MB_DEFBUTTON1);
     const std::string text = CUt::mLoadString(question);
-    const int answer = fromDealWindow ? mDealMessageBox(text, kCaption, flags) : CUi::mMessageBox(text, kCaption, flags);
+    const int answer = fromDealWindow ? mDealMessageBox(text, kCaption, flags, owner)
+                                      : CUi::mMessageBox(text, kCaption, flags, owner);
     return answer == IDYES;
+}
+
+void CMainFrame::mAskBeforeLeaving(CDialogBase& window)
+{
+    CDialogBase* asking = &window;
+    window.mAskBeforeClosing([this, asking] { return mConfirmLeavingGame(true, asking); });
 }
 
 void CMainFrame::OnUpdateReturnToMainMenu(CCmdUI& ui)
@@ -211,6 +218,7 @@ void CMainFrame::mStartBidding()
     int choice = CStartBiddingDlg::IDC_BID;
     if (ask && doc.m_pTableSupervisor) {
         CStartBiddingDlg dialog(doc, this);
+        mAskBeforeLeaving(dialog);
         choice = dialog.mDoModal();
     }
     if (game.mIsConventionPractice() && !doc.m_practiceDeals.empty()) {
@@ -243,6 +251,7 @@ void CMainFrame::mRotateHands()
 {
     CTolvane15Doc& doc = mDoc();
     CRotateHandsDlg dialog(this);
+    mAskBeforeLeaving(dialog);
     if (dialog.mDoModal() != IDOK || !doc.m_pTableSupervisor) {
         mPostCommand(NCmd::EndGame);
         return;
@@ -397,8 +406,12 @@ void CMainFrame::OnUpdateAutoplay(CCmdUI& ui)
 
 void CMainFrame::mShowBiddingBox()
 {
-    if (!m_pAuctionDlg)
+    if (!m_pAuctionDlg) {
         m_pAuctionDlg = std::make_unique<CAuctionDlg>(this);
+        // Its close box ends the game; its Escape only clears the call
+        // chosen.
+        mAskBeforeLeaving(*m_pAuctionDlg);
+    }
     if (m_pAuctionDlg->mHasWindow())
         return;
     if (!m_pAuctionDlg->mCreate())

@@ -229,6 +229,7 @@ void CMainFrame::mContinueMatchAfterBoard()
     CMatch& match = *doc.m_pMatch;
     {
         CMatchScoreDlg sheet(match, match.m_scoringMethod, game.m_newStyleDealNumbers, this);
+        mAskBeforeLeaving(sheet);
         if (sheet.mDoModal() != IDOK) {
             mPostCommand(NCmd::EndGame);
             return;

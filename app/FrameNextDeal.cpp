@@ -18,6 +18,8 @@
 #include "platform/ui/EndRequest.h"
 #include "platform/ui/MessageBox.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBoardOfId = 7327;          // "Board %d of %d"
@@ -82,7 +84,7 @@ void CMainFrame::mAdvanceOrdinaryGame()
         doc.mRunCommand(true);
     }
     if (game.m_dealSourceType == CGameSettings::kDealsByNumber) {
-        if (mRunDealNumberDialog() != IDOK) {
+        if (mRunDealNumberDialog(true) != IDOK) {
             mPostCommand(NCmd::EndGame);
             return;
         }
@@ -181,15 +183,20 @@ void CMainFrame::mRedealFourDealBoard()
     }
 }
 
-int CMainFrame::mRunDealNumberDialog()
+int CMainFrame::mRunDealNumberDialog(bool asking)
 {
     CTolvane15Doc& doc = mDoc();
+    auto run = [this, asking](CDialogBase& dialog) {
+        if (asking)
+            mAskBeforeLeaving(dialog);
+        return dialog.mDoModal();
+    };
     if (doc.m_pGameSettings->m_newStyleDealNumbers) {
         CNewStyleDealNumberDlg dialog(doc, this);
-        return dialog.mDoModal();
+        return run(dialog);
     }
     CDealNumberDlg dialog(doc, this);
-    return dialog.mDoModal();
+    return run(dialog);
 }
 
 bool CMainFrame::mDealEnteredHands(bool fourDealGame)
@@ -202,6 +209,7 @@ bool CMainFrame::mDealEnteredHands(bool fourDealGame)
     // The table shows the hands as they are entered.
     gui.m_ShowEnteredDeal = true;
     CEnterHandDlg enter(doc, *doc.m_pEnteredDeal, this);
+    mAskBeforeLeaving(enter);
     const int answer = enter.mDoModal();
     gui.m_ShowEnteredDeal = false;
     // The whole table is painted again without the entered hands, not just
@@ -218,6 +226,7 @@ bool CMainFrame::mDealEnteredHands(bool fourDealGame)
     // The first board of a four-deal game: its own dealer and vulnerability
     // follow once it is dealt.
     CSelectDealerAndVulnerabilityDlg conditions(this);
+    mAskBeforeLeaving(conditions);
     if (!fourDealGame && conditions.mDoModal() != IDOK)
         return giveUp();
     const int vulnerability = fourDealGame ? 0 : conditions.m_vulnerability;
@@ -323,6 +332,7 @@ void CMainFrame::OnDealComplete()
         mSetShowState(EShowState::Normal);
     const std::uint64_t deal = mDealOnTable();
     CDealCompleteDlg dialog(doc, this);
+    mAskBeforeLeaving(dialog);
     const int answer = mRunDealWindow(dialog);
     // The next deal can begin, at an online table, between the user's
     // answer and the dialog's end: the answer was about a deal gone. Only
@@ -357,7 +367,8 @@ void CMainFrame::OnDealComplete()
         // The others at an online table play on: the table is left only on
         // the question Return To Main Menu asks. No comes back to this deal
         // while it is still the one on the table.
-        if (doc.mIsOnlineConnected() && !CEndRequest::mIsEnding() && !mConfirmLeavingGame(true)) {
+        if (doc.mIsOnlineConnected() && !CEndRequest::mIsEnding() && !dialog.mClosingAsked() &&
+            !mConfirmLeavingGame(true)) {
             if (mDealOnTable() == deal && doc.m_pTableSupervisor && doc.m_phase == END_OF_CARDPLAY)
                 mPostCommand(NCmd::DealComplete);
             break;
@@ -390,6 +401,12 @@ int CMainFrame::mRunDealWindow(CDialogBase& window)
     return result;
 }
 
+bool CMainFrame::mDealCompleteUp() const
+{
+    return std::any_of(m_dealWindows.begin(), m_dealWindows.end(),
+                       [](const CDialogBase* window) { return dynamic_cast<const CDealCompleteDlg*>(window) != nullptr; });
+}
+
 bool CMainFrame::mCloseLastDealWindows()
 {
     mCloseReviewWindows();
@@ -401,14 +418,15 @@ bool CMainFrame::mCloseLastDealWindows()
     return !m_dealWindows.empty();
 }
 
-int CMainFrame::mDealMessageBox(const std::string& text, const std::string& caption, unsigned flags)
+int CMainFrame::mDealMessageBox(const std::string& text, const std::string& caption, unsigned flags,
+                                CWindowBase* owner)
 {
     TMessageBoxRequest request;
     request.m_text = text;
     request.m_caption = caption;
     request.m_flags = flags;
     request.m_group = kDealMessageBoxes;
-    return CUi::mMessageBox(request).m_result;
+    return CUi::mMessageBox(request, owner).m_result;
 }
 
 void CMainFrame::mAfterDealWindows(std::function<void()> work)
@@ -475,7 +493,7 @@ void CMainFrame::OnScoreThisDeal()
     switch (doc.m_pTableSupervisor->m_scoringMethod) {
     case kDuplicateScoring:
     case kRubberScoring: {
-        const int answer = mShowScoreSheet(doc.m_pTableSupervisor->m_scoringMethod);
+        const int answer = mShowScoreSheet(doc.m_pTableSupervisor->m_scoringMethod, true);
         if (answer == CDuplicateScoreDlg::IDC_SKIP_REPLAY) {
             doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
             doc.mRunCommand(true);

@@ -84,6 +84,10 @@ void CMainFrame::OnPlayOnline()
                 online->mCancelRequest();
         },
         [this] { mPostCommand(NCmd::EndGame); });
+    // Its Escape and close box withdraw a request at once, but leave the
+    // table only on the question Return To Main Menu asks.
+    CWaitingForPlayersDlg* waiting = m_pWaitingDlg.get();
+    waiting->mAskBeforeClosing([this, waiting] { return waiting->mIsCancelRole() || mConfirmLeavingGame(true, waiting); });
     m_pWaitingDlg->mCreate();
     mSetTimer(kOnlineTimer, kOnlineTimerMs);
     mWatchOnlineInput();

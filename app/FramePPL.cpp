@@ -138,6 +138,7 @@ void CMainFrame::mEnterPplBidding()
     CPPLDeal& record = doc.m_dealRecord;
     gui.m_dealFileMode = kEnteringAuction;
     CStartBiddingDlg start(doc, this);
+    mAskBeforeLeaving(start);
     const int choice = start.mDoModal();
     if (choice != CStartBiddingDlg::IDC_BID && choice != CStartBiddingDlg::IDC_SPECIFY) {
         mPostCommand(NCmd::EndGame);

@@ -418,9 +418,12 @@ void CMainFrame::OnDealFinished()
     // while the user reads it, and the cards of the other tables come in.
     if (online && doc.m_phase == START_OF_CARDPLAY)
         mStartCardPlay();
+    bool closingAsked = false;
     if (!mComputerReplaysMatch()) {
         CPracticeFeedbackDlg feedback(m_pAuctionDlg.get(), templateId);
+        mAskBeforeLeaving(feedback);
         result = mRunDealWindow(feedback);
+        closingAsked = feedback.mClosingAsked();
     }
     // At an online table the deal can be skipped, or the next one begin,
     // while the window is up: its answer was about a deal gone.
@@ -429,7 +432,7 @@ void CMainFrame::OnDealFinished()
     if (result == IDCANCEL) {
         // The others at an online table play on: it is left only on the
         // question Return To Main Menu asks; No shows the window again.
-        if (online && !CEndRequest::mIsEnding() && !mConfirmLeavingGame(true)) {
+        if (online && !CEndRequest::mIsEnding() && !closingAsked && !mConfirmLeavingGame(true)) {
             if (mDealOnTable() == deal && doc.mIsOnlineConnected())
                 mPostCommand(NCmd::PracticeSequenceOver);
             return;

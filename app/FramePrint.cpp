@@ -190,7 +190,7 @@ void CMainFrame::mRegisterPrintCommands()
 
 // ---- Score sheets ----
 
-int CMainFrame::mShowScoreSheet(int scoringKind)
+int CMainFrame::mShowScoreSheet(int scoringKind, bool afterDeal)
 {
     CTolvane15Doc& doc = mDoc();
     const TScoreFileChooser chooser = [](CWindowBase& owner) -> std::optional<std::string> {
@@ -207,10 +207,14 @@ int CMainFrame::mShowScoreSheet(int scoringKind)
         const COnlineSession* online = doc.mIsOnlineConnected() ? mOnlineSession() : nullptr;
         if (online != nullptr && (online->m_mySeat == EAST || online->m_mySeat == WEST))
             sheet.m_yourSide = EAST_WEST;
+        if (afterDeal)
+            mAskBeforeLeaving(sheet);
         return mRunDealWindow(sheet);
     }
     if (scoringKind == kRubberKind) {
         CRubberScoreDlg sheet(doc, chooser, this);
+        if (afterDeal)
+            mAskBeforeLeaving(sheet);
         return mRunDealWindow(sheet);
     }
     return IDCANCEL;

@@ -192,6 +192,7 @@ void CMainFrame::mScoreTournamentBoard()
         CUi::mMessageBox("The tournament progress could not be saved: " + results->m_ProgressPath, {},
                          MB_OK | MB_ICONEXCLAMATION, this);
     CTournamentBoardScoreDlg score(doc, CTournamentBoardScoreDlg::kBoardView, this);
+    mAskBeforeLeaving(score);
     if (score.mDoModal() != IDOK) {
         mPostCommand(NCmd::EndGame);
         return;

@@ -57,6 +57,28 @@ int PlaceOnAxis(int stored, int size, int workStart, int workLength, int maxLeng
     return std::max(workStart, std::min(start, end - size));
 }
 
+// The commands that carry the deal on the table on, or leave it: while
+// Deal Complete is up it says what becomes of the deal, and its menu rows
+// (reached from the review windows beside it) are greyed.
+bool MovesTheDealOn(int id)
+{
+    switch (id) {
+    case NCmd::TakeBack:
+    case NCmd::Hint:
+    case NCmd::Autoplay:
+    case NCmd::Forward:
+    case NCmd::Claim:
+    case NCmd::Autobid:
+    case NCmd::ForceBid:
+    case NCmd::ForcePlay:
+    case NCmd::NextDeal:
+    case NCmd::ReturnToMainMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 CMainFrame::CMainFrame() = default;
@@ -129,8 +151,8 @@ void CMainFrame::mCommand(int id, std::function<void()> handler, std::function<v
     if (handler)
         mOnCommand(id, std::move(handler));
     m_updateRules.insert(id);
-    mOnUpdateCommand(id, [this, update = std::move(update)](CCmdUI& ui) {
-        if (mIsBusy()) {
+    mOnUpdateCommand(id, [this, id, update = std::move(update)](CCmdUI& ui) {
+        if (mIsBusy() || (MovesTheDealOn(id) && mDealCompleteUp())) {
             ui.mEnable(false);
             return;
         }

@@ -231,8 +231,13 @@ private:
     // The question Return To Main Menu asks about the game being left:
     // true for Yes. At an online table No is its default button (keys
     // typed for another window must not leave the table), and asked from
-    // a window of the deal it is the deal's own (mDealMessageBox).
-    bool mConfirmLeavingGame(bool fromDealWindow = false);
+    // a window of the deal it is the deal's own (mDealMessageBox), shown
+    // over that window.
+    bool mConfirmLeavingGame(bool fromDealWindow = false, CWindowBase* owner = nullptr);
+    // Escape and the close box of a window whose end leaves the game (its
+    // Cancel, or the close of a window without one) ask that question
+    // first; No keeps the window as it was. Its buttons ask nothing.
+    void mAskBeforeLeaving(CDialogBase& window);
     // 32775 to 32778: each command toggles the user's choice of the seats it
     // names; Show Current Player shows the person to act, or hides him.
     void OnShowAll();
@@ -304,8 +309,9 @@ private:
     void mRedealFourDealBoard();
     // "Deal Number" or "New Style Deal Number" by the numbering style of the
     // game settings; the deal at the table is the one chosen when it ends
-    // with IDOK.
-    int mRunDealNumberDialog();
+    // with IDOK. Escape and the close box ask before they leave the game
+    // when `asking`.
+    int mRunDealNumberDialog(bool asking = false);
     // Enter Hand, then the dealer and the vulnerability, and the entered
     // hands dealt at the table; false (the opening screen posted) when the
     // user cancelled.
@@ -412,11 +418,14 @@ private:
     // kClosedByNextDeal when the next deal closed it first.
     static constexpr int kClosedByNextDeal = 0;
     int mRunDealWindow(CDialogBase& window);
+    // Deal Complete runs: the commands that carry the deal on wait for it.
+    bool mDealCompleteUp() const;
     // A message box about the deal on the table (the online table's news
     // and questions, the question before skipping it or, from its windows,
     // before leaving): the next deal closes it as its close box does.
     static constexpr int kDealMessageBoxes = 1;
-    static int mDealMessageBox(const std::string& text, const std::string& caption, unsigned flags);
+    static int mDealMessageBox(const std::string& text, const std::string& caption, unsigned flags,
+                               CWindowBase* owner = nullptr);
     // The last deal's windows close as the next deal starts: the reviews,
     // the deal's message boxes at an online table and the running windows
     // of the deal, which end without an answer unless the user has given
@@ -443,8 +452,9 @@ private:
     void OnUpdateScoreSheet(CCmdUI& ui);
     void OnLoadScore();
     // The sheet of the scoring kind (1 rubber, 2 duplicate), modal; its
-    // result, IDCANCEL for any other kind.
-    int mShowScoreSheet(int scoringKind);
+    // result, IDCANCEL for any other kind. After a deal is scored its
+    // Escape and close box leave the game, and ask first (`afterDeal`).
+    int mShowScoreSheet(int scoringKind, bool afterDeal = false);
     // The thinking-time levels m_DRImmediate took away for the replay are
     // given back to both partnerships at the table.
     void mRestoreReplayLevels();

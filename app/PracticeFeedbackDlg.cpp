@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -157,7 +158,7 @@ void CPracticeFeedbackDlg::mShowDeal(const CPracticeDeal& deal)
 
 TPoint CPracticeFeedbackDlg::mPlaceBesideBox(const TRect& box, TSize own, const TRect& area,
                                              const std::vector<TRect>& others, const std::vector<TRect>& hands,
-                                             const TRect& table)
+                                             const TRect& table, const TRect& auction)
 {
     const int top = std::max(area.top, std::min(box.top, area.bottom - own.cy));
     const std::vector<TPoint> beside{{box.right + kGapBesideBox, top},
@@ -189,9 +190,12 @@ TPoint CPracticeFeedbackDlg::mPlaceBesideBox(const TRect& box, TSize own, const 
         if (within(at, area) && covered(at, controls) == 0 && covered(at, shown) == 0)
             return at;
 
-    // The places over the table clear of the controls, a few pixels apart
-    // (and at its edges): the one that covers least of the hands, of equals
-    // the nearest to the place right of the box.
+    // The places over the table clear of the windows beside the box, a few
+    // pixels apart (and at its edges): the one that covers least of the
+    // hands; of equals, least of the auction in the box, then least of the
+    // rest of the box, whose calls are over once this window shows (a hand
+    // and the auction are still read, the buttons no longer used); of
+    // equals again, the nearest to the place right of the box.
     TRect room = table.mIsEmpty() ? area : table.mIntersect(area);
     if (room.mIsEmpty())
         room = area;
@@ -205,22 +209,32 @@ TPoint CPracticeFeedbackDlg::mPlaceBesideBox(const TRect& box, TSize own, const 
         return at;
     };
     const TPoint wanted = beside.front();
+    const std::vector<TRect> boxOnly{box};
+    const std::vector<TRect> auctionOnly{auction};
+    struct TScore {
+        long long m_hands;
+        long long m_auction;
+        long long m_box;
+        long long m_distance;
+        bool operator<(const TScore& other) const
+        {
+            return std::tie(m_hands, m_auction, m_box, m_distance) <
+                   std::tie(other.m_hands, other.m_auction, other.m_box, other.m_distance);
+        }
+    };
     std::optional<TPoint> best;
-    long long bestCover = 0;
-    long long bestDistance = 0;
+    TScore bestScore{};
     for (int y : steps(room.top, room.bottom - own.cy))
         for (int x : steps(room.left, room.right - own.cx)) {
             const TPoint at{x, y};
-            if (covered(at, controls) != 0)
+            if (covered(at, others) != 0)
                 continue;
-            const long long cover = covered(at, shown);
             const long long dx = x - wanted.x;
             const long long dy = y - wanted.y;
-            const long long distance = dx * dx + dy * dy;
-            if (!best || cover < bestCover || (cover == bestCover && distance < bestDistance)) {
+            const TScore score{covered(at, shown), covered(at, auctionOnly), covered(at, boxOnly), dx * dx + dy * dy};
+            if (!best || score < bestScore) {
                 best = at;
-                bestCover = cover;
-                bestDistance = distance;
+                bestScore = score;
             }
         }
     return best ? *best : CUt::mPlaceClear(own, area, beside, controls);
@@ -254,7 +268,12 @@ void CPracticeFeedbackDlg::mStandBesideBox()
         if (g_pView != nullptr && g_pView->mHasWindow())
             table = g_pView->mClientToScreen(g_pView->mClientRect());
     }
-    const TPoint at = mPlaceBesideBox(box->mWindowRect(), mWindowRect().mSize(), area, others, hands, table);
+    // The auction the box shows, on the screen.
+    TRect auction;
+    if (const std::optional<TRect> grid = box->mControlRect(CAuctionDlg::kGridFrameId))
+        auction = box->mClientToScreen(*grid);
+    const TPoint at =
+        mPlaceBesideBox(box->mWindowRect(), mWindowRect().mSize(), area, others, hands, table, auction);
     mSetPosition(at.x, at.y);
 }
 

@@ -41,9 +41,14 @@ public:
     // auction stays in view. The four hands, shown under the window, stay
     // clear too: where they stand in the way of those places, the window
     // takes the place over the table nearest to the box's right that
-    // covers none of them, or, where none does, least of them.
+    // covers none of them and not the box; where none does, it covers the
+    // box, whose calls are over, rather than a hand: its buttons rather than
+    // the auction (`auction`, on the screen), and as little of it as it
+    // can; failing that, as little of the hands as it can. The windows
+    // beside the box it never covers.
     static TPoint mPlaceBesideBox(const TRect& box, TSize own, const TRect& area, const std::vector<TRect>& others,
-                                  const std::vector<TRect>& hands = {}, const TRect& table = {});
+                                  const std::vector<TRect>& hands = {}, const TRect& table = {},
+                                  const TRect& auction = {});
 
 protected:
     bool OnInitDialog() override;

@@ -282,7 +282,7 @@ int CHeadlessBackend::mRunModal(CDialogBase& dialog)
             (*script)(dialog);
     }
     if (!dialog.mIsEnded())
-        dialog.mUserEscape();
+        dialog.mCancelUnasked();
     if (!dialog.mIsEnded())
         dialog.mEndDialog(IDCANCEL);
     m_runs.push_back({dialog.mTemplate().mId(), dialog.mWindowText(), dialog.mEndCode()});

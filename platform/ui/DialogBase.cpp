@@ -57,6 +57,7 @@ void CDialogBase::mPrepareControls()
     m_focus = 0;
     m_ended = false;
     m_endCode = 0;
+    m_closingAsked = false;
     mSetWindowText(m_template.mCaption());
 }
 
@@ -900,5 +901,43 @@ void CDialogBase::mUserEscape()
 {
     if (mHasControl(IDCANCEL) && !mControl(IDCANCEL).m_enabled)
         return;
+    if (!mMayCloseNow())
+        return;
     mRouteCommand(IDCANCEL, NNotify::Clicked);
+}
+
+void CDialogBase::mCancelUnasked()
+{
+    if (mHasControl(IDCANCEL) && !mControl(IDCANCEL).m_enabled)
+        return;
+    mRouteCommand(IDCANCEL, NNotify::Clicked);
+}
+
+bool CDialogBase::mMayCloseNow()
+{
+    if (!m_mayClose)
+        return true;
+    // A second Escape while the question is up is not asked again.
+    if (m_asking)
+        return false;
+    // The question runs an event loop of its own, in which the dialog can
+    // be ended (the next deal of an online table) or destroyed.
+    const std::weak_ptr<void> life = mLifeToken();
+    m_asking = true;
+    bool mayClose = false;
+    try {
+        const std::function<bool()> ask = m_mayClose;
+        mayClose = ask();
+    } catch (...) {
+        if (!life.expired())
+            m_asking = false;
+        throw;
+    }
+    if (life.expired())
+        return false;
+    m_asking = false;
+    if (!mayClose || !mHasWindow() || (m_modal && m_ended))
+        return false;
+    m_closingAsked = true;
+    return true;
 }

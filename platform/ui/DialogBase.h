@@ -238,11 +238,27 @@ public:
     // false when no enabled, shown one does.
     bool mUserMnemonic(int key);
     // Enter presses the default button, Escape is Cancel, the close box too.
+    // Where the owner asks before closing, Escape and the close box ask
+    // first and the dialog stays as it is unless the answer lets it close.
     void mUserEnter();
     void mUserEscape();
     void mUserClose() { mUserEscape(); }
+    // Escape without the owner's question: a back-end ending a dialog
+    // nobody answers (a headless run without a script).
+    void mCancelUnasked();
     // F1: the frame's help for the dialog (131072 + its template id).
     void mUserHelp();
+
+    // Escape and the close box end a dialog as its Cancel does. Where that
+    // loses something (the game left, the deal unscored, the cards entered,
+    // the deals found), the owner gives the question: it runs first and
+    // false keeps the dialog open as it was, its entries, selection and
+    // focus untouched. A click on a button is the user's own choice and is
+    // not asked about. Null asks nothing.
+    void mAskBeforeClosing(std::function<bool()> mayClose) { m_mayClose = std::move(mayClose); }
+    // Whether Escape or the close box ended the dialog after its question
+    // let it close (the owner asks nothing more).
+    bool mClosingAsked() const { return m_closingAsked; }
 
     // For back-ends: gives the dialog its native window (modal or
     // modeless), then runs OnInitDialog and sets the focus when it asks for
@@ -268,6 +284,12 @@ protected:
     virtual void OnCancel();
     bool OnCommand(int id, int notification) override;
     void OnClose() override { mUserEscape(); }
+
+    // The owner's question before Escape or the close box closes the
+    // dialog: true when it may close (no question, or the answer lets it);
+    // false when not, or when the dialog ended or went while it was asked.
+    // For dialogs whose Escape takes another path than Cancel.
+    bool mMayCloseNow();
 
     CControlState& mMutableControl(int id);
     void mChanged(int id);
@@ -302,5 +324,8 @@ private:
     bool m_modal = false;
     bool m_ended = false;
     int m_endCode = 0;
+    std::function<bool()> m_mayClose;
+    bool m_asking = false;
+    bool m_closingAsked = false;
 };
 

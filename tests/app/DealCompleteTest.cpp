@@ -253,6 +253,39 @@ TEST_F(DealCompleteTest, TheMainWindowActsOnTheAnswer)
     EXPECT_EQ(mDoc().m_phase, READY_FOR_ANY_DEAL);
 }
 
+// The main window's menus, reached from the review windows beside the
+// dialog, offer nothing that would carry the deal on while Deal Complete
+// says what becomes of it; the reviews, the print and the hands stay.
+TEST_F(DealCompleteTest, WhileItIsUpTheMenusOfferNoCommandThatCarriesTheDealOn)
+{
+    const int waiting[] = {NCmd::TakeBack, NCmd::Hint,     NCmd::Autoplay,  NCmd::Forward,  NCmd::Claim,
+                           NCmd::Autobid,  NCmd::ForceBid, NCmd::ForcePlay, NCmd::NextDeal, NCmd::ReturnToMainMenu};
+    const int offered[] = {NCmd::ReviewBidding, NCmd::ReviewPlay, NCmd::ShowAll, NCmd::PrintDealInformation,
+                           NCmd::ScoreSheet};
+    mDealInPlay();
+    mClaimTheRest(NORTH_SOUTH);
+    std::map<int, bool> before;
+    for (int id : waiting)
+        before[id] = mFrame().mIsCommandEnabled(id);
+    EXPECT_TRUE(before[NCmd::TakeBack]);
+    EXPECT_TRUE(before[NCmd::Autoplay]);
+    EXPECT_TRUE(before[NCmd::ReturnToMainMenu]);
+    const int phase = mDoc().m_phase;
+    mShowDealComplete([&](CDialogBase& dialog) {
+        for (int id : waiting) {
+            EXPECT_FALSE(mFrame().mIsCommandEnabled(id)) << id;
+            EXPECT_FALSE(mFrame().mUserCommand(id)) << id;
+        }
+        for (int id : offered)
+            EXPECT_TRUE(mFrame().mIsCommandEnabled(id)) << id;
+        dialog.mEndDialog(0); // as the next deal at an online table closes it
+    });
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(mDoc().m_phase, phase);
+    for (int id : waiting)
+        EXPECT_EQ(mFrame().mIsCommandEnabled(id), before[id]) << id;
+}
+
 TEST_F(DealCompleteTest, NotShownWhileASavedDealIsEnteredNorInATournament)
 {
     mDealInPlay();

@@ -29,6 +29,8 @@ using Dlg = CDealGeneratorDlg;
 
 constexpr const char* kEmptySpecs = "The deal specifications are empty! Try again!";
 constexpr const char* kNoMoreDeals = "No more generated deals!";
+constexpr const char* kDropDeals =
+    "Are you sure you want to leave the Deal Generator?\nThe deals found are lost unless you save them.";
 
 int MinLength(TPlayer seat, TSuit suit) { return Dlg::IDC_MIN_LENGTH + suit + 4 * seat; }
 
@@ -432,7 +434,7 @@ TEST_F(DealGeneratorDlgTest, ClearAllRightAfterStopLeavesNothingOfTheRun)
     });
 }
 
-TEST_F(DealGeneratorDlgTest, EscapeOrTheCloseBoxDuringARunEndItAndTheDialogKeepingTheDeals)
+TEST_F(DealGeneratorDlgTest, EscapeOrTheCloseBoxDuringARunAskFirstThenEndItAndTheDialogKeepingTheDeals)
 {
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "Escape");
@@ -444,17 +446,73 @@ TEST_F(DealGeneratorDlgTest, EscapeOrTheCloseBoxDuringARunEndItAndTheDialogKeepi
             mTick();
             mTick();
             ASSERT_TRUE(dialog.mIsRunning());
+            auto close = [&] {
+                if (closeBox)
+                    dialog.mNativeClose();
+                else
+                    EXPECT_TRUE(dialog.OnKeyDown(NKey::Escape, NModifier::None));
+            };
+            // The deals found so far would be dropped: No runs on.
+            m_ui.mAnswerMessageBox(IDNO);
+            close();
+            EXPECT_EQ(mMessages().back(), kDropDeals);
+            EXPECT_FALSE(dialog.mIsEnded());
+            EXPECT_TRUE(dialog.mIsRunning());
+            mTick();
             const std::vector<int> listed = mListedNumbers(dialog);
-            if (closeBox)
-                dialog.mNativeClose();
-            else
-                EXPECT_TRUE(dialog.OnKeyDown(NKey::Escape, NModifier::None));
+            m_ui.mAnswerMessageBox(IDYES);
+            close();
             EXPECT_TRUE(dialog.mIsEnded());
             EXPECT_EQ(dialog.mEndCode(), IDCANCEL);
             EXPECT_FALSE(dialog.mHasRun());
             ASSERT_FALSE(listed.empty());
             EXPECT_EQ(mDocumentNumbers(), std::vector<int>(listed.rbegin(), listed.rend()));
         });
+    }
+}
+
+TEST_F(DealGeneratorDlgTest, EscapeAndTheCloseBoxAskBeforeTheyDropDealsFoundAndNotSaved)
+{
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Escape");
+        const std::filesystem::path file =
+            mProgramDirectory() / "Generated Deals" / (closeBox ? "closed.dgf" : "escaped.dgf");
+        std::filesystem::create_directories(file.parent_path());
+        std::vector<int> found;
+        mWithGenerator([&](Dlg& dialog) {
+            auto close = [&] { closeBox ? dialog.mNativeClose() : dialog.mUserEscape(); };
+            dialog.mUserType(MinLength(SOUTH, CLUBS), "4");
+            dialog.mUserType(Dlg::IDC_DEALS_TO_FIND, "2");
+            mRun(dialog);
+            found = mListedNumbers(dialog);
+            ASSERT_EQ(found.size(), 2u);
+            const std::size_t asked = m_ui.mMessageBoxes().size();
+            m_ui.mAnswerMessageBox(IDNO);
+            close();
+            ASSERT_EQ(m_ui.mMessageBoxes().size(), asked + 1);
+            EXPECT_EQ(mMessages().back(), kDropDeals);
+            EXPECT_FALSE(dialog.mIsEnded());
+            EXPECT_EQ(mListedNumbers(dialog), found);
+            EXPECT_EQ(dialog.mGetDlgItemText(MinLength(SOUTH, CLUBS)), "4");
+            // Saved, they are kept: Escape and the close box leave at once.
+            m_ui.mAnswerFileDialog(file.string());
+            dialog.mUserClick(Dlg::IDC_SAVE);
+            close();
+            EXPECT_TRUE(dialog.mIsEnded());
+            EXPECT_EQ(m_ui.mMessageBoxes().size(), asked + 1);
+        });
+        // Found again and not saved: Yes drops them.
+        mWithGenerator([&](Dlg& dialog) {
+            dialog.mUserType(MinLength(SOUTH, CLUBS), "4");
+            dialog.mUserType(Dlg::IDC_DEALS_TO_FIND, "2");
+            mRun(dialog);
+            m_ui.mAnswerMessageBox(IDYES);
+            closeBox ? dialog.mNativeClose() : dialog.mUserEscape();
+            EXPECT_TRUE(dialog.mIsEnded());
+            EXPECT_EQ(mMessages().back(), kDropDeals);
+        });
+        EXPECT_TRUE(mDoc().m_practiceDeals.empty());
+        EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
     }
 }
 

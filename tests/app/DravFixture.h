@@ -118,6 +118,23 @@ protected:
         mView().mStartGameTimers();
     }
 
+    // The deal's auction left unfinished (the bidding box closed), the
+    // contract declared by the seat and every trick claimed for its side:
+    // the deal is complete.
+    void mDeclareAndTakeEveryTrick(TPlayer declarer, std::string_view contract)
+    {
+        CTolvane15Doc& doc = mDoc();
+        mFrame().mDestroyBiddingBox();
+        doc.m_command.m_contract = TContract{declarer, CallFromText(contract), 0};
+        doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
+        doc.mRunCommand(true);
+        doc.m_command.m_claimedTricks = 13;
+        doc.m_command.m_partnership = declarer == NORTH || declarer == SOUTH ? NORTH_SOUTH : EAST_WEST;
+        doc.m_command.m_verb = CV_CLAIM;
+        doc.mRunCommand(true);
+        ASSERT_EQ(doc.m_phase, END_OF_CARDPLAY);
+    }
+
     // The same with North-South playing a 15-17 notrump with Jacoby
     // transfers.
     void mDealWithTransfers(std::string_view deal, int mode, int gameKind, TPlayer dealer = NORTH)

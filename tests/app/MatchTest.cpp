@@ -584,6 +584,32 @@ TEST_F(MatchFlowTest, AClaimedBoardSavedAndLoadedShowsItsTricks)
     mFrame().mExecuteCommand(NCmd::EndGame);
 }
 
+// The sheet after a board: Escape and its close box would lose the match
+// unsaved; they ask first, and No keeps the sheet and the match.
+TEST_F(MatchFlowTest, TheSheetsEscapeAndCloseBoxAskBeforeTheMatchIsLost)
+{
+    const std::string leave =
+        "Are you sure you want to leave the match and return to the main menu?\nA match you have not saved is lost.";
+    mScriptOptions([](CDialogBase&) {});
+    mStartMatch(CMatchMenuDlg::IDC_NEW_MATCH);
+    ASSERT_NE(mMatch(), nullptr);
+    m_ui.mScriptDialog(Sheet::IDD, [&](CDialogBase& sheet) {
+        m_ui.mAnswerMessageBox(IDNO);
+        sheet.mUserEscape();
+        EXPECT_EQ(mMessages().back(), leave);
+        EXPECT_FALSE(sheet.mIsEnded());
+        EXPECT_NE(mMatch(), nullptr);
+        m_ui.mAnswerMessageBox(IDYES);
+        sheet.mNativeClose();
+        EXPECT_EQ(mMessageCount(leave), 2);
+        EXPECT_TRUE(sheet.mIsEnded());
+    });
+    ASSERT_TRUE(mClaimBoard());
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(mMatch(), nullptr);
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+}
+
 TEST_F(MatchFlowTest, LoadRefusals)
 {
     // Missing file, damaged file (left as it was), cancelled dialogs: back

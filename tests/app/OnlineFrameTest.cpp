@@ -183,6 +183,49 @@ TEST_F(OnlineFrameTest, ClosingTheWindowAtTheTableAsksFirstWithNoTheDefault)
     EXPECT_FALSE(mDoc().m_pOnlineSession);
 }
 
+// The waiting window's Escape and close box: as "Cancel" they withdraw the
+// request at once; as "Disconnect" they leave the table only on the
+// question Return To Main Menu asks. A click on Disconnect asks nothing.
+TEST_F(OnlineFrameTest, TheWaitingWindowAsksBeforeItsEscapeOrCloseBoxLeavesTheTable)
+{
+    const std::string leave = "Are you sure you want to leave the online table and return to the main menu?";
+    mHost();
+    ASSERT_TRUE(mFrame().m_pWaitingDlg);
+    CWaitingForPlayersDlg& waiting = *mFrame().m_pWaitingDlg;
+    waiting.mSetText("Waiting for Request Approval", true);
+    waiting.mUserEscape();
+    waiting.mNativeClose();
+    EXPECT_TRUE(m_ui.mMessageBoxes().empty());
+    EXPECT_TRUE(waiting.mIsVisible());
+
+    waiting.mSetText("Waiting for players", false);
+    m_ui.mAnswerMessageBox(IDNO);
+    waiting.mUserEscape();
+    // The question's own close box: No.
+    m_ui.mAnswerMessageBox(CUi::mMessageBoxClosed(MB_YESNO));
+    waiting.mNativeClose();
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(mMessageCount(leave), 2);
+    EXPECT_TRUE(mDoc().mIsOnlineConnected());
+    EXPECT_TRUE(waiting.mIsVisible());
+    EXPECT_EQ(waiting.mGetDlgItemText(CWaitingForPlayersDlg::IDC_TEXT), "Waiting for players");
+
+    m_ui.mAnswerMessageBox(IDYES);
+    waiting.mNativeClose();
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(mMessageCount(leave), 3);
+    EXPECT_FALSE(mDoc().mIsOnlineConnected());
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+
+    mHost();
+    ASSERT_TRUE(mFrame().m_pWaitingDlg);
+    mFrame().m_pWaitingDlg->mSetText("Waiting for players", false);
+    mFrame().m_pWaitingDlg->mUserClick(IDCANCEL);
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(mMessageCount(leave), 3);
+    EXPECT_FALSE(mDoc().mIsOnlineConnected());
+}
+
 TEST_F(OnlineFrameTest, TheEndOfTheProgramClosesTheWindowAtTheTableWithoutAsking)
 {
     mHost();
@@ -450,16 +493,7 @@ protected:
     void mPlayOut()
     {
         ASSERT_TRUE(mSouthToCall());
-        CTolvane15Doc& doc = mDoc();
-        mFrame().mDestroyBiddingBox();
-        doc.m_command.m_contract = TContract{SOUTH, test::CallFromText("4S"), 0};
-        doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
-        doc.mRunCommand(true);
-        doc.m_command.m_claimedTricks = 13;
-        doc.m_command.m_partnership = NORTH_SOUTH;
-        doc.m_command.m_verb = CV_CLAIM;
-        doc.mRunCommand(true);
-        ASSERT_EQ(doc.m_phase, END_OF_CARDPLAY);
+        mDeclareAndTakeEveryTrick(SOUTH, "4S");
     }
     // The results of the dialog's runs so far.
     std::vector<int> mRuns(int templateId) const

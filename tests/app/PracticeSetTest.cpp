@@ -368,15 +368,39 @@ TEST_F(PracticeSetTest, TheFeedbackWindowKeepsClearOfTheFourHandsWhereTheScreenA
     // South's hand there too: right of the box, above East's hand, a few
     // pixels clear of it.
     EXPECT_EQ(CPracticeFeedbackDlg::mPlaceBesideBox(box, own, area, {}, {east, south}), (TPoint{640, 44}));
-    // Hands all round the box: no place is clear of them; the window still
-    // covers neither the box nor the window beside it, and less of the
-    // hands than right of the box.
+    // Hands all round the box: no place beside it is clear of them; the
+    // window covers the box, whose calls are over, and no hand, nor the
+    // window beside the box.
     const std::vector<TRect> crowded{{0, 0, 1024, 140}, {0, 600, 1024, 768}, {0, 140, 220, 600}, {644, 140, 1024, 600}};
     const TRect interpretation{0, 300, 200, 500};
-    const TPoint at = CPracticeFeedbackDlg::mPlaceBesideBox(box, own, area, {interpretation}, crowded);
-    const TRect placed = TRect::mFromSize(at.x, at.y, own.cx, own.cy);
-    EXPECT_TRUE(placed.mIntersect(box).mIsEmpty());
+    TPoint at = CPracticeFeedbackDlg::mPlaceBesideBox(box, own, area, {interpretation}, crowded);
+    TRect placed = TRect::mFromSize(at.x, at.y, own.cx, own.cy);
+    EXPECT_EQ(covered(at, crowded), 0);
+    EXPECT_FALSE(placed.mIntersect(box).mIsEmpty());
     EXPECT_TRUE(placed.mIntersect(interpretation).mIsEmpty());
     EXPECT_EQ(placed.mIntersect(area), placed);
-    EXPECT_LT(covered(at, crowded), covered({640, 150}, crowded));
+    // A 1024 x 768 screen (a 1NT opening, its response by Stayman): the
+    // hands all round the box leave no room beside it. The window covers
+    // the box's buttons, neither a hand nor the auction.
+    {
+        const TRect box1024{227, 163, 635, 600};
+        const TRect auction{268, 205, 505, 358};
+        const std::vector<TRect> hands{{143, 91, 720, 230}, {5, 298, 185, 533}, {711, 298, 858, 533},
+                                       {143, 601, 720, 741}};
+        const TSize window{340, 154};
+        const TPoint at1024 = CPracticeFeedbackDlg::mPlaceBesideBox(box1024, window, area, {}, hands,
+                                                                    TRect{0, 86, 1024, 746}, auction);
+        const TRect placed1024 = TRect::mFromSize(at1024.x, at1024.y, window.cx, window.cy);
+        for (const TRect& hand : hands)
+            EXPECT_TRUE(placed1024.mIntersect(hand).mIsEmpty()) << hand.left << "," << hand.top;
+        EXPECT_TRUE(placed1024.mIntersect(auction).mIsEmpty());
+        EXPECT_FALSE(placed1024.mIntersect(box1024).mIsEmpty());
+    }
+    // Where even the box leaves no room clear of the hands, the window
+    // covers as little of them as it can, still not the window beside.
+    const std::vector<TRect> everywhere{{0, 0, 1024, 400}, {0, 400, 1024, 768}};
+    at = CPracticeFeedbackDlg::mPlaceBesideBox(box, own, area, {interpretation}, everywhere);
+    placed = TRect::mFromSize(at.x, at.y, own.cx, own.cy);
+    EXPECT_TRUE(placed.mIntersect(interpretation).mIsEmpty());
+    EXPECT_EQ(placed.mIntersect(area), placed);
 }

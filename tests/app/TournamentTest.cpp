@@ -594,6 +594,51 @@ TEST_F(TournamentCommandTest, AfterABoardTheBoardViewShowsItAndOkGoesOnToTheNext
     EXPECT_EQ(mDoc().m_pGuiSettings->m_rotation, 0) << "board 2 is dealt the right way up";
 }
 
+// After a board, the board view's Escape and close box leave the
+// tournament only on the question Return To Main Menu asks; No keeps the
+// board view up and the tournament on; Exit is the user's own choice.
+TEST_F(TournamentCommandTest, TheBoardViewsEscapeAndCloseBoxAskBeforeLeavingTheTournamentAndExitDoesNot)
+{
+    const std::string leave = "Are you sure you want to leave the tournament and return to the main menu?";
+    for (const int how : {0, 1, 2}) {
+        SCOPED_TRACE(how == 0 ? "Escape" : how == 1 ? "the close box" : "Exit");
+        mWriteSession("sess1", "Monday Evening", {{420, 450}, {100, 200}});
+        std::filesystem::remove(mDir() / "sess1.sav");
+        mWriteTournament({{"Monday", "sess1.ses"}});
+        mRunCommand();
+        m_ui.mLoop().mPump();
+        ASSERT_TRUE(mDoc().m_pTableSupervisor);
+        // Board 1 played: six spades by North, every trick claimed.
+        mDeclareAndTakeEveryTrick(NORTH, "6S");
+        bool shown = false;
+        m_ui.mScriptDialog(Board::IDD, [&](CDialogBase& board) {
+            shown = true;
+            const std::size_t asked = m_ui.mMessageBoxes().size();
+            if (how == 2) {
+                board.mUserClick(IDCANCEL);
+                EXPECT_EQ(m_ui.mMessageBoxes().size(), asked);
+                return;
+            }
+            auto close = [&] { how == 0 ? board.mUserEscape() : board.mNativeClose(); };
+            m_ui.mAnswerMessageBox(IDNO);
+            close();
+            ASSERT_EQ(m_ui.mMessageBoxes().size(), asked + 1);
+            EXPECT_EQ(m_ui.mMessageBoxes().back().m_request.m_text, leave);
+            EXPECT_FALSE(board.mIsEnded());
+            EXPECT_TRUE(mDoc().m_pTournamentResults);
+            EXPECT_EQ(mDoc().m_pGameSettings->m_gameKind, CGameSettings::kTournamentGame);
+            m_ui.mAnswerMessageBox(IDYES);
+            close();
+            EXPECT_TRUE(board.mIsEnded());
+        });
+        mFrame().mPostCommand(NCmd::ScoreThisDeal);
+        m_ui.mLoop().mPump();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(mDoc().m_pTournamentResults, nullptr);
+        EXPECT_EQ(mDoc().m_pGameSettings->m_gameKind, CGameSettings::kNoGame);
+    }
+}
+
 #ifdef KELVARY_DIST_DIR
 // The demonstration tournament as a user first meets it: one tournament,
 // whose scores list both sessions with nothing played.

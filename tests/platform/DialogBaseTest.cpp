@@ -169,6 +169,80 @@ TEST_F(DialogBaseTest, AMnemonicClicksItsControlAtOnce)
     EXPECT_EQ(dlg.m_clicked, (std::vector<int>{71, 70, 72}));
 }
 
+TEST_F(DialogBaseTest, EscapeAndTheCloseBoxAskTheOwnerFirstAndABareNoKeepsTheDialogAsItWas)
+{
+    CButtonsDlg dlg;
+    int asked = 0;
+    bool answer = false;
+    dlg.mAskBeforeClosing([&] {
+        ++asked;
+        return answer;
+    });
+    m_ui.mScriptDialog(CButtonsDlg::IDD, [&](CDialogBase& d) {
+        d.mUserType(80, "typed");
+        d.mSetEditSelection(80, 1, 3);
+        d.mAddString(90, "b");
+        d.mSetCurSel(90, 0);
+        const auto selection = d.mEditSelection(80);
+        // No: open, its text, selection and focus as they were.
+        d.mUserEscape();
+        d.mNativeClose();
+        EXPECT_EQ(asked, 2);
+        EXPECT_FALSE(d.mIsEnded());
+        EXPECT_EQ(dlg.m_cancels, 0);
+        EXPECT_EQ(d.mGetDlgItemText(80), "typed");
+        EXPECT_EQ(d.mEditSelection(80), selection);
+        EXPECT_EQ(d.mGetCurSel(90), 0);
+        EXPECT_EQ(d.mFocusControl(), 80);
+        EXPECT_FALSE(dlg.mClosingAsked());
+        answer = true;
+        d.mUserEscape();
+        EXPECT_TRUE(d.mIsEnded());
+        EXPECT_TRUE(dlg.mClosingAsked());
+    });
+    EXPECT_EQ(dlg.mDoModal(), IDCANCEL);
+    EXPECT_EQ(asked, 3);
+
+    // The Cancel button is the user's own choice: nothing is asked. Nor when
+    // nobody answers the dialog (a headless run without a script).
+    m_ui.mScriptDialog(CButtonsDlg::IDD, [](CDialogBase& d) { d.mUserClick(IDCANCEL); });
+    EXPECT_EQ(dlg.mDoModal(), IDCANCEL);
+    EXPECT_FALSE(dlg.mClosingAsked());
+    EXPECT_EQ(dlg.mDoModal(), IDCANCEL);
+    EXPECT_EQ(asked, 3);
+}
+
+TEST_F(DialogBaseTest, ADialogEndedOrGoneWhileItsQuestionIsUpIsNotCancelledAfterwards)
+{
+    // The next deal ends the dialog while the question is up; the question
+    // is then answered Yes: the dialog keeps the end it was given.
+    CButtonsDlg dlg;
+    dlg.mAskBeforeClosing([&] {
+        dlg.mEndDialog(71);
+        return true;
+    });
+    m_ui.mScriptDialog(CButtonsDlg::IDD, [](CDialogBase& d) { d.mUserEscape(); });
+    EXPECT_EQ(dlg.mDoModal(), 71);
+    EXPECT_EQ(dlg.m_cancels, 0);
+
+    // A modeless dialog destroyed while its question is up; a second close
+    // while the question is up is not asked again.
+    CTableFrame frame;
+    frame.mCreateFrame("Main", TRect{0, 0, 1000, 700});
+    auto modeless = std::make_unique<CButtonsDlg>(&frame);
+    ASSERT_TRUE(modeless->mCreateModeless());
+    int asked = 0;
+    modeless->mAskBeforeClosing([&] {
+        ++asked;
+        modeless->mNativeClose();
+        modeless.reset();
+        return true;
+    });
+    modeless->mNativeClose();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(modeless);
+}
+
 TEST_F(DialogBaseTest, ACommandTheDialogDoesNotHandleGoesToItsParent)
 {
     CTableFrame frame;

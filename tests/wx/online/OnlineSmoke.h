@@ -111,17 +111,48 @@ protected:
         });
     }
 
-    // The main window on its half of the screen; then the next step.
+    // The main window on its half of the screen; then the next step. A
+    // window mapped maximised is moved only once the window manager has
+    // maximised it and restored it again and the program has given it its
+    // normal size: a move before that would be undone by the restore.
     void mTakeHalf(bool right, std::function<void()> then)
     {
-        mFrame().mSetShowState(EShowState::Normal);
-        if (wxFrame* frame = mNative())
-            frame->Maximize(false);
-        CWx::mRunLater(kOnlineSettleMs, [this, right, then] {
-            const wxSize screen = wxGetDisplaySize();
-            mFrame().mMoveWindow(TRect::mFromSize(right ? screen.x / 2 : 0, 0, screen.x / 2, screen.y - 40));
-            CWx::mRunLater(kOnlineSettleMs, then);
-        });
+        wxFrame* frame = mNative();
+        if (frame == nullptr) {
+            mGiveUp("the main window has no window on the screen");
+            return;
+        }
+        const bool maximised = mFrame().mShowState() == EShowState::Maximised || frame->IsMaximized();
+        WhenReady([frame, maximised] { return frame->IsShownOnScreen() && (!maximised || frame->IsMaximized()); },
+                  [this, frame, right, then](bool shown) {
+                      if (!shown) {
+                          mGiveUp("the main window was not shown as it was asked");
+                          return;
+                      }
+                      mFrame().mSetShowState(EShowState::Normal);
+                      frame->Maximize(false);
+                      const wxSize screen = wxGetDisplaySize();
+                      // Restored, with more than its bars and less than the screen.
+                      WhenReady(
+                          [frame, screen] {
+                              const wxSize size = frame->GetSize();
+                              return !frame->IsMaximized() && size.y > screen.y / 4 && size.x < screen.x;
+                          },
+                          [this, frame, right, then, screen](bool restored) {
+                              if (!restored) {
+                                  mGiveUp("the main window was not restored to its normal size");
+                                  return;
+                              }
+                              const wxRect half(right ? screen.x / 2 : 0, 0, screen.x / 2, screen.y - 40);
+                              mFrame().mMoveWindow(TRect::mFromSize(half.x, half.y, half.width, half.height));
+                              WhenReady([frame, half] { return frame->GetRect() == half; },
+                                        [this, then](bool placed) {
+                                            if (!placed)
+                                                Fail(m_smoke, "the main window did not take its half of the screen");
+                                            CWx::mRunLater(kOnlineSettleMs, then);
+                                        });
+                          });
+                  });
     }
 
     // File > Play Online..., the fields filled, OK; then once in the lobby.

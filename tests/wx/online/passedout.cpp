@@ -30,6 +30,7 @@
 #include <wx/uiaction.h>
 
 #include <cstring>
+#include <optional>
 
 #include "tests/wx/ScreenImage.h"
 
@@ -144,7 +145,17 @@ protected:
                 });
             });
         });
-        complete->mUserClick(IDCANCEL);
+        // A click with the pointer: the keys then go to this program's
+        // question, not to the other table's window on the same screen.
+        const std::optional<TRect> button = complete->mControlRect(IDCANCEL);
+        wxWindow* native = NWx::NativeOf(complete);
+        if (!button || native == nullptr) {
+            complete->mUserClick(IDCANCEL);
+            return;
+        }
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(native->ClientToScreen(wxPoint((button->left + button->right) / 2, (button->top + button->bottom) / 2)));
+        mouse.MouseClick();
     }
 
     int m_passedAt = -1;

@@ -43,6 +43,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -158,8 +159,23 @@ void EnterTheKeyCall(CTolvane15App& app, CWxBackend& backend, const std::filesys
             if (feedback == nullptr)
                 return Stop(true);
             const TRect placed = feedback->mWindowRect();
-            if (!placed.mIntersect(frame.m_pAuctionDlg->mWindowRect()).mIsEmpty())
-                Fail("the feedback window covers the bidding box");
+            // The finished box may go under it where the hands leave no
+            // other room (where they are shown, they are checked by
+            // wx_practice_feedback_smoke); its auction only to keep the four
+            // hands, as they are shown once the window is up, clear.
+            const CAuctionDlg& box = *frame.m_pAuctionDlg;
+            if (const std::optional<TRect> grid = box.mControlRect(CAuctionDlg::kGridFrameId);
+                grid && !placed.mIntersect(box.mClientToScreen(*grid)).mIsEmpty()) {
+                const CTolvane15Doc& doc = *app.mDoc();
+                std::string hands;
+                for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+                    if (const std::optional<TRect> hand = doc.mShownHandRect(seat))
+                        if (const std::optional<TRect> onScreen = doc.mTableRectOnScreen(*hand);
+                            onScreen && !placed.mIntersect(*onScreen).mIsEmpty())
+                            hands += std::string(" ") + "NESW"[seat];
+                if (!hands.empty())
+                    Fail("the feedback window covers the auction in the bidding box and the hands of" + hands);
+            }
             if (frame.m_pAuctionInterpDlg && frame.m_pAuctionInterpDlg->mIsVisible()
                 && !placed.mIntersect(frame.m_pAuctionInterpDlg->mWindowRect()).mIsEmpty())
                 Fail("the feedback window covers the interpretation window");

@@ -32,7 +32,7 @@
 
 // Last: Xlib's names are macros.
 #include "tests/wx/ScreenImage.h"
-#include "tests/wx/CloseRequest.h"
+#include "tests/wx/WindowManager.h"
 
 namespace {
 

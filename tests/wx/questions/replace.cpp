@@ -33,7 +33,7 @@
 
 // Last: Xlib's names are macros.
 #include "tests/wx/ScreenImage.h"
-#include "tests/wx/CloseRequest.h"
+#include "tests/wx/WindowManager.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ smoke::CModalDialogs g_modal;
 // The window is up and has the keyboard.
 bool HasKeys(wxWindow* window)
 {
-    return window != nullptr && smoke::IsMapped(window) && smoke::HasKeyboard(window);
+    return window != nullptr && smoke::IsMapped(window) && smoke::HasInputFocus(window);
 }
 bool FileDialogReady()
 {

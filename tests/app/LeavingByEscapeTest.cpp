@@ -1,0 +1,220 @@
+// The windows of a game whose Escape or close box would leave it: each asks
+// the question Return To Main Menu asks first; No keeps the window as it
+// was, the game and the deal; Yes leaves; a click on a button that says
+// what it does asks nothing.
+
+#include "app/AuctionDlg.h"
+#include "app/CommandIds.h"
+#include "app/DealNumberDlg.h"
+#include "app/PracticeFeedbackDlg.h"
+#include "display/DealCompleteDlg.h"
+#include "display/EnterHandDlg.h"
+#include "display/RotateHandsDlg.h"
+#include "display/ScoreSheets.h"
+#include "display/SelectDealerAndVulnerabilityDlg.h"
+#include "display/StartBiddingDlg.h"
+#include "platform/ui/MessageBox.h"
+#include "settings/DealSource.h"
+#include "tests/app/DealFlowFixture.h"
+#include "tests/support/DialogSnapshot.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr const char* kEndThisGame = "Are you sure you want to end this game and return to the main menu?";
+
+enum class EHow { Escape, CloseBox, Button };
+
+const char* Name(EHow how)
+{
+    switch (how) {
+    case EHow::Escape: return "Escape";
+    case EHow::CloseBox: return "the close box";
+    default: return "the button";
+    }
+}
+
+class LeavingByEscapeTest : public test::CDealFlowTest {
+protected:
+    CGameSettings& mGame() { return *mDoc().m_pGameSettings; }
+
+    // File > Play Vizozu from the deal source given.
+    void mPlayFrom(int dealSourceType, bool newStyle = false)
+    {
+        mGame().m_dealSourceType = dealSourceType;
+        mGame().m_newStyleDealNumbers = newStyle;
+        mGame().m_dealSource.m_kind = CDealSource::mKindForType(dealSourceType, newStyle);
+        ASSERT_TRUE(mFrame().mUserCommand(NCmd::PlayVizozu));
+    }
+    // The deal at the table played to its end, four spades by North made.
+    void mDealPlayed(int scoringKind = 2)
+    {
+        mGame().m_scoringKind = scoringKind;
+        mOrdinaryTable();
+        mSpecify(NORTH, test::CallFromText("4S"));
+        mClaimTheRest(NORTH_SOUTH);
+    }
+    void mScriptClick(int templateId, std::vector<int> buttons)
+    {
+        m_ui.mScriptDialog(templateId, [buttons](CDialogBase& dialog) {
+            for (int button : buttons)
+                dialog.mUserClick(button);
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(LeavingByEscapeTest, TheWindowsOfAGameAskBeforeEscapeOrTheCloseBoxLeaveItAndNoKeepsThem)
+{
+    struct TCase {
+        const char* m_window;
+        int m_templateId;
+        // Brings the window up: the windows before it answered, the command
+        // given.
+        std::function<void()> m_open;
+        // What the user did in the window before closing it.
+        std::function<void(CDialogBase&)> m_use;
+        // The button that says it leaves the game; 0 none.
+        int m_leaveButton;
+    };
+    const TCase cases[] = {
+        {"Start Bidding", CStartBiddingDlg::IDD, [this] { mPlayFrom(1); }, nullptr, IDCANCEL},
+        {"Rotate Hands", CRotateHandsDlg::IDD,
+         [this] {
+             mScriptClick(CStartBiddingDlg::IDD, {CStartBiddingDlg::IDC_ROTATE});
+             mPlayFrom(1);
+         },
+         [](CDialogBase& d) { d.mUserClick(CRotateHandsDlg::IDC_WEST); }, 0},
+        {"Deal Number", CDealNumberDlg::IDD, [this] { mPlayFrom(CGameSettings::kDealsByNumber); },
+         [](CDialogBase& d) { d.mUserType(CDealNumberDlg::IDC_NUMBER, "12345"); }, 0},
+        {"New Style Deal Number", CNewStyleDealNumberDlg::IDD,
+         [this] { mPlayFrom(CGameSettings::kDealsByNumber, true); },
+         [](CDialogBase& d) { d.mUserClick(CNewStyleDealNumberDlg::IDC_PLUS); }, 0},
+        {"Enter Hand", CEnterHandDlg::IDD, [this] { mPlayFrom(CGameSettings::kEnteredDeals); },
+         [](CDialogBase& d) {
+             d.mUserSelect(CEnterHandDlg::IDC_SEAT, EAST);
+             d.mUserClick(CEnterHandDlg::IDC_FIRST_SPADE);
+         },
+         IDCANCEL},
+        {"Select Dealer and Vulnerability", CSelectDealerAndVulnerabilityDlg::IDD,
+         [this] {
+             mScriptClick(CEnterHandDlg::IDD, {CEnterHandDlg::IDC_DEAL_REST, IDOK});
+             mPlayFrom(CGameSettings::kEnteredDeals);
+         },
+         [](CDialogBase& d) { d.mUserClick(CSelectDealerAndVulnerabilityDlg::IDC_BOTH); }, 0},
+        {"the end of the auction", CPracticeFeedbackDlg::kOneCallTemplate,
+         [this] {
+             mOrdinaryTable();
+             mSpecify(NORTH, test::CallFromText("4S"));
+             mFrame().mPostCommand(NCmd::PracticeSequenceOver);
+         },
+         nullptr, 0},
+        {"Deal Complete", CDealCompleteDlg::IDD,
+         [this] {
+             mDealPlayed();
+             mFrame().mPostCommand(NCmd::DealComplete);
+         },
+         [](CDialogBase& d) { d.mUserClick(CDealCompleteDlg::IDC_REVIEW_BIDDING); }, IDCANCEL},
+        {"Duplicate Score", CDuplicateScoreDlg::IDD,
+         [this] {
+             mDealPlayed(2);
+             mFrame().mPostCommand(NCmd::ScoreThisDeal);
+         },
+         nullptr, 0},
+        {"Rubber Score", CRubberScoreDlg::IDD,
+         [this] {
+             mDealPlayed(1);
+             mFrame().mPostCommand(NCmd::ScoreThisDeal);
+         },
+         nullptr, 0},
+    };
+    for (const TCase& c : cases) {
+        for (EHow how : {EHow::Escape, EHow::CloseBox, EHow::Button}) {
+            if (how == EHow::Button && c.m_leaveButton == 0)
+                continue;
+            SCOPED_TRACE(std::string(c.m_window) + " closed by " + Name(how));
+            ASSERT_LT(mGame().m_mode, 2) << "each case starts on the opening screen";
+            bool ran = false;
+            m_ui.mScriptDialog(c.m_templateId, [&](CDialogBase& d) {
+                ran = true;
+                if (c.m_use)
+                    c.m_use(d);
+                const std::size_t asked = m_ui.mMessageBoxes().size();
+                if (how == EHow::Button) {
+                    d.mUserClick(c.m_leaveButton);
+                    EXPECT_TRUE(d.mIsEnded());
+                    EXPECT_EQ(m_ui.mMessageBoxes().size(), asked);
+                    return;
+                }
+                auto close = [&] { how == EHow::Escape ? d.mUserEscape() : d.mNativeClose(); };
+                const std::string before = test::DialogSnapshot(d);
+                const int phase = mDoc().m_phase;
+                const bool dealt = mDoc().m_pTableSupervisor != nullptr;
+                const CDeal deal = dealt ? mTable().mGetCurrentDeal() : CDeal();
+                m_ui.mAnswerMessageBox(IDNO);
+                close();
+                ASSERT_EQ(m_ui.mMessageBoxes().size(), asked + 1);
+                const TMessageBoxRequest& question = m_ui.mMessageBoxes().back().m_request;
+                EXPECT_EQ(question.m_text, kEndThisGame);
+                EXPECT_EQ(question.m_flags & MB_TYPEMASK, MB_YESNO);
+                // No: the window as it was, the game and its deal on.
+                EXPECT_FALSE(d.mIsEnded());
+                EXPECT_EQ(test::DialogSnapshot(d), before);
+                EXPECT_GE(mGame().m_mode, 2);
+                EXPECT_EQ(mDoc().m_phase, phase);
+                if (dealt) {
+                    EXPECT_EQ(mTable().mGetCurrentDeal(), deal);
+                }
+                // A question closed by its own Escape or close box is a No.
+                m_ui.mAnswerMessageBox(CUi::mMessageBoxClosed(question.m_flags));
+                close();
+                EXPECT_FALSE(d.mIsEnded());
+                m_ui.mAnswerMessageBox(IDYES);
+                close();
+                EXPECT_TRUE(d.mIsEnded());
+                EXPECT_EQ(d.mEndCode(), IDCANCEL);
+            });
+            c.m_open();
+            m_ui.mLoop().mPump();
+            EXPECT_TRUE(ran);
+            // Left: the opening screen, no entered cards kept.
+            EXPECT_LT(mGame().m_mode, 2);
+            EXPECT_EQ(mDoc().m_pEnteredDeal, nullptr);
+        }
+    }
+}
+
+TEST_F(LeavingByEscapeTest, TheAuctionWindowsCloseBoxAsksWhileItsEscapeClearsTheCallChosen)
+{
+    mScriptClick(CStartBiddingDlg::IDD, {CStartBiddingDlg::IDC_BID});
+    mPlayFrom(1);
+    m_ui.mLoop().mPump();
+    ASSERT_TRUE(mAdvanceUntil([&] {
+        return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow() && !mView().mIsBusy() &&
+               mTable().m_seatToAct == SOUTH;
+    }));
+    CAuctionDlg& box = *mFrame().m_pAuctionDlg;
+    const std::size_t asked = m_ui.mMessageBoxes().size();
+    EXPECT_TRUE(box.OnKeyDown(NKey::Escape, NModifier::None));
+    EXPECT_EQ(m_ui.mMessageBoxes().size(), asked);
+
+    m_ui.mAnswerMessageBox(IDNO);
+    box.mNativeClose();
+    ASSERT_EQ(m_ui.mMessageBoxes().size(), asked + 1);
+    EXPECT_EQ(m_ui.mMessageBoxes().back().m_request.m_text, kEndThisGame);
+    m_ui.mLoop().mPump();
+    ASSERT_TRUE(mFrame().m_pAuctionDlg);
+    EXPECT_TRUE(mFrame().m_pAuctionDlg->mHasWindow());
+    EXPECT_EQ(mGame().m_mode, 3);
+
+    m_ui.mAnswerMessageBox(IDYES);
+    mFrame().m_pAuctionDlg->mNativeClose();
+    m_ui.mLoop().mPump();
+    EXPECT_FALSE(mFrame().m_pAuctionDlg);
+    EXPECT_LT(mGame().m_mode, 2);
+}

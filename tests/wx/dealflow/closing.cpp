@@ -1,0 +1,415 @@
+// The windows of a deal whose Escape or close box would end the game, under
+// a window manager (openbox), closed as their user closes them:
+//
+//   wx_closing_smoke <pictures folder> <program folder>
+//
+// In turn: the window at the end of the auction, Deal Complete, the
+// duplicate, rubber and match score sheets, Deal Number, and the bidding
+// box. Escape, pressed on the keyboard, asks the question Return To Main
+// Menu asks (the bidding box's Escape only clears the call chosen); No
+// brings the window back as it was, the keys in it again, the game and
+// the deal on. The window manager's close request (as its close box
+// gives it) does the same. Then Yes, to Escape in one window and to the
+// close request in the next, ends the game for the opening screen. The
+// keys go through the X server; the answers to the question are its
+// buttons. A picture of each question over its window
+// (closing_<window>.png, the whole screen). Exits with 1 when a step did
+// not come or went otherwise.
+
+#include "app/AuctionDlg.h"
+#include "app/CommandIds.h"
+#include "app/DealNumberDlg.h"
+#include "app/MatchScoreDlg.h"
+#include "app/PracticeFeedbackDlg.h"
+#include "deals/Match.h"
+#include "display/DealCompleteDlg.h"
+#include "display/ScoreSheets.h"
+#include "display/StartBiddingDlg.h"
+#include "platform/wx/WxSupport.h"
+#include "settings/DealSource.h"
+#include "tests/support/DialogSnapshot.h"
+#include "tests/wx/DravAtTable.h"
+
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Last: Xlib's names are macros.
+#include "tests/wx/WindowManager.h"
+#include "tests/wx/ScreenImage.h"
+
+namespace {
+
+constexpr const char* kSmoke = "wx closing smoke";
+constexpr int kStartMs = 100;
+// How long a step may take on a loaded machine before it counts as
+// missing.
+constexpr int kPatienceMs = 120000;
+// North opens one spade and raises South's raise to game.
+constexpr const char* kDeal = "N:AKJ93.K72.Q84.J5 87.QJ96.JT97.A93 52.T54.A632.K762 QT64.A83.K5.QT84";
+constexpr const char* kEndThisGame = "Are you sure you want to end this game and return to the main menu?";
+constexpr const char* kLeaveMatch =
+    "Are you sure you want to leave the match and return to the main menu?\nA match you have not saved is lost.";
+
+void Fail(const std::string& what)
+{
+    smoke::Fail(kSmoke, what);
+}
+
+// Runs step on the event loop once ready holds, or fails with what is
+// missing and runs giveUp.
+void Await(std::function<bool()> ready, std::function<std::string()> missing, std::function<void()> step,
+           std::function<void()> giveUp, int waited = 0)
+{
+    if (ready()) {
+        step();
+        return;
+    }
+    if (waited >= kPatienceMs) {
+        Fail(missing());
+        giveUp();
+        return;
+    }
+    CWx::mRunLater(smoke::kPollMs, [=] { Await(ready, missing, step, giveUp, waited + smoke::kPollMs); });
+}
+
+// The window's native window when it is on the screen and the keys typed
+// go to it: the toolkit has seen it become the active window, and the X
+// server's input focus is in it.
+wxTopLevelWindow* Active(CWindowBase* window)
+{
+    auto* native = window != nullptr ? dynamic_cast<wxTopLevelWindow*>(NWx::NativeOf(window)) : nullptr;
+    return native != nullptr && native->IsShownOnScreen() && native->IsActive() && smoke::HasInputFocus(native)
+               ? native
+               : nullptr;
+}
+
+// What is missing of the window's being up with the keys in it.
+std::string Missing(CWindowBase* window)
+{
+    auto* native = window != nullptr ? dynamic_cast<wxTopLevelWindow*>(NWx::NativeOf(window)) : nullptr;
+    if (native == nullptr)
+        return "the window is not there";
+    if (!native->IsShownOnScreen())
+        return "the window is not on the screen";
+    if (!native->IsActive())
+        return "the window is not the active one";
+    if (!smoke::HasInputFocus(native))
+        return "the X server's input focus is not in the window";
+    wxWindow* focus = wxWindow::FindFocus();
+    return std::string("the keys are elsewhere: in \"") +
+           (focus != nullptr ? wxGetTopLevelParent(focus)->GetLabel().utf8_str().data() : "no window of the program") +
+           "\"";
+}
+
+class CClosingSmoke : public smoke::CDravSteps {
+public:
+    CClosingSmoke(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
+        : CDravSteps(kSmoke, app, backend, std::move(folder))
+    {
+        m_cases = {
+            {"feedback", kEndThisGame, [this] { return mOpenFeedback(); },
+             [this] { return smoke::OpenWindow<CPracticeFeedbackDlg>(mFrame()); }},
+            {"deal_complete", kEndThisGame, [this] { return mPlayTheDeal(2); },
+             [this] { return smoke::OpenWindow<CDealCompleteDlg>(mFrame()); }},
+            {"duplicate_score", kEndThisGame, [this] { return mPlayTheDeal(2); },
+             [this] { return smoke::OpenWindow<CDuplicateScoreDlg>(mFrame()); }, true},
+            {"rubber_score", kEndThisGame, [this] { return mPlayTheDeal(1); },
+             [this] { return smoke::OpenWindow<CRubberScoreDlg>(mFrame()); }, true},
+            {"match_score", kLeaveMatch, [this] { return mPlayMatchBoard(); },
+             [this] { return smoke::OpenWindow<CMatchScoreDlg>(mFrame()); }, true},
+            {"deal_number", kEndThisGame, [this] { return mOpenDealNumber(); },
+             [this] { return smoke::OpenWindow<CDealNumberDlg>(mFrame()); }},
+            {"bidding_box", kEndThisGame, [this] { return mOpenBiddingBox(); },
+             [this]() -> CDialogBase* {
+                 const auto& box = mFrame().m_pAuctionDlg;
+                 return box && box->mHasWindow() && box->mIsVisible() ? box.get() : nullptr;
+             }},
+        };
+    }
+
+    void mStart() { mNextCase(); }
+
+private:
+    struct TCase {
+        const char* m_name;
+        const char* m_question;
+        // Puts the window up from the opening screen; false when it could
+        // not.
+        std::function<bool()> m_open;
+        std::function<CDialogBase*()> m_window;
+        // The window comes once Deal Complete's "Score this Deal" is
+        // pressed.
+        bool m_scored = false;
+    };
+
+    CTolvane15Doc& mDoc() { return *m_app.mDoc(); }
+    CGameSettings& mGame() { return *mDoc().m_pGameSettings; }
+    const TCase& mCase() const { return m_cases[m_case]; }
+    CDialogBase* mWindow() { return mCase().m_window(); }
+    bool mIsBiddingBox() const { return std::string(mCase().m_name) == "bidding_box"; }
+    std::string mName() const { return mCase().m_name; }
+
+    void mGiveUp()
+    {
+        if (wxGenericMessageDialog* box = smoke::OpenMessageBox())
+            box->EndModal(wxID_NO);
+        mStop();
+    }
+    void mAwait(std::function<bool()> ready, const std::string& missing, std::function<void()> step)
+    {
+        // Where the window is missing, or has not the keys, says so.
+        auto what = [this, missing] {
+            const wxGenericMessageDialog* box = smoke::OpenMessageBox();
+            return mName() + ": " + missing + " (" +
+                   (box != nullptr ? "a box is up: " + std::string(box->GetMessage().utf8_str().data())
+                                   : Missing(mWindow())) +
+                   ")";
+        };
+        Await(std::move(ready), what, std::move(step), [this] { mGiveUp(); });
+    }
+
+    // ---- Putting each window up ----
+
+    // North's four spades bid (South's calls the user's, the others the
+    // computer's), the auction over.
+    bool mBidTheDeal()
+    {
+        CTolvane15Doc& doc = mDoc();
+        if (!smoke::DealAtNewTable(doc, kDeal))
+            return false;
+        for (const char* call : {"1S", "P", "2S", "P", "4S", "P", "P", "P"}) {
+            doc.m_command.m_verb = doc.m_nextVerb == CV_CALL ? CV_CALL : CV_FORCE_CALL;
+            doc.m_command.m_call = test::CallFromText(call);
+            doc.mRunCommand(true);
+            if (doc.m_lastStatus != TS_NO_ERROR)
+                return false;
+        }
+        return doc.m_phase == START_OF_CARDPLAY;
+    }
+    // The bidding box over the auction bid: it sees the auction over and
+    // the window at its end comes beside it.
+    bool mOpenFeedback()
+    {
+        if (!mBidTheDeal())
+            return false;
+        mFrame().mShowBiddingBox();
+        return true;
+    }
+    // The deal bid and played, North taking every trick left after a
+    // trick and a card: Deal Complete comes.
+    bool mPlayTheDeal(int scoringKind)
+    {
+        mGame().m_scoringKind = scoringKind;
+        if (!mBidTheDeal())
+            return false;
+        CTolvane15Doc& doc = mDoc();
+        smoke::PlayLowestCards(doc, 5);
+        doc.m_command.m_claimedTricks = 13 - doc.m_pTableSupervisor->m_trickNumber;
+        doc.m_command.m_partnership = NORTH_SOUTH;
+        doc.m_command.m_verb = CV_CLAIM;
+        doc.mRunCommand(true);
+        return doc.m_phase == END_OF_CARDPLAY;
+    }
+    // A match of two boards for Ann, its first board played.
+    bool mPlayMatchBoard()
+    {
+        if (!mPlayTheDeal(4))
+            return false;
+        mGame().m_gameKind = CGameSettings::kMatchGame;
+        mDoc().m_pMatch =
+            std::make_unique<CMatch>(2, mDoc().m_pTableSupervisor->m_oldDealNumber, "0", false, 0, "Ann");
+        return true;
+    }
+    // File > Play Vizozu from deals by number.
+    bool mOpenDealNumber()
+    {
+        CGameSettings& game = mGame();
+        game.m_dealSourceType = CGameSettings::kDealsByNumber;
+        game.m_newStyleDealNumbers = false;
+        game.m_dealSource.m_kind = CDealSource::mKindForType(game.m_dealSourceType, false);
+        return mFrame().mUserCommand(NCmd::PlayVizozu);
+    }
+    // File > Play Vizozu from random deals, Start Bidding's "Bid for the
+    // Contract", and South's turn to call.
+    bool mOpenBiddingBox()
+    {
+        CGameSettings& game = mGame();
+        game.m_dealSourceType = 1;
+        game.m_newStyleDealNumbers = false;
+        game.m_dealSource.m_kind = CDealSource::mKindForType(1, false);
+        return mFrame().mUserCommand(NCmd::PlayVizozu);
+    }
+
+    // ---- The steps of each window ----
+
+    void mNextCase()
+    {
+        if (m_case >= m_cases.size())
+            return mStop();
+        std::fprintf(stderr, "%s: %s\n", kSmoke, mName().c_str());
+        if (mGame().m_mode >= 2) {
+            Fail(mName() + ": a game was still running");
+            return mStop();
+        }
+        if (!mCase().m_open()) {
+            Fail(mName() + ": the window could not be put up");
+            return mStop();
+        }
+        if (mIsBiddingBox())
+            return mStartBidding();
+        if (mCase().m_scored)
+            return mScore();
+        mAwaitWindow([this] { mEscapeNo(); });
+    }
+
+    void mScore()
+    {
+        mAwait([this] { return smoke::OpenWindow<CDealCompleteDlg>(mFrame()) != nullptr; }, "Deal Complete did not come",
+               [this] {
+                   smoke::OpenWindow<CDealCompleteDlg>(mFrame())->mUserClick(IDOK);
+                   mAwaitWindow([this] { mEscapeNo(); });
+               });
+    }
+
+    void mStartBidding()
+    {
+        mAwait([this] { return smoke::OpenWindow<CStartBiddingDlg>(mFrame()) != nullptr; }, "Start Bidding did not come",
+               [this] {
+                   smoke::OpenWindow<CStartBiddingDlg>(mFrame())->mUserClick(CStartBiddingDlg::IDC_BID);
+                   mAwaitWindow([this] { mBiddingBoxEscape(); });
+               });
+    }
+
+    // The window up with the keys in it and no question over it; its
+    // state, the game's and the deal's are kept for the checks after No.
+    void mAwaitWindow(std::function<void()> next)
+    {
+        mAwait(
+            [this] {
+                return smoke::OpenMessageBox() == nullptr && Active(mWindow()) != nullptr &&
+                       (!mIsBiddingBox() || smoke::SouthToCall(m_app));
+            },
+            "the window did not come up with the keys in it",
+            [this, next] {
+                m_seen = test::DialogSnapshot(*mWindow());
+                m_phase = mDoc().m_phase;
+                m_deal = mDoc().m_pTableSupervisor ? mDoc().m_pTableSupervisor->mGetCurrentDeal() : CDeal();
+                next();
+            });
+    }
+
+    // The question up over the window; answered by its button.
+    void mAwaitQuestion(bool yes, std::function<void()> next)
+    {
+        mAwait([] { return smoke::OpenMessageBox() != nullptr; }, "no question came", [this, yes, next] {
+            wxGenericMessageDialog* box = smoke::OpenMessageBox();
+            const std::string text = box->GetMessage().utf8_str().data();
+            if (text != mCase().m_question)
+                Fail(mName() + ": the question was \"" + text + "\"");
+            if (!m_pictured) {
+                m_pictured = true;
+                if (!smoke::SaveScreenImage(m_folder / ("closing_" + mName() + ".png")))
+                    Fail("no picture of " + mName());
+            }
+            box->EndModal(yes ? wxID_YES : wxID_NO);
+            next();
+        });
+    }
+
+    // After No: the window again as it was, the keys in it, the game and
+    // the deal on.
+    void mAwaitKept(const std::string& after, std::function<void()> next)
+    {
+        mAwait([this] { return smoke::OpenMessageBox() == nullptr && Active(mWindow()) != nullptr; },
+               "the window did not come back with the keys in it after No to " + after, [this, after, next] {
+                   CDialogBase* window = mWindow();
+                   if (window->mIsEnded())
+                       Fail(mName() + ": No to " + after + " ended the window");
+                   if (test::DialogSnapshot(*window) != m_seen)
+                       Fail(mName() + ": No to " + after + " changed the window");
+                   if (mGame().m_mode < 2)
+                       Fail(mName() + ": No to " + after + " ended the game");
+                   if (mDoc().m_phase != m_phase ||
+                       (mDoc().m_pTableSupervisor && mDoc().m_pTableSupervisor->mGetCurrentDeal() != m_deal))
+                       Fail(mName() + ": No to " + after + " changed the deal");
+                   std::fprintf(stderr, "%s: %s kept after No to %s\n", kSmoke, mName().c_str(), after.c_str());
+                   next();
+               });
+    }
+
+    void mPressEscape() { m_input.Char(WXK_ESCAPE); }
+    void mRequestClose()
+    {
+        if (!smoke::RequestClose(NWx::NativeOf(mWindow())))
+            Fail(mName() + ": the close request could not be sent");
+    }
+
+    void mEscapeNo()
+    {
+        mPressEscape();
+        mAwaitQuestion(false, [this] { mAwaitKept("Escape", [this] { mCloseNo(); }); });
+    }
+    void mCloseNo()
+    {
+        mRequestClose();
+        mAwaitQuestion(false, [this] { mAwaitKept("the close request", [this] { mYes(); }); });
+    }
+
+    // The bidding box's Escape clears the call chosen and asks nothing:
+    // P chooses Pass, Escape lets it go again, and no question is up.
+    void mBiddingBoxEscape()
+    {
+        m_input.Char('p');
+        mAwait([this] { return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->m_selectedCall == PASS; },
+               "P did not choose Pass", [this] {
+                   mPressEscape();
+                   mAwait([this] { return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->m_selectedCall == NO_CALL; },
+                          "Escape did not clear the call chosen", [this] {
+                              if (smoke::OpenMessageBox() != nullptr)
+                                  Fail(mName() + ": Escape asked");
+                              m_seen = test::DialogSnapshot(*mWindow());
+                              mCloseNo();
+                          });
+               });
+    }
+
+    // Yes, to Escape in one window and to the close request in the next
+    // (the bidding box's only to its close request): the opening screen.
+    void mYes()
+    {
+        const bool byEscape = m_case % 2 == 0 && !mIsBiddingBox();
+        if (byEscape)
+            mPressEscape();
+        else
+            mRequestClose();
+        mAwaitQuestion(true, [this, byEscape] {
+            mAwait([this] { return mGame().m_mode < 2 && mWindow() == nullptr && smoke::OpenMessageBox() == nullptr; },
+                   std::string("Yes to ") + (byEscape ? "Escape" : "the close request") + " did not end the game",
+                   [this] {
+                       ++m_case;
+                       m_pictured = false;
+                       mNextCase();
+                   });
+        });
+    }
+
+    std::vector<TCase> m_cases;
+    std::size_t m_case = 0;
+    std::string m_seen;
+    int m_phase = 0;
+    CDeal m_deal;
+    bool m_pictured = false;
+    wxUIActionSimulator m_input;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return smoke::RunDravSmokeSteps<CClosingSmoke>(argc, argv, kSmoke, kStartMs);
+}

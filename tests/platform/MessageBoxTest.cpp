@@ -1,3 +1,4 @@
+#include "tests/support/AnswerMemory.h"
 #include "tests/support/UiFixture.h"
 
 #include "platform/ui/Backend.h"
@@ -5,21 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace {
-
-class CMemory final : public IAnswerMemory {
-public:
-    std::optional<int> mRecall(const std::string& key) override
-    {
-        auto it = m_answers.find(key);
-        return it == m_answers.end() ? std::nullopt : std::optional<int>(it->second);
-    }
-    void mRemember(const std::string& key, int answer) override { m_answers[key] = answer; }
-
-    std::map<std::string, int> m_answers;
-};
 
 class MessageBoxTest : public test::CUiTest {};
 
@@ -99,7 +86,7 @@ TEST_F(MessageBoxTest, TheProgramsBoxCarriesItsTitleAndADefaultIcon)
 
 TEST_F(MessageBoxTest, DontAskAgainRemembersOnlyATickedAnswer)
 {
-    CMemory memory;
+    test::CAnswerMemory memory;
     TMessageBoxRequest request;
     request.m_text = "Welcome";
     request.m_flags = MB_YESNO;

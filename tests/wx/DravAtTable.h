@@ -16,6 +16,7 @@
 #include "platform/ui/EndRequest.h"
 #include "platform/wx/WxProgram.h"
 #include "tests/support/Notation.h"
+#include "tests/wx/WhenReady.h"
 
 #include <wx/html/helpfrm.h>
 #include <wx/msgdlg.h>
@@ -31,26 +32,12 @@
 
 namespace smoke {
 
-constexpr int kPollMs = 100;
-constexpr int kPatienceMs = 30000;
-
 inline int g_failures = 0;
 
 inline void Fail(const char* smoke, const std::string& what)
 {
     std::fprintf(stderr, "%s: %s\n", smoke, what.c_str());
     ++g_failures;
-}
-
-// Calls step on the event loop once ready holds, or with false once the
-// patience is spent.
-inline void WhenReady(std::function<bool()> ready, std::function<void(bool)> step, int waited = 0)
-{
-    if (waited >= kPatienceMs || ready()) {
-        step(ready());
-        return;
-    }
-    CWx::mRunLater(kPollMs, [ready, step, waited] { WhenReady(ready, step, waited + kPollMs); });
 }
 
 // The end of a smoke program with its verdict. The back-end's quit ends the

@@ -35,13 +35,15 @@
 #include <vector>
 
 // Last: Xlib's names are macros.
+#include "tests/support/AnswerMemory.h"
 #include "tests/wx/ScreenImage.h"
+#include "tests/wx/WhenReady.h"
 #include "tests/wx/WindowManager.h"
 
 namespace {
 
-constexpr int kPollMs = 50;
-constexpr int kPatienceMs = 30000;
+using smoke::WhenReady;
+
 constexpr int kGroup = 7;
 
 int g_failures = 0;
@@ -52,16 +54,6 @@ void Fail(const std::string& what)
     ++g_failures;
 }
 
-// Calls step once ready holds, or with false once the patience is spent.
-void WhenReady(std::function<bool()> ready, std::function<void(bool)> step, int waited = 0)
-{
-    if (waited >= kPatienceMs || ready()) {
-        step(ready());
-        return;
-    }
-    CWx::mRunLater(kPollMs, [ready, step, waited] { WhenReady(ready, step, waited + kPollMs); });
-}
-
 // The message box up, if any.
 wxGenericMessageDialog* OpenBox()
 {
@@ -70,18 +62,6 @@ wxGenericMessageDialog* OpenBox()
             return box;
     return nullptr;
 }
-
-class CMemory final : public IAnswerMemory {
-public:
-    std::optional<int> mRecall(const std::string& key) override
-    {
-        auto it = m_answers.find(key);
-        return it == m_answers.end() ? std::nullopt : std::optional<int>(it->second);
-    }
-    void mRemember(const std::string& key, int answer) override { m_answers[key] = answer; }
-
-    std::map<std::string, int> m_answers;
-};
 
 struct TBox {
     const char* m_name;
@@ -164,7 +144,7 @@ public:
         request.m_group = kGroup;
         int answer = 0;
         if (box.m_dontAskAgain) {
-            CMemory memory;
+            test::CAnswerMemory memory;
             answer = CUi::mMessageBoxDontAskAgain(request, memory, "question");
             if (!memory.m_answers.empty())
                 Fail(name + ": the answer was remembered though the box was not ticked");

@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <list>
 #include <set>
 #include <string>
 #include <vector>
@@ -182,6 +183,10 @@ private:
 
     void mPoll()
     {
+        // The next look first: an ending can run a loop of its own (the
+        // question a window of the deal asks before Escape ends it), in
+        // which the next window is ended.
+        CWx::mRunLater(kPollMs, [this] { mPoll(); });
         if (wxDialog* dialog = InnermostModal()) {
             auto ending = std::find_if(m_endings.begin(), m_endings.end(),
                                        [dialog](const TEnding& e) { return e.m_dialog.get() == dialog; });
@@ -190,20 +195,41 @@ private:
                 ending = std::prev(m_endings.end());
             }
             if (ending->m_wait-- <= 0) {
-                mEnd(*dialog, ending->m_tries);
                 ending->m_wait = kRetryPolls;
+                mEnd(*dialog, ending->m_tries);
             }
         } else {
             m_endings.clear();
             if (CEndRequest::mOpenModalWindows() > 0)
                 m_ended += CancelDesktopDialogs();
         }
-        CWx::mRunLater(kPollMs, [this] { mPoll(); });
+    }
+
+    // A window ended before is still open behind this one: this one is the
+    // question that ending asks ("end this game?"), answered Yes, as the
+    // way chosen was meant to end that window.
+    bool mAskedWhileEnding(const wxDialog& dialog) const
+    {
+        return std::any_of(m_endings.begin(), m_endings.end(), [&dialog](const TEnding& e) {
+            return e.m_dialog.get() != nullptr && e.m_dialog.get() != &dialog && e.m_tries > 0;
+        });
     }
 
     void mEnd(wxDialog& dialog, int& tries)
     {
         const std::string title = NWx::FromWx(dialog.GetTitle());
+        if (tries == 0 && mAskedWhileEnding(dialog)) {
+            if (wxButton* yes = FindButton(&dialog, {"Yes"})) {
+                ++tries;
+                ++m_ended;
+                ++m_endedForCommand;
+                std::fprintf(stderr, "%s:   \"%s\" answered Yes\n", kSmoke, title.c_str());
+                wxCommandEvent click(wxEVT_BUTTON, yes->GetId());
+                click.SetEventObject(yes);
+                yes->GetEventHandler()->ProcessEvent(click);
+                return;
+            }
+        }
         EEnd way = m_way == EEnd::OK && (m_neverOK || m_endedForCommand >= kMostOKs) ? EEnd::Cancel : m_way;
         if (tries == 1)
             way = EEnd::Cancel;
@@ -244,7 +270,8 @@ private:
 
     EEnd m_way = EEnd::Escape;
     bool m_neverOK = false;
-    std::vector<TEnding> m_endings;
+    // A list: a look run inside an ending adds and clears entries.
+    std::list<TEnding> m_endings;
     int m_ended = 0;
     int m_endedForCommand = 0;
 };

@@ -27,7 +27,7 @@
 //   wx_placement_smoke <pictures folder> dealnumber <program folder>
 //     File > Play Vizozu opens "Deal Number" over the table
 //     (placement_deal_number.png); the user drags it aside and leaves it
-//     with Escape: opened again it shows where it was dropped
+//     with Escape and Yes to "end this game?": opened again it shows where it was dropped
 //     (placement_deal_number_again.png), and so it does at the next deal
 //     (placement_deal_number_next.png).
 // The pictures are of the whole screen, in the pictures folder.
@@ -237,7 +237,8 @@ private:
                 }
                 m_droppedAt = mNativeDealNumber()->GetPosition();
                 CheckAt(*m_droppedAt, from + kDraggedBy, "Deal Number dragged");
-                // Escape, as the user leaves it: the game ends.
+                // Escape, as the user leaves it, and Yes to "end this
+                // game?": the game ends.
                 smoke::WhenReady(
                     [this] {
                         wxWindow* focus = wxWindow::FindFocus();
@@ -249,18 +250,28 @@ private:
                             Fail("Deal Number did not have the keyboard's focus");
                         wxUIActionSimulator keys;
                         keys.Char(WXK_ESCAPE);
-                        smoke::WhenReady(
-                            [this] { return mDealNumberDlg() == nullptr && m_app.mDoc()->m_pGameSettings->m_mode == 0; },
-                            [this](bool left) {
-                                if (!left) {
-                                    Fail("Escape did not leave Deal Number");
-                                    mStop();
-                                    return;
-                                }
-                                CWx::mRunLater(kStepMs, [this] {
-                                    mDealNumber("File > Play Vizozu again", [this] { mDealNumberAgain(); });
+                        smoke::WhenReady([] { return smoke::OpenMessageBox() != nullptr; }, [this](bool asked) {
+                            if (!asked) {
+                                Fail("Escape on Deal Number did not ask whether to end the game");
+                                mStop();
+                                return;
+                            }
+                            smoke::OpenMessageBox()->EndModal(wxID_YES);
+                            smoke::WhenReady(
+                                [this] {
+                                    return mDealNumberDlg() == nullptr && m_app.mDoc()->m_pGameSettings->m_mode == 0;
+                                },
+                                [this](bool left) {
+                                    if (!left) {
+                                        Fail("Escape and Yes did not leave Deal Number");
+                                        mStop();
+                                        return;
+                                    }
+                                    CWx::mRunLater(kStepMs, [this] {
+                                        mDealNumber("File > Play Vizozu again", [this] { mDealNumberAgain(); });
+                                    });
                                 });
-                            });
+                        });
                     });
             });
         });

@@ -8,6 +8,7 @@
 #include "app/CommandIds.h"
 #include "app/Globals.h"
 #include "app/TolvaneDoc.h"
+#include "model/Call.h"
 #include "platform/StringTable.h"
 #include "platform/ui/BitmapResources.h"
 #include "platform/ui/MessageBox.h"
@@ -51,11 +52,6 @@ constexpr TColor kGridBackground = mRGB(240, 240, 240);
 int ColumnOfSeat(TPlayer seat)
 {
     return (seat + 1) % 4;
-}
-
-bool IsBid(TCall call)
-{
-    return call >= 16 && call <= kSevenNotrump && call % 16 <= NOTRUMP;
 }
 
 } // namespace

@@ -15,9 +15,9 @@
 // slices in which the dialog paints and answers "Stop", Escape and the close
 // box (which end the run; the last two close the dialog too, though "E&xit"
 // is unavailable during a run). Escape and the close box ask first while
-// deals found are not saved: leaving drops them. The counters are written only when the
-// whole seconds or the number of deals found change. A description no deal
-// can meet is refused before the run.
+// deals found are not saved: leaving drops them. The counters are written
+// only when the whole seconds or the number of deals found change. A
+// description no deal can meet is refused before the run.
 
 #include "deals/DealGeneratorFields.h"
 #include "platform/Clock.h"

@@ -2,6 +2,7 @@
 
 #include "app/AuctionDlg.h"
 #include "app/BidImages.h"
+#include "model/Call.h"
 #include "platform/StringTable.h"
 #include "platform/ui/MessageBox.h"
 
@@ -9,11 +10,6 @@ namespace {
 
 constexpr int kLongestAuctionId = 2548;
 constexpr TCall kOneClub = 16;
-
-bool IsBid(TCall call)
-{
-    return call >= kOneClub && call <= 16 * 7 + NOTRUMP && call % 16 <= NOTRUMP;
-}
 
 } // namespace
 

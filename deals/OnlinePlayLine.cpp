@@ -22,18 +22,18 @@ bool IsCard(const TCard& card)
 
 COnlinePlayLine::COnlinePlayLine(const CTableSupervisor& table)
 {
-    m_dealer = table.m_dealer;
     for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
         m_hands[seat] = table.m_currentDeal.mHand(seat);
         m_known[seat] = !table.m_isPlayerSupervisor || table.m_localHands[seat] || seat == table.m_dummy;
     }
     const int state = table.m_state;
     if (table.m_auctionRunning && state >= START_OF_AUCTION && state <= COMPUTER_CONDUCTED_AUCTION &&
-        IsSeat(m_dealer)) {
+        IsSeat(table.m_dealer)) {
         // The calls made so far, again: the auction's state follows from
         // them alone.
         m_inAuction = true;
-        m_seatToAct = m_dealer;
+        m_auction = CAuctionRules(table.m_dealer);
+        m_seatToAct = table.m_dealer;
         for (int i = 0; i < table.m_callCount && m_inAuction; ++i)
             mCall(table.m_calls[i]);
         return;
@@ -55,37 +55,16 @@ COnlinePlayLine::COnlinePlayLine(const CTableSupervisor& table)
 
 bool COnlinePlayLine::mIsLegalCall(TCall call) const
 {
-    if (!m_inAuction || !IsSeat(m_seatToAct))
-        return false;
-    const bool ourBid = IsSeat(m_lastBidder) && m_lastBidder % 2 == m_seatToAct % 2;
-    if (call == PASS)
-        return true;
-    if (call == DOUBLE)
-        return m_lastBid != 0 && m_doubled == 0 && !ourBid;
-    if (call == REDOUBLE)
-        return m_lastBid != 0 && m_doubled == 1 && ourBid;
-    return IsBid(call) && call > m_lastBid;
+    return m_inAuction && IsSeat(m_seatToAct) && m_auction.mWrong(call) == CAuctionRules::EWrong::kNone;
 }
 
 void COnlinePlayLine::mCall(TCall call)
 {
-    if (!m_inAuction || m_callCount >= MAX_CALLS)
+    if (!m_inAuction || m_auction.mCallCount() >= MAX_CALLS)
         return;
-    m_calls[static_cast<std::size_t>(m_callCount)] = call;
-    ++m_callCount;
-    if (IsBid(call)) {
-        m_lastBid = call;
-        m_lastBidder = m_seatToAct;
-        m_doubled = 0;
-    } else if (call == DOUBLE) {
-        m_doubled = 1;
-    } else if (call == REDOUBLE) {
-        m_doubled = 2;
-    }
-    m_seatToAct = (m_seatToAct + 1) % 4;
-    const int c = m_callCount;
-    if (c > 3 && m_calls[static_cast<std::size_t>(c - 1)] == PASS && m_calls[static_cast<std::size_t>(c - 2)] == PASS &&
-        m_calls[static_cast<std::size_t>(c - 3)] == PASS)
+    m_auction.mCall(call);
+    m_seatToAct = m_auction.mSeatToAct();
+    if (m_auction.mIsOver())
         mEndAuction();
 }
 
@@ -93,17 +72,10 @@ void COnlinePlayLine::mEndAuction()
 {
     m_inAuction = false;
     m_seatToAct = NOBODY;
-    if (m_lastBid == 0)
+    if (m_auction.mLastBid() == 0)
         return; // passed out
-    m_trump = BID_STRAIN(m_lastBid);
-    m_declarer = m_lastBidder;
-    for (int i = (m_lastBidder - m_dealer + 4) % 2; i < m_callCount; i += 2) {
-        const TCall call = m_calls[static_cast<std::size_t>(i)];
-        if (IsBid(call) && BID_STRAIN(call) == m_trump) {
-            m_declarer = (m_dealer + i) % 4;
-            break;
-        }
-    }
+    m_trump = BID_STRAIN(m_auction.mLastBid());
+    m_declarer = m_auction.mDeclarer();
     m_inPlay = true;
     m_trickNumber = 0;
     m_cardsInTrick = 0;

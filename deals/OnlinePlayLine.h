@@ -8,15 +8,12 @@
 // have settled who declares), so that what is kept is exactly what the
 // table will play, whatever else happens before it gets there.
 //
-// The rules are the table's own: a call is a pass, a double of the other
-// side's bid, a redouble of the other side's double, or a bid above the
-// last; three passes after a bid end the auction (four passes the deal);
-// the declarer is the first of the last bidder's side to name the
-// contract's strain, and the seat after the declarer leads. A card must be
-// held (where the table knows the hand) and follow suit when it can; the
+// The rules are the table's own: the auction's are CAuctionRules, and the
+// seat after the declarer leads. A card must be held (where the table knows the hand) and follow suit when it can; the
 // highest trump, else the highest card of the suit led, wins the trick, and
 // its winner leads the next.
 
+#include "model/AuctionRules.h"
 #include "model/Card.h"
 #include "model/FixedLenVec.h"
 #include "model/Hand.h"
@@ -35,7 +32,7 @@ public:
     // The seat whose call or card comes next; NOBODY when none does (no
     // deal, the auction passed out, the play over).
     TPlayer mSeatToAct() const { return m_seatToAct; }
-    int mCallCount() const { return m_callCount; }
+    int mCallCount() const { return m_auction.mCallCount(); }
     int mTrickNumber() const { return m_trickNumber; }
     // NOBODY until the calls have settled the contract.
     TPlayer mDeclarer() const { return m_inPlay ? m_declarer : NOBODY; }
@@ -52,14 +49,8 @@ private:
 
     bool m_inAuction = false;
     bool m_inPlay = false;
-    TPlayer m_dealer = NOBODY;
     TPlayer m_seatToAct = NOBODY;
-    // The auction.
-    std::array<TCall, MAX_CALLS> m_calls{};
-    int m_callCount = 0;
-    TCall m_lastBid = 0;
-    TPlayer m_lastBidder = NOBODY;
-    int m_doubled = 0;
+    CAuctionRules m_auction{NORTH};
     // The play.
     CFixedLenVecPlayer4<CHand> m_hands;
     // Whether the table sees the hand's cards (a table that plays only some

@@ -36,6 +36,7 @@
 #include "deals/PPLDealPlay.h"
 #include "platform/TextEncoding.h"
 
+#include "model/AuctionRules.h"
 #include "model/Call.h"
 #include "model/Ut.h"
 
@@ -567,50 +568,31 @@ std::string CallText(TCall call)
 TAuctionEnd AuctionEnd(const CPPLDeal& record)
 {
     TAuctionEnd end;
-    TCall lastBid = 0;
-    TPlayer lastBidder = NOBODY;
-    int passes = 0;
-    // The first of each side to name each strain.
-    std::array<std::array<TPlayer, 5>, 2> first{};
-    for (auto& side : first)
-        side.fill(NOBODY);
+    CAuctionRules auction(record.m_Dealer);
     for (int i = 0; i < record.m_NumCalls; ++i) {
         const TCall call = record.m_Calls[i];
-        const TPlayer seat = (record.m_Dealer + i) % 4;
         const auto refuse = [&](const std::string& why) {
             end.m_problem = "the auction's " + CallText(call) + " (call " + std::to_string(i + 1) + ") " + why;
             return end;
         };
-        if (call == PASS) {
-            ++passes;
-            continue;
+        switch (auction.mWrong(call)) {
+        case CAuctionRules::EWrong::kNone:
+            break;
+        case CAuctionRules::EWrong::kNoBidToDouble:
+            return refuse("doubles no bid of the other side");
+        case CAuctionRules::EWrong::kNoDoubleToRedouble:
+            return refuse("redoubles no double of its side's bid");
+        case CAuctionRules::EWrong::kNotHigher:
+        case CAuctionRules::EWrong::kNotACall:
+            return refuse("is not higher than the " + CallText(auction.mLastBid()) + " before it");
         }
-        if (call == DOUBLE) {
-            if (lastBid == 0 || end.m_doubling != 0 || lastBidder % 2 == seat % 2)
-                return refuse("doubles no bid of the other side");
-            end.m_doubling = 1;
-        } else if (call == REDOUBLE) {
-            if (end.m_doubling != 1 || lastBidder % 2 != seat % 2)
-                return refuse("redoubles no double of its side's bid");
-            end.m_doubling = 2;
-        } else {
-            if (call <= lastBid)
-                return refuse("is not higher than the " + CallText(lastBid) + " before it");
-            lastBid = call;
-            lastBidder = seat;
-            end.m_doubling = 0;
-            TPlayer& named = first[static_cast<std::size_t>(seat % 2)][static_cast<std::size_t>(BID_STRAIN(call))];
-            if (named == NOBODY)
-                named = seat;
-        }
-        passes = 0;
+        auction.mCall(call);
     }
-    end.m_over = lastBid == 0 ? passes >= 4 : passes >= 3;
-    if (end.m_over && lastBid != 0) {
-        end.m_contract = lastBid;
-        end.m_declarer = first[static_cast<std::size_t>(lastBidder % 2)][static_cast<std::size_t>(BID_STRAIN(lastBid))];
-    } else {
-        end.m_doubling = 0;
+    end.m_over = auction.mIsOver();
+    if (end.m_over && auction.mLastBid() != 0) {
+        end.m_contract = auction.mLastBid();
+        end.m_doubling = auction.mDoubling();
+        end.m_declarer = auction.mDeclarer();
     }
     return end;
 }

@@ -901,9 +901,8 @@ void CDialogBase::mUserEscape()
 {
     if (mHasControl(IDCANCEL) && !mControl(IDCANCEL).m_enabled)
         return;
-    if (!mMayCloseNow())
-        return;
-    mRouteCommand(IDCANCEL, NNotify::Clicked);
+    if (mMayCloseNow())
+        mCancelUnasked();
 }
 
 void CDialogBase::mCancelUnasked()

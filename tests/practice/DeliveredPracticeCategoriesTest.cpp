@@ -1256,9 +1256,9 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
 // Every message of every deal pattern, in both 1NT ranges, with and without
 // transfers and Garbage Stayman, praises exactly the call the practice asks
 // for: the answer to the engine's own call opens "Correct!", and the answer
-// to any other call neither does nor calls it a good bid. The bidding box
-// tells the one with the information icon and the others with the warning,
-// and the feedback window names the engine's call alone.
+// to any other call neither does nor calls it a good bid, as the bidding
+// box tells the one with the information icon and the others with the
+// warning.
 TEST(DeliveredPracticeContent, OnlyTheCallThePracticeAsksForIsPraised)
 {
     std::vector<TCall> calls = {PASS, DOUBLE, REDOUBLE};
@@ -1285,7 +1285,8 @@ TEST(DeliveredPracticeContent, OnlyTheCallThePracticeAsksForIsPraised)
                         if (engine == NO_CALL || spec.m_situations[number - 1] == nullptr)
                             continue;
                         for (TCall user : calls) {
-                            const TFeedbackRule* rule = mMatchFeedbackRule(*spec.m_situations[number - 1], user, engine);
+                            const TFeedbackRule* rule =
+                                mMatchFeedbackRule(*spec.m_situations[number - 1], user, engine);
                             if (rule == nullptr)
                                 continue;
                             auto [at, added] = texts.try_emplace(rule->m_message);

@@ -427,8 +427,8 @@ void CAuctionDlg::mJudgeLastCall()
 
     // A call the convention asks for ("Correct! ...") is told with the
     // information icon, a wrong one with the warning.
-    const bool right = input.m_userCall == input.m_engineCall;
-    CUi::mMessageBox(judgement.m_message, kPracticeCaption, MB_OK | (right ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+    CUi::mMessageBox(judgement.m_message, kPracticeCaption,
+                     MB_OK | (judgement.m_right ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
 
     if (judgement.m_correct && doc.m_pGameSettings->mIsConventionPractice()) {
         // The user's call is taken back (a held one never reached the

@@ -314,7 +314,9 @@ void CMainFrame::OnAdvanceToNextDeal()
         return;
     }
     std::vector<CPracticeDeal>& set = doc.m_practiceDeals;
-    if (set.size() == 1 && !m_newSetPending) {
+    // The end of the set is told over the last deal as it stands: the
+    // table, the information column and the status bar show that deal.
+    if (mPracticeSetEnds()) {
         m_newSetPending = true;
         if (!mRunsForRunningQel()) {
             PracticeMessage(CUt::mLoadString(kNoMoreDealsId));
@@ -324,17 +326,22 @@ void CMainFrame::OnAdvanceToNextDeal()
         }
         return;
     }
-    mLeaveDealForNext();
-
-    if (!m_newSetPending && !set.empty())
-        set.pop_back();
-    m_newSetPending = false;
+    // A set with no deal at all (its generation stopped before one was
+    // found) ends before anything is dealt: the table holds no deal under
+    // the message, and the column reads "n/a".
     if (set.empty()) {
         m_newSetPending = true;
         CUi::mMessageBox(CUt::mLoadString(kNoMoreDealsId));
         mPostCommand(NCmd::EndGame);
         return;
     }
+    mLeaveDealForNext();
+
+    // The first deal of a set is dealt as it stands; a later one after the
+    // deal just practised is dropped, which leaves one at least.
+    if (!m_newSetPending)
+        set.pop_back();
+    m_newSetPending = false;
     doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
     doc.mRunCommand(false);
     doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
@@ -346,6 +353,11 @@ void CMainFrame::OnAdvanceToNextDeal()
                             + CUt::mLoadString(kFirstDealTypeNameId + set.back().m_dealType) + ".",
                         this);
     mStartBidding();
+}
+
+bool CMainFrame::mPracticeSetEnds() const
+{
+    return mDoc().m_practiceDeals.size() == 1 && !m_newSetPending;
 }
 
 void CMainFrame::mLeaveDealForNext()
@@ -452,8 +464,13 @@ void CMainFrame::OnDealFinished()
     }
     mDestroyBiddingBox();
     if (practice && result == IDOK) {
-        doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
-        doc.mRunCommand(false);
+        // The last deal of the set stays on the table while the end of the
+        // set is told, so that any part of the view repainted under the
+        // message (where a window moved away) shows that deal too.
+        if (!mPracticeSetEnds()) {
+            doc.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
+            doc.mRunCommand(false);
+        }
         mPostCommand(NCmd::AdvanceToNextDeal);
     } else if (doc.m_phase == START_OF_AUCTION) {
         mStartBidding();

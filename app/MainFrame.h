@@ -360,6 +360,9 @@ private:
     // A new deal's settings, and the table past the last deal and ready for
     // the next: the deals of a set follow.
     void mLeaveDealForNext();
+    // The deal just practised is the last of the set: the next deal asked
+    // for ends the set.
+    bool mPracticeSetEnds() const;
     // 32827 "Deal &Generator...": the deal generator, then the table plays
     // its deals (game kind 2); Exit goes back to the opening screen.
     void OnGeneratedDeals();

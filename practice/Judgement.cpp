@@ -73,6 +73,7 @@ TJudgement mJudgeCall(const TJudgementInput& input)
                                                 callText(input.m_userCall), callText(input.m_engineCall),
                                                 mConventionName(deal.m_dealType));
     }
+    result.m_right = input.m_userCall == input.m_engineCall;
     result.m_correct = input.m_engineCall != input.m_userCall && input.m_bidAsSequences && result.m_judgedCalls < key;
     return result;
 }

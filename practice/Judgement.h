@@ -50,6 +50,10 @@ struct TJudgement {
     // The answer, filled; empty when no rule matched or the message number
     // has no text.
     std::string m_message;
+    // The call is the one the practice asks for, the engine's: the answer
+    // praises it and is told with the information icon; any other call's
+    // answer says what is wrong with it and is told with the warning.
+    bool m_right = false;
     // A wrong call before the key call while the calls are practised as a
     // sequence: take it back and make the engine's call.
     bool m_correct = false;

@@ -150,6 +150,42 @@ TEST_F(PracticeSetTest, ASetOfNDealsPlaysExactlyNDealsThenTheOpeningScreen)
     EXPECT_TRUE(m_launched.empty());
 }
 
+// While the end of the set is told, the table holds what the view shows:
+// the deal just practised (deal 11, dealt by South, nobody vulnerable), or
+// with no deal in the set none at all. A part of the view repainted under
+// the message (where a window moved away) so matches the rest.
+TEST_F(PracticeSetTest, TheEndOfTheSetIsToldOverTheTableAsItStands)
+{
+    struct TCase {
+        std::vector<int> m_set;
+        int m_dealt;
+        std::vector<std::string> m_column;
+    };
+    const TCase cases[] = {
+        {{11, 12}, 11, {"Deal Number #:", "11", "Dealer: South", "Vul: None"}},
+        {{}, 0, {"Deal Number #:", "n/a", "Dealer: n/a", "Vul: n/a"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.m_set.size() << " deals");
+        m_ui.mClearMessageBoxes();
+        mSet(c.m_set);
+        int dealt = -1;
+        std::vector<std::string> drawn;
+        m_ui.mWhileMessageBoxOpen([&] {
+            dealt = mDoc().m_phase == READY_FOR_ANY_DEAL ? 0 : mDealtNumber();
+            drawn = m_ui.mPaint(mView()).mTexts();
+        });
+        mNextDeal();
+        for (std::size_t deal = 0; deal < c.m_set.size(); ++deal)
+            mSequenceOver(IDOK);
+        EXPECT_EQ(mMessageCount("No more practice deals!"), 1);
+        EXPECT_EQ(dealt, c.m_dealt);
+        const auto column = std::ranges::search(drawn, c.m_column);
+        EXPECT_FALSE(column.empty()) << testing::PrintToString(drawn);
+        EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+    }
+}
+
 TEST_F(PracticeSetTest, TheEndOfASetForQelHandsOverWithTheCompletionMessage)
 {
     mSet({21});

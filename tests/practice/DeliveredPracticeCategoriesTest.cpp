@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <ostream>
@@ -98,6 +99,12 @@ void PrintTo(const TCategory& category, std::ostream* out)
 }
 
 const std::vector<std::pair<int, int>> kStayman = {{RESPONSE_OF_2C_TO_1NT, STAYMAN_CONVENTION}};
+// The Stayman page with "Are you familiar with Jacoby Transfers?" ticked,
+// and with it left clear.
+const std::vector<std::pair<int, int>> kStaymanWithTransfers = {{RESPONSE_OF_2C_TO_1NT, STAYMAN_CONVENTION},
+                                                                {JACOBY_TRANSFERS, IS_ON}};
+const std::vector<std::pair<int, int>> kStaymanWithoutTransfers = {{RESPONSE_OF_2C_TO_1NT, STAYMAN_CONVENTION},
+                                                                   {JACOBY_TRANSFERS, IS_OFF}};
 // The Stayman page with "Include Garbage Stayman deals?" ticked.
 const std::vector<std::pair<int, int>> kGarbageStayman = {{RESPONSE_OF_2C_TO_1NT, STAYMAN_CONVENTION},
                                                           {GARBAGE_STAYMAN, IS_ON}};
@@ -262,43 +269,50 @@ const std::vector<TMessageFacts>& MessageFacts()
         {9111, 9115, "2H", kAny, {{SPADES, 5, 13}}},
         {9116, 9116, "2H", kWeakOpposite1NT, {{SPADES, 5, 13}}},
         {9121, 9126, "2C", kInviteOrMore, {{HEARTS, 4, 4}}},
-        {9131, 9135, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
+        {9127, 9128, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
+        {9171, 9173, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
+        {9131, 9137, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
         {9141, 9145, "P", kWeakOpposite1NT, {{HEARTS, 4, 4}, {SPADES, 0, 4}, {DIAMONDS, 0, 4}, {CLUBS, 0, 4}}},
         // Five cards in one major and four in the other: Stayman first.
         {9151, 9155, "2C", kInviteOrMore, {{HEARTS, 5, 5}, {SPADES, 4, 4}}},
         {9161, 9165, "2C", kInviteOrMore, {{SPADES, 5, 5}, {HEARTS, 4, 4}}},
         // Stayman Bid.
-        {8801, 8807, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
-        {8811, 8817, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
+        {8801, 8809, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
+        {8811, 8819, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
         {8821, 8822, "P", kWeakOpposite1NT, {{HEARTS, 2, 4}, {SPADES, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},
         {8823, 8823, "P", kWeakOpposite1NT, {{HEARTS, 0, 4}, {SPADES, 0, 4}, {DIAMONDS, 0, 4}, {CLUBS, 0, 4}},
          kBalanced},
-        {8824, 8825, "P", kWeakOpposite1NT, {{HEARTS, 2, 4}, {SPADES, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},
-        {8831, 8837, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
+        {8824, 8827, "P", kWeakOpposite1NT, {{HEARTS, 2, 4}, {SPADES, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},
+        {8831, 8839, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
         {8841, 8841, "2C", kWeakOpposite1NT, {{DIAMONDS, 4, 4}, {HEARTS, 4, 4}, {SPADES, 4, 4}, {CLUBS, 1, 1}},
          kNotSaid, {}, 8, true, TAfterAnswer::kPassOrRaiseAMajor},
-        {8842, 8845, "2C", kWeakOpposite1NT, {{DIAMONDS, 4, 4}, {HEARTS, 4, 4}, {SPADES, 4, 4}, {CLUBS, 1, 1}},
+        {8842, 8847, "2C", kWeakOpposite1NT, {{DIAMONDS, 4, 4}, {HEARTS, 4, 4}, {SPADES, 4, 4}, {CLUBS, 1, 1}},
          kNotSaid, {}, 8, true},
         {8851, 8852, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true,
          TAfterAnswer::kLongerMajorOver2D},
         {8853, 8853, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true},
         // Without transfers 2D signs off in diamonds, 2H and 2S in a major;
-        // with them a transfer to a five-card major is right too.
+        // with them 2D and 2H are transfers. A transfer or a signoff in a
+        // five-card major is told that it misses a fit in the other major.
         {8854, 8854, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true,
          TAfterAnswer::kLongerMajorOver2D},
         {8855, 8855, "2C", kWeakOpposite1NT, {{HEARTS, 4, 4}, {SPADES, 5, 13}}, kNotSaid, {}, 9, true},
-        {8856, 8856, "2C", kWeakOpposite1NT, {{HEARTS, 5, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true},
-        {8857, 8857, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 5, 13}}, kNotSaid, {}, 9, true},
+        {8856, 8856, "2C", kWeakOpposite1NT, {{HEARTS, 5, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true,
+         TAfterAnswer::kLongerMajorOver2D},
+        {8857, 8857, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 5, 13}}, kNotSaid, {}, 9, true,
+         TAfterAnswer::kLongerMajorOver2D},
         {8858, 8858, "2C", kWeakOpposite1NT, {{HEARTS, 5, 13}, {SPADES, 4, 4}}, kNotSaid, {}, 9, true},
         {8859, 8859, "2C", kWeakOpposite1NT, {{HEARTS, 4, 4}, {SPADES, 5, 13}}, kNotSaid, {}, 9, true},
-        {8870, 8870, "2C", kWeakOpposite1NT, {{HEARTS, 5, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true},
-        {8871, 8871, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 5, 13}}, kNotSaid, {}, 9, true},
+        {8870, 8870, "2C", kWeakOpposite1NT, {{HEARTS, 5, 13}, {SPADES, 4, 13}}, kNotSaid, {}, 9, true,
+         TAfterAnswer::kLongerMajorOver2D},
+        {8871, 8871, "2C", kWeakOpposite1NT, {{HEARTS, 4, 13}, {SPADES, 5, 13}}, kNotSaid, {}, 9, true,
+         TAfterAnswer::kLongerMajorOver2D},
         {8872, 8872, "2C", kWeakOpposite1NT, {{HEARTS, 5, 13}, {SPADES, 4, 4}}, kNotSaid, {}, 9, true},
         {8861, 8861, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 4}, {SPADES, 3, 4}, {CLUBS, 0, 1}},
          kNotSaid, {{DIAMONDS, 7, 13}}, 7, true, TAfterAnswer::kPassOrRaiseAMajor},
         {8862, 8863, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 4}, {SPADES, 3, 4}, {CLUBS, 0, 1}},
          kNotSaid, {{DIAMONDS, 7, 13}}, 7, true},
-        {8864, 8865, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 4}, {SPADES, 3, 4}, {CLUBS, 0, 1}},
+        {8864, 8867, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 4}, {SPADES, 3, 4}, {CLUBS, 0, 1}},
          kNotSaid, {{DIAMONDS, 7, 13}}, 7, true, TAfterAnswer::kPassOrRaiseAMajor},
         // Stayman Response.
         {8901, 8903, "1NT", k1NTOpening, {}, kBalanced},
@@ -307,7 +321,7 @@ const std::vector<TMessageFacts>& MessageFacts()
         {8931, 8935, "2D", kAny, {{HEARTS, 0, 3}, {SPADES, 0, 3}}},
         {8941, 8945, "2H", kAny, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
         // Stayman Rebid: "a 4-4 fit" with partner's four-card answer.
-        {9001, 9005, "2C", kInviteOrMore, {}},
+        {9001, 9007, "2C", kInviteOrMore, {}},
         {9014, 9014, nullptr, kInviteOrMore, {}},
         {9011, 9015, "3H", kInvite, {{HEARTS, 4, 4}}, kNotSaid, {{HEARTS, 8, 8}}},
         {9021, 9024, "4H", kGame, {{HEARTS, 4, 4}}, kNotSaid, {{HEARTS, 8, 8}}},
@@ -344,12 +358,12 @@ const std::vector<TMessageFacts>& MessageFacts()
         // Jacoby 2NT Response.
         {9504, 9504, "1S", {11, 40, 0}, {{SPADES, 5, 5}, {HEARTS, 5, 5}}},
         {9501, 9503, "1S", {11, 40, 0}, {{SPADES, 5, 13}}},
-        {9511, 9515, "4S", {11, 13, 0}, {{SPADES, 5, 6}, {HEARTS, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},
-        {9521, 9525, "3NT", {14, 15, 0}, {{SPADES, 5, 5}, {HEARTS, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},
-        {9531, 9535, "3C", {11, 40, 0}, {{CLUBS, 0, 1}}},
-        {9541, 9545, "3D", {11, 40, 0}, {{DIAMONDS, 0, 1}}},
-        {9551, 9555, "3H", {11, 40, 0}, {{HEARTS, 0, 1}}},
-        {9561, 9565, "4H", kAny, {{SPADES, 5, 5}, {HEARTS, 5, 5}, {CLUBS, 0, 1}}},
+        {9511, 9516, "4S", {11, 13, 0}, {{SPADES, 5, 6}, {HEARTS, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},
+        {9521, 9526, "3NT", {14, 15, 0}, {{SPADES, 5, 5}, {HEARTS, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},
+        {9531, 9536, "3C", {11, 40, 0}, {{CLUBS, 0, 1}}},
+        {9541, 9546, "3D", {11, 40, 0}, {{DIAMONDS, 0, 1}}},
+        {9551, 9556, "3H", {11, 40, 0}, {{HEARTS, 0, 1}}},
+        {9561, 9566, "4H", kAny, {{SPADES, 5, 5}, {HEARTS, 5, 5}, {CLUBS, 0, 1}}},
         // Michaels Cue-Bid.
         {9605, 9605, nullptr, {0, 11, 0}, {}},
         {9623, 9623, nullptr, {0, 11, 0}, {}},
@@ -777,21 +791,24 @@ std::set<TCall> PlausibleWrongCalls(const CDealSpec& spec, int callNumber, int s
 
 // A message answers the call the user made: it opens "You bid $BID$", "You
 // passed" or "You doubled", and over partner's 1NT it calls a 2C Stayman
-// and a 2D or 2H a transfer, with the major that transfer shows.
-bool SpeaksOfTheCall(const std::string& text, TCall call, bool overPartners1NT)
+// and, as the partnership plays them, a 2D or 2H a transfer with the major
+// that transfer shows, or a signoff in diamonds or hearts.
+bool SpeaksOfTheCall(const std::string& text, TCall call, bool overPartners1NT, bool transfers)
 {
     const char* opening = call == PASS ? "You passed" : call == DOUBLE ? "You doubled" : "You bid $BID$";
     if (!text.starts_with(opening))
         return false;
-    auto says = [&text](const char* words) { return text.find(words) != std::string::npos; };
+    std::string lower = text;
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    auto says = [&lower](const char* words) { return lower.find(words) != std::string::npos; };
     if (!overPartners1NT)
         return true;
     if (call == test::CallFromText("2C"))
-        return says("Stayman");
+        return says("stayman");
     if (call == test::CallFromText("2D"))
-        return says("transfer") && says("hearts");
+        return transfers ? says("transfer") && says("hearts") : says("signoff") && says("diamonds");
     if (call == test::CallFromText("2H"))
-        return says("transfer") && says("spades");
+        return transfers ? says("transfer") && says("spades") : says("signoff") && says("hearts");
     return true;
 }
 
@@ -996,18 +1013,12 @@ TEST(DeliveredPracticeContent, CommonWrongCallsHaveMessagesOfTheirOwn)
 
 // Deals a teacher found answered beside the point, each bid as the
 // practice deals it with the practice's conventions: the call gets its own
-// message, which speaks of the call made and judges it as the case says.
-// A message calls the call right ("Correct!"), right too ("a good bid
-// too": another way the system allows, which is never taken back), or
-// neither.
-enum class TVerdict { kRight, kRightToo, kWrong };
-
-TVerdict VerdictOf(const std::string& text)
-{
-    if (text.starts_with("Correct!"))
-        return TVerdict::kRight;
-    return text.find("a good bid too") != std::string::npos ? TVerdict::kRightToo : TVerdict::kWrong;
-}
+// message, which speaks of the call made, says what the case says and
+// nothing the case rules out, and judges it as the case says: only the
+// engine's call is called right ("Correct!") and told with the information
+// icon, every other call with the warning. A case without a message holds a
+// deal that is no practice deal in its settings.
+enum class TVerdict { kRight, kWrong };
 
 TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
 {
@@ -1021,31 +1032,94 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
         int m_message;
         TVerdict m_verdict;
         std::vector<const char*> m_says;
+        std::vector<const char*> m_saysNot = {};
     };
     const TCase cases[] = {
-        // Four hearts, four spades and values to invite: 2H is a transfer
-        // to spades, of which the hand holds exactly four.
+        // Four hearts, four spades and values to invite game or more: 2H is
+        // a transfer to spades, of which the hand holds exactly four;
+        // Stayman finds a fit in either major; 2NT, 2S and 3NT hide both.
         {403, ONE_NT_16_18, 91, &kJacoby, 1, "2H", 9125, TVerdict::kWrong,
-         {"a transfer to spades", "five or more spades", "you hold only four spades"}},
+         {"a transfer to spades", "five or more spades", "you hold only four spades", "values to invite game or more"}},
+        {403, ONE_NT_16_18, 91, &kJacoby, 1, "2C", 9171, TVerdict::kRight,
+         {"you hold four hearts and four spades", "a 4-4 fit in either major"}, {"4-4 heart fit"}},
+        {403, ONE_NT_15_17, 91, &kJacoby, 1, "2NT", 9172, TVerdict::kWrong,
+         {"does not ask partner for a major", "a 4-4 fit in either major is never found"}, {"no Jacoby Transfer"}},
+        {403, ONE_NT_16_18, 91, &kJacoby, 1, "2S", 9172, TVerdict::kWrong,
+         {"does not ask partner for a major", "only over 2D do you bid notrump"}, {"no Jacoby Transfer"}},
+        {403, ONE_NT_16_18, 91, &kJacoby, 1, "3NT", 9173, TVerdict::kWrong,
+         {"ends the search at once", "four of a major is then the better game"}, {"no Jacoby Transfer"}},
+        // Four spades, at most three hearts and values to invite game or
+        // more (deal 5521 holds 12 HCP, game opposite 16-18).
+        {460, ONE_NT_15_17, 91, &kJacoby, 1, "2NT", 9136, TVerdict::kWrong,
+         {"does not ask partner for a major", "a 4-4 spade fit is never found"}, {"no Jacoby Transfer"}},
+        {460, ONE_NT_15_17, 91, &kJacoby, 1, "2S", 9136, TVerdict::kWrong,
+         {"does not ask partner for a major", "a 4-4 spade fit is never found"}, {"no Jacoby Transfer"}},
+        {760, ONE_NT_15_17, 91, &kJacoby, 1, "3NT", 9137, TVerdict::kWrong,
+         {"hides your four spades", "four spades is often the better game"}, {"no Jacoby Transfer"}},
+        {760, ONE_NT_16_18, 91, &kJacoby, 1, "2NT", 9136, TVerdict::kWrong,
+         {"a 4-4 spade fit is never found"}, {"no Jacoby Transfer"}},
+        {5521, ONE_NT_16_18, 91, &kJacoby, 1, "P", 9134, TVerdict::kWrong,
+         {"worth at least an invitation"}, {"worth an invitation"}},
+        {5521, ONE_NT_16_18, 91, &kJacoby, 1, "2H", 9131, TVerdict::kWrong,
+         {"values to invite game or more"}},
+        {5521, ONE_NT_16_18, 91, &kJacoby, 1, "3NT", 9137, TVerdict::kWrong,
+         {"hides your four spades", "four spades is often the better game"}},
+        {5521, ONE_NT_16_18, 91, &kJacoby, 1, "2C", 9132, TVerdict::kRight, {"a 4-4 spade fit"}},
         // Four spades, three hearts and values to invite: 2D is a transfer
         // to hearts.
         {760, ONE_NT_16_18, 91, &kJacoby, 1, "2D", 9135, TVerdict::kWrong,
-         {"a transfer to hearts", "five or more hearts", "you hold at most three hearts"}},
+         {"a transfer to hearts", "five or more hearts", "you hold at most three hearts",
+          "values to invite game or more"}},
         // Garbage Stayman with five weak hearts and four spades: with
-        // transfers 2D is right too, and Garbage Stayman is the other way;
-        // without them 2D signs off in diamonds, and 2H in hearts is right
-        // too.
-        {1345, ONE_NT_15_17, 88, &kGarbageStaymanWithTransfers, 1, "2D", 8856, TVerdict::kRightToo,
-         {"a transfer to hearts", "five or more hearts", "The other way is 2C, Garbage Stayman"}},
+        // transfers 2D plays in hearts but never finds a spade fit, which
+        // 2C finds too; without them 2D signs off in diamonds, and 2H in
+        // hearts misses the spade fit as the transfer does.
+        {1345, ONE_NT_15_17, 88, &kGarbageStaymanWithTransfers, 1, "2D", 8856, TVerdict::kWrong,
+         {"a transfer to hearts", "never finds a spade fit", "the Tolvane bids 2C, Garbage Stayman, which does both",
+          "over 2D you bid your longer major"},
+         {"a good bid"}},
         {1345, ONE_NT_15_17, 88, &kGarbageStaymanWithTransfers, 1, "2H", 8858, TVerdict::kWrong,
          {"a transfer to spades", "you hold only four", "transfer to hearts with 2D", "2C, Garbage Stayman"}},
         {1345, ONE_NT_15_17, 88, &kGarbageStayman, 1, "2D", 8854, TVerdict::kWrong,
          {"a signoff in long diamonds", "2C, Garbage Stayman"}},
-        {1345, ONE_NT_15_17, 88, &kGarbageStayman, 1, "2H", 8870, TVerdict::kRightToo,
-         {"a signoff in hearts", "The other way is 2C, Garbage Stayman"}},
-        // A weak balanced hand with four cards in each major: pass.
-        {792, ONE_NT_16_18, 88, &kStayman, 1, "2D", 8824, TVerdict::kWrong,
-         {"a transfer showing five or more hearts", "no five-card suit"}},
+        {1345, ONE_NT_15_17, 88, &kGarbageStayman, 1, "2H", 8870, TVerdict::kWrong,
+         {"a signoff in hearts", "never finds a spade fit", "2C, Garbage Stayman, which does both"}, {"a good bid"}},
+        // The same with five weak spades and four hearts at 16-18: the
+        // transfer to spades (or the 2S signoff) misses a heart fit; a
+        // Stayman practice without Garbage Stayman does not deal it.
+        {1437, ONE_NT_16_18, 88, &kGarbageStaymanWithTransfers, 1, "2H", 8857, TVerdict::kWrong,
+         {"a transfer to spades", "never finds a heart fit", "the Tolvane bids 2C, Garbage Stayman, which does both"},
+         {"a good bid"}},
+        {1437, ONE_NT_16_18, 88, &kGarbageStaymanWithTransfers, 1, "2C", 8851, TVerdict::kRight,
+         {"2C is Garbage Stayman"}},
+        {1437, ONE_NT_15_17, 88, &kGarbageStaymanWithTransfers, 1, "2H", 8857, TVerdict::kWrong,
+         {"never finds a heart fit"}},
+        {1437, ONE_NT_16_18, 88, &kGarbageStayman, 1, "2S", 8871, TVerdict::kWrong,
+         {"a signoff in spades", "never finds a heart fit"}, {"a good bid"}},
+        {1437, ONE_NT_16_18, 88, &kGarbageStayman, 1, "2H", 8855, TVerdict::kWrong,
+         {"a signoff in hearts", "you hold only four"}},
+        {1437, ONE_NT_16_18, 88, &kStayman, 1, "2H", 0, TVerdict::kWrong, {}},
+        // Over 1NT 2D and 2H are transfers or signoffs as the partnership
+        // plays them, and are told as such. A weak balanced hand with four
+        // cards in each major: pass.
+        {792, ONE_NT_16_18, 88, &kStaymanWithTransfers, 1, "2D", 8824, TVerdict::kWrong,
+         {"a Jacoby Transfer: it shows five or more hearts", "no five-card suit"}, {"when you"}},
+        {792, ONE_NT_16_18, 88, &kStaymanWithTransfers, 1, "2H", 8825, TVerdict::kWrong,
+         {"a Jacoby Transfer: it shows five or more spades", "no five-card suit"}, {"when you"}},
+        {792, ONE_NT_16_18, 88, &kStaymanWithoutTransfers, 1, "2D", 8826, TVerdict::kWrong,
+         {"without Jacoby Transfers is a signoff in long diamonds", "no five-card suit"}, {"when you"}},
+        {792, ONE_NT_16_18, 88, &kStaymanWithoutTransfers, 1, "2H", 8827, TVerdict::kWrong,
+         {"without Jacoby Transfers is a signoff in hearts", "no five-card suit"}, {"when you"}},
+        // Four hearts, at most three spades and values to invite game or
+        // more: Stayman.
+        {671, ONE_NT_16_18, 88, &kStaymanWithTransfers, 1, "2D", 8802, TVerdict::kWrong,
+         {"a Jacoby Transfer: it shows five or more hearts", "you hold only four", "2C, Stayman"}, {"when you"}},
+        {671, ONE_NT_16_18, 88, &kStaymanWithTransfers, 1, "2H", 8807, TVerdict::kWrong,
+         {"a Jacoby Transfer: it shows five or more spades", "you hold at most three", "2C, Stayman"}, {"when you"}},
+        {671, ONE_NT_16_18, 88, &kStaymanWithoutTransfers, 1, "2D", 8808, TVerdict::kWrong,
+         {"a signoff in long diamonds", "2C, Stayman"}, {"when you"}},
+        {671, ONE_NT_16_18, 88, &kStaymanWithoutTransfers, 1, "2H", 8809, TVerdict::kWrong,
+         {"a signoff in hearts", "you hold only four", "2C, Stayman"}, {"when you"}},
         // Five cards in one major, four in the other and values to invite
         // game or more: Stayman comes first; after the transfer the
         // four-card major is shown only by forcing to game.
@@ -1081,23 +1155,54 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
         // the hand does not hold.
         {1861, ONE_NT_15_17, 100, &kNegative, 1, "1NT", 10004, TVerdict::kWrong,
          {"promises a spade stopper", "you hold no sure one", "hides the four hearts", "negative double"}},
+        // A takeout double of 1C with five spades and four hearts: it asks
+        // partner for any suit, and the spades could then be shown only as
+        // a strong hand shows them.
+        {3348, ONE_NT_15_17, 96, &kMichaels, 1, "X", 9645, TVerdict::kWrong,
+         {"You doubled, for takeout", "diamonds as well as the majors",
+          "a double followed by a new suit shows a strong hand", "overcalls 1S"},
+         {"Michaels"}},
+        {6710, ONE_NT_15_17, 96, &kMichaels, 1, "X", 9645, TVerdict::kWrong,
+         {"You doubled, for takeout", "overcalls 1S"}, {"Michaels"}},
         // Over a major the cue bid's minor is not known: spades or 2NT.
         {11718, ONE_NT_15_17, 97, &kMichaels, 1, "P", 9724, TVerdict::kWrong,
          {"spades and a minor", "bid spades, here 2S", "ask for the minor with 2NT"}},
         // Both majors over Stayman: hearts first, and partner bids on.
         {1100, ONE_NT_16_18, 89, &kStayman, 2, "3NT", 8944, TVerdict::kWrong, {"partner with four spades bids on"}},
         {1100, ONE_NT_15_17, 89, &kStayman, 2, "P", 8945, TVerdict::kWrong, {"partner with four spades bids on"}},
+        // Stayman with four hearts and 10 HCP at 16-18: game values from
+        // the first call on, and 2D is told as the partnership plays it.
+        {7253, ONE_NT_16_18, 90, &kStaymanWithTransfers, 1, "2D", 9004, TVerdict::kWrong,
+         {"a Jacoby Transfer: it shows five or more hearts", "values to invite game or more"}, {"when you"}},
+        {7253, ONE_NT_16_18, 90, &kStaymanWithoutTransfers, 1, "2D", 9006, TVerdict::kWrong,
+         {"a signoff in long diamonds", "values to invite game or more"}, {"when you"}},
+        {7253, ONE_NT_16_18, 90, &kStayman, 1, "P", 9003, TVerdict::kWrong, {"worth at least an invitation"}},
+        {7253, ONE_NT_16_18, 90, &kStayman, 2, "3H", 9022, TVerdict::kWrong,
+         {"worth game opposite any 1NT opening"}},
+        {7253, ONE_NT_16_18, 90, &kStayman, 2, "4H", 9021, TVerdict::kRight, {"the values for game"}},
+        // After Jacoby 2NT a new suit shows a short suit, which a hand
+        // without one does not hold.
+        {1610, ONE_NT_15_17, 95, &kJacoby2NT, 2, "3C", 9526, TVerdict::kWrong,
+         {"shows a singleton or void in that suit", "you hold no singleton or void", "bid 3NT"}},
+        {1610, ONE_NT_15_17, 95, &kJacoby2NT, 2, "3H", 9526, TVerdict::kWrong,
+         {"you hold no singleton or void"}},
         // Five-five in the majors: open the higher-ranking suit.
         {25939, ONE_NT_16_18, 95, &kJacoby2NT, 1, "1H", 9504, TVerdict::kWrong,
          {"five spades and five hearts", "higher-ranking suit"}},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "deal " << c.m_number << ", " << c.m_userCall);
+        SCOPED_TRACE(testing::Message() << "deal " << c.m_number << ", " << c.m_userCall << " in "
+                                        << CategoryName({c.m_type, true, *c.m_slots, ""}) << " at "
+                                        << (c.m_range == ONE_NT_15_17 ? "15-17" : "16-18"));
         const TCategory category{c.m_type, true, *c.m_slots, ""};
         TPairProfiles profiles = PracticeProfiles(category, c.m_range);
         const CPracticeDatabase database = CPracticeDatabase::mFromText(Database(), {c.m_type}, true, true, profiles);
         const std::vector<CDealSpec> specs = database.mGetDealSpecs();
         const TBidPattern bid = PatternOfDeal(specs, c.m_number, profiles);
+        if (c.m_message == 0) {
+            EXPECT_EQ(bid.m_spec, nullptr) << "the deal is a practice deal";
+            continue;
+        }
         ASSERT_NE(bid.m_spec, nullptr) << "the deal is no practice deal";
         const CDealSpec& spec = *bid.m_spec;
         const int k = spec.m_keyCallNumber;
@@ -1108,18 +1213,25 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
         EXPECT_EQ(rule->m_message, c.m_message);
         const std::string text = mFillPracticeMessage(Strings().mGetString(rule->m_message), CUt::mCallText(user),
                                                       CUt::mCallText(engine), mConventionName(c.m_type));
-        EXPECT_EQ(VerdictOf(text), c.m_verdict) << text;
+        EXPECT_EQ(text.starts_with("Correct!"), c.m_verdict == TVerdict::kRight) << text;
         // A call judged right is named in the praise; any other is answered
         // as the call made.
         if (c.m_verdict == TVerdict::kRight)
             EXPECT_TRUE(NamesTheCall(text, user)) << text;
         else
-            EXPECT_EQ(text.rfind(user == PASS ? "You passed" : "You bid " + CUt::mCallText(user), 0), 0u) << text;
+            EXPECT_EQ(text.rfind(user == PASS     ? "You passed"
+                                 : user == DOUBLE ? "You doubled"
+                                                  : "You bid " + CUt::mCallText(user),
+                                 0),
+                      0u)
+                << text;
         for (const char* words : c.m_says)
             EXPECT_NE(text.find(words), std::string::npos) << "\"" << words << "\" in: " << text;
+        for (const char* words : c.m_saysNot)
+            EXPECT_EQ(text.find(words), std::string::npos) << "\"" << words << "\" in: " << text;
 
-        // The bidding box shows it, and takes back only a wrong call before
-        // the key call of a sequence.
+        // The bidding box shows it with the icon of its verdict, and takes
+        // back only a wrong call before the key call of a sequence.
         CPracticeDeal deal;
         deal.m_dealNumber = c.m_number;
         deal.m_dealType = c.m_type;
@@ -1136,9 +1248,61 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
         input.m_callText = [](TCall call) { return CUt::mCallText(call); };
         const TJudgement judged = mJudgeCall(input);
         EXPECT_EQ(judged.m_message, text);
-        if (c.m_verdict != TVerdict::kWrong)
-            EXPECT_FALSE(judged.m_correct);
+        EXPECT_EQ(judged.m_right, c.m_verdict == TVerdict::kRight);
+        EXPECT_EQ(judged.m_correct, c.m_verdict == TVerdict::kWrong && c.m_callNumber < k);
     }
+}
+
+// Every message of every deal pattern, in both 1NT ranges, with and without
+// transfers and Garbage Stayman, praises exactly the call the practice asks
+// for: the answer to the engine's own call opens "Correct!", and the answer
+// to any other call neither does nor calls it a good bid, as the bidding
+// box tells the one with the information icon and the others with the
+// warning.
+TEST(DeliveredPracticeContent, OnlyTheCallThePracticeAsksForIsPraised)
+{
+    std::vector<TCall> calls = {PASS, DOUBLE, REDOUBLE};
+    for (int level = 1; level <= 7; ++level)
+        for (int strain = CLUBS; strain <= NOTRUMP; ++strain)
+            calls.push_back(BID(level, strain));
+    std::map<int, std::string> texts;
+    for (int range : {ONE_NT_15_17, ONE_NT_16_18})
+        for (int transfers : {IS_ON, IS_OFF})
+            for (int garbageStayman : {IS_ON, IS_OFF}) {
+                TPairProfiles profiles;
+                for (const TCategory& category : Categories())
+                    for (const auto& [slot, value] : category.m_slots)
+                        profiles[NORTH_SOUTH].m_conventions.mSetSlot(slot, value, false);
+                CConventionSettings& system = profiles[NORTH_SOUTH].m_conventions;
+                system.mSetSlot(ONE_NT_OPENING_RANGE, range, false);
+                system.mSetSlot(JACOBY_TRANSFERS, transfers, false);
+                system.mSetSlot(GARBAGE_STAYMAN, garbageStayman, false);
+                const CPracticeDatabase database =
+                    CPracticeDatabase::mFromText(Database(), AllTypes(), true, true, profiles);
+                for (const CDealSpec& spec : database.mGetDealSpecs())
+                    for (int number = 1; number <= spec.m_keyCallNumber; ++number) {
+                        const TCall engine = spec.m_sequence.m_calls[PlaceOfCall(spec, number)];
+                        if (engine == NO_CALL || spec.m_situations[number - 1] == nullptr)
+                            continue;
+                        for (TCall user : calls) {
+                            const TFeedbackRule* rule =
+                                mMatchFeedbackRule(*spec.m_situations[number - 1], user, engine);
+                            if (rule == nullptr)
+                                continue;
+                            auto [at, added] = texts.try_emplace(rule->m_message);
+                            if (added)
+                                at->second = Strings().mGetString(rule->m_message);
+                            const std::string& text = at->second;
+                            SCOPED_TRACE(testing::Message() << CUt::mCallText(user) << " for the engine's "
+                                                            << CUt::mCallText(engine) << " in a type "
+                                                            << spec.m_dealType << " pattern: message "
+                                                            << rule->m_message << ": " << text);
+                            EXPECT_EQ(text.starts_with("Correct!"), user == engine);
+                            if (user != engine)
+                                EXPECT_EQ(text.find("good bid"), std::string::npos);
+                        }
+                    }
+            }
 }
 
 // A range's deals agree with what its practices teach. The response
@@ -1409,7 +1573,8 @@ TEST_P(DeliveredPracticeCategory, EveryPlausibleWrongCallHasAMessageAboutIt)
                         ASSERT_NE(rule, nullptr);
                         EXPECT_NE(rule->m_operation, FEEDBACK_DEFAULT) << "message " << rule->m_message;
                         const std::string text = Strings().mGetString(rule->m_message);
-                        EXPECT_TRUE(SpeaksOfTheCall(text, wrong, AnswersPartners1NT(spec, number)))
+                        EXPECT_TRUE(SpeaksOfTheCall(text, wrong, AnswersPartners1NT(spec, number),
+                                                    profiles[NORTH_SOUTH].m_conventions.mIsJacobyTransfersOn()))
                             << rule->m_message << ": " << text;
                     }
                 }

@@ -146,14 +146,17 @@ TEST_F(JudgementTest, WithSequencesEarlyWrongCallsAreCorrectedAndTheKeyCallEndsT
     EXPECT_EQ(first.m_judgedCalls, 1);
     EXPECT_FALSE(first.m_finished);
     EXPECT_TRUE(first.m_correct);
+    EXPECT_FALSE(first.m_right);
     const TJudgement secondRight = Judge(deal, 1, true, k2D, k2D);
     EXPECT_EQ(secondRight.m_judgedCalls, 2);
     EXPECT_FALSE(secondRight.m_correct);
+    EXPECT_TRUE(secondRight.m_right); // told with the information icon
     EXPECT_EQ(secondRight.m_message, "Call two: 2D.");
     const TJudgement third = Judge(deal, 2, true, k2H, k2D);
     EXPECT_EQ(third.m_judgedCalls, 3);
     EXPECT_TRUE(third.m_finished);
     EXPECT_FALSE(third.m_correct); // the key call is never corrected
+    EXPECT_FALSE(third.m_right);
     EXPECT_EQ(third.m_message, "Call three: 2H.");
 }
 

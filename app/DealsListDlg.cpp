@@ -162,15 +162,19 @@ std::string CDealsListDlg::mNoDealReason(const std::string& path, std::string_vi
     return NoDealReason(path, file, listed, names.size());
 }
 
-int CDealsListDlg::mChooseDeal(CTolvane15Doc& doc, const std::string& path, CWindowBase* parent)
+int CDealsListDlg::mChooseDeal(CTolvane15Doc& doc, const std::string& path, CWindowBase* parent,
+                               const std::function<void(CDialogBase&)>& prepare)
 {
     int result = IDCANCEL;
     {
         CDealsListDlg list(doc, path, parent);
-        if (!list.mNoDealReason().empty())
+        if (!list.mNoDealReason().empty()) {
             CUi::mMessageBox(list.mNoDealReason(), {}, MB_OK | MB_ICONEXCLAMATION);
-        else
+        } else {
+            if (prepare)
+                prepare(list);
             result = list.mDoModal();
+        }
     }
     // The list of a long file held many small pieces of memory: they go
     // back to the system with the list.

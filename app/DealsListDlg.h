@@ -30,6 +30,7 @@
 #include "platform/RegularFile.h"
 #include "platform/ui/DialogBase.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,7 +60,10 @@ public:
     // Lets the user choose a deal of the file: IDOK with the deal in the
     // document's record, IDCANCEL when the user cancels or when the file
     // gives no deal at all (the user is told why, by the file's name).
-    static int mChooseDeal(CTolvane15Doc& doc, const std::string& path, CWindowBase* parent);
+    // `prepare` runs on the list before it shows (the owner's question
+    // before Escape and the close box leave the game).
+    static int mChooseDeal(CTolvane15Doc& doc, const std::string& path, CWindowBase* parent,
+                           const std::function<void(CDialogBase&)>& prepare = {});
     // Why the file, as the list read it, gives no deal that can be read
     // ("No deal could be read from the file.\n/path/x.pbn: ..."); empty
     // when at least one deal reads. The list is then not to be shown.

@@ -65,39 +65,45 @@ void CMainFrame::OnVizozuMatch()
     CUt::mWriteTempInt(doc.mStore(), kRotateName, gui.m_ADoNotRotateHands ? 1 : 0);
 
     if (choice == CMatchMenuDlg::IDC_LOAD_MATCH) {
-        CTolvaneFileDialog file(kMatchFilesKind, true, "mtc", "", 0, kMatchFileFilter, this);
-        if (file.mDoModal() != IDOK) {
-            mPostCommand(NCmd::EndGame);
-            return;
-        }
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(file.mGetPathName(), error)) {
-            CUi::mMessageBox(CUt::mLoadString(kReadErrorId));
-            mPostCommand(NCmd::EndGame);
-            return;
-        }
-        doc.m_pMatch = std::make_unique<CMatch>();
-        CMatch& match = *doc.m_pMatch;
-        const int loaded = match.mLoad(file.mGetPathName());
-        if (loaded != CMatch::kDone) {
-            CUi::mMessageBox(loaded == NMatchSaving::kPairMayNotMatch ? PairMayNotMatchText(file.mGetPathName())
-                                                                : CUt::mLoadString(kLoadErrorId));
-            mPostCommand(NCmd::EndGame);
-            return;
-        }
-        // The match deals in its own numbering style (the end of the game
-        // puts the settings back).
-        if (match.mUsesNewStyleNumbers() != game.m_newStyleDealNumbers) {
-            game.m_newStyleDealNumbers = match.mUsesNewStyleNumbers();
-            game.m_dealSource.m_kind = CDealSource::mKindForType(game.m_dealSourceType, game.m_newStyleDealNumbers);
-            doc.mDestroyTableSupervisor();
-            if (!doc.mCreateTableSupervisor()) {
+        // The Player Name's Cancel comes back to the choice of the file.
+        ENamed named = ENamed::kBack;
+        while (named == ENamed::kBack) {
+            CTolvaneFileDialog file(kMatchFilesKind, true, "mtc", "", 0, kMatchFileFilter, this);
+            if (file.mDoModal() != IDOK) {
                 mPostCommand(NCmd::EndGame);
                 return;
             }
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(file.mGetPathName(), error)) {
+                CUi::mMessageBox(CUt::mLoadString(kReadErrorId));
+                mPostCommand(NCmd::EndGame);
+                return;
+            }
+            doc.m_pMatch = std::make_unique<CMatch>();
+            CMatch& match = *doc.m_pMatch;
+            const int loaded = match.mLoad(file.mGetPathName());
+            if (loaded != CMatch::kDone) {
+                CUi::mMessageBox(loaded == NMatchSaving::kPairMayNotMatch ? PairMayNotMatchText(file.mGetPathName())
+                                                                    : CUt::mLoadString(kLoadErrorId));
+                mPostCommand(NCmd::EndGame);
+                return;
+            }
+            // The match deals in its own numbering style (the end of the
+            // game puts the settings back).
+            if (match.mUsesNewStyleNumbers() != game.m_newStyleDealNumbers) {
+                game.m_newStyleDealNumbers = match.mUsesNewStyleNumbers();
+                game.m_dealSource.m_kind =
+                    CDealSource::mKindForType(game.m_dealSourceType, game.m_newStyleDealNumbers);
+                doc.mDestroyTableSupervisor();
+                if (!doc.mCreateTableSupervisor()) {
+                    mPostCommand(NCmd::EndGame);
+                    return;
+                }
+            }
+            doc.m_dealRecord.m_Commentary = match.mGetDealText();
+            named = mAddNamedMatchPlayer();
         }
-        doc.m_dealRecord.m_Commentary = match.mGetDealText();
-        if (!mAddNamedMatchPlayer())
+        if (named == ENamed::kLeft)
             return;
     } else {
         CMatchOptionsDlg options(this);
@@ -157,16 +163,19 @@ void CMainFrame::mDealMatchStart()
     doc.mRunCommand(true);
 }
 
-bool CMainFrame::mAddNamedMatchPlayer()
+CMainFrame::ENamed CMainFrame::mAddNamedMatchPlayer()
 {
     CPlayerNameDlg name(this);
+    mAskBeforeLeaving(name);
     if (name.mDoModal() != IDOK) {
+        if (!name.mClosingAsked())
+            return ENamed::kBack;
         mPostCommand(NCmd::EndGame);
-        return false;
+        return ENamed::kLeft;
     }
     mDoc().m_pMatch->mAddPlayer(name.m_name);
     mDealMatchStart();
-    return true;
+    return ENamed::kAdded;
 }
 
 void CMainFrame::mSetMatchHeader()
@@ -252,19 +261,27 @@ void CMainFrame::mContinueMatchAfterBoard()
         doc.mRunCommand(true);
         gui.m_ADoNotRotateHands = CUt::mReadTempInt(doc.mStore(), kRotateName) != 0;
     }
-    int choice = IDCANCEL;
-    {
-        CVizozuMatchDlg dialog(match, this);
-        choice = dialog.mDoModal();
+    // Between the runs, until the user chooses the next: the Player
+    // Name's Cancel comes back here. Escape and the close box leave the
+    // match, which may not be saved: they ask first.
+    int choice = CVizozuMatchDlg::IDC_HUMAN_REPLAY;
+    ENamed named = ENamed::kBack;
+    while (choice == CVizozuMatchDlg::IDC_HUMAN_REPLAY && named == ENamed::kBack) {
+        {
+            CVizozuMatchDlg dialog(match, this);
+            mAskBeforeLeaving(dialog);
+            choice = dialog.mDoModal();
+        }
+        if (choice == CVizozuMatchDlg::IDC_HUMAN_REPLAY)
+            named = mAddNamedMatchPlayer();
     }
     switch (choice) {
-    case CVizozuMatchDlg::IDC_HUMAN_REPLAY: {
-        if (!mAddNamedMatchPlayer())
+    case CVizozuMatchDlg::IDC_HUMAN_REPLAY:
+        if (named == ENamed::kLeft)
             return;
         mSetMatchHeader();
         mPostCommand(NCmd::AdvanceToNextDeal);
         return;
-    }
     case CVizozuMatchDlg::IDC_TOLVANE_REPLAY:
         match.mAddPlayer(CMatch::kComputerName);
         doc.m_command.m_seat = SOUTH;

@@ -350,8 +350,16 @@ void CMainFrame::OnDealComplete()
         mPostCommand(NCmd::ReplayDeal);
         break;
     case CDealCompleteDlg::IDC_SAVE:
-        gui.mSaveToRegistry();
-        doc.m_pGameSettings->mSaveToRegistry();
+        // A game left from the library's editor reads the stored settings
+        // back: they are stored as they stand, unless the game stored the
+        // user's own at its start for its end to put back.
+        if (doc.m_pGameSettings->m_gameKind != CGameSettings::kGeneratedDeals) {
+            gui.mSaveToRegistry();
+            doc.m_pGameSettings->mSaveToRegistry();
+        }
+        // The deal waits, played and still to be scored, while the editor
+        // saves it.
+        m_pplDealWaits = true;
         mPostCommand(NCmd::PplMain);
         break;
     case CDealCompleteDlg::IDC_NEXT_DEAL:

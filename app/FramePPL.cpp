@@ -1,6 +1,14 @@
 // The main frame's saved deals: the personal play library's editor around
 // PPL Main (32820) with the end of entering a bidding or a play, opening a
 // saved-deal or PBN file (32821) and the next deal from it (32822).
+//
+// Opened from Deal Complete, the editor saves the game's deal without
+// costing the game: the deal stays on the table as it was played, and
+// after the save (or the editor's Cancel) the user is back at Deal Complete
+// with the deal still to be scored. Editing its hands, bidding or play
+// takes it off the table: that is asked first, and then the editor's end
+// is the game's. Escape and the close box of PPL Main end the game, and ask
+// first what Return To Main Menu asks.
 
 #include "app/BiddingFootnoteDlg.h"
 #include "app/CommandIds.h"
@@ -26,6 +34,7 @@ constexpr int kSpecifiedContractId = 2554; // "We have a specified contract: %s"
 constexpr int kInvalidPlayStateId = 2584;  // "Error. Invalid TS state while editing the play in PPL"
 constexpr int kBidAndPlayAsEnteredId = 7014; // "Do you wish to bid and play the hands as entered?"
 constexpr int kNoAuctionSavedId = 7015;    // "There is no auction saved!"
+constexpr int kEditingEndsGameId = 9530;   // "Editing the hands, the bidding or the play takes the deal ..."
 constexpr int kSavedDealsKind = 1;
 constexpr const char* kSaveFilter = "Tolvane PPL (*.ppl)|*.ppl|All Files (*.*)|*.*||";
 constexpr const char* kOpenFilter = "Tolvane PPL (*.ppl)|*.ppl|PBN Files (*.pbn)|*.pbn|All Files (*.*)|*.*||";
@@ -51,7 +60,11 @@ void CMainFrame::OnPplMain()
     const bool afresh = gui.m_dealFileMode == 0 || gui.m_dealFileMode == kEditorOpen;
     gui.m_dealFileMode = kEditorOpen;
     mClosePplEnterWindow();
-    if (doc.m_pTableSupervisor) {
+    // The game's deal waiting at Deal Complete is on the table as the record
+    // holds it, its play over: the table keeps it, untouched, for its score.
+    const bool dealWaits = mPplDealWaits();
+    m_pplDealWaits = dealWaits;
+    if (doc.m_pTableSupervisor && !dealWaits) {
         const TPPLReplay replay = doc.mReplayDealRecord();
         if (!replay.mComplete())
             CUi::mMessageBox(CDealsListDlg::mReplayReport("The deal", replay), {}, MB_OK | MB_ICONEXCLAMATION);
@@ -63,6 +76,18 @@ void CMainFrame::OnPplMain()
     dialog.m_Description = record.m_Description;
     dialog.m_Commentary = record.m_Commentary;
     dialog.m_editingLocked = afresh;
+    // Escape and the close box drop the deal being saved and end the game.
+    mAskBeforeLeaving(dialog);
+    if (dealWaits) {
+        CPPLMainDlg* asking = &dialog;
+        dialog.m_mayEdit = [this, asking] {
+            const std::string question = CUt::mLoadString(kEditingEndsGameId);
+            if (CUi::mMessageBox(question, {}, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, asking) != IDYES)
+                return false;
+            m_pplDealWaits = false;
+            return true;
+        };
+    }
     const int result = dialog.mDoModal();
     record.m_Name = dialog.m_Name;
     record.m_Description = dialog.m_Description;
@@ -93,9 +118,34 @@ void CMainFrame::OnPplMain()
         mEditPplLastCriticalTrick();
         return;
     default:
+        // Its Cancel, while the game's deal waits, goes back to Deal
+        // Complete: the deal is not saved, the game goes on.
+        if (dealWaits && !dialog.mClosingAsked()) {
+            mBackToDealComplete();
+            return;
+        }
+        m_pplDealWaits = false;
         mPostCommand(NCmd::EndGame);
         return;
     }
+}
+
+bool CMainFrame::mPplDealWaits() const
+{
+    const CTolvane15Doc& doc = mDoc();
+    return m_pplDealWaits && doc.m_pTableSupervisor && doc.m_phase == END_OF_CARDPLAY &&
+           doc.m_pGameSettings->m_mode >= 2;
+}
+
+void CMainFrame::mBackToDealComplete()
+{
+    m_pplDealWaits = false;
+    CGuiSettings& gui = *mDoc().m_pGuiSettings;
+    gui.m_dealFileMode = 0;
+    gui.mUpdateHandVisibility();
+    gui.m_repaintAll = true;
+    mDoc().SetModifiedFlag(true);
+    mPostCommand(NCmd::DealComplete);
 }
 
 void CMainFrame::mSavePplDeal()
@@ -128,6 +178,11 @@ void CMainFrame::mSavePplDeal()
                              " calls, more than a saved deal holds: the deal was saved with its contract and play, "
                              "without its calls and footnotes.",
                          {}, MB_OK | MB_ICONINFORMATION);
+    if (mPplDealWaits()) {
+        mBackToDealComplete();
+        return;
+    }
+    m_pplDealWaits = false;
     mPostCommand(NCmd::EndGame);
 }
 
@@ -328,7 +383,10 @@ void CMainFrame::OnNextDealFromFile()
     gui.mUpdateHandVisibility();
     gui.m_repaintAll = true;
     doc.SetModifiedFlag(true);
-    if (CDealsListDlg::mChooseDeal(doc, gui.m_pplFilePath, this) != IDOK) {
+    // Within the game, Escape and the close box of the list leave it: they
+    // ask first.
+    auto asking = [this](CDialogBase& list) { mAskBeforeLeaving(list); };
+    if (CDealsListDlg::mChooseDeal(doc, gui.m_pplFilePath, this, asking) != IDOK) {
         mPostCommand(NCmd::EndGame);
         return;
     }

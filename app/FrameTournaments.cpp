@@ -67,67 +67,76 @@ void CMainFrame::OnVizozuTournaments()
         return;
     }
     doc.m_headerTexts[0] = tournaments.m_chosenTitle;
-    CTournamentsDlg sessions(doc, tournaments.m_chosenPath, CTournamentsDlg::kSessionList, this);
-    if (sessions.mDoModal() != IDOK) {
-        mPostCommand(NCmd::EndGame);
-        return;
-    }
-    doc.m_headerTexts[1] = sessions.m_chosenTitle;
-
-    // The session is named once, by its title in the list (its own file's
-    // title when the list gives none); the third line names the player.
-    const NTournamentFiles::TSession session = NTournamentFiles::mReadSession(sessions.m_chosenPath);
-    if (doc.m_headerTexts[1].empty())
-        doc.m_headerTexts[1] = session.mTitle();
-    if (session.m_isPlaceholder) {
-        mPostCommand(NCmd::EndGame);
-        return;
-    }
-    auto refuse = [this] {
-        CUi::mMessageBox(CUt::mLoadString(kNotFoundId), {}, MB_OK | MB_ICONEXCLAMATION, this);
-        mPostCommand(NCmd::EndGame);
-    };
-    // Files named outside the session's folder, or results that are no
-    // session, are not played.
-    if (!session.m_isUsable) {
-        refuse();
-        return;
-    }
-    gui.m_tournamentDealFile = session.m_dealFile.string();
-    const int scoring = NTournamentFiles::mReadScoringMode(session.m_scoringFile);
-    auto makeResults = [&] {
-        return std::make_unique<CTournamentResults>(session.m_resultsFile.string(), session.m_progressFile.string(),
-                                                    scoring);
-    };
-    doc.m_pTournamentResults = makeResults();
-    if (!doc.m_pTournamentResults->m_IsValid) {
-        refuse();
-        return;
-    }
-    const int played = doc.m_pTournamentResults->m_BoardsPlayed;
-    const int boards = doc.m_pTournamentResults->m_BoardCount;
-    if (played > 0 && played < boards) {
-        CTournamentBoardScoreDlg score(doc, CTournamentBoardScoreDlg::kCumulativeView, this);
-        if (score.mDoModal() != IDOK) {
+    // The Player Name's Cancel comes back to the choice of the session.
+    for (;;) {
+        CTournamentsDlg sessions(doc, tournaments.m_chosenPath, CTournamentsDlg::kSessionList, this);
+        if (sessions.mDoModal() != IDOK) {
             mPostCommand(NCmd::EndGame);
             return;
         }
-    } else {
-        if (played == boards) {
-            std::error_code error;
-            if (!std::filesystem::remove(session.m_progressFile, error)) {
-                CUi::mMessageBox(CUt::mLoadString(kErrorDeletingId), {}, MB_OK | MB_ICONEXCLAMATION, this);
+        doc.m_headerTexts[1] = sessions.m_chosenTitle;
+
+        // The session is named once, by its title in the list (its own file's
+        // title when the list gives none); the third line names the player.
+        const NTournamentFiles::TSession session = NTournamentFiles::mReadSession(sessions.m_chosenPath);
+        if (doc.m_headerTexts[1].empty())
+            doc.m_headerTexts[1] = session.mTitle();
+        if (session.m_isPlaceholder) {
+            mPostCommand(NCmd::EndGame);
+            return;
+        }
+        auto refuse = [this] {
+            CUi::mMessageBox(CUt::mLoadString(kNotFoundId), {}, MB_OK | MB_ICONEXCLAMATION, this);
+            mPostCommand(NCmd::EndGame);
+        };
+        // Files named outside the session's folder, or results that are no
+        // session, are not played.
+        if (!session.m_isUsable) {
+            refuse();
+            return;
+        }
+        gui.m_tournamentDealFile = session.m_dealFile.string();
+        const int scoring = NTournamentFiles::mReadScoringMode(session.m_scoringFile);
+        auto makeResults = [&] {
+            return std::make_unique<CTournamentResults>(session.m_resultsFile.string(), session.m_progressFile.string(),
+                                                        scoring);
+        };
+        doc.m_pTournamentResults = makeResults();
+        if (!doc.m_pTournamentResults->m_IsValid) {
+            refuse();
+            return;
+        }
+        const int played = doc.m_pTournamentResults->m_BoardsPlayed;
+        const int boards = doc.m_pTournamentResults->m_BoardCount;
+        if (played > 0 && played < boards) {
+            CTournamentBoardScoreDlg score(doc, CTournamentBoardScoreDlg::kCumulativeView, this);
+            if (score.mDoModal() != IDOK) {
                 mPostCommand(NCmd::EndGame);
                 return;
             }
-            doc.m_pTournamentResults = makeResults();
+        } else {
+            if (played == boards) {
+                std::error_code error;
+                if (!std::filesystem::remove(session.m_progressFile, error)) {
+                    CUi::mMessageBox(CUt::mLoadString(kErrorDeletingId), {}, MB_OK | MB_ICONEXCLAMATION, this);
+                    mPostCommand(NCmd::EndGame);
+                    return;
+                }
+                doc.m_pTournamentResults = makeResults();
+            }
+            // Its Escape and close box leave the tournament, asked first;
+            // its Cancel comes back to the sessions.
+            CPlayerNameDlg name(this);
+            mAskBeforeLeaving(name);
+            if (name.mDoModal() != IDOK) {
+                if (!name.mClosingAsked())
+                    continue;
+                mPostCommand(NCmd::EndGame);
+                return;
+            }
+            doc.m_pTournamentResults->m_HumanPairName = name.m_name;
         }
-        CPlayerNameDlg name(this);
-        if (name.mDoModal() != IDOK) {
-            mPostCommand(NCmd::EndGame);
-            return;
-        }
-        doc.m_pTournamentResults->m_HumanPairName = name.m_name;
+        break;
     }
     doc.m_headerTexts[2] = CUt::mFormatText(CUt::mLoadString(kPlayerId), {doc.m_pTournamentResults->mGetHumanPairName()});
     mPostCommand(NCmd::AdvanceToNextDeal);

@@ -326,8 +326,11 @@ private:
     // Deals the match's first deal, numbered by the game settings' style.
     void mDealMatchStart();
     // Asks the next player's name and deals that player the match's first
-    // deal; false (and back to the opening screen) when the name is cancelled.
-    bool mAddNamedMatchPlayer();
+    // deal (kAdded). Its Cancel goes back to the window before it (kBack);
+    // its Escape and close box leave the match, asked first (kLeft, the
+    // opening screen posted).
+    enum class ENamed { kAdded, kBack, kLeft };
+    ENamed mAddNamedMatchPlayer();
     // Header lines 0, 1 and 3: the title, the current player, the scoring.
     void mSetMatchHeader();
     // 32783 in a match: the board's header line; the deal is on the table.
@@ -383,6 +386,11 @@ private:
     // saving, entering the hands, the bidding or the play, the footnotes
     // and the last critical trick; each step comes back to PPL Main.
     void OnPplMain();
+    // Deal Complete's "Save Deal in PPL" leaves the game's deal waiting,
+    // played and still to be scored: the editor saves it and goes back to
+    // Deal Complete (mBackToDealComplete), the game on.
+    bool mPplDealWaits() const;
+    void mBackToDealComplete();
     void mSavePplDeal();
     void mEnterPplBidding();
     void mEnterPplPlay();
@@ -610,6 +618,8 @@ private:
     std::unique_ptr<CMessageDlg> m_pReplayMessage;
     // "The Tolvane is thinking..." while a claim is worked out.
     std::unique_ptr<CMessageDlg> m_pClaimMessage;
+    // Set by Deal Complete's "Save Deal in PPL" (mPplDealWaits).
+    bool m_pplDealWaits = false;
     // "Performing Analysis of Par Contract. Please wait..." meanwhile.
     std::unique_ptr<CMessageDlg> m_pParMessage;
     // Forward runs (a Forward asked for meanwhile does nothing).

@@ -73,6 +73,9 @@ void CPPLMainDlg::DoDataExchange(CDataExchange& dx)
 
 void CPPLMainDlg::mEndWith(int code)
 {
+    const bool edits = code == IDC_EDIT_HANDS || code == IDC_ENTER_BIDDING || code == IDC_ENTER_PLAY;
+    if (edits && m_mayEdit && !m_mayEdit())
+        return;
     if (mUpdateData(true))
         mEndDialog(code);
 }

@@ -7,7 +7,8 @@
 //    footnotes and its last critical trick, or to save it. Each button but
 //    Cancel takes the three texts over and ends the dialog with its own id
 //    ("&Save" with IDOK); the main frame acts on it and opens the menu
-//    again after each editing step.
+//    again after each editing step. Where editing the hands, the bidding
+//    or the play would cost the game, the frame's question comes first.
 //  - "PPL Enter", a small modeless window beside the table while an
 //    auction or a play is entered: its one button leads back to PPL Main.
 //  - "Personal Play Library", a menu of library tasks that no command
@@ -42,6 +43,9 @@ public:
     // Opened afresh (not on the way back from an editing step): the hands,
     // the bidding and the play cannot be edited.
     bool m_editingLocked = false;
+    // Asked before "&Edit Hands", "Enter &Bidding" or "Enter &Play" ends
+    // the dialog: false keeps it open as it was. Null asks nothing.
+    std::function<bool()> m_mayEdit;
 
     static CDialogTemplate mMakeTemplate();
 

@@ -157,8 +157,11 @@ void CTolvane15App::mOnAnotherInstance(const std::string& argument)
     } else {
         const int request = mRequestValue(argument);
         if (m_doc->m_pGameSettings->m_mode >= 3) {
-            if ((request & frame.m_practiceMask) == 0 &&
-                CUi::mAppMessageBox(kTransferQuestion, MB_YESNO, &frame) == IDYES) {
+            // Only a request for the practice running now is answered
+            // already; the categories of one that has ended are no answer.
+            const bool running =
+                m_doc->m_pGameSettings->mIsConventionPractice() && (request & frame.m_practiceMask) != 0;
+            if (!running && CUi::mAppMessageBox(kTransferQuestion, MB_YESNO, &frame) == IDYES) {
                 frame.m_practiceRequest = request;
                 frame.mPostCommand(NCmd::StartConventionPractice);
             }

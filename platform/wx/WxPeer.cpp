@@ -165,7 +165,7 @@ void TakeKeysBack()
     auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(focus));
     if (top != nullptr && !top->IsActive())
         top->Raise();
-    focus->SetFocus();
+    NWx::GiveKeysBackTo(focus);
     // The control may no longer take keys (disabled meanwhile).
     NWx::GiveKeysToAControl(top);
 }
@@ -416,7 +416,7 @@ void CWxPeer::mOnActivate(wxActivateEvent& event)
     if (g_keys.m_peer == this) {
         // The window the keys were waiting for has them now.
         if (wxWindow* focus = g_keys.m_focus.get(); focus != nullptr && MayTakeKeysBack(focus)) {
-            focus->SetFocus();
+            NWx::GiveKeysBackTo(focus);
             NWx::GiveKeysToAControl(m_window);
         }
         g_keys = {};

@@ -7,6 +7,7 @@
 
 #include <dlfcn.h>
 #include <map>
+#include <wx/textctrl.h>
 #include <wx/weakref.h>
 
 std::string NWx::DesktopFace(const std::string& face)
@@ -241,6 +242,24 @@ void NWx::GiveKeysToAControl(wxWindow* top)
         top->SetCanFocus(true);
         top->SetFocus();
     }
+}
+
+void NWx::GiveKeysBackTo(wxWindow* control)
+{
+    auto* edit = dynamic_cast<wxTextCtrl*>(control);
+    if (edit == nullptr || edit->IsMultiLine()) {
+        control->SetFocus();
+        return;
+    }
+    long from = 0;
+    long to = 0;
+    edit->GetSelection(&from, &to);
+    const long caret = edit->GetInsertionPoint();
+    edit->SetFocus();
+    if (from != to)
+        edit->SetSelection(from, to);
+    else
+        edit->SetInsertionPoint(caret);
 }
 
 wxWindow* NWx::OwnerOf(const CWindowBase* owner)

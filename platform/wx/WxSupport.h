@@ -81,5 +81,9 @@ bool HasKeyTaker(wxWindow* top);
 // A control of the top-level window takes its keys, the first that can,
 // where none does.
 void GiveKeysToAControl(wxWindow* top);
+// The control takes the keys again as the user left it: a single-line
+// edit keeps its caret and its selection, which the toolkit would replace
+// by the whole text as the edit takes the keys.
+void GiveKeysBackTo(wxWindow* control);
 
 } // namespace NWx

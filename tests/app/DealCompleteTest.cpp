@@ -2,17 +2,25 @@
 // windows it opens beside itself, and what the main window does with its
 // answer.
 
+#include "app/BiddingFootnoteDlg.h"
 #include "app/CommandIds.h"
+#include "app/PPLMainDlg.h"
+#include "deals/PPLDeal.h"
 #include "display/AuctionRecordDlg.h"
 #include "display/DealCompleteDlg.h"
 #include "display/LastTrickDlg.h"
 #include "display/PlayRecordDlg.h"
+#include "display/ScoreSheets.h"
+#include "display/StartBiddingDlg.h"
 #include "tests/app/DealFlowFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -251,6 +259,126 @@ TEST_F(DealCompleteTest, TheMainWindowActsOnTheAnswer)
     }
     // Go to Next Deal skipped the deal at the table.
     EXPECT_EQ(mDoc().m_phase, READY_FOR_ANY_DEAL);
+}
+
+// "Save Deal in PPL" in a rubber: the library's editor saves the deal just
+// played and gives the game back at Deal Complete, the deal still to be
+// scored and the rubber's score so far kept, whichever way the editor
+// goes (a cancelled save, a note added first, its own Cancel). Editing the
+// hands, the bidding or the play takes the deal off the table: that is
+// asked first, and the editor's end then ends the game.
+TEST_F(DealCompleteTest, SavingTheDealInTheLibraryKeepsTheGameAndItsRubber)
+{
+    const std::filesystem::path file = m_dir / "mine.ppl";
+    auto click = [](int button) { return [button](CDialogBase& dialog) { dialog.mUserClick(button); }; };
+    struct TCase {
+        const char* m_name;
+        // PPL Main each time it opens.
+        std::vector<std::function<void(CDialogBase&)>> m_main;
+        // The answers of the save dialogs.
+        std::vector<std::optional<std::string>> m_files;
+        // The deals the file holds afterwards; whether the game went on to
+        // score the deal.
+        int m_saved;
+        bool m_scored;
+    };
+    const TCase cases[] = {
+        {"Save",
+         {[](CDialogBase& main) {
+             main.mUserType(CPPLMainDlg::IDC_NAME, "Grand");
+             main.mUserClick(CPPLMainDlg::IDC_SAVE);
+         }},
+         {file.string()},
+         1,
+         true},
+        {"Cancel", {click(IDCANCEL)}, {}, 0, true},
+        {"the file dialog cancelled, the last critical trick, then Save",
+         {click(CPPLMainDlg::IDC_SAVE), click(CPPLMainDlg::IDC_LAST_CRITICAL_TRICK), click(CPPLMainDlg::IDC_SAVE)},
+         {std::nullopt, file.string()},
+         1,
+         true},
+        {"the bidding edited after the question",
+         {click(CPPLMainDlg::IDC_LAST_CRITICAL_TRICK),
+          [this](CDialogBase& main) {
+              // No keeps the editor as it was; Yes goes on to edit.
+              m_ui.mAnswerMessageBox(IDNO);
+              main.mUserClick(CPPLMainDlg::IDC_ENTER_BIDDING);
+              EXPECT_FALSE(main.mIsEnded());
+              m_ui.mAnswerMessageBox(IDYES);
+              main.mUserClick(CPPLMainDlg::IDC_ENTER_BIDDING);
+          },
+          click(CPPLMainDlg::IDC_SAVE)},
+         {file.string()},
+         1,
+         false},
+    };
+    const std::string editingQuestion =
+        "Editing the hands, the bidding or the play takes the deal just played off the table: it will not be "
+        "scored, and this game ends, with its score so far, once the deal is saved or the editing cancelled.\n"
+        "Do you want to edit the deal?";
+    mFrame().mOnCommand(NCmd::AdvanceToNextDeal, [] {});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        std::filesystem::remove(file);
+        m_ui.mClearMessageBoxes();
+        // The first deal of the rubber scored, the second played.
+        mDoc().m_pGameSettings->m_scoringKind = 1;
+        mOrdinaryTable();
+        mSpecify(NORTH, test::CallFromText("4S"));
+        mClaimTheRest(NORTH_SOUTH);
+        mShowDealComplete([](CDialogBase& dialog) { dialog.mUserClick(IDOK); });
+        m_ui.mScriptDialog(CRubberScoreDlg::IDD, [](CDialogBase& sheet) { sheet.mUserClick(IDOK); });
+        m_ui.mLoop().mPump();
+        ASSERT_EQ(mTable().mGetRubberScore().m_DealNumber, 1);
+        mDoc().m_command.m_deal = test::DealFromPbn(test::kGameDeal);
+        mDoc().m_command.m_seat = EAST;
+        mDoc().m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+        mDoc().mRunCommand(true);
+        mSpecify(NORTH, test::CallFromText("7H"));
+        mPlayCards(5);
+        mClaimTheRest(NORTH_SOUTH);
+        const CRubberScore before = mTable().mGetRubberScore();
+        const CDeal deal = mTable().mGetCurrentDeal();
+
+        for (const auto& script : c.m_main)
+            m_ui.mScriptDialog(CPPLMainDlg::IDD, script);
+        for (const auto& answer : c.m_files)
+            m_ui.mAnswerFileDialog(answer);
+        m_ui.mScriptDialog(CLastCriticalTrickDlg::IDD, click(IDOK));
+        m_ui.mScriptDialog(CStartBiddingDlg::IDD, click(CStartBiddingDlg::IDC_SPECIFY));
+        const int dealsComplete = mRunsOf(Dlg::IDD);
+        m_ui.mScriptDialog(Dlg::IDD, click(Dlg::IDC_SAVE));
+        // Back at Deal Complete: the deal as played, still to be scored,
+        // the rubber as it stood; it is scored now.
+        bool back = false;
+        m_ui.mScriptDialog(Dlg::IDD, [&](CDialogBase& dialog) {
+            back = true;
+            EXPECT_EQ(mTable().mGetCurrentDeal(), deal);
+            EXPECT_EQ(mDoc().m_phase, END_OF_CARDPLAY);
+            EXPECT_TRUE(mTable().mGetRubberScore() == before);
+            EXPECT_EQ(mDoc().m_pGuiSettings->m_dealFileMode, 0);
+            dialog.mUserClick(IDOK);
+        });
+        m_ui.mScriptDialog(CRubberScoreDlg::IDD, [](CDialogBase& sheet) { sheet.mUserClick(IDOK); });
+        mFrame().mExecuteCommand(NCmd::DealComplete);
+        m_ui.mLoop().mPump();
+
+        EXPECT_EQ(mRunsOf(Dlg::IDD), dealsComplete + (c.m_scored ? 2 : 1));
+        EXPECT_EQ(back, c.m_scored);
+        EXPECT_EQ(std::max(CPPLDeal::mCountPPLRecords(file), 0), c.m_saved);
+        EXPECT_EQ(mMessageCount(editingQuestion), c.m_scored ? 0 : 2);
+        if (c.m_scored) {
+            ASSERT_GE(mDoc().m_pGameSettings->m_mode, 2);
+            const CRubberScore after = mTable().mGetRubberScore();
+            EXPECT_EQ(after.m_DealNumber, 2);
+            EXPECT_GT(after.m_RubberPoints[NORTH_SOUTH] + after.m_RubberPoints[EAST_WEST],
+                      before.m_RubberPoints[NORTH_SOUTH] + before.m_RubberPoints[EAST_WEST]);
+            EXPECT_GE(after.m_RubberPoints[NORTH_SOUTH], before.m_RubberPoints[NORTH_SOUTH]);
+        } else {
+            EXPECT_LT(mDoc().m_pGameSettings->m_mode, 2);
+        }
+        mFrame().mExecuteCommand(NCmd::EndGame);
+    }
 }
 
 // The main window's menus, reached from the review windows beside the

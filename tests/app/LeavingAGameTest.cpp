@@ -11,10 +11,13 @@
 #include "app/DealNumberDlg.h"
 #include "app/DealsListDlg.h"
 #include "app/MatchDlgs.h"
+#include "app/PPLMainDlg.h"
 #include "app/TournamentsDlg.h"
 #include "deals/GeneratedDealsFile.h"
 #include "deals/PPLDeal.h"
+#include "display/DealCompleteDlg.h"
 #include "display/PlayerNameDlg.h"
+#include "display/SpecifyContractDlg.h"
 #include "display/StartBiddingDlg.h"
 #include "platform/ui/PropertySheet.h"
 #include "settings/OptionSetFile.h"
@@ -235,6 +238,30 @@ TEST_F(LeavingAGameTest, ClosingDuringAGeneratedDealStoresTheSettingsFromBeforeI
     ASSERT_EQ(mGame().m_gameKind, CGameSettings::kGeneratedDeals);
     ASSERT_FALSE(mGame().m_newStyleDealNumbers);
     mCloseAndRestart();
+    mExpectTheUsersSettings();
+}
+
+// A generated deal saved in the library from Deal Complete, the game left
+// from the library's editor: the settings from before the game come back,
+// not the game's own, stored by the save over them.
+TEST_F(LeavingAGameTest, LeavingTheLibraryAfterSavingAGeneratedDealGivesBackTheSettingsFromBeforeIt)
+{
+    mScriptClick(CStartBiddingDlg::IDD, CStartBiddingDlg::IDC_SPECIFY);
+    mScriptClick(CSpecifyContractDlg::IDD, IDOK);
+    mPlayGeneratedDeals({11, 22});
+    ASSERT_TRUE(mAdvanceUntil([&] { return mDoc().m_phase == START_OF_CARDPLAY && !mView().mIsBusy(); }));
+    mScriptClick(CDealCompleteDlg::IDD, CDealCompleteDlg::IDC_SAVE);
+    m_ui.mScriptDialog(CPPLMainDlg::IDD, [this](CDialogBase& main) {
+        m_ui.mAnswerMessageBox(IDYES);
+        main.mUserEscape();
+    });
+    CTolvane15Doc& doc = mDoc();
+    doc.m_command.m_claimedTricks = 13;
+    doc.m_command.m_partnership = mTable().m_declarer % 2;
+    doc.m_command.m_verb = CV_CLAIM;
+    doc.mRunCommand(true);
+    ASSERT_EQ(doc.m_phase, END_OF_CARDPLAY);
+    ASSERT_TRUE(mAdvanceUntil([&] { return mRunsOf(CPPLMainDlg::IDD) == 1 && mGame().m_mode == 0; }));
     mExpectTheUsersSettings();
 }
 

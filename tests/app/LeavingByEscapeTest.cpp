@@ -1,14 +1,19 @@
 // The windows of a game whose Escape or close box would leave it: each asks
 // the question Return To Main Menu asks first; No keeps the window as it
-// was, the game and the deal; Yes leaves; a click on a button that says
-// what it does asks nothing.
+// was, the game, the deal and the match; Yes leaves; a click on a button
+// that says what it does asks nothing.
 
 #include "app/AuctionDlg.h"
 #include "app/CommandIds.h"
 #include "app/DealNumberDlg.h"
+#include "app/MatchDlgs.h"
+#include "app/MatchScoreDlg.h"
+#include "app/PPLMainDlg.h"
 #include "app/PracticeFeedbackDlg.h"
+#include "deals/Match.h"
 #include "display/DealCompleteDlg.h"
 #include "display/EnterHandDlg.h"
+#include "display/PlayerNameDlg.h"
 #include "display/RotateHandsDlg.h"
 #include "display/ScoreSheets.h"
 #include "display/SelectDealerAndVulnerabilityDlg.h"
@@ -26,6 +31,8 @@
 namespace {
 
 constexpr const char* kEndThisGame = "Are you sure you want to end this game and return to the main menu?";
+constexpr const char* kLeaveMatch =
+    "Are you sure you want to leave the match and return to the main menu?\nA match you have not saved is lost.";
 
 enum class EHow { Escape, CloseBox, Button };
 
@@ -65,6 +72,31 @@ protected:
                 dialog.mUserClick(button);
         });
     }
+    // Who has played which boards of the match, with what score; empty
+    // without a match.
+    std::string mMatchPlayed()
+    {
+        std::string played;
+        if (const CMatch* match = mDoc().m_pMatch.get())
+            for (const CMatchPlayer& player : match->m_players) {
+                played += player.m_name + ":";
+                for (int score : player.m_scores)
+                    played += " " + std::to_string(score);
+                played += ";";
+            }
+        return played;
+    }
+    // A match of one board for Ann, the board played and scored: the
+    // Vizozu Match window comes after the match's sheet.
+    void mPlayTheMatchsBoard()
+    {
+        mDealPlayed(4);
+        mGame().m_gameKind = CGameSettings::kMatchGame;
+        mDoc().m_pMatch = std::make_unique<CMatch>(1, mTable().m_oldDealNumber, "0", false, 0, "Ann");
+        mScriptClick(CDealCompleteDlg::IDD, {IDOK});
+        mScriptClick(CMatchScoreDlg::IDD, {IDOK});
+        mFrame().mPostCommand(NCmd::DealComplete);
+    }
 };
 
 } // namespace
@@ -81,6 +113,7 @@ TEST_F(LeavingByEscapeTest, TheWindowsOfAGameAskBeforeEscapeOrTheCloseBoxLeaveIt
         std::function<void(CDialogBase&)> m_use;
         // The button that says it leaves the game; 0 none.
         int m_leaveButton;
+        const char* m_question = kEndThisGame;
     };
     const TCase cases[] = {
         {"Start Bidding", CStartBiddingDlg::IDD, [this] { mPlayFrom(1); }, nullptr, IDCANCEL},
@@ -132,6 +165,24 @@ TEST_F(LeavingByEscapeTest, TheWindowsOfAGameAskBeforeEscapeOrTheCloseBoxLeaveIt
              mFrame().mPostCommand(NCmd::ScoreThisDeal);
          },
          nullptr, 0},
+        {"PPL Main", CPPLMainDlg::IDD,
+         [this] {
+             mDealPlayed(1);
+             mScriptClick(CDealCompleteDlg::IDD, {CDealCompleteDlg::IDC_SAVE});
+             mFrame().mPostCommand(NCmd::DealComplete);
+         },
+         [](CDialogBase& d) {
+             d.mUserType(CPPLMainDlg::IDC_NAME, "Grand");
+             d.mUserType(CPPLMainDlg::IDC_COMMENTARY, "All thirteen tricks.");
+         },
+         0},
+        {"Vizozu Match", CVizozuMatchDlg::IDD, [this] { mPlayTheMatchsBoard(); }, nullptr, IDCANCEL, kLeaveMatch},
+        {"Player Name", CPlayerNameDlg::IDD,
+         [this] {
+             mScriptClick(CVizozuMatchDlg::IDD, {CVizozuMatchDlg::IDC_HUMAN_REPLAY});
+             mPlayTheMatchsBoard();
+         },
+         [](CDialogBase& d) { d.mUserType(CPlayerNameDlg::IDC_NAME, "Bob"); }, 0, kLeaveMatch},
     };
     for (const TCase& c : cases) {
         for (EHow how : {EHow::Escape, EHow::CloseBox, EHow::Button}) {
@@ -156,13 +207,15 @@ TEST_F(LeavingByEscapeTest, TheWindowsOfAGameAskBeforeEscapeOrTheCloseBoxLeaveIt
                 const int phase = mDoc().m_phase;
                 const bool dealt = mDoc().m_pTableSupervisor != nullptr;
                 const CDeal deal = dealt ? mTable().mGetCurrentDeal() : CDeal();
+                const std::string match = mMatchPlayed();
                 m_ui.mAnswerMessageBox(IDNO);
                 close();
                 ASSERT_EQ(m_ui.mMessageBoxes().size(), asked + 1);
                 const TMessageBoxRequest& question = m_ui.mMessageBoxes().back().m_request;
-                EXPECT_EQ(question.m_text, kEndThisGame);
+                EXPECT_EQ(question.m_text, c.m_question);
                 EXPECT_EQ(question.m_flags & MB_TYPEMASK, MB_YESNO);
-                // No: the window as it was, the game and its deal on.
+                // No: the window as it was, the game, its deal and its
+                // match on.
                 EXPECT_FALSE(d.mIsEnded());
                 EXPECT_EQ(test::DialogSnapshot(d), before);
                 EXPECT_GE(mGame().m_mode, 2);
@@ -170,6 +223,7 @@ TEST_F(LeavingByEscapeTest, TheWindowsOfAGameAskBeforeEscapeOrTheCloseBoxLeaveIt
                 if (dealt) {
                     EXPECT_EQ(mTable().mGetCurrentDeal(), deal);
                 }
+                EXPECT_EQ(mMatchPlayed(), match);
                 // A question closed by its own Escape or close box is a No.
                 m_ui.mAnswerMessageBox(CUi::mMessageBoxClosed(question.m_flags));
                 close();
@@ -182,9 +236,10 @@ TEST_F(LeavingByEscapeTest, TheWindowsOfAGameAskBeforeEscapeOrTheCloseBoxLeaveIt
             c.m_open();
             m_ui.mLoop().mPump();
             EXPECT_TRUE(ran);
-            // Left: the opening screen, no entered cards kept.
+            // Left: the opening screen, no entered cards kept, no match.
             EXPECT_LT(mGame().m_mode, 2);
             EXPECT_EQ(mDoc().m_pEnteredDeal, nullptr);
+            EXPECT_EQ(mDoc().m_pMatch, nullptr);
         }
     }
 }

@@ -610,6 +610,50 @@ TEST_F(MatchFlowTest, TheSheetsEscapeAndCloseBoxAskBeforeTheMatchIsLost)
     EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
 }
 
+// The Player Name's Cancel goes back to the window that asked for the next
+// player: the Vizozu Match window, the match kept, or the choice of the
+// match file to load.
+TEST_F(MatchFlowTest, ThePlayerNamesCancelGoesBackToTheWindowBeforeIt)
+{
+    mScriptOptions([](CDialogBase& dialog) { dialog.mUserClick(CMatchOptionsDlg::IDC_BOARDS_1); });
+    mStartMatch(CMatchMenuDlg::IDC_NEW_MATCH);
+    ASSERT_NE(mMatch(), nullptr);
+    mScriptSheetOk();
+    m_ui.mScriptDialog(CVizozuMatchDlg::IDD,
+                       [](CDialogBase& dialog) { dialog.mUserClick(CVizozuMatchDlg::IDC_HUMAN_REPLAY); });
+    m_ui.mScriptDialog(CPlayerNameDlg::IDD, [](CDialogBase& dialog) {
+        dialog.mUserType(CPlayerNameDlg::IDC_NAME, "Bob");
+        dialog.mUserClick(IDCANCEL);
+    });
+    const std::filesystem::path saved = m_dir / "Back.mtc";
+    m_ui.mScriptDialog(CVizozuMatchDlg::IDD, [&](CDialogBase& dialog) {
+        EXPECT_EQ(mMatch()->mPlayerCount(), 1);
+        EXPECT_EQ(mMatch()->m_players[0].m_boardsPlayed, 1);
+        m_ui.mAnswerMessageBox(IDNO);
+        m_ui.mAnswerFileDialog(saved.string());
+        dialog.mUserClick(CVizozuMatchDlg::IDC_SAVE);
+    });
+    ASSERT_TRUE(mClaimBoard());
+    ASSERT_TRUE(mAdvanceUntil([&] { return mMatch() == nullptr; }));
+    EXPECT_EQ(mRunsOf(CVizozuMatchDlg::IDD), 2);
+    EXPECT_EQ(mMessageCount("Are you sure you want to leave the match and return to the main menu?\nA match you "
+                            "have not saved is lost."),
+              0)
+        << "Cancel asked nothing";
+
+    // Loaded: Cancel, then the file chosen again and a name.
+    m_ui.mAnswerFileDialog(saved.string());
+    m_ui.mAnswerFileDialog(saved.string());
+    m_ui.mScriptDialog(CPlayerNameDlg::IDD, [](CDialogBase& dialog) { dialog.mUserClick(IDCANCEL); });
+    mScriptName("Cy");
+    mStartMatch(CMatchMenuDlg::IDC_LOAD_MATCH);
+    ASSERT_NE(mMatch(), nullptr);
+    ASSERT_EQ(mMatch()->mPlayerCount(), 2);
+    EXPECT_EQ(mMatch()->m_players[1].m_name, "Cy");
+    EXPECT_EQ(mDoc().m_headerTexts[1], "Player: Cy");
+    mFrame().mExecuteCommand(NCmd::EndGame);
+}
+
 TEST_F(MatchFlowTest, LoadRefusals)
 {
     // Missing file, damaged file (left as it was), cancelled dialogs: back

@@ -147,6 +147,52 @@ TEST_F(PracticeStartTest, TheTickedChoicesMakeTheCategoryListAndTheMask)
     EXPECT_EQ(mSystem().mGetSlot(RESPONSE_OF_2C_TO_1NT), STAYMAN_CONVENTION);
 }
 
+// A practice of the transfers has begun and been left; QEL's request for it
+// again during an ordinary game, a match or a tournament is no request for
+// a practice running now: it asks whether to begin the new practice
+// session.
+TEST_F(PracticeStartTest, ARequestAfterAFinishedPracticeOfItsKindAsksDuringAnyOtherGame)
+{
+    m_ui.mScriptSheet(kSheet, mTick({{1, 2514}}));
+    m_ui.mScriptDialog(CConventionsPracticeDlg::IDD, [this](CDialogBase& dialog) {
+        dialog.mUserType(CConventionsPracticeDlg::IDC_DEALS_PER_CONVENTION, "1");
+        mGenerateAll(dialog);
+        dialog.mUserClick(CConventionsPracticeDlg::IDC_PRACTICE);
+    });
+    mFrame().mOnCommand(NCmd::AdvanceToNextDeal, [] {});
+    mRunStart();
+    ASSERT_TRUE(mDoc().m_pGameSettings->mIsConventionPractice());
+    ASSERT_EQ(mFrame().m_practiceMask, 0x400);
+    m_ui.mAnswerMessageBox(IDYES);
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::ReturnToMainMenu));
+    m_ui.mLoop().mPump();
+    ASSERT_EQ(mDoc().m_pGameSettings->m_mode, 0) << "the practice was left";
+
+    // A request's practice cancelled hands back to QEL, which stays open
+    // here.
+    mFrame().mOnCommand(NCmd::AppExit, [] {});
+    for (int kind : {CGameSettings::kNormalGame, CGameSettings::kMatchGame, CGameSettings::kTournamentGame}) {
+        SCOPED_TRACE(kind);
+        mDealAtTable("N:AKJ93.K72.Q84.J5 87.QJ96.JT97.A93 QT64.A83.K5.QT84 52.T54.A632.K762", 3, kind);
+        mFrame().m_practiceRequest = -1;
+        m_ui.mClearMessageBoxes();
+        m_ui.mAnswerMessageBox(IDNO);
+        m_app->mOnAnotherInstance("1792");
+        ASSERT_EQ(mMessages().size(), 1u);
+        EXPECT_EQ(mMessages()[0], CTolvane15App::kTransferQuestion);
+        EXPECT_EQ(mFrame().m_practiceRequest, -1) << "No: the game goes on";
+
+        // Yes: the new practice begins with its sheet of choices.
+        const int sheets = mSheetRuns();
+        m_ui.mAnswerMessageBox(IDYES);
+        m_app->mOnAnotherInstance("1792");
+        EXPECT_EQ(mFrame().m_practiceRequest, 1792);
+        m_ui.mLoop().mPump();
+        EXPECT_EQ(mSheetRuns(), sheets + 1);
+        mFrame().mExecuteCommand(NCmd::EndGame);
+    }
+}
+
 TEST_F(PracticeStartTest, KnowingJacobyTransfersCountsOnlyWithoutATransferChoice)
 {
     TInputs inputs;

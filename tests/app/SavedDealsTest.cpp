@@ -895,6 +895,41 @@ TEST_F(SavedDealsTest, NextDealDuringADealFromAFileOpensTheListOnTheSameFile)
     EXPECT_EQ(lists, 2);
 }
 
+// The list of a deal file opened from the opening screen leaves nothing
+// behind: its Escape asks nothing. The list of the next deal would end the
+// deals played from the file: its Escape and close box ask first, and No
+// keeps it as it was.
+TEST_F(SavedDealsTest, TheListOfTheNextDealAsksBeforeEscapeLeavesTheGameTheFirstDoesNot)
+{
+    const std::string leave = "Are you sure you want to stop playing the saved deal and return to the main menu?";
+    const auto path = mFile("two.ppl", {mRecorded(kFirstDeal, "", "One"), mRecorded(kSecondDeal, "", "Two")});
+    mOpen(path, [](List& list) { list.mUserEscape(); });
+    EXPECT_EQ(mMessageCount(leave), 0);
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+
+    m_ui.mScriptDialog(CStartBiddingDlg::IDD, [](CDialogBase& start) { start.mUserClick(CStartBiddingDlg::IDC_BID); });
+    mOpen(path, [](List& list) { list.mUserClick(IDOK); });
+    ASSERT_EQ(mDoc().m_pGameSettings->m_mode, 3);
+    m_ui.mAnswerMessageBox(IDYES); // the next deal
+    m_ui.mScriptDialog(List::IDD, [&](CDialogBase& list) {
+        list.mUserClickItem(List::IDC_LIST, 1);
+        const int selected = list.mGetCurSel(List::IDC_LIST);
+        m_ui.mAnswerMessageBox(IDNO);
+        list.mUserEscape();
+        EXPECT_EQ(mMessageCount(leave), 1);
+        EXPECT_FALSE(list.mIsEnded());
+        EXPECT_EQ(list.mGetCurSel(List::IDC_LIST), selected);
+        EXPECT_EQ(mTableDeal(), "second");
+        m_ui.mAnswerMessageBox(IDYES);
+        list.mNativeClose();
+        EXPECT_EQ(mMessageCount(leave), 2);
+        EXPECT_TRUE(list.mIsEnded());
+    });
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::NextDeal));
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+}
+
 TEST_F(SavedDealsTest, AClubsPlayedBoardsBrowseAsDealtOnATableLaidOutForItsWindowAfterAnEarlierLookWasCancelled)
 {
     // Six sections of the boards 1..36, each bid and played by the engine:

@@ -185,6 +185,7 @@ TEST_F(StartUpTest, DuringAPracticeOnlyARequestForOtherCategoriesAsks)
     mNotFirstRun();
     mStart();
     mDoc().m_pGameSettings->m_mode = 3;
+    mDoc().m_pGameSettings->m_gameKind = CGameSettings::kConventionPractice;
     mFrame().m_practiceMask = 0x700;
     mFrame().m_practiceRequest = -1;
 

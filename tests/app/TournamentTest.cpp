@@ -549,6 +549,39 @@ TEST_F(TournamentCommandTest, AFinishedSessionStartsAgainAndPlaceholdersOrBadSes
     EXPECT_EQ(mMessageCount("Tournament Not Found!"), 1);
 }
 
+// The Player Name at a session's start: Escape and the close box leave the
+// tournament and ask first, No keeping the name typed; its Cancel goes
+// back to the sessions.
+TEST_F(TournamentCommandTest, ThePlayerNamesEscapeAsksBeforeLeavingAndItsCancelGoesBackToTheSessions)
+{
+    const std::string leave = "Are you sure you want to leave the tournament and return to the main menu?";
+    mWriteSession("sess1", "Monday Evening", {{420, 450}});
+    mWriteTournament({{"Monday", "sess1.ses"}});
+    m_ui.mScriptDialog(CPlayerNameDlg::IDD, [&](CDialogBase& dialog) {
+        dialog.mUserType(CPlayerNameDlg::IDC_NAME, "Ann");
+        m_ui.mAnswerMessageBox(IDNO);
+        dialog.mUserEscape();
+        m_ui.mAnswerMessageBox(IDNO);
+        dialog.mNativeClose();
+        EXPECT_EQ(mMessageCount(leave), 2);
+        EXPECT_FALSE(dialog.mIsEnded());
+        EXPECT_EQ(dialog.mGetDlgItemText(CPlayerNameDlg::IDC_NAME), "Ann");
+        dialog.mUserClick(IDCANCEL);
+    });
+    m_ui.mScriptDialog(CTournamentsDlg::IDD, [](CDialogBase& dialog) { dialog.mUserClick(IDOK); });
+    m_ui.mScriptDialog(CPlayerNameDlg::IDD, [this](CDialogBase& dialog) {
+        EXPECT_EQ(mDoc().m_pGameSettings->m_gameKind, CGameSettings::kTournamentGame);
+        m_ui.mAnswerMessageBox(IDYES);
+        dialog.mUserEscape();
+    });
+    mRunCommand(0, false);
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(mRunsOf(CTournamentsDlg::IDD), 3) << "the tournaments, the sessions twice";
+    EXPECT_EQ(mMessageCount(leave), 3);
+    EXPECT_EQ(mDoc().m_pTournamentResults, nullptr);
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+}
+
 TEST_F(TournamentCommandTest, ABoardThatCannotBeReadIsNotPlayed)
 {
     mWriteSession("sess1", "Monday Evening", {{420, 450}, {100, 200}});

@@ -1,17 +1,22 @@
-// The windows of a deal whose Escape or close box would end the game, under
-// a window manager (openbox), closed as their user closes them:
+// The windows of a game whose Escape or close box would end it, under a
+// window manager (openbox), closed as their user closes them:
 //
 //   wx_closing_smoke <pictures folder> <program folder>
 //
 // In turn: the window at the end of the auction, Deal Complete, the
-// duplicate, rubber and match score sheets, Deal Number, and the bidding
-// box. Escape, pressed on the keyboard, asks the question Return To Main
-// Menu asks (the bidding box's Escape only clears the call chosen); No
-// brings the window back as it was, the keys in it again, the game and
-// the deal on. The window manager's close request (as its close box
-// gives it) does the same. Then Yes, to Escape in one window and to the
-// close request in the next, ends the game for the opening screen. The
-// keys go through the X server; the answers to the question are its
+// duplicate, rubber and match score sheets, Deal Number, the bidding box,
+// PPL Main (Deal Complete's "Save Deal in PPL"), the Vizozu Match window
+// after a match's last board and its Player Name. Escape, pressed on the
+// keyboard, asks the question Return To Main Menu asks (the bidding box's
+// Escape only clears the call chosen); No brings the window back as it
+// was, with the text typed in it (its caret where it stood, nothing
+// selected), the keys in it again, the game, the deal and the match on.
+// The window manager's close request (as its close box gives it) does the
+// same. Then Yes, to Escape in one window and to the close request in the
+// next, ends the game for the opening screen; Player Name's Cancel instead
+// goes back to the Vizozu Match window, whose Save Match (Alt+S, no
+// commentary, a name in the file dialog) saves the match with its board.
+// The keys go through the X server; the answers to the questions are their
 // buttons. A picture of each question over its window
 // (closing_<window>.png, the whole screen). Exits with 1 when a step did
 // not come or went otherwise.
@@ -19,17 +24,22 @@
 #include "app/AuctionDlg.h"
 #include "app/CommandIds.h"
 #include "app/DealNumberDlg.h"
+#include "app/MatchDlgs.h"
 #include "app/MatchScoreDlg.h"
+#include "app/PPLMainDlg.h"
 #include "app/PracticeFeedbackDlg.h"
 #include "deals/Match.h"
 #include "display/DealCompleteDlg.h"
+#include "display/PlayerNameDlg.h"
 #include "display/ScoreSheets.h"
 #include "display/StartBiddingDlg.h"
 #include "platform/wx/WxSupport.h"
 #include "settings/DealSource.h"
 #include "tests/support/DialogSnapshot.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/ModalFileDialog.h"
 
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
@@ -46,6 +56,8 @@ namespace {
 
 constexpr const char* kSmoke = "wx closing smoke";
 constexpr int kStartMs = 100;
+// How long the toolkit is given to settle an edit that has the keys again.
+constexpr int kSettleMs = 300;
 // How long a step may take on a loaded machine before it counts as
 // missing.
 constexpr int kPatienceMs = 120000;
@@ -54,6 +66,13 @@ constexpr const char* kDeal = "N:AKJ93.K72.Q84.J5 87.QJ96.JT97.A93 52.T54.A632.K
 constexpr const char* kEndThisGame = "Are you sure you want to end this game and return to the main menu?";
 constexpr const char* kLeaveMatch =
     "Are you sure you want to leave the match and return to the main menu?\nA match you have not saved is lost.";
+constexpr const char* kAddCommentary = "Do you want to add\ncommentary to the match?";
+// The match saved from the Vizozu Match window, in the program's folder of
+// saved matches.
+constexpr const char* kSavedMatch = "closing_kept";
+
+// The file dialog open, if any.
+smoke::CModalDialogs g_modal;
 
 void Fail(const std::string& what)
 {
@@ -111,40 +130,64 @@ public:
     CClosingSmoke(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
         : CDravSteps(kSmoke, app, backend, std::move(folder))
     {
+        const auto dealComplete = [this]() -> CDialogBase* { return smoke::OpenWindow<CDealCompleteDlg>(mFrame()); };
+        const auto matchSheet = [this]() -> CDialogBase* { return smoke::OpenWindow<CMatchScoreDlg>(mFrame()); };
+        const auto vizozuMatch = [this]() -> CDialogBase* { return smoke::OpenWindow<CVizozuMatchDlg>(mFrame()); };
+        const TStep scored{"Deal Complete", dealComplete, IDOK};
         m_cases = {
             {"feedback", kEndThisGame, [this] { return mOpenFeedback(); },
              [this] { return smoke::OpenWindow<CPracticeFeedbackDlg>(mFrame()); }},
-            {"deal_complete", kEndThisGame, [this] { return mPlayTheDeal(2); },
-             [this] { return smoke::OpenWindow<CDealCompleteDlg>(mFrame()); }},
+            {"deal_complete", kEndThisGame, [this] { return mPlayTheDeal(2); }, dealComplete},
             {"duplicate_score", kEndThisGame, [this] { return mPlayTheDeal(2); },
-             [this] { return smoke::OpenWindow<CDuplicateScoreDlg>(mFrame()); }, true},
+             [this] { return smoke::OpenWindow<CDuplicateScoreDlg>(mFrame()); }, {scored}},
             {"rubber_score", kEndThisGame, [this] { return mPlayTheDeal(1); },
-             [this] { return smoke::OpenWindow<CRubberScoreDlg>(mFrame()); }, true},
-            {"match_score", kLeaveMatch, [this] { return mPlayMatchBoard(); },
-             [this] { return smoke::OpenWindow<CMatchScoreDlg>(mFrame()); }, true},
+             [this] { return smoke::OpenWindow<CRubberScoreDlg>(mFrame()); }, {scored}},
+            {"match_score", kLeaveMatch, [this] { return mPlayMatchBoard(2); }, matchSheet, {scored}},
             {"deal_number", kEndThisGame, [this] { return mOpenDealNumber(); },
-             [this] { return smoke::OpenWindow<CDealNumberDlg>(mFrame()); }},
+             [this] { return smoke::OpenWindow<CDealNumberDlg>(mFrame()); }, {}, CDealNumberDlg::IDC_NUMBER, "12"},
             {"bidding_box", kEndThisGame, [this] { return mOpenBiddingBox(); },
              [this]() -> CDialogBase* {
                  const auto& box = mFrame().m_pAuctionDlg;
                  return box && box->mHasWindow() && box->mIsVisible() ? box.get() : nullptr;
              }},
+            {"ppl_main", kEndThisGame, [this] { return mPlayTheDeal(1); },
+             [this] { return smoke::OpenWindow<CPPLMainDlg>(mFrame()); },
+             {{"Deal Complete", dealComplete, CDealCompleteDlg::IDC_SAVE}}, CPPLMainDlg::IDC_NAME, "Grand"},
+            {"vizozu_match", kLeaveMatch, [this] { return mPlayMatchBoard(1); }, vizozuMatch,
+             {scored, {"the match's sheet", matchSheet, IDOK}}},
+            {"player_name", kLeaveMatch, [this] { return mPlayMatchBoard(1); },
+             [this] { return smoke::OpenWindow<CPlayerNameDlg>(mFrame()); },
+             {scored, {"the match's sheet", matchSheet, IDOK},
+              {"the Vizozu Match window", vizozuMatch, CVizozuMatchDlg::IDC_HUMAN_REPLAY}},
+             CPlayerNameDlg::IDC_NAME, "Bob", true},
         };
     }
 
     void mStart() { mNextCase(); }
 
 private:
+    // A window before the one closed, and the button pressed there.
+    struct TStep {
+        const char* m_name;
+        std::function<CDialogBase*()> m_window;
+        int m_button;
+    };
     struct TCase {
         const char* m_name;
         const char* m_question;
-        // Puts the window up from the opening screen; false when it could
+        // Puts the game up from the opening screen; false when it could
         // not.
         std::function<bool()> m_open;
         std::function<CDialogBase*()> m_window;
-        // The window comes once Deal Complete's "Score this Deal" is
-        // pressed.
-        bool m_scored = false;
+        // The windows that come first, each answered by its button.
+        std::vector<TStep> m_before;
+        // The edit the text is typed into, on the keyboard, before the
+        // window is closed; 0 none.
+        int m_edit = 0;
+        const char* m_typed = "";
+        // After the No's, Cancel goes back to the Vizozu Match window, which
+        // saves the match.
+        bool m_cancelAndSave = false;
     };
 
     CTolvane15Doc& mDoc() { return *m_app.mDoc(); }
@@ -215,14 +258,14 @@ private:
         doc.mRunCommand(true);
         return doc.m_phase == END_OF_CARDPLAY;
     }
-    // A match of two boards for Ann, its first board played.
-    bool mPlayMatchBoard()
+    // A match of the boards for Ann, its first board played.
+    bool mPlayMatchBoard(int boards)
     {
         if (!mPlayTheDeal(4))
             return false;
         mGame().m_gameKind = CGameSettings::kMatchGame;
         mDoc().m_pMatch =
-            std::make_unique<CMatch>(2, mDoc().m_pTableSupervisor->m_oldDealNumber, "0", false, 0, "Ann");
+            std::make_unique<CMatch>(boards, mDoc().m_pTableSupervisor->m_oldDealNumber, "0", false, 0, "Ann");
         return true;
     }
     // File > Play Vizozu from deals by number.
@@ -262,17 +305,51 @@ private:
         }
         if (mIsBiddingBox())
             return mStartBidding();
-        if (mCase().m_scored)
-            return mScore();
-        mAwaitWindow([this] { mEscapeNo(); });
+        mBefore(0);
     }
 
-    void mScore()
+    // The windows before the case's, each answered once it is up; then the
+    // case's window, the text typed in it.
+    void mBefore(std::size_t step)
     {
-        mAwait([this] { return smoke::OpenWindow<CDealCompleteDlg>(mFrame()) != nullptr; }, "Deal Complete did not come",
-               [this] {
-                   smoke::OpenWindow<CDealCompleteDlg>(mFrame())->mUserClick(IDOK);
-                   mAwaitWindow([this] { mEscapeNo(); });
+        if (step == mCase().m_before.size())
+            return mAwaitWindow([this] { mType(); });
+        const TStep& before = mCase().m_before[step];
+        mAwait([before] { return before.m_window() != nullptr; }, std::string(before.m_name) + " did not come",
+               [this, before, step] {
+                   before.m_window()->mUserClick(before.m_button);
+                   mBefore(step + 1);
+               });
+    }
+
+    // The text typed in the edit, on the keyboard, once it has the keys
+    // there; then the window as it stands is the one No must bring back.
+    void mType()
+    {
+        const TCase& c = mCase();
+        if (c.m_edit == 0)
+            return mEscapeNo();
+        mWindow()->mSetFocusControl(c.m_edit);
+        mAwait([] { return dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus()) != nullptr; },
+               "the edit did not take the keys", [this] {
+                   const std::string before = mWindow()->mGetDlgItemText(mCase().m_edit);
+                   // Typed over the whole text, or at its end.
+                   auto* edit = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
+                   const std::string typed = mCase().m_typed;
+                   const std::string expected = edit->GetStringSelection().length() == edit->GetValue().length()
+                                                    ? typed
+                                                    : before + typed;
+                   m_input.Text(typed.c_str());
+                   mAwait([this, expected] { return mWindow()->mGetDlgItemText(mCase().m_edit) == expected; },
+                          "the text typed did not reach the edit", [this] {
+                              // What the typing changed (Deal Number puts its deal on
+                              // the table) is what No keeps.
+                              m_seen = test::DialogSnapshot(*mWindow());
+                              m_phase = mDoc().m_phase;
+                              m_deal = mDoc().m_pTableSupervisor ? mDoc().m_pTableSupervisor->mGetCurrentDeal()
+                                                                 : CDeal();
+                              mEscapeNo();
+                          });
                });
     }
 
@@ -299,6 +376,7 @@ private:
                 m_seen = test::DialogSnapshot(*mWindow());
                 m_phase = mDoc().m_phase;
                 m_deal = mDoc().m_pTableSupervisor ? mDoc().m_pTableSupervisor->mGetCurrentDeal() : CDeal();
+                m_match = mMatchPlayed();
                 next();
             });
     }
@@ -337,9 +415,45 @@ private:
                    if (mDoc().m_phase != m_phase ||
                        (mDoc().m_pTableSupervisor && mDoc().m_pTableSupervisor->mGetCurrentDeal() != m_deal))
                        Fail(mName() + ": No to " + after + " changed the deal");
+                   if (mMatchPlayed() != m_match)
+                       Fail(mName() + ": No to " + after + " changed the match");
                    std::fprintf(stderr, "%s: %s kept after No to %s\n", kSmoke, mName().c_str(), after.c_str());
-                   next();
+                   if (mCase().m_edit == 0)
+                       return next();
+                   // The caret where the typing left it, nothing selected,
+                   // once the toolkit has given the edit the keys again.
+                   mAwait([] { return dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus()) != nullptr; },
+                          "the edit did not get the keys back after No to " + after, [this, after, next] {
+                              CWx::mRunLater(kSettleMs, [this, after, next] {
+                                  auto* edit = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
+                                  long from = -1;
+                                  long to = -1;
+                                  if (edit != nullptr)
+                                      edit->GetSelection(&from, &to);
+                                  const long end = edit != nullptr ? edit->GetLastPosition() : 0;
+                                  if (edit == nullptr || from != end || to != end)
+                                      Fail(mName() + ": No to " + after + " left the edit's text selected from " +
+                                           std::to_string(from) + " to " + std::to_string(to) + " of " +
+                                           std::to_string(end));
+                                  next();
+                              });
+                          });
                });
+    }
+
+    // Who has played which boards of the match, with what score; empty
+    // without a match.
+    std::string mMatchPlayed() { return mDoc().m_pMatch ? Played(*mDoc().m_pMatch) : std::string(); }
+    static std::string Played(const CMatch& match)
+    {
+        std::string played;
+        for (const CMatchPlayer& player : match.m_players) {
+            played += player.m_name + ":";
+            for (int score : player.m_scores)
+                played += " " + std::to_string(score);
+            played += ";";
+        }
+        return played;
     }
 
     void mPressEscape() { m_input.Char(WXK_ESCAPE); }
@@ -357,7 +471,68 @@ private:
     void mCloseNo()
     {
         mRequestClose();
-        mAwaitQuestion(false, [this] { mAwaitKept("the close request", [this] { mYes(); }); });
+        mAwaitQuestion(false, [this] {
+            mAwaitKept("the close request", [this] { mCase().m_cancelAndSave ? mCancelAndSave() : mYes(); });
+        });
+    }
+
+    // Cancel: the Vizozu Match window again, the match as it was; its Save
+    // Match, with no commentary, saves the match under the name given in
+    // the file dialog, and the game ends. The match file holds Ann's board.
+    void mCancelAndSave()
+    {
+        const std::filesystem::path folder = m_app.mDoc()->m_pGuiSettings->m_programDirectory / "Saved Matches";
+        m_matchFile = folder / (std::string(kSavedMatch) + ".mtc");
+        std::filesystem::remove(m_matchFile);
+        std::filesystem::remove(CMatch::mDealFile(m_matchFile));
+        mWindow()->mUserClick(IDCANCEL);
+        auto vizozu = [this] { return smoke::OpenWindow<CVizozuMatchDlg>(mFrame()); };
+        mAwait([vizozu] { return smoke::OpenMessageBox() == nullptr && Active(vizozu()) != nullptr; },
+               "Cancel did not go back to the Vizozu Match window", [this] {
+                   if (mMatchPlayed() != m_match)
+                       Fail(mName() + ": Cancel changed the match");
+                   m_board = mDoc().m_pMatch->m_players[0].m_deals[0].m_Deal;
+                   m_input.Char('s', wxMOD_ALT);
+                   mAwait([] { return smoke::OpenMessageBox() != nullptr; }, "Save Match asked nothing",
+                          [this] { mNoCommentary(); });
+               });
+    }
+    void mNoCommentary()
+    {
+        wxGenericMessageDialog* box = smoke::OpenMessageBox();
+        const std::string text = box->GetMessage().utf8_str().data();
+        if (text != kAddCommentary)
+            Fail(mName() + ": Save Match asked \"" + text + "\"");
+        box->EndModal(wxID_NO);
+        const std::string folder = m_matchFile.parent_path().string();
+        mAwait([folder] { return smoke::FolderIn(g_modal.mFileDialog()) == folder; },
+               "Save Match opened no file dialog on the saved matches' folder", [this] {
+                   smoke::PutName(g_modal.mFileDialog(), kSavedMatch);
+                   const std::string named = (m_matchFile.parent_path() / kSavedMatch).string();
+                   mAwait([named] { return smoke::FileIn(g_modal.mFileDialog()) == named; },
+                          "the file dialog did not take the name", [this] {
+                              g_modal.mFileDialog()->EndModal(wxID_OK);
+                              mAwait([this] { return mGame().m_mode < 2 && smoke::OpenMessageBox() == nullptr; },
+                                     "the saved match did not end the game", [this] { mCheckSavedMatch(); });
+                          });
+               });
+    }
+    void mCheckSavedMatch()
+    {
+        CMatch saved;
+        if (saved.mLoad(m_matchFile) != CMatch::kDone) {
+            Fail(mName() + ": the match saved could not be loaded from " + m_matchFile.string());
+        } else if (Played(saved) != m_match || saved.m_players[0].m_deals.size() != 1 ||
+                   saved.m_players[0].m_deals[0].m_Deal != m_board) {
+            Fail(mName() + ": the match saved holds " + Played(saved) + " where the game had " + m_match);
+        } else {
+            std::fprintf(stderr, "%s: the match saved holds Ann's board\n", kSmoke);
+        }
+        std::filesystem::remove(m_matchFile);
+        std::filesystem::remove(CMatch::mDealFile(m_matchFile));
+        ++m_case;
+        m_pictured = false;
+        mNextCase();
     }
 
     // The bidding box's Escape clears the call chosen and asks nothing:
@@ -403,6 +578,10 @@ private:
     std::string m_seen;
     int m_phase = 0;
     CDeal m_deal;
+    std::string m_match;
+    // Ann's board as the match held it before the save, and the file saved.
+    CDeal m_board;
+    std::filesystem::path m_matchFile;
     bool m_pictured = false;
     wxUIActionSimulator m_input;
 };
@@ -411,5 +590,6 @@ private:
 
 int main(int argc, char** argv)
 {
+    g_modal.Register();
     return smoke::RunDravSmokeSteps<CClosingSmoke>(argc, argv, kSmoke, kStartMs);
 }

@@ -24,7 +24,6 @@
 #include <wx/filedlg.h>
 #include <wx/uiaction.h>
 
-#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -78,50 +77,6 @@ std::string Contents(const fs::path& file)
     return bytes.str();
 }
 
-// The folder the toolkit's file dialog shows; empty until it has read it
-// (it reads it after it shows, and clears its name field then).
-std::string FolderIn(wxFileDialog* files)
-{
-    using TGetFolder = char* (*)(void*);
-    using TFree = void (*)(void*);
-    static const auto getFolder =
-        reinterpret_cast<TGetFolder>(dlsym(RTLD_DEFAULT, "gtk_file_chooser_get_current_folder"));
-    static const auto free = reinterpret_cast<TFree>(dlsym(RTLD_DEFAULT, "g_free"));
-    if (files == nullptr || files->GetHandle() == nullptr || getFolder == nullptr || free == nullptr)
-        return {};
-    char* folder = getFolder(files->GetHandle());
-    const std::string shown = folder != nullptr ? folder : "";
-    free(folder);
-    return shown;
-}
-
-// The name put in the toolkit's file dialog's name field, as the user
-// types it.
-void PutName(wxFileDialog* files, const char* name)
-{
-    using TSetName = void (*)(void*, const char*);
-    static const auto setName = reinterpret_cast<TSetName>(dlsym(RTLD_DEFAULT, "gtk_file_chooser_set_current_name"));
-    if (files != nullptr && files->GetHandle() != nullptr && setName != nullptr)
-        setName(files->GetHandle(), name);
-}
-
-// The file the toolkit's file dialog would save now: its folder and the
-// name in its name field, once it has taken both in (it reads its folder
-// after it shows); empty before.
-std::string FileIn(wxFileDialog* files)
-{
-    using TGetFile = char* (*)(void*);
-    using TFree = void (*)(void*);
-    static const auto getFile = reinterpret_cast<TGetFile>(dlsym(RTLD_DEFAULT, "gtk_file_chooser_get_filename"));
-    static const auto free = reinterpret_cast<TFree>(dlsym(RTLD_DEFAULT, "g_free"));
-    if (files == nullptr || files->GetHandle() == nullptr || getFile == nullptr || free == nullptr)
-        return {};
-    char* file = getFile(files->GetHandle());
-    const std::string held = file != nullptr ? file : "";
-    free(file);
-    return held;
-}
-
 enum class EWay { Escape, CloseBox };
 
 class CReplaceSmoke : public smoke::CDravSteps {
@@ -161,11 +116,13 @@ private:
     void mAsk(std::function<void()> asked)
     {
         mFrame().mPostUserCommand(NCmd::SaveOptions);
-        mWhen([this] { return FileDialogReady() && FolderIn(g_modal.mFileDialog()) == m_file.parent_path().string(); },
-              "Save Current Options... opened no file dialog on the sets' folder", [this, asked] {
+        const auto onTheSetsFolder = [this] {
+            return FileDialogReady() && smoke::FolderIn(g_modal.mFileDialog()) == m_file.parent_path().string();
+        };
+        mWhen(onTheSetsFolder, "Save Current Options... opened no file dialog on the sets' folder", [this, asked] {
             // The name given, and Save once the dialog holds it.
-            PutName(g_modal.mFileDialog(), "keep");
-            mWhen([this] { return FileIn(g_modal.mFileDialog()) == (m_file.parent_path() / "keep").string(); },
+            smoke::PutName(g_modal.mFileDialog(), "keep");
+            mWhen([this] { return smoke::FileIn(g_modal.mFileDialog()) == (m_file.parent_path() / "keep").string(); },
                   "the file dialog did not take the name", [this, asked] {
                       // Save: the dialog ends with the file it holds.
                       g_modal.mFileDialog()->EndModal(wxID_OK);

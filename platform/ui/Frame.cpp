@@ -145,9 +145,12 @@ void CFrameBase::mPostUserCommand(int id)
     });
 }
 
-bool CFrameBase::mUserKey(int key, unsigned modifiers)
+bool CFrameBase::mUserKey(int key, unsigned modifiers, int keypadDigit)
 {
-    if (PreTranslateKey(key, modifiers))
+    m_keypadDigit = keypadDigit;
+    const bool taken = PreTranslateKey(key, modifiers);
+    m_keypadDigit = -1;
+    if (taken)
         return true;
     for (const auto& a : m_accelerators)
         if (a.m_key == key && a.m_modifiers == modifiers) {

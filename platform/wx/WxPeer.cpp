@@ -395,7 +395,10 @@ void CWxPeer::mOnCharHook(wxKeyEvent& event)
 bool CWxPeer::mTakeKey(const wxKeyEvent& event)
 {
     const int key = NWx::KeyFromWx(event.GetKeyCode());
-    if (key != 0 && mOnKey(key, NWx::ModifiersOf(event)))
+    m_keypadDigit = NWx::KeypadDigitOf(event.GetKeyCode());
+    const bool taken = key != 0 && mOnKey(key, NWx::ModifiersOf(event));
+    m_keypadDigit = -1;
+    if (taken)
         return true;
     // The main window's menus come before the window's own letters.
     if (m_window != nullptr && OpenMainMenuByKey(m_window, event))
@@ -721,7 +724,7 @@ void CWxFramePeer::mStatusTextChanged(int pane)
 
 bool CWxFramePeer::mOnKey(int key, unsigned modifiers)
 {
-    return m_frame.mUserKey(key, modifiers);
+    return m_frame.mUserKey(key, modifiers, m_keypadDigit);
 }
 
 void CWxFramePeer::mOnMenu(wxCommandEvent& event)

@@ -1,5 +1,7 @@
 #include "platform/ui/Frame.h"
 
+#include <utility>
+
 CFrameBase::CFrameBase() : CWindowBase(nullptr) {}
 
 CFrameBase::~CFrameBase()
@@ -147,9 +149,11 @@ void CFrameBase::mPostUserCommand(int id)
 
 bool CFrameBase::mUserKey(int key, unsigned modifiers, int keypadDigit)
 {
-    m_keypadDigit = keypadDigit;
+    // A key taken in a window the command opens (a nested loop) is over
+    // before this one's digit is needed again.
+    const int outer = std::exchange(m_keypadDigit, keypadDigit);
     const bool taken = PreTranslateKey(key, modifiers);
-    m_keypadDigit = -1;
+    m_keypadDigit = outer;
     if (taken)
         return true;
     for (const auto& a : m_accelerators)

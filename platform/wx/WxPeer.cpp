@@ -14,6 +14,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/dnd.h>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -395,9 +396,9 @@ void CWxPeer::mOnCharHook(wxKeyEvent& event)
 bool CWxPeer::mTakeKey(const wxKeyEvent& event)
 {
     const int key = NWx::KeyFromWx(event.GetKeyCode());
-    m_keypadDigit = NWx::KeypadDigitOf(event.GetKeyCode());
+    const int outer = std::exchange(m_keypadDigit, NWx::KeypadDigitOf(event.GetKeyCode()));
     const bool taken = key != 0 && mOnKey(key, NWx::ModifiersOf(event));
-    m_keypadDigit = -1;
+    m_keypadDigit = outer;
     if (taken)
         return true;
     // The main window's menus come before the window's own letters.

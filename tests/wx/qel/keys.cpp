@@ -4,9 +4,9 @@
 //
 // - Right three times turns to the first question; a wrong answer clicked
 //   there takes the focus into the question pane, and a click on another
-//   answer's text answers with it. Right turns to the next lesson, which hides
-//   that pane, and the next Right must turn again (the toolkit once spent
-//   it on finding a new focus).
+//   answer's text answers with that one. Right turns to the next lesson,
+//   which hides that pane, and the next Right must turn again (the toolkit
+//   once spent it on finding a new focus).
 // - The keypad with Num Lock on gives digits: 4 turns back, 6 on, 2 goes
 //   back to the page viewed last; with Num Lock off (its arrows) 6, 4 and
 //   2 do the same, and 8 (the Up arrow) goes back too.

@@ -51,6 +51,8 @@ std::string NoDealReason(const std::string& path, const CPBNFile& games)
         return {};
     if (!games.mTextProblem().empty())
         return NoDealText(path, games.mTextProblem());
+    if (problems.empty() && !games.mProblemsOutsideGames().empty())
+        return NoDealText(path, "it holds no PBN game: " + games.mProblemsOutsideGames().front());
     if (problems.empty())
         return NoDealText(path, "it holds no PBN game (no tag lines such as [Deal \"...\"])");
     // The first game's problem, on its line.
@@ -66,9 +68,10 @@ std::string NoDealReason(const std::string& path, const CPBNFile& games)
 // one reads. Each saved deal is read from the bytes until one reads.
 std::string NoDealReason(const std::string& path, std::string_view file, int listed, std::size_t deals)
 {
-    if (listed == CPPLDeal::kBadRecord)
+    // A file cut short gives the whole deals before the cut.
+    if (listed == CPPLDeal::kBadRecord && deals == 0)
         return NoDealText(path, "its size is not a whole number of saved deals (the file is cut short or damaged)");
-    if (listed != CPPLDeal::kDone)
+    if (listed != CPPLDeal::kDone && listed != CPPLDeal::kBadRecord)
         return NoDealText(path, CPPLDeal::mResultText(listed));
     if (deals == 0)
         return NoDealText(path, "it holds no deal");
@@ -129,19 +132,36 @@ bool CDealsListDlg::mIsPbnPath(const std::string& path)
 
 std::string CDealsListDlg::mNotPlayableNote(const CPBNFile& games)
 {
+    // What stands outside the games is told after them, each problem a
+    // sentence.
+    std::string outside;
+    for (const std::string& problem : games.mProblemsOutsideGames()) {
+        outside += (outside.empty() ? "" : " ") + std::string(1, static_cast<char>(std::toupper(
+                                                                   static_cast<unsigned char>(problem.front())))) +
+                   problem.substr(1) + ".";
+    }
     const std::vector<std::string>& problems = games.mProblems();
     const auto first = std::find_if(problems.begin(), problems.end(), [](const std::string& p) { return !p.empty(); });
     if (first == problems.end())
-        return {};
+        return outside;
     const auto count = std::count_if(first, problems.end(), [](const std::string& p) { return !p.empty(); });
     const int index = static_cast<int>(first - problems.begin());
     CPPLDeal record;
     int line = 0;
     games.mRead(index, record, nullptr, &line);
     const std::string deal = "deal " + std::to_string(index + 1) + " (line " + std::to_string(line) + ")";
-    if (count == 1)
-        return "1 deal cannot be played: " + deal + ".";
-    return std::to_string(count) + " deals cannot be played; the first is " + deal + ".";
+    const std::string note = count == 1 ? "1 deal cannot be played: " + deal + "."
+                                        : std::to_string(count) + " deals cannot be played; the first is " + deal + ".";
+    return outside.empty() ? note : note + " " + outside;
+}
+
+std::string CDealsListDlg::mCutDealNote(std::string_view file)
+{
+    const std::size_t cut = CPPLDeal::mCutPPLRecordBytes(file);
+    if (cut == 0 || file.size() < CPPLDeal::kHeaderSize)
+        return {};
+    return "Deal " + std::to_string(CPPLDeal::mCountPPLRecordsIn(file) + 1) + " is cut short (" + std::to_string(cut) +
+           " of its " + std::to_string(CPPLDeal::kRecordSize) + " bytes) and cannot be opened.";
 }
 
 std::string CDealsListDlg::mReplayReport(const std::string& deal, const TPPLReplay& replay)
@@ -190,6 +210,7 @@ bool CDealsListDlg::mReadFile()
     m_games.reset();
     m_names.clear();
     m_descriptions.clear();
+    m_cutDealNote.clear();
     mode_t kind = 0;
     const NRegularFile::TRead read = NRegularFile::mRead(m_path, m_bytes, CPPLDeal::kMaxFileBytes, kind);
     m_read = read == NRegularFile::TRead::kRead;
@@ -204,6 +225,7 @@ bool CDealsListDlg::mReadFile()
     } else {
         const int listed = CPPLDeal::mListPPLRecordsIn(m_bytes, m_names, m_descriptions);
         m_noDeal = NoDealReason(m_path, m_bytes, listed, m_names.size());
+        m_cutDealNote = mCutDealNote(m_bytes);
     }
     return m_read;
 }
@@ -232,7 +254,7 @@ void CDealsListDlg::mFillRows()
     const std::vector<std::string>& descriptions = mDescriptions();
     m_count = static_cast<int>(names.size());
     mSetDlgItemInt(IDC_COUNT, m_count);
-    mSetDlgItemText(IDC_NOT_PLAYABLE, m_games ? mNotPlayableNote(*m_games) : std::string());
+    mSetDlgItemText(IDC_NOT_PLAYABLE, m_games ? mNotPlayableNote(*m_games) : m_cutDealNote);
     for (int i = 0; i < m_count; ++i) {
         const auto at = static_cast<std::size_t>(i);
         mInsertRow(IDC_LIST, i,

@@ -75,7 +75,13 @@ public:
     // how many cannot be played and the first of them, with its line
     // ("2 deals cannot be played; the first is deal 2 (line 14)."); empty
     // when every game reads.
+    // Its problems outside the games follow ("... Line 140: a comment
+    // opened with "{" is not closed before the end of the file.").
     static std::string mNotPlayableNote(const CPBNFile& games);
+    // The line under the list of a saved-deal file that ends in a deal cut
+    // short: which deal, and how much of it is there; empty for a whole
+    // file.
+    static std::string mCutDealNote(std::string_view file);
     // A PBN file: a name longer than its extension ending in ".pbn" in any
     // case; every other name is a saved-deal file.
     static bool mIsPbnPath(const std::string& path);
@@ -149,6 +155,8 @@ private:
     // The names and descriptions of a saved-deal file's deals as listed.
     std::vector<std::string> m_names;
     std::vector<std::string> m_descriptions;
+    // The note of a saved-deal file that ends in a deal cut short.
+    std::string m_cutDealNote;
     std::string m_noDeal;
     int m_selected = -1;
     int m_count = 0;

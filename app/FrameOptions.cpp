@@ -103,10 +103,11 @@ void CMainFrame::OnLoadOptions()
     // read is reported and the settings stay as they are.
     TGameOptions game;
     COptionSetFile::TGuiOptions gui{};
+    const std::string notLoaded = CUt::mFormatText(kSetNotLoaded, {file.filename().string()});
     for (const TProfileFileResult& read :
          {COptionSetFile::mReadGameSection(file, game), COptionSetFile::mReadGuiSection(file, gui)}) {
         if (!read.m_ok) {
-            Complain(read.m_message);
+            Complain(read.m_message + "\n\n" + notLoaded);
             return;
         }
     }
@@ -123,8 +124,7 @@ void CMainFrame::OnLoadOptions()
         const auto side = static_cast<std::size_t>(partnership);
         const TProfileFileResult read = settings.mProfileFiles().mRead(*names[side], partnership, profiles[side], other);
         if (!read.m_ok) {
-            Complain(read.m_message + "\n\n" +
-                     CUt::mFormatText(kSetNotLoaded, {std::filesystem::path(file).filename().string()}));
+            Complain(read.m_message + "\n\n" + notLoaded);
             return;
         }
     }

@@ -106,6 +106,9 @@ bool CTolvane15App::InitInstance(const std::vector<std::string>& arguments)
     // A damaged settings file was set aside while the settings were read.
     if (const std::string notice = m_store.mTakeNotice(); !notice.empty())
         CUi::mAppMessageBox(notice, MB_OK | MB_ICONEXCLAMATION, m_frame.get());
+    // So were values that could not be used.
+    if (const std::string notice = m_doc->mTakeResetSettingsNotice(); !notice.empty())
+        CUi::mAppMessageBox(notice, MB_OK | MB_ICONEXCLAMATION, m_frame.get());
     // Settings that cannot be written are told at once: nothing chosen from
     // now on would be kept.
     if (!settingsFailure.empty())

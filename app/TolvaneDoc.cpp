@@ -157,6 +157,17 @@ void CTolvane15Doc::mRestoreSettings()
     for (int partnership : {CPairProfileFiles::kNorthSouth, CPairProfileFiles::kEastWest})
         mReadProfile(partnership, refusals);
     mShowProfileRefusals(refusals);
+    // A value edited in the file while the program ran.
+    if (const std::string notice = mTakeResetSettingsNotice(); !notice.empty() && CUi::mHasBackend())
+        CUi::mMessageBox(notice, {}, MB_OK | MB_ICONEXCLAMATION);
+}
+
+std::string CTolvane15Doc::mTakeResetSettingsNotice()
+{
+    std::vector<TSettingReset> resets = m_pGameSettings->mTakeResets();
+    for (TSettingReset& reset : m_pGuiSettings->mTakeResets())
+        resets.push_back(std::move(reset));
+    return mResetNotice(m_store.mFile(), resets);
 }
 
 bool CTolvane15Doc::mCreateTableSupervisor()
@@ -172,6 +183,10 @@ bool CTolvane15Doc::mCreateTableSupervisor()
     }
     m_phase = m_pTableSupervisor->m_state;
     if (m_phase == NEVER_CORRECTLY_CONSTRUCTED) {
+        // Kept, it would refuse every command, and the next game would
+        // find it instead of a table made from the settings as they are
+        // then.
+        mDestroyTableSupervisor();
         if (CUi::mHasBackend())
             CUi::mMessageBox(CUt::mLoadString(kCouldNotConstructTableId));
         return false;

@@ -66,7 +66,8 @@ public:
     void SetModifiedFlag(bool modified = true) { m_modified.store(modified); }
 
     // A table from the game settings; false (and "Could not construct TS!")
-    // when the settings cannot make one. The table stays either way.
+    // when the settings cannot make one. A table that refuses its settings
+    // is not kept: the next game builds a new one from the settings then.
     bool mCreateTableSupervisor();
     void mDestroyTableSupervisor();
 
@@ -83,6 +84,10 @@ public:
     // The settings from the store again, then both pair profiles; the
     // table is laid out again for its window.
     void mRestoreSettings();
+    // What the user is to be told of the values of the settings file that
+    // could not be used and were put back to their defaults since the last
+    // call; empty when none was.
+    std::string mTakeResetSettingsNotice();
 
     // Queries of the table (none changes anything).
     bool mIsDuplicateReplay() const override;

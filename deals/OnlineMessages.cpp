@@ -4,6 +4,7 @@
 #include "model/Call.h"
 #include "platform/LittleEndian.h"
 #include "platform/TextEncoding.h"
+#include "settings/SettingRanges.h"
 
 #include <algorithm>
 #include <bit>
@@ -194,9 +195,13 @@ void TableFields(IO& io, Ref<IO, TOmTableSettings> t, int at)
         io.mInt(at + 4 * seat, t.m_seatPlayerIds[static_cast<std::size_t>(seat)], kIdFields[seat]);
     io.mFlag(at + 16, t.m_analysisAllowed, "analysis allowed");
     io.mShort(at + 17, t.m_scoringMethod, "scoring method");
-    io.mIntIn(at + 19, t.m_dealSourceType, 0, 7, "deal source type");
-    io.mIntIn(at + 23, t.m_preferredBestHand, 0, 6, "preferred best hand");
-    io.mIntIn(at + 27, t.m_preferredDealer, 0, 4, "preferred dealer");
+    // The ranges of the game settings themselves: a guest plays with the
+    // host's settings.
+    using namespace NSettingRanges;
+    io.mIntIn(at + 19, t.m_dealSourceType, kDealSourceType.m_low, kDealSourceType.m_high, "deal source type");
+    io.mIntIn(at + 23, t.m_preferredBestHand, kPreferredBestHand.m_low, kPreferredBestHand.m_high,
+              "preferred best hand");
+    io.mIntIn(at + 27, t.m_preferredDealer, kPreferredDealer.m_low, kPreferredDealer.m_high, "preferred dealer");
     io.mFlag(39, t.m_drInvisible, "duplicate replay invisible");
     io.mFlag(40, t.m_drImmediate, "duplicate replay immediate");
     static constexpr const char* kNameFields[4] = {"North's name", "East's name", "South's name", "West's name"};

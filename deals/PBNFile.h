@@ -27,6 +27,10 @@ public:
     const std::vector<std::string>& mDescriptions() const { return m_descriptions; }
     // What is wrong with each game; empty for a game that reads.
     const std::vector<std::string>& mProblems() const { return m_problems; }
+    // What is wrong in the file outside its games, each with its line ("line
+    // 140: a comment opened with "{" is not closed before the end of the
+    // file"); what stands there is no game.
+    const std::vector<std::string>& mProblemsOutsideGames() const { return m_problemsOutsideGames; }
     // Why the file's text is none the reader reads, whatever games it
     // seems to give: UTF-16 text, or lines that end in CR alone; empty
     // for text it reads.
@@ -46,5 +50,6 @@ private:
     std::vector<std::string> m_names;
     std::vector<std::string> m_descriptions;
     std::vector<std::string> m_problems;
+    std::vector<std::string> m_problemsOutsideGames;
     std::string m_textProblem;
 };

@@ -9,10 +9,11 @@
 //
 // A "{" comment may hold empty lines, but one that is still open where a
 // tag pair starts a line after an empty line has lost its "}": the next
-// game begins there. The game the comment stands in (or, outside a game,
-// the comment alone) ends before it and does not read, the comment's line
-// said; so does a comment still open at the end of the text. One stray "{"
-// thus costs one game, not every game after it.
+// game begins there. The game the comment stands in ends before it and
+// does not read, the comment's line said; so does a game whose comment is
+// still open at the end of the text. One stray "{" thus costs one game, not
+// every game after it. A comment left open outside any game (after the
+// last game, say) is no game: the file's listing tells of it by its line.
 //
 // Text is UTF-8 when it all is (a byte-order mark skipped), else Latin-1;
 // CR is dropped.
@@ -45,6 +46,7 @@
 #include <cctype>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -227,8 +229,13 @@ std::string NoteLine(std::string_view value)
 // length of the file); `onGame` returns false to stop. Each game's place
 // is the run of lines from where the one before it ended, outside any
 // comment, to where it ends: the game reads the same from those lines alone.
-template <class TOnGame>
-void ForEachGame(std::string_view text, TOnGame&& onGame)
+//
+// A comment left open outside any game (after the last game, or between
+// games where the next game's tags end it) is no game: `onLooseComment`
+// hears of it by the line of its "{" and whether the end of the text ended
+// it.
+template <class TOnGame, class TOnLooseComment>
+void ForEachGame(std::string_view text, TOnGame&& onGame, TOnLooseComment&& onLooseComment)
 {
     TGame game;
     bool stopped = false;
@@ -249,12 +256,13 @@ void ForEachGame(std::string_view text, TOnGame&& onGame)
     std::size_t lineNumber = 0;
     // The line of the "{" that opened the comment the text is in.
     std::size_t commentLine = 0;
-    // A comment still open where the game ends: the game does not read
-    // (a comment outside a game is then a game of its own that does not).
-    const auto leaveComment = [&] {
+    // A comment still open where the game ends: the game does not read.
+    const auto leaveComment = [&](bool atEnd) {
         inComment = false;
-        game.m_unclosedComment = commentLine;
-        open = true;
+        if (open)
+            game.m_unclosedComment = commentLine;
+        else
+            onLooseComment(commentLine, atEnd);
     };
 
     // What stands outside comments, the comment state carried from line to
@@ -302,7 +310,7 @@ void ForEachGame(std::string_view text, TOnGame&& onGame)
         // game, even in a comment: that comment has lost its "}".
         const bool empty = Trim(line).empty();
         if (inComment && afterEmptyLine && StartsWithTagPair(line)) {
-            leaveComment();
+            leaveComment(false);
             close(lineStart);
             begin = lineStart;
             if (stopped)
@@ -347,8 +355,22 @@ void ForEachGame(std::string_view text, TOnGame&& onGame)
     if (stopped)
         return;
     if (inComment)
-        leaveComment();
+        leaveComment(true);
     close(text.size());
+}
+
+template <class TOnGame>
+void ForEachGame(std::string_view text, TOnGame&& onGame)
+{
+    ForEachGame(text, std::forward<TOnGame>(onGame), [](std::size_t, bool) {});
+}
+
+// What is wrong with a comment left open outside any game.
+std::string LooseCommentProblem(bool atEnd)
+{
+    return atEnd ? "a comment opened with \"{\" is not closed before the end of the file"
+                 : "a comment opened with \"{\" is not closed before the next game's tags, and the lines up to them "
+                   "are not read";
 }
 
 std::vector<TGame> GamesOfText(std::string_view text)
@@ -552,6 +574,8 @@ struct TAuctionEnd {
     int m_doubling = 0;
     TPlayer m_declarer = NOBODY;
     std::string m_problem;
+    // The call refused (from 0), when one is.
+    int m_refused = -1;
 };
 
 std::string CallText(TCall call)
@@ -573,6 +597,7 @@ TAuctionEnd AuctionEnd(const CPPLDeal& record)
         const TCall call = record.m_Calls[i];
         const auto refuse = [&](const std::string& why) {
             end.m_problem = "the auction's " + CallText(call) + " (call " + std::to_string(i + 1) + ") " + why;
+            end.m_refused = i;
             return end;
         };
         switch (auction.mWrong(call)) {
@@ -827,8 +852,11 @@ private:
         if (m_record.m_NumCalls == 0)
             return true;
         const TAuctionEnd end = AuctionEnd(m_record);
-        if (!end.m_problem.empty())
+        if (!end.m_problem.empty()) {
+            // Told on the line of the call refused.
+            m_at = m_callAt[static_cast<std::size_t>(end.m_refused)];
             return mFail(end.m_problem);
+        }
         const bool tagsContract = m_contract == TGiven::kValue;
         const bool tagsPassedOut = m_contract == TGiven::kEmpty && m_passedOut;
         const std::string tags = tagsPassedOut ? std::string("Pass")
@@ -901,6 +929,7 @@ private:
     {
         if (m_record.m_NumCalls >= MAX_CALLS)
             return mFail("the auction has more than " + std::to_string(MAX_CALLS) + " calls");
+        m_callAt[static_cast<std::size_t>(m_record.m_NumCalls)] = m_at;
         m_record.m_Calls[m_record.m_NumCalls++] = call;
         return true;
     }
@@ -1005,6 +1034,8 @@ private:
     std::optional<std::size_t> m_declarerAt;
     // The entry being read, whose line a problem is told with.
     std::size_t m_at = 0;
+    // The entry of each call of the auction.
+    std::array<std::size_t, MAX_CALLS> m_callAt{};
     TPlayer m_playSeat = NOBODY;
 };
 
@@ -1056,6 +1087,8 @@ CPBNFile::CPBNFile(std::string&& file) : m_textProblem(mTextProblem(file))
         m_problems.push_back(std::move(problem));
         m_places.emplace_back(game.m_begin, game.m_end);
         return true;
+    }, [this](std::size_t line, bool atEnd) {
+        m_problemsOutsideGames.push_back("line " + std::to_string(line + 1) + ": " + LooseCommentProblem(atEnd));
     });
     m_names.shrink_to_fit();
     m_descriptions.shrink_to_fit();

@@ -163,8 +163,9 @@ public:
     // index), 4 (a file of the wrong size) or 5; a failure leaves the file
     // as it was.
     int mWritePPLAt(const std::filesystem::path& path, int index) const;
-    // The names and descriptions of every record: 0, 1 or 4 (the lists are
-    // then empty).
+    // The names and descriptions of every whole record: 0, 1 or 4 (the
+    // file's size is no header plus whole records: it ends in a record cut
+    // short, whose whole records before are listed all the same).
     static int mListPPLRecords(const std::filesystem::path& path, std::vector<std::string>& names,
                                std::vector<std::string>& descriptions);
 
@@ -173,6 +174,9 @@ public:
     int mReadPPLFrom(std::string_view file, int index);
     static int mListPPLRecordsIn(std::string_view file, std::vector<std::string>& names,
                                  std::vector<std::string>& descriptions);
+    // The bytes of the file past its header and whole records: a record
+    // (or the header) cut short; 0 for a whole file.
+    static std::size_t mCutPPLRecordBytes(std::string_view file);
 
     // One record's 772 bytes, and back (0 or 4).
     void mWritePPLRecord(std::ostream& out) const;

@@ -321,14 +321,22 @@ int CPPLDeal::mListPPLRecordsIn(std::string_view file, std::vector<std::string>&
     // An empty file, not even the header written, holds no deal.
     if (file.empty())
         return kDone;
-    if (!WholeRecords(file))
-        return kBadRecord;
+    // A file cut short still holds its whole records before the cut.
     const int count = mCountPPLRecordsIn(file);
     for (int i = 0; i < count; ++i)
         names.push_back(FieldText(file.substr(RecordAt(i) + kNameAt, kNameLength)));
     for (int i = 0; i < count; ++i)
         descriptions.push_back(FieldText(file.substr(RecordAt(i) + kDescriptionAt, kDescriptionLength)));
-    return kDone;
+    return WholeRecords(file) ? kDone : kBadRecord;
+}
+
+std::size_t CPPLDeal::mCutPPLRecordBytes(std::string_view file)
+{
+    if (file.empty())
+        return 0;
+    if (file.size() < kHeaderSize)
+        return file.size();
+    return (file.size() - kHeaderSize) % kRecordSize;
 }
 
 // ---- The file ----

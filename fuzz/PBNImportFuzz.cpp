@@ -1,7 +1,8 @@
 // A PBN file of any bytes: counted, listed and every board read. A board
 // that reads is a valid deal whose play a table accepts card by card, and it
 // keeps its deal, auction, contract and play through a saved-deal record; a
-// board refused says why, and the list agrees with the reader. Each board
+// board refused says why, on a line of the file (as does what is wrong
+// outside the boards), and the list agrees with the reader. Each board
 // read from its own lines, as the Deals List reads it, is the board read
 // from the whole file. A board with an auction is put on a table by its
 // calls and its cards whole, and the table plays the contract the board
@@ -12,7 +13,9 @@
 #include "fuzz/DealRecordFuzz.h"
 #include "fuzz/FuzzSupport.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const CPBNFile games(file);
     Require(games.mCount() == count && games.mNames() == names && games.mProblems() == problems);
+    // What is wrong outside the games, and in a game refused, is told on a
+    // line of the file.
+    const long lines = std::count(file.begin(), file.end(), '\n') + 1;
+    for (const std::string& problem : games.mProblemsOutsideGames()) {
+        Require(problem.starts_with("line "));
+        const long line = std::atol(problem.c_str() + 5);
+        Require(line >= 1 && line <= lines);
+    }
 
     for (int i = -1; i <= count; ++i) {
         CPPLDeal record;
@@ -39,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CPPLDeal alone;
         alone.m_Name = "untouched";
         std::string aloneProblem;
-        Require(games.mRead(i, alone, &aloneProblem) == result && aloneProblem == problem);
+        int line = 0;
+        Require(games.mRead(i, alone, &aloneProblem, &line) == result && aloneProblem == problem);
+        Require(result != CPPLDeal::kBadRecord || (line >= 1 && line <= lines));
         Require(alone.mPPLRecordBytes() == record.mPPLRecordBytes() && alone.m_Commentary == record.m_Commentary &&
                 alone.m_PlayerName == record.m_PlayerName && alone.m_NumCalls == record.m_NumCalls);
         Require(result == 0 || result == CPPLDeal::kNoSuchRecord || result == CPPLDeal::kBadRecord);

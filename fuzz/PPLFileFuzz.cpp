@@ -1,6 +1,7 @@
 // A saved-deal file of any bytes: counted, listed and every record read.
-// A record that reads is a valid deal whose play a table accepts card by
-// card, and it writes back to the bytes it reads from.
+// A file cut short lists its whole records and tells how much of the cut
+// one it holds. A record that reads is a valid deal whose play a table
+// accepts card by card, and it writes back to the bytes it reads from.
 
 #include "deals/PPLDeal.h"
 #include "fuzz/DealRecordFuzz.h"
@@ -18,9 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int count = CPPLDeal::mCountPPLRecordsIn(file);
     Require(count >= 0 && static_cast<std::size_t>(count) <= size / CPPLDeal::kRecordSize);
     std::vector<std::string> names, descriptions;
+    // A file cut short lists its whole records all the same.
     const int listed = CPPLDeal::mListPPLRecordsIn(file, names, descriptions);
-    Require(listed == 0 ? static_cast<int>(names.size()) == count && names.size() == descriptions.size()
-                        : listed == CPPLDeal::kBadRecord && names.empty() && descriptions.empty());
+    Require(static_cast<int>(names.size()) == count && names.size() == descriptions.size());
+    const std::size_t cut = CPPLDeal::mCutPPLRecordBytes(file);
+    Require(cut < CPPLDeal::kRecordSize && (listed == 0) == (cut == 0) && (listed == 0 || listed == CPPLDeal::kBadRecord));
 
     for (int i = -1; i <= count; ++i) {
         CPPLDeal record;

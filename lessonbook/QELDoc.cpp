@@ -142,11 +142,20 @@ bool CQELDoc::mOpenBook(std::string_view book, std::string_view anchor)
 
 void CQELDoc::mParseSnapshots()
 {
-    // The range is read once per opening: a change of it shows in the hand
-    // variants the next time a book is opened.
-    m_pages = mParseBook(m_bookText, CUt::mReadNTMinimum(m_settings));
+    // The range is read once per opening, and again when another start
+    // hands over a new one (mFollowNTRange).
+    m_ntMinimum = CUt::mReadNTMinimum(m_settings);
+    m_pages = mParseBook(m_bookText, m_ntMinimum);
     if (m_currentPage >= mPageCount())
         m_currentPage = 0;
+}
+
+bool CQELDoc::mFollowNTRange()
+{
+    if (m_bookText.empty() || CUt::mReadNTMinimum(m_settings) == m_ntMinimum)
+        return false;
+    mParseSnapshots();
+    return true;
 }
 
 int CQELDoc::mFindPage(std::string_view name) const

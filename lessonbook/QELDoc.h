@@ -90,6 +90,10 @@ public:
 
     // Replaces the pages by those parsed from the book text.
     void mParseSnapshots();
+    // The pages again when the 1NT range in the settings is no longer the
+    // one they were read with (another start handed over a new one): the
+    // page shown stays. True when they were read again.
+    bool mFollowNTRange();
 
     // The pages of a book text. Every page ends with "</snapshot>"; a
     // running practice key and description pass from page to page; table
@@ -138,6 +142,8 @@ private:
 
     std::string m_bookText;
     std::vector<CSnapshot> m_pages;
+    // The 1NT minimum the pages were read with.
+    int m_ntMinimum = 0;
     std::vector<THistoryEntry> m_history;
     int m_currentPage = 0;
     std::string m_currentBook;

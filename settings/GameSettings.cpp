@@ -5,6 +5,8 @@
 #include "settings/NextRandom.h"
 #include "settings/SettingsWriter.h"
 
+#include <utility>
+
 #include <ctime>
 
 namespace {
@@ -124,31 +126,43 @@ int CGameSettings::mScoringKindFor(int scoringMethod)
 
 void CGameSettings::mLoadFromRegistry()
 {
-    auto number = [this](int nameId, int defaultValue) {
-        return m_store.mGetInt(kSection, CUt::mLoadString(nameId), defaultValue);
+    CStoredValues values(m_store, kSection, m_resets);
+    auto number = [&values](int nameId, TSettingRange range, int defaultValue) {
+        return values.mNumber(CUt::mLoadString(nameId), range, defaultValue);
+    };
+    auto flag = [&values](int nameId, bool defaultValue) {
+        return values.mFlag(CUt::mLoadString(nameId), defaultValue);
     };
 
-    m_newStyleDealNumbers = number(kNewStyleNumbersName, 0) != 0;
-    m_dealSourceType = number(kDealSourceTypeName, 6);
+    m_newStyleDealNumbers = flag(kNewStyleNumbersName, false);
+    m_dealSourceType = number(kDealSourceTypeName, NSettingRanges::kDealSourceType, kDealsByNumber);
     // With new-style numbers the kind is the new-style twin, as everywhere
     // else the kind is set, so that the start number drawn next is the one
     // the table deals from.
     m_dealSource.m_kind = CDealSource::mKindForType(m_dealSourceType, m_newStyleDealNumbers);
     mDrawStartNumber();
-    m_PreferredDealer = number(kPreferredDealerName, 0);
-    m_PreferredBestHand = number(kPreferredBestHandName, 0);
-    m_ScoringMethod = number(kScoringMethodName, 0);
+    m_PreferredDealer = number(kPreferredDealerName, NSettingRanges::kPreferredDealer, 0);
+    m_PreferredBestHand = number(kPreferredBestHandName, NSettingRanges::kPreferredBestHand, 0);
+    m_ScoringMethod = number(kScoringMethodName, NSettingRanges::kScoringMethod, 0);
     m_scoringKind = mScoringKindFor(m_ScoringMethod);
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
-        m_PlayerType[seat] = number(kPlayerTypeNames[seat], seat == SOUTH ? 1 : 0) != 0;
-    m_tournamentMode = number(kTournamentModeName, 0) != 0;
+        m_PlayerType[seat] = flag(kPlayerTypeNames[seat], seat == SOUTH);
+    m_tournamentMode = flag(kTournamentModeName, false);
     m_tournamentPlay = m_tournamentMode;
-    m_onlineSimulation = number(kOnlineSimulationName, 0) != 0;
-    m_onlineMySeat = number(kOnlineMySeatName, NOBODY);
+    m_onlineSimulation = flag(kOnlineSimulationName, false);
+    m_onlineMySeat = number(kOnlineMySeatName, NSettingRanges::kSeatOrNone, NOBODY);
     const std::string defaultProfile = CUt::mLoadString(kDefaultProfileName);
     m_nsProfileName = m_store.mGetString(kSection, CUt::mLoadString(kNsProfileNameName), defaultProfile);
     m_ewProfileName = m_store.mGetString(kSection, CUt::mLoadString(kEwProfileNameName), defaultProfile);
-    m_SaveOptionsOnExit = m_store.mGetInt("TolvaneGuiData", CUt::mLoadString(kSaveOptionsOnExitName), 1) != 0;
+    values.mWriteBack();
+    CStoredValues display(m_store, "TolvaneGuiData", m_resets);
+    m_SaveOptionsOnExit = display.mFlag(CUt::mLoadString(kSaveOptionsOnExitName), true);
+    display.mWriteBack();
+}
+
+std::vector<TSettingReset> CGameSettings::mTakeResets()
+{
+    return std::exchange(m_resets, {});
 }
 
 bool CGameSettings::mSaveToRegistry()

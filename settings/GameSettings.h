@@ -16,11 +16,13 @@
 #include "settings/DealSource.h"
 #include "settings/PairProfile.h"
 #include "settings/PairProfileFiles.h"
+#include "settings/StoredValues.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CGameSettings {
 public:
@@ -52,7 +54,12 @@ public:
     // a stored list of practice or generated deals as the deal source is
     // read as deals by number (see the definition).
     void mInitFromRegistry();
+    // A value that is no number, or lies outside its field's range, takes
+    // its default (written back to the store) and is noted for
+    // mTakeResets.
     void mLoadFromRegistry();
+    // The values the loads put back to their defaults since the last take.
+    std::vector<TSettingReset> mTakeResets();
     // True only when every value was written.
     bool mSaveToRegistry();
     void mSetDefaults();
@@ -131,4 +138,5 @@ private:
     CSettingsStore& m_store;
     std::string m_saveError; // why the last save failed first
     CPairProfileFiles m_profileFiles;
+    std::vector<TSettingReset> m_resets;
 };

@@ -3,6 +3,7 @@
 #include "settings/SettingsWriter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -89,38 +90,41 @@ void CGuiSettings::mAttach(const CDisplayState* state, CDisplayActions* actions)
 
 void CGuiSettings::mLoadFromRegistry()
 {
-    auto number = [this](const char* name, int defaultValue) { return m_store.mGetInt(kSection, name, defaultValue); };
-    auto flag = [this](const char* name, bool defaultValue) {
-        return m_store.mGetInt(kSection, name, defaultValue ? 1 : 0) != 0;
+    using namespace NSettingRanges;
+    CStoredValues values(m_store, kSection, m_resets);
+    auto number = [&values](const char* name, TSettingRange range, int defaultValue) {
+        return values.mNumber(name, range, defaultValue);
     };
+    auto flag = [&values](const char* name, bool defaultValue) { return values.mFlag(name, defaultValue); };
 
-    m_WinSize_cx = number("m_WinSize_cx", std::min(m_workAreaWidth, 1600));
-    m_WinSize_cy = number("m_WinSize_cy", std::min(m_workAreaHeight, 1200));
-    m_WinPos_x = number("m_WinPos_x", 0);
-    m_WinPos_y = number("m_WinPos_y", 0);
-    m_WinStatus = number("m_WinStatus", 3);
+    m_WinSize_cx = number("m_WinSize_cx", kScreenSize, std::min(m_workAreaWidth, 1600));
+    m_WinSize_cy = number("m_WinSize_cy", kScreenSize, std::min(m_workAreaHeight, 1200));
+    m_WinPos_x = number("m_WinPos_x", kScreenPosition, 0);
+    m_WinPos_y = number("m_WinPos_y", kScreenPosition, 0);
+    m_WinStatus = number("m_WinStatus", kShowState, 3);
     if (m_WinStatus == 2) // minimised: start shown
         m_WinStatus = 3;
-    m_GeneralScale = number("m_GeneralScale", 0);
+    m_GeneralScale = number("m_GeneralScale", kGeneralScale, 0);
     if (m_GeneralScale == 0)
         m_GeneralScale = mScaleForScreenWidth(m_screenWidth);
     m_ToolbarShowing = flag("m_ToolbarShowing", true);
     m_StatusBarShowing = flag("m_StatusBarShowing", true);
-    m_CardScale = number("m_CardScale", m_GeneralScale);
-    m_CardFaces = number("m_CardFaces", 1);
-    m_CardBackColor = number("m_CardBackColor", 0x7F7FFF);
-    m_CardVerSpacing = number("m_CardVerSpacing", 0);
-    m_CardHorSpacing = number("m_CardHorSpacing", 0);
-    m_CardVerOverlap = number("m_CardVerOverlap", 0);
-    m_CardHorSuitGap = number("m_CardHorSuitGap", 0);
-    m_TableColor = number("m_TableColor", 0x8000);
-    m_TableTextColor = number("m_TableTextColor", 0);
-    m_HighlightColor = number("m_HighlightColor", 0x7FFFFF);
-    m_CardBackColor = number("m_CardBackColor", 0x7F7FFF);
+    m_CardScale = number("m_CardScale", kCardScale, m_GeneralScale);
+    m_CardFaces = number("m_CardFaces", kCardFaces, 1);
+    m_CardBackColor = number("m_CardBackColor", kColour, 0x7F7FFF);
+    // The layout of the table writes the spacings and the column's width
+    // anew for the window it is in.
+    m_CardVerSpacing = number("m_CardVerSpacing", kScreenSize, 0);
+    m_CardHorSpacing = number("m_CardHorSpacing", kScreenSize, 0);
+    m_CardVerOverlap = number("m_CardVerOverlap", kScreenSize, 0);
+    m_CardHorSuitGap = number("m_CardHorSuitGap", kScreenSize, 0);
+    m_TableColor = number("m_TableColor", kColour, 0x8000);
+    m_TableTextColor = number("m_TableTextColor", kColour, 0);
+    m_HighlightColor = number("m_HighlightColor", kColour, 0x7FFFFF);
     m_rotation = 0;
-    m_TableTextColWidth = number("m_TableTextColWidth", 100);
+    m_TableTextColWidth = number("m_TableTextColWidth", kScreenSize, 100);
     m_PauseAfterTrick = flag("m_PauseAfterTrick", true);
-    m_HintDisplay = number("m_HintDisplay", 0);
+    m_HintDisplay = number("m_HintDisplay", kHintDisplay, 0);
     m_PplDisplayAuction = flag("m_PplDisplayAuction", false);
     m_PplDisplayPlay = flag("m_PplDisplayPlay", false);
     m_PplDisplayAllHands = flag("m_PplDisplayAllHands", false);
@@ -129,7 +133,7 @@ void CGuiSettings::mLoadFromRegistry()
     m_SoundHints = flag("m_SoundHints", true);
     m_DRInvisible = flag("m_DRInvisible", false);
     m_DRImmediate = flag("m_DRImmediate", false);
-    m_Delay = number("m_Delay", 0);
+    m_Delay = number("m_Delay", kDelay, 0);
     m_AAutoPlayQuick = flag("m_AAutoPlayQuick", false);
     m_ABidForContract = flag("m_ABidForContract", false);
     m_ADoNotRotateHands = flag("m_ADoNotRotateHands", false);
@@ -137,8 +141,9 @@ void CGuiSettings::mLoadFromRegistry()
     m_ADoNotDisplayArrow = flag("m_ADoNotDisplayArrow", false);
     m_SaveOptionsOnExit = flag("m_SaveOptionsOnExit", true);
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
-        m_ProfPictIndex[seat] = number(kPictureNames[seat], 0);
+        m_ProfPictIndex[seat] = number(kPictureNames[seat], kPictureIndex, 0);
     m_tm_matchDisableAlert = flag("m_tm_matchDisableAlert", false);
+    values.mWriteBack();
 
     m_storedProgramDirectory =
         m_store.mGetString("Settings", "Program Directory", "C:\\Program Files\\Kelvary\\Mirelle\\DRAV\\");
@@ -193,6 +198,11 @@ bool CGuiSettings::mSaveToRegistry()
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
         write(kPictureNames[seat], m_ProfPictIndex[seat]);
     return writer.mCommit(m_saveError);
+}
+
+std::vector<TSettingReset> CGuiSettings::mTakeResets()
+{
+    return std::exchange(m_resets, {});
 }
 
 void CGuiSettings::mSetDefaults()

@@ -22,9 +22,11 @@
 #include "platform/Geometry.h"
 #include "platform/SettingsStore.h"
 #include "settings/DisplayState.h"
+#include "settings/StoredValues.h"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class CWindowBase;
 struct TProfileFileResult;
@@ -67,7 +69,12 @@ public:
     // then no table exists and the per-deal reset asks nobody for anything.
     void mAttach(const CDisplayState* state, CDisplayActions* actions);
 
+    // A value that is no number, or lies outside its field's range, takes
+    // its default (written back to the store) and is noted for
+    // mTakeResets.
     void mLoadFromRegistry();
+    // The values the loads put back to their defaults since the last take.
+    std::vector<TSettingReset> mTakeResets();
     // True only when every value was written.
     bool mSaveToRegistry();
     void mSetDefaults();
@@ -204,6 +211,7 @@ public:
 private:
     CSettingsStore& m_store;
     std::string m_saveError; // why the last save failed first
+    std::vector<TSettingReset> m_resets;
     const CDisplayState* m_state = nullptr;
     CDisplayActions* m_actions = nullptr;
 };

@@ -7,12 +7,14 @@
 #include "platform/TextEncoding.h"
 #include "settings/GameSettings.h"
 #include "settings/GuiSettings.h"
+#include "settings/SettingRanges.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <optional>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -32,25 +34,27 @@ constexpr const char* kPictureComments[4] = {"picture index of NORTH player", "p
                                              "picture index of SOUTH player", "picture index of  WEST player"};
 
 // One value line of the display section: a flag, a number or a colour of
-// the display settings, and the comment written after it.
+// the display settings, the comment written after it, and for a number
+// what it is and the range it lies in.
 struct TGuiLine {
     const char* m_comment;
     bool CGuiSettings::*m_flag = nullptr;
     int CGuiSettings::*m_number = nullptr;
-    bool m_colour = false;
+    const char* m_name = nullptr;
+    TSettingRange m_range{0, 0};
 };
 
 // Lines 19 to 42; the four pictures follow.
 const TGuiLine kGuiLines[] = {
     {"toolbar showing", &CGuiSettings::m_ToolbarShowing},
     {"statusbar showing", &CGuiSettings::m_StatusBarShowing},
-    {"card faces", nullptr, &CGuiSettings::m_CardFaces},
-    {"table color", nullptr, &CGuiSettings::m_TableColor, true},
-    {"table text color", nullptr, &CGuiSettings::m_TableTextColor, true},
-    {"highlight color", nullptr, &CGuiSettings::m_HighlightColor, true},
-    {"cardback color", nullptr, &CGuiSettings::m_CardBackColor, true},
+    {"card faces", nullptr, &CGuiSettings::m_CardFaces, "the card-face style", NSettingRanges::kCardFaces},
+    {"table color", nullptr, &CGuiSettings::m_TableColor, "the table color", NSettingRanges::kColour},
+    {"table text color", nullptr, &CGuiSettings::m_TableTextColor, "the table text color", NSettingRanges::kColour},
+    {"highlight color", nullptr, &CGuiSettings::m_HighlightColor, "the highlight color", NSettingRanges::kColour},
+    {"cardback color", nullptr, &CGuiSettings::m_CardBackColor, "the cardback color", NSettingRanges::kColour},
     {"pause after trick", &CGuiSettings::m_PauseAfterTrick},
-    {"hint display", nullptr, &CGuiSettings::m_HintDisplay},
+    {"hint display", nullptr, &CGuiSettings::m_HintDisplay, "the hint display", NSettingRanges::kHintDisplay},
     {"ppl display auction when loading", &CGuiSettings::m_PplDisplayAuction},
     {"ppl display play when loading", &CGuiSettings::m_PplDisplayPlay},
     {"ppl display all hands when loading", &CGuiSettings::m_PplDisplayAllHands},
@@ -59,7 +63,7 @@ const TGuiLine kGuiLines[] = {
     {"sound hints", &CGuiSettings::m_SoundHints},
     {"duplicate replay invisible", &CGuiSettings::m_DRInvisible},
     {"duplicate replay immediate", &CGuiSettings::m_DRImmediate},
-    {"delay", nullptr, &CGuiSettings::m_Delay},
+    {"delay", nullptr, &CGuiSettings::m_Delay, "the delay (milliseconds)", NSettingRanges::kDelay},
     {"always auto play quick", &CGuiSettings::m_AAutoPlayQuick},
     {"always bid for contract", &CGuiSettings::m_ABidForContract},
     {"do not rotate hands", &CGuiSettings::m_ADoNotRotateHands},
@@ -90,25 +94,6 @@ std::string NameBytes(std::string_view utf8)
     if (CUt::mUtf8ToWindows1252(utf8, bytes) && CUt::mUtf8OrWindows1252(bytes) == utf8)
         return bytes;
     return std::string(utf8);
-}
-
-// A colour as the unsigned number of its 0x00BBGGRR bits.
-std::string ColourText(int colour)
-{
-    return std::to_string(static_cast<std::uint32_t>(colour));
-}
-
-// A colour line's value: the unsigned number at its start (a larger one
-// keeps the largest), as the bits of the int it is kept in.
-int ColourOf(std::string_view line)
-{
-    const std::string_view text = CPairProfileFiles::mValueText(line);
-    if (text.empty() || text[0] < '0' || text[0] > '9')
-        return CPairProfileFiles::mValueOf(line);
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = std::min<std::uint64_t>(value * 10 + static_cast<std::uint64_t>(text[i] - '0'), UINT32_MAX);
-    return static_cast<int>(static_cast<std::uint32_t>(value));
 }
 
 // A value's text as a message shows it: its first characters (any bytes
@@ -171,7 +156,10 @@ public:
         std::string line;
         ++m_lineNumber;
         switch (CPairProfileFiles::mNextLine(m_in, line)) {
-        case CPairProfileFiles::ELine::kLine: return line;
+        case CPairProfileFiles::ELine::kLine:
+            // Only the file's last line can lack its line end.
+            m_lineEnded = !m_in.eof();
+            return line;
         case CPairProfileFiles::ELine::kTooLong:
             mFail(COptionSetFile::kErrorReadingId, "line " + std::to_string(m_lineNumber) + " is longer than " +
                                                        std::to_string(CPairProfileFiles::kMaxLineLength) +
@@ -188,10 +176,64 @@ public:
         }
         return std::nullopt;
     }
-    std::optional<int> mNumber()
+    // A value line: the file cut inside it (its last line, without its
+    // line end) leaves its value in doubt.
+    std::optional<std::string> mValueLine()
     {
-        const auto line = mLine();
-        return line ? std::optional<int>(CPairProfileFiles::mValueOf(*line)) : std::nullopt;
+        auto line = mLine();
+        if (line && !m_lineEnded) {
+            mFail(COptionSetFile::kErrorReadingId,
+                  "line " + std::to_string(m_lineNumber) + " is cut short: the file ends inside it");
+            return std::nullopt;
+        }
+        return line;
+    }
+    // A number of the range; the set is unreadable when the line holds
+    // anything else. `what` names it for the message ("the preferred
+    // dealer").
+    std::optional<int> mNumber(const char* what, TSettingRange range)
+    {
+        const auto line = mValueLine();
+        if (!line)
+            return std::nullopt;
+        const std::string_view text = CPairProfileFiles::mValueText(*line);
+        const std::optional<int> value = NSettingValue::mRead(text, range);
+        if (!value)
+            mFail(COptionSetFile::kErrorReadingId, "line " + std::to_string(m_lineNumber) + " holds " +
+                                                       (text.empty() ? std::string("nothing") : Shown(text)) +
+                                                       ", but " + what + " is " + range.mText());
+        return value;
+    }
+    // A flag: any number, set when it is not 0.
+    std::optional<bool> mFlag()
+    {
+        const auto line = mValueLine();
+        if (!line)
+            return std::nullopt;
+        const std::string_view text = CPairProfileFiles::mValueText(*line);
+        const std::optional<int> value = NSettingValue::mRead(text, std::nullopt);
+        if (!value) {
+            mFail(COptionSetFile::kErrorReadingId, "line " + std::to_string(m_lineNumber) + " holds " +
+                                                       (text.empty() ? std::string("nothing") : Shown(text)) +
+                                                       ", which is no number (0 for no, any other for yes)");
+            return std::nullopt;
+        }
+        return *value != 0;
+    }
+    // The section's end: the line after its last value.
+    bool mEnd(const char* endMarker)
+    {
+        std::string line;
+        ++m_lineNumber;
+        const CPairProfileFiles::ELine read = CPairProfileFiles::mNextLine(m_in, line);
+        if (read == CPairProfileFiles::ELine::kLine && line.find(endMarker) != std::string::npos)
+            return true;
+        mFail(COptionSetFile::kErrorReadingId,
+              read == CPairProfileFiles::ELine::kEnd
+                  ? std::string("the file ends before the line \"") + endMarker + "\""
+                  : "line " + std::to_string(m_lineNumber) + " holds " + Shown(line.substr(0, 40)) +
+                        " where the line \"" + endMarker + "\" should stand");
+        return false;
     }
     // A profile name: a plain file name, else the set is unreadable. Names
     // that would not read back once written again are refused as well: one
@@ -202,7 +244,7 @@ public:
     // written all in UTF-8, two bytes for each accented letter).
     std::optional<std::string> mName(std::string_view comment)
     {
-        const auto line = mLine();
+        const auto line = mValueLine();
         if (!line)
             return std::nullopt;
         std::string name = CUt::mUtf8OrWindows1252(CPairProfileFiles::mValueText(*line));
@@ -231,6 +273,7 @@ private:
     const char* m_marker;
     std::istringstream m_in;
     int m_lineNumber = 0;
+    bool m_lineEnded = true;
     bool m_inSection = false;
     TProfileFileResult m_result{false, {}};
 };
@@ -258,8 +301,6 @@ std::string COptionSetFile::mText(const CGameSettings& game, const CGuiSettings&
     for (const TGuiLine& line : kGuiLines) {
         if (line.m_flag != nullptr)
             text += Line(gui.*line.m_flag ? 1 : 0, line.m_comment);
-        else if (line.m_colour)
-            text += Line(ColourText(gui.*line.m_number), line.m_comment);
         else
             text += Line(gui.*line.m_number, line.m_comment);
     }
@@ -284,19 +325,23 @@ TProfileFileResult COptionSetFile::mReadGameSection(const std::filesystem::path&
     if (!reader.mOk())
         return reader.mResult();
     TGameOptions read;
-    int* const numbers[] = {&read.m_dealSourceType, &read.m_preferredDealer, &read.m_preferredBestHand,
-                            &read.m_scoringMethod};
-    for (int* number : numbers) {
-        const auto value = reader.mNumber();
+    const std::tuple<int*, const char*, TSettingRange> numbers[] = {
+        {&read.m_dealSourceType, "the deal source", NSettingRanges::kDealSourceType},
+        {&read.m_preferredDealer, "the preferred dealer", NSettingRanges::kPreferredDealer},
+        {&read.m_preferredBestHand, "the preferred best hand", NSettingRanges::kPreferredBestHand},
+        {&read.m_scoringMethod, "the scoring type", NSettingRanges::kScoringMethod},
+    };
+    for (const auto& [number, what, range] : numbers) {
+        const auto value = reader.mNumber(what, range);
         if (!value)
             return reader.mResult();
         *number = *value;
     }
     for (bool& human : read.m_human) {
-        const auto value = reader.mNumber();
+        const auto value = reader.mFlag();
         if (!value)
             return reader.mResult();
-        human = *value != 0;
+        human = *value;
     }
     for (const auto& [name, comment] : {std::pair{&read.m_nsProfileName, kNsNameComment},
                                          std::pair{&read.m_ewProfileName, kEwNameComment}}) {
@@ -306,11 +351,13 @@ TProfileFileResult COptionSetFile::mReadGameSection(const std::filesystem::path&
         *name = std::move(*value);
     }
     for (bool* flag : {&read.m_newStyleDealNumbers, &read.m_saveOptionsOnExit}) {
-        const auto value = reader.mNumber();
+        const auto value = reader.mFlag();
         if (!value)
             return reader.mResult();
-        *flag = *value != 0;
+        *flag = *value;
     }
+    if (!reader.mEnd(kGameEnd))
+        return reader.mResult();
     options = std::move(read);
     return {true, {}};
 }
@@ -320,15 +367,25 @@ TProfileFileResult COptionSetFile::mReadGuiSection(const std::filesystem::path& 
     CSectionReader reader(file, kGuiStart);
     if (!reader.mOk())
         return reader.mResult();
+    static constexpr const char* kPictureNames[4] = {"the picture index of North", "the picture index of East",
+                                                     "the picture index of South", "the picture index of West"};
     TGuiOptions read{};
     for (int i = 0; i < kGuiValueCount; ++i) {
-        const auto line = reader.mLine();
-        if (!line)
+        std::optional<int> value;
+        if (i >= kGuiLineCount)
+            value = reader.mNumber(kPictureNames[i - kGuiLineCount], NSettingRanges::kPictureIndex);
+        else if (kGuiLines[i].m_flag != nullptr) {
+            if (const auto set = reader.mFlag())
+                value = *set ? 1 : 0;
+        }
+        else
+            value = reader.mNumber(kGuiLines[i].m_name, kGuiLines[i].m_range);
+        if (!value)
             return reader.mResult();
-        read[static_cast<std::size_t>(i)] = i < kGuiLineCount && kGuiLines[i].m_colour
-                                                ? ColourOf(*line)
-                                                : CPairProfileFiles::mValueOf(*line);
+        read[static_cast<std::size_t>(i)] = *value;
     }
+    if (!reader.mEnd(kGuiEnd))
+        return reader.mResult();
     options = read;
     return {true, {}};
 }

@@ -10,15 +10,20 @@
 // the colours, the pauses, hints, sounds, replays, delay, automatic
 // actions, save-on-exit and the players' pictures. Each value line is the
 // value, a tab, "; " and a fixed comment, lines end with CR LF, colours are
-// unsigned decimal 0x00BBGGRR and the profile names Windows-1252.
+// decimal 0x00BBGGRR and the profile names Windows-1252.
 //
 // Reading takes any line end, keeps only what stands before the first
 // semicolon that is not the first character (at most 255 characters a
-// line) and reads the whole section before it changes anything: a set
-// that cannot be read leaves the settings as they were and says why
-// ("Error reading options from file!", "Wrong version in options file!").
-// A profile name that is not a plain file name (a separator, "..", empty)
-// makes the set unreadable: it never becomes a path.
+// line) and reads the whole section before it changes anything. Every
+// value must be what its line stands for: a number in its field's range
+// (settings/SettingRanges.h), a flag written as any number, a plain
+// profile name; the last value is followed by the section's end line, and
+// no value line is the file's last, cut short without its line end. A set
+// that cannot be read leaves the settings as they were and says why, on
+// which line ("Error reading options from file!", "Wrong version in
+// options file!"). A profile name that is not a plain file name (a
+// separator, "..", empty) makes the set unreadable: it never becomes a
+// path.
 //
 // Writing puts both sections into a temporary file beside the set and
 // renames it over the set when it is complete, so a failed save leaves the

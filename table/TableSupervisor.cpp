@@ -1,5 +1,7 @@
 #include "table/TableSupervisor.h"
 
+#include "settings/SettingRanges.h"
+
 #include <stdexcept>
 
 namespace {
@@ -50,8 +52,9 @@ CTableSupervisor::CTableSupervisor(const CDealSource& dealSource, const int& sco
     if (valid && m_isPlayerSupervisor)
         valid = kind == 0 && m_scoringMethod != 2;
     if (valid)
-        valid = m_scoringMethod >= 0 && m_scoringMethod <= 4 && m_preferredDealer >= 0 && m_preferredDealer <= 4 &&
-                m_preferredBestHand >= 0 && m_preferredBestHand <= 6;
+        valid = m_scoringMethod >= 0 && m_scoringMethod <= 4 &&
+                NSettingRanges::kPreferredDealer.mHolds(m_preferredDealer) &&
+                NSettingRanges::kPreferredBestHand.mHolds(m_preferredBestHand);
     if (valid) {
         mSetTableFlags();
         valid = m_pairProfiles[NORTH_SOUTH].mIsValid() && m_pairProfiles[EAST_WEST].mIsValid();

@@ -106,8 +106,11 @@ void CInputView::mDrawForPrint(CCanvas& canvas)
 CInputView::CInputView(CQELMainFrame& frame, CWindowBase* parent)
     : CDialogBase(mMakeTemplate(), parent), m_frame(frame)
 {
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < 5; ++k) {
         mOnCommand(kAnswerButtons[k], [this, k] { OnAnswer(k); });
+        // The answer's text answers as its circle does.
+        mOnCommand(kAnswerTexts[k], [this, k] { mUserClick(kAnswerButtons[k]); });
+    }
     // The check boxes only toggle.
 }
 
@@ -126,7 +129,7 @@ CDialogTemplate CInputView::mMakeTemplate()
     for (int k = 0; k < 5; ++k)
         at(t.mRadio(kAnswerButtons[k], {}, k == 0 ? NStyle::Group : 0));
     for (int id : kAnswerTexts)
-        at(t.mStatic(id, {}));
+        at(t.mStatic(id, {}, NStyle::Notify));
     for (int id : kCheckBoxes)
         at(t.mCheckBox(id, {}));
     at(t.mStatic(IDC_FEEDBACK, {}, NStyle::Hidden));

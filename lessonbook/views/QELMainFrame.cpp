@@ -445,7 +445,12 @@ bool CQELMainFrame::PreTranslateKey(int key, unsigned modifiers)
     if ((modifiers & NModifier::Alt) != 0)
         return false;
     const int reduced = key >= 128 ? key - 128 : key;
-    const int command = CommandOfKey(reduced);
+    int command = CommandOfKey(reduced);
+    // With Num Lock off the keypad's keys are arrows and page keys; one
+    // that moves nowhere so (the 2, the Down arrow) does what its digit
+    // does with Num Lock on.
+    if (command == 0 && mKeypadDigit() >= 0)
+        command = CommandOfKey(NKey::Numpad0 + mKeypadDigit());
     if (command != 0 && mQueryCommand(command).m_enabled)
         mExecuteCommand(command);
     return true;
@@ -553,6 +558,17 @@ void CQELMainFrame::mOnTransferRequest(const std::string& book, const std::strin
             });
             return;
         }
+    }
+
+    // A range handed over ("qel 15") shows at once on the page shown: its
+    // text and hands are drawn anew, and an answer chosen stays.
+    if (m_doc->mFollowNTRange()) {
+        if (m_textView)
+            m_textView->OnUpdate();
+        if (m_tableView)
+            m_tableView->OnUpdate();
+        if (m_inputView)
+            m_inputView->mInvalidate();
     }
 
     const bool userBook = CQELDoc::mIsUserBookPath(book);

@@ -626,6 +626,12 @@ bool CDialogBase::mUserClick(int id)
             mChanged(other);
         }
         break;
+    case EControl::Static:
+        // A text takes no keys: the click is only told.
+        if (!c.mHas(NStyle::Notify))
+            return false;
+        mRouteCommand(id, NNotify::Clicked);
+        return true;
     default:
         return false;
     }

@@ -50,6 +50,9 @@ constexpr unsigned Collapses = 1u << 17;    // hidden, it gives its room in the 
 // just before it: laid out, it stands under that caption's first line, as
 // a line of the caption wrapped, not under the box.
 constexpr unsigned UnderCaption = 1u << 18;
+// A text whose click the dialog hears of (NNotify::Clicked), as of a
+// button's.
+constexpr unsigned Notify = 1u << 19;
 } // namespace NStyle
 
 // Dialog units are a quarter of the interface font's average character

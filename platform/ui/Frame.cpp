@@ -1,5 +1,7 @@
 #include "platform/ui/Frame.h"
 
+#include <utility>
+
 CFrameBase::CFrameBase() : CWindowBase(nullptr) {}
 
 CFrameBase::~CFrameBase()
@@ -145,9 +147,14 @@ void CFrameBase::mPostUserCommand(int id)
     });
 }
 
-bool CFrameBase::mUserKey(int key, unsigned modifiers)
+bool CFrameBase::mUserKey(int key, unsigned modifiers, int keypadDigit)
 {
-    if (PreTranslateKey(key, modifiers))
+    // A key taken in a window the command opens (a nested loop) is over
+    // before this one's digit is needed again.
+    const int outer = std::exchange(m_keypadDigit, keypadDigit);
+    const bool taken = PreTranslateKey(key, modifiers);
+    m_keypadDigit = outer;
+    if (taken)
         return true;
     for (const auto& a : m_accelerators)
         if (a.m_key == key && a.m_modifiers == modifiers) {

@@ -138,8 +138,10 @@ public:
     // enabled then.
     void mPostUserCommand(int id);
     // A key pressed in the frame or its view: PreTranslateKey, then the
-    // accelerators, then the view's OnKeyDown. True when used.
-    bool mUserKey(int key, unsigned modifiers);
+    // accelerators, then the view's OnKeyDown. True when used. A key of
+    // the keypad brings the digit written on it (its 2 also while Num Lock
+    // makes it the Down arrow); other keys -1.
+    bool mUserKey(int key, unsigned modifiers, int keypadDigit = -1);
 
     // For back-ends.
     void mNativeShowState(EShowState state);
@@ -153,6 +155,9 @@ public:
 protected:
     // Keys seen first, before the accelerators; true when used.
     virtual bool PreTranslateKey(int /*key*/, unsigned /*modifiers*/) { return false; }
+    // While PreTranslateKey runs: the digit written on the key when it is
+    // one of the keypad's, else -1.
+    int mKeypadDigit() const { return m_keypadDigit; }
     // The window became active (the user came back to it) or lost that.
     virtual void OnActivate(bool /*active*/) {}
     bool mShowsMaximised() const override { return m_showState == EShowState::Maximised; }
@@ -174,4 +179,5 @@ private:
     TRect m_normalRect;
     std::map<int, std::function<void()>> m_commands;
     std::map<int, std::function<void(CCmdUI&)>> m_updates;
+    int m_keypadDigit = -1;
 };

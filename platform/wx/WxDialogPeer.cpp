@@ -376,6 +376,16 @@ void CWxControls::mBindWidget(wxWindow* widget, std::size_t index)
     const auto& c = m_dialog.mTemplate().mControls()[index];
     m_ids[widget] = c.m_id;
     switch (c.m_kind) {
+    case EControl::Static:
+        if (c.mHas(NStyle::Notify)) {
+            const int id = c.m_id;
+            m_lifeline.mBind(widget, wxEVT_LEFT_UP, [this, id](wxMouseEvent& event) {
+                event.Skip();
+                if (!m_syncing)
+                    m_dialog.mUserClick(id);
+            });
+        }
+        break;
     case EControl::PushButton:
         m_lifeline.mBind(widget, wxEVT_BUTTON, &CWxControls::mOnButton, this);
         break;

@@ -14,6 +14,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/dnd.h>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -395,7 +396,10 @@ void CWxPeer::mOnCharHook(wxKeyEvent& event)
 bool CWxPeer::mTakeKey(const wxKeyEvent& event)
 {
     const int key = NWx::KeyFromWx(event.GetKeyCode());
-    if (key != 0 && mOnKey(key, NWx::ModifiersOf(event)))
+    const int outer = std::exchange(m_keypadDigit, NWx::KeypadDigitOf(event.GetKeyCode()));
+    const bool taken = key != 0 && mOnKey(key, NWx::ModifiersOf(event));
+    m_keypadDigit = outer;
+    if (taken)
         return true;
     // The main window's menus come before the window's own letters.
     if (m_window != nullptr && OpenMainMenuByKey(m_window, event))
@@ -721,7 +725,7 @@ void CWxFramePeer::mStatusTextChanged(int pane)
 
 bool CWxFramePeer::mOnKey(int key, unsigned modifiers)
 {
-    return m_frame.mUserKey(key, modifiers);
+    return m_frame.mUserKey(key, modifiers, m_keypadDigit);
 }
 
 void CWxFramePeer::mOnMenu(wxCommandEvent& event)

@@ -91,6 +91,9 @@ protected:
     CWindowBase& m_model;
     wxWindow* m_window;
     CWxLifeline m_lifeline;
+    // While mOnKey runs: the digit written on the key when it is one of the
+    // keypad's, else -1.
+    int m_keypadDigit = -1;
 
 private:
     void mOnDestroy(wxWindowDestroyEvent& event);

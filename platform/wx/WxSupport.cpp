@@ -58,13 +58,18 @@ int NWx::KeyFromWx(int wxKey)
         return NKey::Escape;
     case WXK_SPACE:
         return NKey::Space;
+    // The keypad's keys with Num Lock off are the keys they stand for.
     case WXK_PAGEUP:
+    case WXK_NUMPAD_PAGEUP:
         return NKey::Prior;
     case WXK_PAGEDOWN:
+    case WXK_NUMPAD_PAGEDOWN:
         return NKey::Next;
     case WXK_END:
+    case WXK_NUMPAD_END:
         return NKey::End;
     case WXK_HOME:
+    case WXK_NUMPAD_HOME:
         return NKey::Home;
     case WXK_LEFT:
     case WXK_NUMPAD_LEFT:
@@ -79,8 +84,10 @@ int NWx::KeyFromWx(int wxKey)
     case WXK_NUMPAD_DOWN:
         return NKey::Down;
     case WXK_INSERT:
+    case WXK_NUMPAD_INSERT:
         return NKey::Insert;
     case WXK_DELETE:
+    case WXK_NUMPAD_DELETE:
         return NKey::Delete;
     case WXK_NUMPAD_ADD:
     case WXK_ADD:
@@ -106,6 +113,25 @@ int NWx::KeyFromWx(int wxKey)
         return NKey::Menu;
     default:
         return 0;
+    }
+}
+
+int NWx::KeypadDigitOf(int wxKey)
+{
+    if (wxKey >= WXK_NUMPAD0 && wxKey <= WXK_NUMPAD9)
+        return wxKey - WXK_NUMPAD0;
+    switch (wxKey) {
+    case WXK_NUMPAD_INSERT: return 0;
+    case WXK_NUMPAD_END: return 1;
+    case WXK_NUMPAD_DOWN: return 2;
+    case WXK_NUMPAD_PAGEDOWN: return 3;
+    case WXK_NUMPAD_LEFT: return 4;
+    case WXK_NUMPAD_BEGIN: return 5;
+    case WXK_NUMPAD_RIGHT: return 6;
+    case WXK_NUMPAD_HOME: return 7;
+    case WXK_NUMPAD_UP: return 8;
+    case WXK_NUMPAD_PAGEUP: return 9;
+    default: return -1;
     }
 }
 

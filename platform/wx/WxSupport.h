@@ -43,6 +43,10 @@ inline TRect FromWxRect(const wxRect& rect)
 // The layer's key code for a key of the toolkit; 0 for keys it does not
 // name.
 int KeyFromWx(int wxKey);
+// The digit written on a key of the keypad, 0 to 9, whether Num Lock makes
+// it that digit or an arrow, a page key, Home, End or Insert; -1 for the
+// other keys.
+int KeypadDigitOf(int wxKey);
 unsigned ModifiersOf(const wxKeyboardState& state);
 
 // The toolkit's font for a font of the layer; no height gives the size of

@@ -4,7 +4,9 @@
 // each command may run.
 
 #include "app/CommandIds.h"
+#include "app/DealNumberDlg.h"
 #include "app/MainMenu.h"
+#include "display/StartBiddingDlg.h"
 #include "settings/OptionSetFile.h"
 #include "settings/PairProfileFiles.h"
 #include "tests/app/DravFixture.h"
@@ -48,6 +50,21 @@ protected:
         while (const auto value = CPairProfileFiles::mReadValueLine(in))
             values.push_back(*value);
         return values;
+    }
+    // Play Vizozu as the user starts it, the deal number offered taken:
+    // true when the table then stands at the start of the auction, the
+    // Start Bidding window up (and left, which ends the game).
+    bool mPlayVizozuStartsAGame()
+    {
+        bool started = false;
+        m_ui.mScriptDialog(CDealNumberDlg::IDD, [](CDialogBase& d) { d.mUserEnter(); });
+        m_ui.mScriptDialog(CStartBiddingDlg::IDD, [this, &started](CDialogBase& d) {
+            started = mDoc().m_pTableSupervisor && mDoc().m_phase == START_OF_AUCTION;
+            d.mUserClick(IDCANCEL);
+        });
+        EXPECT_TRUE(mChoose(NCmd::PlayVizozu));
+        m_ui.mLoop().mPump();
+        return started;
     }
     // Settings none of which is the default.
     void mChangeSettings()
@@ -163,13 +180,23 @@ TEST_F(OptionCommandsTest, CancelledDialogsAndBadSetsChangeNothing)
     std::ofstream(profiles / "Club-ns.tql", std::ios::binary) << std::string(300, '1') << "\r\n";
     const std::filesystem::path file = mSetsFolder() / "bad.opt";
     const std::string notLoaded = "\n\nThe option set bad.opt was not loaded: the settings stay as they were.";
+    std::string dealer99 = good;
+    dealer99.replace(dealer99.find("3\t; preferred dealer"), 1, "99");
+    std::string garbage = good;
+    garbage.replace(garbage.find("0\t; hint display"), 1, "GARBAGE LINE HERE");
     const std::pair<std::string, std::string> sets[] = {
-        {otherVersion,
-         "Wrong version in options file!\n" + file.string() + ": line 1 holds \"160001\", not the version 160000."},
-        {good.substr(0, good.find("#START GUI")),
-         "Error reading options from file!\n" + file.string() + ": there is no line \"#START GUI SECTION\"."},
+        {otherVersion, "Wrong version in options file!\n" + file.string() +
+                           ": line 1 holds \"160001\", not the version 160000." + notLoaded},
+        {good.substr(0, good.find("#START GUI")), "Error reading options from file!\n" + file.string() +
+                                                      ": there is no line \"#START GUI SECTION\"." + notLoaded},
         {naming("../DRAV_Profile"), "Error reading options from file!\n" + file.string() +
-                                        ": line 12 holds \"../DRAV_Profile\", which is no pair profile's name."},
+                                        ": line 12 holds \"../DRAV_Profile\", which is no pair profile's name." +
+                                        notLoaded},
+        {dealer99, "Error reading options from file!\n" + file.string() +
+                       ": line 5 holds \"99\", but the preferred dealer is a number from 0 to 4." + notLoaded},
+        {garbage, "Error reading options from file!\n" + file.string() +
+                      ": line 27 holds \"GARBAGE LINE HERE\", but the hint display is a number from 0 to 3." +
+                      notLoaded},
         {naming("Caf\xE9"), "Error reading Café profile!\n" + mProfileFile("Café").string() +
                                 ": there is no such file." + notLoaded},
         {naming("Club"), "Error reading profile from file!\n" + (profiles / "Club-ns.tql").string() +
@@ -191,6 +218,53 @@ TEST_F(OptionCommandsTest, CancelledDialogsAndBadSetsChangeNothing)
     mStart();
     EXPECT_TRUE(mMessages().empty()) << mMessages().front();
     EXPECT_EQ(mGame().m_nsProfileName, "DRAV_Profile");
+}
+
+// A settings file edited by hand with a dealer no table starts with: the
+// start puts it back to its default, says so once, and the game starts.
+TEST_F(OptionCommandsTest, ADealerOutOfRangeInTheSettingsFileIsPutBackAndAGameStarts)
+{
+    m_app.reset();
+    ASSERT_TRUE(m_store.mWriteString("TolvaneGameData", "m_PreferredDealer", "7"));
+    m_ui.mClearMessageBoxes();
+    mStart();
+    ASSERT_TRUE(m_started);
+    EXPECT_EQ(mMessages(), std::vector<std::string>{"Settings in " + m_store.mFile().string() +
+                                                    " could not be used and have been put back to their defaults:\n"
+                                                    "m_PreferredDealer held \"7\", but it is a number from 0 to 4; "
+                                                    "it is now 0."});
+    EXPECT_EQ(mGame().m_PreferredDealer, 0);
+    EXPECT_EQ(m_store.mFind("TolvaneGameData", "m_PreferredDealer"), "0");
+
+    m_ui.mClearMessageBoxes();
+    EXPECT_TRUE(mPlayVizozuStartsAGame());
+    EXPECT_EQ(mMessageCount("Could not construct TS!"), 0);
+
+    // Told once: the next start finds the default in the file.
+    m_app.reset();
+    m_ui.mClearMessageBoxes();
+    mStart();
+    EXPECT_TRUE(mMessages().empty()) << mMessages().front();
+}
+
+// A table that could not be built is not kept: after the reset to the
+// factory defaults the next game starts, and the reset finds no table to
+// give the profiles to.
+TEST_F(OptionCommandsTest, ResetTakesEffectAtOnceAfterATableCouldNotBeBuilt)
+{
+    // A dealer no reader lets in any more, as an earlier version left it.
+    mGame().m_PreferredDealer = 99;
+    ASSERT_TRUE(mChoose(NCmd::PlayVizozu));
+    EXPECT_EQ(mMessages(), std::vector<std::string>{"Could not construct TS!"});
+    EXPECT_EQ(mDoc().m_pTableSupervisor, nullptr);
+    EXPECT_EQ(mGame().m_mode, 0);
+
+    m_ui.mClearMessageBoxes();
+    ASSERT_TRUE(mChoose(NCmd::ResetToDefaults));
+    EXPECT_EQ(mMessages(), std::vector<std::string>{"Your options have been reset to defaults!"});
+    m_ui.mClearMessageBoxes();
+    EXPECT_TRUE(mPlayVizozuStartsAGame());
+    EXPECT_TRUE(mMessages().empty()) << mMessages().front();
 }
 
 TEST_F(OptionCommandsTest, AutosaveFlipsBothFlagsAndWhenOffNothingIsSavedAtExit)

@@ -381,6 +381,33 @@ TEST_F(SavedDealsTest, APbnFileWithAnUnclosedCommentListsEveryGameAndSaysWhichCa
     // One game that cannot be played is told as one.
     EXPECT_EQ(List::mNotPlayableNote(CPBNFile(game(1, kFirstDeal) + "{\n")), "1 deal cannot be played: deal 1 (line 6).");
     EXPECT_EQ(List::mNotPlayableNote(CPBNFile(game(1, kFirstDeal))), "");
+    // A comment left open after the last game is no deal: the note tells
+    // of it by its line.
+    EXPECT_EQ(List::mNotPlayableNote(CPBNFile(game(1, kFirstDeal) + "\n{\n")),
+              "Line 7: a comment opened with \"{\" is not closed before the end of the file.");
+    EXPECT_EQ(List::mNotPlayableNote(CPBNFile(game(1, "N:AK") + "\n{\n")),
+              "1 deal cannot be played: deal 1 (line 5). Line 7: a comment opened with \"{\" is not closed before the "
+              "end of the file.");
+}
+
+// A saved-deal file cut short in a later deal lists and plays the deals
+// before the cut, and says under the list which deal is cut.
+TEST_F(SavedDealsTest, AFileCutShortListsItsWholeDealsAndSaysWhichIsCut)
+{
+    const auto path = mFile("cut.ppl", {mRecorded(kFirstDeal, "", "One"), mRecorded(kSecondDeal, "", "Two"),
+                                        mRecorded(kThirdDeal, "", "Three")});
+    std::filesystem::resize_file(path, 2 + 2 * CPPLDeal::kRecordSize + 300);
+    bool listed = false;
+    mOpen(path, [&](List& list) {
+        listed = true;
+        EXPECT_EQ(list.mGetDlgItemText(List::IDC_COUNT), "2");
+        EXPECT_EQ(list.mGetDlgItemText(List::IDC_NOT_PLAYABLE),
+                  "Deal 3 is cut short (300 of its 772 bytes) and cannot be opened.");
+        list.mUserClickItem(List::IDC_LIST, 1);
+        EXPECT_EQ(mTableDeal(), "second");
+        EXPECT_EQ(mDoc().m_dealRecord.m_Name, "Two");
+    });
+    EXPECT_TRUE(listed);
 }
 
 TEST_F(SavedDealsTest, AFileThatGivesNoDealSaysWhyAndListsNothing)
@@ -390,9 +417,9 @@ TEST_F(SavedDealsTest, AFileThatGivesNoDealSaysWhyAndListsNothing)
     // Not even the header.
     const auto nothing = mSavedDeals() / "nothing.ppl";
     std::ofstream(nothing, std::ios::binary).flush();
-    // A saved-deal file cut short in its second deal.
+    // A saved-deal file cut short in its first deal.
     const auto cut = mFile("cut.ppl", {mRecorded(kFirstDeal, "", "One"), mRecorded(kSecondDeal, "", "Two")});
-    std::filesystem::resize_file(cut, 2 + CPPLDeal::kRecordSize + 100);
+    std::filesystem::resize_file(cut, 2 + 100);
     const auto noise = mSavedDeals() / "noise.pbn";
     std::ofstream(noise, std::ios::binary) << std::string("\x7f\x45\x4c\x46\x02\x01\x01\x00garbage\x00\xff\xfe", 19);
     // Games, none of which reads.

@@ -471,9 +471,10 @@ TEST(PBNImportTest, GamesOfAFile)
 
 // A "{" whose "}" is lost costs its own game, not the games after it: the
 // comment ends where a tag pair starts a line after an empty line (the next
-// game's first tag), or at the end of the file. The game it stands in (a
-// comment outside any game standing as one) cannot be played, and says the
-// comment's line; the games before and after it read, without its text.
+// game's first tag), or at the end of the file. The game it stands in
+// cannot be played, and says the comment's line; the games before and
+// after it read, without its text. A comment outside any game is no game:
+// the file tells of it by its line.
 TEST(PBNImportTest, AnUnclosedCommentCostsOnlyTheGameItStandsIn)
 {
     const auto board = [](int number, const std::string& sections = "") {
@@ -488,10 +489,14 @@ TEST(PBNImportTest, AnUnclosedCommentCostsOnlyTheGameItStandsIn)
         // The game that cannot be played (-1 none) and the comment's line.
         int broken;
         int line;
+        std::vector<std::string> outside{};
     } cases[] = {
         {"at the end of the file", board(1) + "\n" + board(2, std::string(kAuction) + "1S Pass 4S AP {West had\nno lead\n"),
          {"Board 1", "Board 2"}, 1, 21},
-        {"a lone \"{\" at the end of the file", board(1) + "\n{", {"Board 1", "Board ?"}, 1, 11},
+        {"a lone \"{\" after the last game", board(1) + "\n{", {"Board 1"}, -1, 0,
+         {"line 11: a comment opened with \"{\" is not closed before the end of the file"}},
+        {"a comment after the last game", board(1) + "\n" + board(2) + "\n\n{the end of the\nsession\n", {"Board 1", "Board 2"},
+         -1, 0, {"line 22: a comment opened with \"{\" is not closed before the end of the file"}},
         {"before a later game's tags",
          board(1) + "\n" + board(2, std::string(kAuction) + "1S {light\nPass 4S AP\n") + "\n" + board(3) + "\n" +
              board(4, "{a closed comment}\n"),
@@ -500,7 +505,9 @@ TEST(PBNImportTest, AnUnclosedCommentCostsOnlyTheGameItStandsIn)
          {"Board 1", "Board 2"}, 0, 10},
         {"opened on a tag line", Game({{"Board", "[Board \"1\"] {first board"}}) + "\n" + board(2),
          {"Board 1", "Board 2"}, 0, 4},
-        {"outside any game", "% PBN 2.1\n{stray\n\n" + board(1), {"Board ?", "Board 1"}, 0, 2},
+        {"outside any game", "% PBN 2.1\n{stray\n\n" + board(1), {"Board 1"}, -1, 0,
+         {"line 2: a comment opened with \"{\" is not closed before the next game's tags, and the lines up to them "
+          "are not read"}},
         // An empty line and what is no tag pair at the start of a line stay
         // in the comment.
         {"no tag pair after the empty line",
@@ -512,6 +519,7 @@ TEST(PBNImportTest, AnUnclosedCommentCostsOnlyTheGameItStandsIn)
         const CPBNFile games(c.text);
         EXPECT_EQ(games.mNames(), c.names);
         EXPECT_EQ(games.mCount(), CPPLDeal::mCountPBNBoardsIn(c.text));
+        EXPECT_EQ(games.mProblemsOutsideGames(), c.outside);
         for (int i = 0; i < games.mCount(); ++i) {
             SCOPED_TRACE(i);
             const auto at = static_cast<std::size_t>(i);
@@ -533,12 +541,48 @@ TEST(PBNImportTest, AnUnclosedCommentCostsOnlyTheGameItStandsIn)
         }
     }
     // The games after the comment have none of its text.
-    const CPBNFile later(cases[2].text);
+    const CPBNFile later(cases[3].text);
     CPPLDeal third, fourth;
     ASSERT_EQ(later.mRead(2, third), CPPLDeal::kDone);
     ASSERT_EQ(later.mRead(3, fourth), CPPLDeal::kDone);
     EXPECT_EQ(third.m_Commentary, "");
     EXPECT_EQ(fourth.m_Commentary, "a closed comment");
+}
+
+// A call the auction refuses is told on its own line, counted from the
+// file's first, not on the line of the Auction tag.
+TEST(PBNImportTest, ARefusedCallIsToldOnItsLine)
+{
+    // The tags take lines 1 to 9, the Auction tag line 10.
+    const struct {
+        std::string auction;
+        int line;
+        const char* problem;
+    } cases[] = {
+        {"1H Pass 1D\n", 11, "the auction's 1D (call 3) is not higher than the 1H before it"},
+        {"1H Pass\n1D Pass\n", 12, "the auction's 1D (call 3) is not higher than the 1H before it"},
+        {"1S\nPass\nX\n", 13, "the auction's X (call 3) doubles no bid of the other side"},
+        {"1S X\nPass\n{a note}\nXX\n", 14, "the auction's XX (call 4) redoubles no double of its side's bid"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.auction);
+        for (const bool second : {false, true}) {
+            // As the second game of a file its lines come after the first's
+            // ten.
+            const std::string text = (second ? Game() + "\n" : "") + Game({}, kAuction + c.auction);
+            const int line = c.line + (second ? 10 : 0);
+            const CPBNFile games(text);
+            ASSERT_EQ(games.mCount(), second ? 2 : 1);
+            const std::size_t at = second ? 1 : 0;
+            EXPECT_EQ(games.mDescriptions()[at], "Cannot be played: line " + std::to_string(line) + ": " + c.problem);
+            CPPLDeal record;
+            std::string problem;
+            int read = 0;
+            EXPECT_EQ(games.mRead(static_cast<int>(at), record, &problem, &read), CPPLDeal::kBadRecord);
+            EXPECT_EQ(read, line);
+            EXPECT_EQ(problem, c.problem);
+        }
+    }
 }
 
 namespace {

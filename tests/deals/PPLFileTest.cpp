@@ -311,7 +311,8 @@ TEST(PPLFileTest, AppendingAddsARecordOrChangesNothing)
     ASSERT_EQ(first.mAppendToPPL(empty), 0);
     EXPECT_EQ(Contents(empty).size(), 774u);
 
-    // A file of the wrong size is neither appended to nor listed.
+    // A file of the wrong size is not appended to; its listing says so,
+    // and lists the whole records before the cut.
     const auto odd = folder / "odd.ppl";
     Write(odd, "abc");
     EXPECT_EQ(first.mAppendToPPL(odd), 4);
@@ -319,6 +320,42 @@ TEST(PPLFileTest, AppendingAddsARecordOrChangesNothing)
     EXPECT_EQ(CPPLDeal::mListPPLRecords(odd, names, descriptions), 4);
     EXPECT_TRUE(names.empty());
     EXPECT_EQ(CPPLDeal::mListPPLRecords(folder / "missing.ppl", names, descriptions), 1);
+}
+
+// A file cut inside its last record still gives the records before the
+// cut, and tells how much of the cut one is there.
+TEST(PPLFileTest, AFileCutShortListsItsWholeRecords)
+{
+    const std::string header("\x01\x04", 2);
+    const std::string record = FourSpades().mPPLRecordBytes();
+    const struct {
+        const char* what;
+        std::string file;
+        int result;
+        std::size_t names;
+        std::size_t cut;
+    } cases[] = {
+        {"whole", header + record + record, 0, 2, 0},
+        {"cut in the third", header + record + record + record.substr(0, 500), 4, 2, 500},
+        {"cut one byte short", header + record + record.substr(0, 771), 4, 1, 771},
+        {"cut in the first", header + record.substr(0, 10), 4, 0, 10},
+        {"half a header", header.substr(0, 1), 4, 0, 1},
+        {"empty", "", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> names, descriptions;
+        EXPECT_EQ(CPPLDeal::mListPPLRecordsIn(c.file, names, descriptions), c.result);
+        EXPECT_EQ(names, std::vector<std::string>(c.names, "Ruff"));
+        EXPECT_EQ(descriptions.size(), c.names);
+        EXPECT_EQ(CPPLDeal::mCutPPLRecordBytes(c.file), c.cut);
+        for (int i = 0; i < static_cast<int>(c.names); ++i) {
+            CPPLDeal read;
+            EXPECT_EQ(read.mReadPPLFrom(c.file, i), CPPLDeal::kDone) << i;
+        }
+        CPPLDeal read;
+        EXPECT_EQ(read.mReadPPLFrom(c.file, static_cast<int>(c.names)), CPPLDeal::kNoSuchRecord);
+    }
 }
 
 TEST(PPLFileTest, OverwritingReplacesOneRecord)

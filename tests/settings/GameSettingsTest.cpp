@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -98,7 +100,8 @@ TEST_F(GameSettingsTest, StoredValuesAndTheirDerivedOnes)
     struct TCase {
         int method, kind;
     };
-    for (TCase c : {TCase{0, 2}, {1, 1}, {2, 2}, {3, 1}, {4, 4}, {9, 4}}) {
+    // A method outside 0..4 is put back to 0.
+    for (TCase c : {TCase{0, 2}, {1, 1}, {2, 2}, {3, 1}, {4, 4}, {9, 2}}) {
         Store("m_ScoringMethod", c.method);
         EXPECT_EQ(Make()->m_scoringKind, c.kind) << c.method;
     }
@@ -118,6 +121,71 @@ TEST_F(GameSettingsTest, StoredValuesAndTheirDerivedOnes)
     EXPECT_EQ(game->m_nsProfileName, "DRAV_Profile");
     EXPECT_EQ(game->m_ewProfileName, "Precision Pair");
     EXPECT_FALSE(game->m_SaveOptionsOnExit);
+}
+
+// A value the file holds that is no number, or lies outside its field's
+// range, is put back to its default: in the settings, in the file, and in
+// what the user is told; the next start finds nothing to tell.
+TEST_F(GameSettingsTest, AValueThatCannotBeUsedIsPutBackToItsDefault)
+{
+    struct TCase {
+        const char* m_name;
+        const char* m_stored;
+        std::optional<TSettingRange> m_range;
+        int m_default;
+        std::function<void(const CGameSettings&)> m_check;
+    };
+    const TCase cases[] = {
+        {"m_PreferredDealer", "7", NSettingRanges::kPreferredDealer, 0,
+         [](const CGameSettings& g) { EXPECT_EQ(g.m_PreferredDealer, 0); }},
+        {"m_PreferredDealer", "-1", NSettingRanges::kPreferredDealer, 0, nullptr},
+        {"m_PreferredDealer", "99999999999", NSettingRanges::kPreferredDealer, 0, nullptr},
+        // Not a number: text, a number with more after it, a value cut
+        // away.
+        {"m_PreferredDealer", "GARBAGE LINE HERE", NSettingRanges::kPreferredDealer, 0, nullptr},
+        {"m_PreferredDealer", "2x", NSettingRanges::kPreferredDealer, 0, nullptr},
+        {"m_PreferredDealer", "", NSettingRanges::kPreferredDealer, 0, nullptr},
+        {"m_PreferredBestHand", "7", NSettingRanges::kPreferredBestHand, 0,
+         [](const CGameSettings& g) { EXPECT_EQ(g.m_PreferredBestHand, 0); }},
+        {"m_ScoringMethod", "5", NSettingRanges::kScoringMethod, 0,
+         [](const CGameSettings& g) { EXPECT_EQ(g.m_scoringKind, 2); }},
+        {"m_dealSourceType", "8", NSettingRanges::kDealSourceType, 6,
+         [](const CGameSettings& g) { EXPECT_EQ(g.m_dealSource.m_kind, 1); }},
+        {"Online My Seat", "5", NSettingRanges::kSeatOrNone, NOBODY,
+         [](const CGameSettings& g) { EXPECT_EQ(g.m_onlineMySeat, NOBODY); }},
+        {"m_PlayerType[2]_South", "yes", std::nullopt, 1,
+         [](const CGameSettings& g) { EXPECT_TRUE(g.m_PlayerType[SOUTH]); }},
+        {"Tournament Mode", "", std::nullopt, 0, [](const CGameSettings& g) { EXPECT_FALSE(g.m_tournamentMode); }},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_TRUE(m_store.mWriteString("TolvaneGameData", c.m_name, c.m_stored));
+        auto game = Make();
+        game->m_SaveOptionsOnExit = false;
+        if (c.m_check)
+            c.m_check(*game);
+        EXPECT_EQ(game->mTakeResets(), (std::vector<TSettingReset>{{c.m_name, c.m_stored, c.m_range, c.m_default}}))
+            << c.m_name << "=" << c.m_stored;
+        EXPECT_TRUE(game->mTakeResets().empty());
+        EXPECT_EQ(m_store.mFind("TolvaneGameData", c.m_name), std::to_string(c.m_default)) << c.m_name;
+        game = Make();
+        game->m_SaveOptionsOnExit = false;
+        EXPECT_TRUE(game->mTakeResets().empty()) << c.m_name;
+    }
+    // The display settings' section, which the game settings read their
+    // save-on-exit flag from.
+    ASSERT_TRUE(m_store.mWriteString("TolvaneGuiData", "m_SaveOptionsOnExit", "no"));
+    auto game = Make();
+    game->m_SaveOptionsOnExit = false;
+    EXPECT_EQ(game->mTakeResets(), (std::vector<TSettingReset>{{"m_SaveOptionsOnExit", "no", std::nullopt, 1}}));
+    EXPECT_EQ(m_store.mFind("TolvaneGuiData", "m_SaveOptionsOnExit"), "1");
+
+    // What the user is told.
+    EXPECT_EQ(mResetNotice("/home/u/DRAV.ini", {{"m_PreferredDealer", "7", NSettingRanges::kPreferredDealer, 0},
+                                                 {"Tournament Mode", "on", std::nullopt, 0}}),
+              "Settings in /home/u/DRAV.ini could not be used and have been put back to their defaults:\n"
+              "m_PreferredDealer held \"7\", but it is a number from 0 to 4; it is now 0.\n"
+              "Tournament Mode held \"on\", but it is a number; it is now 0.");
+    EXPECT_EQ(mResetNotice("/home/u/DRAV.ini", {}), "");
 }
 
 TEST_F(GameSettingsTest, SavingWritesTheFourteenValuesInOrderAndLoadsBack)

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -109,6 +110,54 @@ TEST_F(GuiSettingsTest, StoredValuesComeBackWithTheirReadingRules)
         EXPECT_EQ(gui->m_storedProgramDirectory, d.expected) << d.stored;
         EXPECT_EQ(gui->m_programDirectory, m_dir / "program"); // never taken from the store
     }
+}
+
+// A value the file holds that is no number, or lies outside its field's
+// range, is put back to its default, in the settings and in the file, and
+// noted to be told.
+TEST_F(GuiSettingsTest, AValueThatCannotBeUsedIsPutBackToItsDefault)
+{
+    using namespace NSettingRanges;
+    struct TCase {
+        const char* m_name;
+        const char* m_stored;
+        std::optional<TSettingRange> m_range;
+        int m_default;
+        int CGuiSettings::*m_member;
+    };
+    const TCase cases[] = {
+        {"m_CardFaces", "7", kCardFaces, 1, &CGuiSettings::m_CardFaces},
+        {"m_TableColor", "16777216", kColour, 0x8000, &CGuiSettings::m_TableColor},
+        {"m_TableTextColor", "-1", kColour, 0, &CGuiSettings::m_TableTextColor},
+        {"m_HighlightColor", "yellow", kColour, 0x7FFFFF, &CGuiSettings::m_HighlightColor},
+        {"m_CardBackColor", "4294967295", kColour, 0x7F7FFF, &CGuiSettings::m_CardBackColor},
+        {"m_HintDisplay", "4", kHintDisplay, 0, &CGuiSettings::m_HintDisplay},
+        {"m_Delay", "10001", kDelay, 0, &CGuiSettings::m_Delay},
+        {"m_Delay", "", kDelay, 0, &CGuiSettings::m_Delay},
+        {"m_ProfPictIndex[WEST]", "15", kPictureIndex, 0, nullptr},
+        // The general scale's default is 0, the scale the screen gives.
+        {"m_GeneralScale", "5", kGeneralScale, 0, nullptr},
+        {"m_CardScale", "0", kCardScale, 3, &CGuiSettings::m_CardScale},
+        {"m_WinStatus", "12", kShowState, 3, &CGuiSettings::m_WinStatus},
+        {"m_WinSize_cx", "wide", kScreenSize, 1280, &CGuiSettings::m_WinSize_cx},
+        {"m_WinPos_x", "2147483647", kScreenPosition, 0, &CGuiSettings::m_WinPos_x},
+        {"m_CardVerSpacing", "-3", kScreenSize, 0, &CGuiSettings::m_CardVerSpacing},
+        {"m_SoundHints", "on", std::nullopt, 1, nullptr},
+    };
+    for (const TCase& c : cases) {
+        ASSERT_TRUE(m_store.mWriteString("TolvaneGuiData", c.m_name, c.m_stored));
+        auto gui = Make();
+        gui->m_SaveOptionsOnExit = false;
+        if (c.m_member != nullptr)
+            EXPECT_EQ((*gui).*c.m_member, c.m_default) << c.m_name;
+        EXPECT_EQ(gui->mTakeResets(), (std::vector<TSettingReset>{{c.m_name, c.m_stored, c.m_range, c.m_default}}))
+            << c.m_name << "=" << c.m_stored;
+        EXPECT_EQ(m_store.mFind("TolvaneGuiData", c.m_name), std::to_string(c.m_default)) << c.m_name;
+        gui = Make();
+        gui->m_SaveOptionsOnExit = false;
+        EXPECT_TRUE(gui->mTakeResets().empty()) << c.m_name;
+    }
+    EXPECT_EQ(Make()->m_ProfPictIndex[WEST], 0);
 }
 
 TEST_F(GuiSettingsTest, SavingWritesEveryStoredValueUnderItsNameAndLoadsBack)

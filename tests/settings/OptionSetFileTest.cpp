@@ -41,7 +41,7 @@ const char* const kFixtureLines[] = {
     "1\t; statusbar showing",
     "3\t; card faces",
     "3368601\t; table color",
-    "4294967295\t; table text color",
+    "16777215\t; table text color",
     "255\t; highlight color",
     "8421631\t; cardback color",
     "0\t; pause after trick",
@@ -128,7 +128,7 @@ protected:
         gui.m_StatusBarShowing = true;
         gui.m_CardFaces = 3;
         gui.m_TableColor = 0x336699;
-        gui.m_TableTextColor = -1; // all 32 bits
+        gui.m_TableTextColor = 0xFFFFFF; // white, the highest colour
         gui.m_HighlightColor = 0xFF;
         gui.m_CardBackColor = 0x8080FF;
         gui.m_PauseAfterTrick = false;
@@ -175,7 +175,7 @@ TEST_F(OptionSetFileTest, AWrittenSetIsTheFixtureByteForByteAndReadsBackEveryVal
     EXPECT_TRUE(m_gui->mReadOptionsFile(file).m_ok);
     EXPECT_EQ(mState(), saved);
     EXPECT_EQ(m_game->m_nsProfileName, "Café Acol");
-    EXPECT_EQ(m_gui->m_TableTextColor, -1);
+    EXPECT_EQ(m_gui->m_TableTextColor, 0xFFFFFF);
     EXPECT_EQ(m_game->m_scoringKind, 1);
     EXPECT_EQ(m_game->m_dealSource.m_kind, 7); // numbered deals, new style
 }
@@ -202,7 +202,8 @@ TEST_F(OptionSetFileTest, LineEndsSemicolonsAndValuesAsTheyAreRead)
         {10, "0", [](const CGameSettings& g) { EXPECT_FALSE(g.m_PlayerType[SOUTH]); }},
         {7, "3\t; scoring type", [](const CGameSettings& g) { EXPECT_EQ(g.m_scoringKind, 1); }},
         {7, "2", [](const CGameSettings& g) { EXPECT_EQ(g.m_scoringKind, 2); }},
-        {7, "5", [](const CGameSettings& g) { EXPECT_EQ(g.m_scoringKind, 4); }},
+        {7, "4", [](const CGameSettings& g) { EXPECT_EQ(g.m_scoringKind, 4); }},
+        {7, " 0 ", [](const CGameSettings& g) { EXPECT_EQ(g.m_scoringKind, 2); }},
         {4, "7\t; deal source",
          [](const CGameSettings& g) {
              EXPECT_EQ(g.m_dealSource.m_kind, 11); // the shape filter, new style
@@ -297,6 +298,65 @@ TEST_F(OptionSetFileTest, ASetThatCannotBeReadSaysWhyAndChangesNothing)
          badName(12, shownMixedName + "..."), std::nullopt},
         {"no display section", FixtureWith(17, nullptr), std::nullopt, noGuiSection},
         {"ends in the display section", FixtureWith(46, nullptr), std::nullopt, endsEarly},
+        // Each number outside its field's range, or no number at all.
+        {"deal source 8", FixtureWith(4, "8\t; deal source"),
+         TFailure{errorReading, "line 4 holds \"8\", but the deal source is a number from 0 to 7"}, std::nullopt},
+        {"dealer 99", FixtureWith(5, "99\t; preferred dealer"),
+         TFailure{errorReading, "line 5 holds \"99\", but the preferred dealer is a number from 0 to 4"},
+         std::nullopt},
+        {"dealer -1", FixtureWith(5, "-1"),
+         TFailure{errorReading, "line 5 holds \"-1\", but the preferred dealer is a number from 0 to 4"},
+         std::nullopt},
+        {"dealer beyond int", FixtureWith(5, "99999999999"),
+         TFailure{errorReading, "line 5 holds \"99999999999\", but the preferred dealer is a number from 0 to 4"},
+         std::nullopt},
+        {"garbage for the dealer", FixtureWith(5, "GARBAGE LINE HERE"),
+         TFailure{errorReading,
+                  "line 5 holds \"GARBAGE LINE HERE\", but the preferred dealer is a number from 0 to 4"},
+         std::nullopt},
+        {"dealer with more after it", FixtureWith(5, "2x\t; preferred dealer"),
+         TFailure{errorReading, "line 5 holds \"2x\", but the preferred dealer is a number from 0 to 4"},
+         std::nullopt},
+        {"no dealer", FixtureWith(5, "\t; preferred dealer"),
+         TFailure{errorReading, "line 5 holds nothing, but the preferred dealer is a number from 0 to 4"},
+         std::nullopt},
+        {"best hand 7", FixtureWith(6, "7"),
+         TFailure{errorReading, "line 6 holds \"7\", but the preferred best hand is a number from 0 to 6"},
+         std::nullopt},
+        {"scoring 5", FixtureWith(7, "5\t; scoring type"),
+         TFailure{errorReading, "line 7 holds \"5\", but the scoring type is a number from 0 to 4"}, std::nullopt},
+        {"a seat's flag no number", FixtureWith(10, "yes\t; player type[SOUTH]"),
+         TFailure{errorReading, "line 10 holds \"yes\", which is no number (0 for no, any other for yes)"},
+         std::nullopt},
+        {"new-style flag no number", FixtureWith(14, "true"),
+         TFailure{errorReading, "line 14 holds \"true\", which is no number (0 for no, any other for yes)"},
+         std::nullopt},
+        {"card faces 7", FixtureWith(21, "7\t; card faces"), std::nullopt,
+         TFailure{errorReading, "line 21 holds \"7\", but the card-face style is a number from 0 to 6"}},
+        {"a colour of 32 bits", FixtureWith(22, "4294967295\t; table color"), std::nullopt,
+         TFailure{errorReading, "line 22 holds \"4294967295\", but the table color is a number from 0 to 16777215"}},
+        {"a colour below 0", FixtureWith(25, "-1"), std::nullopt,
+         TFailure{errorReading, "line 25 holds \"-1\", but the cardback color is a number from 0 to 16777215"}},
+        {"hint display 4", FixtureWith(27, "4"), std::nullopt,
+         TFailure{errorReading, "line 27 holds \"4\", but the hint display is a number from 0 to 3"}},
+        {"a delay of a minute", FixtureWith(36, "60000\t; delay"), std::nullopt,
+         TFailure{errorReading, "line 36 holds \"60000\", but the delay (milliseconds) is a number from 0 to 10000"}},
+        {"picture 15", FixtureWith(46, "15"), std::nullopt,
+         TFailure{errorReading, "line 46 holds \"15\", but the picture index of West is a number from 0 to 14"}},
+        {"a display flag no number", FixtureWith(19, "on\t; toolbar showing"), std::nullopt,
+         TFailure{errorReading, "line 19 holds \"on\", which is no number (0 for no, any other for yes)"}},
+        // A line cut short: the file ends inside it.
+        {"cut inside the last picture", Fixture().substr(0, Fixture().find("4\t; picture index of  WEST") + 12),
+         std::nullopt, TFailure{errorReading, "line 46 is cut short: the file ends inside it"}},
+        {"cut inside a profile name", Fixture().substr(0, Fixture().find("Moscito") + 4),
+         TFailure{errorReading, "line 13 is cut short: the file ends inside it"}, noGuiSection},
+        {"cut after the last value", FixtureWith(47, nullptr), std::nullopt,
+         TFailure{errorReading, "the file ends before the line \"#end GUI section\""}},
+        // A value line too many moves every later value: the end's line
+        // holds a value.
+        {"a value line too many", FixtureWith(15, "0\t; save settings on exit\r\n0"),
+         TFailure{errorReading, "line 16 holds \"0\" where the line \"#end GD section\" should stand"},
+         std::nullopt},
     };
     // The two sections of the settings as a set would hold them.
     auto section = [this](bool game) {

@@ -204,6 +204,40 @@ TEST_F(QELFrameTest, NextAndPreviousSkipHiddenPages)
     EXPECT_EQ(mPageName(), "p1");
 }
 
+// The keypad's 6, 4 and 2 turn on, back, and back through the pages seen,
+// with Num Lock on (the digits) as with it off (the arrows the keys are
+// then): a keypad key that moves nowhere as its arrow does what its digit
+// does. The other keys of the keypad keep what they do, and the arrows of
+// the keyboard are only arrows.
+TEST_F(QELFrameTest, TheKeypadTurnsThePagesWithNumLockOnAndOff)
+{
+    mWriteNavigationBook();
+    mOpen();
+    mShow("p2");
+    const struct {
+        const char* what;
+        int key;
+        int digit;
+        const char* page;
+    } steps[] = {
+        {"6, Num Lock on", NKey::Numpad0 + 6, 6, "p5"},
+        {"6, Num Lock off", NKey::Right, 6, "six"},
+        {"4, Num Lock on", NKey::Numpad0 + 4, 4, "p5"},
+        {"4, Num Lock off", NKey::Left, 4, "p2"},
+        {"2, Num Lock off", NKey::Down, 2, "p5"},
+        {"2, Num Lock on", NKey::Numpad0 + 2, 2, "six"},
+        {"8, Num Lock off: the Up arrow", NKey::Up, 8, "p5"},
+        {"8, Num Lock on", NKey::Numpad0 + 8, 8, "p5"},
+        {"the keyboard's Down arrow", NKey::Down, -1, "p5"},
+        {"1, Num Lock off: End", NKey::End, 1, "p5"},
+        {"7, Num Lock off: Home", NKey::Home, 7, "p0"},
+    };
+    for (const auto& step : steps) {
+        EXPECT_TRUE(m_frame->mUserKey(step.key, 0, step.digit)) << step.what;
+        EXPECT_EQ(mPageName(), step.page) << step.what;
+    }
+}
+
 TEST_F(QELFrameTest, BeginningOfChapterAndLastPageViewedAcrossBooks)
 {
     mWriteBook("TOCDemo.qel", Page("toc") + Page("one"));

@@ -3,6 +3,7 @@
 
 #include "tests/lessonbook/views/QELFixture.h"
 #include "tests/support/FailingDisk.h"
+#include "tests/support/Notation.h"
 
 #include "lessonbook/NTRange.h"
 #include "lessonbook/views/QELApp.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -109,6 +111,48 @@ TEST_F(QELStartTest, StartedOnItsOwnItTakesTheRangeOfThePracticeProgramsProfile)
     std::ofstream(*files.mProfilePath(CQELApp::kPracticeProfile)) << "#START_BIDDING_CONVENTIONS\nnonsense\n";
     mStartRunning("");
     EXPECT_EQ(mRange(), "15-17");
+}
+
+// A range handed over by a later start ("qel 15") shows at once on the
+// page on show: its text is drawn again, its hands are the range's, and a
+// quiz keeps the answer chosen.
+TEST_F(QELStartTest, ARangeHandedOverShowsAtOnceOnThePageShown)
+{
+    mWriteBook("Range.qel",
+               Page("deal", {},
+                    "<col_1 = 40><col_2 = 60><row_1 = 40><row_2 = 60>"
+                    "<tablepage><hand n><ntminis15>k</ntminis15><ntminis16>a</ntminis16></hand></tablepage>"
+                    "<inputpage><q>Open <NT_RANGE>?</q><radio 1=Yes>No.</radio><radio 2=No>Right.<next></radio>"
+                    "</inputpage><textpage>Open 1NT with <NT_RANGE> points.</textpage>"));
+    mStartRunning("16-Range.qel-deal");
+    ASSERT_EQ(mPosition(), "Range.qel:deal");
+    const CQELDoc& doc = mFrame().mDoc();
+    EXPECT_EQ(doc.mCurrentSnapshot()->m_deal.mGetHand(NORTH), test::HandFromText("A.-.-.-"));
+    CInputView& quiz = mFrame().mInputView();
+    ASSERT_TRUE(quiz.mUserClick(CInputView::kAnswerButtons[0]));
+    const auto invalidations = [this, &quiz] {
+        return std::array{m_ui.mInvalidations(mFrame().mTextView()), m_ui.mInvalidations(mFrame().mTableView()),
+                          m_ui.mInvalidations(quiz)};
+    };
+    const auto before = invalidations();
+
+    mStartAgain("15");
+    EXPECT_EQ(mRange(), "15-17");
+    EXPECT_EQ(mPosition(), "Range.qel:deal");
+    EXPECT_EQ(doc.mCurrentSnapshot()->m_deal.mGetHand(NORTH), test::HandFromText("K.-.-.-"));
+    const auto after = invalidations();
+    for (std::size_t pane = 0; pane < before.size(); ++pane)
+        EXPECT_GT(after[pane], before[pane]) << pane;
+    std::string text;
+    for (const std::string& run : m_ui.mPaint(mFrame().mTextView()).mTexts())
+        text += run;
+    EXPECT_NE(text.find("15 to 17"), std::string::npos) << text;
+    EXPECT_TRUE(quiz.mIsControlVisible(CInputView::IDC_FEEDBACK));
+    EXPECT_EQ(quiz.mIsDlgButtonChecked(CInputView::kAnswerButtons[0]), 1);
+
+    // The same range again draws nothing anew.
+    mStartAgain("15");
+    EXPECT_EQ(invalidations(), after);
 }
 
 // A book asked for by its path (the file manager's start, a later start)

@@ -290,7 +290,9 @@ TEST_F(QELViewsTest, TheQuestionViewJudgesTheAnswers)
     EXPECT_EQ(painted, "You hold \u26607 \u2665KJ9652 \u2666843 \u2663Q72. Your bid?");
     EXPECT_EQ(CInputView::mQuestionMarkup("a<b & \u2665"), "a&lt;b &amp; <font color=\"red\">\u2665</font>");
 
-    ASSERT_TRUE(view.mUserClick(CInputView::kAnswerButtons[2]));
+    // A click on an answer's text answers as one on its circle.
+    ASSERT_TRUE(view.mUserClick(CInputView::kAnswerTexts[2]));
+    EXPECT_EQ(view.mIsDlgButtonChecked(CInputView::kAnswerButtons[2]), 1);
     EXPECT_EQ(view.mControl(CInputView::IDC_FEEDBACK).m_textColor, CInputView::kWrongColor);
     EXPECT_EQ(view.mGetDlgItemText(CInputView::IDC_FEEDBACK), "Too high.");
     EXPECT_TRUE(view.mIsControlVisible(CInputView::kAnswerButtons[1]));
@@ -304,6 +306,9 @@ TEST_F(QELViewsTest, TheQuestionViewJudgesTheAnswers)
     EXPECT_FALSE(view.mIsControlVisible(CInputView::kAnswerButtons[0]));
     EXPECT_FALSE(view.mIsControlVisible(CInputView::IDC_QUESTION));
     EXPECT_EQ(view.mGetDlgItemText(IDOK), "Next");
+    // The answers have gone: their texts answer no more.
+    EXPECT_FALSE(view.mUserClick(CInputView::kAnswerTexts[0]));
+    EXPECT_EQ(view.mGetDlgItemText(CInputView::IDC_FEEDBACK), "Right.");
 
     // "Next" turns the page as Next Page does, and the keys go back to the
     // frame: Left turns back.

@@ -3,11 +3,13 @@
 // a mouse make them), on JacobyDemo from its contents.
 //
 // - Right three times turns to the first question; a wrong answer clicked
-//   there takes the focus into the question pane. Right turns to the next
-//   lesson, which hides that pane, and the next Right must turn again (the
-//   toolkit once spent it on finding a new focus).
+//   there takes the focus into the question pane, and a click on another
+//   answer's text answers with that one. Right turns to the next lesson,
+//   which hides that pane, and the next Right must turn again (the toolkit
+//   once spent it on finding a new focus).
 // - The keypad with Num Lock on gives digits: 4 turns back, 6 on, 2 goes
-//   back to the page viewed last; with Num Lock off 6 turns on again.
+//   back to the page viewed last; with Num Lock off (its arrows) 6, 4 and
+//   2 do the same, and 8 (the Up arrow) goes back too.
 //
 //   wx_qel_keys_smoke <pictures folder> <program folder>
 //
@@ -76,12 +78,33 @@ int main(int argc, char** argv)
                  return frame.mInputView().mIsControlVisible(CInputView::IDC_FEEDBACK) ? std::string()
                                                                                        : "no answer was given";
              }},
+            {"another wrong answer's text clicked",
+             [&frame] {
+                 CInputView& question = frame.mInputView();
+                 const std::optional<TRect> text = question.mControlRect(CInputView::kAnswerTexts[1]);
+                 wxWindow* native = NWx::NativeOf(&question);
+                 if (!text || native == nullptr)
+                     return;
+                 wxUIActionSimulator mouse;
+                 mouse.MouseMove(native->ClientToScreen(wxPoint(text->left + 12, (text->top + text->bottom) / 2)));
+                 wxYield();
+                 mouse.MouseClick();
+             },
+             [&frame]() -> std::string {
+                 return frame.mInputView().mIsDlgButtonChecked(CInputView::kAnswerButtons[1]) == 1
+                            ? std::string()
+                            : "the answer clicked by its text was not given";
+             }},
             {"Right to the next lesson", keys({WXK_RIGHT}), page("responseStart")},
             {"Right once more", keys({WXK_RIGHT}), page("responseDeal")},
             {"keypad 4 with Num Lock", keys({WXK_NUMLOCK, WXK_NUMPAD4}), page("responseStart")},
             {"keypad 6 with Num Lock", keys({WXK_NUMPAD6}), page("responseDeal")},
             {"keypad 2 with Num Lock", keys({WXK_NUMPAD2}), page("responseStart")},
             {"keypad 6 without Num Lock", keys({WXK_NUMLOCK, WXK_NUMPAD6}), page("responseDeal")},
+            {"keypad 4 without Num Lock", keys({WXK_NUMPAD4}), page("responseStart")},
+            {"keypad 6 again without Num Lock", keys({WXK_NUMPAD6}), page("responseDeal")},
+            {"keypad 2 without Num Lock", keys({WXK_NUMPAD2}), page("responseStart")},
+            {"keypad 8 without Num Lock", keys({WXK_NUMPAD8}), page("responseDeal")},
         };
     };
     return smoke::RunQEL(argc, argv, argv[1], argv[2], how);

@@ -81,19 +81,30 @@ void UserPlaced(THold& hold, const wxPoint& at)
         LeftAt()[hold.m_name] = at;
 }
 
+// The place moved inside the work area as far as the window of the size
+// fits (a window larger than the work area at its top-left corner).
+wxPoint InsideWorkArea(const wxPoint& place, const wxSize& size)
+{
+    if (!CUi::mHasBackend())
+        return place;
+    const TRect work = CUi::mBackend().mWorkArea();
+    return {std::max(work.left, std::min(place.x, work.right - size.x)),
+            std::max(work.top, std::min(place.y, work.bottom - size.y))};
+}
+
 wxPoint Wanted(const wxTopLevelWindow& window, const THold& hold)
 {
     const wxSize size = window.GetSize();
     // The screens may have changed since the user put it there: a window
-    // whose top would be on none is brought into the work area.
-    if (hold.m_place && hold.m_userPlace && CUi::mHasBackend() &&
-        wxDisplay::GetFromPoint(*hold.m_place + wxPoint(size.x / 2, 1)) == wxNOT_FOUND) {
-        const TRect work = CUi::mBackend().mWorkArea();
-        return {std::max(work.left, std::min(hold.m_place->x, work.right - size.x)),
-                std::max(work.top, std::min(hold.m_place->y, work.bottom - size.y))};
+    // whose top would be on none is brought into the work area. Where the
+    // program puts it, it stands inside the work area whole.
+    if (hold.m_place && hold.m_userPlace) {
+        if (wxDisplay::GetFromPoint(*hold.m_place + wxPoint(size.x / 2, 1)) == wxNOT_FOUND)
+            return InsideWorkArea(*hold.m_place, size);
+        return *hold.m_place;
     }
     if (hold.m_place)
-        return *hold.m_place;
+        return InsideWorkArea(*hold.m_place, size);
     return NWx::CentredOver(hold.m_ownerLife.expired() ? nullptr : hold.m_owner, size);
 }
 
@@ -254,7 +265,7 @@ void NWx::HoldAt(wxTopLevelWindow* window, const wxPoint& place)
     Hold(window, place, nullptr, {});
 }
 
-wxPoint NWx::PlaceHeld(wxWindow* window, const wxPoint& place)
+wxPoint NWx::PlaceHeld(wxWindow* window, const wxPoint& place, const wxSize& size)
 {
     const auto found = Holds().find(window);
     if (found == Holds().end())
@@ -271,5 +282,5 @@ wxPoint NWx::PlaceHeld(wxWindow* window, const wxPoint& place)
     // Not the user's move.
     hold.m_stood.reset();
     hold.m_stoodSteps = 0;
-    return place;
+    return InsideWorkArea(place, size);
 }

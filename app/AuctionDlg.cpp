@@ -177,6 +177,14 @@ bool CAuctionDlg::OnInitDialog()
     const bool online = mDoc().m_pGameSettings->mIsOnlineGame();
     mSetPosition(x, online ? rect.top - CChatBar::kRoom / 2 : rect.top);
     mKeepClearOfSouthsHand();
+    mBeginAuction();
+    if (mDoc().m_pGameSettings->m_tournamentMode)
+        mSetDlgItemText(kHintId, "Alert");
+    return true;
+}
+
+void CAuctionDlg::mBeginAuction()
+{
     mClearSelection();
     m_doubleButtonCall = 0;
     m_forceBidActive = false;
@@ -186,15 +194,14 @@ bool CAuctionDlg::OnInitDialog()
     m_heldCall = NO_CALL;
     m_markedSeat = kNoSeat;
     mDoc().m_engineCallForUser = NO_CALL;
+    mKillTimer(kJudgeTimer);
+    mKillTimer(kSequenceOverTimer);
     mStartAuctionTimer();
     mSetTimer(kEndOfAuctionTimer, kAuctionMs);
     mSetTimer(kBlinkTimer, kBlinkMs);
     mRefreshAuction();
     mUpdateButtons();
-    if (mDoc().m_pGameSettings->m_tournamentMode)
-        mSetDlgItemText(kHintId, "Alert");
     mClearHint();
-    return true;
 }
 
 void CAuctionDlg::OnCancel()

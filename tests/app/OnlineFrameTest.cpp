@@ -957,4 +957,21 @@ TEST_F(OnlineTwoTablesTest, TheEndOfTheGameWhileDealCompleteRunsClosesItFirst)
     EXPECT_TRUE(mMessages().empty()) << ::testing::PrintToString(mMessages());
 }
 
+// Hal's table loses its connection in the auction, with Gus's West to
+// call next: it makes no call for Gus's seat meanwhile, nor for the seats
+// after it; its game ends instead.
+TEST_F(OnlineTwoTablesTest, ATableWhoseConnectionHasGoneMakesNoCallOfAnothers)
+{
+    mSeatBoth();
+    ASSERT_TRUE(mSouthToCall());
+    mDoc().m_pOnlineSession->mClose();
+    ASSERT_TRUE(mFrame().m_pAuctionDlg->mUserClick(CAuctionDlg::kPassId));
+    ASSERT_EQ(mTable().m_seatToAct, WEST);
+    const int calls = mTable().m_callCount;
+    mAdvance(2000);
+    EXPECT_EQ(mTable().m_callCount, calls);
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    m_guest.mClose();
+}
+
 } // namespace

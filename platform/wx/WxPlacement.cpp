@@ -81,30 +81,43 @@ void UserPlaced(THold& hold, const wxPoint& at)
         LeftAt()[hold.m_name] = at;
 }
 
-// The place moved inside the work area as far as the window of the size
-// fits (a window larger than the work area at its top-left corner).
-wxPoint InsideWorkArea(const wxPoint& place, const wxSize& size)
+// The place moved inside the area as far as the window of the size fits
+// (a window larger than the area at its top-left corner).
+wxPoint Inside(const wxRect& area, const wxPoint& place, const wxSize& size)
 {
-    if (!CUi::mHasBackend())
+    return {std::max(area.x, std::min(place.x, area.GetRight() + 1 - size.x)),
+            std::max(area.y, std::min(place.y, area.GetBottom() + 1 - size.y))};
+}
+
+// The place moved onto the screen it is on (the first, where it is on
+// none) as far as the window of the size fits. The screens' rectangles are
+// those the toolkit knows already: a window that opens waits for no answer
+// of the window server (the work area is one), which would let the keys
+// typed as it opens go elsewhere.
+wxPoint OnScreen(const wxPoint& place, const wxSize& size)
+{
+    int display = wxDisplay::GetFromPoint(place + wxPoint(size.x / 2, size.y / 2));
+    if (display == wxNOT_FOUND)
+        display = 0;
+    if (display >= static_cast<int>(wxDisplay::GetCount()))
         return place;
-    const TRect work = CUi::mBackend().mWorkArea();
-    return {std::max(work.left, std::min(place.x, work.right - size.x)),
-            std::max(work.top, std::min(place.y, work.bottom - size.y))};
+    return Inside(wxDisplay(static_cast<unsigned>(display)).GetGeometry(), place, size);
 }
 
 wxPoint Wanted(const wxTopLevelWindow& window, const THold& hold)
 {
     const wxSize size = window.GetSize();
     // The screens may have changed since the user put it there: a window
-    // whose top would be on none is brought into the work area. Where the
-    // program puts it, it stands inside the work area whole.
-    if (hold.m_place && hold.m_userPlace) {
-        if (wxDisplay::GetFromPoint(*hold.m_place + wxPoint(size.x / 2, 1)) == wxNOT_FOUND)
-            return InsideWorkArea(*hold.m_place, size);
-        return *hold.m_place;
+    // whose top would be on none is brought into the work area.
+    if (hold.m_place && hold.m_userPlace && CUi::mHasBackend() &&
+        wxDisplay::GetFromPoint(*hold.m_place + wxPoint(size.x / 2, 1)) == wxNOT_FOUND) {
+        const TRect work = CUi::mBackend().mWorkArea();
+        return Inside(wxRect(work.left, work.top, work.mWidth(), work.mHeight()), *hold.m_place, size);
     }
+    // Where the program put it, it stands on the screen whole, also as it
+    // grows.
     if (hold.m_place)
-        return InsideWorkArea(*hold.m_place, size);
+        return hold.m_userPlace ? *hold.m_place : OnScreen(*hold.m_place, size);
     return NWx::CentredOver(hold.m_ownerLife.expired() ? nullptr : hold.m_owner, size);
 }
 
@@ -282,5 +295,5 @@ wxPoint NWx::PlaceHeld(wxWindow* window, const wxPoint& place, const wxSize& siz
     // Not the user's move.
     hold.m_stood.reset();
     hold.m_stoodSteps = 0;
-    return InsideWorkArea(place, size);
+    return OnScreen(place, size);
 }

@@ -47,10 +47,9 @@ void CentreOverOwner(wxTopLevelWindow* window, CWindowBase* owner, const std::st
 void HoldAt(wxTopLevelWindow* window, const wxPoint& place);
 
 // The program places a window of the size: where the window is to stand.
-// A window held here stays at the place given from now on, moved inside
-// the screen's work area as far as it fits (so does the place the program
-// gives it while it is held, as it grows); but one that opens where the
-// user left its like keeps that place until it has shown.
+// A window held here stays at the place given from now on, moved onto the
+// screen as far as it fits; but one that opens where the user left its
+// like keeps that place until it has shown.
 wxPoint PlaceHeld(wxWindow* window, const wxPoint& place, const wxSize& size);
 
 } // namespace NWx

@@ -177,6 +177,14 @@ bool CAuctionDlg::OnInitDialog()
     const bool online = mDoc().m_pGameSettings->mIsOnlineGame();
     mSetPosition(x, online ? rect.top - CChatBar::kRoom / 2 : rect.top);
     mKeepClearOfSouthsHand();
+    mBeginAuction();
+    if (mDoc().m_pGameSettings->m_tournamentMode)
+        mSetDlgItemText(kHintId, "Alert");
+    return true;
+}
+
+void CAuctionDlg::mBeginAuction()
+{
     mClearSelection();
     m_doubleButtonCall = 0;
     m_forceBidActive = false;
@@ -186,15 +194,14 @@ bool CAuctionDlg::OnInitDialog()
     m_heldCall = NO_CALL;
     m_markedSeat = kNoSeat;
     mDoc().m_engineCallForUser = NO_CALL;
+    mKillTimer(kJudgeTimer);
+    mKillTimer(kSequenceOverTimer);
     mStartAuctionTimer();
     mSetTimer(kEndOfAuctionTimer, kAuctionMs);
     mSetTimer(kBlinkTimer, kBlinkMs);
     mRefreshAuction();
     mUpdateButtons();
-    if (mDoc().m_pGameSettings->m_tournamentMode)
-        mSetDlgItemText(kHintId, "Alert");
     mClearHint();
-    return true;
 }
 
 void CAuctionDlg::OnCancel()
@@ -502,7 +509,7 @@ void CAuctionDlg::OnTimer(int id)
 bool CAuctionDlg::mTakeOnlineCall()
 {
     CTolvane15Doc& doc = mDoc();
-    if (!doc.mIsOnlineConnected())
+    if (!doc.m_pOnlineSession)
         return false;
     COnlineSession& session = *doc.m_pOnlineSession;
     const CTableSupervisor& table = *doc.m_pTableSupervisor;
@@ -516,9 +523,11 @@ bool CAuctionDlg::mTakeOnlineCall()
     const bool fromSession = (kind == SEAT_REMOTE && !(replay && session.m_isHost)) ||
                              (!session.m_isHost && (kind == SEAT_COMPUTER || replay));
     // A call kept for this turn is made whoever holds the seat by now: who
-    // may make it was decided when it came, as at every other table.
+    // may make it was decided when it came, as at every other table. A
+    // table whose connection has gone takes nothing more, and makes up no
+    // call of another's meanwhile: the game ends.
     TCall call = PASS;
-    if (!session.mTakeReceivedCall(table, call))
+    if (!session.m_connected || !session.mTakeReceivedCall(table, call))
         return fromSession;
     if (!table.mIsLegalCall(call)) {
         // Made at a table this one no longer follows.

@@ -65,6 +65,13 @@ public:
     // The modeless window; false when it could not be made.
     bool mCreate();
 
+    // An auction begins, or goes on after its end was taken back, in the
+    // window as it stands: the selection, the hint and the practice's
+    // judging start afresh, and the timers run again that the end of the
+    // last auction stopped (the computer's and the other tables' calls,
+    // the watch for the end).
+    void mBeginAuction();
+
     void mEnterCall(TCall call);
     void mUpdateButtons();
     void mShowHint(bool compute);

@@ -11,6 +11,7 @@
 #include "app/MainFrame.h"
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
+#include "deals/OnlineSession.h"
 #include "display/DisplayUt.h"
 #include "display/LastTrickDlg.h"
 #include "display/RotateHandsDlg.h"
@@ -87,6 +88,21 @@ CVectorOfDigits CMainFrame::mNewStyleStartNumber(int a, int b, int c)
 
 void CMainFrame::OnEndGame()
 {
+    if (mCloseLastDealWindows()) {
+        // The others at an online table hear at once that this table has
+        // gone; it takes nothing more from them.
+        if (COnlineSession* online = mOnlineSession())
+            online->mClose();
+        m_gameEnding = true;
+        mAfterDealWindows([this] { mPostCommand(NCmd::EndGame); });
+        return;
+    }
+    mEndGameNow();
+}
+
+void CMainFrame::mEndGameNow()
+{
+    m_gameEnding = false;
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = *doc.m_pGuiSettings;
@@ -412,8 +428,15 @@ void CMainFrame::mShowBiddingBox()
         // chosen.
         mAskBeforeLeaving(*m_pAuctionDlg);
     }
-    if (m_pAuctionDlg->mHasWindow())
+    // A window left from the deal before (at an online table the next deal
+    // can come while the window at the end of its auction is up) bids this
+    // deal afresh.
+    if (m_pAuctionDlg->mHasWindow()) {
+        m_pAuctionDlg->mBeginAuction();
+        m_pAuctionDlg->mOnAuctionChanged();
+        m_pAuctionDlg->mShowWindow(true);
         return;
+    }
     if (!m_pAuctionDlg->mCreate())
         CUi::mAppMessageBox(CUt::mLoadString(kBidBarNotCreatedId), MB_OK | MB_ICONSTOP);
     if (!m_pAuctionDlg->mHasWindow())

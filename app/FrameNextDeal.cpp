@@ -7,6 +7,7 @@
 #include "app/DealNumberDlg.h"
 #include "app/MainFrame.h"
 #include "app/MessageDlg.h"
+#include "app/PracticeFeedbackDlg.h"
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
 #include "display/DealCompleteDlg.h"
@@ -319,6 +320,17 @@ void CMainFrame::OnDealComplete()
 {
     CTolvane15Doc& doc = mDoc();
     CGuiSettings& gui = *doc.m_pGuiSettings;
+    // Posted before the game ended: there is no deal to complete.
+    if (!doc.m_pTableSupervisor || doc.m_pGameSettings->m_mode < 2)
+        return;
+    // At an online table the play goes on under the window at the end of
+    // the auction (the replay's too) and can end while it is still up: the
+    // window ends first, as its OK, and brings Deal Complete itself, which
+    // never opens over it.
+    if (CDialogBase* endOfAuction = mEndOfAuctionWindow()) {
+        endOfAuction->mEndDialog(IDOK);
+        return;
+    }
     if (gui.mEnteringSavedDeal()) {
         mPostCommand(NCmd::PplMain);
         return;
@@ -400,13 +412,18 @@ int CMainFrame::mRunDealWindow(CDialogBase& window)
         throw;
     }
     std::erase(m_dealWindows, &window);
-    if (m_dealWindows.empty()) {
-        std::vector<std::function<void()>> waiting;
-        waiting.swap(m_afterDealWindows);
-        for (const auto& work : waiting)
-            work();
-    }
+    mDealRunEnded();
     return result;
+}
+
+void CMainFrame::mDealRunEnded()
+{
+    if (!m_dealWindows.empty() || m_dealBoxesOpen > 0)
+        return;
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(m_afterDealWindows);
+    for (const auto& work : waiting)
+        work();
 }
 
 bool CMainFrame::mDealCompleteUp() const
@@ -415,15 +432,23 @@ bool CMainFrame::mDealCompleteUp() const
                        [](const CDialogBase* window) { return dynamic_cast<const CDealCompleteDlg*>(window) != nullptr; });
 }
 
+CDialogBase* CMainFrame::mEndOfAuctionWindow() const
+{
+    for (CDialogBase* window : m_dealWindows)
+        if (dynamic_cast<CPracticeFeedbackDlg*>(window) != nullptr && !window->mIsEnded())
+            return window;
+    return nullptr;
+}
+
 bool CMainFrame::mCloseLastDealWindows()
 {
     mCloseReviewWindows();
-    if (mDoc().mIsOnlineConnected())
+    if (m_dealBoxesOpen > 0)
         CUi::mBackend().mCancelMessageBoxes(kDealMessageBoxes);
     for (CDialogBase* window : m_dealWindows)
         if (!window->mIsEnded())
             window->mEndDialog(kClosedByNextDeal);
-    return !m_dealWindows.empty();
+    return !m_dealWindows.empty() || m_dealBoxesOpen > 0;
 }
 
 int CMainFrame::mDealMessageBox(const std::string& text, const std::string& caption, unsigned flags,
@@ -434,12 +459,22 @@ int CMainFrame::mDealMessageBox(const std::string& text, const std::string& capt
     request.m_caption = caption;
     request.m_flags = flags;
     request.m_group = kDealMessageBoxes;
-    return CUi::mMessageBox(request, owner).m_result;
+    ++m_dealBoxesOpen;
+    int result = IDCANCEL;
+    try {
+        result = CUi::mMessageBox(request, owner).m_result;
+    } catch (...) {
+        --m_dealBoxesOpen;
+        throw;
+    }
+    --m_dealBoxesOpen;
+    mDealRunEnded();
+    return result;
 }
 
 void CMainFrame::mAfterDealWindows(std::function<void()> work)
 {
-    if (m_dealWindows.empty())
+    if (m_dealWindows.empty() && m_dealBoxesOpen == 0)
         work();
     else
         m_afterDealWindows.push_back(std::move(work));

@@ -77,7 +77,10 @@ void CMainFrame::OnPlayOnline()
     // The chat bar is a strip at the bottom of the table's window.
     m_pChatBar = std::make_unique<CChatBar>(s, *doc.m_pGuiSettings,
                                             m_view != nullptr ? static_cast<CWindowBase*>(m_view) : this);
-    m_pChatBar->mCreate();
+    // There from the start: the host can write the first line before
+    // anyone has joined.
+    if (m_pChatBar->mCreate())
+        m_pChatBar->mShowWithoutFocus();
     m_pWaitingDlg = std::make_unique<CWaitingForPlayersDlg>(
         *doc.m_pGuiSettings, this, [this] {
             if (COnlineSession* online = mOnlineSession())
@@ -131,7 +134,7 @@ void CMainFrame::OnTimer(int id)
     // received message; a question the message asks keeps the next ones
     // waiting.
     session->mPump();
-    if (!mIsBusy())
+    if (!mIsBusy() && !m_gameEnding)
         session->mProcessMessages();
     mCountOnlineWait();
     // The waiting window follows what the table waits for at once, also
@@ -295,8 +298,14 @@ void CMainFrame::mResumeAuction()
         doc.SetModifiedFlag(true);
         mShowBiddingBox();
     }
-    if (m_pAuctionDlg && m_pAuctionDlg->mHasWindow())
-        m_pAuctionDlg->mOnAuctionChanged();
+    if (!m_pAuctionDlg || !m_pAuctionDlg->mHasWindow())
+        return;
+    // The auction is no longer over: the window at its end closes, and the
+    // bidding box takes the calls again that its end stopped taking.
+    if (CDialogBase* endOfAuction = mEndOfAuctionWindow())
+        endOfAuction->mEndDialog(kClosedByNextDeal);
+    m_pAuctionDlg->mBeginAuction();
+    m_pAuctionDlg->mOnAuctionChanged();
 }
 
 void CMainFrame::mSendOnlineContract()

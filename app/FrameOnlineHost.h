@@ -84,19 +84,19 @@ public:
     // direction, whatever direction the name is written in.
     void mShowMessage(const std::string& text) override
     {
-        CMainFrame::mDealMessageBox(NOnlineNames::mWithDirectionMarks(text), {}, MB_OK | MB_ICONINFORMATION);
+        m_frame.mDealMessageBox(NOnlineNames::mWithDirectionMarks(text), {}, MB_OK | MB_ICONINFORMATION);
     }
     bool mAsk(const std::string& question) override
     {
-        return CMainFrame::mDealMessageBox(NOnlineNames::mWithDirectionMarks(question), {},
-                                           MB_YESNO | MB_ICONQUESTION) == IDYES;
+        return m_frame.mDealMessageBox(NOnlineNames::mWithDirectionMarks(question), {},
+                                       MB_YESNO | MB_ICONQUESTION) == IDYES;
     }
     void mShowTimedMessage(const std::string& text) override
     {
         CTimedMessageDlg message(&m_frame);
         message.m_seconds = kTimedMessageSeconds;
         message.m_text = NOnlineNames::mWithDirectionMarks(text);
-        message.mDoModal();
+        m_frame.mRunDealWindow(message);
     }
 
     void mStartBidding() override

@@ -150,7 +150,7 @@ void CMainFrame::mRunPracticeStart()
         doc.mStore().mWriteInt("Control", "QEL is not running", 0);
     if (game.m_mode != 0) {
         const int request = m_practiceRequest;
-        OnEndGame();
+        mEndGameNow();
         m_practiceRequest = request;
     }
     mEnterGame(CGameSettings::kConventionPractice);
@@ -437,9 +437,10 @@ void CMainFrame::OnDealFinished()
         result = mRunDealWindow(feedback);
         closingAsked = feedback.mClosingAsked();
     }
-    // At an online table the deal can be skipped, or the next one begin,
-    // while the window is up: its answer was about a deal gone.
-    if (online && mDealOnTable() != deal)
+    // At an online table the deal can be skipped, the next one begin or
+    // the game end while the window is up: its answer was about a deal
+    // gone. The table that closed it goes on by itself.
+    if ((online && mDealOnTable() != deal) || result == kClosedByNextDeal)
         return;
     if (result == IDCANCEL) {
         // The others at an online table play on: it is left only on the

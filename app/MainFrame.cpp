@@ -275,7 +275,7 @@ void CMainFrame::OnClose()
     // settings a game changed for its own use (a deal file, a tournament, a
     // match, generated deals, a practice) are put back before they are
     // saved on exit; an online session ends while its windows still stand.
-    OnEndGame();
+    mEndGameNow();
 
     // The normal rectangle, also when the window is maximised or minimised,
     // as an offset into the work area as the placement reads it back. A

@@ -221,7 +221,15 @@ private:
     void OnUpdateOpeningScreenOnly(CCmdUI& ui);
     // The end of a game (32779): the table, the deal's state and the
     // practice set go, and the opening screen comes back on its main menu.
+    // While windows of the deal run (Deal Complete, a score sheet, the
+    // window at the end of the auction, the table's questions) an online
+    // table is left at once, and the rest waits: those windows close, and
+    // the game ends once their runs have returned, since the code that runs
+    // them goes on with the table and the session when they do.
     void OnEndGame();
+    // The game ends now, whatever runs (the window closes, a practice
+    // request replaces the game).
+    void mEndGameNow();
     void OnHint();
     void OnUpdateHint(CCmdUI& ui);
     // 32812: asks, then ends the game; disabled while DRAV runs for a
@@ -423,31 +431,39 @@ private:
     // Main Menu does, before the table is left; No shows it again.
     void OnDealComplete();
     // The windows of the deal on the table while they run (Deal Complete,
-    // the score sheet, the window at the end of the auction, the claim):
-    // at an online table the next deal can come, or the deal be skipped,
-    // while one is open. Runs the window modally; its result, or
-    // kClosedByNextDeal when the next deal closed it first.
+    // the score sheet, the window at the end of the auction, the claim, a
+    // partner's news): at an online table the next deal can come, the deal
+    // be skipped or the game end while one is open. Runs the window
+    // modally; its result, or kClosedByNextDeal when the table closed it
+    // first (the next deal, the end of the game, the auction taken back
+    // under the window at its end): its caller then leaves the table as it
+    // is.
     static constexpr int kClosedByNextDeal = 0;
     int mRunDealWindow(CDialogBase& window);
     // Deal Complete runs: the commands that carry the deal on wait for it.
     bool mDealCompleteUp() const;
     // A message box about the deal on the table (the online table's news
     // and questions, the question before skipping it or, from its windows,
-    // before leaving): the next deal closes it as its close box does.
+    // before leaving): the next deal closes it as its close box does. It
+    // runs as a window of the deal does (mAfterDealWindows waits for it).
     static constexpr int kDealMessageBoxes = 1;
-    static int mDealMessageBox(const std::string& text, const std::string& caption, unsigned flags,
-                               CWindowBase* owner = nullptr);
+    int mDealMessageBox(const std::string& text, const std::string& caption, unsigned flags,
+                        CWindowBase* owner = nullptr);
     // The last deal's windows close as the next deal starts: the reviews,
-    // the deal's message boxes at an online table and the running windows
-    // of the deal, which end without an answer unless the user has given
-    // one. What the user opened himself (a file, print or page set-up
-    // dialog, a message box of his own) stays open. True when a window of
-    // the deal was running: it goes only once the handler that runs it
-    // returns.
+    // the deal's message boxes and the running windows of the deal, which
+    // end without an answer unless the user has given one. What the user
+    // opened himself (a file, print or page set-up dialog, a message box of
+    // his own) stays open. True when a window or message box of the deal
+    // was running: it goes only once the handler that runs it returns.
     bool mCloseLastDealWindows();
-    // The work runs once no window of the deal runs any more: at once, or
-    // right after the last of them has returned.
+    // The work runs once no window or message box of the deal runs any
+    // more: at once, or right after the last of them has returned.
     void mAfterDealWindows(std::function<void()> work);
+    // A run of a window or message box of the deal has returned: once none
+    // runs, what waited for them runs.
+    void mDealRunEnded();
+    // The window at the end of the auction, while it runs.
+    CDialogBase* mEndOfAuctionWindow() const;
     // 32784: the deal is scored, the score sheet shown, and the next deal
     // (or the replay) follows.
     void OnScoreThisDeal();
@@ -626,6 +642,10 @@ private:
     bool m_forwardRunning = false;
     // The windows of the deal that run, and what waits for their end.
     std::vector<CDialogBase*> m_dealWindows;
+    int m_dealBoxesOpen = 0;
     std::vector<std::function<void()>> m_afterDealWindows;
+    // The game ends once the deal's windows have returned: the online
+    // session takes no more messages meanwhile.
+    bool m_gameEnding = false;
     CSettingsSaveFailureNotice m_settingsFailureNotice;
 };

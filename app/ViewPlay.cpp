@@ -165,7 +165,7 @@ void CTolvaneView::mSendPlayedCard(const TPlayPlace& place)
 bool CTolvaneView::mIsOnlineHandOfAnother(TPlayer seat) const
 {
     const CTolvane15Doc& doc = mDoc();
-    if (!doc.mIsOnlineConnected())
+    if (!doc.m_pOnlineSession)
         return false;
     const COnlineSession& session = *doc.m_pOnlineSession;
     // The host's computer plays every seat of the duplicate replay.
@@ -177,13 +177,15 @@ bool CTolvaneView::mIsOnlineHandOfAnother(TPlayer seat) const
 bool CTolvaneView::mTakeOnlineCard()
 {
     CTolvane15Doc& doc = mDoc();
-    if (!doc.mIsOnlineConnected())
+    if (!doc.m_pOnlineSession)
         return false;
     const CTableSupervisor& table = *doc.m_pTableSupervisor;
     // A card kept for this turn is played whoever holds the seat by now: who
-    // may play it was decided when it came, as at every other table.
+    // may play it was decided when it came, as at every other table. A
+    // table whose connection has gone takes nothing more, and makes up no
+    // card of another's meanwhile: the game ends.
     TCard card;
-    if (!doc.m_pOnlineSession->mTakeReceivedCard(table, card))
+    if (!doc.m_pOnlineSession->m_connected || !doc.m_pOnlineSession->mTakeReceivedCard(table, card))
         return mIsOnlineHandOfAnother(table.m_seatToAct);
     mKillTimer(kGameStepTimer);
     if (!table.mIsLegalPlay(card)) {

@@ -36,6 +36,8 @@ bool CWaitingForPlayersDlg::mCreate()
 void CWaitingForPlayersDlg::mSetText(const std::string& text, bool cancelRole)
 {
     mSetDlgItemText(IDC_TEXT, text);
+    // Its title says what it waits for, as its text does.
+    mSetWindowText(text);
     m_cancelRole = cancelRole;
     mSetDlgItemText(IDCANCEL, CUt::mLoadString(cancelRole ? kCancelId : kDisconnectId));
     mPlaceOnTable();

@@ -24,8 +24,8 @@ public:
 
     // Opens the window, hidden.
     bool mCreate();
-    // Shows the text; the button reads "Cancel" in its cancel role, else
-    // "Disconnect".
+    // Shows the text, also as the window's title; the button reads
+    // "Cancel" in its cancel role, else "Disconnect".
     void mSetText(const std::string& text, bool cancelRole);
     // 4 pixels inside the main window's bottom right corner.
     void mPlaceOnTable();

@@ -54,6 +54,36 @@ std::vector<int> LineTops(const std::vector<std::string>& lines, int height, int
     return tops;
 }
 
+// The text as lines that each fit the room in the canvas's font, broken
+// at blanks; a word longer than the room stays whole on a line of its own.
+std::vector<std::string> FittedLines(CCanvas& canvas, const std::string& text, int room)
+{
+    if (text.empty() || canvas.mTextExtent(text).cx <= room)
+        return {text};
+    std::vector<std::string> lines;
+    std::string current;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        std::size_t blank = text.find(' ', from);
+        if (blank == std::string::npos)
+            blank = text.size();
+        const std::string word = text.substr(from, blank - from);
+        from = blank + 1;
+        if (word.empty())
+            continue;
+        const std::string longer = current.empty() ? word : current + " " + word;
+        if (!current.empty() && canvas.mTextExtent(longer).cx > room) {
+            lines.push_back(current);
+            current = word;
+        } else {
+            current = longer;
+        }
+    }
+    if (!current.empty())
+        lines.push_back(current);
+    return lines;
+}
+
 } // namespace
 
 void CTableDisplay::mDrawInfoPanel(CCanvas& canvas, CGuiSettings& gui)
@@ -71,9 +101,17 @@ void CTableDisplay::mDrawInfoPanel(CCanvas& canvas, CGuiSettings& gui)
     canvas.mSetTextColor(static_cast<TColor>(gui.m_TableTextColor));
     canvas.mSetTextBackground(std::nullopt);
     const int tmH = canvas.mTextMetrics().m_height;
-    // The lines, empty ones included, drawn once all are known.
-    std::vector<std::string> lines;
-    auto line = [&lines](const std::string& text) { lines.push_back(text); };
+    // The room for a line: the column less its margins.
+    const int lineEnd = client.right - kColumnMargin;
+    const int room = lineEnd - columnLeft - kColumnMargin;
+    // The facts, each a line, empty ones included, drawn once all are
+    // known; a name is never broken.
+    struct TFact {
+        std::string m_text;
+        bool m_breaks = true;
+    };
+    std::vector<TFact> facts;
+    auto line = [&facts](const std::string& text) { facts.push_back({text, true}); };
 
     const TTableSnapshot& table = m_scene.m_table;
     const int phase = m_scene.m_phase;
@@ -134,20 +172,9 @@ void CTableDisplay::mDrawInfoPanel(CCanvas& canvas, CGuiSettings& gui)
     if (!m_scene.m_awaited.empty()) {
         line({});
         line(CUt::mLoadString(kWaitingForId));
-        line(m_scene.m_awaited);
+        // A name stays on one line, in its own direction.
+        facts.push_back({m_scene.m_awaited, false});
     }
-
-    // The lines start 20 pixels into the column, one under the other. When
-    // the longest does not end inside the window from there (the narrowest
-    // column with its longest texts, "Vul: North/South" or "270 degrees
-    // clockwise" at the smallest scale) they start further left, and a
-    // line longer than the whole column is drawn in a smaller font.
-    const int lineEnd = client.right - kColumnMargin;
-    const int room = lineEnd - columnLeft - kColumnMargin;
-    int widest = 0;
-    for (const std::string& text : lines)
-        widest = std::max(widest, std::min(room, canvas.mTextExtent(text).cx));
-    const int x = std::max(columnLeft + kColumnMargin, std::min(columnLeft + 20, lineEnd - widest));
 
     // The box that opens the convention texts, at the bottom of the column.
     const int c = fontHeight;
@@ -157,7 +184,35 @@ void CTableDisplay::mDrawInfoPanel(CCanvas& canvas, CGuiSettings& gui)
                        client.bottom - 50};
     const TRect& box = m_readAboutRect;
 
-    const std::vector<int> tops = LineTops(lines, tmH, box.top - kColumnMargin);
+    // A fact too long for the column ("270 degrees clockwise" at the
+    // smallest scale) goes on over the next line, in the column's own font,
+    // where the column has the room for the lines that takes above the box;
+    // else it stays on one line in a smaller font.
+    auto layOut = [&](bool breaking) {
+        std::vector<std::string> laid;
+        for (const TFact& fact : facts)
+            for (std::string& text : breaking && fact.m_breaks ? FittedLines(canvas, fact.m_text, room)
+                                                               : std::vector<std::string>{fact.m_text})
+                laid.push_back(std::move(text));
+        return laid;
+    };
+    std::vector<std::string> lines = layOut(true);
+    std::vector<int> tops = LineTops(lines, tmH, box.top - kColumnMargin);
+    if (!tops.empty() && tops.back() + tmH > box.top - kColumnMargin) {
+        lines = layOut(false);
+        tops = LineTops(lines, tmH, box.top - kColumnMargin);
+    }
+
+    // The lines start 20 pixels into the column, one under the other. When
+    // the longest does not end inside the window from there (the narrowest
+    // column with its longest texts, "Vul: North/South" at the smallest
+    // scale) they start further left, and a line longer than the whole
+    // column is drawn in a smaller font.
+    int widest = 0;
+    for (const std::string& text : lines)
+        widest = std::max(widest, std::min(room, canvas.mTextExtent(text).cx));
+    const int x = std::max(columnLeft + kColumnMargin, std::min(columnLeft + 20, lineEnd - widest));
+
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& text = lines[i];
         int height = fontHeight;

@@ -144,6 +144,12 @@ void CDialogBase::mEndDialog(int code)
     }
 }
 
+void CDialogBase::OnDestroy()
+{
+    if (m_modal && !m_ended)
+        mEndDialog(IDCANCEL);
+}
+
 bool CDialogBase::OnInitDialog()
 {
     mUpdateData(false);

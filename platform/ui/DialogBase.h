@@ -284,6 +284,9 @@ protected:
     virtual void OnCancel();
     bool OnCommand(int id, int notification) override;
     void OnClose() override { mUserEscape(); }
+    // A modal dialog whose window goes while it runs (with the window it
+    // stands over) ends its run as Cancel.
+    void OnDestroy() override;
 
     // The owner's question before Escape or the close box closes the
     // dialog: true when it may close (no question, or the answer lets it);

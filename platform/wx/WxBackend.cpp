@@ -171,7 +171,7 @@ int RunModalGivingKeysBack(wxDialog& dialog, const std::function<void()>& prepar
     const wxWeakRef<wxWindow> focus = CWxPeer::mKeysNow();
     if (prepare)
         prepare();
-    const int answer = dialog.ShowModal();
+    const int answer = CWxPeer::mRunModal(dialog);
     CWxPeer::mGiveKeysBack(focus);
     return answer;
 }

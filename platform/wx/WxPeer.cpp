@@ -15,6 +15,7 @@
 #include <wx/dnd.h>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,20 @@ public:
 
 private:
     std::function<void()> m_tick;
+};
+
+// A main window, shown as soon as the program shows it. The toolkit would
+// otherwise realise it at a passing size of two pixels and show it so once
+// the window manager tells it the size of its frame, laying its bars out
+// in no room (which the desktop library warns of).
+class CWxMainFrame final : public wxFrame {
+public:
+    using wxFrame::wxFrame;
+    bool Show(bool show = true) override
+    {
+        m_deferShow = false;
+        return wxFrame::Show(show);
+    }
 };
 
 // A window of the program's own drawing: a view, a pane.
@@ -140,6 +155,36 @@ TKeyTarget g_keys;
 // The program's top-level windows and their peers.
 std::map<wxWindow*, CWxPeer*> g_topLevelPeers;
 
+// The dialogs whose modal run is on the stack now, innermost last, and
+// whether each is to be destroyed once its run has returned.
+struct TModalRun {
+    wxDialog* m_dialog = nullptr;
+    bool m_destroyAfter = false;
+};
+std::vector<TModalRun> g_modalRuns;
+
+TModalRun* RunOf(const wxWindow* window)
+{
+    const auto run = std::find_if(g_modalRuns.begin(), g_modalRuns.end(),
+                                  [window](const TModalRun& r) { return r.m_dialog == window; });
+    return run != g_modalRuns.end() ? &*run : nullptr;
+}
+
+// The toolkit deletes a window's children with it at once: the dialogs
+// running modally over the window, at any depth, are taken from it first,
+// so that each lives until its own run has returned.
+void ReleaseModalChildren(wxWindow* window)
+{
+    const wxWindowList& list = window->GetChildren();
+    const std::vector<wxWindow*> children(list.begin(), list.end());
+    for (wxWindow* child : children) {
+        if (child->IsTopLevel() && RunOf(child) != nullptr)
+            window->RemoveChild(child);
+        else
+            ReleaseModalChildren(child);
+    }
+}
+
 // The window where the keys are given back still shows and answers, and no
 // other window (a modal one, one opening) is the one in front.
 bool MayTakeKeysBack(wxWindow* focus)
@@ -195,14 +240,39 @@ CWxPeer::~CWxPeer()
     m_timers.clear();
     if (m_window != nullptr) {
         wxWindow* window = m_window;
-        // Top-level windows go when the toolkit is done with their events.
+        ReleaseModalChildren(window);
+        // Top-level windows go when the toolkit is done with their events;
+        // a dialog whose modal run is on the stack is hidden, which ends
+        // the run, and goes once the run has returned.
         if (window->IsTopLevel()) {
             mClosing();
             window->Hide();
         }
         m_window = nullptr;
-        window->Destroy();
+        if (TModalRun* run = RunOf(window))
+            run->m_destroyAfter = true;
+        else
+            window->Destroy();
     }
+}
+
+int CWxPeer::mRunModal(wxDialog& dialog)
+{
+    g_modalRuns.push_back({&dialog, false});
+    // Whatever way the run ends, the dialog leaves the list, and goes when
+    // its peer has gone meanwhile.
+    struct TEnd {
+        wxDialog& m_dialog;
+        ~TEnd()
+        {
+            const TModalRun* run = RunOf(&m_dialog);
+            const bool destroy = run != nullptr && run->m_destroyAfter;
+            std::erase_if(g_modalRuns, [this](const TModalRun& r) { return r.m_dialog == &m_dialog; });
+            if (destroy)
+                m_dialog.Destroy();
+        }
+    } end{dialog};
+    return dialog.ShowModal();
 }
 
 void CWxPeer::mDetach()
@@ -460,7 +530,7 @@ void CWxPeer::mSetRect(const TRect& rect)
     // moves it; one that opens where the user left its like stays there.
     wxRect wanted = NWx::ToWxRect(rect);
     if (m_window->IsTopLevel() && now.GetPosition() != wanted.GetPosition())
-        wanted.SetPosition(NWx::PlaceHeld(m_window, wanted.GetPosition()));
+        wanted.SetPosition(NWx::PlaceHeld(m_window, wanted.GetPosition(), wanted.GetSize()));
     m_window->SetSize(wanted);
     if (wanted.GetPosition() != wxPoint(rect.left, rect.top))
         mReportGeometry();
@@ -861,7 +931,7 @@ std::unique_ptr<IWindowPeer> CreateWxWindowPeer(CWindowBase& window, const TWind
         auto* frameModel = dynamic_cast<CFrameBase*>(&window);
         if (frameModel == nullptr)
             return nullptr;
-        auto* frame = new wxFrame(nullptr, wxID_ANY, NWx::ToWx(window.mWindowText()),
+        auto* frame = new CWxMainFrame(nullptr, wxID_ANY, NWx::ToWx(window.mWindowText()),
                                   rect.IsEmpty() ? wxDefaultPosition : rect.GetPosition(),
                                   rect.IsEmpty() ? wxDefaultSize : rect.GetSize());
         auto framePeer = std::make_unique<CWxFramePeer>(*frameModel, frame);

@@ -72,6 +72,13 @@ public:
     // Binds painting, the mouse, size and moves; top-level windows also the
     // keys and the close box.
     void mBindEvents(bool bufferedPaint);
+    // Runs the toolkit's dialog modally; the code it ended with. While its
+    // run is on the stack the dialog object is never deleted (the toolkit
+    // writes into it as the run returns): a window it stands over that goes
+    // meanwhile lets go of it first, and a peer of the dialog that goes
+    // ends the run and leaves the dialog to be destroyed once the run has
+    // returned.
+    static int mRunModal(wxDialog& dialog);
 
 protected:
     // A key pressed anywhere in a top-level window, before its controls.

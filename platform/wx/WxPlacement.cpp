@@ -81,6 +81,29 @@ void UserPlaced(THold& hold, const wxPoint& at)
         LeftAt()[hold.m_name] = at;
 }
 
+// The place moved inside the area as far as the window of the size fits
+// (a window larger than the area at its top-left corner).
+wxPoint Inside(const wxRect& area, const wxPoint& place, const wxSize& size)
+{
+    return {std::max(area.x, std::min(place.x, area.GetRight() + 1 - size.x)),
+            std::max(area.y, std::min(place.y, area.GetBottom() + 1 - size.y))};
+}
+
+// The place moved onto the screen it is on (the first, where it is on
+// none) as far as the window of the size fits. The screens' rectangles are
+// those the toolkit knows already: a window that opens waits for no answer
+// of the window server (the work area is one), which would let the keys
+// typed as it opens go elsewhere.
+wxPoint OnScreen(const wxPoint& place, const wxSize& size)
+{
+    int display = wxDisplay::GetFromPoint(place + wxPoint(size.x / 2, size.y / 2));
+    if (display == wxNOT_FOUND)
+        display = 0;
+    if (display >= static_cast<int>(wxDisplay::GetCount()))
+        return place;
+    return Inside(wxDisplay(static_cast<unsigned>(display)).GetGeometry(), place, size);
+}
+
 wxPoint Wanted(const wxTopLevelWindow& window, const THold& hold)
 {
     const wxSize size = window.GetSize();
@@ -89,11 +112,12 @@ wxPoint Wanted(const wxTopLevelWindow& window, const THold& hold)
     if (hold.m_place && hold.m_userPlace && CUi::mHasBackend() &&
         wxDisplay::GetFromPoint(*hold.m_place + wxPoint(size.x / 2, 1)) == wxNOT_FOUND) {
         const TRect work = CUi::mBackend().mWorkArea();
-        return {std::max(work.left, std::min(hold.m_place->x, work.right - size.x)),
-                std::max(work.top, std::min(hold.m_place->y, work.bottom - size.y))};
+        return Inside(wxRect(work.left, work.top, work.mWidth(), work.mHeight()), *hold.m_place, size);
     }
+    // Where the program put it, it stands on the screen whole, also as it
+    // grows.
     if (hold.m_place)
-        return *hold.m_place;
+        return hold.m_userPlace ? *hold.m_place : OnScreen(*hold.m_place, size);
     return NWx::CentredOver(hold.m_ownerLife.expired() ? nullptr : hold.m_owner, size);
 }
 
@@ -254,7 +278,7 @@ void NWx::HoldAt(wxTopLevelWindow* window, const wxPoint& place)
     Hold(window, place, nullptr, {});
 }
 
-wxPoint NWx::PlaceHeld(wxWindow* window, const wxPoint& place)
+wxPoint NWx::PlaceHeld(wxWindow* window, const wxPoint& place, const wxSize& size)
 {
     const auto found = Holds().find(window);
     if (found == Holds().end())
@@ -271,5 +295,5 @@ wxPoint NWx::PlaceHeld(wxWindow* window, const wxPoint& place)
     // Not the user's move.
     hold.m_stood.reset();
     hold.m_stoodSteps = 0;
-    return place;
+    return OnScreen(place, size);
 }

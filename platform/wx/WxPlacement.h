@@ -46,9 +46,10 @@ void CentreOverOwner(wxTopLevelWindow* window, CWindowBase* owner, const std::st
 // (where the user left it, once moved away and hidden).
 void HoldAt(wxTopLevelWindow* window, const wxPoint& place);
 
-// The program places a window: where the window is to stand. A window
-// held here stays at the place given from now on; but one that opens
-// where the user left its like keeps that place until it has shown.
-wxPoint PlaceHeld(wxWindow* window, const wxPoint& place);
+// The program places a window of the size: where the window is to stand.
+// A window held here stays at the place given from now on, moved onto the
+// screen as far as it fits; but one that opens where the user left its
+// like keeps that place until it has shown.
+wxPoint PlaceHeld(wxWindow* window, const wxPoint& place, const wxSize& size);
 
 } // namespace NWx

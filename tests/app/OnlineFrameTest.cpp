@@ -119,6 +119,8 @@ TEST_F(OnlineFrameTest, AHostAloneTakesASeatStartsTheGameAndPlaysTheFirstDeal)
     EXPECT_FALSE(mFrame().mBarsVisible());
     ASSERT_TRUE(mFrame().m_pChatBar);
     ASSERT_TRUE(mFrame().m_pWaitingDlg);
+    // The host can write before anyone has joined.
+    EXPECT_TRUE(mFrame().m_pChatBar->mIsVisible());
     COnlineSession& session = *mDoc().m_pOnlineSession;
     EXPECT_EQ(session.m_phase, ONLINE_LOBBY);
 
@@ -388,6 +390,41 @@ TEST_F(OnlineFrameTest, TheHostsComputerLeadsUnderItsDummysContractWindowWhichSe
     mAdvance(500);
     EXPECT_EQ(shown(), "..S.");
     mFrame().mExecuteCommand(NCmd::EndGame);
+}
+
+// Hal, dummy, leaves the window at the end of the auction up while the
+// play goes on under it, and the play ends: the window closes as its OK
+// before Deal Complete opens, which never stands over it.
+TEST_F(OnlineFrameTest, ThePlayEndedUnderTheWindowAtTheEndOfTheAuctionClosesItBeforeDealComplete)
+{
+    ASSERT_NO_FATAL_FAILURE(mHostWithAnnDeclaringNorth());
+    CTolvane15Doc& doc = mDoc();
+    bool closed = false;
+    m_ui.mScriptDialog(CPracticeFeedbackDlg::kOneCallTemplate, [&](CDialogBase& window) {
+        doc.m_command.m_claimedTricks = 13;
+        doc.m_command.m_partnership = NORTH_SOUTH;
+        doc.m_command.m_verb = CV_CLAIM;
+        doc.mRunCommand(true);
+        closed = mAdvanceUntil([&] { return window.mIsEnded(); }, 5000);
+    });
+    bool overTheWindow = true;
+    m_ui.mScriptDialog(CDealCompleteDlg::IDD, [&](CDialogBase& complete) {
+        overTheWindow = !closed;
+        m_ui.mAnswerMessageBox(IDYES); // leave the table
+        complete.mEndDialog(IDCANCEL);
+    });
+    mFrame().mPostCommand(NCmd::PracticeSequenceOver);
+    ASSERT_TRUE(mAdvanceUntil([&] { return !mDoc().m_pOnlineSession; }));
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(overTheWindow);
+    // Each window's run ended before the next began: the window at the end
+    // of the auction first, as its OK.
+    std::vector<std::pair<int, int>> runs;
+    for (const auto& run : m_ui.mModalRuns())
+        if (run.m_templateId == CPracticeFeedbackDlg::kOneCallTemplate || run.m_templateId == CDealCompleteDlg::IDD)
+            runs.emplace_back(run.m_templateId, run.m_result);
+    EXPECT_EQ(runs, (std::vector<std::pair<int, int>>{{CPracticeFeedbackDlg::kOneCallTemplate, IDOK},
+                                                      {CDealCompleteDlg::IDD, IDCANCEL}}));
 }
 
 // A second computer joins over TCP on this computer and sits West; its
@@ -813,6 +850,7 @@ TEST_F(OnlineTwoTablesTest, TheLastGuestLeavingWhileTheHostWaitsForItsReadyLetsT
     ASSERT_TRUE(mStepUntil([&] { return host.m_waitingFor == WAIT_OTHER_PLAYERS; }));
     m_ui.mPaint(mView());
     EXPECT_EQ(mFrame().m_pWaitingDlg->mGetDlgItemText(CWaitingForPlayersDlg::IDC_TEXT), "Waiting for other players");
+    EXPECT_EQ(mFrame().m_pWaitingDlg->mWindowText(), "Waiting for other players");
     // Go to Next Deal has nothing to do while the table waits.
     EXPECT_FALSE(mFrame().mIsCommandEnabled(NCmd::NextDeal));
 
@@ -889,6 +927,49 @@ TEST_F(OnlineTwoTablesTest, ASkipApprovedWhileTheHostsScoreSheetIsUpClosesItForT
     mPlayOut();
     ASSERT_TRUE(mStepUntil([&] { return host.m_phase == ONLINE_WAITING; }));
     EXPECT_EQ(host.m_waitingFor, WAIT_OTHER_PLAYERS);
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    m_guest.mClose();
+}
+
+// Hal's game ends while his Deal Complete runs (a command of the table
+// does it): Deal Complete closes first with no answer, asking nothing, and
+// Gus hears at once that the host has gone; then Hal's table and session
+// end and the opening screen comes back.
+TEST_F(OnlineTwoTablesTest, TheEndOfTheGameWhileDealCompleteRunsClosesItFirst)
+{
+    mSeatBoth();
+    bool closed = false;
+    bool guestTold = false;
+    m_ui.mScriptDialog(CDealCompleteDlg::IDD, [&](CDialogBase& d) {
+        mFrame().mPostCommand(NCmd::EndGame);
+        closed = mStepUntil([&] { return d.mIsEnded(); });
+        guestTold = mStepUntil([&] { return !m_guest.m_connected; });
+        // The table stays until Deal Complete has returned.
+        EXPECT_TRUE(mDoc().m_pTableSupervisor);
+    });
+    mPlayOut();
+    ASSERT_TRUE(mStepUntil([&] { return !mDoc().m_pOnlineSession; }));
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(guestTold);
+    EXPECT_EQ(mRuns(CDealCompleteDlg::IDD), std::vector<int>{0});
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+    EXPECT_FALSE(mDoc().m_pTableSupervisor);
+    EXPECT_TRUE(mMessages().empty()) << ::testing::PrintToString(mMessages());
+}
+
+// Hal's table loses its connection in the auction, with Gus's West to
+// call next: it makes no call for Gus's seat meanwhile, nor for the seats
+// after it; its game ends instead.
+TEST_F(OnlineTwoTablesTest, ATableWhoseConnectionHasGoneMakesNoCallOfAnothers)
+{
+    mSeatBoth();
+    ASSERT_TRUE(mSouthToCall());
+    mDoc().m_pOnlineSession->mClose();
+    ASSERT_TRUE(mFrame().m_pAuctionDlg->mUserClick(CAuctionDlg::kPassId));
+    ASSERT_EQ(mTable().m_seatToAct, WEST);
+    const int calls = mTable().m_callCount;
+    mAdvance(2000);
+    EXPECT_EQ(mTable().m_callCount, calls);
     mFrame().mExecuteCommand(NCmd::EndGame);
     m_guest.mClose();
 }

@@ -615,12 +615,47 @@ TEST_F(TableDisplayTest, ThePanelSaysWhatIsKnownOfTheDeal)
 
     m_gui.m_dealCounter = 0;
     m_gui.m_rotation = 3;
+    mLayout(1600, 1200);
     m_display.mSetScene(test::PlayScene());
     m_canvas.mClear();
     m_display.mDrawInfoPanel(m_canvas, m_gui);
     for (const char* text : {"4711", "4S by South", "Tricks NS: 1", "Tricks EW: 0", "Hands are rotated",
                              "270 degrees clockwise"})
         EXPECT_TRUE(mDrew(text)) << text;
+}
+
+// A fact too long for the column (the rotation of the hands at a rotated
+// online table) goes on over the next line at the column's own size, and
+// ends inside the window; the widest column holds it on one line.
+TEST_F(TableDisplayTest, AFactTooLongForTheColumnGoesOnOverTheNextLineAtTheColumnsSize)
+{
+    const struct {
+        int w, h, font;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {800, 600, 14, {"Hands are", "rotated", "270 degrees", "clockwise"}},
+        {1280, 1024, 20, {"Hands are rotated", "270 degrees", "clockwise"}},
+        {1600, 1200, 20, {"Hands are rotated", "270 degrees clockwise"}},
+    };
+    m_gui.m_rotation = 3;
+    for (const auto& c : cases) {
+        mLayout(c.w, c.h);
+        m_display.mSetScene(test::PlayScene());
+        m_canvas.mClear();
+        m_display.mDrawInfoPanel(m_canvas, m_gui);
+        std::vector<std::string> drawn;
+        for (const TCanvasOp& op : m_canvas.mOps()) {
+            if (op.m_kind != TCanvasOp::EKind::Text || op.m_rect.left < mRight())
+                continue;
+            drawn.push_back(op.m_text);
+            EXPECT_EQ(op.m_font.m_height, c.font) << c.w << " " << op.m_text;
+            EXPECT_LE(op.m_rect.right, c.w) << c.w << " " << op.m_text;
+        }
+        const auto rotation = std::find(drawn.begin(), drawn.end(), c.lines.front());
+        ASSERT_NE(rotation, drawn.end()) << c.w;
+        EXPECT_EQ(std::vector<std::string>(rotation, std::min(drawn.end(), rotation + c.lines.size())), c.lines)
+            << c.w;
+    }
 }
 
 // The column is cleared before its texts are drawn: when the deal ends
@@ -659,13 +694,16 @@ TEST_F(TableDisplayTest, TheInformationColumnsTextsEndInsideTheWindowAtEverySize
         m_display.mSetScene(scene);
         m_canvas.mClear();
         m_display.mDrawInfoPanel(m_canvas, m_gui);
-        ASSERT_TRUE(mDrew("270 degrees clockwise"));
-        ASSERT_TRUE(mDrew("Vul: North/South"));
+        // The texts, a line too long for the column gone on over the next.
+        std::string column;
         for (const TCanvasOp& op : m_canvas.mOps())
             if (op.m_kind == TCanvasOp::EKind::Text) {
+                column += op.m_text + " ";
                 EXPECT_LE(op.m_rect.right, window.cx) << window.cx << ": " << op.m_text;
                 EXPECT_GE(op.m_rect.left, window.cx - m_gui.m_TableTextColWidth) << window.cx << ": " << op.m_text;
             }
+        EXPECT_NE(column.find("270 degrees clockwise"), std::string::npos) << window.cx;
+        EXPECT_NE(column.find("Vul: North/South"), std::string::npos) << window.cx;
     }
 }
 
@@ -691,7 +729,10 @@ TEST_F(TableDisplayTest, TheColumnsLinesEndAboveTheReadAboutBoxInALowWindow)
         for (const TCanvasOp& op : m_canvas.mOps())
             if (op.m_kind == TCanvasOp::EKind::Text && !box.mContains(op.m_rect.mTopLeft()))
                 lines.push_back(op.m_rect);
-        ASSERT_EQ(lines.size(), 11u); // number, dealer, vulnerability, contract, tricks, rotation, waiting
+        // Number, dealer, vulnerability, contract, tricks, rotation,
+        // waiting; the rotation's first line takes two in the narrowest
+        // column where there is the room.
+        ASSERT_EQ(lines.size(), table.cx <= 975 && table.cy > 300 ? 12u : 11u);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             EXPECT_GE(lines[i].top, 0) << i;
             EXPECT_LE(lines[i].bottom, box.top) << i;

@@ -46,6 +46,8 @@
 #include "tests/support/LegalCard.h"
 #include "tests/wx/DravAtTable.h"
 
+#include "platform/wx/WxSupport.h"
+
 #include <vector>
 
 namespace {
@@ -294,9 +296,12 @@ private:
             // reviews whatever their size: they take the smallest.
             m_squeezed = mHandsAsText();
             play.mNativeClose();
+            // Dragged by the user, partly off the screen: the window system
+            // moves it, the program learns where it went.
             const CGuiSettings& gui = *mDoc().m_pGuiSettings;
             const int column = gui.m_WinPos_x + gui.m_WinSize_cx - gui.m_TableTextColWidth;
-            auction.mSetPosition(column, auction.mWindowRect().top);
+            if (wxWindow* native = NWx::NativeOf(&auction))
+                native->Move(column, auction.mWindowRect().top);
             return true;
         }
         case 2: {

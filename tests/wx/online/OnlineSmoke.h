@@ -28,6 +28,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -54,13 +55,15 @@ inline void ClickLobby(CTolvane15App& app, int code)
     app.mView()->OnLButtonDown({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
 }
 
-// Which of two DRAVs at a table on this computer runs (RunTwoDravs): its
+// Which of the DRAVs at a table on this computer runs (RunTwoDravs): its
 // name for what it tells, the port the guest joins, the program folder
-// the host starts the guest on.
+// the host starts the guest on, and, where the host starts more than one
+// guest, the guest's role (empty for the first).
 struct TTwoDravs {
     std::string m_side;
     int m_guestPort = 0;
     std::string m_programFolder;
+    std::string m_role;
 };
 inline TTwoDravs g_twoDravs;
 
@@ -73,7 +76,7 @@ public:
         : CDravSteps(g_twoDravs.m_side.c_str(), app, backend, std::move(folder))
     {
     }
-    ~COnlineSide() { mReapGuest(true); }
+    ~COnlineSide() { mReapGuests(true); }
 
 protected:
     CTolvane15Doc& mDoc() { return *m_app.mDoc(); }
@@ -300,40 +303,46 @@ protected:
                   });
     }
 
-    // The host starts this program again as the guest: its name, the
-    // pictures' and the program's folders, "--guest" and the port.
-    bool mSpawnGuest(const char* program)
+    // The host starts this program again as a guest: its name, the
+    // pictures' and the program's folders, "--guest", the port and, for
+    // a guest with a role, the role.
+    bool mSpawnGuest(const char* program, const std::string& role = {})
     {
         const std::string port = std::to_string(m_port);
         const std::string pictures = m_folder.string();
-        const char* argv[] = {program, pictures.c_str(), g_twoDravs.m_programFolder.c_str(), "--guest", port.c_str(),
+        const char* argv[] = {program,           pictures.c_str(), g_twoDravs.m_programFolder.c_str(),
+                              "--guest",         port.c_str(),     role.empty() ? nullptr : role.c_str(),
                               nullptr};
-        return posix_spawn(&m_guest, "/proc/self/exe", nullptr, nullptr, const_cast<char* const*>(argv), environ) ==
-               0;
-    }
-    // True once the guest has ended (a failure when it failed); with kill
-    // it is made to end.
-    bool mReapGuest(bool kill)
-    {
-        if (m_guest <= 0)
-            return true;
-        if (kill)
-            ::kill(m_guest, SIGTERM);
-        int status = 0;
-        if (::waitpid(m_guest, &status, kill ? 0 : WNOHANG) != m_guest)
+        pid_t guest = 0;
+        if (posix_spawn(&guest, "/proc/self/exe", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
             return false;
-        m_guest = 0;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            Fail(m_smoke, "the guest failed");
+        m_guests.push_back(guest);
         return true;
     }
+    // True once every guest has ended (a failure when one failed); with
+    // kill they are made to end.
+    bool mReapGuests(bool kill)
+    {
+        std::erase_if(m_guests, [this, kill](pid_t guest) {
+            if (kill)
+                ::kill(guest, SIGTERM);
+            int status = 0;
+            if (::waitpid(guest, &status, kill ? 0 : WNOHANG) != guest)
+                return false;
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                Fail(m_smoke, "a guest failed");
+            return true;
+        });
+        return m_guests.empty();
+    }
+    bool mReapGuest(bool kill) { return mReapGuests(kill); }
 
     // At the host: once the guest has ended (a failure when it failed, or
     // did not end within the usual patience and longerMs more), the game
     // ends, then the program.
     void mEndAfterGuest(int longerMs = 0)
     {
-        WhenReady([this] { return mReapGuest(false); },
+        WhenReady([this] { return mReapGuests(false); },
                   [this](bool ended) {
                       if (!ended)
                           Fail(m_smoke, "the guest did not end");
@@ -344,21 +353,23 @@ protected:
     }
 
     int m_port = 0;
-    pid_t m_guest = 0;
+    std::vector<pid_t> m_guests;
 };
 
-// The main of a desktop test of two DRAVs on this computer:
+// The main of a desktop test of two DRAVs (or more) on this computer:
 // "<pictures folder> <program folder>" runs the host's steps, and the host
-// starts the guest's with "--guest <port>" after them (mSpawnGuest). The
-// side's name, for what it tells, is the test's with "host" or "guest",
-// its settings file the same with underscores.
+// starts the guests' with "--guest <port> [<role>]" after them
+// (mSpawnGuest). The side's name, for what it tells, is the test's with
+// "host", "guest" or the guest's role, its settings file the same with
+// underscores.
 template <class THost, class TGuest>
 int RunTwoDravs(int argc, char** argv, const std::string& test)
 {
     if (argc >= 3)
         g_twoDravs.m_programFolder = argv[2];
-    const bool guest = argc == 5 && std::strcmp(argv[3], "--guest") == 0;
-    g_twoDravs.m_side = test + (guest ? " guest" : " host");
+    const bool guest = (argc == 5 || argc == 6) && std::strcmp(argv[3], "--guest") == 0;
+    g_twoDravs.m_role = guest && argc == 6 ? argv[5] : "";
+    g_twoDravs.m_side = test + (!guest ? " host" : g_twoDravs.m_role.empty() ? " guest" : " " + g_twoDravs.m_role);
     std::string file = g_twoDravs.m_side;
     for (char& c : file)
         c = c == ' ' ? '_' : c;

@@ -13,15 +13,15 @@
 #include "deals/OnlineNames.h"
 #include "deals/OnlineTableHost.h"
 #include "display/ClaimDlg.h"
-#include "display/TimedMessageDlg.h"
 #include "platform/StringTable.h"
 #include "platform/ui/EndRequest.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/MessageBox.h"
 
 class CMainFrame::COnlineHost final : public COnlineTableHost {
 public:
     static constexpr int kThinkingId = 2544; // "The Tolvane is thinking..."
-    static constexpr int kTimedMessageSeconds = 5;
+    static constexpr int kTimedMessageMs = 5000;
 
     explicit COnlineHost(CMainFrame& frame) : m_frame(frame) {}
 
@@ -89,14 +89,19 @@ public:
     bool mAsk(const std::string& question) override
     {
         return CMainFrame::mDealMessageBox(NOnlineNames::mWithDirectionMarks(question), {},
-                                           MB_YESNO | MB_ICONQUESTION) == IDYES;
+                                           MB_YESNO | MB_ICONQUESTION, nullptr,
+                                           CMainFrame::kRequestQuestionBoxes) == IDYES;
     }
+    void mCloseQuestion() override { CUi::mBackend().mCancelMessageBoxes(CMainFrame::kRequestQuestionBoxes); }
+    // The message every table shows, with the program's title and icon,
+    // which closes by itself after a while: a dummy's table follows
+    // declarer's cards without a click.
     void mShowTimedMessage(const std::string& text) override
     {
-        CTimedMessageDlg message(&m_frame);
-        message.m_seconds = kTimedMessageSeconds;
-        message.m_text = NOnlineNames::mWithDirectionMarks(text);
-        message.mDoModal();
+        m_frame.mSetTimer(CMainFrame::kTimedMessageTimer, kTimedMessageMs);
+        CMainFrame::mDealMessageBox(NOnlineNames::mWithDirectionMarks(text), {}, MB_OK | MB_ICONINFORMATION,
+                                    nullptr, CMainFrame::kTimedDealMessageBoxes);
+        m_frame.mKillTimer(CMainFrame::kTimedMessageTimer);
     }
 
     void mStartBidding() override

@@ -1155,6 +1155,15 @@ TOnlineVerdict COnlineSession::mVerdict(std::uint32_t sender, const TOnlineMessa
 TOnlineVerdict COnlineSession::mPlayVerdict(std::uint32_t sender, const TOnlineMessage& message,
                                             const COnlinePlayLine* line) const
 {
+    if (const auto* result = std::get_if<TOmRequestResult>(&message)) {
+        // A partner's take-back or claim carried out from a position this
+        // table, the reference, has not reached: no table could follow it.
+        if (m_isHost && line && result->m_result == RES_DONE_BY_PARTNER && result->m_position > line->mPosition())
+            return {TOnlineVerdict::kNotNext, "it is carried out from position " +
+                                                  std::to_string(result->m_position) + ", past this table's " +
+                                                  std::to_string(line->mPosition())};
+        return {};
+    }
     const auto* call = std::get_if<TOmCall>(&message);
     const auto* card = std::get_if<TOmCard>(&message);
     if (!call && !card)
@@ -1292,7 +1301,8 @@ bool COnlineSession::mProcessMessages()
         } else {
             // Judged in full, also a message the host took before its turn:
             // nothing since may have changed its verdict.
-            const std::optional<COnlinePlayLine> line = play ? mLineOfPlays() : std::nullopt;
+            const bool onLine = play || kind == OM_REQUEST_RESULT;
+            const std::optional<COnlinePlayLine> line = onLine ? mLineOfPlays() : std::nullopt;
             verdict = mVerdict(sender, message, line ? &*line : nullptr);
         }
         if (m_verdictObserver)

@@ -493,7 +493,8 @@ private:
     // Processing (OnlineSession.cpp).
     // The verdict on the message where the table is now: its sender, its
     // phase and, for a call or card, its moment and its place on the line
-    // of plays before it (none: no table).
+    // of plays before it (none: no table); on the host, a partner's move
+    // carried out from a position its line has not reached is refused.
     TOnlineVerdict mVerdict(std::uint32_t sender, const TOnlineMessage& message, const COnlinePlayLine* line) const;
     TOnlineVerdict mPlayVerdict(std::uint32_t sender, const TOnlineMessage& message,
                                 const COnlinePlayLine* line) const;

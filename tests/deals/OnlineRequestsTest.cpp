@@ -650,6 +650,39 @@ TEST_F(OnlineRequestsTest, ADeclarerWhosePartnerIsTheOnlyOtherHumanClaimsAtOnce)
     EXPECT_EQ(m_fake.m_table->m_tricksWon[NORTH_SOUTH], 3);
 }
 
+// Ann declares 4S with the host's user, Hal, her dummy: her claim goes
+// through at once and reaches Hal's table, where the host's computer has
+// played East's card since. The host carries it out from Ann's position,
+// taking East's card back; a claim from a position the host's table has
+// not reached is refused, and nothing moves.
+TEST_F(OnlineRequestsTest, APartnersClaimIsCarriedOutFromItsPositionIfTheHostHasReachedIt)
+{
+    struct TCase {
+        int m_position;
+        int m_tricksNorthSouth; // -1: refused, the play goes on
+        int m_positionAfter;
+    };
+    for (const TCase& c : {TCase{6 + 2, 10, 6 + 2}, TCase{6 + 4, -1, 6 + 3}}) {
+        SCOPED_TRACE(c.m_position);
+        mNextComputer();
+        mGameAt(0, {{kHost, NORTH}, {2, SOUTH}}, SOUTH, "1S P 4S P P P");
+        mCards("KH 3H 2H");
+        mReceive(2, TOmRequestResult{SOUTH, RES_DONE_BY_PARTNER, SOUTH, REQ_CLAIM, 10, c.m_position});
+        const CTableSupervisor& table = *m_fake.m_table;
+        EXPECT_EQ(COnlineSession::mTablePosition(table), c.m_positionAfter);
+        if (c.m_tricksNorthSouth < 0) {
+            EXPECT_EQ(table.m_state, DURING_CARDPLAY);
+            EXPECT_EQ(m_fake.m_verbsRun[CV_CLAIM], 0);
+            ASSERT_EQ(m_log.size(), 1u);
+            EXPECT_EQ(m_log[0], "Refused OM_REQUEST_RESULT from player 2: place: it is carried out from position 10, "
+                                "past this table's 9.");
+        } else {
+            EXPECT_EQ(table.m_tricksWon[NORTH_SOUTH], c.m_tricksNorthSouth);
+            EXPECT_EQ(table.m_tricksWon[EAST_WEST], 13 - c.m_tricksNorthSouth);
+        }
+    }
+}
+
 TEST_F(OnlineRequestsTest, AClaimBeyondTheTricksThereAreIsRefusedByTheComputer)
 {
     mJoinAs("Ann", 2);

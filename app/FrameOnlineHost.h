@@ -81,13 +81,17 @@ public:
     }
     // The table's news and questions are the deal's: the next deal closes
     // them. A line with a player's name in it is drawn in its own
-    // direction, whatever direction the name is written in.
+    // direction, whatever direction the name is written in. The waiting
+    // window says what the table waits for before the box holds the
+    // window (a wait the news ended shows no more).
     void mShowMessage(const std::string& text) override
     {
+        m_frame.mFollowOnlinePhase();
         CMainFrame::mDealMessageBox(NOnlineNames::mWithDirectionMarks(text), {}, MB_OK | MB_ICONINFORMATION);
     }
     bool mAsk(const std::string& question) override
     {
+        m_frame.mFollowOnlinePhase();
         return CMainFrame::mDealMessageBox(NOnlineNames::mWithDirectionMarks(question), {},
                                            MB_YESNO | MB_ICONQUESTION, nullptr,
                                            CMainFrame::kRequestQuestionBoxes) == IDYES;
@@ -98,6 +102,7 @@ public:
     // declarer's cards without a click.
     void mShowTimedMessage(const std::string& text) override
     {
+        m_frame.mFollowOnlinePhase();
         m_frame.mSetTimer(CMainFrame::kTimedMessageTimer, kTimedMessageMs);
         CMainFrame::mDealMessageBox(NOnlineNames::mWithDirectionMarks(text), {}, MB_OK | MB_ICONINFORMATION,
                                     nullptr, CMainFrame::kTimedDealMessageBoxes);

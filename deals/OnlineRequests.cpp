@@ -618,7 +618,9 @@ void COnlineSession::mApproveRequest(TPlayer requestingSeat, int requestKind, in
     }
     default:
         mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, value, position());
-        // The deal stops under the message; the next one starts after it.
+        // The deal stops under the message (its calls and cards are due
+        // nowhere); the next one starts after it.
+        m_dealUnderWay = false;
         m_host->mLeaveDeal();
         mShowApproved(text);
         mSkipDeal();

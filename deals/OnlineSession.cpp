@@ -229,6 +229,7 @@ bool COnlineSession::mJoin(std::string_view host, int port, std::string_view myN
 
 void COnlineSession::mPump()
 {
+    mQueueOwnPending();
     m_transport.mPump();
     if (m_host && m_asking && !m_questionDecided && mQuestionDecided()) {
         // The request in question has been decided meanwhile: the question
@@ -260,7 +261,21 @@ void COnlineSession::mOnJoined(bool connected, const std::string& error)
 
 bool COnlineSession::mCanReceive() const
 {
-    return !m_queue.mIsFull();
+    // The host's own news waiting for room goes in first.
+    return !m_queue.mIsFull() && m_ownPending.empty();
+}
+
+void COnlineSession::mQueueOwn(std::vector<std::uint8_t> bytes)
+{
+    m_ownPending.push_back(std::move(bytes));
+    mQueueOwnPending();
+}
+
+void COnlineSession::mQueueOwnPending()
+{
+    while (!m_ownPending.empty() &&
+           m_queue.mAppend(m_ownPending.front(), static_cast<std::uint32_t>(m_myPlayerId)))
+        m_ownPending.pop_front();
 }
 
 void COnlineSession::mOnArrival(std::uint32_t playerId, const std::string& name)
@@ -270,7 +285,7 @@ void COnlineSession::mOnArrival(std::uint32_t playerId, const std::string& name)
     TOmPlayerArrived arrived;
     arrived.m_playerId = static_cast<int>(playerId);
     arrived.m_name = name;
-    m_queue.mAppend(COnlineMessages::mEncode(arrived), static_cast<std::uint32_t>(m_myPlayerId));
+    mQueueOwn(COnlineMessages::mEncode(arrived));
 }
 
 bool COnlineSession::mOnMessage(std::uint32_t sender, std::span<const std::uint8_t> message)
@@ -307,11 +322,9 @@ void COnlineSession::mOnDeparture(std::uint32_t playerId, const std::string& nam
     }
     // Told to the others when it is handled, after the arrivals before it.
     // What the guest said before it left is still queued: its name stays
-    // known until then.
-    if (m_queue.mAppend(COnlineMessages::mEncode(left), static_cast<std::uint32_t>(m_myPlayerId)))
-        m_departing.push_back(playerId);
-    else
-        m_playerNames.erase(static_cast<int>(playerId));
+    // known until then. A full queue keeps it waiting, never drops it.
+    m_departing.push_back(playerId);
+    mQueueOwn(COnlineMessages::mEncode(left));
 }
 
 std::uint32_t COnlineSession::mGuestToMakeWay(std::string& goodbye)
@@ -1282,6 +1295,8 @@ bool COnlineSession::mProcessMessages()
         bool taken = false;
         m_queue.mPop(bytes, &sender, &taken);
         handled = true;
+        // The room made goes to the host's own news first.
+        mQueueOwnPending();
         TOnlineMessage message;
         TOnlineRefusal refusal;
         TOnlineVerdict verdict;

@@ -488,6 +488,10 @@ private:
     // Whether the host takes another chat line from the guest now: false
     // past the lines of a second, the first time of a flood with a notice.
     bool mTakeChatLine(std::uint32_t sender);
+    // On the host: its own news into the queue, after any that waits for
+    // room; and what waits, once there is room.
+    void mQueueOwn(std::vector<std::uint8_t> bytes);
+    void mQueueOwnPending();
     void mLog(const std::string& text) const;
 
     // Processing (OnlineSession.cpp).
@@ -647,6 +651,10 @@ private:
     // On the host: the guests whose departures are queued, oldest first;
     // each one's name is forgotten once its departure is processed.
     std::deque<std::uint32_t> m_departing;
+    // On the host: its own news (an arrival, a departure) that found the
+    // queue full, oldest first; queued before anything else is read once
+    // a pop makes room, and never dropped.
+    std::deque<std::vector<std::uint8_t>> m_ownPending;
     // On the host: each guest's chat lines in the second under way.
     struct TChatCount {
         std::int64_t m_secondFrom = 0;

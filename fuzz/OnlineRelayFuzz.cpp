@@ -68,7 +68,9 @@
 // A box or question the host's table shows, and the engine's thinking, run
 // the number of steps the next byte gives (at most 7, none within another;
 // no clicks, as the box holds the window), and a question's answer is that
-// byte's top bit. Ann answers a question by the next byte's top bit.
+// byte's top bit. A box shown as the table acts on a message holds the
+// processing of the next ones; one of the user's own commands does not.
+// Ann answers a question by the next byte's top bit.
 
 #include "deals/OnlineSession.h"
 #include "fuzz/FuzzSettings.h"
@@ -351,6 +353,14 @@ struct TAnnTable final : TFuzzTable {
 
     int mRunTableCommand() override
     {
+        // The next deal leaves the last at once, as the host's table does
+        // in this run (in the program the deal is scored first).
+        if (m_table && m_command.m_verb == CV_NEXT_DEAL_SPECIFIED && m_table->m_state != READY_FOR_ANY_DEAL &&
+            m_table->m_state != READY_FOR_SPECIFIED_DEAL) {
+            CTableCommand skip = m_command;
+            skip.m_verb = CV_SKIP_TO_NEXT_DEAL;
+            m_table->mProcessCommand(skip);
+        }
         const int status = TFuzzTable::mRunTableCommand();
         // The deals numbered 5 to 8 start at once in the play of 4S by
         // North .. West, as the host's table dealt them.
@@ -453,15 +463,18 @@ public:
             if (m_session.m_queue.mIsEmpty() && m_toAnn.empty() && m_fromAnn.empty())
                 break;
         }
-        Require(m_queued.empty() == m_session.m_queue.mIsEmpty());
+        Require(m_queued.empty() == m_session.m_queue.mIsEmpty() && m_newsWaiting.empty());
         mRequireOneDeal();
     }
 
-    // A box or question is up: the next steps run under it.
+    // A box or question is up: the next steps run under it. One the table
+    // shows as it acts on a message holds the processing of the next ones;
+    // one of the user's own commands (a claim refused) does not.
     bool mWhileUp()
     {
         const std::uint8_t byte = m_in.mByte();
         if (m_depth == 0) {
+            m_boxHoldsProcessing = m_inTake;
             ++m_depth;
             for (int step = 0; step < (byte & 7) && !m_in.mAtEnd(); ++step)
                 mStep();
@@ -490,6 +503,7 @@ private:
         case 4:
             m_clock.m_now += 333;
             m_session.mPump();
+            mNewsQueued();
             mRequireNoChatHeld();
             mDeliverToAnn();
             mAnnStep(byte >> 3 & 3);
@@ -509,6 +523,7 @@ private:
                 mWhileThinking();
             break;
         }
+        mNewsQueued();
         mRequireTakenFromFront();
         Require(!m_annTable.m_outOfStep);
     }
@@ -523,7 +538,10 @@ private:
 
     void mReceiveAtHost(std::uint32_t sender, const TBytes& bytes)
     {
-        if (m_session.m_queue.mIsFull())
+        // The connection reads nothing while the host's queue has no room
+        // (or its own news waits for room).
+        IPeerTransportOwner& connection = m_session;
+        if (!connection.mCanReceive())
             return;
         if (m_session.mReceive(sender, bytes) == COnlineSession::kQueued)
             m_queued.push_back(TQueued{bytes, sender});
@@ -551,8 +569,21 @@ private:
             news = COnlineMessages::mEncode(left);
             connection.mOnDeparture(id, kNames[id], (choice & 8) != 0 ? "" : "it stopped answering");
         }
+        // A full queue keeps the news until a pop makes room.
         if (m_session.m_queue.mCount() == before + 1)
             m_queued.push_back(TQueued{news, kHost});
+        else
+            m_newsWaiting.push_back(TQueued{news, kHost});
+    }
+
+    // The host's own news that waited for room has gone into its queue.
+    void mNewsQueued()
+    {
+        while (!m_newsWaiting.empty() &&
+               static_cast<std::size_t>(m_session.m_queue.mCount()) > m_queued.size()) {
+            m_queued.push_back(std::move(m_newsWaiting.front()));
+            m_newsWaiting.pop_front();
+        }
     }
 
     // The host's table, once the game has built it, deals when no deal is
@@ -679,22 +710,26 @@ private:
     }
 
     // One tick of the host's processing, unless the engine thinks. Under a
-    // box the table shows it acts on nothing.
+    // box the table shows as it acts on a message it acts on nothing.
     void mTake()
     {
         if (m_thinking)
             return;
-        const bool takes = m_depth == 0 && !m_queued.empty();
+        const bool held = m_depth > 0 && m_boxHoldsProcessing;
+        const bool takes = !held && !m_queued.empty();
         if (takes) {
             m_current = std::move(m_queued.front());
             m_queued.pop_front();
             m_judged = false;
             m_currentRelayed = false;
         }
+        const bool outer = std::exchange(m_inTake, true);
         const bool handled = m_session.mProcessMessages();
+        m_inTake = outer;
+        mNewsQueued();
         // Under the table's box the processing waits for it (a flood's
         // notice may come when nothing is queued).
-        Require(takes ? handled && m_judged : m_depth == 0 || !handled);
+        Require(takes ? handled && m_judged : !held || !handled);
         if (takes && !m_current.m_relayed)
             Require(m_currentRelayed == m_currentPassedOn);
         mDeliverToHost();
@@ -926,8 +961,10 @@ private:
     COnlineSession m_session;
     TAnnTable m_annTable;
     COnlineSession m_ann;
-    // What the session's queue holds, with each message's sender.
+    // What the session's queue holds, with each message's sender, and the
+    // host's own news waiting for room in it.
     std::deque<TQueued> m_queued;
+    std::deque<TQueued> m_newsWaiting;
     // On the way to Ann's computer, with the sender the host stamped, and
     // from it to the host.
     std::deque<TQueued> m_toAnn;
@@ -941,6 +978,9 @@ private:
     bool m_currentPassedOn = false; // what its verdict says of that
     int m_depth = 0;
     bool m_thinking = false;
+    // The host's table acts on a message; the box up was shown as it did.
+    bool m_inTake = false;
+    bool m_boxHoldsProcessing = false;
 };
 
 bool THostTable::mTableBusy() const

@@ -616,15 +616,20 @@ void COnlineSession::mApproveRequest(TPlayer requestingSeat, int requestKind, in
         mShowApproved(text);
         break;
     }
-    default:
+    default: {
         mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, value, position());
         // The deal stops under the message (its calls and cards are due
-        // nowhere); the next one starts after it.
+        // nowhere); the next one starts after it. A next deal that began
+        // while the message was up (its command was on its way) is not the
+        // one skipped.
+        const std::uint64_t deal = m_dealSerial;
         m_dealUnderWay = false;
         m_host->mLeaveDeal();
         mShowApproved(text);
-        mSkipDeal();
+        if (deal == m_dealSerial)
+            mSkipDeal();
         break;
+    }
     }
 }
 

@@ -783,6 +783,23 @@ TEST_F(OnlineRequestsTest, AGuestsReadyAfterASkipDoesNotCountForTheNextDeal)
     EXPECT_EQ(m_fake.mEvents("post"), std::vector<std::string>{"32783"});
 }
 
+// The host's next deal begins while its message of the approved skip is up
+// (its command was on its way): the skip leaves that deal alone.
+TEST_F(OnlineRequestsTest, ASkipDoesNotSkipTheDealThatBeganUnderItsMessage)
+{
+    mHostWithAnnAtWest("1S");
+    m_fake.m_whileUp.push_back([] {}); // the question
+    m_fake.m_whileUp.push_back([&] {   // the message of the skip approved
+        m_session->mSendStartDeal(99, false);
+        mDeal(SOUTH);
+    });
+    mReceive(2, TOmGuestRequest{WEST, REQ_SKIP_DEAL, -1});
+    EXPECT_EQ(m_fake.mEvents("message").size(), 1u);
+    EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 0);
+    EXPECT_EQ(m_fake.m_table->m_state, START_OF_AUCTION);
+    EXPECT_TRUE(m_session->m_dealUnderWay);
+}
+
 TEST_F(OnlineRequestsTest, TheRequesterCancelsAndTheOthersAreTold)
 {
     mAnnAtWest(ONLINE_PLAYING, WAIT_NONE, "1S P");

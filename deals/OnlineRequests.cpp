@@ -580,8 +580,11 @@ void COnlineSession::mCarryOutRequest(TPlayer requestingSeat, int requestKind, i
     // The deal ends with the claim: the hands stay shown until the next.
     if (requestKind != REQ_TAKE_BACK)
         m_claimHandsShown = false;
-    if (mWaitsFor(TOpenRequest{requestingSeat, requestKind, value}))
+    const TOpenRequest request{requestingSeat, requestKind, value};
+    if (mWaitsFor(request))
         mEndWait();
+    else if (m_openRequest == request)
+        m_openRequest = TOpenRequest{}; // a dummy's, which waited for nothing
     mShowApproved(mApprovedText(requestingSeat, requestKind, value));
     mAct(requestingSeat, requestKind, value, position);
 }
@@ -783,6 +786,13 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
     // a result ends only that one's wait, and only its result is told.
     const bool known = IsSeat(requester) && m_openRequest == request;
     const std::string name = NOnlineNames::mIsolated(mSeatName(requester));
+    // The request ends here: the wait for it, or a dummy's knowledge of it.
+    auto ended = [&] {
+        if (mWaitsFor(request))
+            mEndWait();
+        else if (known)
+            m_openRequest = TOpenRequest{};
+    };
     switch (m.m_result) {
     case RES_BUSY:
         // Only the requester turned away waited for it (the result does not
@@ -815,7 +825,7 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
             mLog("Ignored the withdrawal of a request this table has not open.");
             return;
         }
-        mEndWait();
+        ended();
         mHideClaimHands();
         mTellResult(CUt::mLoadString(kCancelledId));
         break;
@@ -824,7 +834,7 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
             mLog("Ignored the denial of a request this table has not open.");
             return;
         }
-        mEndWait();
+        ended();
         mHideClaimHands();
         const int phase = m_host->mGamePhase();
         const bool inAuction = phase >= START_OF_AUCTION && phase <= START_OF_CARDPLAY;
@@ -838,8 +848,7 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
     }
     case RES_DONE_BY_PARTNER:
         ++m_moment;
-        if (mWaitsFor(request))
-            mEndWait();
+        ended();
         switch (kind) {
         case REQ_TAKE_BACK:
             m_host->mShowTimedMessage(CUt::mLoadString(kPartnerTookBackId));

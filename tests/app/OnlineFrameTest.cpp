@@ -986,6 +986,14 @@ TEST_F(OnlineTwoTablesTest, ACallOrCardSentUnderTheHostsQuestionEndsAtBothTables
     CTolvane15Doc& doc = mDoc();
     CTableSupervisor& guestTable = *m_guestHost.m_table;
     ASSERT_EQ(mTable().m_dealer, EAST);
+    // What each table refuses, or finds refused at the host.
+    std::vector<std::string> hostLog;
+    std::vector<std::string> guestLog;
+    host.mSetLog([&hostLog](const std::string& line) { hostLog.push_back(line); });
+    m_guest.mSetLog([&guestLog](const std::string& line) { guestLog.push_back(line); });
+    auto logged = [](const std::vector<std::string>& log, const std::string& start) {
+        return std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    };
 
     // Both tables in the deal under way, with nothing on its way.
     auto settled = [&] {
@@ -1113,6 +1121,8 @@ TEST_F(OnlineTwoTablesTest, ACallOrCardSentUnderTheHostsQuestionEndsAtBothTables
             const int before = COnlineSession::mTablePosition(mTable());
 
             // Gus asks; his call or card leaves under Hal's question.
+            hostLog.clear();
+            guestLog.clear();
             const int ourTricks = guestTable.m_tricksWon[EAST_WEST];
             bool sentUnder = false;
             bool wonATrick = false;
@@ -1156,6 +1166,16 @@ TEST_F(OnlineTwoTablesTest, ACallOrCardSentUnderTheHostsQuestionEndsAtBothTables
             ASSERT_TRUE(m_guest.mOwnRequestOpen());
             ASSERT_TRUE(mStepUntil([&] { return !m_guest.mOwnRequestOpen(); }));
             EXPECT_TRUE(sentUnder);
+            // The host took nothing under its question that it refused once
+            // the move was made; approved, it refused Gus's call or card for
+            // its moment and told him, and his table, moved on already, took
+            // the news quietly.
+            const std::string refusedForMoment =
+                std::string("Refused ") + (c.m_card ? "OM_CARD" : "OM_CALL") + " from player 2: moment:";
+            const char* told = c.m_card ? "West's card" : "West's call";
+            EXPECT_TRUE(mStepUntil([&] { return !approved || logged(guestLog, told) == 1; }));
+            EXPECT_EQ(logged(hostLog, "Passed on"), 0);
+            EXPECT_EQ(logged(hostLog, refusedForMoment), approved ? 1 : 0);
             if (c.m_request == kClaim) {
                 EXPECT_TRUE(wonATrick) << "Gus's card did not win the trick for his side";
             }

@@ -303,6 +303,12 @@ void CAuctionDlg::mEnterCall(TCall call)
     // At an online table the call goes to the others and is made, with
     // no judgement.
     if (doc.mIsOnlineConnected()) {
+        if (const std::string held = doc.m_pOnlineSession->mUserPlayRefusal(); !held.empty()) {
+            mStopAuctionTimer();
+            CUi::mAppMessageBox(held, MB_OK | MB_ICONINFORMATION);
+            mStartAuctionTimer();
+            return;
+        }
         doc.m_pOnlineSession->mSendCall(call, table.m_callCount & 0xFFFF, seat);
         mMakeCall(call, madeHuman);
         return;

@@ -115,9 +115,11 @@ void CAuctionDlg::mUpdateButtons()
         m_markedSeat = seat;
         mSetDlgItemText(kFirstSeatHeadId + seat, CUt::mLoadString(kSeatNameId + seat) + "*");
     }
-    // No call while one is held for its judgement.
+    // No call while one is held for its judgement, nor at an online table
+    // while the user's own request waits for the others' answers.
     const bool usable = seatKnown && doc.m_phase < START_OF_CARDPLAY && (table.m_humanNow[seat] || m_forceBidActive)
-                     && !doc.mAllSeatsComputer() && m_heldCall == NO_CALL;
+                     && !doc.mAllSeatsComputer() && m_heldCall == NO_CALL &&
+                     !(doc.mIsOnlineConnected() && doc.m_pOnlineSession->mOwnRequestOpen());
     const TCall lowest = table.m_lowestLegalBid;
     for (int strain = 0; strain <= 4; ++strain)
         for (int level = 1; level <= 7; ++level) {

@@ -143,7 +143,7 @@ bool CMainFrame::mKeyboardCardPlay(int key)
             card = TCard{m_selectedSuit, 1 << m_selectedRank};
         else if (view.m_hintShown != 0 && view.m_hintCard.suit <= SPADES)
             card = view.m_hintCard;
-        if (card && table.mIsLegalPlay(*card))
+        if (card && table.mIsLegalPlay(*card) && !view.mOnlinePlayHeld(true))
             view.mPlayCard(*card);
         return true;
     }

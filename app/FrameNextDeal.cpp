@@ -444,7 +444,8 @@ bool CMainFrame::mCloseLastDealWindows()
 {
     mCloseReviewWindows();
     if (m_dealBoxesOpen > 0)
-        CUi::mBackend().mCancelMessageBoxes(kDealMessageBoxes);
+        for (const int group : {kDealMessageBoxes, kRequestQuestionBoxes, kTimedDealMessageBoxes})
+            CUi::mBackend().mCancelMessageBoxes(group);
     for (CDialogBase* window : m_dealWindows)
         if (!window->mIsEnded())
             window->mEndDialog(kClosedByNextDeal);
@@ -452,13 +453,13 @@ bool CMainFrame::mCloseLastDealWindows()
 }
 
 int CMainFrame::mDealMessageBox(const std::string& text, const std::string& caption, unsigned flags,
-                                CWindowBase* owner)
+                                CWindowBase* owner, int group)
 {
     TMessageBoxRequest request;
     request.m_text = text;
     request.m_caption = caption;
     request.m_flags = flags;
-    request.m_group = kDealMessageBoxes;
+    request.m_group = group;
     ++m_dealBoxesOpen;
     int result = IDCANCEL;
     try {

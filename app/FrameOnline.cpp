@@ -16,7 +16,6 @@
 #include "deals/OnlineNames.h"
 #include "deals/OnlineSession.h"
 #include "display/ClaimDlg.h"
-#include "display/TimedMessageDlg.h"
 #include "platform/StringTable.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/MessageBox.h"
@@ -125,6 +124,11 @@ void CMainFrame::mWatchOnlineInput()
 
 void CMainFrame::OnTimer(int id)
 {
+    if (id == kTimedMessageTimer) {
+        mKillTimer(kTimedMessageTimer);
+        CUi::mBackend().mCancelMessageBoxes(kTimedDealMessageBoxes);
+        return;
+    }
     if (id != kOnlineTimer)
         return;
     COnlineSession* session = mOnlineSession();
@@ -141,6 +145,13 @@ void CMainFrame::OnTimer(int id)
     // when the table is not painted again (after an approved skip the next
     // deal may come with nothing on the table repainted).
     mFollowOnlinePhase();
+    // The bidding box takes no call of the user's while its own request
+    // waits for the answers.
+    if (const bool held = session->mOwnRequestOpen(); held != m_onlinePlayHeld) {
+        m_onlinePlayHeld = held;
+        if (m_pAuctionDlg && m_pAuctionDlg->mHasWindow())
+            m_pAuctionDlg->mUpdateButtons();
+    }
     mWatchOnlineInput();
 }
 
@@ -162,6 +173,13 @@ void CMainFrame::mFollowOnlinePhase()
     m_waitingShown = session->m_waitingFor;
     switch (session->m_waitingFor) {
     case WAIT_APPROVAL:
+        // Only the table that asked waits for approval; one that approved
+        // a request, or counts the answers, goes on showing the table.
+        if (!session->mOwnRequestOpen()) {
+            if (m_pWaitingDlg->mIsVisible())
+                m_pWaitingDlg->mHide();
+            break;
+        }
         m_pWaitingDlg->mSetText(CUt::mLoadString(kWaitingForApprovalId), true);
         break;
     case WAIT_DEAL_NUMBER:

@@ -13,15 +13,15 @@
 #include "deals/OnlineNames.h"
 #include "deals/OnlineTableHost.h"
 #include "display/ClaimDlg.h"
-#include "display/TimedMessageDlg.h"
 #include "platform/StringTable.h"
 #include "platform/ui/EndRequest.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/MessageBox.h"
 
 class CMainFrame::COnlineHost final : public COnlineTableHost {
 public:
     static constexpr int kThinkingId = 2544; // "The Tolvane is thinking..."
-    static constexpr int kTimedMessageSeconds = 5;
+    static constexpr int kTimedMessageMs = 5000;
 
     explicit COnlineHost(CMainFrame& frame) : m_frame(frame) {}
 
@@ -81,22 +81,31 @@ public:
     }
     // The table's news and questions are the deal's: the next deal closes
     // them. A line with a player's name in it is drawn in its own
-    // direction, whatever direction the name is written in.
+    // direction, whatever direction the name is written in. The waiting
+    // window says what the table waits for before the box holds the
+    // window (a wait the news ended shows no more).
     void mShowMessage(const std::string& text) override
     {
+        m_frame.mFollowOnlinePhase();
         m_frame.mDealMessageBox(NOnlineNames::mWithDirectionMarks(text), {}, MB_OK | MB_ICONINFORMATION);
     }
     bool mAsk(const std::string& question) override
     {
-        return m_frame.mDealMessageBox(NOnlineNames::mWithDirectionMarks(question), {},
-                                       MB_YESNO | MB_ICONQUESTION) == IDYES;
+        m_frame.mFollowOnlinePhase();
+        return m_frame.mDealMessageBox(NOnlineNames::mWithDirectionMarks(question), {}, MB_YESNO | MB_ICONQUESTION,
+                                       nullptr, CMainFrame::kRequestQuestionBoxes) == IDYES;
     }
+    void mCloseQuestion() override { CUi::mBackend().mCancelMessageBoxes(CMainFrame::kRequestQuestionBoxes); }
+    // The message every table shows, with the program's title and icon,
+    // which closes by itself after a while: a dummy's table follows
+    // declarer's cards without a click.
     void mShowTimedMessage(const std::string& text) override
     {
-        CTimedMessageDlg message(&m_frame);
-        message.m_seconds = kTimedMessageSeconds;
-        message.m_text = NOnlineNames::mWithDirectionMarks(text);
-        m_frame.mRunDealWindow(message);
+        m_frame.mFollowOnlinePhase();
+        m_frame.mSetTimer(CMainFrame::kTimedMessageTimer, kTimedMessageMs);
+        m_frame.mDealMessageBox(NOnlineNames::mWithDirectionMarks(text), {}, MB_OK | MB_ICONINFORMATION, nullptr,
+                                CMainFrame::kTimedDealMessageBoxes);
+        m_frame.mKillTimer(CMainFrame::kTimedMessageTimer);
     }
 
     void mStartBidding() override

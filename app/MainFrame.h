@@ -146,6 +146,9 @@ public:
     // message a tick.
     static constexpr int kOnlineTimer = 1;
     static constexpr int kOnlineTimerMs = 50;
+    // The online table's message that closes by itself ends at this
+    // timer.
+    static constexpr int kTimedMessageTimer = 2;
     // The document's online session, or null.
     COnlineSession* mOnlineSession() const;
     // The waiting window shows what the session waits for, or goes; the
@@ -447,8 +450,13 @@ private:
     // before leaving): the next deal closes it as its close box does. It
     // runs as a window of the deal does (mAfterDealWindows waits for it).
     static constexpr int kDealMessageBoxes = 1;
+    // Of the deal too, in groups of their own: the online table's questions
+    // about a request (which close when the request is decided elsewhere),
+    // and its messages that close by themselves.
+    static constexpr int kRequestQuestionBoxes = 2;
+    static constexpr int kTimedDealMessageBoxes = 3;
     int mDealMessageBox(const std::string& text, const std::string& caption, unsigned flags,
-                        CWindowBase* owner = nullptr);
+                        CWindowBase* owner = nullptr, int group = kDealMessageBoxes);
     // The last deal's windows close as the next deal starts: the reviews,
     // the deal's message boxes and the running windows of the deal, which
     // end without an answer unless the user has given one. What the user
@@ -606,6 +614,9 @@ private:
     std::unique_ptr<COnlineHost> m_onlineHost;
     std::vector<int> m_watchedInput;
     int m_waitingShown = 0;
+    // The user's own online request waited for answers at the last tick:
+    // the bidding box's buttons follow when that changes.
+    bool m_onlinePlayHeld = false;
     int m_awaitedPosition = -1;
     int m_awaitedSinceMs = 0;
 

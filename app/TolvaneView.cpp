@@ -233,11 +233,12 @@ void CTolvaneView::OnLButtonDown(TPoint point, unsigned)
     const TPlayer seat = table.m_seatToAct;
     const bool seatIsSeat = seat >= NORTH && seat <= WEST;
     TCard card;
-    // Online, a card is clicked only for a hand this computer's user plays.
+    // Online, a card is clicked only for a hand this computer's user plays,
+    // and not while the user's own request waits for the others.
     if (seatIsSeat && mIsOnlineHandOfAnother(seat))
         return;
     if ((phase == START_OF_CARDPLAY || phase == DURING_CARDPLAY) && seatIsSeat && table.m_humanNow[seat]) {
-        if (mCardAtPoint(point, card) && table.mIsLegalPlay(card))
+        if (mCardAtPoint(point, card) && table.mIsLegalPlay(card) && !mOnlinePlayHeld(true))
             mPlayCard(card);
         return;
     }

@@ -73,6 +73,9 @@ public:
     // The seat's card is played at another computer of the online table
     // (its person's, or the host's computer's).
     bool mIsOnlineHandOfAnother(TPlayer seat) const;
+    // Online, the user's own request waits for the others' answers: its
+    // cards wait too (told, when asked).
+    bool mOnlinePlayHeld(bool tell);
     // The room of the online lobby: the window less the chat bar's strip
     // at its bottom.
     TSize mLobbyRoom() const;

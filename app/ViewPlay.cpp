@@ -84,7 +84,8 @@ void CTolvaneView::mOnGameStep()
             return;
         }
         if (doc.m_nextVerb == CV_PLAY) {
-            mPlayCard(doc.mLastCardOfSeat(seat));
+            if (!mOnlinePlayHeld(false))
+                mPlayCard(doc.mLastCardOfSeat(seat));
             return;
         }
     }
@@ -100,7 +101,7 @@ void CTolvaneView::mOnGameStep()
         const TCard led = table->m_play(table->m_trickNumber, 0);
         const int holding = table->m_currentDeal.mHand(seat).m_holdings[led.suit];
         const TCard only{led.suit, holding};
-        if (CUt::mCardsHeld(holding) == 1 && table->mIsLegalPlay(only)) {
+        if (CUt::mCardsHeld(holding) == 1 && table->mIsLegalPlay(only) && !mOnlinePlayHeld(false)) {
             mKillTimer(kGameStepTimer);
             mPlayCard(only);
             return;
@@ -160,6 +161,19 @@ void CTolvaneView::mSendPlayedCard(const TPlayPlace& place)
     const TCard card = doc.m_pTableSupervisor->m_play(place.m_trick, place.m_place);
     if (card.suit >= CLUBS && card.suit <= SPADES)
         doc.m_pOnlineSession->mSendCard(card.suit, card.rank, place.m_trick, place.m_place, place.m_seat);
+}
+
+bool CTolvaneView::mOnlinePlayHeld(bool tell)
+{
+    const CTolvane15Doc& doc = mDoc();
+    if (!doc.mIsOnlineConnected())
+        return false;
+    const std::string why = doc.m_pOnlineSession->mUserPlayRefusal();
+    if (why.empty())
+        return false;
+    if (tell)
+        CUi::mAppMessageBox(why, MB_OK | MB_ICONINFORMATION);
+    return true;
 }
 
 bool CTolvaneView::mIsOnlineHandOfAnother(TPlayer seat) const

@@ -93,3 +93,14 @@ bool COnlineMessageQueue::mIsTaken(int index) const
     std::lock_guard guard(m_lock);
     return index >= 0 && index <= m_last && m_entries[static_cast<std::size_t>(index)].m_taken;
 }
+
+bool COnlineMessageQueue::mAny(const TTest& test) const
+{
+    std::lock_guard guard(m_lock);
+    for (int i = 0; i <= m_last; ++i) {
+        const TEntry& entry = m_entries[static_cast<std::size_t>(i)];
+        if (test(entry.m_bytes, entry.m_sender))
+            return true;
+    }
+    return false;
+}

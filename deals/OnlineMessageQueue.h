@@ -53,6 +53,9 @@ public:
     std::vector<TTaken> mTakeFromFront(const TJudge& judge);
     // Whether the entry (0 the oldest) has been taken before its turn.
     bool mIsTaken(int index) const;
+    // Whether any entry passes the test, looked at from the oldest.
+    using TTest = std::function<bool(std::span<const std::uint8_t> message, std::uint32_t sender)>;
+    bool mAny(const TTest& test) const;
 
 private:
     struct TEntry {

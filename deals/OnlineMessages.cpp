@@ -30,7 +30,7 @@ constexpr TKindInfo kKinds[] = {
     {OM_PAIR_PROFILE, 716, "OM_PAIR_PROFILE"},
     {OM_REQUEST, 20, "OM_REQUEST"},
     {OM_ANSWER, 20, "OM_ANSWER"},
-    {OM_REQUEST_RESULT, 24, "OM_REQUEST_RESULT"},
+    {OM_REQUEST_RESULT, 28, "OM_REQUEST_RESULT"},
     {OM_GUEST_REQUEST, 16, "OM_GUEST_REQUEST"},
     {OM_CONTRACT, 34, "OM_CONTRACT"},
     {OM_PLAYER_ARRIVED, 72, "OM_PLAYER_ARRIVED"},
@@ -288,8 +288,7 @@ void Fields(IO& io, Ref<IO, TOmRequestResult> m)
     io.mSeat(12, m.m_requestingSeat, "requesting seat");
     io.mInt(16, m.m_requestKind, "request kind");
     io.mInt(20, m.m_value, "value");
-    io.mCheck(m.m_requestKind != REQ_TAKE_BACK || (m.m_value >= -1 && m.m_value <= kMaxTablePosition), "value",
-              "a take-back goes back to a position of the table, or -1");
+    io.mIntIn(24, m.m_position, -1, kMaxTablePosition, "position");
 }
 
 template <class IO>

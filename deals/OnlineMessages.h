@@ -54,15 +54,13 @@ enum TOnlineMessageKind : int {
 };
 
 // The version of the table's messages, which the hello carries: 2 gave
-// calls and cards their moment and added OM_PLAY_REFUSED.
-inline constexpr int kOnlineMessagesVersion = 2;
+// calls and cards their moment and added OM_PLAY_REFUSED; 3 gave the result
+// of a request carried out the position it is carried out from.
+inline constexpr int kOnlineMessagesVersion = 3;
 
 // The "request kind" of OM_REQUEST .. OM_GUEST_REQUEST.
 enum TOnlineRequestKind : int {
-    // The requester's last call or card; value -1, except in the result
-    // that carries it out (RES_APPROVED, RES_DONE_BY_PARTNER): the position
-    // the table goes back to, the calls and cards still made (-1: not told).
-    REQ_TAKE_BACK = 1,
+    REQ_TAKE_BACK = 1, // the requester's last call or card; value -1
     REQ_CLAIM = 2,     // value: the further tricks claimed
     REQ_SKIP_DEAL = 3, // value -1, or kSkipOutOfStep
 };
@@ -173,6 +171,12 @@ struct TOmAnswer : TOmRequestFields {
     static constexpr int kKind = OM_ANSWER;
 };
 
+// The outcome of a request: its requester, kind and value name the request
+// it ends. A take-back, claim or skip carried out (RES_APPROVED,
+// RES_DONE_BY_PARTNER) carries the position of the table that decided it
+// (the calls and cards made there, as COnlineSession::mTablePosition counts
+// them): every table carries it out from there, so that all end alike.
+// Every other result carries -1.
 struct TOmRequestResult {
     static constexpr int kKind = OM_REQUEST_RESULT;
     TPlayer m_senderSeat = NOBODY;
@@ -180,6 +184,7 @@ struct TOmRequestResult {
     TPlayer m_requestingSeat = NOBODY;
     int m_requestKind = 0;
     int m_value = 0;
+    int m_position = -1; // -1..kMaxTablePosition
     friend bool operator==(const TOmRequestResult&, const TOmRequestResult&) = default;
 };
 

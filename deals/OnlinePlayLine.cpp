@@ -22,11 +22,13 @@ bool IsCard(const TCard& card)
 
 COnlinePlayLine::COnlinePlayLine(const CTableSupervisor& table)
 {
+    const int state = table.m_state;
+    const bool cards = state >= START_OF_CARDPLAY && state <= END_OF_CARDPLAY;
+    m_position = table.m_callCount + (cards ? 4 * table.m_trickNumber + table.m_cardsInTrick : 0);
     for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
         m_hands[seat] = table.m_currentDeal.mHand(seat);
         m_known[seat] = !table.m_isPlayerSupervisor || table.m_localHands[seat] || seat == table.m_dummy;
     }
-    const int state = table.m_state;
     if (table.m_auctionRunning && state >= START_OF_AUCTION && state <= COMPUTER_CONDUCTED_AUCTION &&
         IsSeat(table.m_dealer)) {
         // The calls made so far, again: the auction's state follows from
@@ -34,8 +36,10 @@ COnlinePlayLine::COnlinePlayLine(const CTableSupervisor& table)
         m_inAuction = true;
         m_auction = CAuctionRules(table.m_dealer);
         m_seatToAct = table.m_dealer;
+        const int position = m_position;
         for (int i = 0; i < table.m_callCount && m_inAuction; ++i)
             mCall(table.m_calls[i]);
+        m_position = position;
         return;
     }
     if (table.m_playRunning && (state == START_OF_CARDPLAY || state == DURING_CARDPLAY) &&
@@ -63,6 +67,7 @@ void COnlinePlayLine::mCall(TCall call)
     if (!m_inAuction || m_auction.mCallCount() >= MAX_CALLS)
         return;
     m_auction.mCall(call);
+    ++m_position;
     m_seatToAct = m_auction.mSeatToAct();
     if (m_auction.mIsOver())
         mEndAuction();
@@ -118,6 +123,7 @@ void COnlinePlayLine::mPlay(const TCard& card)
     if (!m_inPlay || !IsSeat(m_seatToAct))
         return;
     CUt::mRemoveCard(m_hands[m_seatToAct], card);
+    ++m_position;
     m_trick[static_cast<std::size_t>(m_cardsInTrick)] = card;
     ++m_cardsInTrick;
     if (m_cardsInTrick < 4) {

@@ -36,6 +36,9 @@ public:
     int mTrickNumber() const { return m_trickNumber; }
     // NOBODY until the calls have settled the contract.
     TPlayer mDeclarer() const { return m_inPlay ? m_declarer : NOBODY; }
+    // The calls and cards made on the line, counted as the table counts
+    // its position.
+    int mPosition() const { return m_position; }
 
     bool mIsLegalCall(TCall call) const;
     bool mIsLegalCard(const TCard& card) const;
@@ -50,6 +53,7 @@ private:
     bool m_inAuction = false;
     bool m_inPlay = false;
     TPlayer m_seatToAct = NOBODY;
+    int m_position = 0;
     CAuctionRules m_auction{NORTH};
     // The play.
     CFixedLenVecPlayer4<CHand> m_hands;

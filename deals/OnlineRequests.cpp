@@ -43,6 +43,7 @@ constexpr int kOutOfStepId = 9690; // "This table is no longer in step with the 
 constexpr int kOtherOutOfStepId = 9691; // "%s's table is no longer in step with this one ..."
 constexpr int kRequesterLeftId = 9745; // "%s has left the table: the request is withdrawn, ..."
 constexpr int kApproverLeftId = 9746;  // "%s has left the table: the computer now plays %s and approves ..."
+constexpr int kOwnRequestOpenId = 9747; // "Your request is waiting for the other players' answers. ..."
 constexpr int kFirstSeatNameId = 8037; // "North" .. "West"
 // The claim texts of one trick: 9750 + the text's place here.
 constexpr int kOneTrickTexts[] = {kClaimDeniedByComputerId, kAskClaimId, kClaimNotAcceptedId, kPartnerClaimedId,
@@ -101,6 +102,50 @@ void COnlineSession::mEndWait()
         m_approvals[seat] = false;
     m_phase = ONLINE_PLAYING;
     m_waitingFor = WAIT_NONE;
+    m_openRequest = TOpenRequest{};
+}
+
+bool COnlineSession::mWaitsFor(const TOpenRequest& request) const
+{
+    return m_phase == ONLINE_WAITING && m_waitingFor == WAIT_APPROVAL && IsSeat(request.m_seat) &&
+           m_openRequest == request;
+}
+
+bool COnlineSession::mOwnRequestOpen() const
+{
+    return IsSeat(m_mySeat) && m_openRequest.m_seat == m_mySeat && mWaitsFor(m_openRequest);
+}
+
+std::string COnlineSession::mUserPlayRefusal() const
+{
+    // Its call or card would be made at a moment the request may end: the
+    // others would judge it on another table than this one.
+    return m_connected && mOwnRequestOpen() ? CUt::mLoadString(kOwnRequestOpenId) : std::string();
+}
+
+bool COnlineSession::mQuestionDecided() const
+{
+    const TOpenRequest asked = m_openRequest;
+    if (!IsSeat(asked.m_seat))
+        return false;
+    return m_queue.mAny([this, asked](std::span<const std::uint8_t> bytes, std::uint32_t sender) {
+        TOnlineMessage message;
+        TOnlineRefusal refusal;
+        if (!COnlineMessages::mDecode(bytes, message, refusal))
+            return false;
+        // The requester has gone: the request goes with it.
+        if (const auto* left = std::get_if<TOmPlayerLeft>(&message))
+            return left->m_seat == asked.m_seat && static_cast<int>(sender) == m_hostPlayerId &&
+                   m_seatKind[asked.m_seat] != SEAT_COMPUTER;
+        // Another's No, or the requester's withdrawal, of this request.
+        const auto* result = std::get_if<TOmRequestResult>(&message);
+        if (result == nullptr ||
+            TOpenRequest{result->m_requestingSeat, result->m_requestKind, result->m_value} != asked)
+            return false;
+        const bool decides =
+            result->m_result == RES_DENIED || result->m_result == RES_CANCELLED || result->m_result == -1;
+        return decides && mVerdict(sender, message, nullptr).mAccepted();
+    });
 }
 
 bool COnlineSession::mMayRequest() const
@@ -115,20 +160,24 @@ void COnlineSession::mActOrAsk(int requestKind, int value)
     const TPlayer partner = (m_mySeat + 2) % 4;
     if (m_humanCount <= 1) {
         ++m_moment;
-        mAct(m_mySeat, requestKind, value);
+        mAct(m_mySeat, requestKind, value, -1);
         return;
     }
     if (m_humanCount == 2 && m_seatKind[partner] != SEAT_COMPUTER && m_host->mTable()->m_declarer == m_mySeat) {
         ++m_moment;
+        // Partner's table carries it out from where this one does: for a
+        // take-back, where this table went back to.
         if (requestKind == REQ_TAKE_BACK) {
-            // Partner's table goes back to where this one does.
-            mAct(m_mySeat, requestKind, value);
+            mAct(m_mySeat, requestKind, value, -1);
             if (const CTableSupervisor* table = m_host->mTable())
-                mSendRequestResult(RES_DONE_BY_PARTNER, m_mySeat, requestKind, mTablePosition(*table));
+                mSendRequestResult(RES_DONE_BY_PARTNER, m_mySeat, requestKind, value, mTablePosition(*table));
             return;
         }
-        mSendRequestResult(RES_DONE_BY_PARTNER, m_mySeat, requestKind, value);
-        mAct(m_mySeat, requestKind, value);
+        mCatchUp();
+        const CTableSupervisor* table = m_host->mTable();
+        const int position = table ? mTablePosition(*table) : -1;
+        mSendRequestResult(RES_DONE_BY_PARTNER, m_mySeat, requestKind, value, position);
+        mAct(m_mySeat, requestKind, value, position);
         return;
     }
     m_phase = ONLINE_WAITING;
@@ -198,15 +247,11 @@ void COnlineSession::mRequestNextDeal()
 
 void COnlineSession::mCancelRequest()
 {
-    if (!m_host || m_phase != ONLINE_WAITING || m_waitingFor != WAIT_APPROVAL || !IsSeat(m_mySeat))
+    // Only a request of the user's own is withdrawn.
+    if (!m_host || !mOwnRequestOpen())
         return;
     const TOpenRequest request = m_openRequest;
-    // The requester withdraws the request; a player who approved it
-    // withdraws the approval, which denies it.
-    if (request.m_seat == m_mySeat)
-        mSendRequestResult(RES_CANCELLED, request.m_seat, request.m_kind, request.m_value);
-    else
-        mSendRequestResult(RES_DENIED, request.m_seat, request.m_kind, request.m_value);
+    mSendRequestResult(RES_CANCELLED, request.m_seat, request.m_kind, request.m_value);
     mHideClaimHands();
     mEndWait();
     m_host->mRepaint();
@@ -222,6 +267,9 @@ void COnlineSession::mScoreDeal()
     // table has reported for that deal already.
     if (deal != m_dealSerial || !m_connected)
         return;
+    // The deal is over here: a call or card of it that comes late is due
+    // nowhere.
+    m_dealUnderWay = false;
     if (ok)
         mRunCommand(CV_INITIALIZE_DEAL);
     if (m_isHost) {
@@ -249,7 +297,7 @@ void COnlineSession::mAfterDeparture(TPlayer seat, const std::string& name)
     if (m_phase == ONLINE_LOBBY || !m_host)
         return;
     m_skipReadyDue[seat] = false;
-    if (m_phase == ONLINE_WAITING && m_waitingFor == WAIT_APPROVAL) {
+    if (m_phase == ONLINE_WAITING && m_waitingFor == WAIT_APPROVAL && IsSeat(m_openRequest.m_seat)) {
         const TOpenRequest request = m_openRequest;
         if (request.m_seat == seat) {
             // Nobody is left to ask for it: every table hears of the
@@ -291,28 +339,34 @@ void COnlineSession::mAfterDeparture(TPlayer seat, const std::string& name)
 // A take-back, claim or skip carried out is a move of the table: the caller
 // has counted it (m_moment) where it decided the move, before any window
 // the move shows, so that a call or card made before it is judged as of a
-// moment gone from then on.
-void COnlineSession::mAct(TPlayer requestingSeat, int requestKind, int value)
+// moment gone from then on. What it applies to is the position given, the
+// deciding table's: every table gets there first.
+void COnlineSession::mAct(TPlayer requestingSeat, int requestKind, int value, int position)
 {
     switch (requestKind) {
     case REQ_TAKE_BACK:
-        if (mTakeBack(requestingSeat, value))
-            break;
-        if (!m_isHost) {
-            m_outOfStep = true;
-        } else if (IsSeat(requestingSeat) && m_seatKind[requestingSeat] == SEAT_REMOTE) {
-            // The host's table, the reference, could not follow the
-            // requester's take-back: the requester's table is out of step.
-            mSendPlayRefused(static_cast<std::uint32_t>(m_seatPlayerIds[requestingSeat]), OM_REQUEST_RESULT,
-                             requestingSeat, value, m_moment);
-        }
+        if (!mTakeBack(requestingSeat, position))
+            mMissedPosition(requestingSeat, position);
         break;
     case REQ_CLAIM:
-        mClaim(requestingSeat, value);
+        if (!mClaim(requestingSeat, value, position))
+            mMissedPosition(requestingSeat, position);
         break;
     default:
         mSkipDeal();
         break;
+    }
+}
+
+void COnlineSession::mMissedPosition(TPlayer requestingSeat, int position)
+{
+    if (!m_isHost) {
+        m_outOfStep = true;
+    } else if (IsSeat(requestingSeat) && m_seatKind[requestingSeat] == SEAT_REMOTE) {
+        // The host's table, the reference, could not follow the
+        // requester's move: the requester's table is out of step.
+        mSendPlayRefused(static_cast<std::uint32_t>(m_seatPlayerIds[requestingSeat]), OM_REQUEST_RESULT,
+                         requestingSeat, position, m_moment);
     }
 }
 
@@ -323,28 +377,37 @@ void COnlineSession::mCatchUp()
     }
 }
 
+bool COnlineSession::mGoBackTo(int position)
+{
+    // The calls and cards made before the move was decided count: the
+    // position was reached with them. What was played after it comes
+    // again, or not at all.
+    mCatchUp();
+    mClearReceivedPlays();
+    if (position < 0)
+        return true;
+    for (const CTableSupervisor* table = m_host->mTable();
+         table && mTablePosition(*table) > position && mRunCommand(CV_STEP_BACK) == TS_NO_ERROR;
+         table = m_host->mTable()) {
+    }
+    const CTableSupervisor* table = m_host->mTable();
+    const bool reached = table && mTablePosition(*table) == position;
+    if (!reached)
+        mLog("The move goes back to position " + std::to_string(position) + "; this table is at " +
+             (table ? std::to_string(mTablePosition(*table)) : std::string("no table")) + ".");
+    return reached;
+}
+
 bool COnlineSession::mTakeBack(TPlayer requestingSeat, int position)
 {
-    // The calls and cards made before the take-back was decided count: the
-    // position it goes back to was reached with them.
-    mCatchUp();
-    // What was played after that point comes again.
-    mClearReceivedPlays();
     bool reached = true;
     if (position < 0) {
+        mGoBackTo(-1);
         mRunCommand(CV_STEP_BACK);
         for (int n = mTakeBackSteps(requestingSeat) - 1; n > 0 && m_host->mGamePhase() > START_OF_AUCTION; --n)
             mRunCommand(CV_STEP_BACK);
     } else {
-        for (const CTableSupervisor* table = m_host->mTable();
-             table && mTablePosition(*table) > position && mRunCommand(CV_STEP_BACK) == TS_NO_ERROR;
-             table = m_host->mTable()) {
-        }
-        const CTableSupervisor* table = m_host->mTable();
-        reached = table && mTablePosition(*table) == position;
-        if (!reached)
-            mLog("The take-back goes back to position " + std::to_string(position) + "; this table is at " +
-                 (table ? std::to_string(mTablePosition(*table)) : std::string("no table")) + ".");
+        reached = mGoBackTo(position);
     }
     const CTableSupervisor* table = m_host->mTable();
     if (table && table->m_auctionRunning)
@@ -377,21 +440,24 @@ void COnlineSession::mOnOutOfStep()
         mActOrAsk(REQ_SKIP_DEAL, kSkipOutOfStep);
 }
 
-void COnlineSession::mClaim(TPlayer requestingSeat, int tricks)
+bool COnlineSession::mClaim(TPlayer requestingSeat, int tricks, int position)
 {
-    // The tricks claimed are those left after the cards the claimer's table
-    // had played (a table not asked, a dummy's, may be behind it still).
-    mCatchUp();
-    mClearReceivedPlays();
+    // The tricks claimed are those left after the cards of the position the
+    // claim was decided at: a table behind it (a dummy's, a table not
+    // asked) plays what has reached it, one ahead (a card that came after
+    // the claim was decided) takes it back.
+    const bool reached = mGoBackTo(position);
     CTableCommand& command = m_host->mTableCommand();
     command.m_claimedTricks = tricks;
     command.m_partnership = IsSeat(requestingSeat) ? requestingSeat % 2 : NORTH_SOUTH;
     mRunCommand(CV_CLAIM);
+    return reached;
 }
 
 void COnlineSession::mSkipDeal()
 {
     ++m_dealSerial;
+    m_dealUnderWay = false;
     mClearReceivedPlays();
     m_host->mLeaveDeal();
     mRunCommand(CV_SKIP_TO_NEXT_DEAL);
@@ -478,7 +544,13 @@ std::string COnlineSession::mApprovedText(TPlayer requestingSeat, int requestKin
 
 void COnlineSession::mShowApproved(const std::string& approved)
 {
-    const std::string text = m_departureNote + approved;
+    mTellResult(m_departureNote + approved);
+}
+
+void COnlineSession::mTellResult(const std::string& text)
+{
+    // A dummy, who plays nothing, is told in a message that closes by
+    // itself: its table follows declarer's cards meanwhile.
     if (mIsHumanDummy(m_mySeat))
         m_host->mShowTimedMessage(text);
     else
@@ -502,35 +574,69 @@ void COnlineSession::mHideClaimHands()
     mShowClaimHands(false);
 }
 
-void COnlineSession::mCarryOutRequest(TPlayer requestingSeat, int requestKind, int value)
+void COnlineSession::mCarryOutRequest(TPlayer requestingSeat, int requestKind, int value, int position)
 {
     ++m_moment;
     // The deal ends with the claim: the hands stay shown until the next.
-    m_claimHandsShown = false;
-    mEndWait();
+    if (requestKind != REQ_TAKE_BACK)
+        m_claimHandsShown = false;
+    const TOpenRequest request{requestingSeat, requestKind, value};
+    if (mWaitsFor(request))
+        mEndWait();
+    else if (m_openRequest == request)
+        m_openRequest = TOpenRequest{}; // a dummy's, which waited for nothing
     mShowApproved(mApprovedText(requestingSeat, requestKind, value));
-    mAct(requestingSeat, requestKind, value);
+    mAct(requestingSeat, requestKind, value, position);
 }
 
 void COnlineSession::mApproveRequest(TPlayer requestingSeat, int requestKind, int value)
 {
-    if (requestKind != REQ_TAKE_BACK) {
-        mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, value);
-        mCarryOutRequest(requestingSeat, requestKind, value);
-        return;
-    }
-    // The host decides what a take-back undoes: its table goes back first,
-    // and the others go back to the position it reached.
+    // The host decides where the request is carried out from: its table
+    // plays what it has kept (and, for a take-back, goes back first), and
+    // every other table goes to that position. Its own table moves before
+    // its user is told, so that nothing it plays under the message (a seat
+    // of its computer's) comes after a position already sent.
     ++m_moment;
+    if (requestKind != REQ_TAKE_BACK)
+        m_claimHandsShown = false;
     mEndWait();
     const std::string text = mApprovedText(requestingSeat, requestKind, value);
-    mTakeBack(requestingSeat, -1);
-    const CTableSupervisor* table = m_host->mTable();
-    mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, table ? mTablePosition(*table) : -1);
-    mShowApproved(text);
+    auto position = [this] {
+        const CTableSupervisor* table = m_host->mTable();
+        return table ? mTablePosition(*table) : -1;
+    };
+    switch (requestKind) {
+    case REQ_TAKE_BACK:
+        mTakeBack(requestingSeat, -1);
+        mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, value, position());
+        mShowApproved(text);
+        break;
+    case REQ_CLAIM: {
+        mCatchUp();
+        const int at = position();
+        mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, value, at);
+        mClaim(requestingSeat, value, at);
+        mShowApproved(text);
+        break;
+    }
+    default: {
+        mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, value, position());
+        // The deal stops under the message (its calls and cards are due
+        // nowhere); the next one starts after it. A next deal that began
+        // while the message was up (its command was on its way) is not the
+        // one skipped.
+        const std::uint64_t deal = m_dealSerial;
+        m_dealUnderWay = false;
+        m_host->mLeaveDeal();
+        mShowApproved(text);
+        if (deal == m_dealSerial)
+            mSkipDeal();
+        break;
+    }
+    }
 }
 
-bool COnlineSession::mAskQuestion(TPlayer requestingSeat, int requestKind, int value)
+COnlineSession::EAnswer COnlineSession::mAskQuestion(TPlayer requestingSeat, int requestKind, int value)
 {
     const std::string name = NOnlineNames::mIsolated(mSeatName(requestingSeat));
     std::string question;
@@ -553,12 +659,23 @@ bool COnlineSession::mAskQuestion(TPlayer requestingSeat, int requestKind, int v
         if (value == kSkipOutOfStep) {
             // Nobody can play the deal on with that table: no question.
             m_host->mShowMessage(Text(kOtherOutOfStepId, {name}));
-            return true;
+            return kYes;
         }
         question = Text(kAskSkipId, {name});
         break;
     }
-    return m_host->mAsk(question);
+    // While it is up, the request may be decided elsewhere (mPump): the
+    // question then closes unanswered.
+    m_asking = true;
+    m_questionDecided = false;
+    const bool yes = m_host->mAsk(question);
+    m_asking = false;
+    if (std::exchange(m_questionDecided, false))
+        return kDecided;
+    if (yes)
+        return kYes;
+    // Closed because this program ends, not at the user's No.
+    return m_host->mIsEnding() ? kEnding : kNo;
 }
 
 // ---- The request messages ----
@@ -566,25 +683,35 @@ bool COnlineSession::mAskQuestion(TPlayer requestingSeat, int requestKind, int v
 void COnlineSession::mOnRequest(const TOmRequest& m)
 {
     const TPlayer requester = m.m_requestingSeat;
-    if (requester == m_mySeat || mIsHumanDummy(m_mySeat))
+    if (requester == m_mySeat)
         return;
+    // Dummy is not asked, but hears the result.
     m_openRequest = TOpenRequest{requester, m.m_requestKind, m.m_value};
+    if (mIsHumanDummy(m_mySeat))
+        return;
     // The question is about the table as the requester left it.
     mCatchUp();
-    if (mAskQuestion(requester, m.m_requestKind, m.m_value)) {
+    switch (mAskQuestion(requester, m.m_requestKind, m.m_value)) {
+    case kYes:
         mSendAnswer(requester, m.m_requestKind, m.m_value);
         m_phase = ONLINE_WAITING;
         m_waitingFor = WAIT_APPROVAL;
-    } else if (m_host->mIsEnding()) {
-        // The question closed because this program ends, not at the user's
-        // No: it answers nothing, and the others hear of its departure.
+        break;
+    case kDecided:
+        // Decided elsewhere: the decision, next in the queue, ends the wait
+        // and tells the user.
+        m_phase = ONLINE_WAITING;
+        m_waitingFor = WAIT_APPROVAL;
+        break;
+    case kEnding:
+        // It answers nothing, and the others hear of its departure.
         mHideClaimHands();
         return;
-    } else {
+    case kNo:
         mSendRequestResult(RES_DENIED, requester, m.m_requestKind, m.m_value);
         mHideClaimHands();
-        m_phase = ONLINE_PLAYING;
-        m_waitingFor = WAIT_NONE;
+        mEndWait();
+        break;
     }
     m_host->mRepaint();
 }
@@ -601,27 +728,34 @@ void COnlineSession::mOnGuestRequest(const TOmGuestRequest& m)
     mCatchUp();
     mMarkApprovals(requester);
     mSendRequest(requester, m.m_requestKind, m.m_value);
+    // The host counts the answers while it waits, also when its own user is
+    // not asked (a dummy, or not seated).
+    m_phase = ONLINE_WAITING;
+    m_waitingFor = WAIT_APPROVAL;
     if (!mIsHumanDummy(m_mySeat)) {
-        if (!mAskQuestion(requester, m.m_requestKind, m.m_value)) {
+        switch (mAskQuestion(requester, m.m_requestKind, m.m_value)) {
+        case kYes:
+            m_approvals[m_mySeat] = true;
+            break;
+        case kDecided:
+            // Another's No or the requester's withdrawal, next in the queue,
+            // ends the wait.
+            m_host->mRepaint();
+            return;
+        case kNo:
+            mSendRequestResult(RES_DENIED, requester, m.m_requestKind, m.m_value);
+            [[fallthrough]];
+        case kEnding:
             // Closed by this program's end, the question denies nothing:
             // the others hear that the table has closed.
-            if (!m_host->mIsEnding())
-                mSendRequestResult(RES_DENIED, requester, m.m_requestKind, m.m_value);
             mHideClaimHands();
             mEndWait();
             m_host->mRepaint();
             return;
         }
-        m_approvals[m_mySeat] = true;
     }
-    // The host counts the answers while it waits, also when its own user is
-    // not asked (a dummy, or not seated).
-    if (mAllApproved()) {
+    if (mAllApproved())
         mApproveRequest(requester, m.m_requestKind, m.m_value);
-    } else {
-        m_phase = ONLINE_WAITING;
-        m_waitingFor = WAIT_APPROVAL;
-    }
     m_host->mRepaint();
 }
 
@@ -631,7 +765,7 @@ void COnlineSession::mOnAnswer(const TOmAnswer& m)
         return;
     // An answer approves the request the host has open, and only that one.
     const TOpenRequest request = m_openRequest;
-    if (m.m_requestingSeat != request.m_seat || m.m_requestKind != request.m_kind || m.m_value != request.m_value) {
+    if (TOpenRequest{m.m_requestingSeat, m.m_requestKind, m.m_value} != request) {
         mLog("Ignored OM_ANSWER of " + mSeatName(m.m_senderSeat) + ": it answers no open request.");
         return;
     }
@@ -647,44 +781,74 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
     const TPlayer requester = m.m_requestingSeat;
     const int kind = m.m_requestKind;
     const int value = m.m_value;
-    if (mIsHumanDummy(m_mySeat) && m.m_result != RES_APPROVED && m.m_result != RES_DONE_BY_PARTNER) {
-        // Dummy is told of no refusal, but waits no longer: the host, when
-        // it is dummy, takes the next request.
-        mEndWait();
-        m_host->mRepaint();
+    const TOpenRequest request{requester, kind, value};
+    // The request this table asked, answered, counts, or heard of as dummy:
+    // a result ends only that one's wait, and only its result is told.
+    const bool known = IsSeat(requester) && m_openRequest == request;
+    const std::string name = NOnlineNames::mIsolated(mSeatName(requester));
+    // The request ends here: the wait for it, or a dummy's knowledge of it.
+    auto ended = [&] {
+        if (mWaitsFor(request))
+            mEndWait();
+        else if (known)
+            m_openRequest = TOpenRequest{};
+    };
+    switch (m.m_result) {
+    case RES_BUSY:
+        // Only the requester turned away waited for it (the result does not
+        // repeat the request's value).
+        if (requester != m_mySeat)
+            return;
+        m_host->mShowMessage(CUt::mLoadString(kBusyId));
+        if (m_openRequest.m_seat == m_mySeat && m_openRequest.m_kind == kind && mWaitsFor(m_openRequest))
+            mEndWait();
+        break;
+    case RES_DENIED_BY_COMPUTER: {
+        // Refused by the claimer's own computer: nobody waited for it.
+        const CTableSupervisor* table = m_host->mTable();
+        const TPlayer declarer = table ? table->m_declarer : NOBODY;
+        const bool ourSide = IsSeat(m_mySeat) && requester % 2 == m_mySeat % 2;
+        const bool declarersPartner =
+            IsSeat(declarer) && m_mySeat == (declarer + 2) % 4 && m_seatKind[declarer] != SEAT_COMPUTER;
+        if (!ourSide && !declarersPartner) {
+            // The hands show while the message tells of the claim, and are
+            // hidden again once it is read.
+            mShowClaimHands(true);
+            m_host->mShowMessage(ClaimText(kClaimDeniedByComputerId, value, name));
+            mHideClaimHands();
+        }
         return;
     }
-    // Only the requester turned away waited for this request: the others
-    // still wait for the one open.
-    if (m.m_result == RES_BUSY && requester != m_mySeat)
-        return;
-    const std::string name = NOnlineNames::mIsolated(mSeatName(requester));
-    bool acted = false;
-    switch (m.m_result) {
     case RES_CANCELLED:
     case -1:
-        m_host->mShowMessage(CUt::mLoadString(kCancelledId));
-        mHideClaimHands();
-        break;
-    case RES_BUSY:
-        if (requester == m_mySeat)
-            m_host->mShowMessage(CUt::mLoadString(kBusyId));
-        break;
-    case RES_DENIED:
-        if (m_phase == ONLINE_WAITING) {
-            const int phase = m_host->mGamePhase();
-            const bool inAuction = phase >= START_OF_AUCTION && phase <= START_OF_CARDPLAY;
-            if (kind == REQ_TAKE_BACK)
-                m_host->mShowMessage(Text(inAuction ? kBidDeniedId : kPlayDeniedId, {name}));
-            else if (kind == REQ_CLAIM)
-                m_host->mShowMessage(ClaimText(kClaimNotAcceptedId, value, name));
-            else
-                m_host->mShowMessage(Text(kSkipDeniedId, {name}));
+        if (!known) {
+            mLog("Ignored the withdrawal of a request this table has not open.");
+            return;
         }
+        ended();
         mHideClaimHands();
+        mTellResult(CUt::mLoadString(kCancelledId));
         break;
+    case RES_DENIED: {
+        if (!known) {
+            mLog("Ignored the denial of a request this table has not open.");
+            return;
+        }
+        ended();
+        mHideClaimHands();
+        const int phase = m_host->mGamePhase();
+        const bool inAuction = phase >= START_OF_AUCTION && phase <= START_OF_CARDPLAY;
+        if (kind == REQ_TAKE_BACK)
+            mTellResult(Text(inAuction ? kBidDeniedId : kPlayDeniedId, {name}));
+        else if (kind == REQ_CLAIM)
+            mTellResult(ClaimText(kClaimNotAcceptedId, value, name));
+        else
+            mTellResult(Text(kSkipDeniedId, {name}));
+        break;
+    }
     case RES_DONE_BY_PARTNER:
         ++m_moment;
+        ended();
         switch (kind) {
         case REQ_TAKE_BACK:
             m_host->mShowTimedMessage(CUt::mLoadString(kPartnerTookBackId));
@@ -699,36 +863,13 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
             m_host->mShowTimedMessage(CUt::mLoadString(kPartnerTookBackBidId));
             break;
         }
-        mAct(requester, kind, value);
-        acted = true;
+        mAct(requester, kind, value, m.m_position);
         break;
-    case RES_DENIED_BY_COMPUTER: {
-        const CTableSupervisor* table = m_host->mTable();
-        const TPlayer declarer = table ? table->m_declarer : NOBODY;
-        const bool ourSide = IsSeat(m_mySeat) && requester % 2 == m_mySeat % 2;
-        const bool declarersPartner =
-            IsSeat(declarer) && m_mySeat == (declarer + 2) % 4 && m_seatKind[declarer] != SEAT_COMPUTER;
-        if (!ourSide && !declarersPartner) {
-            // The hands show while the message tells of the claim, and are
-            // hidden again once it is read.
-            mShowClaimHands(true);
-            m_host->mShowMessage(ClaimText(kClaimDeniedByComputerId, value, name));
-            mHideClaimHands();
-        }
-        break;
-    }
     default:
-        mCarryOutRequest(requester, kind, value);
-        acted = true;
+        // Carried out at every table, also one that waits for another
+        // request (which the host then answers busy).
+        mCarryOutRequest(requester, kind, value, m.m_position);
         break;
-    }
-    const bool skipped = acted && kind != REQ_TAKE_BACK && kind != REQ_CLAIM;
-    if (skipped && !m_isHost) {
-        // Waiting for the next deal's number.
-        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
-            m_approvals[seat] = false;
-    } else {
-        mEndWait();
     }
     m_host->mRepaint();
 }

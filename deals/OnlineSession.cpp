@@ -95,6 +95,27 @@ bool KeepInSlot(std::array<TEntry, N>& slots, const TEntry& entry, int TEntry::*
 
 } // namespace
 
+std::string TOnlineVerdict::mText() const
+{
+    switch (m_kind) {
+    case kAccepted:
+        return {};
+    case kUnreadable:
+        return m_why;
+    case kWrongSender:
+        return "sender: " + m_why;
+    case kWrongPhase:
+        return "phase: " + m_why;
+    case kOtherMoment:
+        return "moment: " + m_why;
+    case kNotNext:
+        return "place: " + m_why;
+    case kNotLegal:
+        return (m_card ? "card: " : "call: ") + m_why;
+    }
+    return m_why;
+}
+
 namespace {
 
 // A player named as the empty seat would speak as the table; no two
@@ -135,6 +156,16 @@ void COnlineSession::mSetLog(std::function<void(const std::string&)> log)
 }
 
 void COnlineSession::mSetSendObserver(std::function<void(std::span<const std::uint8_t>)> observer)
+{
+    m_sendObserver = nullptr;
+    if (observer)
+        m_sendObserver = [observer = std::move(observer)](std::span<const std::uint8_t> message, int) {
+            observer(message);
+        };
+}
+
+void COnlineSession::mSetAddressedSendObserver(
+    std::function<void(std::span<const std::uint8_t>, int toPlayer)> observer)
 {
     m_sendObserver = std::move(observer);
 }
@@ -198,7 +229,14 @@ bool COnlineSession::mJoin(std::string_view host, int port, std::string_view myN
 
 void COnlineSession::mPump()
 {
+    mQueueOwnPending();
     m_transport.mPump();
+    if (m_host && m_asking && !m_questionDecided && mQuestionDecided()) {
+        // The request in question has been decided meanwhile: the question
+        // closes, and the decision is handled next.
+        m_questionDecided = true;
+        m_host->mCloseQuestion();
+    }
     mTakeEarly();
 }
 
@@ -223,7 +261,21 @@ void COnlineSession::mOnJoined(bool connected, const std::string& error)
 
 bool COnlineSession::mCanReceive() const
 {
-    return !m_queue.mIsFull();
+    // The host's own news waiting for room goes in first.
+    return !m_queue.mIsFull() && m_ownPending.empty();
+}
+
+void COnlineSession::mQueueOwn(std::vector<std::uint8_t> bytes)
+{
+    m_ownPending.push_back(std::move(bytes));
+    mQueueOwnPending();
+}
+
+void COnlineSession::mQueueOwnPending()
+{
+    while (!m_ownPending.empty() &&
+           m_queue.mAppend(m_ownPending.front(), static_cast<std::uint32_t>(m_myPlayerId)))
+        m_ownPending.pop_front();
 }
 
 void COnlineSession::mOnArrival(std::uint32_t playerId, const std::string& name)
@@ -233,7 +285,7 @@ void COnlineSession::mOnArrival(std::uint32_t playerId, const std::string& name)
     TOmPlayerArrived arrived;
     arrived.m_playerId = static_cast<int>(playerId);
     arrived.m_name = name;
-    m_queue.mAppend(COnlineMessages::mEncode(arrived), static_cast<std::uint32_t>(m_myPlayerId));
+    mQueueOwn(COnlineMessages::mEncode(arrived));
 }
 
 bool COnlineSession::mOnMessage(std::uint32_t sender, std::span<const std::uint8_t> message)
@@ -270,11 +322,9 @@ void COnlineSession::mOnDeparture(std::uint32_t playerId, const std::string& nam
     }
     // Told to the others when it is handled, after the arrivals before it.
     // What the guest said before it left is still queued: its name stays
-    // known until then.
-    if (m_queue.mAppend(COnlineMessages::mEncode(left), static_cast<std::uint32_t>(m_myPlayerId)))
-        m_departing.push_back(playerId);
-    else
-        m_playerNames.erase(static_cast<int>(playerId));
+    // known until then. A full queue keeps it waiting, never drops it.
+    m_departing.push_back(playerId);
+    mQueueOwn(COnlineMessages::mEncode(left));
 }
 
 std::uint32_t COnlineSession::mGuestToMakeWay(std::string& goodbye)
@@ -303,7 +353,7 @@ int COnlineSession::mSend(std::span<const std::uint8_t> message, int toPlayer)
     if (!m_connected)
         return 0;
     if (m_sendObserver)
-        m_sendObserver(message);
+        m_sendObserver(message, toPlayer);
     const bool sent = toPlayer != 0 ? m_transport.mSendTo(static_cast<std::uint32_t>(toPlayer), message)
                                     : m_transport.mSend(message);
     return sent ? static_cast<int>(message.size()) : 0;
@@ -377,12 +427,14 @@ bool COnlineSession::mMayTakeEarly(std::uint32_t sender, std::span<const std::ui
     // answer, a departure), at which taking stops. The other kinds wait for
     // their turn: the lobby's messages, and a ready, a request or an
     // answer, whose verdict follows the phase and what is waited for.
+    // While the table acts on a message that may move it, a call or card
+    // waits for its turn: the move would change its verdict.
     const bool play = std::holds_alternative<TOmCall>(message) || std::holds_alternative<TOmCard>(message);
-    if (play && !line)
+    if (play && (!line || m_holdPlays))
         return false;
     if (!play && !std::holds_alternative<TOmChat>(message) && !std::holds_alternative<TOmPairProfile>(message))
         return false;
-    if (!mRefusal(sender, message, line).empty())
+    if (!mVerdict(sender, message, line).mAccepted())
         return false;
     if (const auto* call = std::get_if<TOmCall>(&message))
         line->mCall(call->m_call);
@@ -394,7 +446,7 @@ bool COnlineSession::mMayTakeEarly(std::uint32_t sender, std::span<const std::ui
 std::optional<COnlinePlayLine> COnlineSession::mLineOfPlays()
 {
     const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
-    if (!table || m_host->mTableBusy())
+    if (!table || !m_dealUnderWay || m_host->mTableBusy())
         return std::nullopt;
     COnlinePlayLine line(*table);
     std::lock_guard guard(m_bufferLock);
@@ -443,11 +495,14 @@ int COnlineSession::mSendCard(int suit, int rank, int trickNumber, int place, TP
 int COnlineSession::mSendStartDeal(int dealNumber, bool duplicateReplay)
 {
     // The host's computer plays every seat of the replay. The deal begins
-    // here with no claim in question.
+    // here with no claim in question, and with nothing kept of the last
+    // (what came while the last deal's windows were open is not this one's).
     m_duplicateReplay = duplicateReplay;
     m_claimHandsShown = false;
+    mClearReceivedPlays();
     ++m_dealSerial;
     ++m_moment;
+    m_dealUnderWay = true;
     TOmStartDeal m;
     m.m_dealNumber = dealNumber;
     m.m_duplicateReplay = duplicateReplay;
@@ -502,7 +557,7 @@ int COnlineSession::mSendAnswer(TPlayer requestingSeat, int requestKind, int val
     return mSendMessage(m);
 }
 
-int COnlineSession::mSendRequestResult(int result, TPlayer requestingSeat, int requestKind, int value)
+int COnlineSession::mSendRequestResult(int result, TPlayer requestingSeat, int requestKind, int value, int position)
 {
     TOmRequestResult m;
     m.m_senderSeat = m_mySeat;
@@ -510,6 +565,7 @@ int COnlineSession::mSendRequestResult(int result, TPlayer requestingSeat, int r
     m.m_requestingSeat = requestingSeat;
     m.m_requestKind = requestKind;
     m.m_value = value;
+    m.m_position = position;
     return mSendMessage(m);
 }
 
@@ -1098,20 +1154,29 @@ bool COnlineSession::mSenderMayAct(std::uint32_t sender, const TOnlineMessage& m
     return true;
 }
 
-std::string COnlineSession::mRefusal(std::uint32_t sender, const TOnlineMessage& message,
-                                     const COnlinePlayLine* line) const
+TOnlineVerdict COnlineSession::mVerdict(std::uint32_t sender, const TOnlineMessage& message,
+                                        const COnlinePlayLine* line) const
 {
     std::string why;
     if (!mSenderMayAct(sender, message, why))
-        return "sender: " + why;
+        return {TOnlineVerdict::kWrongSender, why};
     if (!mArrivesNow(message, why))
-        return "phase: " + why;
-    return mPlayRefusal(sender, message, line);
+        return {TOnlineVerdict::kWrongPhase, why};
+    return mPlayVerdict(sender, message, line);
 }
 
-std::string COnlineSession::mPlayRefusal(std::uint32_t sender, const TOnlineMessage& message,
-                                         const COnlinePlayLine* line) const
+TOnlineVerdict COnlineSession::mPlayVerdict(std::uint32_t sender, const TOnlineMessage& message,
+                                            const COnlinePlayLine* line) const
 {
+    if (const auto* result = std::get_if<TOmRequestResult>(&message)) {
+        // A partner's take-back or claim carried out from a position this
+        // table, the reference, has not reached: no table could follow it.
+        if (m_isHost && line && result->m_result == RES_DONE_BY_PARTNER && result->m_position > line->mPosition())
+            return {TOnlineVerdict::kNotNext, "it is carried out from position " +
+                                                  std::to_string(result->m_position) + ", past this table's " +
+                                                  std::to_string(line->mPosition())};
+        return {};
+    }
     const auto* call = std::get_if<TOmCall>(&message);
     const auto* card = std::get_if<TOmCard>(&message);
     if (!call && !card)
@@ -1121,26 +1186,37 @@ std::string COnlineSession::mPlayRefusal(std::uint32_t sender, const TOnlineMess
     // Made before this table's last move (a new deal, a take-back, a claim
     // or a skip): its place is gone.
     if (moment != m_moment)
-        return "moment: it was made at moment " + std::to_string(moment) + " and this table is at moment " +
-               std::to_string(m_moment);
+        return {TOnlineVerdict::kOtherMoment, "it was made at moment " + std::to_string(moment) +
+                                                  " and this table is at moment " + std::to_string(m_moment)};
     const std::string what = SeatText(seat) + (call ? "'s call " + std::to_string(call->m_callIndex)
                                                     : "'s card to trick " + std::to_string(card->m_trickNumber));
     if (!line || !(call ? line->mInAuction() : line->mInPlay()))
-        return std::string("place: ") + (call ? "no call" : "no card") + " is due at this table";
+        return {TOnlineVerdict::kNotNext, std::string(call ? "no call" : "no card") + " is due at this table"};
     const TPlayer declarer = line->mDeclarer();
     if (static_cast<int>(sender) != mPlayerOfHand(seat, card != nullptr, declarer))
-        return "sender: " + SeatText(seat) + (call ? "'s calls come from the player of that seat"
-                                                  : "'s cards come from the player of that hand");
+        return {TOnlineVerdict::kWrongSender,
+                SeatText(seat) + (call ? "'s calls come from the player of that seat"
+                                       : "'s cards come from the player of that hand")};
     const bool due = call ? seat == line->mSeatToAct() && call->m_callIndex == line->mCallCount()
                           : seat == line->mSeatToAct() && card->m_trickNumber == line->mTrickNumber();
     if (!due) {
         const std::string next = call ? "call " + std::to_string(line->mCallCount())
                                       : "card to trick " + std::to_string(line->mTrickNumber());
-        return "place: " + what + " is not the next; " + SeatText(line->mSeatToAct()) + "'s " + next + " is";
+        return {TOnlineVerdict::kNotNext,
+                what + " is not the next; " + SeatText(line->mSeatToAct()) + "'s " + next + " is"};
     }
     if (call ? !line->mIsLegalCall(call->m_call) : !line->mIsLegalCard(card->m_card))
-        return std::string(call ? "call" : "card") + ": " + what + " is not legal here";
+        return {TOnlineVerdict::kNotLegal, what + " is not legal here", card != nullptr};
     return {};
+}
+
+bool COnlineSession::mMayMoveTable(const TOnlineMessage& message)
+{
+    if (const auto* result = std::get_if<TOmRequestResult>(&message))
+        return result->m_result == RES_APPROVED || result->m_result == RES_DONE_BY_PARTNER;
+    return std::holds_alternative<TOmGuestRequest>(message) || std::holds_alternative<TOmRequest>(message) ||
+           std::holds_alternative<TOmAnswer>(message) || std::holds_alternative<TOmPlayerLeft>(message) ||
+           std::holds_alternative<TOmStartDeal>(message);
 }
 
 bool COnlineSession::mArrivesNow(const TOnlineMessage& message, std::string& why) const
@@ -1219,9 +1295,11 @@ bool COnlineSession::mProcessMessages()
         bool taken = false;
         m_queue.mPop(bytes, &sender, &taken);
         handled = true;
+        // The room made goes to the host's own news first.
+        mQueueOwnPending();
         TOnlineMessage message;
         TOnlineRefusal refusal;
-        std::string refused;
+        TOnlineVerdict verdict;
         const int kind = COnlineMessages::mKindOf(bytes);
         const std::string from = COnlineMessages::mKindName(kind) + " from player " + std::to_string(sender);
         const bool play = kind == OM_CALL || kind == OM_CARD;
@@ -1234,34 +1312,38 @@ bool COnlineSession::mProcessMessages()
             return true;
         }
         if (!COnlineMessages::mDecode(bytes, message, refusal)) {
-            refused = refusal.m_field + ": " + refusal.m_reason;
+            verdict = {TOnlineVerdict::kUnreadable, refusal.m_field + ": " + refusal.m_reason};
         } else {
             // Judged in full, also a message the host took before its turn:
             // nothing since may have changed its verdict.
-            const std::optional<COnlinePlayLine> line = play ? mLineOfPlays() : std::nullopt;
-            refused = mRefusal(sender, message, line ? &*line : nullptr);
+            const bool onLine = play || kind == OM_REQUEST_RESULT;
+            const std::optional<COnlinePlayLine> line = onLine ? mLineOfPlays() : std::nullopt;
+            verdict = mVerdict(sender, message, line ? &*line : nullptr);
         }
         if (m_verdictObserver)
-            m_verdictObserver(sender, bytes, taken, refused);
-        if (taken && !refused.empty()) {
+            m_verdictObserver(sender, bytes, taken, verdict);
+        if (taken && !verdict.mAccepted()) {
             // It was passed on for good: the others act on it, and so does
-            // this table.
-            mLog("Passed on " + from + " before its turn, and found now: " + refused + ".");
-            refused.clear();
+            // this table; but a call or card of a moment gone is kept by no
+            // table (each has made the move since).
+            mLog("Passed on " + from + " before its turn, and found now: " + verdict.mText() + ".");
+            if (verdict.m_kind != TOnlineVerdict::kOtherMoment)
+                verdict = {};
         }
         const bool guest = m_isHost && static_cast<int>(sender) != m_myPlayerId;
-        // A call or card in the lobby has no table to follow.
-        const bool inGame = refused.rfind("phase:", 0) != 0;
-        if (!refused.empty()) {
-            mLog("Refused " + from + ": " + refused + ".");
-            if (play && inGame && m_host && m_isHost && guest) {
+        if (!verdict.mAccepted()) {
+            mLog("Refused " + from + ": " + verdict.mText() + ".");
+            // A call or card outside a game has no table to follow.
+            const bool inGame =
+                verdict.m_kind != TOnlineVerdict::kWrongPhase && verdict.m_kind != TOnlineVerdict::kUnreadable;
+            if (play && inGame && m_host && m_isHost && guest && !taken) {
                 // The host's table is the reference: the guest hears that
                 // its call or card was not played.
                 if (const auto* call = std::get_if<TOmCall>(&message))
                     mSendPlayRefused(sender, OM_CALL, call->m_seat, call->m_callIndex, call->m_moment);
                 else if (const auto* card = std::get_if<TOmCard>(&message))
                     mSendPlayRefused(sender, OM_CARD, card->m_seat, card->m_trickNumber, card->m_moment);
-            } else if (play && inGame && m_host && !m_isHost && refused.rfind("moment:", 0) != 0) {
+            } else if (play && inGame && m_host && !m_isHost && verdict.m_kind != TOnlineVerdict::kOtherMoment) {
                 // The host's table kept it: this one no longer follows.
                 mReceivedPlayRefused("Not kept: " + from + ".");
             }
@@ -1270,6 +1352,9 @@ bool COnlineSession::mProcessMessages()
             // whatever this table does about it.
             if (!taken && guest && !IsForHost(kind))
                 mRelay(sender, bytes);
+            // What may move the table holds the calls and cards that come
+            // meanwhile for their turn.
+            const bool hold = std::exchange(m_holdPlays, mMayMoveTable(message));
             try {
                 mHandle(message);
                 if (std::exchange(m_outOfStep, false))
@@ -1277,6 +1362,7 @@ bool COnlineSession::mProcessMessages()
             } catch (const std::exception& e) {
                 mLog("Could not handle " + from + ": " + e.what());
             }
+            m_holdPlays = hold;
         }
         // A departure processed: what the guest sent before it has been
         // taken, and its name is free.
@@ -1445,6 +1531,7 @@ void COnlineSession::mOnStartDeal(const TOmStartDeal& m)
     m_duplicateReplay = m.m_duplicateReplay;
     ++m_dealSerial;
     ++m_moment;
+    m_dealUnderWay = true;
     if (m.m_duplicateReplay) {
         mRunCommand(CV_DUPLICATE_REPLAY);
     } else {

@@ -59,17 +59,30 @@
 // on meanwhile, and every table hears the guests' messages in the order the
 // host took them.
 //
+// While the host's table acts on a message whose handling may move it (a
+// request, an answer, a partner's request carried out, a departure: each
+// may ask a question, and the answer carry out a take-back, claim or skip),
+// it takes no call or card before its turn: one that comes meanwhile waits
+// for its turn and is judged at the moment the table has reached by then,
+// as every other table judges it. Chat lines and profiles still go on.
+//
 // Calls and cards: each is judged when it is kept, in queue order, which
 // is the same at every table: it must come at the moment it was made in
 // (the deal, and no take-back, claim or skip since), be the next on the
 // line of plays, come from the player of that hand and be legal there.
-// What is kept is played when the table gets there, whoever holds the seat
-// by then. The host's table is the reference: a call or card it refuses
-// reaches no other table, and its sender hears of it (OM_PLAY_REFUSED); at
-// the moment it was made the sender's table is then out of step. A guest
-// drops a call or card of a moment gone without a word; one it cannot keep
-// otherwise puts its table out of step with the host's. The host's table
-// is never out of step.
+// The verdict is a value (TOnlineVerdict): what is logged is made from it,
+// and what is sent follows it. What is kept is played when the table gets
+// there, whoever holds the seat by then. The host's table is the
+// reference: a call or card it refuses reaches no other table, is never
+// kept, and its sender hears of it (OM_PLAY_REFUSED); at the moment it was
+// made the sender's table is then out of step. A guest drops a call or
+// card of a moment gone without a word; one it cannot keep otherwise puts
+// its table out of step with the host's. The host's table is never out of
+// step. No call or card is judged while no deal is under way (between the
+// end of a deal, or a skip, and the start of the next).
+//
+// A user whose own request waits for the others' answers makes no call and
+// plays no card until its result has come (mUserPlayRefusal).
 //
 // Departures: a guest's name stays known until its departure is
 // processed, so what it said before it left is taken as its own. Every
@@ -81,7 +94,10 @@
 // Requests (OnlineRequests.cpp): a take-back, a claim or a skip to the next
 // deal that every other human at the table must approve; the host counts
 // the approvals and announces the outcome, and every computer then carries
-// it out on its own copy of the table.
+// it out on its own copy of the table, from the position the result
+// carries. A result ends only the wait for the request it names (seat,
+// kind and value), and closes a question about that request still open
+// here: the question's user is told the result instead.
 
 #include "deals/OnlineMessageQueue.h"
 #include "deals/OnlineMessages.h"
@@ -180,6 +196,28 @@ struct TOnlineSavedSettings {
     int m_rotation = 0;
 };
 
+// What the session makes of a message where the table is now: accepted,
+// or why it is refused. The text logged is made from it; what goes on the
+// wire follows the kind alone.
+struct TOnlineVerdict {
+    enum EKind {
+        kAccepted,
+        kUnreadable,   // bytes that are no message of the table's
+        kWrongSender,  // not from the player who may send it
+        kWrongPhase,   // not where the table is (the lobby, no table, no request open)
+        kOtherMoment,  // a call or card made before the table's last move
+        kNotNext,      // a call or card that is not the next on the line of plays
+        kNotLegal,     // a call not legal there, a card not held or a revoke
+    };
+    EKind m_kind = kAccepted;
+    std::string m_why; // the reason, for the log
+    bool m_card = false; // of a call or card refused as not legal: a card
+
+    bool mAccepted() const { return m_kind == kAccepted; }
+    // "field: reason", empty when accepted.
+    std::string mText() const;
+};
+
 // The connection reports to the session through IPeerTransportOwner; a
 // test may report the same (an arrival, a departure) without one.
 class COnlineSession : public IPeerTransportOwner {
@@ -234,17 +272,18 @@ public:
     // Refusals and reports go here; to standard error unless set.
     void mSetLog(std::function<void(const std::string&)> log);
     // Every message this computer sends, as it leaves (the tests' view of
-    // the wire).
+    // the wire); the addressed one is told to whom (0: every other player).
     void mSetSendObserver(std::function<void(std::span<const std::uint8_t>)> observer);
+    void mSetAddressedSendObserver(std::function<void(std::span<const std::uint8_t>, int toPlayer)> observer);
     // On the host, every guest's message passed on to the others, with its
     // sender, as it leaves (the tests' view of the relays).
     void mSetRelayObserver(std::function<void(std::uint32_t, std::span<const std::uint8_t>)> observer);
     // Every message the table acts on, as it is judged in full: its sender,
-    // its bytes, whether the host took it before its turn, and why it is
-    // refused now (empty when it is not). A message taken before its turn is
-    // judged again here and must pass (the tests' view of the verdicts).
+    // its bytes, whether the host took it before its turn, and the verdict
+    // now. A message taken before its turn is judged again here and must
+    // pass (the tests' view of the verdicts).
     using TVerdictObserver =
-        std::function<void(std::uint32_t, std::span<const std::uint8_t>, bool taken, const std::string& refusal)>;
+        std::function<void(std::uint32_t, std::span<const std::uint8_t>, bool taken, const TOnlineVerdict& verdict)>;
     void mSetVerdictObserver(TVerdictObserver observer);
 
     // ---- The game at the table ----
@@ -309,6 +348,13 @@ public:
     void mScoreDeal();
     // The waiting requester withdraws the open request.
     void mCancelRequest();
+    // The user's own request waits for the others' answers.
+    bool mOwnRequestOpen() const;
+    // Why the user may make no call or play no card now (its own request
+    // waits for the others' answers), or empty: the bidding box and the
+    // cards refuse the user's play with this text.
+    std::string mUserPlayRefusal() const;
+
     // The steps back that undo the seat's last call or card, counted after
     // the first one.
     int mTakeBackSteps(TPlayer seat) const;
@@ -320,7 +366,7 @@ public:
     // stands.
     int mClaimScore(TPlayer seat, int tricksClaimed) const;
     void mMarkApprovals(TPlayer requestingSeat);
-    void mCarryOutRequest(TPlayer requestingSeat, int requestKind, int value);
+    void mCarryOutRequest(TPlayer requestingSeat, int requestKind, int value, int position = -1);
 
     // ---- Sending ----
 
@@ -338,7 +384,7 @@ public:
     int mSendPairProfile(bool otherSide, int toPlayer = 0);
     int mSendRequest(TPlayer requestingSeat, int requestKind, int value);
     int mSendAnswer(TPlayer requestingSeat, int requestKind, int value);
-    int mSendRequestResult(int result, TPlayer requestingSeat, int requestKind, int value);
+    int mSendRequestResult(int result, TPlayer requestingSeat, int requestKind, int value, int position = -1);
     int mSendGuestRequest(int requestKind, int value);
     int mSendContract(TPlayer declarer, int level, TStrain strain, int doubling, bool nsVulnerable, bool ewVulnerable,
                       int nsTricks, int ewTricks);
@@ -400,6 +446,9 @@ public:
     CFixedLenVecPlayer4<std::string> m_seatProfileText{std::string("None")};
     int m_phase = ONLINE_LOBBY;
     int m_waitingFor = WAIT_NONE;
+    // A deal is under way here, from its start to its end or skip: only
+    // then are calls and cards judged on its line of plays.
+    bool m_dealUnderWay = false;
     CFixedLenVecPlayer4<bool> m_approvals{false};
     bool m_profilesChanged = false;
     TOnlineSavedSettings m_saved;
@@ -439,15 +488,27 @@ private:
     // Whether the host takes another chat line from the guest now: false
     // past the lines of a second, the first time of a flood with a notice.
     bool mTakeChatLine(std::uint32_t sender);
+    // On the host: its own news into the queue, after any that waits for
+    // room; and what waits, once there is room.
+    void mQueueOwn(std::vector<std::uint8_t> bytes);
+    void mQueueOwnPending();
     void mLog(const std::string& text) const;
 
     // Processing (OnlineSession.cpp).
-    // Why the message is refused where the table is now ("field: reason"),
-    // or empty: its sender, its phase and, for a call or card, its place on
-    // the line of plays before it (none: no table). A call or card of a
-    // moment gone is refused on the field "moment".
-    std::string mRefusal(std::uint32_t sender, const TOnlineMessage& message, const COnlinePlayLine* line) const;
-    std::string mPlayRefusal(std::uint32_t sender, const TOnlineMessage& message, const COnlinePlayLine* line) const;
+    // The verdict on the message where the table is now: its sender, its
+    // phase and, for a call or card, its moment and its place on the line
+    // of plays before it (none: no table); on the host, a partner's move
+    // carried out from a position its line has not reached is refused.
+    TOnlineVerdict mVerdict(std::uint32_t sender, const TOnlineMessage& message, const COnlinePlayLine* line) const;
+    TOnlineVerdict mPlayVerdict(std::uint32_t sender, const TOnlineMessage& message,
+                                const COnlinePlayLine* line) const;
+    // Whether handling the message may move the table (a take-back, claim
+    // or skip carried out): the host then takes no call or card early.
+    static bool mMayMoveTable(const TOnlineMessage& message);
+    // While a question about the open request is up: whether a message
+    // waiting in the queue decides that request (another player's No, the
+    // requester's withdrawal or departure); the question then closes.
+    bool mQuestionDecided() const;
     bool mSenderMayAct(std::uint32_t sender, const TOnlineMessage& message, std::string& why) const;
     int mPlayerOfHand(TPlayer seat, bool card, TPlayer declarer) const;
     // On the host: the guest hears that its call, card or take-back was
@@ -487,19 +548,33 @@ private:
         TPlayer m_seat = NOBODY;
         int m_kind = 0;
         int m_value = 0;
+        friend bool operator==(const TOpenRequest&, const TOpenRequest&) = default;
     };
+    // Whether the table waits for the outcome of the request (its own, or
+    // one it approved or counts).
+    bool mWaitsFor(const TOpenRequest& request) const;
     bool mMayRequest() const;
     void mActOrAsk(int requestKind, int value);
     // The take-back of the seat's last call or card: back to the position
     // given, or with -1 as far as this table counts; false when the table
     // could not reach the position given.
     bool mTakeBack(TPlayer requestingSeat, int position);
+    // The table plays what has arrived and is due, then goes back to the
+    // position given (-1: where it is); what arrived after it goes. False
+    // when the table is not there.
+    bool mGoBackTo(int position);
     // Plays whatever has arrived and is due, so that a request is judged,
     // and a take-back carried out, at the table as the others have made it.
     void mCatchUp();
+    // The host approves the request it has open: its table moves first,
+    // and the result carries the position it moved from (for a take-back,
+    // the one it went back to) to every other table.
     void mApproveRequest(TPlayer requestingSeat, int requestKind, int value);
     std::string mApprovedText(TPlayer requestingSeat, int requestKind, int value) const;
     void mShowApproved(const std::string& text);
+    // The result of a request, told as the table tells it: a message box,
+    // or one that closes by itself for a dummy.
+    void mTellResult(const std::string& text);
     // The table lost step with the host's: the user is told and the table
     // asks to go on to the next deal.
     void mOnOutOfStep();
@@ -508,10 +583,20 @@ private:
     // hidden again.
     void mShowClaimHands(bool shown);
     void mHideClaimHands();
-    void mClaim(TPlayer requestingSeat, int tricks);
+    bool mClaim(TPlayer requestingSeat, int tricks, int position);
     void mSkipDeal();
-    void mAct(TPlayer requestingSeat, int requestKind, int value);
-    bool mAskQuestion(TPlayer requestingSeat, int requestKind, int value);
+    // Carries out the request from the position given (-1: where this
+    // table is); a table that cannot get there is out of step (a guest) or
+    // tells the requester so (the host, the reference).
+    void mAct(TPlayer requestingSeat, int requestKind, int value, int position);
+    // The table could not carry out the requester's move from the position
+    // given.
+    void mMissedPosition(TPlayer requestingSeat, int position);
+    // The question about a request, and how it closed: the user's Yes or
+    // No, decided elsewhere while it was up (mQuestionDecided), or closed
+    // because this program ends.
+    enum EAnswer { kYes, kNo, kDecided, kEnding };
+    EAnswer mAskQuestion(TPlayer requestingSeat, int requestKind, int value);
     bool mAllApproved() const;
     void mEndWait();
     int mRunCommand(int verb);
@@ -526,12 +611,20 @@ private:
     const CClock& m_clock;
     CPeerTransport m_transport;
     std::function<void(const std::string&)> m_log;
-    std::function<void(std::span<const std::uint8_t>)> m_sendObserver;
+    std::function<void(std::span<const std::uint8_t>, int)> m_sendObserver;
     std::function<void(std::uint32_t, std::span<const std::uint8_t>)> m_relayObserver;
     TVerdictObserver m_verdictObserver;
     std::string m_lastError;
     COnlineTableHost* m_host = nullptr;
     bool m_processing = false;
+    // The table acts on a message that may move it: the host takes no call
+    // or card early meanwhile.
+    bool m_holdPlays = false;
+    // A question about the open request is up, and whether a message
+    // waiting in the queue has decided that request meanwhile.
+    bool m_asking = false;
+    bool m_questionDecided = false;
+
     bool m_hostLost = false;
     bool m_gameBegun = false;
     bool m_ended = false;
@@ -558,6 +651,10 @@ private:
     // On the host: the guests whose departures are queued, oldest first;
     // each one's name is forgotten once its departure is processed.
     std::deque<std::uint32_t> m_departing;
+    // On the host: its own news (an arrival, a departure) that found the
+    // queue full, oldest first; queued before anything else is read once
+    // a pop makes room, and never dropped.
+    std::deque<std::vector<std::uint8_t>> m_ownPending;
     // On the host: each guest's chat lines in the second under way.
     struct TChatCount {
         std::int64_t m_secondFrom = 0;

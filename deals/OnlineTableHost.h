@@ -51,6 +51,9 @@ public:
     virtual void mShowMessage(const std::string& text) = 0;
     // A Yes/No question: true for Yes.
     virtual bool mAsk(const std::string& question) = 0;
+    // The question open (mAsk) closes as its close box closes it: what it
+    // asks has been decided elsewhere.
+    virtual void mCloseQuestion() = 0;
     // A message that closes itself after 5 seconds.
     virtual void mShowTimedMessage(const std::string& text) = 0;
 

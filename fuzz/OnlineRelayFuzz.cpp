@@ -1,11 +1,17 @@
 // The host of an online table taking and passing on its guests' messages,
-// driven by any bytes: guests come and go (as the connection reports them),
-// their messages arrive, the host's table acts on them one a tick, plays the
-// calls and cards it has kept and its own seats', deals, the connection is
-// pumped, the host's user clicks the lobby's buttons, and a message box or
-// question stays up for some of the next steps, while more messages arrive
-// and the connection is pumped (the host's table acts on nothing
-// meanwhile), or the host's engine thinks.
+// with a guest's table beside it, driven by any bytes. Hal hosts. Ann's
+// computer is a guest like any other: it hears what the host sends and
+// passes on (only what is meant for it: not its own messages, nor another
+// guest's news), its table follows, and its user sits, calls, plays, asks
+// to take back, claim or skip, and answers the others' requests, as the
+// program lets a user do. Three more guests (Bob, Cy, Dee) come and go as
+// the connection reports them, and they and a stranger who never said hello
+// send anything at all. The host's table acts on its queue one message a
+// tick, plays the calls and cards it kept and its own seats', deals, the
+// host's user clicks the lobby's buttons and asks for take-backs, claims
+// and skips, and a message box or question stays up for some of the next
+// steps while more messages arrive and the connection is pumped (the host's
+// table acts on nothing meanwhile), or the host's engine thinks.
 //
 // What must hold:
 // - Taking: the entries the host has taken before their turn are the
@@ -19,40 +25,61 @@
 //   without having taken it before is passed on then, once, when the host
 //   accepts it and the others must hear it (all but those the host alone
 //   handles).
-// - A call or card kept is played as kept: when the host's table gets to
-//   it, it is legal there, whoever holds the seat by then.
+// - A call or card kept is played as kept: when a table gets to it, it is
+//   legal there, whoever holds the seat by then.
 // - The host's screen holds no chat: after a pump, the oldest message not
 //   passed on yet is never a guest's chat line in its own name.
+// - One deal at both tables: Ann's table is never out of step with the
+//   host's, and once both have taken what reached them they hold the same
+//   deal at the same moment, the calls and cards of one a prefix of the
+//   other's, and, once both have ended its play, the same contract, tricks
+//   and score.
 //
 // Input: steps, each led by a byte whose low three bits choose the step
-//   0, 1  a guest's message arrives: a byte for the sender (players 2, 3
-//         and 4, or 5, a stranger), then a byte for what it is: a raw
-//         message (a 2-byte length and the bytes) or one of the kinds a
-//         guest sends, with its fields from the bytes after it (its call
-//         or card near the table's turn, made at the table's moment or
-//         near it);
+//   0, 1  a message of Bob's, Cy's, Dee's or the stranger's arrives: a byte
+//         for the sender, then a byte for what it is: a raw message (a
+//         2-byte length and the bytes) or one of the kinds a guest sends,
+//         with its fields from the bytes after it (its call or card near
+//         the table's turn, made at the table's moment or near it);
 //   2     the host's table acts on the oldest message;
 //   3     the host's table moves on: the call or card kept for its turn,
-//         else its own seat's, sent to the others;
-//   4     the connection's pump, a third of a second later;
-//   5     a click on a lobby button (the byte's upper bits);
-//   6     a guest arrives or leaves;
+//         else its own seat's (never the user's while the user's own
+//         request waits), sent to the others;
+//   4     the connection's pump, a third of a second later, which brings
+//         Ann's computer what the host sent it; then, by the byte's bits
+//         3 and 4: nothing more, Ann's computer handles what has reached it
+//         (and its table plays what has arrived), Ann acts (a lobby button;
+//         at the table her call or card when it is hers, if the program
+//         lets her: the next byte chooses it), or Ann asks (a take-back, a
+//         claim of the tricks the next byte gives, a skip) or withdraws her
+//         request;
+//   5     in the lobby, a click on a lobby button (the byte's upper bits);
+//         at the table, the host's user asks for a take-back, a claim of
+//         the tricks the next byte gives (the computer allowing them, or
+//         not, by the byte after it), a skip, or withdraws the request;
+//   6     Bob, Cy or Dee arrives or leaves;
 //   7     with the byte's fourth bit clear, the host's table (once it
 //         stands) deals when no deal is under way, with the next bit set at
-//         once to 4S by the seat of the two bits after it; with the fourth
-//         bit set, the host's engine thinks for some of the next steps (the
-//         frame's timer hands the session nothing meanwhile, and the table
-//         is not read).
-// A box or question the table shows, and the engine's thinking, run the
-// number of steps the next byte gives (at most 7, none within another; no
-// clicks, as the box holds the window), and a question's answer is that
-// byte's top bit.
+//         once to 4S by the seat of the two bits after it (Ann's table the
+//         same when it deals that deal); with the fourth bit set, the
+//         host's engine thinks for some of the next steps (the frame's
+//         timer hands the session nothing meanwhile, and the table is not
+//         read).
+// A box or question the host's table shows, and the engine's thinking, run
+// the number of steps the next byte gives (at most 7, none within another;
+// no clicks, as the box holds the window), and a question's answer is that
+// byte's top bit. A box shown as the table acts on a message holds the
+// processing of the next ones; one of the user's own commands does not.
+// Ann answers a question by the next byte's top bit.
 
 #include "deals/OnlineSession.h"
 #include "fuzz/FuzzSettings.h"
 #include "fuzz/FuzzSupport.h"
 #include "model/Call.h"
+#include "model/Ut.h"
 #include "platform/Clock.h"
+#include "platform/StringTable.h"
+#include "table/ClaimScore.h"
 #include "table/TableCommand.h"
 #include "table/TableStatus.h"
 #include "table/TableSupervisor.h"
@@ -74,7 +101,12 @@ namespace {
 using TBytes = std::vector<std::uint8_t>;
 
 constexpr std::uint32_t kHost = 1;
-const char* const kNames[] = {"", "Hal", "Ann", "Bob", "Cy", "Dee"};
+constexpr std::uint32_t kAnn = 2;
+// Bob, Cy and Dee come and go; 6 never said hello.
+constexpr std::uint32_t kFirstOther = 3;
+constexpr std::uint32_t kStranger = 6;
+const char* const kNames[] = {"", "Hal", "Ann", "Bob", "Cy", "Dee", "Sam"};
+constexpr int kOutOfStepId = 9690; // "This table is no longer in step with the other tables ..."
 
 using fuzz::TSettings;
 
@@ -124,11 +156,25 @@ TCard HeldCard(const CTableSupervisor& table, TPlayer seat, int k)
     return held[static_cast<std::size_t>(k) % held.size()];
 }
 
-// A guest's message from the input; its call or card near the table's turn.
+// The k-th card the seat to act may play (its fallback when none is found).
+TCard LegalCard(const CTableSupervisor& table, int k)
+{
+    std::vector<TCard> legal;
+    for (int suit = CLUBS; suit <= SPADES; ++suit)
+        for (int rank = 1; rank <= ACE; rank <<= 1)
+            if (table.mIsLegalPlay(TCard{suit, rank}))
+                legal.push_back(TCard{suit, rank});
+    if (legal.empty())
+        return table.mFallbackCard();
+    return legal[static_cast<std::size_t>(k) % legal.size()];
+}
+
+// A message of Bob's, Cy's, Dee's or the stranger's from the input; its
+// call or card near the table's turn.
 TBytes GuestMessage(CInput& in, std::uint32_t sender, const CTableSupervisor* table, int moment)
 {
     const auto seat = [&] { return static_cast<TPlayer>(in.mInt(5)); }; // 4: none
-    const auto name = [&] { return std::string(kNames[in.mInt(2) == 0 ? sender : 1 + in.mInt(5)]); };
+    const auto name = [&] { return std::string(kNames[in.mInt(2) == 0 ? sender : 1 + in.mInt(6)]); };
     // The table's moment, or one near it.
     const auto when = [&] {
         const int byte = in.mByte();
@@ -151,7 +197,7 @@ TBytes GuestMessage(CInput& in, std::uint32_t sender, const CTableSupervisor* ta
         return COnlineMessages::mEncode(TOmReadyState{seat(), in.mInt(2) == 1});
     case 3: {
         TOmSitRequest m;
-        m.m_playerId = in.mInt(3) == 0 ? 1 + in.mInt(5) : static_cast<int>(sender);
+        m.m_playerId = in.mInt(3) == 0 ? 1 + in.mInt(6) : static_cast<int>(sender);
         m.m_name = name();
         m.m_profileText = "none,";
         m.m_seat = static_cast<TPlayer>(in.mInt(4));
@@ -194,7 +240,7 @@ TBytes GuestMessage(CInput& in, std::uint32_t sender, const CTableSupervisor* ta
     }
     case 9:
         return COnlineMessages::mEncode(
-            TOmRequestResult{seat(), in.mInt(7) - 1, seat(), 1 + in.mInt(3), in.mInt(3) - 1});
+            TOmRequestResult{seat(), in.mInt(7) - 1, seat(), 1 + in.mInt(3), in.mInt(3) - 1, -1});
     case 10: {
         TOmPairProfile m;
         m.m_partnership = in.mInt(4);
@@ -221,16 +267,17 @@ struct TQueued {
 
 class CRelayRun;
 
-// The program around the host's session: a table built from the settings
-// that plays the calls and cards kept for it, and boxes and questions that
-// stay up for some of the run's next steps.
-struct TFuzzTableHost final : COnlineTableHost {
+// A table as the program keeps it, built from the settings given, that
+// plays the calls and cards kept for it: the host's, and Ann's.
+struct TFuzzTable : COnlineTableHost {
     CRelayRun* m_run = nullptr;
     TSettings* m_settings = nullptr;
     COnlineSession* m_session = nullptr;
     std::unique_ptr<CTableSupervisor> m_table;
     CTableCommand m_command;
     bool m_nextDealPosted = false;
+    int m_claimChosen = -1;
+    int m_claimPossible = 13;
 
     CTableSupervisor* mTable() override { return m_table.get(); }
     int mGamePhase() const override { return m_table ? m_table->m_state : 0; }
@@ -271,7 +318,6 @@ struct TFuzzTableHost final : COnlineTableHost {
         Require(table->mProcessCommand(m_command).second == TS_NO_ERROR);
         return true;
     }
-    bool mTableBusy() const override;
     void mPostCommand(int command) override
     {
         if (command == COnlineSession::kNextDealCommand)
@@ -280,34 +326,88 @@ struct TFuzzTableHost final : COnlineTableHost {
     void mRepaint() override {}
     void mAddChatLine(const std::string&, const std::string&) override {}
     void mShowChatBar() override {}
-    void mShowMessage(const std::string&) override;
-    bool mAsk(const std::string&) override;
     void mShowTimedMessage(const std::string&) override {}
     void mStartBidding() override {}
     void mAuctionResumed() override {}
     void mLeaveDeal() override {}
-    int mChooseClaim() override { return -1; }
-    int mComputeClaimTricks(int) override { return 13; }
-    bool mShowScore() override;
+    int mChooseClaim() override { return m_claimChosen; }
+    int mComputeClaimTricks(int) override { return m_claimPossible; }
     void mSessionEnded() override {}
+};
+
+// The host's table: its boxes and questions stay up for some of the run's
+// next steps.
+struct THostTable final : TFuzzTable {
+    bool mTableBusy() const override;
+    void mShowMessage(const std::string&) override;
+    bool mAsk(const std::string&) override;
+    void mCloseQuestion() override {}
+    bool mShowScore() override;
+};
+
+// Ann's table: it deals the contract the host's table put on the deal, and
+// says when it is out of step with the host's.
+struct TAnnTable final : TFuzzTable {
+    bool m_outOfStep = false;
+    bool m_answer = true;
+
+    int mRunTableCommand() override
+    {
+        // The next deal leaves the last at once, as the host's table does
+        // in this run (in the program the deal is scored first).
+        if (m_table && m_command.m_verb == CV_NEXT_DEAL_SPECIFIED && m_table->m_state != READY_FOR_ANY_DEAL &&
+            m_table->m_state != READY_FOR_SPECIFIED_DEAL) {
+            CTableCommand skip = m_command;
+            skip.m_verb = CV_SKIP_TO_NEXT_DEAL;
+            m_table->mProcessCommand(skip);
+        }
+        const int status = TFuzzTable::mRunTableCommand();
+        // The deals numbered 5 to 8 start at once in the play of 4S by
+        // North .. West, as the host's table dealt them.
+        if (status == TS_NO_ERROR && m_command.m_verb == CV_NEXT_DEAL_SPECIFIED && m_command.m_oldDealNumber >= 5 &&
+            m_command.m_oldDealNumber <= 8) {
+            const int number = m_command.m_oldDealNumber;
+            m_command.m_verb = CV_SPECIFY_CONTRACT;
+            m_command.m_contract.m_declarer = static_cast<TPlayer>(number - 5);
+            m_command.m_contract.m_bid = 16 * 4 + SPADES;
+            m_command.m_contract.m_doubling = 0;
+            m_table->mProcessCommand(m_command);
+            m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+            m_command.m_oldDealNumber = number;
+        }
+        return status;
+    }
+    void mShowMessage(const std::string& text) override
+    {
+        if (text == CUt::mLoadString(kOutOfStepId))
+            m_outOfStep = true;
+    }
+    bool mAsk(const std::string&) override { return m_answer; }
+    void mCloseQuestion() override {}
+    bool mShowScore() override { return true; }
 };
 
 class CRelayRun {
 public:
-    CRelayRun(TSettings& settings, const std::uint8_t* data, std::size_t size)
-        : m_in(data, size), m_session(settings.m_game, settings.m_gui, m_clock)
+    CRelayRun(TSettings& hostSettings, TSettings& annSettings, const std::uint8_t* data, std::size_t size)
+        : m_in(data, size), m_session(hostSettings.m_game, hostSettings.m_gui, m_clock),
+          m_ann(annSettings.m_game, annSettings.m_gui, m_clock)
     {
         m_table.m_run = this;
-        m_table.m_settings = &settings;
+        m_table.m_settings = &hostSettings;
         m_table.m_session = &m_session;
         m_session.mSetTableHost(&m_table);
         m_session.mSetLog([](const std::string&) {});
         m_session.mSetRelayObserver([this](std::uint32_t sender, std::span<const std::uint8_t> bytes) {
             mOnRelay(sender, TBytes(bytes.begin(), bytes.end()));
         });
+        m_session.mSetAddressedSendObserver([this](std::span<const std::uint8_t> bytes, int toPlayer) {
+            if (toPlayer == 0 || toPlayer == static_cast<int>(kAnn))
+                m_toAnn.push_back(TQueued{TBytes(bytes.begin(), bytes.end()), kHost});
+        });
         m_session.mSetVerdictObserver([this](std::uint32_t sender, std::span<const std::uint8_t> bytes, bool taken,
-                                             const std::string& refusal) {
-            mOnVerdict(sender, TBytes(bytes.begin(), bytes.end()), taken, refusal);
+                                             const TOnlineVerdict& verdict) {
+            mOnVerdict(sender, TBytes(bytes.begin(), bytes.end()), taken, verdict);
         });
         m_session.m_connected = true;
         m_session.m_isHost = true;
@@ -317,27 +417,64 @@ public:
         // The settings the game changes (the scoring, the profiles
         // received) are put back at its end, for the next input.
         m_session.mBeginGame();
-        // Three guests have said hello.
-        for (int id = 2; id <= 4; ++id)
-            mComeOrGo(id - 2);
+
+        // Ann's computer, as it is once the host has taken its hello.
+        m_annTable.m_run = this;
+        m_annTable.m_settings = &annSettings;
+        m_annTable.m_session = &m_ann;
+        m_ann.mSetTableHost(&m_annTable);
+        m_ann.mSetLog([](const std::string&) {});
+        m_ann.mSetSendObserver([this](std::span<const std::uint8_t> bytes) {
+            m_fromAnn.push_back(TBytes(bytes.begin(), bytes.end()));
+        });
+        m_ann.m_connected = true;
+        m_ann.m_myPlayerId = static_cast<int>(kAnn);
+        m_ann.m_hostPlayerId = static_cast<int>(kHost);
+        m_ann.m_myName = kNames[kAnn];
+        m_ann.mBeginGame();
+        IPeerTransportOwner& connection = m_session;
+        connection.mOnArrival(kAnn, kNames[kAnn]);
+        m_queued.push_back(TQueued{COnlineMessages::mEncode(TOmPlayerArrived{static_cast<int>(kAnn), kNames[kAnn]}),
+                                   kHost});
+        // Bob, Cy and Dee have said hello.
+        for (int choice = 0; choice < 3; ++choice)
+            mComeOrGo(choice);
     }
-    ~CRelayRun() { m_session.mEndSession(); }
+    ~CRelayRun()
+    {
+        m_ann.mEndSession();
+        m_session.mEndSession();
+    }
 
     void mRun()
     {
         while (!m_in.mAtEnd())
             mStep();
-        // The rest is acted on.
-        for (int ticks = 0; ticks < 2 * COnlineMessageQueue::kCapacity && !m_session.m_queue.mIsEmpty(); ++ticks)
-            mTake();
-        Require(m_queued.empty() == m_session.m_queue.mIsEmpty());
+        // The rest is acted on, at the host and at Ann's computer, until
+        // neither has anything left (Ann's answers bring the host more).
+        for (int round = 0; round < 8; ++round) {
+            for (int ticks = 0; ticks < 2 * COnlineMessageQueue::kCapacity && !m_session.m_queue.mIsEmpty(); ++ticks)
+                mTake();
+            while (m_table.mPlayReceived()) {
+            }
+            mDeliverToAnn();
+            mAnnHandles();
+            mDeliverToHost();
+            if (m_session.m_queue.mIsEmpty() && m_toAnn.empty() && m_fromAnn.empty())
+                break;
+        }
+        Require(m_queued.empty() == m_session.m_queue.mIsEmpty() && m_newsWaiting.empty());
+        mRequireOneDeal();
     }
 
-    // A box or question is up: the next steps run under it.
+    // A box or question is up: the next steps run under it. One the table
+    // shows as it acts on a message holds the processing of the next ones;
+    // one of the user's own commands (a claim refused) does not.
     bool mWhileUp()
     {
         const std::uint8_t byte = m_in.mByte();
         if (m_depth == 0) {
+            m_boxHoldsProcessing = m_inTake;
             ++m_depth;
             for (int step = 0; step < (byte & 7) && !m_in.mAtEnd(); ++step)
                 mStep();
@@ -366,12 +503,15 @@ private:
         case 4:
             m_clock.m_now += 333;
             m_session.mPump();
+            mNewsQueued();
             mRequireNoChatHeld();
+            mDeliverToAnn();
+            mAnnStep(byte >> 3 & 3);
             break;
         case 5:
             // Under a box the user clicks nothing else.
             if (m_depth == 0)
-                m_session.mLobbyClick(byte >> 3 & 7);
+                mHostUserClicks(byte >> 3);
             break;
         case 6:
             mComeOrGo(byte >> 3);
@@ -383,25 +523,35 @@ private:
                 mWhileThinking();
             break;
         }
+        mNewsQueued();
         mRequireTakenFromFront();
+        Require(!m_annTable.m_outOfStep);
     }
 
     void mArrive()
     {
-        const std::uint32_t sender = 2 + static_cast<std::uint32_t>(m_in.mInt(4));
+        const std::uint32_t sender = kFirstOther + static_cast<std::uint32_t>(m_in.mInt(4));
         const CTableSupervisor* table = m_thinking ? nullptr : m_table.m_table.get();
         const TBytes bytes = GuestMessage(m_in, sender, table, m_session.mMoment());
-        if (m_session.m_queue.mIsFull())
+        mReceiveAtHost(sender, bytes);
+    }
+
+    void mReceiveAtHost(std::uint32_t sender, const TBytes& bytes)
+    {
+        // The connection reads nothing while the host's queue has no room
+        // (or its own news waits for room).
+        IPeerTransportOwner& connection = m_session;
+        if (!connection.mCanReceive())
             return;
         if (m_session.mReceive(sender, bytes) == COnlineSession::kQueued)
             m_queued.push_back(TQueued{bytes, sender});
     }
 
-    // A guest says hello, or one who did leaves, as the connection reports
-    // it: the session queues the news as its own.
+    // Bob, Cy or Dee says hello, or one who did leaves, as the connection
+    // reports it: the session queues the news as its own.
     void mComeOrGo(int choice)
     {
-        const std::uint32_t id = 2 + static_cast<std::uint32_t>(choice % 3);
+        const std::uint32_t id = kFirstOther + static_cast<std::uint32_t>(choice % 3);
         IPeerTransportOwner& connection = m_session;
         const int before = m_session.m_queue.mCount();
         TBytes news;
@@ -419,18 +569,32 @@ private:
             news = COnlineMessages::mEncode(left);
             connection.mOnDeparture(id, kNames[id], (choice & 8) != 0 ? "" : "it stopped answering");
         }
+        // A full queue keeps the news until a pop makes room.
         if (m_session.m_queue.mCount() == before + 1)
             m_queued.push_back(TQueued{news, kHost});
+        else
+            m_newsWaiting.push_back(TQueued{news, kHost});
+    }
+
+    // The host's own news that waited for room has gone into its queue.
+    void mNewsQueued()
+    {
+        while (!m_newsWaiting.empty() &&
+               static_cast<std::size_t>(m_session.m_queue.mCount()) > m_queued.size()) {
+            m_queued.push_back(std::move(m_newsWaiting.front()));
+            m_newsWaiting.pop_front();
+        }
     }
 
     // The host's table, once the game has built it, deals when no deal is
     // under way (or the next one is due), as the main window does: what
     // has arrived for the last deal goes, and the guests hear of the deal.
-    // With a contract given the deal starts in its play.
+    // With a contract given the deal starts in its play. The main window
+    // deals nothing while the host waits for the answers to a request.
     void mDeal(bool contract, TPlayer declarer)
     {
         CTableSupervisor* table = m_table.m_table.get();
-        if (!table || m_thinking)
+        if (!table || m_thinking || (m_session.m_phase == ONLINE_WAITING && m_session.m_waitingFor == WAIT_APPROVAL))
             return;
         const int state = table->m_state;
         const bool underWay = state >= START_OF_AUCTION && state <= DURING_CARDPLAY && !m_table.m_nextDealPosted;
@@ -444,7 +608,7 @@ private:
         }
         m_session.mClearReceivedPlays();
         command.m_verb = CV_NEXT_DEAL_SPECIFIED;
-        command.m_oldDealNumber = 1 + declarer;
+        command.m_oldDealNumber = 1 + declarer + (contract ? 4 : 0);
         command.m_newDealNumber = CVectorOfDigits(0);
         table->mProcessCommand(command);
         m_session.mSendStartDeal(command.m_oldDealNumber, false);
@@ -457,16 +621,34 @@ private:
         table->mProcessCommand(command);
     }
 
+    // Whether the host's own user plays the seat's call or card (not its
+    // computer).
+    bool mUsersHand(const CTableSupervisor& table, TPlayer seat) const
+    {
+        const TPlayer mine = m_session.m_mySeat;
+        if (!IsSeat(mine))
+            return false;
+        if (seat == mine)
+            return true;
+        const TPlayer declarer = table.m_declarer;
+        return table.m_playRunning && IsSeat(declarer) && seat % 2 == declarer % 2 && mine % 2 == declarer % 2 &&
+               m_session.mPlayerOfHand(seat, true) == static_cast<int>(kHost);
+    }
+
     // The host's table moves on by one call or card: the one kept for its
     // turn, else its own seat's (a pass, or its lowest legal card), which
-    // it sends to the others.
+    // it sends to the others. Its user's seat waits while the user's own
+    // request does.
     void mMoveOn()
     {
         CTableSupervisor* table = m_table.m_table.get();
         if (!table || m_thinking || m_table.mPlayReceived())
             return;
         const TPlayer seat = table->m_seatToAct;
-        if (!IsSeat(seat) || m_session.mPlayerOfHand(seat, table->m_playRunning) != static_cast<int>(kHost))
+        if (!IsSeat(seat) || !m_session.m_dealUnderWay ||
+            m_session.mPlayerOfHand(seat, table->m_playRunning) != static_cast<int>(kHost))
+            return;
+        if (mUsersHand(*table, seat) && !m_session.mUserPlayRefusal().empty())
             return;
         CTableCommand& command = m_table.m_command;
         if (table->m_auctionRunning) {
@@ -486,6 +668,33 @@ private:
         }
     }
 
+    // The host's user: a lobby button, or at the table a request.
+    void mHostUserClicks(int choice)
+    {
+        if (m_session.m_phase == ONLINE_LOBBY) {
+            m_session.mLobbyClick(choice & 7);
+            return;
+        }
+        if (m_thinking)
+            return;
+        switch (choice & 3) {
+        case 0:
+            m_session.mRequestTakeBack();
+            break;
+        case 1:
+            m_table.m_claimChosen = m_in.mInt(14);
+            m_table.m_claimPossible = (m_in.mByte() & 0x80) != 0 ? 0 : 13;
+            m_session.mRequestClaim();
+            break;
+        case 2:
+            m_session.mRequestNextDeal();
+            break;
+        default:
+            m_session.mCancelRequest();
+            break;
+        }
+    }
+
     // The host's engine thinks: the next steps run while it does.
     void mWhileThinking()
     {
@@ -501,45 +710,202 @@ private:
     }
 
     // One tick of the host's processing, unless the engine thinks. Under a
-    // box the table shows it acts on nothing.
+    // box the table shows as it acts on a message it acts on nothing.
     void mTake()
     {
         if (m_thinking)
             return;
-        const bool takes = m_depth == 0 && !m_queued.empty();
+        const bool held = m_depth > 0 && m_boxHoldsProcessing;
+        const bool takes = !held && !m_queued.empty();
         if (takes) {
             m_current = std::move(m_queued.front());
             m_queued.pop_front();
             m_judged = false;
             m_currentRelayed = false;
         }
+        const bool outer = std::exchange(m_inTake, true);
         const bool handled = m_session.mProcessMessages();
+        m_inTake = outer;
+        mNewsQueued();
         // Under the table's box the processing waits for it (a flood's
         // notice may come when nothing is queued).
-        Require(takes ? handled && m_judged : m_depth == 0 || !handled);
+        Require(takes ? handled && m_judged : !held || !handled);
         if (takes && !m_current.m_relayed)
             Require(m_currentRelayed == m_currentPassedOn);
+        mDeliverToHost();
+    }
+
+    // ---- Ann's computer ----
+
+    // What the host sent Ann, or passed on to her, reaches her queue (as
+    // much as it takes; the rest waits on the connection).
+    void mDeliverToAnn()
+    {
+        while (!m_toAnn.empty() && !m_ann.m_queue.mIsFull()) {
+            m_ann.mReceive(m_toAnn.front().m_sender, m_toAnn.front().m_bytes);
+            m_toAnn.pop_front();
+        }
+    }
+
+    // What Ann's computer sent reaches the host's queue.
+    void mDeliverToHost()
+    {
+        while (!m_fromAnn.empty() && !m_session.m_queue.mIsFull()) {
+            mReceiveAtHost(kAnn, m_fromAnn.front());
+            m_fromAnn.pop_front();
+        }
+    }
+
+    // Ann's computer handles what has reached it, and its table plays what
+    // has arrived.
+    void mAnnHandles()
+    {
+        for (int ticks = 0; ticks < 2 * COnlineMessageQueue::kCapacity; ++ticks) {
+            const bool handled = m_ann.mProcessMessages();
+            const bool played = m_annTable.mPlayReceived();
+            if (!handled && !played)
+                break;
+            Require(!m_annTable.m_outOfStep);
+        }
+        mDeliverToHost();
+    }
+
+    void mAnnStep(int what)
+    {
+        switch (what) {
+        case 0:
+            return;
+        case 1:
+            m_annTable.m_answer = (m_in.mByte() & 0x80) != 0;
+            mAnnHandles();
+            return;
+        case 2:
+            mAnnActs(m_in.mByte());
+            break;
+        default:
+            mAnnAsks(m_in.mByte());
+            break;
+        }
+        mDeliverToHost();
+    }
+
+    // Ann's user: a lobby button, or her call or card when it is hers and
+    // the program lets her make it (a call the byte chooses among the
+    // legal ones, or a card).
+    void mAnnActs(int byte)
+    {
+        if (m_ann.m_phase == ONLINE_LOBBY) {
+            m_ann.mLobbyClick(byte & 7);
+            return;
+        }
+        CTableSupervisor* table = m_annTable.m_table.get();
+        if (!table || m_ann.m_phase != ONLINE_PLAYING || !m_ann.mUserPlayRefusal().empty())
+            return;
+        const TPlayer seat = table->m_seatToAct;
+        if (!IsSeat(seat) || m_ann.mPlayerOfHand(seat, table->m_playRunning) != static_cast<int>(kAnn) ||
+            m_ann.mIsHumanDummy(m_ann.m_mySeat))
+            return;
+        CTableCommand& command = m_annTable.m_command;
+        if (table->m_auctionRunning) {
+            const int index = table->m_callCount;
+            const TCall lowest = std::max<TCall>(table->m_lastBid + 1, 16);
+            TCall call = byte < 160 ? PASS : byte < 176 ? DOUBLE : lowest + byte % 8;
+            if (!table->mIsLegalCall(call))
+                call = PASS;
+            command.m_verb = table->m_humanNow[seat] ? CV_CALL : CV_FORCE_CALL;
+            command.m_call = call;
+            Require(table->mProcessCommand(command).second == TS_NO_ERROR);
+            m_ann.mSendCall(call, index, seat);
+        } else if (table->m_playRunning) {
+            const int trick = table->m_trickNumber;
+            const int place = table->m_cardsInTrick;
+            const TCard card = LegalCard(*table, byte);
+            command.m_verb = table->m_humanNow[seat] ? CV_PLAY : CV_FORCE_PLAY;
+            command.m_card = card;
+            Require(table->mProcessCommand(command).second == TS_NO_ERROR);
+            m_ann.mSendCard(card.suit, card.rank, trick, place, seat);
+        }
+    }
+
+    void mAnnAsks(int byte)
+    {
+        if (m_ann.m_phase == ONLINE_LOBBY)
+            return;
+        switch (byte & 3) {
+        case 0:
+            m_ann.mRequestTakeBack();
+            break;
+        case 1:
+            m_annTable.m_claimChosen = (byte >> 2) % 14;
+            m_annTable.m_claimPossible = (byte & 0x80) != 0 ? 0 : 13;
+            m_ann.mRequestClaim();
+            break;
+        case 2:
+            m_ann.mRequestNextDeal();
+            break;
+        default:
+            m_ann.mCancelRequest();
+            break;
+        }
+    }
+
+    // ---- What must hold ----
+
+    // Once both have taken what reached them, the two tables hold one deal.
+    void mRequireOneDeal() const
+    {
+        Require(!m_annTable.m_outOfStep);
+        const CTableSupervisor* host = m_table.m_table.get();
+        const CTableSupervisor* ann = m_annTable.m_table.get();
+        if (!host || !ann || m_ann.mMoment() != m_session.mMoment() || !m_ann.m_dealUnderWay ||
+            !m_session.m_dealUnderWay || host->m_oldDealNumber != ann->m_oldDealNumber)
+            return;
+        // The calls, and the cards played, of one are a prefix of the
+        // other's.
+        const int calls = std::min(host->m_callCount, ann->m_callCount);
+        for (int i = 0; i < calls; ++i)
+            Require(host->m_calls[i] == ann->m_calls[i]);
+        const auto played = [](const CTableSupervisor& table) {
+            const int state = table.m_state;
+            if (state < START_OF_CARDPLAY || state > END_OF_CARDPLAY)
+                return 0;
+            return std::min(4 * table.m_trickNumber + table.m_cardsInTrick, 52);
+        };
+        const int cards = std::min(played(*host), played(*ann));
+        for (int position = 0; position < cards; ++position)
+            Require(host->m_play(position / 4, position % 4) == ann->m_play(position / 4, position % 4));
+        const auto ended = [](const CTableSupervisor& table) { return table.m_state >= END_OF_CARDPLAY; };
+        if (!ended(*host) || !ended(*ann))
+            return;
+        Require(host->m_contractBid == ann->m_contractBid && host->m_declarer == ann->m_declarer &&
+                host->m_doubled == ann->m_doubled);
+        Require(host->m_tricksWon[NORTH_SOUTH] == ann->m_tricksWon[NORTH_SOUTH] &&
+                host->m_tricksWon[EAST_WEST] == ann->m_tricksWon[EAST_WEST]);
+        Require(CUt::mClaimScore(*host, NORTH, 0) == CUt::mClaimScore(*ann, NORTH, 0));
     }
 
     // The table acts on the oldest message: it is the one popped, taken
     // before its turn exactly when it was passed on then, and judged again
     // in full it passes as it did.
-    void mOnVerdict(std::uint32_t sender, const TBytes& bytes, bool taken, const std::string& refusal)
+    void mOnVerdict(std::uint32_t sender, const TBytes& bytes, bool taken, const TOnlineVerdict& verdict)
     {
         Require(!m_judged && sender == m_current.m_sender && bytes == m_current.m_bytes);
         m_judged = true;
         Require(taken == m_current.m_relayed);
         if (taken) {
-            Require(refusal.empty());
+            Require(verdict.mAccepted());
             m_currentPassedOn = false;
             return;
         }
         const int kind = COnlineMessages::mKindOf(bytes);
-        m_currentPassedOn = refusal.empty() && sender != kHost && !HostAlone(kind);
+        m_currentPassedOn = verdict.mAccepted() && sender != kHost && !HostAlone(kind);
     }
 
     void mOnRelay(std::uint32_t sender, const TBytes& bytes)
     {
+        // Every other guest hears it; Ann's own messages are not sent back.
+        if (sender != kAnn)
+            m_toAnn.push_back(TQueued{bytes, sender});
         // The message the table acts on, taken only now, and once: nothing
         // after it may have gone before it.
         if (m_judged && !m_current.m_relayed && !m_currentRelayed && sender == m_current.m_sender &&
@@ -591,37 +957,48 @@ private:
 
     CInput m_in;
     CFuzzClock m_clock;
-    TFuzzTableHost m_table;
+    THostTable m_table;
     COnlineSession m_session;
-    // What the session's queue holds, with each message's sender.
+    TAnnTable m_annTable;
+    COnlineSession m_ann;
+    // What the session's queue holds, with each message's sender, and the
+    // host's own news waiting for room in it.
     std::deque<TQueued> m_queued;
-    // The guests the connection has seated and not seen go.
+    std::deque<TQueued> m_newsWaiting;
+    // On the way to Ann's computer, with the sender the host stamped, and
+    // from it to the host.
+    std::deque<TQueued> m_toAnn;
+    std::deque<TBytes> m_fromAnn;
+    // Bob, Cy and Dee as the connection has seated them and not seen go.
     std::set<std::uint32_t> m_present;
     // The message the host's table acts on, while it does.
     TQueued m_current;
     bool m_judged = false;
-    bool m_currentRelayed = false;   // passed on as the table acts on it
-    bool m_currentPassedOn = false;  // what its verdict says of that
+    bool m_currentRelayed = false;  // passed on as the table acts on it
+    bool m_currentPassedOn = false; // what its verdict says of that
     int m_depth = 0;
     bool m_thinking = false;
+    // The host's table acts on a message; the box up was shown as it did.
+    bool m_inTake = false;
+    bool m_boxHoldsProcessing = false;
 };
 
-bool TFuzzTableHost::mTableBusy() const
+bool THostTable::mTableBusy() const
 {
     return m_run->mThinking();
 }
 
-void TFuzzTableHost::mShowMessage(const std::string&)
+void THostTable::mShowMessage(const std::string&)
 {
     m_run->mWhileUp();
 }
 
-bool TFuzzTableHost::mAsk(const std::string&)
+bool THostTable::mAsk(const std::string&)
 {
     return m_run->mWhileUp();
 }
 
-bool TFuzzTableHost::mShowScore()
+bool THostTable::mShowScore()
 {
     return m_run->mWhileUp();
 }
@@ -630,8 +1007,9 @@ bool TFuzzTableHost::mShowScore()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static TSettings settings;
-    CRelayRun run(settings, data, size);
+    static TSettings hostSettings;
+    static TSettings annSettings;
+    CRelayRun run(hostSettings, annSettings, data, size);
     run.mRun();
     return 0;
 }

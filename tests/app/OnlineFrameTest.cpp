@@ -16,13 +16,16 @@
 #include "display/TableDisplay.h"
 #include "tests/app/DravFixture.h"
 #include "platform/ui/EndRequest.h"
+#include "model/Ut.h"
 #include "platform/ui/MessageBox.h"
+#include "table/ClaimScore.h"
 #include "tests/support/FakeOnlineTableHost.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -352,10 +355,14 @@ TEST_F(OnlineFrameTest, TheHostAsDummyPlaysDeclarersCardsForBothHandsWithoutACli
     EXPECT_TRUE(tookBack);
     EXPECT_GE(mTable().m_trickNumber, 6) << "stopped at trick " << mTable().m_trickNumber << ", card "
                                          << mTable().m_cardsInTrick << ", pause " << mView().m_trickPause;
-    EXPECT_EQ(mMessageCount("All players have approved Ann's request to take back his/her last play.\nTaking back "
-                            "the play(s)."),
-              0); // a dummy is told in the timed window
-    EXPECT_TRUE(mMessages().empty()) << ::testing::PrintToString(mMessages());
+    // A dummy is told as everyone else is, with the program's title and an
+    // icon, in a message that closes by itself.
+    ASSERT_EQ(mMessages(), std::vector<std::string>{"All players have approved Ann's request to take back his/her "
+                                                    "last play.\nTaking back the play(s)."});
+    const TMessageBoxRequest& approval = m_ui.mMessageBoxes()[0].m_request;
+    EXPECT_EQ(approval.m_caption, CUi::mAppTitle());
+    EXPECT_EQ(approval.m_flags, unsigned{MB_OK | MB_ICONINFORMATION});
+    EXPECT_NE(approval.m_group, 0); // the next deal closes it
     mFrame().mExecuteCommand(NCmd::EndGame);
 }
 
@@ -445,15 +452,21 @@ protected:
                                                       m_guestGame.m_PlayerType, m_guestGame.m_profiles, 0, 0, false,
                                                       CFixedLenVecPlayer4<bool>(false), false);
         };
-        // The guest's table follows the auction as the calls arrive.
+        // The guest's table follows the calls and cards as they arrive.
         m_guestHost.m_playReceived = [this] {
             CTableSupervisor* table = m_guestHost.m_table.get();
-            if (!table || table->m_state < START_OF_AUCTION || table->m_state >= START_OF_CARDPLAY)
+            if (!table || table->m_state < START_OF_AUCTION || table->m_state > DURING_CARDPLAY)
                 return false;
             CTableCommand& c = m_guestHost.m_command;
-            if (!m_guest.mTakeReceivedCall(*table, c.m_call))
-                return false;
-            c.m_verb = CV_FORCE_CALL;
+            if (table->m_state >= START_OF_CARDPLAY) {
+                if (!m_guest.mTakeReceivedCard(*table, c.m_card))
+                    return false;
+                c.m_verb = table->m_humanNow[table->m_seatToAct] ? CV_PLAY : CV_FORCE_PLAY;
+            } else {
+                if (!m_guest.mTakeReceivedCall(*table, c.m_call))
+                    return false;
+                c.m_verb = CV_FORCE_CALL;
+            }
             return table->mProcessCommand(c).second == 0;
         };
         m_guest.mSetTableHost(&m_guestHost);
@@ -472,7 +485,7 @@ protected:
             }
             mAdvance(10);
             CTableSupervisor* own = m_guestHost.m_table.get();
-            if (m_guest.m_phase == ONLINE_PLAYING && own != nullptr && own->m_seatToAct == WEST &&
+            if (m_westPasses && m_guest.m_phase == ONLINE_PLAYING && own != nullptr && own->m_seatToAct == WEST &&
                 own->m_state >= START_OF_AUCTION && own->m_state < START_OF_CARDPLAY &&
                 m_westPassedAt != own->m_callCount) {
                 m_westPassedAt = own->m_callCount;
@@ -492,8 +505,9 @@ protected:
     }
 
     // Hal hosts and sits South; Gus (or the guest named) joins and sits
-    // West; both are ready and Hal starts the game.
-    void mSeatBoth(const std::string& guestName = "Gus")
+    // West; both are ready and Hal starts the game, at the first deal and
+    // the one after it unless the test gives the deals' numbers itself.
+    void mSeatBoth(const std::string& guestName = "Gus", bool keepDealNumbers = true)
     {
         mHost();
         ASSERT_TRUE(m_guest.mJoin("127.0.0.1", mDoc().m_pOnlineSession->mPort(), guestName));
@@ -506,7 +520,8 @@ protected:
         ASSERT_TRUE(m_guest.mLobbyClick(5));
         COnlineSession& host = *mDoc().m_pOnlineSession;
         ASSERT_TRUE(mStepUntil([&] { return host.m_seatReady[WEST]; }));
-        mKeepDealNumbers(kFirstDeal);
+        if (keepDealNumbers)
+            mKeepDealNumbers(kFirstDeal);
         mClickLobby(6);
         ASSERT_TRUE(mStepUntil([&] {
             return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow() && m_guest.m_phase == ONLINE_PLAYING;
@@ -548,6 +563,9 @@ protected:
     CGuiSettings m_guestGui{m_guestStore, {1280, 1024, 1280, 1000}, m_guestDir.mPath()};
     test::TFakeOnlineTableHost m_guestHost;
     COnlineSession m_guest{m_guestGame, m_guestGui};
+    // West passes by itself at each turn in the auction, unless a test makes
+    // its calls.
+    bool m_westPasses = true;
     int m_westPassedAt = -1;
     bool m_guestAllShownAsked = false;
 };
@@ -970,6 +988,425 @@ TEST_F(OnlineTwoTablesTest, ATableWhoseConnectionHasGoneMakesNoCallOfAnothers)
     const int calls = mTable().m_callCount;
     mAdvance(2000);
     EXPECT_EQ(mTable().m_callCount, calls);
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    m_guest.mClose();
+}
+
+// ---- A call or card on its way while the host's question is up ----
+
+// The calls and cards kept for a table that it has not made yet.
+int Waiting(const COnlineSession& session)
+{
+    int kept = 0;
+    for (const TOnlineCallEntry& call : session.m_receivedCalls)
+        kept += call.m_seat != NOBODY ? 1 : 0;
+    for (const TOnlineCardEntry& card : session.m_receivedCards)
+        kept += card.m_seat != NOBODY ? 1 : 0;
+    return kept;
+}
+
+// A deal as a table holds it: its number, the calls, the cards to the
+// table's position, the contract, the tricks and the score.
+std::string DealAsHeld(const CTableSupervisor& table)
+{
+    std::ostringstream out;
+    out << "deal " << table.m_oldDealNumber << " calls";
+    for (int i = 0; i < table.m_callCount; ++i)
+        out << " " << table.mGetCallArray(i);
+    out << " cards";
+    const int state = table.m_state;
+    const int played = state >= START_OF_CARDPLAY && state <= END_OF_CARDPLAY
+                           ? 4 * table.m_trickNumber + table.m_cardsInTrick
+                           : 0;
+    for (int position = 0; position < played && position < 52; ++position) {
+        const TCard card = table.m_play(position / 4, position % 4);
+        out << " " << card.mSuitText() << card.mRankText();
+    }
+    out << " contract " << table.m_contractBid << " by " << table.m_declarer << " tricks "
+        << table.m_tricksWon[NORTH_SOUTH] << " " << table.m_tricksWon[EAST_WEST];
+    if (table.m_declarer >= NORTH && table.m_declarer <= WEST)
+        out << " score " << CUt::mClaimScore(table, NORTH, 0);
+    return out.str();
+}
+
+// Gus's request (a take-back, a claim, a skip) is put to Hal, the only
+// other person at the table. While Hal's question is up Gus's table makes
+// his next call or card and sends it, as a program that does not hold its
+// user's plays while its request waits would. Hal then approves, or
+// denies. Either way both tables end the move with the same calls, cards,
+// tricks and score, and nothing of that call or card waits at either: the
+// host dropped it when it came after the move, and told Gus, whose table
+// had gone back to the host's position (or on to the next deal) already;
+// denied, it was made at both tables. The next deal, dealt by the same
+// dealer, starts with nothing waiting at either table. Every deal here is
+// dealt by East. The claim's card would win the trick for Gus's side.
+TEST_F(OnlineTwoTablesTest, ACallOrCardSentUnderTheHostsQuestionEndsAtBothTablesAlike)
+{
+    enum ERequest { kTakeBack, kClaim, kSkip };
+    struct TCase {
+        const char* m_what;
+        ERequest m_request;
+        bool m_card; // a card (4S by West), else a call
+    };
+    const TCase cases[] = {
+        {"take-back, call", kTakeBack, false}, {"skip, call", kSkip, false},   {"take-back, card", kTakeBack, true},
+        {"skip, card", kSkip, true},           {"claim, card", kClaim, true},
+    };
+    m_westPasses = false;
+    mDoc().m_pGuiSettings->m_HintDisplay = 0;
+    // Every deal is dealt by East, as the first.
+    int nextDeal = kFirstDeal;
+    for (int deal = 0; deal < 24; ++deal)
+        m_ui.mScriptDialog(CDealNumberDlg::IDD, [&nextDeal](CDialogBase& d) {
+            d.mUserType(CDealNumberDlg::IDC_NUMBER, std::to_string(nextDeal));
+            nextDeal += 4;
+            d.mUserClick(IDOK);
+        });
+    ASSERT_NO_FATAL_FAILURE(mSeatBoth("Gus", false));
+    COnlineSession& host = *mDoc().m_pOnlineSession;
+    CTolvane15Doc& doc = mDoc();
+    CTableSupervisor& guestTable = *m_guestHost.m_table;
+    ASSERT_EQ(mTable().m_dealer, EAST);
+    // What each table refuses, or finds refused at the host.
+    std::vector<std::string> hostLog;
+    std::vector<std::string> guestLog;
+    host.mSetLog([&hostLog](const std::string& line) { hostLog.push_back(line); });
+    m_guest.mSetLog([&guestLog](const std::string& line) { guestLog.push_back(line); });
+    auto logged = [](const std::vector<std::string>& log, const std::string& start) {
+        return std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    };
+
+    // Both tables in the deal under way, with nothing on its way.
+    auto settled = [&] {
+        return mStepUntil([&] {
+            return !mView().mIsBusy() && host.m_phase == ONLINE_PLAYING && m_guest.m_phase == ONLINE_PLAYING &&
+                   host.m_queue.mIsEmpty() && m_guest.m_queue.mIsEmpty() && Waiting(m_guest) == 0 &&
+                   Waiting(host) == 0 &&
+                   COnlineSession::mTablePosition(mTable()) == COnlineSession::mTablePosition(guestTable);
+        });
+    };
+    // Hal's call at South: the lowest bid left, which keeps the auction
+    // going.
+    auto halBids = [&] {
+        ASSERT_TRUE(mStepUntil([&] {
+            return mTable().m_seatToAct == SOUTH && doc.m_nextVerb == CV_CALL && !mView().mIsBusy();
+        }));
+        const int calls = mTable().m_callCount;
+        ASSERT_TRUE(mFrame().m_pAuctionDlg->mUserClick(CAuctionDlg::mButtonOfCall(mTable().m_lowestLegalBid)));
+        ASSERT_TRUE(mStepUntil([&] { return guestTable.m_callCount > calls; }));
+    };
+    // Gus's pass, or card, for the seat to act at his table: made there,
+    // and sent.
+    auto gusCalls = [&] {
+        const int index = guestTable.m_callCount;
+        m_guestHost.m_command.m_verb = CV_CALL;
+        m_guestHost.m_command.m_call = PASS;
+        ASSERT_EQ(guestTable.mProcessCommand(m_guestHost.m_command).second, 0);
+        m_guest.mSendCall(PASS, index, WEST);
+    };
+    auto gusPlays = [&](const TCard& card) {
+        const TPlayer seat = guestTable.m_seatToAct;
+        const int trick = guestTable.m_trickNumber;
+        const int place = guestTable.m_cardsInTrick;
+        m_guestHost.m_command.m_verb = guestTable.m_humanNow[seat] ? CV_PLAY : CV_FORCE_PLAY;
+        m_guestHost.m_command.m_card = card;
+        ASSERT_EQ(guestTable.mProcessCommand(m_guestHost.m_command).second, 0);
+        m_guest.mSendCard(card.suit, card.rank, trick, place, seat);
+    };
+    // The legal card of the seat to act at Gus's table that gives the trick
+    // to his side, else his last legal card.
+    auto gusBestCard = [&] {
+        const int trick = guestTable.m_trickNumber;
+        const TPlayer leader = guestTable.m_trickLeaders[trick];
+        const TCard winning = guestTable.m_play(trick, (guestTable.m_winningSeat - leader + 4) % 4);
+        const bool oursAlready = guestTable.m_cardsInTrick > 0 && guestTable.m_winningSeat % 2 == EAST_WEST;
+        TCard chosen{5, 0};
+        bool chosenWins = false;
+        for (int suit = CLUBS; suit <= SPADES; ++suit)
+            for (int rank = 1; rank <= ACE; rank <<= 1) {
+                const TCard card{suit, rank};
+                if (!guestTable.mIsLegalPlay(card))
+                    continue;
+                const bool wins = oursAlready || CUt::mBeats(card, winning, guestTable.m_trump);
+                if (!chosenWins || wins) {
+                    chosen = card;
+                    chosenWins = wins;
+                }
+            }
+        return chosen;
+    };
+    // The deal as both tables hold it, once both have taken what came.
+    auto heldAlike = [&] {
+        return mStepUntil([&] {
+            return !mView().mIsBusy() && host.m_queue.mIsEmpty() && m_guest.m_queue.mIsEmpty() &&
+                   DealAsHeld(mTable()) == DealAsHeld(guestTable);
+        }, 5000);
+    };
+
+    for (const TCase& c : cases) {
+        for (const bool approved : {true, false}) {
+            SCOPED_TRACE(std::string(c.m_what) + (approved ? ", approved" : ", denied"));
+            ASSERT_TRUE(settled());
+            if (!c.m_card) {
+                // East, Hal's bid, then Gus's turn; for the take-back the
+                // auction goes round once more to West.
+                halBids();
+                ASSERT_TRUE(mStepUntil([&] { return guestTable.m_seatToAct == WEST && guestTable.m_callCount == 2; }));
+                if (c.m_request == kTakeBack) {
+                    gusCalls();
+                    halBids();
+                    ASSERT_TRUE(
+                        mStepUntil([&] { return guestTable.m_seatToAct == WEST && guestTable.m_callCount == 6; }));
+                }
+            } else {
+                // 4S by West at both tables: North leads, Gus plays dummy's
+                // card, Hal his own; West is next. For the claim, a deal
+                // where West's card can win that trick for his side (the
+                // others are skipped).
+                for (int tries = 0; tries < 8; ++tries) {
+                    ASSERT_TRUE(mStepUntil([&] {
+                        return mTable().m_seatToAct == SOUTH && doc.m_nextVerb == CV_CALL && !mView().mIsBusy();
+                    }));
+                    ASSERT_TRUE(settled());
+                    mFrame().mDestroyBiddingBox();
+                    doc.m_command.m_contract = TContract{WEST, test::CallFromText("4S"), 0};
+                    doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
+                    doc.mRunCommand(true);
+                    m_guestHost.m_command.m_contract = doc.m_command.m_contract;
+                    m_guestHost.m_command.m_verb = CV_SPECIFY_CONTRACT;
+                    ASSERT_EQ(guestTable.mProcessCommand(m_guestHost.m_command).second, 0);
+                    ASSERT_EQ(doc.m_phase, START_OF_CARDPLAY);
+                    mView().mStartGameTimers();
+                    ASSERT_TRUE(mStepUntil([&] { return guestTable.m_seatToAct == EAST; }));
+                    gusPlays(gusBestCard());
+                    ASSERT_TRUE(mStepUntil([&] { return mTable().m_seatToAct == SOUTH && !mView().mIsBusy(); }));
+                    mView().mPlayCard(mTable().mFallbackCard());
+                    ASSERT_TRUE(mStepUntil([&] { return guestTable.m_seatToAct == WEST; }));
+                    const TCard west = gusBestCard();
+                    const TCard winning = guestTable.m_play(0, (guestTable.m_winningSeat - NORTH + 4) % 4);
+                    if (c.m_request != kClaim || guestTable.m_winningSeat % 2 == EAST_WEST ||
+                        CUt::mBeats(west, winning, guestTable.m_trump))
+                        break;
+                    const int skipped = mTable().m_oldDealNumber;
+                    m_ui.mAnswerMessageBox(IDYES);
+                    m_guest.mRequestNextDeal();
+                    ASSERT_TRUE(mStepUntil([&] {
+                        return mTable().m_oldDealNumber != skipped &&
+                               guestTable.m_oldDealNumber == mTable().m_oldDealNumber;
+                    }));
+                    ASSERT_TRUE(settled());
+                }
+            }
+            ASSERT_TRUE(settled());
+            const int deal = mTable().m_oldDealNumber;
+            const int before = COnlineSession::mTablePosition(mTable());
+
+            // Gus asks; his call or card leaves under Hal's question.
+            hostLog.clear();
+            guestLog.clear();
+            const int ourTricks = guestTable.m_tricksWon[EAST_WEST];
+            bool sentUnder = false;
+            bool wonATrick = false;
+            m_ui.mWhileMessageBoxOpen([&] {
+                if (c.m_card)
+                    gusPlays(gusBestCard());
+                else
+                    gusCalls();
+                wonATrick = guestTable.m_tricksWon[EAST_WEST] == ourTricks + 1;
+                sentUnder = mStepUntil([&] { return host.m_queue.mCount() > 0; }, 3000);
+            });
+            m_ui.mAnswerMessageBox(approved ? IDYES : IDNO);
+            // A claim approved ends the deal: Hal's Deal Complete, where both
+            // tables hold it alike, and Gus asks to skip to the next.
+            std::string claimedAtHost;
+            std::string claimedAtGuest;
+            if (approved && c.m_request == kClaim)
+                m_ui.mScriptDialog(CDealCompleteDlg::IDD, [&](CDialogBase& d) {
+                    EXPECT_TRUE(mStepUntil([&] { return guestTable.m_state == END_OF_CARDPLAY; }));
+                    claimedAtHost = DealAsHeld(mTable());
+                    claimedAtGuest = DealAsHeld(guestTable);
+                    EXPECT_EQ(COnlineSession::mTablePosition(mTable()), before);
+                    EXPECT_EQ(Waiting(host), 0);
+                    EXPECT_EQ(Waiting(m_guest), 0);
+                    m_ui.mAnswerMessageBox(IDYES);
+                    m_guest.mRequestNextDeal();
+                    EXPECT_TRUE(mStepUntil([&] { return d.mIsEnded(); }));
+                });
+            switch (c.m_request) {
+            case kTakeBack:
+                m_guest.mRequestTakeBack();
+                break;
+            case kClaim:
+                m_guestHost.m_claimChosen = 5;
+                m_guest.mRequestClaim();
+                break;
+            case kSkip:
+                m_guest.mRequestNextDeal();
+                break;
+            }
+            ASSERT_TRUE(m_guest.mOwnRequestOpen());
+            ASSERT_TRUE(mStepUntil([&] { return !m_guest.mOwnRequestOpen(); }));
+            EXPECT_TRUE(sentUnder);
+            // The host took nothing under its question that it refused once
+            // the move was made; approved, it refused Gus's call or card for
+            // its moment and told him, and his table, moved on already, took
+            // the news quietly.
+            const std::string refusedForMoment =
+                std::string("Refused ") + (c.m_card ? "OM_CARD" : "OM_CALL") + " from player 2: moment:";
+            const char* told = c.m_card ? "West's card" : "West's call";
+            EXPECT_TRUE(mStepUntil([&] { return !approved || logged(guestLog, told) == 1; }));
+            EXPECT_EQ(logged(hostLog, "Passed on"), 0);
+            EXPECT_EQ(logged(hostLog, refusedForMoment), approved ? 1 : 0);
+            if (c.m_request == kClaim) {
+                EXPECT_TRUE(wonATrick) << "Gus's card did not win the trick for his side";
+            }
+            if (approved && c.m_request == kClaim) {
+                ASSERT_TRUE(mStepUntil([&] { return !claimedAtHost.empty(); }));
+                EXPECT_EQ(claimedAtHost, claimedAtGuest);
+            } else if (!(approved && c.m_request == kSkip)) {
+                ASSERT_TRUE(heldAlike()) << DealAsHeld(mTable()) << "\n" << DealAsHeld(guestTable);
+                EXPECT_EQ(Waiting(host), 0);
+                EXPECT_EQ(Waiting(m_guest), 0);
+                const int after = COnlineSession::mTablePosition(mTable());
+                if (approved)
+                    EXPECT_LT(after, before);
+                else
+                    EXPECT_EQ(after, before + 1);
+                // On to the next deal: Gus asks, Hal approves.
+                m_ui.mAnswerMessageBox(IDYES);
+                m_guest.mRequestNextDeal();
+            }
+            // The next deal, dealt by East, with nothing of the last one
+            // waiting at either table.
+            ASSERT_TRUE(mStepUntil([&] {
+                return mTable().m_oldDealNumber != deal && guestTable.m_oldDealNumber == mTable().m_oldDealNumber &&
+                       mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow();
+            }));
+            EXPECT_EQ(mTable().m_dealer, EAST);
+            EXPECT_EQ(Waiting(host), 0);
+            EXPECT_EQ(Waiting(m_guest), 0);
+            EXPECT_LE(mTable().m_callCount, 1);
+            EXPECT_LE(guestTable.m_callCount, 1);
+        }
+    }
+    EXPECT_EQ(mMessageCount("Gus's table is no longer in step with this one and cannot follow this deal any "
+                            "further.\nThe deal is skipped."),
+              0);
+    const std::vector<std::string> toldGus = m_guestHost.mEvents("message");
+    EXPECT_EQ(std::count(toldGus.begin(), toldGus.end(),
+                         "This table is no longer in step with the other tables and cannot follow this deal any "
+                         "further.\nIt asks the other players to skip to the next deal."),
+              0);
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    m_guest.mClose();
+}
+
+// Hal asks to skip the deal and Gus has not answered yet: Hal's bidding
+// box takes no call of his (its buttons greyed, Enter says why), and his
+// cards wait too; Gus's No lets him call and play again.
+TEST_F(OnlineTwoTablesTest, TheHostsOwnRequestHoldsItsUsersCallsAndCards)
+{
+    const std::string held =
+        "Your request is waiting for the other players' answers.\nYou can call and play again once it is answered.";
+    mSeatBoth();
+    COnlineSession& host = *mDoc().m_pOnlineSession;
+    CTolvane15Doc& doc = mDoc();
+    m_guestHost.m_answers = {false, false};
+    ASSERT_TRUE(mSouthToCall());
+    const int calls = mTable().m_callCount;
+    m_ui.mAnswerMessageBox(IDYES); // "Are you sure you want to skip to the next deal?"
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::NextDeal));
+    ASSERT_TRUE(host.mOwnRequestOpen());
+    mAdvance(100);
+    CAuctionDlg& box = *mFrame().m_pAuctionDlg;
+    EXPECT_FALSE(box.mIsControlEnabled(CAuctionDlg::kPassId));
+    box.mEnterCall(PASS);
+    EXPECT_EQ(mMessageCount(held), 1);
+    EXPECT_EQ(mTable().m_callCount, calls);
+    ASSERT_TRUE(mStepUntil([&] { return !host.mOwnRequestOpen(); }));
+    EXPECT_TRUE(box.mIsControlEnabled(CAuctionDlg::kPassId));
+    EXPECT_TRUE(box.mUserClick(CAuctionDlg::kPassId));
+    EXPECT_EQ(mTable().m_callCount, calls + 1);
+
+    // In the play: 4S by East, Hal on lead (Gus's table, left in the
+    // auction, calls no more).
+    m_westPasses = false;
+    mFrame().mDestroyBiddingBox();
+    doc.m_command.m_contract = TContract{EAST, test::CallFromText("4S"), 0};
+    doc.m_command.m_verb = CV_SPECIFY_CONTRACT;
+    doc.mRunCommand(true);
+    ASSERT_EQ(mTable().m_seatToAct, SOUTH);
+    const int lead = COnlineSession::mTablePosition(mTable());
+    m_ui.mAnswerMessageBox(IDYES);
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::NextDeal));
+    ASSERT_TRUE(host.mOwnRequestOpen());
+    // A click on each of South's cards finds one: it is not played.
+    m_ui.mPaint(mView());
+    const TRect client = mView().mClientRect();
+    bool clicked = false;
+    for (int y = client.top; y < client.bottom && !clicked; y += 3)
+        for (int x = client.left; x < client.right && !clicked; x += 3) {
+            TCard at;
+            if (mView().m_tableDisplay.mHitTestCard(x, y, *doc.m_pGuiSettings, at) && mTable().mIsLegalPlay(at)) {
+                mView().OnLButtonDown({x, y}, 0);
+                clicked = true;
+            }
+        }
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(mMessageCount(held), 2);
+    EXPECT_EQ(COnlineSession::mTablePosition(mTable()), lead);
+    ASSERT_TRUE(mStepUntil([&] { return !host.mOwnRequestOpen(); }));
+    EXPECT_EQ(host.mUserPlayRefusal(), "");
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    m_guest.mClose();
+}
+
+// Three people at the table: Hal, Gus and Eve (North, whose computer this
+// test speaks for at Hal's). Gus asks to skip; Hal's question is still up
+// when Eve's No comes: it closes at once, and Hal is told the request was
+// denied, as Gus is. Asked again, Hal approves and waits for Eve: only
+// Gus's table, which asked, shows the window that waits for the approval.
+TEST_F(OnlineTwoTablesTest, EveryTablesQuestionAboutARequestClosesWhenAnotherPlayersNoDecidesIt)
+{
+    const std::string denied = "Gus's request to skip to the next deal has been denied by one or more players.\n"
+                               "Play will continue on the current deal.";
+    mSeatBoth();
+    COnlineSession& host = *mDoc().m_pOnlineSession;
+    for (COnlineSession* table : {&host, &m_guest}) {
+        table->m_playerNames[3] = "Eve";
+        ASSERT_TRUE(table->mTakeSeat(3, "Eve", "none,", NORTH));
+    }
+    ASSERT_TRUE(mSouthToCall());
+    bool open = false;
+    m_ui.mWhileMessageBoxOpen([&] {
+        open = true;
+        ASSERT_EQ(host.mReceive(3, COnlineMessages::mEncode(TOmRequestResult{NORTH, RES_DENIED, WEST,
+                                                                               REQ_SKIP_DEAL, -1})),
+                  COnlineSession::kQueued);
+        mStep(200);
+    });
+    m_ui.mAnswerMessageBox(IDYES); // not given: the question closes first
+    m_guest.mRequestNextDeal();
+    ASSERT_TRUE(mStepUntil([&] { return mMessageCount(denied) == 1; }));
+    EXPECT_TRUE(open);
+    const auto asked = std::find_if(m_ui.mMessageBoxes().begin(), m_ui.mMessageBoxes().end(), [](const auto& box) {
+        return box.m_request.m_text == "Gus has requested to skip the current deal.\n Do you approve?";
+    });
+    ASSERT_NE(asked, m_ui.mMessageBoxes().end());
+    EXPECT_EQ(asked->m_answer.m_result, IDNO);
+    ASSERT_TRUE(mStepUntil([&] { return !m_guest.mOwnRequestOpen(); }));
+    EXPECT_EQ(m_guestHost.mEvents("message"), std::vector<std::string>{denied});
+    EXPECT_EQ(host.m_phase, ONLINE_PLAYING);
+
+    // Hal approves and waits for Eve; only Gus's table waits for approval.
+    m_ui.mAnswerMessageBox(IDYES); // "Gus has requested to skip the current deal. ..."
+    m_guest.mRequestNextDeal();
+    ASSERT_TRUE(mStepUntil([&] { return host.m_waitingFor == WAIT_APPROVAL && host.m_approvals[SOUTH]; }));
+    m_ui.mPaint(mView());
+    mAdvance(100);
+    EXPECT_FALSE(mFrame().m_pWaitingDlg->mIsVisible());
+    EXPECT_FALSE(host.mOwnRequestOpen());
+    EXPECT_TRUE(m_guest.mOwnRequestOpen());
     mFrame().mExecuteCommand(NCmd::EndGame);
     m_guest.mClose();
 }

@@ -76,7 +76,7 @@ std::vector<TOnlineMessage> OneOfEachKind()
         SampleProfile(),
         request,
         answer,
-        TOmRequestResult{SOUTH, RES_CANCELLED, WEST, REQ_TAKE_BACK, -1},
+        TOmRequestResult{SOUTH, RES_APPROVED, WEST, REQ_CLAIM, 3, 41},
         TOmGuestRequest{EAST, REQ_SKIP_DEAL, -1},
         TOmContract{NORTH, 4, HEARTS, 2, true, false, 10, 3, SOUTH},
         TOmPlayerArrived{5, "Carl"},
@@ -94,7 +94,7 @@ TEST(OnlineMessages, EachKindHasItsSizeAndReadsBackWhatItWrote)
     const std::vector<std::pair<int, int>> sizes = {
         {OM_ROOM_INFO, 553},      {OM_CALL, 18},          {OM_CARD, 24},           {OM_START_DEAL, 9},
         {OM_CHAT, 324},           {OM_READY, 8},          {OM_PAIR_PROFILE, 716},  {OM_REQUEST, 20},
-        {OM_ANSWER, 20},          {OM_REQUEST_RESULT, 24}, {OM_GUEST_REQUEST, 16}, {OM_CONTRACT, 34},
+        {OM_ANSWER, 20},          {OM_REQUEST_RESULT, 28}, {OM_GUEST_REQUEST, 16}, {OM_CONTRACT, 34},
         {OM_PLAYER_ARRIVED, 72},  {OM_SEAT_INFO, 366},    {OM_SIT_REQUEST, 140},   {OM_SIT_RESULT, 141},
         {OM_READY_STATE, 9},      {OM_PLAYER_LEFT, 73},   {OM_PLAY_REFUSED, 20},
     };
@@ -218,6 +218,10 @@ TEST_F(OnlineReceiveTest, BrokenMessagesAreRefusedNamedAndChangeNothing)
     Put32(dealer5, 31, 5);
     cases.push_back({"dealer 5", dealer5, 1, false,
                      "Refused OM_ROOM_INFO from player 1: preferred dealer: 5 lies outside 0..4."});
+    const TBytes farPosition = Encoded(TOmRequestResult{SOUTH, RES_APPROVED, WEST, REQ_CLAIM, 2, kMaxTablePosition + 1});
+    cases.push_back({"a position past the deal's end", farPosition, 1, false,
+                     "Refused OM_REQUEST_RESULT from player 1: position: " + std::to_string(kMaxTablePosition + 1) +
+                         " lies outside -1.." + std::to_string(kMaxTablePosition) + "."});
     TBytes flag2 = Encoded(TOmReadyState{WEST, true});
     flag2[8] = 2;
     cases.push_back({"a flag 2", flag2, 1, false, "Refused OM_READY_STATE from player 1: ready: 2 is neither 0 nor 1."});

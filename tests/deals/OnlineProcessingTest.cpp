@@ -856,6 +856,32 @@ TEST_F(OnlineProcessingTest, ASeatJustTakenIsRefusedToTheNextAsker)
     EXPECT_EQ(m_session->m_seatNames[NORTH], "Ann");
 }
 
+// Ann leaves while the host's queue is full: her departure waits for room,
+// before anything else is read, and is never dropped. Her last line, in
+// the queue before it, is still hers; then the table hears she has gone.
+TEST_F(OnlineProcessingTest, ADepartureThatFindsTheQueueFullWaitsForRoom)
+{
+    mHostAs("Hal");
+    mSeat(kHost, "Hal", SOUTH);
+    mSeat(2, "Ann", WEST);
+    mSeat(3, "Bob", NORTH);
+    m_session->m_phase = ONLINE_PLAYING;
+    ASSERT_TRUE(m_session->m_queue.mAppend(COnlineMessages::mEncode(TOmChat{"Ann", "Bye"}), 2));
+    while (!m_session->m_queue.mIsFull())
+        ASSERT_TRUE(m_session->m_queue.mAppend(COnlineMessages::mEncode(TOmChat{"Bob", "Hi"}), 3));
+    IPeerTransportOwner& connection = *m_session;
+    connection.mOnDeparture(2, "Ann", "");
+    EXPECT_FALSE(connection.mCanReceive());
+    ASSERT_TRUE(m_session->mProcessMessages());
+    EXPECT_EQ(m_fake.mEvents("chat"), std::vector<std::string>{"Ann: Bye"});
+    EXPECT_TRUE(m_session->m_queue.mIsFull()); // the departure took the room
+    while (m_session->mProcessMessages()) {
+    }
+    EXPECT_EQ(m_fake.mEvents("chat").back(), "Ann has left the table.");
+    EXPECT_EQ(m_session->m_seatKind[WEST], SEAT_COMPUTER);
+    EXPECT_TRUE(connection.mCanReceive());
+}
+
 TEST_F(OnlineProcessingTest, APlayerLeavingFreesOnlyThatSeat)
 {
     mJoinAs("Ann");

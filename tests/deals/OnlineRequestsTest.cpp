@@ -175,13 +175,15 @@ TEST_F(OnlineRequestsTest, ATakeBackIsJudgedAndCarriedOutWhereTheRequesterLeftTh
     EXPECT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), trickTwo);
     EXPECT_EQ(m_fake.m_table->m_seatToAct, WEST);
     EXPECT_EQ(mSent<TOmRequestResult>(),
-              (std::vector<TOmRequestResult>{{SOUTH, RES_APPROVED, WEST, REQ_TAKE_BACK, trickTwo}}));
+              (std::vector<TOmRequestResult>{{SOUTH, RES_APPROVED, WEST, REQ_TAKE_BACK, -1, trickTwo}}));
 
     // At Ann's table the diamond is on the table, and goes.
     const TOmRequestResult approval = mSent<TOmRequestResult>()[0];
     mNewSession();
-    mAnnAtWest(ONLINE_WAITING, WAIT_APPROVAL, "1S P 4S P P P");
+    mAnnAtWest(ONLINE_PLAYING, WAIT_NONE, "1S P 4S P P P");
     mCards(trickOne + " 4D");
+    m_session->mRequestTakeBack();
+    ASSERT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
     m_fake.m_verbsRun.clear();
     mReceive(kHost, approval);
     EXPECT_EQ(mStepsBack(), 1);
@@ -199,12 +201,15 @@ TEST_F(OnlineRequestsTest, AGuestGoesBackToTheHostsPositionOrSaysItIsOutOfStep)
         m_fake.m_verbsRun.clear();
         m_sent.clear();
         mNewSession();
-        mAnnAtWest(ONLINE_WAITING, WAIT_APPROVAL, "1S P 4S P P P");
+        mAnnAtWest(ONLINE_PLAYING, WAIT_NONE, "1S P 4S P P P");
         mCards("KH 3H 2H AH 8H QH 4H");
-        // East is the host's computer's.
+        // Hal asks to take back his last card, which Ann approves; East is
+        // the host's computer's.
+        mReceive(kHost, TOmRequest{{SOUTH, SOUTH, REQ_TAKE_BACK, -1}});
+        ASSERT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
         if (cardArrived)
             mReceive(kHost, TOmCard{EAST, 1, 3, TCard{HEARTS, 8}});
-        mReceive(kHost, TOmRequestResult{SOUTH, RES_APPROVED, SOUTH, REQ_TAKE_BACK, 6 + 8});
+        mReceive(kHost, TOmRequestResult{SOUTH, RES_APPROVED, SOUTH, REQ_TAKE_BACK, -1, 6 + 8});
         EXPECT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), cardArrived ? 6 + 8 : 6 + 7);
         EXPECT_EQ(mStepsBack(), 0);
         const std::string outOfStep = "message This table is no longer in step with the other tables and cannot follow "
@@ -272,7 +277,7 @@ TEST_F(OnlineRequestsTest, ADeclarersOwnTakeBackTellsPartnerThePosition)
     m_session->mRequestTakeBack();
     EXPECT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), 6 + 1);
     EXPECT_EQ(mSent<TOmRequestResult>(),
-              (std::vector<TOmRequestResult>{{SOUTH, RES_DONE_BY_PARTNER, SOUTH, REQ_TAKE_BACK, 6 + 1}}));
+              (std::vector<TOmRequestResult>{{SOUTH, RES_DONE_BY_PARTNER, SOUTH, REQ_TAKE_BACK, -1, 6 + 1}}));
 }
 
 TEST_F(OnlineRequestsTest, AGuestsRequestWhileTheHostWaitsIsBusyAndOnlyTheRequesterIsTold)
@@ -290,7 +295,7 @@ TEST_F(OnlineRequestsTest, AGuestsRequestWhileTheHostWaitsIsBusyAndOnlyTheReques
     EXPECT_EQ(mSent<TOmRequestResult>()[0].m_requestingSeat, EAST);
     EXPECT_TRUE(m_fake.mEvents("ask").empty());
 
-    // At the guests, each waiting (Ann for the outcome of the request she
+    // At the guests, each waiting (Ann for the outcome of Hal's request she
     // approved, Bob for his own): only Bob's wait ends.
     for (const auto& [user, id, told] : {std::tuple{WEST, 2, false}, std::tuple{EAST, 3, true}}) {
         m_fake.m_events.clear();
@@ -299,8 +304,14 @@ TEST_F(OnlineRequestsTest, AGuestsRequestWhileTheHostWaitsIsBusyAndOnlyTheReques
         mSeat(kHost, "Hal", SOUTH);
         mSeat(2, "Ann", WEST);
         mSeat(3, "Bob", EAST);
-        m_session->m_phase = ONLINE_WAITING;
-        m_session->m_waitingFor = WAIT_APPROVAL;
+        m_session->m_phase = ONLINE_PLAYING;
+        mDeal();
+        if (user == WEST)
+            mReceive(kHost, TOmRequest{{SOUTH, SOUTH, REQ_SKIP_DEAL, -1}});
+        else
+            m_session->mRequestNextDeal();
+        ASSERT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
+        m_fake.m_events.clear();
         mReceive(kHost, TOmRequestResult{SOUTH, RES_BUSY, EAST, REQ_SKIP_DEAL, -1});
         EXPECT_EQ(m_fake.mEvents("message").size(), told ? 1u : 0u) << user;
         if (told) {
@@ -308,6 +319,175 @@ TEST_F(OnlineRequestsTest, AGuestsRequestWhileTheHostWaitsIsBusyAndOnlyTheReques
         }
         EXPECT_EQ(m_session->m_phase, told ? ONLINE_PLAYING : ONLINE_WAITING) << user;
     }
+}
+
+// ---- What a request holds, and what ends it ----
+
+// The user's own request waits for the others' answers: its table makes no
+// call and plays no card for the user meanwhile, and says why; a table that
+// has only approved another's request, or heard of it as dummy, holds
+// nothing. The result (here Hal's denial) lets the user play again.
+TEST_F(OnlineRequestsTest, ATableWithItsOwnRequestOpenRefusesItsUsersCallsAndCards)
+{
+    const std::string held =
+        "Your request is waiting for the other players' answers.\nYou can call and play again once it is answered.";
+    mAnnAtWest(ONLINE_PLAYING, WAIT_NONE, "1S");
+    EXPECT_EQ(m_session->mUserPlayRefusal(), "");
+    m_session->mRequestNextDeal();
+    EXPECT_TRUE(m_session->mOwnRequestOpen());
+    EXPECT_EQ(m_session->mUserPlayRefusal(), held);
+    mReceive(kHost, TOmRequestResult{SOUTH, RES_DENIED, WEST, REQ_SKIP_DEAL, -1});
+    EXPECT_FALSE(m_session->mOwnRequestOpen());
+    EXPECT_EQ(m_session->mUserPlayRefusal(), "");
+
+    // Ann approves Hal's request: her own calls are hers to make.
+    mReceive(kHost, TOmRequest{{SOUTH, SOUTH, REQ_SKIP_DEAL, -1}});
+    ASSERT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
+    EXPECT_FALSE(m_session->mOwnRequestOpen());
+    EXPECT_EQ(m_session->mUserPlayRefusal(), "");
+}
+
+// Bob waits for the outcome of a request: his own take-back, or Ann's claim
+// he approved. A result that names another request (another seat, kind or
+// value), and a claim refused by its claimer's own computer, leave his wait
+// as it was, untold; the result of his request ends it. 4S by South; Hal
+// hosts at North, Ann sits South, Bob West and Eve East.
+TEST_F(OnlineRequestsTest, AResultForAnotherRequestLeavesTheWaitAsItWas)
+{
+    struct TCase {
+        const char* m_what;
+        int m_sender;
+        TOmRequestResult m_result;
+    };
+    const std::vector<TCase> others{
+        {"Eve's denial of Ann's claim of 9", 4, {EAST, RES_DENIED, SOUTH, REQ_CLAIM, 9}},
+        {"Eve's denial of Ann's skip", 4, {EAST, RES_DENIED, SOUTH, REQ_SKIP_DEAL, -1}},
+        {"Eve's withdrawal of her own take-back", 4, {EAST, RES_CANCELLED, EAST, REQ_TAKE_BACK, -1}},
+        {"Hal's claim refused by his computer", kHost, {NORTH, RES_DENIED_BY_COMPUTER, NORTH, REQ_CLAIM, 13}},
+        {"the host's busy answer to Eve", kHost, {NORTH, RES_BUSY, EAST, REQ_SKIP_DEAL, -1}},
+    };
+    // Bob's own take-back, and Ann's claim of 10 he approved; what ends each.
+    struct TWait {
+        const char* m_what;
+        bool m_own;
+        int m_endedBy;
+        TOmRequestResult m_end;
+    };
+    const TWait waits[] = {
+        {"his own take-back", true, 4, {EAST, RES_DENIED, WEST, REQ_TAKE_BACK, -1}},
+        {"Ann's claim he approved", false, 2, {SOUTH, RES_CANCELLED, SOUTH, REQ_CLAIM, 10}},
+    };
+    for (const TWait& wait : waits) {
+        SCOPED_TRACE(wait.m_what);
+        mNextComputer();
+        mGameAt(3, {{kHost, NORTH}, {2, SOUTH}, {3, WEST}, {4, EAST}}, SOUTH, "1S P 4S P P P");
+        mCards("KH");
+        if (wait.m_own)
+            m_session->mRequestTakeBack();
+        else
+            mReceive(kHost, TOmRequest{{NORTH, SOUTH, REQ_CLAIM, 10}});
+        ASSERT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
+        m_fake.m_events.clear();
+        for (const TCase& c : others) {
+            mReceive(c.m_sender, c.m_result);
+            EXPECT_EQ(m_session->m_phase, ONLINE_WAITING) << c.m_what;
+            EXPECT_EQ(m_session->m_waitingFor, WAIT_APPROVAL) << c.m_what;
+            EXPECT_EQ(m_session->mOwnRequestOpen(), wait.m_own) << c.m_what;
+        }
+        // Only the claim the computer refused was news here, shown to a
+        // defender.
+        EXPECT_EQ(m_fake.mEvents("message"),
+                  std::vector<std::string>{"Hal has tried to claim 13 tricks, but the claim was denied by a computer "
+                                           "player."});
+        mReceive(wait.m_endedBy, wait.m_end);
+        EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+        EXPECT_EQ(m_fake.mEvents("message").size(), 2u);
+        EXPECT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), 6 + 1);
+    }
+}
+
+// Three humans: Hal asks to skip; Bob and Eve are asked. Bob's question is
+// still up when Eve's No, passed on by the host, reaches his computer: the
+// question closes at once, Bob answers nothing, and is told that the
+// request was denied. Hal's table, asked about Ann's request, closes its
+// question alike when Bob's No comes first. The host's question closes
+// for a requester's departure too.
+TEST_F(OnlineRequestsTest, AQuestionClosesWhenAnotherPlayersNoDecidesItsRequest)
+{
+    const std::string denied = "Hal's request to skip to the next deal has been denied by one or more players.\n"
+                               "Play will continue on the current deal.";
+    mGameAt(3, {{kHost, SOUTH}, {3, WEST}, {4, EAST}}, SOUTH, "1S");
+    m_fake.m_whileUp.push_back([&] {
+        ASSERT_EQ(m_session->mReceive(4, COnlineMessages::mEncode(
+                                             TOmRequestResult{EAST, RES_DENIED, SOUTH, REQ_SKIP_DEAL, -1})),
+                  COnlineSession::kQueued);
+        m_session->mPump();
+    });
+    mReceive(kHost, TOmRequest{{SOUTH, SOUTH, REQ_SKIP_DEAL, -1}});
+    EXPECT_EQ(m_fake.m_events, (std::vector<std::string>{"ask Hal has requested to skip the current deal.\n Do you "
+                                                         "approve?",
+                                                         "question closed", "message " + denied}));
+    EXPECT_TRUE(mSent<TOmAnswer>().empty());
+    EXPECT_TRUE(mSent<TOmRequestResult>().empty());
+    EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+
+    // At the host: Ann asks to take back, Bob's No comes while Hal is asked.
+    mNextComputer();
+    mGameAt(0, {{kHost, SOUTH}, {2, WEST}, {3, NORTH}}, SOUTH, "1S P");
+    m_fake.m_whileUp.push_back([&] {
+        ASSERT_EQ(m_session->mReceive(3, COnlineMessages::mEncode(
+                                             TOmRequestResult{NORTH, RES_DENIED, WEST, REQ_TAKE_BACK, -1})),
+                  COnlineSession::kQueued);
+        m_session->mPump();
+    });
+    mReceive(2, TOmGuestRequest{WEST, REQ_TAKE_BACK, -1});
+    EXPECT_EQ(m_fake.mEvents("question closed").size(), 1u);
+    EXPECT_EQ(m_fake.mEvents("message"),
+              std::vector<std::string>{"Ann's request to take back his/her last bid has been denied by one or more "
+                                       "players.\nPlay will continue as before."});
+    // The host sent the request and nothing of its own after it; Bob's No
+    // goes on to Ann.
+    EXPECT_EQ(mSent<TOmRequest>().size(), 1u);
+    EXPECT_TRUE(mSent<TOmRequestResult>().empty());
+    EXPECT_EQ(m_fake.m_verbsRun[CV_STEP_BACK], 0);
+    EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+
+    // Ann leaves while Hal is asked about her request.
+    mNextComputer();
+    mGameAt(0, {{kHost, SOUTH}, {2, WEST}, {3, NORTH}}, SOUTH, "1S P");
+    m_fake.m_whileUp.push_back([&] {
+        ASSERT_TRUE(m_session->m_queue.mAppend(COnlineMessages::mEncode(TOmPlayerLeft{WEST, true, "Ann"}), kHost));
+        m_session->mPump();
+    });
+    mReceive(2, TOmGuestRequest{WEST, REQ_SKIP_DEAL, -1});
+    EXPECT_EQ(m_fake.mEvents("question closed").size(), 1u);
+    EXPECT_EQ(m_fake.mEvents("message"),
+              std::vector<std::string>{"Ann has left the table: the request is withdrawn, and play will continue "
+                                       "as before."});
+    EXPECT_TRUE(mSent<TOmRequestResult>().empty());
+    EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 0);
+}
+
+// A claim is carried out from the position the host gives: a table ahead of
+// it goes back first, so that the claim gives every table the same tricks.
+// 4S by South; North won the first trick. Ann (West) claims no trick, then
+// her table (one that takes no heed of her own request) plays her king of
+// hearts, which wins the trick for her side; the host, which had not kept
+// it, approves the claim where its table stood, before her king.
+TEST_F(OnlineRequestsTest, AClaimIsCarriedOutFromThePositionTheHostGives)
+{
+    mAnnAtWest(ONLINE_PLAYING, WAIT_NONE, "1S P 4S P P P");
+    mCards("4D KD 5D 3D 3H 2H 8H");
+    m_fake.m_claimChosen = 0;
+    m_session->mRequestClaim();
+    ASSERT_EQ(mSent<TOmGuestRequest>(), (std::vector<TOmGuestRequest>{{WEST, REQ_CLAIM, 0}}));
+    mCards("KH");
+    ASSERT_EQ(m_fake.m_table->m_tricksWon[EAST_WEST], 1);
+    mReceive(kHost, TOmRequestResult{SOUTH, RES_APPROVED, WEST, REQ_CLAIM, 0, 6 + 7});
+    EXPECT_EQ(m_fake.m_table->m_tricksWon[NORTH_SOUTH], 13);
+    EXPECT_EQ(m_fake.m_table->m_tricksWon[EAST_WEST], 0);
+    EXPECT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), 6 + 7);
+    EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
 }
 
 // ---- Claims ----
@@ -451,7 +631,7 @@ TEST_F(OnlineRequestsTest, ADeclarerWhosePartnerIsTheOnlyOtherHumanClaimsAtOnce)
     m_fake.m_claimChosen = 3;
     m_session->mRequestClaim();
     ASSERT_EQ(mSent<TOmRequestResult>().size(), 1u);
-    EXPECT_EQ(mSent<TOmRequestResult>()[0], (TOmRequestResult{SOUTH, RES_DONE_BY_PARTNER, SOUTH, REQ_CLAIM, 3}));
+    EXPECT_EQ(mSent<TOmRequestResult>()[0], (TOmRequestResult{SOUTH, RES_DONE_BY_PARTNER, SOUTH, REQ_CLAIM, 3, 6}));
     EXPECT_EQ(m_fake.m_verbsRun[CV_CLAIM], 1);
     EXPECT_TRUE(m_fake.mEvents("ask").empty());
 
@@ -464,10 +644,43 @@ TEST_F(OnlineRequestsTest, ADeclarerWhosePartnerIsTheOnlyOtherHumanClaimsAtOnce)
     mDeal(SOUTH);
     mCalls("1S P 4S P P P");
     m_fake.m_verbsRun.clear();
-    mReceive(2, TOmRequestResult{SOUTH, RES_DONE_BY_PARTNER, SOUTH, REQ_CLAIM, 3});
+    mReceive(2, TOmRequestResult{SOUTH, RES_DONE_BY_PARTNER, SOUTH, REQ_CLAIM, 3, 6});
     EXPECT_EQ(m_fake.mEvents("timed"), std::vector<std::string>{"Your partner has claimed 3 additional tricks."});
     EXPECT_EQ(m_fake.m_verbsRun[CV_CLAIM], 1);
     EXPECT_EQ(m_fake.m_table->m_tricksWon[NORTH_SOUTH], 3);
+}
+
+// Ann declares 4S with the host's user, Hal, her dummy: her claim goes
+// through at once and reaches Hal's table, where the host's computer has
+// played East's card since. The host carries it out from Ann's position,
+// taking East's card back; a claim from a position the host's table has
+// not reached is refused, and nothing moves.
+TEST_F(OnlineRequestsTest, APartnersClaimIsCarriedOutFromItsPositionIfTheHostHasReachedIt)
+{
+    struct TCase {
+        int m_position;
+        int m_tricksNorthSouth; // -1: refused, the play goes on
+        int m_positionAfter;
+    };
+    for (const TCase& c : {TCase{6 + 2, 10, 6 + 2}, TCase{6 + 4, -1, 6 + 3}}) {
+        SCOPED_TRACE(c.m_position);
+        mNextComputer();
+        mGameAt(0, {{kHost, NORTH}, {2, SOUTH}}, SOUTH, "1S P 4S P P P");
+        mCards("KH 3H 2H");
+        mReceive(2, TOmRequestResult{SOUTH, RES_DONE_BY_PARTNER, SOUTH, REQ_CLAIM, 10, c.m_position});
+        const CTableSupervisor& table = *m_fake.m_table;
+        EXPECT_EQ(COnlineSession::mTablePosition(table), c.m_positionAfter);
+        if (c.m_tricksNorthSouth < 0) {
+            EXPECT_EQ(table.m_state, DURING_CARDPLAY);
+            EXPECT_EQ(m_fake.m_verbsRun[CV_CLAIM], 0);
+            ASSERT_EQ(m_log.size(), 1u);
+            EXPECT_EQ(m_log[0], "Refused OM_REQUEST_RESULT from player 2: place: it is carried out from position 10, "
+                                "past this table's 9.");
+        } else {
+            EXPECT_EQ(table.m_tricksWon[NORTH_SOUTH], c.m_tricksNorthSouth);
+            EXPECT_EQ(table.m_tricksWon[EAST_WEST], 13 - c.m_tricksNorthSouth);
+        }
+    }
 }
 
 TEST_F(OnlineRequestsTest, AClaimBeyondTheTricksThereAreIsRefusedByTheComputer)
@@ -570,6 +783,23 @@ TEST_F(OnlineRequestsTest, AGuestsReadyAfterASkipDoesNotCountForTheNextDeal)
     EXPECT_EQ(m_fake.mEvents("post"), std::vector<std::string>{"32783"});
 }
 
+// The host's next deal begins while its message of the approved skip is up
+// (its command was on its way): the skip leaves that deal alone.
+TEST_F(OnlineRequestsTest, ASkipDoesNotSkipTheDealThatBeganUnderItsMessage)
+{
+    mHostWithAnnAtWest("1S");
+    m_fake.m_whileUp.push_back([] {}); // the question
+    m_fake.m_whileUp.push_back([&] {   // the message of the skip approved
+        m_session->mSendStartDeal(99, false);
+        mDeal(SOUTH);
+    });
+    mReceive(2, TOmGuestRequest{WEST, REQ_SKIP_DEAL, -1});
+    EXPECT_EQ(m_fake.mEvents("message").size(), 1u);
+    EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 0);
+    EXPECT_EQ(m_fake.m_table->m_state, START_OF_AUCTION);
+    EXPECT_TRUE(m_session->m_dealUnderWay);
+}
+
 TEST_F(OnlineRequestsTest, TheRequesterCancelsAndTheOthersAreTold)
 {
     mAnnAtWest(ONLINE_PLAYING, WAIT_NONE, "1S P");
@@ -581,13 +811,12 @@ TEST_F(OnlineRequestsTest, TheRequesterCancelsAndTheOthersAreTold)
               (std::vector<TOmRequestResult>{{WEST, RES_CANCELLED, WEST, REQ_TAKE_BACK, -1}}));
     EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
 
-    // At the host.
-    mNewSession();
-    mHostAs("Hal");
-    mSeat(kHost, "Hal", SOUTH);
-    mSeat(2, "Ann", WEST);
-    m_session->m_phase = ONLINE_WAITING;
-    m_session->m_waitingFor = WAIT_APPROVAL;
+    // At the host, which has approved and waits for Bob's answer.
+    mNextComputer();
+    mHostWithAnnAtWest("1S P", true);
+    mReceive(2, TOmGuestRequest{WEST, REQ_TAKE_BACK, -1});
+    ASSERT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
+    m_fake.m_events.clear();
     mReceive(2, TOmRequestResult{WEST, RES_CANCELLED, WEST, REQ_TAKE_BACK, -1});
     EXPECT_EQ(m_fake.mEvents("message"),
               std::vector<std::string>{"The request was canceled, play will continue as before."});
@@ -616,9 +845,10 @@ TEST_F(OnlineRequestsTest, AHostWhoIsDummyStillCountsTheAnswers)
     EXPECT_EQ(m_fake.m_table->m_tricksWon[NORTH_SOUTH], 10);
 }
 
-// The host's user, dummy to Ann's 4S, is not asked about her claim, and is
-// not told that Bob denied it either; but every result ends the wait, the
-// host's included: her next claim is put to the table, not answered busy.
+// The host's user, dummy to Ann's 4S, is not asked about her claim, but is
+// told that Bob denied it (or that she withdrew it), in the message that
+// closes by itself; the result ends the host's wait: her next claim is put
+// to the table, not answered busy.
 TEST_F(OnlineRequestsTest, AHostWhoIsDummyTakesTheNextRequestOnceOneIsDenied)
 {
     mGameAt(0, {{kHost, NORTH}, {2, SOUTH}, {3, WEST}}, SOUTH, "1S P 4S P P P");
@@ -633,6 +863,11 @@ TEST_F(OnlineRequestsTest, AHostWhoIsDummyTakesTheNextRequestOnceOneIsDenied)
         EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
         EXPECT_EQ(m_session->m_waitingFor, WAIT_NONE);
         EXPECT_TRUE(m_fake.mEvents("message").empty());
+        EXPECT_EQ(m_fake.mEvents("timed"),
+                  std::vector<std::string>{result == RES_DENIED
+                                               ? "Ann's claim of 10 tricks has been denied by one or more players.\n"
+                                                 "Play will continue as before."
+                                               : "The request was canceled, play will continue as before."});
         ASSERT_EQ(mSent<TOmRequest>().size(), 1u);
         EXPECT_TRUE(mSent<TOmRequestResult>().empty());
     }
@@ -696,7 +931,7 @@ TEST_F(OnlineRequestsTest, ADepartureEndsTheWaitForThePlayerGone)
     EXPECT_TRUE(mSent<TOmRequestResult>().empty());
     annLeaves();
     EXPECT_EQ(mSent<TOmRequestResult>(),
-              (std::vector<TOmRequestResult>{{SOUTH, RES_APPROVED, SOUTH, REQ_SKIP_DEAL, -1}}));
+              (std::vector<TOmRequestResult>{{SOUTH, RES_APPROVED, SOUTH, REQ_SKIP_DEAL, -1, 0}}));
     EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 1);
     EXPECT_EQ(m_fake.mEvents("post"), std::vector<std::string>{"32783"});
     EXPECT_EQ(m_fake.mEvents("chat"), (std::vector<std::string>{"Ann has left the table.", annApproves}));
@@ -758,7 +993,7 @@ TEST_F(OnlineRequestsTest, AnApprovedClaimIsCarriedOutWhereTheClaimersTableWas)
     mReceive(kHost, TOmCard{EAST, 0, 2, CardFromText("2H")});
     mReceive(2, TOmCard{SOUTH, 0, 3, CardFromText("AH")});
     ASSERT_EQ(m_fake.m_table->m_trickNumber, 0);
-    mReceive(kHost, TOmRequestResult{EAST, RES_APPROVED, SOUTH, REQ_CLAIM, 12});
+    mReceive(kHost, TOmRequestResult{EAST, RES_APPROVED, SOUTH, REQ_CLAIM, 12, 6 + 4});
     EXPECT_EQ(m_fake.mEvents("played"), (std::vector<std::string>{"HK", "H3", "H2", "HA"}));
     EXPECT_EQ(m_fake.m_table->m_state, END_OF_CARDPLAY);
     EXPECT_EQ(m_fake.m_table->m_tricksWon[NORTH_SOUTH], 13);
@@ -776,10 +1011,13 @@ TEST_F(OnlineRequestsTest, TheClaimTextsCountOneTrickAsOneTrick)
         mSeat(kHost, "Hal", EAST);
         mSeat(2, "Ann", SOUTH);
         mSeat(3, "Bob", bob);
-        m_session->m_phase = phase;
-        m_session->m_waitingFor = phase == ONLINE_WAITING ? WAIT_APPROVAL : WAIT_NONE;
+        m_session->m_phase = ONLINE_PLAYING;
         mDeal(SOUTH);
         mCalls("1S P 4S P P P");
+        // Asked first, when the result is one that ends the question.
+        if (phase == ONLINE_WAITING)
+            mReceive(kHost, TOmRequest{{EAST, SOUTH, REQ_CLAIM, 1}});
+        m_fake.m_events.clear();
         mReceive(from == SOUTH ? 2 : kHost, TOmRequestResult{from, result, SOUTH, REQ_CLAIM, 1});
     };
     bobSeesAnnsClaim(NORTH, RES_DONE_BY_PARTNER, SOUTH, ONLINE_PLAYING);

@@ -198,8 +198,8 @@ std::vector<TBuilderCase> BuilderCases()
         {"an answer", false, EAST, [](S& s) { return s.mSendAnswer(WEST, REQ_CLAIM, 3); }, 20,
          "0D 00 00 00 01 00 00 00 03 00 00 00 02 00 00 00 03 00 00 00", {}, {}},
         {"a request's result", true, NORTH,
-         [](S& s) { return s.mSendRequestResult(RES_APPROVED, WEST, REQ_TAKE_BACK, -1); }, 24,
-         "0E 00 00 00 00 00 00 00 01 00 00 00 03 00 00 00 01 00 00 00 FF FF FF FF", {}, {}},
+         [](S& s) { return s.mSendRequestResult(RES_APPROVED, WEST, REQ_TAKE_BACK, -1, 14); }, 28,
+         "0E 00 00 00 00 00 00 00 01 00 00 00 03 00 00 00 01 00 00 00 FF FF FF FF 0E 00 00 00", {}, {}},
         {"a guest's request", false, EAST, [](S& s) { return s.mSendGuestRequest(REQ_SKIP_DEAL, -1); }, 16,
          "0F 00 00 00 01 00 00 00 03 00 00 00 FF FF FF FF", {}, {}},
         {"a contract with only North-South vulnerable", true, NORTH,
@@ -541,6 +541,7 @@ TEST_F(OnlineSessionTest, GuestsExchangeACardAndAChatLineWhileTheHostsMessageBox
     ASSERT_TRUE(m_host->mTakeSeat(2, "Ann", "none,", WEST));
     ASSERT_TRUE(m_host->mTakeSeat(3, "Bob", "none,", NORTH));
     m_host->m_phase = ONLINE_PLAYING;
+    m_host->m_dealUnderWay = true;
     m_guest->m_mySeat = WEST;
     bob->m_mySeat = NORTH;
     m_log.clear();

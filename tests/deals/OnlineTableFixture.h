@@ -180,6 +180,7 @@ protected:
         c.m_oldDealNumber = 0;
         c.m_newDealNumber = CVectorOfDigits();
         ASSERT_EQ(m_fake.m_table->mProcessCommand(c).second, 0);
+        m_session->m_dealUnderWay = true;
     }
     void mCalls(const std::string& auction)
     {

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -62,12 +63,21 @@ struct TFakeOnlineTableHost final : COnlineTableHost {
     bool mAsk(const std::string& question) override
     {
         m_events.push_back("ask " + question);
+        m_questionClosed = false;
         mWhileUp();
-        if (m_answers.empty())
-            return true;
-        const bool yes = m_answers.front();
-        m_answers.pop_front();
-        return yes;
+        bool yes = true;
+        if (!m_answers.empty()) {
+            yes = m_answers.front();
+            m_answers.pop_front();
+        }
+        // Closed from the program, the question answers as its close box.
+        return yes && !std::exchange(m_questionClosed, false);
+    }
+    bool m_questionClosed = false;
+    void mCloseQuestion() override
+    {
+        m_events.push_back("question closed");
+        m_questionClosed = true;
     }
     void mShowTimedMessage(const std::string& text) override { m_events.push_back("timed " + text); }
     void mStartBidding() override { m_events.push_back("start bidding"); }

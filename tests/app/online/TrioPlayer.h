@@ -29,8 +29,8 @@
 // leads after the first trick and takes the lead back at once (the table
 // goes back to the end of the trick before); later, on lead, she claims
 // the tricks her side can take and Gus, a defender, says No: the host, her
-// dummy, is not asked and not told, but waits no longer, and takes her
-// second claim two tricks later, which Gus approves and which ends the
+// dummy, is not asked, but is told of the No and waits no longer, and takes
+// her second claim two tricks later, which Gus approves and which ends the
 // deal. In South's deal Hal, on lead, claims the tricks his side can take:
 // Gus, a defender, sees all four hands while he is asked and says No, and
 // sees his own again once the claim is denied; Hal's second claim, later,
@@ -134,6 +134,7 @@ private:
                 const bool first = mFirstDeal();
                 mKeepDeal();
                 mNoteNorthsClaims();
+                mNoteDummyTold();
                 if (m_host || !first) {
                     d.mEndDialog(IDOK);
                     return;
@@ -436,6 +437,21 @@ private:
         const int busy = mBoxesSaying("There is already another request in progress.");
         mNote("result", "North's claims: " + std::to_string(denied) + " denied, " + std::to_string(approved) +
                             " approved, " + std::to_string(busy) + " busy");
+    }
+
+    // The host, Eve's dummy, at the end of North's deal: told of the claim
+    // Gus denied, as every other table is.
+    void mNoteDummyTold()
+    {
+        const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
+        if (!m_host || table == nullptr || mReplay() || table->m_declarer != NORTH || mFirstDeal())
+            return;
+        int told = 0;
+        for (const auto& box : m_ui.mMessageBoxes()) {
+            const std::string& text = box.m_request.m_text;
+            told += text.rfind("Eve's claim of ", 0) == 0 && text.find("has been denied") != std::string::npos;
+        }
+        mNote("result", "dummy told of denied claims: " + std::to_string(told));
     }
 
     // The declarer (Hal in South's deal, Eve in North's), on lead from

@@ -399,9 +399,10 @@ private:
     }
 
     // The guest approves the host's skip: its table is painted once while
-    // it waits for the approval, which shows the waiting window; what the
-    // window says once the next deal is under way is noted, with nothing
-    // painted since.
+    // it waits for the outcome, which shows no window waiting for approval
+    // (only the table that asked waits for it); what the window says then,
+    // and once the next deal is under way, with nothing painted since, is
+    // noted.
     void mLookAtWaitingWindow(const CTableSupervisor& table)
     {
         if (m_waitingLooked || !mFrame().m_pWaitingDlg)
@@ -411,6 +412,9 @@ private:
             if (session.m_phase == ONLINE_WAITING && session.m_waitingFor == WAIT_APPROVAL && !m_paintedWaiting) {
                 m_paintedWaiting = true;
                 m_ui.mPaint(mView());
+                const CWaitingForPlayersDlg& waiting = *mFrame().m_pWaitingDlg;
+                m_waitingWhileApproving =
+                    waiting.mIsVisible() ? waiting.mGetDlgItemText(CWaitingForPlayersDlg::IDC_TEXT) : "";
             }
             return;
         }
@@ -533,6 +537,10 @@ private:
         out << "takeback " << (m_takenBack ? "approved" : "none") << "\n";
         if (!m_host) {
             out << "lead takeback " << (m_leadTakenBack ? "approved" : "none") << "\n";
+            out << "waiting window while it approved the host's skip: "
+                << (!m_paintedWaiting ? "not looked at"
+                                      : m_waitingWhileApproving.empty() ? "hidden" : m_waitingWhileApproving)
+                << "\n";
             out << "waiting window in the next deal: "
                 << (!m_waitingLooked ? "not looked at" : m_waitingAfterSkip.empty() ? "hidden" : m_waitingAfterSkip)
                 << "\n";
@@ -563,6 +571,7 @@ private:
     bool m_paintedWaiting = false;
     bool m_waitingLooked = false;
     std::string m_waitingAfterSkip;
+    std::string m_waitingWhileApproving;
     int m_heldSteps = 0;
     int m_leadPosition = -1;
     bool m_leadTakenBack = false;

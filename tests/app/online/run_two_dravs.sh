@@ -33,8 +33,8 @@
 # seat ready. That deal North declares (Eve, with Hal as dummy, who never
 # clicks the table), the next South (Hal, with Eve as dummy), each to its
 # end: Eve takes a lead back and claims twice, Gus denying the first and
-# approving the second, which the host, her dummy, takes once the first is
-# denied; Hal claims twice, Gus seeing all hands while asked, denying the
+# approving the second, which the host, her dummy, told of the denial,
+# takes once the first is denied; Hal claims twice, Gus seeing all hands while asked, denying the
 # first and approving the second. The three
 # tables end both deals alike; in the next deal each shows its own hand
 # alone, and in the replays the choices of hands to show are greyed at the
@@ -122,6 +122,8 @@ expect guest "takeback approved" "the guest's take-back was not carried out"
 expect guest "lead takeback approved" \
     "the guest's take-back of its lead was not carried out"
 expect host "stranger came" "no stranger said hello to the host"
+expect guest "waiting window while it approved the host's skip: hidden" \
+    "the guest showed the window that waits for approval for the host's skip, which it had only approved"
 expect guest "waiting window in the next deal: hidden" \
     "the guest's waiting window still showed in the deal after the host's skip it approved"
 for who in host guest; do
@@ -247,6 +249,7 @@ saw eve "deal complete closed by the next deal" "Eve's Deal Complete did not clo
 saw eve "lead taken back in North's deal" "Eve's lead in North's deal was not taken back"
 saw eve "North's claims: 1 denied, 1 approved, 0 busy" \
     "Eve's first claim in North's deal was not denied, or the host, her dummy, did not take her second"
+saw hal "dummy told of denied claims: 1" "the host, Eve's dummy, was not told that Gus denied her claim"
 for claim in 1 2; do
     if ! grep -qx "claim $claim of [0-9]*" "$three/hal/result" 2>/dev/null; then
         echo "the host did not claim a $claim. time in South's deal"

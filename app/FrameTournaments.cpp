@@ -13,6 +13,7 @@
 #include "deals/TournamentFiles.h"
 #include "display/PlayerNameDlg.h"
 #include "platform/StringTable.h"
+#include "platform/ui/Help.h"
 #include "platform/ui/MessageBox.h"
 
 #include <cstdio>
@@ -123,6 +124,8 @@ void CMainFrame::OnVizozuTournaments()
             doc.m_pTournamentResults = makeResults();
         }
         CPlayerNameDlg name(this);
+        // The name a session is played under: F1 shows the tournaments' page.
+        name.mSetHelpContext(CHelp::kDialogContext + CTournamentsDlg::IDD);
         if (name.mDoModal() != IDOK) {
             mPostCommand(NCmd::EndGame);
             return;

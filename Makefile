@@ -5,8 +5,11 @@
 #   make run-qel  the same for QEL, the lesson-book program (ARGS=16 for
 #               the 16-18 range); it also lets the file manager open the
 #               lesson books (*.qel) in QEL
+# JOBS=3 builds, tests and fuzzes with three jobs at once rather than one a
+# core.
 
 BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
 # The fuzz targets build apart (clang, sanitizers) and run a fixed time each.
 FUZZ_DIR ?= $(BUILD_DIR)-fuzz
 FUZZ_SECONDS ?= 20
@@ -20,8 +23,8 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 .PHONY: test build configure deps clean fuzz run run-qel install-qel-desktop
 
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $$(nproc)
-	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS) $(JOBS)
 
 # On the desktop when there is one; otherwise on a virtual screen, which
 # shows nothing here but lets DRAV start and run (Ctrl+C ends it).
@@ -52,10 +55,10 @@ install-qel-desktop:
 	@if command -v update-desktop-database >/dev/null 2>&1; then update-desktop-database "$(DATA_HOME)/applications"; fi
 
 fuzz: deps
-	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
+	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS) $(JOBS)
 
 build: configure
-	cmake --build $(BUILD_DIR) -j $$(nproc)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 configure: deps
 	@[ -f $(BUILD_DIR)/build.ninja ] || cmake -S . -B $(BUILD_DIR) -G Ninja

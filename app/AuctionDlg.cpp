@@ -11,6 +11,7 @@
 #include "app/ChatBar.h"
 #include "app/CommandIds.h"
 #include "app/Globals.h"
+#include "app/HelpTopics.h"
 #include "app/MainFrame.h"
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
@@ -38,6 +39,18 @@ constexpr int kFootnoteId = 7049;       // "Bidding footnote on bid #%d:\n%s"
 bool IsSeat(TPlayer seat)
 {
     return seat >= NORTH && seat <= WEST;
+}
+
+// A message of the practice (the answer to a call, the correction): F1 in
+// it opens the part of the help about these messages.
+int PracticeMessageBox(const std::string& text, const std::string& caption, unsigned flags)
+{
+    TMessageBoxRequest request;
+    request.m_text = text;
+    request.m_caption = caption;
+    request.m_flags = flags;
+    request.m_helpContext = NDravHelp::kPracticeMessages;
+    return CUi::mMessageBox(request).m_result;
 }
 
 // A pass, double, redouble or bid: a hint that can be shown and spoken.
@@ -440,8 +453,8 @@ void CAuctionDlg::mJudgeLastCall()
 
     // A call the convention asks for ("Correct! ...") is told with the
     // information icon, a wrong one with the warning.
-    CUi::mMessageBox(judgement.m_message, kPracticeCaption,
-                     MB_OK | (judgement.m_right ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+    PracticeMessageBox(judgement.m_message, kPracticeCaption,
+                       MB_OK | (judgement.m_right ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
 
     if (judgement.m_correct && doc.m_pGameSettings->mIsConventionPractice()) {
         // The user's call is taken back (a held one never reached the
@@ -455,7 +468,7 @@ void CAuctionDlg::mJudgeLastCall()
         mRefreshAuction();
         mUpdateButtons();
         mRefreshInterpretation();
-        CUi::mMessageBox(mCorrectionMessage(m_judgedCalls), kPracticeCaption, MB_OK | MB_ICONEXCLAMATION);
+        PracticeMessageBox(mCorrectionMessage(m_judgedCalls), kPracticeCaption, MB_OK | MB_ICONEXCLAMATION);
     } else {
         makeHeld();
     }

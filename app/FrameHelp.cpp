@@ -56,7 +56,7 @@ void CMainFrame::mRegisterHelpCommands()
 
 void CMainFrame::WinHelp(unsigned context)
 {
-    mShowHelp(NDravHelp::mCallsFor(context, mDoc().m_pGameSettings->m_mode));
+    mShowHelp(NDravHelp::mCallsFor(context, mDoc().m_pGameSettings->m_mode, mDoc().mIsOnlineConnected()));
 }
 
 void CMainFrame::mKeywordHelp(int keywordId)

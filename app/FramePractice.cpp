@@ -6,6 +6,7 @@
 #include "app/AuctionDlg.h"
 #include "app/CommandIds.h"
 #include "app/ConventionsPracticeDlg.h"
+#include "app/HelpTopics.h"
 #include "app/MainFrame.h"
 #include "app/PracticeFeedbackDlg.h"
 #include "app/PracticePages.h"
@@ -64,7 +65,10 @@ constexpr std::array<TPracticeRow, 14> kRows{{
 
 // The message box of the practice: the program's title, the exclamation
 // icon, one "OK" button and no sound.
-void PracticeMessage(const std::string& text, CWindowBase* owner = nullptr)
+// F1 in it opens the part of the help on the practice's messages, or the
+// help context given.
+void PracticeMessage(const std::string& text, CWindowBase* owner = nullptr,
+                     unsigned helpContext = NDravHelp::kPracticeMessages)
 {
     TMessageBoxRequest request;
     request.m_text = text;
@@ -72,6 +76,7 @@ void PracticeMessage(const std::string& text, CWindowBase* owner = nullptr)
     request.m_flags = MB_OK | MB_ICONEXCLAMATION;
     request.m_buttonTexts = {"OK"};
     request.m_noSound = true;
+    request.m_helpContext = helpContext;
     CUi::mMessageBox(request, owner);
 }
 
@@ -231,7 +236,7 @@ void CMainFrame::mRunPracticeStart()
     mWriteDefaultProfile();
 
     if (dialog.m_dealTypes.empty()) {
-        PracticeMessage(kNothingChosen);
+        PracticeMessage(kNothingChosen, nullptr, NDravHelp::kChoosingPractice);
         if (m_practiceRequest >= 0)
             m_practiceRequest = 0;
         mPostCommand(NCmd::StartConventionPractice);
@@ -331,7 +336,7 @@ void CMainFrame::OnAdvanceToNextDeal()
     // the message, and the column reads "n/a".
     if (set.empty()) {
         m_newSetPending = true;
-        CUi::mMessageBox(CUt::mLoadString(kNoMoreDealsId));
+        PracticeMessage(CUt::mLoadString(kNoMoreDealsId));
         mPostCommand(NCmd::EndGame);
         return;
     }

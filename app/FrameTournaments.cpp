@@ -13,6 +13,7 @@
 #include "deals/TournamentFiles.h"
 #include "display/PlayerNameDlg.h"
 #include "platform/StringTable.h"
+#include "platform/ui/Help.h"
 #include "platform/ui/MessageBox.h"
 
 #include <cstdio>
@@ -126,7 +127,10 @@ void CMainFrame::OnVizozuTournaments()
             }
             // Its Escape and close box leave the tournament, asked first;
             // its Cancel comes back to the sessions.
+            // The name a session is played under: F1 shows the tournaments'
+            // page.
             CPlayerNameDlg name(this);
+            name.mSetHelpContext(CHelp::kDialogContext + CTournamentsDlg::IDD);
             mAskBeforeLeaving(name);
             if (name.mDoModal() != IDOK) {
                 if (!name.mClosingAsked())

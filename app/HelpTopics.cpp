@@ -10,13 +10,24 @@ struct TRange {
 };
 
 // Commands and windows with a topic of their own: the commands and windows
-// around a deal, the web pages, printing, the flowcharts and the
-// Conventions Practice dialog.
+// around a deal, the web pages, printing and its preview (the preview
+// window asks for its command's context), the flowcharts, the
+// Conventions Practice dialog, About Dravell and the practice's messages.
 constexpr TRange kOwnTopic[] = {
-    {98311, 98314}, {98332, 98334}, {98336, 98336}, {98348, 98348}, {98368, 98372}, {98374, 98376},
+    {98311, 98314}, {98332, 98334}, {98336, 98336}, {98348, 98348}, {98368, 98368}, {98374, 98376},
     {98390, 98390}, {98392, 98395}, {98403, 98403}, {98407, 98407}, {98409, 98409}, {98411, 98412},
-    {131238, 131240}, {131265, 131266}, {131283, 131283}, {131289, 131289},
+    {NDravHelp::kPrintPreview, NDravHelp::kPrintPreview}, {131172, 131172},
+    {NDravHelp::kPracticeMessages, NDravHelp::kPracticeMessages}, {131239, 131240}, {131265, 131266},
+    {131283, 131283}, {131289, 131289},
 };
+// Commands and windows described in one part of a page with another's: the
+// card faces of the View menu, and the windows beside the table with the
+// explanation windows. The contents list each part once.
+struct TSharedTopic {
+    TRange m_contexts;
+    unsigned m_topic;
+};
+constexpr TSharedTopic kSharedTopics[] = {{{98369, 98372}, 98368}, {{131238, 131238}, 98333}};
 // The pair-profile editors: the profile wizard's pages (templates 156 to
 // 163 and 1196), the convention card (164), the leads and signals window
 // (165) and the Signals pages (219 to 221), the name asked for a profile
@@ -96,17 +107,23 @@ THelpCall Topic(unsigned topic)
 
 } // namespace
 
-std::vector<THelpCall> NDravHelp::mCallsFor(unsigned context, int mode)
+std::vector<THelpCall> NDravHelp::mCallsFor(unsigned context, int mode, bool online)
 {
     // One request, so that the help window opens on the window's own page.
     if (In(kOwnTopic, context) || In(kProfileEditors, context))
         return {Topic(context)};
+    for (const TSharedTopic& shared : kSharedTopics)
+        if (context >= shared.m_contexts.m_first && context <= shared.m_contexts.m_last)
+            return {Topic(shared.m_topic)};
     if (const TDialogPage* page = DialogPage(context))
         return {Topic(page->m_topic)};
     if (In(kChoosing, context))
         return {Topic(kChoosingPractice)};
     if (In(kTable, context))
         return {Topic(kAtTheTable)};
+    // The lobby and the table of an online game: the page on online play.
+    if (online)
+        return {Topic(kPlayingOnline)};
     if (mode < 1)
         return {{EHelpShow::Contents, 0}};
     return {Topic(kAtTheTable)};
@@ -115,8 +132,10 @@ std::vector<THelpCall> NDravHelp::mCallsFor(unsigned context, int mode)
 std::vector<int> NDravHelp::mTopicsAskedFor()
 {
     std::vector<int> topics{kBiddingConventions, kWhatIsTolvane, kWhatIsMirelle, kDuringADeal,
-                            kAtTheTable, kChoosingPractice};
+                            kAtTheTable, kChoosingPractice, kPlayingOnline};
     AddTopics(kOwnTopic, topics);
+    for (const TSharedTopic& shared : kSharedTopics)
+        topics.push_back(static_cast<int>(shared.m_topic));
     AddTopics(kProfileEditors, topics);
     for (const TDialogPage& page : kDialogPages)
         topics.push_back(static_cast<int>(page.m_topic));

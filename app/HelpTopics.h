@@ -24,6 +24,14 @@ constexpr int kWhatIsMirelle = 98412;
 constexpr int kDuringADeal = 98409;      // the help DRAV gives during a deal
 constexpr int kAtTheTable = 131212;      // a deal at the table
 constexpr int kChoosingPractice = 132273; // what to practise, the 1NT range
+constexpr int kPlayingOnline = 98403;     // the lobby and the table online
+constexpr int kTournaments = 131275;      // the tournaments and their player's name
+// The print preview window's context: its command's (65536 + 57609).
+constexpr unsigned kPrintPreview = 123145;
+// The practice's message boxes (the answer to each call, the correction,
+// the announcement of the next deal's convention): a context of their own,
+// numbered beside the deal at the table's, which no template takes.
+constexpr unsigned kPracticeMessages = 131213;
 // The frame's own context (131072 + its resource 128), for F1 outside a
 // dialog.
 constexpr unsigned kFrameContext = 131200;
@@ -31,9 +39,10 @@ constexpr unsigned kFrameContext = 131200;
 constexpr unsigned kKeyword = 0;
 
 // The help calls for a context, in order, with the game settings' mode (0:
-// the opening screen). Contexts the table does not name show the contents
-// on the opening screen and the deal at the table otherwise.
-std::vector<THelpCall> mCallsFor(unsigned context, int mode);
+// the opening screen) and whether an online table is open. Contexts the
+// table does not name show the page on online play at an online table,
+// the contents on the opening screen and the deal at the table otherwise.
+std::vector<THelpCall> mCallsFor(unsigned context, int mode, bool online = false);
 
 // Every topic the table and the Help menu can ask for.
 std::vector<int> mTopicsAskedFor();

@@ -2,6 +2,7 @@
 
 #include "platform/StringTable.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/Help.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ScaledCanvas.h"
 #include "platform/ui/WindowBase.h"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr int kCannotStartPrintJobId = 7329;
 constexpr int kMemoryErrorId = 7330;
+// F1 in the preview: the help of the Print Preview command (57609), in both
+// programs.
+constexpr unsigned kPrintPreviewHelp = CHelp::kCommandContext + 57609;
 
 // The message, with the printing system's reason when it gave one.
 void ShowMessage(int id, CWindowBase& owner, const std::string& reason = {})
@@ -96,7 +100,7 @@ void CUt::mPrintPicture(EViewPrint how, CWindowBase& owner, TSize size, std::fun
     };
     IUiBackend& backend = CUi::mBackend();
     if (how == EViewPrint::Preview) {
-        if (!backend.mPrintPreview(title, painter, &owner))
+        if (!backend.mPrintPreview(title, painter, &owner, kPrintPreviewHelp))
             ShowMessage(kCannotStartPrintJobId, owner);
         return;
     }

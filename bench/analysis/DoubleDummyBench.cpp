@@ -130,7 +130,7 @@ void BM_FullTable(benchmark::State& state, const char* file)
 {
     const std::vector<test::TPublishedDeal> deals = LoadDeals(file);
     if (deals.empty()) {
-        state.SkipWithError("no published tables beside the project");
+        state.SkipWithError(("no published tables: they are looked for in " + test::PublishedTablesPlace()).c_str());
         return;
     }
     auto context = std::make_unique<CDoubleDummyContext>();
@@ -168,7 +168,7 @@ void BM_KeptContext(benchmark::State& state, const char* file)
 {
     const std::vector<test::TPublishedDeal> deals = LoadDeals(file);
     if (deals.empty()) {
-        state.SkipWithError("no published tables beside the project");
+        state.SkipWithError(("no published tables: they are looked for in " + test::PublishedTablesPlace()).c_str());
         return;
     }
     int wrong = 0;

@@ -8,10 +8,12 @@ THelpCall NQELHelp::mCallFor(unsigned context)
         return {EHelpShow::Topic, 98317};
     if (context >= 98321 && context <= 98327)
         return {EHelpShow::Topic, 98321};
+    if (context == kPrintPreview)
+        return {EHelpShow::Topic, static_cast<int>(kPrintPreview)};
     return {EHelpShow::Contents, 0};
 }
 
 std::vector<int> NQELHelp::mTopicsAskedFor()
 {
-    return {98307, 98317, 98321, kGettingStarted, kWhatIsTolvane, kWhatIsMirelle};
+    return {98307, 98317, 98321, static_cast<int>(kPrintPreview), kGettingStarted, kWhatIsTolvane, kWhatIsMirelle};
 }

@@ -18,10 +18,14 @@ constexpr int kWhatIsTolvane = 98333;
 constexpr int kWhatIsMirelle = 98332;
 // The frame's own help identifier (131072 + its resource 128).
 constexpr unsigned kFrameContext = 131200;
+// The print preview window's (its command's, 65536 + 57609): the part on
+// printing.
+constexpr unsigned kPrintPreview = 123145;
 
 // The help call of QEL's frame for a help identifier: the page navigation
-// (98307), the panes of a page (98317), the web pages (98321), or the
-// contents for an identifier the table does not name.
+// (98307), the panes of a page (98317), the web pages (98321), printing
+// (the print preview's), or the contents for an identifier the table does
+// not name.
 THelpCall mCallFor(unsigned context);
 
 // Every topic the table and the Help menu can ask for.

@@ -388,10 +388,11 @@ std::unique_ptr<IPrinter> CHeadlessBackend::mDefaultPrinter(const TPrintDialogOp
     return std::make_unique<CHeadlessPrinter>(*m_defaultPrinter, m_printed);
 }
 
-bool CHeadlessBackend::mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase*)
+bool CHeadlessBackend::mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase*,
+                                     unsigned helpContext)
 {
     const TSize page = TPrinterScript{}.m_pageSize;
-    TPrintedDocument preview{title, {}, true, false};
+    TPrintedDocument preview{title, {}, true, false, helpContext};
     preview.m_pages.emplace_back(page);
     painter(preview.m_pages.back(), page);
     m_previews.push_back(std::move(preview));

@@ -49,6 +49,8 @@ public:
         std::vector<CRecordingCanvas> m_pages;
         bool m_ended = false;
         bool m_aborted = false;
+        // A preview's: the help context F1 in it asks for.
+        unsigned m_helpContext = 0;
     };
 
     CHeadlessBackend();
@@ -143,7 +145,8 @@ public:
         ++m_pageSetupDialogs;
         mCommonDialogCancelled();
     }
-    bool mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner) override;
+    bool mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner,
+                       unsigned helpContext) override;
     void mCancelNativeDialogs() override { m_boxCancelled = true; }
     void mCancelMessageBoxes(int group) override
     {

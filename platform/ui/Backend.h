@@ -110,8 +110,10 @@ public:
     // print dialog and printing without it from then on.
     virtual void mPageSetupDialog(CWindowBase* owner) = 0;
     // A window that shows the page as it would print, on the paper of the
-    // page set-up; false when none can be shown.
-    virtual bool mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner) = 0;
+    // page set-up; false when none can be shown. F1 in it asks the owner's
+    // frame for the help context (0: F1 does nothing).
+    virtual bool mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner,
+                               unsigned helpContext) = 0;
     // The program ends: the message boxes and common dialogs open now close
     // as Cancel (the layer's own dialogs and sheets are ended by the layer).
     virtual void mCancelNativeDialogs() {}

@@ -906,7 +906,8 @@ bool CDialogBase::mUserMnemonic(int key)
 
 void CDialogBase::mUserHelp()
 {
-    CHelp::mAskFrame(*this, CHelp::kDialogContext + static_cast<unsigned>(m_template.mId()));
+    CHelp::mAskFrame(*this, m_helpContext != 0 ? m_helpContext
+                                               : CHelp::kDialogContext + static_cast<unsigned>(m_template.mId()));
 }
 
 void CDialogBase::mUserEscape()

@@ -246,8 +246,13 @@ public:
     // Escape without the owner's question: a back-end ending a dialog
     // nobody answers (a headless run without a script).
     void mCancelUnasked();
-    // F1: the frame's help for the dialog (131072 + its template id).
+    // F1: the frame's help for the dialog (131072 + its template id, or the
+    // context given below).
     void mUserHelp();
+    // A dialog whose template serves windows described on different pages
+    // (the player's name of a match and of a tournament): the context F1
+    // asks for here; 0 for its template's.
+    void mSetHelpContext(unsigned context) { m_helpContext = context; }
 
     // Escape and the close box end a dialog as its Cancel does. Where that
     // loses something (the game left, the deal unscored, the cards entered,
@@ -330,5 +335,6 @@ private:
     std::function<bool()> m_mayClose;
     bool m_asking = false;
     bool m_closingAsked = false;
+    unsigned m_helpContext = 0;
 };
 

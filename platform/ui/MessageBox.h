@@ -37,6 +37,9 @@ struct TMessageBoxRequest {
     // The boxes of one group close together (IUiBackend::mCancelMessageBoxes);
     // 0: a box of no group.
     int m_group = 0;
+    // F1 in the box asks the owner's frame for this help context
+    // (CHelp::mAskFrame); 0: F1 does nothing.
+    unsigned m_helpContext = 0;
 };
 
 struct TMessageBoxAnswer {

@@ -3,6 +3,7 @@
 #include "platform/audio/sdl/SdlSoundPlayer.h"
 #include "platform/ui/DialogBase.h"
 #include "platform/ui/EndRequest.h"
+#include "platform/ui/Help.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/wx/WxCanvas.h"
@@ -164,6 +165,22 @@ int AnswerOf(unsigned flags, int button)
     return CUi::mMessageBoxClosed(flags);
 }
 
+// F1 in the window asks the frame of the owner (else the main window's) for
+// the help context, as F1 in a dialog does; 0 leaves F1 alone.
+void AskHelpOnF1(wxWindow& window, CWindowBase* owner, unsigned context)
+{
+    if (context == 0)
+        return;
+    window.Bind(wxEVT_CHAR_HOOK, [owner, context](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_F1 || event.HasAnyModifiers()) {
+            event.Skip();
+            return;
+        }
+        if (CWindowBase* asking = owner != nullptr ? owner : CUi::mMainWindow())
+            CHelp::mAskFrame(*asking, context);
+    });
+}
+
 // Runs the dialog modally (prepare() first, once the control that has the
 // keys now is known); the keys then go back to that control.
 int RunModalGivingKeysBack(wxDialog& dialog, const std::function<void()>& prepare = {})
@@ -288,6 +305,7 @@ TMessageBoxAnswer CWxBackend::mMessageBox(const TMessageBoxRequest& request, CWi
         box.ShowCheckBox(NWx::ToWx(request.m_checkBoxText), request.m_checked);
     // Escape and the close box answer as a closed box does.
     box.SetEscapeId(ClosedButton(request.m_flags));
+    AskHelpOnF1(box, owner, request.m_helpContext);
     const int answer = mShowNative(box, request.m_group);
     TMessageBoxAnswer result;
     result.m_checked = request.m_checkBoxText.empty() ? request.m_checked : box.IsCheckBoxChecked();
@@ -367,7 +385,8 @@ void CWxBackend::mPageSetupDialog(CWindowBase* owner)
         m_printData = std::make_unique<wxPrintData>(dialog.GetPageSetupDialogData().GetPrintData());
 }
 
-bool CWxBackend::mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner)
+bool CWxBackend::mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner,
+                               unsigned helpContext)
 {
     wxPrintData data = m_printData ? *m_printData : wxPrintData();
     // The preview window stays open as long as the user keeps it and draws
@@ -393,6 +412,7 @@ bool CWxBackend::mPrintPreview(const std::string& title, const TPagePainter& pai
         event.Skip();
         CWxPeer::mGiveKeysBack(focus);
     });
+    AskHelpOnF1(*frame, owner, helpContext);
     frame->Initialize();
     frame->Show();
     frame->mCanvas()->SetFocus();

@@ -34,7 +34,8 @@ public:
     std::unique_ptr<IPrinter> mChoosePrinter(const TPrintDialogOptions& options, CWindowBase* owner) override;
     std::unique_ptr<IPrinter> mDefaultPrinter(const TPrintDialogOptions& options) override;
     void mPageSetupDialog(CWindowBase* owner) override;
-    bool mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner) override;
+    bool mPrintPreview(const std::string& title, const TPagePainter& painter, CWindowBase* owner,
+                       unsigned helpContext) override;
     void mCancelNativeDialogs() override;
     void mCancelMessageBoxes(int group) override;
     bool mPlaySound(const std::string& path) override;

@@ -5,6 +5,7 @@
 #include "display/DisplayUt.h"
 #include "app/AuctionDlg.h"
 #include "app/CommandIds.h"
+#include "app/HelpTopics.h"
 #include "app/PracticeFeedbackDlg.h"
 #include "platform/headless/RecordingCanvas.h"
 #include "platform/ui/BitmapResources.h"
@@ -231,6 +232,11 @@ TEST_F(BiddingBoxTest, WithSequencesAWrongEarlyCallIsCorrectedAndAWrongKeyCallEn
                             "convention.");
     EXPECT_EQ(mAuction().back(), CallFromText("2D")); // the engine's call in its place
     EXPECT_EQ(mAuction().size(), 3u);
+    // F1 in either message opens the part of the help about them.
+    const auto& boxes = m_ui.mMessageBoxes();
+    ASSERT_GE(boxes.size(), 2u);
+    for (std::size_t i = boxes.size() - 2; i < boxes.size(); ++i)
+        EXPECT_EQ(boxes[i].m_request.m_helpContext, NDravHelp::kPracticeMessages) << boxes[i].m_request.m_text;
 
     mUntilSouthCalls();
     mBox().mEnterCall(mEngineCallNow());

@@ -2,8 +2,10 @@
 // menus' commands, the frame's help for every context, F1, and the book
 // the build makes.
 
+#include "app/AboutDlg.h"
 #include "app/AuctionDlg.h"
 #include "app/BiddingFlowchartDlg.h"
+#include "app/BiddingFlowchartsDlg.h"
 #include "app/BiddingFootnoteDlg.h"
 #include "app/ChatBar.h"
 #include "app/CommandIds.h"
@@ -126,9 +128,39 @@ TEST_F(HelpTest, TheFramesHelpShowsTheTopicsOfEachContext)
         {131200, 1, {topic(131212)}},               {131200, 3, {topic(131212)}},
         {NDravHelp::kKeyword, 0, {contents}},       {NDravHelp::kKeyword, 2, {topic(131212)}},
         {98310, 0, {contents}},                     {98377, 3, {topic(131212)}},
+        // Windows described together: the card faces, and the windows
+        // beside the table with the explanation windows.
+        {98368, 3, {topic(98368)}},                 {98372, 0, {topic(98368)}},
+        {131238, 3, {topic(98333)}},
+        // The print preview, the practice's messages, About Dravell.
+        {NDravHelp::kPrintPreview, 3, {topic(123145)}}, {NDravHelp::kPracticeMessages, 2, {topic(131213)}},
+        {131172, 0, {topic(131172)}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(mCallsFor(c.m_context, c.m_mode), c.m_calls) << c.m_context << " at mode " << c.m_mode;
+    // At an online table (its lobby too) F1 in the main window opens the
+    // page on online play; a dialog there still opens its own.
+    EXPECT_EQ(mCallsFor(NDravHelp::kFrameContext, 0, true), std::vector{topic(98403)});
+    EXPECT_EQ(mCallsFor(NDravHelp::kFrameContext, 3, true), std::vector{topic(98403)});
+    EXPECT_EQ(mCallsFor(131072 + CDealCompleteDlg::IDD, 3, true), std::vector{topic(131222)});
+}
+
+TEST_F(HelpTest, ThePrintPreviewAndThePracticesMessagesAskForTheirOwnHelp)
+{
+    mStart();
+    mFrame().mExecuteCommand(NCmd::FilePrintPreview);
+    ASSERT_EQ(m_ui.mPreviews().size(), 1u);
+    EXPECT_EQ(m_ui.mPreviews().back().m_helpContext, NDravHelp::kPrintPreview);
+
+    // The sheet with nothing ticked: the message says so, on the page on
+    // choosing what to practise.
+    m_ui.mScriptSheet("Select conventions you would like to practice",
+                      [](CPropertySheetBase& sheet) { sheet.mUserOK(); });
+    m_ui.mClearMessageBoxes();
+    mFrame().mExecuteCommand(NCmd::StartConventionPractice);
+    ASSERT_FALSE(m_ui.mMessageBoxes().empty());
+    EXPECT_EQ(m_ui.mMessageBoxes().front().m_request.m_text, "You did not select any conventions to practice");
+    EXPECT_EQ(m_ui.mMessageBoxes().front().m_request.m_helpContext, static_cast<unsigned>(NDravHelp::kChoosingPractice));
 }
 
 TEST_F(HelpTest, TheHelpMenuAsksTheBookForItsTopics)
@@ -288,7 +320,8 @@ TEST(HelpBook, FOneInEachDialogOpensItsOwnPage)
         {CPracticeFeedbackDlg::kOneCallTemplate, "table.html#feedback"},
         {CPracticeFeedbackDlg::kThreeCallsTemplate, "table.html#feedback"},
         {CHandEvaluationDlg::kTemplateId, "duringdeal.html#evaluate"},
-        {CBiddingFlowchartDlg::kTemplateId, "duringdeal.html#flowcharts"},
+        {CBiddingFlowchartsDlg::kTemplateId, "duringdeal.html#flowcharts"},
+        {CBiddingFlowchartDlg::kTemplateId, "duringdeal.html#flowchartwindow"},
         {CSelectConventionDlg::IDD, "duringdeal.html#learn"},
         {CIntroToConventionsDlg::kTemplateId, "duringdeal.html#learn"},
         {C1NTRangeDlg::IDD, "options.html#range"},
@@ -331,6 +364,7 @@ TEST(HelpBook, FOneInEachDialogOpensItsOwnPage)
         {COnlineConnectDlg::IDD, "online.html"},
         {CWaitingForPlayersDlg::IDD, "online.html"},
         {CChatBar::IDD, "online.html"},
+        {CAboutDlg::IDD, "menus.html#about"},
         // Printing and the pair profiles.
         {CPrintSetOfHandsDlg::IDD, "printing.html#setdialog"},
         {CConventionCardDlg::IDD, "convcard.html"},
@@ -345,6 +379,23 @@ TEST(HelpBook, FOneInEachDialogOpensItsOwnPage)
             EXPECT_EQ(calls.front().m_show, EHelpShow::Topic) << dialog;
             EXPECT_EQ(book.mLocalOf(calls.front().m_topic), page) << dialog << " at mode " << mode;
         }
+    // The windows that ask for a context other than their template's, and
+    // the main window at an online table.
+    const struct {
+        unsigned m_context;
+        bool m_online;
+        const char* m_page;
+    } others[] = {
+        {NDravHelp::kPrintPreview, false, "printing.html#table"},
+        {NDravHelp::kPracticeMessages, false, "table.html#message"},
+        {CHelp::kDialogContext + CTournamentsDlg::IDD, false, "tournaments.html"},
+        {NDravHelp::kFrameContext, true, "online.html"},
+    };
+    for (const auto& other : others) {
+        const std::vector<THelpCall> calls = NDravHelp::mCallsFor(other.m_context, 3, other.m_online);
+        ASSERT_EQ(calls.size(), 1u) << other.m_context;
+        EXPECT_EQ(book.mLocalOf(calls.front().m_topic), other.m_page) << other.m_context;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "analysis/TournamentResults.h"
 #include "app/CommandIds.h"
+#include "app/HelpTopics.h"
 #include "app/MainMenu.h"
 #include "app/PracticeFeedbackDlg.h"
 #include "app/TournamentBoardScoreDlg.h"
@@ -483,6 +484,24 @@ TEST_F(TournamentCommandTest, ASessionStartsAtItsFirstBoardWithTheScoringOfItsTy
         EXPECT_EQ(mDoc().m_pTournamentResults, nullptr);
         EXPECT_EQ(mDoc().m_pGameSettings->m_gameKind, CGameSettings::kNoGame);
     }
+}
+
+TEST_F(TournamentCommandTest, FOneInTheNameOfTheSessionsPlayerOpensTheTournamentsPage)
+{
+    mWriteSession("sess1", "Monday Evening", {{420, 450}, {100, 200}, {50, 50}});
+    mWriteTournament({{"Monday", "sess1.ses"}});
+    m_ui.mScriptDialog(CPlayerNameDlg::IDD, [](CDialogBase& dialog) {
+        dialog.mUserHelp();
+        dialog.mSetDlgItemText(CPlayerNameDlg::IDC_NAME, "Ann");
+        dialog.mUserClick(IDOK);
+    });
+    m_ui.mClearHelpRequests();
+    mRunCommand(0, false);
+    m_ui.mLoop().mPump();
+    // The tournaments' page (the match's player is asked on the page of
+    // matches).
+    EXPECT_EQ(m_ui.mHelpRequests(),
+              std::vector{THelpRequest::mTopic(mProgramDirectory() / "drav.htb", NDravHelp::kTournaments)});
 }
 
 TEST_F(TournamentCommandTest, ASessionUnderWayShowsTheCumulativeScoreFirstAndPlaysItsNextBoard)

@@ -23,6 +23,12 @@ std::optional<std::filesystem::path> PublishedTablesFolder()
     return std::nullopt;
 }
 
+std::string PublishedTablesPlace()
+{
+    return "shared/data/dds/ (list10.txt, list100.txt) in a folder above " +
+           std::filesystem::path(KELVARY_SOURCE_DIR).string();
+}
+
 std::vector<TPublishedDeal> ReadPublishedTables(const std::filesystem::path& file)
 {
     std::ifstream in(file);

@@ -25,6 +25,10 @@ struct TPublishedDeal {
 // The folder of the tables, if there is one above the project's folder.
 std::optional<std::filesystem::path> PublishedTablesFolder();
 
+// Where the tables are looked for, to tell a user who has none:
+// "shared/data/dds/ (list10.txt, list100.txt) in a folder above <project>".
+std::string PublishedTablesPlace();
+
 // The deals of one file; throws std::runtime_error on a malformed file.
 std::vector<TPublishedDeal> ReadPublishedTables(const std::filesystem::path& file);
 

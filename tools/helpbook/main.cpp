@@ -16,8 +16,10 @@
 //
 // It fails, saying why, when a link of a page leads to no page or no
 // anchor, a topic's page or anchor is missing, a page is no topic's page
-// (the contents would not lead to it), a title is given twice, a
-// parent is unknown, or a topic that the program's help can ask for (the
+// (the contents would not lead to it), a title is given twice, two topics
+// open one section (the same page, or the same anchor of a page: the
+// contents would list one section twice), a parent is unknown, or a topic
+// that the program's help can ask for (the
 // tables of app/HelpTopics.cpp and lessonbook/views/QELHelpTopics.cpp) has
 // no page. "pages" checks the links of a folder of web pages alone.
 
@@ -218,9 +220,14 @@ int BuildBook(const std::string& name, const fs::path& source, const fs::path& o
 
     std::set<std::string> titles;
     std::map<int, const TTopic*> byId;
+    std::map<std::string, const TTopic*> bySection;
     for (const TTopic& topic : topics) {
         if (!titles.insert(topic.m_title).second)
             Error("the title \"" + topic.m_title + "\" is given twice");
+        const std::string section = topic.m_page + (topic.m_anchor.empty() ? "" : "#" + topic.m_anchor);
+        if (const auto [first, added] = bySection.emplace(section, &topic); !added)
+            Error("the topics \"" + first->second->m_title + "\" and \"" + topic.m_title + "\" open one section, " +
+                  section);
         if (topic.m_id != 0 && !byId.emplace(topic.m_id, &topic).second)
             Error("the topic number " + std::to_string(topic.m_id) + " is given twice");
         if (!fs::is_regular_file(source / topic.m_page))

@@ -59,6 +59,8 @@ TEST_F(QELHelpTest, TheFramesHelpShowsTheTopicOfEachIdentifier)
         {98321, topic(98321)}, {98324, topic(98321)}, {98327, topic(98321)}, {98313, contents},
         {98316, contents},     {98319, contents},     {98306, contents},     {98328, contents},
         {131200, contents},
+        // The print preview: the part on printing.
+        {NQELHelp::kPrintPreview, topic(123145)},
     };
     for (const auto& [context, call] : cases)
         EXPECT_EQ(NQELHelp::mCallFor(context), call) << context;
@@ -79,6 +81,15 @@ TEST_F(QELHelpTest, FOneStaysThePreviousPageAndOpensNoHelp)
             if (item.m_id == NQELCmd::HelpContents)
                 contents.push_back(item.m_text);
     EXPECT_EQ(contents, std::vector<std::string>{"Contents"});
+}
+
+TEST_F(QELHelpTest, ThePrintPreviewAsksForThePartOnPrinting)
+{
+    m_frame->mExecuteCommand(NQELCmd::FilePrintPreview);
+    ASSERT_EQ(m_ui.mPreviews().size(), 1u);
+    EXPECT_EQ(NQELHelp::mCallFor(m_ui.mPreviews().back().m_helpContext), (THelpCall{EHelpShow::Topic, 123145}));
+    const CHelpBook book(std::filesystem::path(KELVARY_HELP_DIR) / "qel", "qel");
+    EXPECT_EQ(book.mLocalOf(123145), "gettingstarted.html#printing");
 }
 
 TEST(QELHelpBook, EveryTopicQelAsksForHasAPageAndTheContentsLeadToEveryPage)

@@ -1,23 +1,30 @@
 // The help books on the desktop back-end, as the user opens them: DRAV's
 // Help > Bidding Conventions (help_drav_conventions.png), then F1 in the
-// convention card, in Print Set of Hands and in the Deal Generator, each
-// showing its own page at once, and QEL's Help > Contents (help_qel_contents.png), each checked for
-// the page it shows. One book a run.
+// convention card, in Print Set of Hands, in the Deal Generator and in
+// About Dravell, each showing its own page at once, then F1 pressed in the
+// print preview and in a message of the practice (the toolkit's own
+// windows), and QEL's Help > Contents (help_qel_contents.png), each
+// checked for the page it shows. One book a run.
 //
 //   wx_help_smoke <pictures folder> <program folder> drav|qel
 //
 // Exits with 1 when the help did not show the page or no picture was saved.
 
+#include "app/AboutDlg.h"
 #include "app/CommandIds.h"
 #include "app/DealGeneratorDlg.h"
+#include "app/HelpTopics.h"
 #include "display/PrintSetOfHandsDlg.h"
 #include "lessonbook/views/QELMainFrame.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/MessageBox.h"
 #include "settings/editors/ConventionCardDlg.h"
 #include "tests/wx/DravAtTable.h"
 
 #include <wx/html/helpfrm.h>
+#include <wx/prntbase.h>
+#include <wx/richmsgdlg.h>
 #include <wx/toplevel.h>
 
 #include <functional>
@@ -81,6 +88,93 @@ void HelpInDialog(CWxBackend& backend, CMainFrame& frame, int command, const std
         smoke::Fail(kSmoke, "the command for " + title + " is not enabled");
 }
 
+void CloseHelp()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* help = dynamic_cast<wxHtmlHelpFrame*>(window); help && help->IsShown())
+            help->Close();
+}
+
+// F1 pressed in a window of the toolkit's own (the keys reach its top-level
+// window first): the help shows the page at once; then the help closes,
+// close() ends the window and the next step runs.
+void HelpOnF1In(CWxBackend& backend, wxWindow& window, const std::filesystem::path& book, const std::string& title,
+                std::function<void()> close, std::function<void()> then)
+{
+    CWx::mRunLater(kSettleMs, [&backend, book, title, close] {
+        const auto shown = backend.mHelpPageTitle(book);
+        if (!shown || *shown != title)
+            smoke::Fail(kSmoke, "F1 shows \"" + shown.value_or("nothing") + "\" instead of \"" + title + "\"");
+        CloseHelp();
+        close();
+    });
+    wxKeyEvent f1(wxEVT_CHAR_HOOK);
+    f1.m_keyCode = WXK_F1;
+    f1.SetEventObject(&window);
+    window.ProcessWindowEvent(f1);
+    CWx::mRunLater(kSettleMs + 200, then);
+}
+
+template <class TWindow>
+TWindow* OpenToolkitWindow()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* open = dynamic_cast<TWindow*>(window); open != nullptr && open->IsShown())
+            return open;
+    return nullptr;
+}
+
+// F1 in the print preview of the table: the part on printing the table.
+void HelpInPreview(CWxBackend& backend, CMainFrame& frame, const std::filesystem::path& book,
+                   std::function<void()> then)
+{
+    if (!frame.mUserCommand(NCmd::FilePrintPreview))
+        smoke::Fail(kSmoke, "File > Print Preview is not enabled");
+    smoke::WhenReady([] { return OpenToolkitWindow<wxPreviewFrame>() != nullptr; },
+                     [&backend, book, then](bool open) {
+                         wxPreviewFrame* preview = OpenToolkitWindow<wxPreviewFrame>();
+                         if (!open || preview == nullptr) {
+                             smoke::Fail(kSmoke, "the print preview did not open");
+                             then();
+                             return;
+                         }
+                         HelpOnF1In(backend, *preview, book, "Printing", [] {
+                             if (wxPreviewFrame* shown = OpenToolkitWindow<wxPreviewFrame>())
+                                 shown->Close(true);
+                         }, then);
+                     });
+}
+
+// F1 in a message of the practice (the box that answers a call): the part
+// on those messages.
+void HelpInPracticeMessage(CWxBackend& backend, CMainFrame& frame, const std::filesystem::path& book,
+                           std::function<void()> then)
+{
+    smoke::WhenReady([] { return OpenToolkitWindow<wxRichMessageDialog>() != nullptr; },
+                     [&backend, book](bool open) {
+                         wxRichMessageDialog* box = OpenToolkitWindow<wxRichMessageDialog>();
+                         if (!open || box == nullptr) {
+                             smoke::Fail(kSmoke, "the practice's message did not open");
+                             return;
+                         }
+                         // The box ends once the help's own loop, which runs
+                         // inside the box's, has ended.
+                         HelpOnF1In(backend, *box, book, "A Deal at the Table", [] {
+                             CWx::mRunLater(200, [] {
+                                 if (wxRichMessageDialog* shown = OpenToolkitWindow<wxRichMessageDialog>())
+                                     shown->EndModal(wxID_OK);
+                             });
+                         }, [] {});
+                     });
+    TMessageBoxRequest message;
+    message.m_text = "You bid 2S. With five or more spades the Tolvane transfers with 2H.";
+    message.m_caption = "Dravell";
+    message.m_flags = MB_OK | MB_ICONEXCLAMATION;
+    message.m_helpContext = NDravHelp::kPracticeMessages;
+    CUi::mMessageBox(message, &frame);
+    CWx::mRunLater(100, then);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -120,9 +214,20 @@ int main(int argc, char** argv)
                                          HelpInDialog<CPrintSetOfHandsDlg>(
                                              backend, frame, NCmd::PrintSetOfHands, book, "Printing",
                                              [&backend, &frame, book] {
-                                                 HelpInDialog<CDealGeneratorDlg>(backend, frame, NCmd::GeneratedDeals,
-                                                                                 book, "The Deal Generator",
-                                                                                 [&backend] { backend.mQuit(0); });
+                                                 HelpInDialog<CDealGeneratorDlg>(
+                                                     backend, frame, NCmd::GeneratedDeals, book, "The Deal Generator",
+                                                     [&backend, &frame, book] {
+                                                         HelpInDialog<CAboutDlg>(
+                                                             backend, frame, NCmd::AppAbout, book, "The Menus",
+                                                             [&backend, &frame, book] {
+                                                                 HelpInPreview(backend, frame, book, [&backend, &frame,
+                                                                                                      book] {
+                                                                     HelpInPracticeMessage(
+                                                                         backend, frame, book,
+                                                                         [&backend] { backend.mQuit(0); });
+                                                                 });
+                                                             });
+                                                     });
                                              });
                                      });
                              });

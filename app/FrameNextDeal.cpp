@@ -331,6 +331,11 @@ void CMainFrame::OnDealComplete()
         endOfAuction->mEndDialog(IDOK);
         return;
     }
+    // It can end before the window has come (the quick replay's cards come
+    // at once, while the bidding box still waits to show it): the deal is
+    // over, so the window comes no more, and the box goes with its wait.
+    if (m_pAuctionDlg && doc.mIsOnlineConnected())
+        mDestroyBiddingBox();
     if (gui.mEnteringSavedDeal()) {
         mPostCommand(NCmd::PplMain);
         return;

@@ -422,6 +422,11 @@ void CMainFrame::OnDealFinished()
     gui.m_changeBidMode = false;
     if (practice && doc.m_practiceDeals.empty())
         return;
+    // Asked for by an online table's bidding box just before the play
+    // ended, and taken while Deal Complete is up: the deal is over, and the
+    // window is not shown over Deal Complete.
+    if (mDealCompleteUp())
+        return;
     // Outside a practice there is no practice deal to choose the window by.
     const int templateId = practice ? CPracticeFeedbackDlg::mTemplateFor(doc.m_practiceDeals.back().m_keyCallNumber,
                                                                          gui.m_bidAsSequences)

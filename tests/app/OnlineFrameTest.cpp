@@ -434,6 +434,36 @@ TEST_F(OnlineFrameTest, ThePlayEndedUnderTheWindowAtTheEndOfTheAuctionClosesItBe
                                                       {CDealCompleteDlg::IDD, IDCANCEL}}));
 }
 
+// The play ends before the window at the end of the auction has come (as
+// the quick replay's cards come at once, with the bidding box still
+// waiting to show it): Deal Complete opens alone, and the box's late
+// request for the window, taken while Deal Complete is up, shows nothing
+// over it.
+TEST_F(OnlineFrameTest, ThePlayEndedBeforeTheWindowAtTheEndOfTheAuctionCameOpensDealCompleteAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(mHostWithAnnDeclaringNorth());
+    CTolvane15Doc& doc = mDoc();
+    doc.m_command.m_claimedTricks = 13;
+    doc.m_command.m_partnership = NORTH_SOUTH;
+    doc.m_command.m_verb = CV_CLAIM;
+    doc.mRunCommand(true);
+    bool boxGone = false;
+    m_ui.mScriptDialog(CDealCompleteDlg::IDD, [&](CDialogBase& complete) {
+        boxGone = !mFrame().m_pAuctionDlg;
+        mFrame().mPostCommand(NCmd::PracticeSequenceOver);
+        mAdvance(500);
+        m_ui.mAnswerMessageBox(IDYES); // leave the table
+        complete.mEndDialog(IDCANCEL);
+    });
+    ASSERT_TRUE(mAdvanceUntil([&] { return !mDoc().m_pOnlineSession; }));
+    EXPECT_TRUE(boxGone);
+    std::vector<std::pair<int, int>> runs;
+    for (const auto& run : m_ui.mModalRuns())
+        if (run.m_templateId == CPracticeFeedbackDlg::kOneCallTemplate || run.m_templateId == CDealCompleteDlg::IDD)
+            runs.emplace_back(run.m_templateId, run.m_result);
+    EXPECT_EQ(runs, (std::vector<std::pair<int, int>>{{CDealCompleteDlg::IDD, IDCANCEL}}));
+}
+
 // A second computer joins over TCP on this computer and sits West; its
 // session runs on a fake of the program around it, which answers Yes to
 // every question. The host's take back, next deal and claim go to the

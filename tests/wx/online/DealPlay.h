@@ -116,6 +116,19 @@ protected:
                   });
     }
 
+    // Clicks the message box's button as the pointer would; false when it
+    // has none of that kind.
+    static bool mPressBoxButton(wxGenericMessageDialog& box, int id)
+    {
+        auto* button = dynamic_cast<wxButton*>(box.FindWindow(id));
+        if (button == nullptr)
+            return false;
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+        return true;
+    }
+
     TDealAnswers m_answers;
 
 private:
@@ -130,15 +143,6 @@ private:
         return m_readFor >= kReadMs;
     }
 
-    // Clicks the message box's button as the pointer would.
-    static void mPressBoxButton(wxGenericMessageDialog& box, int id)
-    {
-        if (auto* button = dynamic_cast<wxButton*>(box.FindWindow(id))) {
-            wxCommandEvent click(wxEVT_BUTTON, id);
-            click.SetEventObject(button);
-            button->ProcessWindowEvent(click);
-        }
-    }
 
     // One step of the user's: the window of the deal in front answered, a
     // trick clicked away, a call or a card made; or nothing, while the

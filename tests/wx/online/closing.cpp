@@ -48,18 +48,6 @@ constexpr const char* kPortFile = "closing_port.txt";
 using smoke::OpenWindow;
 using smoke::WhenReady;
 
-// Clicks the message box's button.
-bool PressBoxButton(int id)
-{
-    wxGenericMessageDialog* box = smoke::OpenMessageBox();
-    auto* button = box != nullptr ? dynamic_cast<wxButton*>(box->FindWindow(id)) : nullptr;
-    if (button == nullptr)
-        return false;
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->ProcessWindowEvent(click);
-    return true;
-}
 
 class CClosingSide : public smoke::CPlayingSide {
 public:
@@ -68,6 +56,12 @@ public:
 protected:
     // The replay's Deal Complete is up at this table.
     bool mReplaysDealComplete() { return mReplay() && OpenWindow<CDealCompleteDlg>(mFrame()) != nullptr; }
+    // Clicks the open message box's button.
+    static bool mPressBoxButton(int id)
+    {
+        wxGenericMessageDialog* box = smoke::OpenMessageBox();
+        return box != nullptr && CPlayingSide::mPressBoxButton(*box, id);
+    }
 
     // The opening screen, with no session, no table and no window of the
     // program running.
@@ -162,7 +156,7 @@ private:
                 return;
             }
             CWx::mRunLater(kSettleMs, [this] {
-                if (!PressBoxButton(wxID_YES)) {
+                if (!mPressBoxButton(wxID_YES)) {
                     mGiveUp("the question before leaving has no Yes");
                     return;
                 }
@@ -246,7 +240,7 @@ private:
                     return;
                 }
                 CWx::mRunLater(kSettleMs, [this] {
-                    if (!PressBoxButton(wxID_OK)) {
+                    if (!mPressBoxButton(wxID_OK)) {
                         mGiveUp("the message has no OK");
                         return;
                     }
@@ -291,7 +285,7 @@ private:
                 return;
             }
             CWx::mRunLater(kSettleMs, [this] {
-                if (!PressBoxButton(wxID_YES))
+                if (!mPressBoxButton(wxID_YES))
                     mGiveUp("the question before quitting has no Yes");
                 // Nothing more: DRAV ends by itself, or the host finds
                 // that it did not.

@@ -326,9 +326,11 @@ void CMainFrame::OnDealComplete()
     // At an online table the play goes on under the window at the end of
     // the auction (the replay's too) and can end while it is still up: the
     // window ends first, as its OK, and brings Deal Complete itself, which
-    // never opens over it.
-    if (CDialogBase* endOfAuction = mEndOfAuctionWindow()) {
-        endOfAuction->mEndDialog(IDOK);
+    // never opens over it. So does a window whose OK the user clicked as
+    // the play ended, and whose run has not returned yet.
+    if (CDialogBase* endOfAuction = mEndOfAuctionWindow(true)) {
+        if (!endOfAuction->mIsEnded())
+            endOfAuction->mEndDialog(IDOK);
         return;
     }
     // It can end before the window has come (the quick replay's cards come
@@ -437,10 +439,10 @@ bool CMainFrame::mDealCompleteUp() const
                        [](const CDialogBase* window) { return dynamic_cast<const CDealCompleteDlg*>(window) != nullptr; });
 }
 
-CDialogBase* CMainFrame::mEndOfAuctionWindow() const
+CDialogBase* CMainFrame::mEndOfAuctionWindow(bool ended) const
 {
     for (CDialogBase* window : m_dealWindows)
-        if (dynamic_cast<CPracticeFeedbackDlg*>(window) != nullptr && !window->mIsEnded())
+        if (dynamic_cast<CPracticeFeedbackDlg*>(window) != nullptr && (ended || !window->mIsEnded()))
             return window;
     return nullptr;
 }

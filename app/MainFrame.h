@@ -470,8 +470,9 @@ private:
     // A run of a window or message box of the deal has returned: once none
     // runs, what waited for them runs.
     void mDealRunEnded();
-    // The window at the end of the auction, while it runs.
-    CDialogBase* mEndOfAuctionWindow() const;
+    // The window at the end of the auction, while it runs (and, asked, one
+    // already ended whose run has not returned yet).
+    CDialogBase* mEndOfAuctionWindow(bool ended = false) const;
     // 32784: the deal is scored, the score sheet shown, and the next deal
     // (or the replay) follows.
     void OnScoreThisDeal();

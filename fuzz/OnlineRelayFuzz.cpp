@@ -1,17 +1,17 @@
-// The host of an online table taking and passing on its guests' messages,
-// with a guest's table beside it, driven by any bytes. Hal hosts. Ann's
-// computer is a guest like any other: it hears what the host sends and
-// passes on (only what is meant for it: not its own messages, nor another
-// guest's news), its table follows, and its user sits, calls, plays, asks
-// to take back, claim or skip, and answers the others' requests, as the
-// program lets a user do. Three more guests (Bob, Cy, Dee) come and go as
-// the connection reports them, and they and a stranger who never said hello
-// send anything at all. The host's table acts on its queue one message a
-// tick, plays the calls and cards it kept and its own seats', deals, the
-// host's user clicks the lobby's buttons and asks for take-backs, claims
-// and skips, and a message box or question stays up for some of the next
-// steps while more messages arrive and the connection is pumped (the host's
-// table acts on nothing meanwhile), or the host's engine thinks.
+// The host of an online table taking and passing on its guests' messages, with
+// a guest's table beside it, driven by any bytes. Hal hosts. Ann's computer is
+// a guest like any other: it hears what the host sends and passes on (only what
+// is meant for it: not its own messages, nor another guest's news), its table
+// follows, and its user sits, calls, plays, asks to take back, claim or skip,
+// and answers the others' requests, as the program lets a user do. Three more
+// guests (Bob, Cy, Dee) come and go as the connection reports them, and they
+// (while they are there) and a stranger who never said hello send anything at
+// all. The host's table acts on its queue one message a tick, plays the calls
+// and cards it kept and its own seats', deals, the host's user clicks the
+// lobby's buttons and asks for take-backs, claims and skips, and a message box
+// or question stays up for some of the next steps while more messages arrive
+// and the connection is pumped (the host's table acts on nothing meanwhile), or
+// the host's engine thinks.
 //
 // What must hold:
 // - Taking: the entries the host has taken before their turn are the
@@ -533,6 +533,10 @@ private:
         const std::uint32_t sender = kFirstOther + static_cast<std::uint32_t>(m_in.mInt(4));
         const CTableSupervisor* table = m_thinking ? nullptr : m_table.m_table.get();
         const TBytes bytes = GuestMessage(m_in, sender, table, m_session.mMoment());
+        // One who has left sends nothing more: the connection hands over no
+        // message of a player after it reported the player gone.
+        if (sender != kStranger && m_present.count(sender) == 0)
+            return;
         mReceiveAtHost(sender, bytes);
     }
 

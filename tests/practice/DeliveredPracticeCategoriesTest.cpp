@@ -264,18 +264,26 @@ const std::vector<TMessageFacts>& MessageFacts()
 {
     static const std::vector<TMessageFacts> facts = {
         // Jacoby Transfer Bid.
+        // A pass is answered apart for a weak hand and for one worth at
+        // least an invitation.
+        {9104, 9104, "2D", kWeakOpposite1NT, {{HEARTS, 5, 13}}},
         {9101, 9105, "2D", kAny, {{HEARTS, 5, 13}}},
         {9106, 9106, "2D", kWeakOpposite1NT, {{HEARTS, 5, 13}}},
+        {9107, 9107, "2D", kInviteOrMore, {{HEARTS, 5, 13}, {SPADES, 0, 3}}},
+        {9114, 9114, "2H", kWeakOpposite1NT, {{SPADES, 5, 13}}},
         {9111, 9115, "2H", kAny, {{SPADES, 5, 13}}},
         {9116, 9116, "2H", kWeakOpposite1NT, {{SPADES, 5, 13}}},
+        {9117, 9117, "2H", kInviteOrMore, {{SPADES, 5, 13}, {HEARTS, 0, 3}}},
         {9121, 9126, "2C", kInviteOrMore, {{HEARTS, 4, 4}}},
         {9127, 9128, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
         {9171, 9173, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
         {9131, 9137, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
         {9141, 9145, "P", kWeakOpposite1NT, {{HEARTS, 4, 4}, {SPADES, 0, 4}, {DIAMONDS, 0, 4}, {CLUBS, 0, 4}}},
-        // Five cards in one major and four in the other: Stayman first.
-        {9151, 9155, "2C", kInviteOrMore, {{HEARTS, 5, 5}, {SPADES, 4, 4}}},
-        {9161, 9165, "2C", kInviteOrMore, {{SPADES, 5, 5}, {HEARTS, 4, 4}}},
+        // Five cards in one major, four in the other and values to invite:
+        // Stayman first. With the values for game the transfer is as
+        // standard, so such hands are no near miss.
+        {9151, 9157, "2C", kInvite, {{HEARTS, 5, 5}, {SPADES, 4, 4}}},
+        {9161, 9167, "2C", kInvite, {{SPADES, 5, 5}, {HEARTS, 4, 4}}},
         // Stayman Bid.
         {8801, 8809, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
         {8811, 8819, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
@@ -312,7 +320,9 @@ const std::vector<TMessageFacts>& MessageFacts()
          kNotSaid, {{DIAMONDS, 7, 13}}, 7, true, TAfterAnswer::kPassOrRaiseAMajor},
         {8862, 8863, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 4}, {SPADES, 3, 4}, {CLUBS, 0, 1}},
          kNotSaid, {{DIAMONDS, 7, 13}}, 7, true},
-        {8864, 8867, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 4}, {SPADES, 3, 4}, {CLUBS, 0, 1}},
+        {8864, 8869, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 4}, {SPADES, 3, 4}, {CLUBS, 0, 1}},
+         kNotSaid, {{DIAMONDS, 7, 13}}, 7, true, TAfterAnswer::kPassOrRaiseAMajor},
+        {8873, 8873, "2C", kWeakOpposite1NT, {{DIAMONDS, 5, 13}, {HEARTS, 3, 3}, {SPADES, 4, 4}, {CLUBS, 0, 1}},
          kNotSaid, {{DIAMONDS, 7, 13}}, 7, true, TAfterAnswer::kPassOrRaiseAMajor},
         // Stayman Response.
         {8901, 8903, "1NT", k1NTOpening, {}, kBalanced},
@@ -322,11 +332,11 @@ const std::vector<TMessageFacts>& MessageFacts()
         {8941, 8945, "2H", kAny, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
         // Stayman Rebid: "a 4-4 fit" with partner's four-card answer.
         {9001, 9007, "2C", kInviteOrMore, {}},
-        {9014, 9014, nullptr, kInviteOrMore, {}},
+        {9014, 9014, nullptr, kInvite, {}},
         {9011, 9015, "3H", kInvite, {{HEARTS, 4, 4}}, kNotSaid, {{HEARTS, 8, 8}}},
-        {9021, 9024, "4H", kGame, {{HEARTS, 4, 4}}, kNotSaid, {{HEARTS, 8, 8}}},
+        {9021, 9025, "4H", kGame, {{HEARTS, 4, 4}}, kNotSaid, {{HEARTS, 8, 8}}},
         {9031, 9034, "3S", kInvite, {{SPADES, 4, 4}, {HEARTS, 0, 3}}, kNotSaid, {{SPADES, 8, 8}}},
-        {9041, 9044, "4S", kGame, {{SPADES, 4, 4}, {HEARTS, 0, 3}}, kNotSaid, {{SPADES, 8, 8}}},
+        {9041, 9045, "4S", kGame, {{SPADES, 4, 4}, {HEARTS, 0, 3}}, kNotSaid, {{SPADES, 8, 8}}},
         {9051, 9055, "2NT", kInvite, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
         // Jacoby Transfer Response.
         {9201, 9203, "1NT", k1NTOpening, {}, kBalanced},
@@ -395,8 +405,8 @@ const std::vector<TMessageFacts>& MessageFacts()
         {9931, 9935, "4H", {16, 40, 0}, {{HEARTS, 3, 13}}},
         {9941, 9944, "P", {12, 40, 0}, {{HEARTS, 0, 1}}},
         // Negative Doubles Bid.
-        {10001, 10006, "X", {6, 40, 0}, {{HEARTS, 4, 4}}},
-        {10011, 10016, "X", {6, 40, 0}, {{SPADES, 4, 4}}},
+        {10001, 10008, "X", {6, 40, 0}, {{HEARTS, 4, 4}}},
+        {10011, 10017, "X", {6, 40, 0}, {{SPADES, 4, 4}}},
         {10021, 10023, "P", {0, 5, 0}, {{HEARTS, 4, 4}}},
         // Negative Doubles Response.
         {10101, 10102, "1D", {11, 40, 0}, {}},
@@ -1121,24 +1131,67 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
         {671, ONE_NT_16_18, 88, &kStaymanWithoutTransfers, 1, "2H", 8809, TVerdict::kWrong,
          {"a signoff in hearts", "you hold only four", "2C, Stayman"}, {"when you"}},
         // Five cards in one major, four in the other and values to invite
-        // game or more: Stayman comes first; after the transfer the
-        // four-card major is shown only by forcing to game.
-        {569, ONE_NT_15_17, 91, &kJacoby, 1, "2D", 9151, TVerdict::kWrong,
+        // game (8 HCP, 23 or 24 with either range's floor): Stayman comes
+        // first; after the transfer the four-card major is shown only by
+        // forcing to game, which the hand is not worth. 2NT, 2S and 3NT
+        // hide both majors.
+        {7065, ONE_NT_15_17, 91, &kJacoby, 1, "2D", 9151, TVerdict::kWrong,
          {"a Jacoby Transfer", "your four spades can be shown only with 2S, a new suit that forces to game",
-          "the standard way is 2C, Stayman", "2S a spade fit",
-          "over 2D you still show the five hearts, 2H to invite and 3H to force to game"}},
-        {569, ONE_NT_16_18, 91, &kJacoby, 1, "2C", 9152, TVerdict::kRight,
-         {"2C, Stayman, comes before a transfer", "over 2D you show the five hearts",
-          "the spades only with a bid that forces to game"}},
-        {248, ONE_NT_15_17, 91, &kJacoby, 1, "2H", 9161, TVerdict::kWrong,
+          "your hand is worth only an invitation", "the standard way is 2C, Stayman", "2S a spade fit",
+          "over 2D you still show the five hearts with 2H, an invitation"},
+         {"or more", "3H"}},
+        {7065, ONE_NT_16_18, 91, &kJacoby, 1, "2C", 9152, TVerdict::kRight,
+         {"2C, Stayman, comes before a transfer", "over 2D you show the five hearts with 2H",
+          "the spades only with a bid that forces to game"},
+         {"or more"}},
+        {7065, ONE_NT_15_17, 91, &kJacoby, 1, "P", 9154, TVerdict::kWrong,
+         {"worth an invitation opposite 1NT", "you hold five hearts and four spades"}, {"at least"}},
+        {7065, ONE_NT_16_18, 91, &kJacoby, 1, "2NT", 9156, TVerdict::kWrong,
+         {"does not ask partner for a major", "neither a heart fit nor a spade fit",
+          "you hold five hearts and four spades"}},
+        {7065, ONE_NT_15_17, 91, &kJacoby, 1, "2S", 9156, TVerdict::kWrong,
+         {"does not ask partner for a major", "you hold five hearts and four spades"}},
+        {7065, ONE_NT_16_18, 91, &kJacoby, 1, "3NT", 9157, TVerdict::kWrong,
+         {"hides your five hearts and four spades", "partner holds three hearts or four spades",
+          "worth only an invitation"}},
+        {26203, ONE_NT_15_17, 91, &kJacoby, 1, "2H", 9161, TVerdict::kWrong,
          {"your four hearts can be shown only with 3H, a new suit that forces to game",
-          "with values to invite you cannot show them at all", "the standard way is 2C, Stayman", "2H is a heart fit",
-          "2S to invite and 3S to force to game"}},
-        {248, ONE_NT_16_18, 91, &kJacoby, 1, "2D", 9165, TVerdict::kWrong,
-         {"a transfer to hearts", "you hold only four hearts", "2C, Stayman", "show the five spades"}},
+          "your hand is worth only an invitation", "the standard way is 2C, Stayman", "2H is a heart fit",
+          "show the five spades with 2S, an invitation"},
+         {"or more", "3S"}},
+        {26203, ONE_NT_16_18, 91, &kJacoby, 1, "2D", 9165, TVerdict::kWrong,
+         {"a transfer to hearts", "you hold only four hearts", "2C, Stayman", "show the five spades with 2S"}},
+        {26203, ONE_NT_16_18, 91, &kJacoby, 1, "3NT", 9167, TVerdict::kWrong,
+         {"hides your five spades and four hearts", "partner holds three spades or four hearts"}},
+        {26203, ONE_NT_15_17, 91, &kJacoby, 1, "2NT", 9166, TVerdict::kWrong,
+         {"you hold five spades and four hearts"}},
+        // With five spades, four hearts and 11 HCP the hand is worth game,
+        // where the transfer and then 3H, natural and forcing, is as
+        // standard as Stayman and then 3S: the practice does not deal it
+        // as a near miss, in either range, and no transfer pattern takes it.
+        {248, ONE_NT_15_17, 91, &kJacoby, 1, "2H", 0, TVerdict::kWrong, {}},
+        {248, ONE_NT_16_18, 91, &kJacoby, 1, "2H", 0, TVerdict::kWrong, {}},
+        {248, ONE_NT_15_17, 91, &kJacobyWithExtendedStayman, 1, "2H", 0, TVerdict::kWrong, {}},
         // Five or more hearts and at most three spades: no fit to ask for.
         {601, ONE_NT_16_18, 91, &kJacoby, 1, "2C", 9103, TVerdict::kWrong,
          {"you hold at most three spades", "show the suit at once with 2D"}},
+        // Six hearts, five diamonds and 10 HCP: a pass is a lost game, not a
+        // weak hand's mistake.
+        {601, ONE_NT_15_17, 91, &kJacoby, 1, "P", 9107, TVerdict::kWrong,
+         {"worth at least an invitation opposite 1NT", "you hold five or more hearts", "Bid 2D, a Jacoby Transfer",
+          "bid game with the values for it"},
+         {"weak hand"}},
+        {601, ONE_NT_16_18, 91, &kJacoby, 1, "P", 9107, TVerdict::kWrong, {"worth at least an invitation"},
+         {"weak hand"}},
+        // A weak hand's pass: the long major plays better than 1NT.
+        {645, ONE_NT_15_17, 91, &kJacoby, 1, "P", 9104, TVerdict::kWrong,
+         {"even a weak hand plays better in hearts", "Bid 2D, a Jacoby Transfer"}, {"invit"}},
+        // The transfer makes the strong hand declarer: the opening lead
+        // comes up to its high cards.
+        {645, ONE_NT_15_17, 91, &kJacoby, 1, "2D", 9101, TVerdict::kRight,
+         {"the opening lead comes up to it: into its high cards, not through them"}, {"round"}},
+        {218, ONE_NT_15_17, 91, &kJacoby, 1, "2H", 9111, TVerdict::kRight,
+         {"the opening lead comes up to it: into its high cards, not through them"}, {"round"}},
         // A weak hand transfers, also with four cards in the other major
         // (deal 1345, a Garbage Stayman deal of the Stayman practice, is
         // transferred in a profile that plays Extended Stayman).
@@ -1149,12 +1202,33 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
         {1437, ONE_NT_16_18, 91, &kJacobyWithExtendedStayman, 1, "2C", 9116, TVerdict::kWrong,
          {"the Tolvane shows the suit at once with 2H", "over partner's 2S you pass"}},
         // Seven spades and the values for game: the transfer, then game.
-        {218, ONE_NT_15_17, 91, &kJacoby, 1, "P", 9114, TVerdict::kWrong,
-         {"Bid 2H, a Jacoby Transfer", "bid game with the values for it"}},
+        {218, ONE_NT_15_17, 91, &kJacoby, 1, "P", 9117, TVerdict::kWrong,
+         {"worth at least an invitation", "Bid 2H, a Jacoby Transfer", "bid game with the values for it"},
+         {"weak hand"}},
         // A spade void over the spade overcall: 1NT promises a stopper that
         // the hand does not hold.
         {1861, ONE_NT_15_17, 100, &kNegative, 1, "1NT", 10004, TVerdict::kWrong,
          {"promises a spade stopper", "you hold no sure one", "hides the four hearts", "negative double"}},
+        // The raise of partner's diamonds: the heart fit comes first, as it
+        // scores more and needs a trick less for game.
+        {1861, ONE_NT_15_17, 100, &kNegative, 1, "2D", 10007, TVerdict::kWrong,
+         {"a raise of partner's diamonds", "hides your four hearts", "negative double first",
+          "scores more than diamonds", "ten tricks instead of eleven", "the diamonds are not lost"}},
+        {1861, ONE_NT_16_18, 100, &kNegative, 1, "2D", 10007, TVerdict::kWrong, {"hides your four hearts"}},
+        {1861, ONE_NT_16_18, 100, &kNegative, 1, "X", 10001, TVerdict::kRight, {"negative double"}},
+        // Five diamonds, four spades, three hearts and a singleton club: a
+        // Garbage Stayman deal at 16-18. The transfer to hearts is told that
+        // the hand holds three hearts, the one to spades that it holds four
+        // spades, the signoff in hearts that it holds three.
+        {1106, ONE_NT_16_18, 88, &kGarbageStaymanWithTransfers, 1, "2D", 8868, TVerdict::kWrong,
+         {"a Jacoby Transfer: it shows five or more hearts", "you hold only three", "2C, Garbage Stayman"},
+         {"at most four", "only four"}},
+        {1106, ONE_NT_16_18, 88, &kGarbageStaymanWithTransfers, 1, "2H", 8865, TVerdict::kWrong,
+         {"it shows five or more spades", "you hold only four"}, {"at most"}},
+        {1106, ONE_NT_16_18, 88, &kGarbageStayman, 1, "2H", 8873, TVerdict::kWrong,
+         {"a signoff in hearts", "you hold only three"}, {"at most four", "only four"}},
+        {1106, ONE_NT_16_18, 88, &kGarbageStayman, 1, "2C", 8861, TVerdict::kRight, {"Garbage Stayman"}},
+        {1106, ONE_NT_16_18, 88, &kStayman, 1, "2D", 0, TVerdict::kWrong, {}},
         // A takeout double of 1C with five spades and four hearts: it asks
         // partner for any suit, and the spades could then be shown only as
         // a strong hand shows them.
@@ -1180,6 +1254,21 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
         {7253, ONE_NT_16_18, 90, &kStayman, 2, "3H", 9022, TVerdict::kWrong,
          {"worth game opposite any 1NT opening"}},
         {7253, ONE_NT_16_18, 90, &kStayman, 2, "4H", 9021, TVerdict::kRight, {"the values for game"}},
+        // Four hearts and 11 HCP, 26 or 27 together: partner's 2H leaves
+        // a game to bid, which a pass misses; with values to invite the
+        // side may have one.
+        {1416, ONE_NT_16_18, 90, &kStayman, 2, "P", 9025, TVerdict::kWrong,
+         {"partner has shown four hearts", "together you hold the values for game", "passing leaves a game unbid",
+          "the Tolvane bids 4H"},
+         {"may have a game"}},
+        {1416, ONE_NT_15_17, 90, &kStaymanWithTransfers, 2, "P", 9025, TVerdict::kWrong,
+         {"the values for game"}, {"may have a game"}},
+        {1416, ONE_NT_16_18, 90, &kStaymanWithoutTransfers, 2, "P", 9025, TVerdict::kWrong,
+         {"the values for game"}, {"may have a game"}},
+        {1960, ONE_NT_15_17, 90, &kStayman, 2, "P", 9014, TVerdict::kWrong,
+         {"values to invite game", "the side may have a game", "the Tolvane bids 3H"}, {"or more"}},
+        {817, ONE_NT_15_17, 90, &kStayman, 2, "P", 9014, TVerdict::kWrong,
+         {"the side may have a game", "the Tolvane bids 3S"}},
         // After Jacoby 2NT a new suit shows a short suit, which a hand
         // without one does not hold.
         {1610, ONE_NT_15_17, 95, &kJacoby2NT, 2, "3C", 9526, TVerdict::kWrong,
@@ -1251,6 +1340,107 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
         EXPECT_EQ(judged.m_right, c.m_verdict == TVerdict::kRight);
         EXPECT_EQ(judged.m_correct, c.m_verdict == TVerdict::kWrong && c.m_callNumber < k);
     }
+}
+
+// What a message argues only of a hand of one strength opposite partner's
+// 1NT: an argument about an invitation ("with values to invite you cannot
+// show them", "the side may have a game") that a hand with the values for
+// game does not fit, or one about a weak hand ("even a weak hand") that a
+// hand worth an invitation or more does not fit. "Values to invite game or
+// more" fits both.
+bool ArguesOnlyForAnInvitation(std::string_view text)
+{
+    for (std::string_view words : {"worth only an invitation", "only worth an invitation", "may have a game",
+                                   "with values to invite you cannot", "worth an invitation opposite"})
+        if (text.find(words) != std::string_view::npos)
+            return true;
+    for (std::size_t at = text.find("values to invite game"); at != std::string_view::npos;
+         at = text.find("values to invite game", at + 1))
+        if (text.substr(at).find("values to invite game or more") != 0)
+            return true;
+    return false;
+}
+
+bool ArguesOnlyForAWeakHand(std::string_view text)
+{
+    for (std::string_view words : {"even a weak hand", "too weak", "With a weak hand"})
+        if (text.find(words) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+// Every deal of every deal pattern over partner's 1NT, every call of it
+// judged, in both ranges and with and without transfers and Garbage
+// Stayman, with South's strength counted with the range's floor: 23 or 24
+// invites, 25 or more is game. A pattern that deals both strengths (the
+// transfers of a stronger hand, the four-card-major near misses, Stayman)
+// never shows a game hand an argument that holds only for an invitation,
+// nor a hand worth an invitation one that holds only for a weak hand; the
+// five-four near misses, whose arguments are an invitation's, deal no game
+// hand at all, as the transfer and then the other major, forcing, is
+// standard on it.
+TEST(DeliveredPracticeContent, NoHandIsToldAnArgumentOfAnotherStrength)
+{
+    constexpr int kDeals = 12000;
+    std::set<int> spanningMessages;
+    int gameHandsOfSpanningPatterns = 0;
+    for (int range : {ONE_NT_15_17, ONE_NT_16_18})
+        for (int transfers : {IS_ON, IS_OFF})
+            for (int garbageStayman : {IS_ON, IS_OFF}) {
+                const int floor = range == ONE_NT_15_17 ? 15 : 16;
+                SCOPED_TRACE(testing::Message() << "1NT " << floor << "-" << floor + 2
+                                                << (transfers == IS_ON ? " with transfers" : " without transfers")
+                                                << (garbageStayman == IS_ON ? ", Garbage Stayman" : ""));
+                TPairProfiles profiles;
+                for (const TCategory& category : Categories())
+                    for (const auto& [slot, value] : category.m_slots)
+                        profiles[NORTH_SOUTH].m_conventions.mSetSlot(slot, value, false);
+                profiles[NORTH_SOUTH].m_conventions.mSetSlot(ONE_NT_OPENING_RANGE, range, false);
+                profiles[NORTH_SOUTH].m_conventions.mSetSlot(JACOBY_TRANSFERS, transfers, false);
+                profiles[NORTH_SOUTH].m_conventions.mSetSlot(GARBAGE_STAYMAN, garbageStayman, false);
+                const CPracticeDatabase database =
+                    CPracticeDatabase::mFromText(Database(), AllTypes(), true, true, profiles);
+                const std::vector<CDealSpec> specs = database.mGetDealSpecs();
+                std::vector<const CDealSpec*> patterns;
+                for (const CDealSpec& spec : specs)
+                    if (AnswersPartners1NTAnywhere(spec))
+                        patterns.push_back(&spec);
+                ASSERT_FALSE(patterns.empty());
+                for (int number = 1; number <= kDeals; ++number) {
+                    g_constraintEvaluator.mReset();
+                    const int strength =
+                        g_constraintEvaluator.mHighCardPoints(SOUTH, CDeal(number), number) + floor;
+                    for (const CDealSpec* spec : patterns) {
+                        if (!Holds(*spec, number, profiles))
+                            continue;
+                        const TAdmitted admitted = AdmittedOfSouth(*spec, floor);
+                        const bool spans = admitted.m_minPoints + floor <= 24 && admitted.m_maxPoints + floor >= 25;
+                        gameHandsOfSpanningPatterns += spans && strength >= 25;
+                        for (const TFeedbackRuleList* rules : spec->m_situations) {
+                            if (rules == nullptr)
+                                continue;
+                            for (const TFeedbackRule& rule : *rules) {
+                                const std::string& text = Strings().mGetString(rule.m_message);
+                                if (spans)
+                                    spanningMessages.insert(rule.m_message);
+                                if (strength >= 25)
+                                    EXPECT_FALSE(ArguesOnlyForAnInvitation(text))
+                                        << "deal " << number << " with " << strength << " together, message "
+                                        << rule.m_message << ": " << text;
+                                if (strength >= 23)
+                                    EXPECT_FALSE(ArguesOnlyForAWeakHand(text))
+                                        << "deal " << number << " with " << strength << " together, message "
+                                        << rule.m_message << ": " << text;
+                            }
+                        }
+                    }
+                }
+            }
+    // The check reached the patterns it is about: both the stronger
+    // transfers and the four-card-major near misses deal game hands.
+    EXPECT_GT(gameHandsOfSpanningPatterns, 0);
+    for (int message : {9107, 9117, 9124, 9134, 8804})
+        EXPECT_TRUE(spanningMessages.contains(message)) << message;
 }
 
 // Every message of every deal pattern, in both 1NT ranges, with and without
@@ -1599,3 +1789,4 @@ TEST_P(DeliveredPracticeCategory, EveryPlausibleWrongCallHasAMessageAboutIt)
 
 INSTANTIATE_TEST_SUITE_P(EveryCategory, DeliveredPracticeCategory, testing::ValuesIn(Categories()),
                          [](const testing::TestParamInfo<TCategory>& info) { return CategoryName(info.param); });
+

@@ -177,15 +177,10 @@ bool COnlineSession::mMayRequest() const
 void COnlineSession::mActOrAsk(int requestKind, int value)
 {
     const TPlayer partner = (m_mySeat + 2) % 4;
-    if (m_humanCount <= 1) {
+    // Carried out here at once, and the other computers' tables follow from
+    // where this one was: for a take-back, where this table went back to.
+    auto actAndTell = [&] {
         ++m_moment;
-        mAct(m_mySeat, requestKind, value, -1);
-        return;
-    }
-    if (m_humanCount == 2 && m_seatKind[partner] != SEAT_COMPUTER && m_host->mTable()->m_declarer == m_mySeat) {
-        ++m_moment;
-        // Partner's table carries it out from where this one does: for a
-        // take-back, where this table went back to.
         if (requestKind == REQ_TAKE_BACK) {
             mAct(m_mySeat, requestKind, value, -1);
             if (const CTableSupervisor* table = m_host->mTable())
@@ -197,6 +192,24 @@ void COnlineSession::mActOrAsk(int requestKind, int value)
         const int position = table ? mTablePosition(*table) : -1;
         mSendRequestResult(RES_DONE_BY_PARTNER, m_mySeat, requestKind, value, position);
         mAct(m_mySeat, requestKind, value, position);
+    };
+    if (m_humanCount <= 1) {
+        // Nobody else is asked. A computer at the table without a seat (a
+        // guest that watches, or the host while its user watches) keeps its
+        // table all the same, and is told.
+        const bool watched =
+            !m_isHost || std::any_of(m_playerNames.begin(), m_playerNames.end(),
+                                     [this](const auto& player) { return player.first != m_myPlayerId; });
+        if (watched) {
+            actAndTell();
+        } else {
+            ++m_moment;
+            mAct(m_mySeat, requestKind, value, -1);
+        }
+        return;
+    }
+    if (m_humanCount == 2 && m_seatKind[partner] != SEAT_COMPUTER && m_host->mTable()->m_declarer == m_mySeat) {
+        actAndTell();
         return;
     }
     m_phase = ONLINE_WAITING;
@@ -506,7 +519,9 @@ int COnlineSession::mTakeBackPosition(const CTableSupervisor& table, TPlayer sea
     // either's take-back undoes the side's last card. A seat with no card
     // in the play yet takes back its last call.
     const int here = mTablePosition(table);
-    if (!IsSeat(seat))
+    // Only a deal under way, from its first call to the end of its play,
+    // has anything to take back.
+    if (!IsSeat(seat) || table.m_state < START_OF_AUCTION || table.m_state > END_OF_CARDPLAY)
         return here;
     const int calls = std::min(table.m_callCount, here);
     const TPlayer declarer = table.m_declarer;
@@ -814,7 +829,8 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
     const std::string name = NOnlineNames::mIsolated(mSeatName(requester));
     // The result of the user's own request: the user's calls and cards wait
     // until the table has acted on it and its message has closed.
-    const CScopedFlag telling(m_tellingOwnResult, IsSeat(m_mySeat) && requester == m_mySeat && m_openRequest.m_seat == m_mySeat);
+    const bool own = IsSeat(m_mySeat) && requester == m_mySeat && m_openRequest.m_seat == m_mySeat;
+    const CScopedFlag telling(m_tellingOwnResult, own);
     // The request ends here: the wait for it, or a dummy's knowledge of it.
     auto ended = [&] {
         if (mWaitsFor(request))
@@ -876,22 +892,28 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
         break;
     }
     case RES_DONE_BY_PARTNER: {
+        // Told as partner's move, or, to a table whose user is not the
+        // requester's partner (one that watches), as the request carried out.
+        const bool partners = IsSeat(m_mySeat) && IsSeat(requester) && (requester + 2) % 4 == m_mySeat;
+        const std::string approved = mApprovedText(requester, kind, value);
         ++m_moment;
         ended();
-        std::string text;
-        switch (kind) {
-        case REQ_TAKE_BACK:
-            text = CUt::mLoadString(kPartnerTookBackId);
-            break;
-        case REQ_CLAIM:
-            text = ClaimText(kPartnerClaimedId, value, {});
-            break;
-        case REQ_SKIP_DEAL:
-            text = CUt::mLoadString(kPartnerSkippedId);
-            break;
-        default:
-            text = CUt::mLoadString(kPartnerTookBackBidId);
-            break;
+        std::string text = approved;
+        if (partners) {
+            switch (kind) {
+            case REQ_TAKE_BACK:
+                text = CUt::mLoadString(kPartnerTookBackId);
+                break;
+            case REQ_CLAIM:
+                text = ClaimText(kPartnerClaimedId, value, {});
+                break;
+            case REQ_SKIP_DEAL:
+                text = CUt::mLoadString(kPartnerSkippedId);
+                break;
+            default:
+                text = CUt::mLoadString(kPartnerTookBackBidId);
+                break;
+            }
         }
         // Carried out first, then told.
         mAct(requester, kind, value, m.m_position);

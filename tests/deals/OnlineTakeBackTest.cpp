@@ -122,8 +122,9 @@ protected:
     //            South  A 10 8 6 3 / 8 / A 3 2 / K 10 7 2
     static constexpr const char* kDeal = "N:KQ4.A743.KJ9.A85 J9.J952.QT75.Q64 AT863.8.A32.KT72 752.KQT6.864.J93";
 
-    // Hal and Ann sit where given (the other seats are the host's
-    // computer's); both tables have the deal with the calls and cards.
+    // Hal and Ann sit where given (Ann nowhere: she watches; the other
+    // seats are the host's computer's); both tables have the deal with the
+    // calls and cards.
     void mSit(TPlayer halAt, TPlayer annAt, const std::string& calls, const std::string& cards)
     {
         for (TComputer* c : {&mHal(), &mAnn()}) {
@@ -136,7 +137,8 @@ protected:
             s.m_playerNames[kHal] = "Hal";
             s.m_playerNames[kAnn] = "Ann";
             ASSERT_TRUE(s.mTakeSeat(kHal, "Hal", "none,", halAt));
-            ASSERT_TRUE(s.mTakeSeat(kAnn, "Ann", "none,", annAt));
+            if (annAt != NOBODY)
+                ASSERT_TRUE(s.mTakeSeat(kAnn, "Ann", "none,", annAt));
             s.m_phase = ONLINE_PLAYING;
             c->m_fake.m_table = std::make_unique<CTableSupervisor>(CDealSource(0), 2, CFixedLenVecPlayer4<bool>(true),
                                                                    c->m_game.m_profiles, 0, 0, false,
@@ -361,6 +363,31 @@ TEST_F(OnlineTakeBackTest, AHeldCardWaitsUnderTheGuestsApprovalUntilHerTableHasG
     EXPECT_EQ(mHal().mPosition(), kCallsMade + 4);
     EXPECT_TRUE(mHal().mSent<TOmPlayRefused>().empty());
     EXPECT_TRUE(mAnn().m_fake.mEvents("message").size() == 1u);
+}
+
+// Hal plays alone with the computer while Ann's computer watches: his
+// take-back, claim and skip happen at once, and her table follows them
+// from where his was (as a take-back, claim and skip carried out, not as
+// partner's).
+TEST_F(OnlineTakeBackTest, ALoneHumansMovesReachTheTableThatWatches)
+{
+    ASSERT_NO_FATAL_FAILURE(mSit(SOUTH, NOBODY, "1S P 4S P P P", FirstWords(kPlay, 9)));
+    mHal().m_session.mRequestTakeBack();
+    mDeliver();
+    EXPECT_EQ(mHal().mPosition(), kCallsMade + 8);
+    EXPECT_EQ(mAnn().mPosition(), kCallsMade + 8);
+    EXPECT_EQ(mAnn().m_session.mMoment(), mHal().m_session.mMoment());
+    EXPECT_EQ(mAnn().m_fake.mEvents("timed"),
+              std::vector<std::string>{
+                  "All players have approved Hal's request to take back his/her last play.\nTaking back the play(s)."});
+
+    mHal().m_fake.m_claimChosen = 5;
+    mHal().m_session.mRequestClaim();
+    mDeliver();
+    EXPECT_EQ(mAnn().mTable().m_state, END_OF_CARDPLAY);
+    EXPECT_EQ(mAnn().mTable().m_tricksWon[NORTH_SOUTH], mHal().mTable().m_tricksWon[NORTH_SOUTH]);
+    EXPECT_EQ(mAnn().m_session.mMoment(), mHal().m_session.mMoment());
+    EXPECT_TRUE(mAnn().m_fake.mEvents("message").empty());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "table/TableStatus.h"
 #include "table/TableSupervisor.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -60,6 +61,20 @@ int Mod4(int a)
 {
     return ((a % 4) + 4) % 4;
 }
+
+// Sets the flag for the life of the object (or leaves it set), and puts
+// back what it was.
+class CScopedFlag {
+public:
+    CScopedFlag(bool& flag, bool on) : m_flag(flag), m_was(flag) { m_flag = m_flag || on; }
+    ~CScopedFlag() { m_flag = m_was; }
+    CScopedFlag(const CScopedFlag&) = delete;
+    CScopedFlag& operator=(const CScopedFlag&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_was;
+};
 
 std::string Text(int id, std::initializer_list<std::string_view> arguments)
 {
@@ -120,7 +135,11 @@ std::string COnlineSession::mUserPlayRefusal() const
 {
     // Its call or card would be made at a moment the request may end: the
     // others would judge it on another table than this one.
-    return m_connected && mOwnRequestOpen() ? CUt::mLoadString(kOwnRequestOpenId) : std::string();
+    // Nor while the table carries out its result and the user is told of
+    // it: a card the view would play by itself then is made once the table
+    // stands where the result left it and the message has closed.
+    return m_connected && (mOwnRequestOpen() || m_tellingOwnResult) ? CUt::mLoadString(kOwnRequestOpenId)
+                                                                     : std::string();
 }
 
 bool COnlineSession::mQuestionDecided() const
@@ -158,15 +177,10 @@ bool COnlineSession::mMayRequest() const
 void COnlineSession::mActOrAsk(int requestKind, int value)
 {
     const TPlayer partner = (m_mySeat + 2) % 4;
-    if (m_humanCount <= 1) {
+    // Carried out here at once, and the other computers' tables follow from
+    // where this one was: for a take-back, where this table went back to.
+    auto actAndTell = [&] {
         ++m_moment;
-        mAct(m_mySeat, requestKind, value, -1);
-        return;
-    }
-    if (m_humanCount == 2 && m_seatKind[partner] != SEAT_COMPUTER && m_host->mTable()->m_declarer == m_mySeat) {
-        ++m_moment;
-        // Partner's table carries it out from where this one does: for a
-        // take-back, where this table went back to.
         if (requestKind == REQ_TAKE_BACK) {
             mAct(m_mySeat, requestKind, value, -1);
             if (const CTableSupervisor* table = m_host->mTable())
@@ -178,6 +192,24 @@ void COnlineSession::mActOrAsk(int requestKind, int value)
         const int position = table ? mTablePosition(*table) : -1;
         mSendRequestResult(RES_DONE_BY_PARTNER, m_mySeat, requestKind, value, position);
         mAct(m_mySeat, requestKind, value, position);
+    };
+    if (m_humanCount <= 1) {
+        // Nobody else is asked. A computer at the table without a seat (a
+        // guest that watches, or the host while its user watches) keeps its
+        // table all the same, and is told.
+        const bool watched =
+            !m_isHost || std::any_of(m_playerNames.begin(), m_playerNames.end(),
+                                     [this](const auto& player) { return player.first != m_myPlayerId; });
+        if (watched) {
+            actAndTell();
+        } else {
+            ++m_moment;
+            mAct(m_mySeat, requestKind, value, -1);
+        }
+        return;
+    }
+    if (m_humanCount == 2 && m_seatKind[partner] != SEAT_COMPUTER && m_host->mTable()->m_declarer == m_mySeat) {
+        actAndTell();
         return;
     }
     m_phase = ONLINE_WAITING;
@@ -402,10 +434,13 @@ bool COnlineSession::mTakeBack(TPlayer requestingSeat, int position)
 {
     bool reached = true;
     if (position < 0) {
-        mGoBackTo(-1);
-        mRunCommand(CV_STEP_BACK);
-        for (int n = mTakeBackSteps(requestingSeat) - 1; n > 0 && m_host->mGamePhase() > START_OF_AUCTION; --n)
-            mRunCommand(CV_STEP_BACK);
+        // This table decides where the take-back goes: just before the
+        // seat's last call or card as the table stands once it has played
+        // what has arrived, whoever made the calls and cards after it.
+        mCatchUp();
+        const CTableSupervisor* table = m_host->mTable();
+        if (table)
+            mGoBackTo(mTakeBackPosition(*table, requestingSeat));
     } else {
         reached = mGoBackTo(position);
     }
@@ -476,43 +511,44 @@ void COnlineSession::mSkipDeal()
     m_host->mRepaint();
 }
 
+int COnlineSession::mTakeBackPosition(const CTableSupervisor& table, TPlayer seat)
+{
+    // The calls and then the cards of the deal, in the order they were
+    // made, each at its position: the last one of the seat's before where
+    // the table is now. Declarer and dummy count as one hand in the play:
+    // either's take-back undoes the side's last card. A seat with no card
+    // in the play yet takes back its last call.
+    const int here = mTablePosition(table);
+    // Only a deal under way, from its first call to the end of its play,
+    // has anything to take back.
+    if (!IsSeat(seat) || table.m_state < START_OF_AUCTION || table.m_state > END_OF_CARDPLAY)
+        return here;
+    const int calls = std::min(table.m_callCount, here);
+    const TPlayer declarer = table.m_declarer;
+    const bool declaringSide = IsSeat(declarer) && seat % 2 == declarer % 2;
+    for (int card = here - calls - 1; card >= 0; --card) {
+        const TPlayer leader = table.m_trickLeaders[card / 4];
+        if (!IsSeat(leader))
+            continue;
+        const TPlayer player = (leader + card % 4) % 4;
+        if (player == seat || (declaringSide && player % 2 == seat % 2))
+            return calls + card;
+    }
+    if (!IsSeat(table.m_dealer))
+        return here;
+    for (int call = calls - 1; call >= 0; --call) {
+        if ((table.m_dealer + call) % 4 == seat)
+            return call;
+    }
+    return here;
+}
+
 int COnlineSession::mTakeBackSteps(TPlayer seat) const
 {
     const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
-    if (!IsSeat(seat) || !table)
+    if (!table)
         return 0;
-    if (table->m_state == DURING_AUCTION || table->m_state == COMPUTER_CONDUCTED_AUCTION) {
-        const int r = (table->m_seatToAct + 1) % 4 - seat;
-        return r > 0 ? r : r + 4;
-    }
-    if (table->m_state != DURING_CARDPLAY)
-        return 0;
-    auto leaderOf = [table](int trick) {
-        const TPlayer leader = trick >= 0 && trick <= 13 ? table->m_trickLeaders[trick] : NOBODY;
-        return IsSeat(leader) ? leader : NOBODY;
-    };
-    // Declarer and dummy count as one hand: either's take-back undoes the
-    // side's last card.
-    const TPlayer declarer = table->m_declarer;
-    const bool same = IsSeat(declarer) && seat % 2 == declarer % 2;
-    int d = (table->m_cardsInTrick + 1) % 4;
-    int o = Mod4(seat - leaderOf(table->m_trickNumber));
-    if (same && o >= 2)
-        o -= 2;
-    int t = 0;
-    if (d <= o) {
-        // The seat's last card lies in the trick before.
-        t = d;
-        d = 4;
-        o = Mod4(seat - leaderOf(table->m_trickNumber - 1));
-        if (!same)
-            return 4 - o + t;
-        if (o >= 2)
-            o -= 2;
-    }
-    if (same && d > o && d > o + 2)
-        o += 2;
-    return d - o + t;
+    return mTablePosition(*table) - mTakeBackPosition(*table, seat);
 }
 
 int COnlineSession::mClaimScore(TPlayer seat, int tricksClaimed) const
@@ -585,8 +621,12 @@ void COnlineSession::mCarryOutRequest(TPlayer requestingSeat, int requestKind, i
         mEndWait();
     else if (m_openRequest == request)
         m_openRequest = TOpenRequest{}; // a dummy's, which waited for nothing
-    mShowApproved(mApprovedText(requestingSeat, requestKind, value));
+    // The table acts first and the user is told after: nothing the view
+    // does under the message (a card it plays by itself) comes from the
+    // position the request left.
+    const std::string text = mApprovedText(requestingSeat, requestKind, value);
     mAct(requestingSeat, requestKind, value, position);
+    mShowApproved(text);
 }
 
 void COnlineSession::mApproveRequest(TPlayer requestingSeat, int requestKind, int value)
@@ -599,6 +639,7 @@ void COnlineSession::mApproveRequest(TPlayer requestingSeat, int requestKind, in
     ++m_moment;
     if (requestKind != REQ_TAKE_BACK)
         m_claimHandsShown = false;
+    const CScopedFlag telling(m_tellingOwnResult, IsSeat(m_mySeat) && requestingSeat == m_mySeat);
     mEndWait();
     const std::string text = mApprovedText(requestingSeat, requestKind, value);
     auto position = [this] {
@@ -786,6 +827,10 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
     // a result ends only that one's wait, and only its result is told.
     const bool known = IsSeat(requester) && m_openRequest == request;
     const std::string name = NOnlineNames::mIsolated(mSeatName(requester));
+    // The result of the user's own request: the user's calls and cards wait
+    // until the table has acted on it and its message has closed.
+    const bool own = IsSeat(m_mySeat) && requester == m_mySeat && m_openRequest.m_seat == m_mySeat;
+    const CScopedFlag telling(m_tellingOwnResult, own);
     // The request ends here: the wait for it, or a dummy's knowledge of it.
     auto ended = [&] {
         if (mWaitsFor(request))
@@ -846,25 +891,35 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
             mTellResult(Text(kSkipDeniedId, {name}));
         break;
     }
-    case RES_DONE_BY_PARTNER:
+    case RES_DONE_BY_PARTNER: {
+        // Told as partner's move, or, to a table whose user is not the
+        // requester's partner (one that watches), as the request carried out.
+        const bool partners = IsSeat(m_mySeat) && IsSeat(requester) && (requester + 2) % 4 == m_mySeat;
+        const std::string approved = mApprovedText(requester, kind, value);
         ++m_moment;
         ended();
-        switch (kind) {
-        case REQ_TAKE_BACK:
-            m_host->mShowTimedMessage(CUt::mLoadString(kPartnerTookBackId));
-            break;
-        case REQ_CLAIM:
-            m_host->mShowTimedMessage(ClaimText(kPartnerClaimedId, value, {}));
-            break;
-        case REQ_SKIP_DEAL:
-            m_host->mShowTimedMessage(CUt::mLoadString(kPartnerSkippedId));
-            break;
-        default:
-            m_host->mShowTimedMessage(CUt::mLoadString(kPartnerTookBackBidId));
-            break;
+        std::string text = approved;
+        if (partners) {
+            switch (kind) {
+            case REQ_TAKE_BACK:
+                text = CUt::mLoadString(kPartnerTookBackId);
+                break;
+            case REQ_CLAIM:
+                text = ClaimText(kPartnerClaimedId, value, {});
+                break;
+            case REQ_SKIP_DEAL:
+                text = CUt::mLoadString(kPartnerSkippedId);
+                break;
+            default:
+                text = CUt::mLoadString(kPartnerTookBackBidId);
+                break;
+            }
         }
+        // Carried out first, then told.
         mAct(requester, kind, value, m.m_position);
+        m_host->mShowTimedMessage(text);
         break;
+    }
     default:
         // Carried out at every table, also one that waits for another
         // request (which the host then answers busy).

@@ -31,6 +31,9 @@ constexpr int kMakeWayId = 9697;       // "A new player needed your place at the
 constexpr int kChatFloodId = 9698;     // "%s sends chat lines too fast: some of them are not shown."
 constexpr int kHostClosedId = 9700;    // "The host closed the table."
 constexpr int kHostLostId = 9701;      // "The connection to the host ended: %s"
+constexpr int kCallDroppedId = 9780;   // "%s's call was not made: ..."
+constexpr int kCardDroppedId = 9781;   // "%s's card to trick %s was not played: ..."
+constexpr int kMoveDroppedId = 9782;   // "%s's take-back or claim was not carried out: ..."
 
 // Kinds that only the host sends.
 bool IsHostOnly(int kind)
@@ -229,7 +232,6 @@ bool COnlineSession::mJoin(std::string_view host, int port, std::string_view myN
 
 void COnlineSession::mPump()
 {
-    mQueueOwnPending();
     m_transport.mPump();
     if (m_host && m_asking && !m_questionDecided && mQuestionDecided()) {
         // The request in question has been decided meanwhile: the question
@@ -261,21 +263,16 @@ void COnlineSession::mOnJoined(bool connected, const std::string& error)
 
 bool COnlineSession::mCanReceive() const
 {
-    // The host's own news waiting for room goes in first.
-    return !m_queue.mIsFull() && m_ownPending.empty();
+    return !m_queue.mIsFull();
 }
 
 void COnlineSession::mQueueOwn(std::vector<std::uint8_t> bytes)
 {
-    m_ownPending.push_back(std::move(bytes));
-    mQueueOwnPending();
-}
-
-void COnlineSession::mQueueOwnPending()
-{
-    while (!m_ownPending.empty() &&
-           m_queue.mAppend(m_ownPending.front(), static_cast<std::uint32_t>(m_myPlayerId)))
-        m_ownPending.pop_front();
+    // The connection reports an arrival or a departure only while the
+    // session can receive (mCanReceive): there is room for it.
+    if (!m_queue.mAppend(bytes, static_cast<std::uint32_t>(m_myPlayerId)))
+        mLog("Lost " + COnlineMessages::mKindName(COnlineMessages::mKindOf(bytes)) +
+             ": the connection reported it while the queue was full.");
 }
 
 void COnlineSession::mOnArrival(std::uint32_t playerId, const std::string& name)
@@ -322,7 +319,7 @@ void COnlineSession::mOnDeparture(std::uint32_t playerId, const std::string& nam
     }
     // Told to the others when it is handled, after the arrivals before it.
     // What the guest said before it left is still queued: its name stays
-    // known until then. A full queue keeps it waiting, never drops it.
+    // known until then. The connection holds it while the queue is full.
     m_departing.push_back(playerId);
     mQueueOwn(COnlineMessages::mEncode(left));
 }
@@ -1295,8 +1292,6 @@ bool COnlineSession::mProcessMessages()
         bool taken = false;
         m_queue.mPop(bytes, &sender, &taken);
         handled = true;
-        // The room made goes to the host's own news first.
-        mQueueOwnPending();
         TOnlineMessage message;
         TOnlineRefusal refusal;
         TOnlineVerdict verdict;
@@ -1343,6 +1338,15 @@ bool COnlineSession::mProcessMessages()
                     mSendPlayRefused(sender, OM_CALL, call->m_seat, call->m_callIndex, call->m_moment);
                 else if (const auto* card = std::get_if<TOmCard>(&message))
                     mSendPlayRefused(sender, OM_CARD, card->m_seat, card->m_trickNumber, card->m_moment);
+            } else if (const auto* result = std::get_if<TOmRequestResult>(&message);
+                       result && verdict.m_kind == TOnlineVerdict::kNotNext && m_host && m_isHost && guest) {
+                // A partner's take-back or claim that this table cannot
+                // follow: the requester's table moved where no other
+                // table goes, as when the host misses the position it
+                // gives (mMissedPosition). It is told with the moment its
+                // move made there.
+                mSendPlayRefused(sender, OM_REQUEST_RESULT, result->m_requestingSeat, result->m_position,
+                                 m_moment + 1);
             } else if (play && inGame && m_host && !m_isHost && verdict.m_kind != TOnlineVerdict::kOtherMoment) {
                 // The host's table kept it: this one no longer follows.
                 mReceivedPlayRefused("Not kept: " + from + ".");
@@ -1723,13 +1727,23 @@ void COnlineSession::mSendPlayRefused(std::uint32_t player, int playKind, TPlaye
 
 void COnlineSession::mOnPlayRefused(const TOmPlayRefused& m)
 {
-    const std::string what = m.m_playKind == OM_REQUEST_RESULT ? "The take-back by " + SeatText(m.m_seat)
+    const std::string what = m.m_playKind == OM_REQUEST_RESULT ? "The take-back or claim by " + SeatText(m.m_seat)
                              : m.m_playKind == OM_CALL ? SeatText(m.m_seat) + "'s call " + std::to_string(m.m_place)
                                                        : SeatText(m.m_seat) + "'s card to trick " +
                                                              std::to_string(m.m_place);
     if (m.m_moment != m_moment) {
         // Made before a move this table has made too: undone here as well.
+        // Its player is told that it was not made, beside the table.
         mLog(what + " of moment " + std::to_string(m.m_moment) + " was not played at the host's table.");
+        if (m_host && m.m_seat >= NORTH && m.m_seat <= WEST) {
+            const std::string seat = CUt::mLoadString(kFirstSeatNameId + m.m_seat);
+            if (m.m_playKind == OM_CALL)
+                mChat(CUt::mFormatText(CUt::mLoadString(kCallDroppedId), {seat}));
+            else if (m.m_playKind == OM_CARD)
+                mChat(CUt::mFormatText(CUt::mLoadString(kCardDroppedId), {seat, std::to_string(m.m_place + 1)}));
+            else
+                mChat(CUt::mFormatText(CUt::mLoadString(kMoveDroppedId), {seat}));
+        }
         return;
     }
     // This table went where the host's did not.

@@ -355,8 +355,13 @@ public:
     // cards refuse the user's play with this text.
     std::string mUserPlayRefusal() const;
 
-    // The steps back that undo the seat's last call or card, counted after
-    // the first one.
+    // Where a take-back of the seat's goes back to: the position of its
+    // last call or card (in the play, of its side's last card when it is
+    // declarer or dummy), so that it and everything made after it are
+    // undone and nothing before it; where the table is when the seat has
+    // made nothing yet.
+    static int mTakeBackPosition(const CTableSupervisor& table, TPlayer seat);
+    // The steps back from where the table is to that position.
     int mTakeBackSteps(TPlayer seat) const;
     // Where the table stands: the calls and cards made so far, each step
     // back one fewer. An approved take-back carries the position the host's
@@ -488,10 +493,9 @@ private:
     // Whether the host takes another chat line from the guest now: false
     // past the lines of a second, the first time of a flood with a notice.
     bool mTakeChatLine(std::uint32_t sender);
-    // On the host: its own news into the queue, after any that waits for
-    // room; and what waits, once there is room.
+    // On the host: its own news (an arrival, a departure) into the queue,
+    // which the connection reports only while there is room for it.
     void mQueueOwn(std::vector<std::uint8_t> bytes);
-    void mQueueOwnPending();
     void mLog(const std::string& text) const;
 
     // Processing (OnlineSession.cpp).
@@ -630,6 +634,9 @@ private:
     bool m_ended = false;
     // The request this computer asked, answered or counts.
     TOpenRequest m_openRequest;
+    // The table carries out the result of the user's own request, or tells
+    // it: the user's calls and cards wait (mUserPlayRefusal).
+    bool m_tellingOwnResult = false;
     // A take-back did not reach the host's position; handled once the
     // message that carried it is done with.
     bool m_outOfStep = false;
@@ -651,10 +658,6 @@ private:
     // On the host: the guests whose departures are queued, oldest first;
     // each one's name is forgotten once its departure is processed.
     std::deque<std::uint32_t> m_departing;
-    // On the host: its own news (an arrival, a departure) that found the
-    // queue full, oldest first; queued before anything else is read once
-    // a pop makes room, and never dropped.
-    std::deque<std::vector<std::uint8_t>> m_ownPending;
     // On the host: each guest's chat lines in the second under way.
     struct TChatCount {
         std::int64_t m_secondFrom = 0;

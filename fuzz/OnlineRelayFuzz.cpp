@@ -3,8 +3,11 @@
 // a guest like any other: it hears what the host sends and passes on (only what
 // is meant for it: not its own messages, nor another guest's news), its table
 // follows, and its user sits, calls, plays, asks to take back, claim or skip,
-// and answers the others' requests, as the program lets a user do. Three more
-// guests (Bob, Cy, Dee) come and go as the connection reports them, and they
+// and answers the others' requests, as the program lets a user do; her boxes
+// and questions stay up for some of the next steps, as the host's do, while
+// her view may play her singleton (or her last card) by itself, and her
+// connection is pumped. Three more guests (Bob, Cy, Dee) come and go, as the
+// connection reports them only while the host's queue has room, and they
 // (while they are there) and a stranger who never said hello send anything at
 // all. The host's table acts on its queue one message a tick, plays the calls
 // and cards it kept and its own seats', deals, the host's user clicks the
@@ -30,10 +33,15 @@
 // - The host's screen holds no chat: after a pump, the oldest message not
 //   passed on yet is never a guest's chat line in its own name.
 // - One deal at both tables: Ann's table is never out of step with the
-//   host's, and once both have taken what reached them they hold the same
-//   deal at the same moment, the calls and cards of one a prefix of the
-//   other's, and, once both have ended its play, the same contract, tricks
-//   and score.
+//   host's, and once both have taken what reached them they stand alike:
+//   the same moment, the same deal under way (or none) with its number, the
+//   same position with the same calls and cards, and, once its play has
+//   ended, the same contract, tricks and score.
+// - A take-back decided at a table (the host approving one, or a declarer
+//   whose partner is the only other human taking one back) leaves it just
+//   before the requester's last call or card (the side's last card for
+//   declarer and dummy): that and everything after it undone, nothing
+//   before it.
 //
 // Input: steps, each led by a byte whose low three bits choose the step
 //   0, 1  a message of Bob's, Cy's, Dee's or the stranger's arrives: a byte
@@ -48,11 +56,12 @@
 //   4     the connection's pump, a third of a second later, which brings
 //         Ann's computer what the host sent it; then, by the byte's bits
 //         3 and 4: nothing more, Ann's computer handles what has reached it
-//         (and its table plays what has arrived), Ann acts (a lobby button;
-//         at the table her call or card when it is hers, if the program
-//         lets her: the next byte chooses it), or Ann asks (a take-back, a
-//         claim of the tricks the next byte gives, a skip) or withdraws her
-//         request;
+//         after its pump (and its table plays what has arrived), Ann acts (a
+//         lobby button; at the table her call or card when it is hers, if
+//         the program lets her: the next byte chooses it), or Ann asks (a
+//         take-back, a claim of the tricks the next byte gives, a skip) or
+//         withdraws her request; under a box of Ann's, her acting and
+//         asking are her view's card played by itself;
 //   5     in the lobby, a click on a lobby button (the byte's upper bits);
 //         at the table, the host's user asks for a take-back, a claim of
 //         the tricks the next byte gives (the computer allowing them, or
@@ -70,7 +79,8 @@
 // no clicks, as the box holds the window), and a question's answer is that
 // byte's top bit. A box shown as the table acts on a message holds the
 // processing of the next ones; one of the user's own commands does not.
-// Ann answers a question by the next byte's top bit.
+// Ann's boxes and questions do the same on her screen (her computer handles
+// no message meanwhile).
 
 #include "deals/OnlineSession.h"
 #include "fuzz/FuzzSettings.h"
@@ -279,10 +289,78 @@ struct TFuzzTable : COnlineTableHost {
     int m_claimChosen = -1;
     int m_claimPossible = 13;
 
+    // Who made each call, then each card, of the deal up to where the
+    // table stood as the session's first step back (of a row of them)
+    // began, and the declarer then: what a take-back is checked against.
+    std::vector<TPlayer> m_madeBy;
+    TPlayer m_declarerThen = NOBODY;
+    bool m_steppingBack = false;
+
     CTableSupervisor* mTable() override { return m_table.get(); }
     int mGamePhase() const override { return m_table ? m_table->m_state : 0; }
     CTableCommand& mTableCommand() override { return m_command; }
-    int mRunTableCommand() override { return m_table ? m_table->mProcessCommand(m_command).second : -1; }
+    int mRunTableCommand() override
+    {
+        if (!m_table)
+            return -1;
+        const bool back = m_command.m_verb == CV_STEP_BACK;
+        if (back && !m_steppingBack)
+            mNoteWhoMadeWhat();
+        m_steppingBack = back;
+        return m_table->mProcessCommand(m_command).second;
+    }
+    void mNoteWhoMadeWhat()
+    {
+        const CTableSupervisor& table = *m_table;
+        m_madeBy.clear();
+        m_declarerThen = table.m_declarer;
+        const int position = COnlineSession::mTablePosition(table);
+        for (int i = 0; i < position; ++i) {
+            if (i < table.m_callCount) {
+                m_madeBy.push_back(IsSeat(table.m_dealer) ? static_cast<TPlayer>((table.m_dealer + i) % 4) : NOBODY);
+            } else {
+                const int card = i - table.m_callCount;
+                const TPlayer leader = table.m_trickLeaders[card / 4];
+                m_madeBy.push_back(IsSeat(leader) ? static_cast<TPlayer>((leader + card % 4) % 4) : NOBODY);
+            }
+        }
+        m_cardsFrom = table.m_callCount;
+    }
+    int m_cardsFrom = 0;
+    // The table decided a take-back of the seat's, which left it at the
+    // position: exactly the seat's last call or card (its side's last card
+    // for declarer and dummy) and what followed it are undone, nothing
+    // before it. With no step back the seat had made nothing.
+    void mRequireTakenBack(TPlayer seat, int position)
+    {
+        if (!m_table)
+            return;
+        Require(position == COnlineSession::mTablePosition(*m_table));
+        if (!m_steppingBack) {
+            mNoteWhoMadeWhat();
+            m_madeBy.resize(static_cast<std::size_t>(position));
+        }
+        m_steppingBack = false;
+        const auto mine = [&](int at) {
+            const TPlayer by = m_madeBy[static_cast<std::size_t>(at)];
+            if (by == seat)
+                return true;
+            // In the play, declarer's and dummy's cards are the side's.
+            return at >= m_cardsFrom && IsSeat(m_declarerThen) && IsSeat(by) && by % 2 == seat % 2 &&
+                   seat % 2 == m_declarerThen % 2;
+        };
+        const int from = static_cast<int>(m_madeBy.size());
+        Require(position <= from);
+        // Nothing of the seat's between where the table went back to and
+        // where it was.
+        for (int at = position + 1; at < from; ++at)
+            Require(!mine(at));
+        if (position < from)
+            Require(mine(position));
+        else
+            for (int at = 0; at < from; ++at)
+                Require(!mine(at));
+    }
     bool mCreateTable() override
     {
         CGameSettings& game = m_settings->m_game;
@@ -316,6 +394,7 @@ struct TFuzzTable : COnlineTableHost {
             return false;
         }
         Require(table->mProcessCommand(m_command).second == TS_NO_ERROR);
+        m_steppingBack = false;
         return true;
     }
     void mPostCommand(int command) override
@@ -349,7 +428,7 @@ struct THostTable final : TFuzzTable {
 // says when it is out of step with the host's.
 struct TAnnTable final : TFuzzTable {
     bool m_outOfStep = false;
-    bool m_answer = true;
+    bool m_questionClosed = false;
 
     int mRunTableCommand() override
     {
@@ -362,6 +441,7 @@ struct TAnnTable final : TFuzzTable {
             m_table->mProcessCommand(skip);
         }
         const int status = TFuzzTable::mRunTableCommand();
+        m_steppingBack = m_steppingBack && m_command.m_verb == CV_STEP_BACK;
         // The deals numbered 5 to 8 start at once in the play of 4S by
         // North .. West, as the host's table dealt them.
         if (status == TS_NO_ERROR && m_command.m_verb == CV_NEXT_DEAL_SPECIFIED && m_command.m_oldDealNumber >= 5 &&
@@ -377,13 +457,9 @@ struct TAnnTable final : TFuzzTable {
         }
         return status;
     }
-    void mShowMessage(const std::string& text) override
-    {
-        if (text == CUt::mLoadString(kOutOfStepId))
-            m_outOfStep = true;
-    }
-    bool mAsk(const std::string&) override { return m_answer; }
-    void mCloseQuestion() override {}
+    void mShowMessage(const std::string& text) override;
+    bool mAsk(const std::string&) override;
+    void mCloseQuestion() override { m_questionClosed = true; }
     bool mShowScore() override { return true; }
 };
 
@@ -404,6 +480,7 @@ public:
         m_session.mSetAddressedSendObserver([this](std::span<const std::uint8_t> bytes, int toPlayer) {
             if (toPlayer == 0 || toPlayer == static_cast<int>(kAnn))
                 m_toAnn.push_back(TQueued{TBytes(bytes.begin(), bytes.end()), kHost});
+            mOnSent(m_table, bytes);
         });
         m_session.mSetVerdictObserver([this](std::uint32_t sender, std::span<const std::uint8_t> bytes, bool taken,
                                              const TOnlineVerdict& verdict) {
@@ -426,6 +503,7 @@ public:
         m_ann.mSetLog([](const std::string&) {});
         m_ann.mSetSendObserver([this](std::span<const std::uint8_t> bytes) {
             m_fromAnn.push_back(TBytes(bytes.begin(), bytes.end()));
+            mOnSent(m_annTable, bytes);
         });
         m_ann.m_connected = true;
         m_ann.m_myPlayerId = static_cast<int>(kAnn);
@@ -451,20 +529,53 @@ public:
         while (!m_in.mAtEnd())
             mStep();
         // The rest is acted on, at the host and at Ann's computer, until
-        // neither has anything left (Ann's answers bring the host more).
-        for (int round = 0; round < 8; ++round) {
+        // neither has anything left (Ann's answers bring the host more; the
+        // boxes and questions, the input used up, close at once with No).
+        bool quiet = false;
+        for (int round = 0; round < 64 && !quiet; ++round) {
+            mFreshCommands();
+            mDeliverEvents();
             for (int ticks = 0; ticks < 2 * COnlineMessageQueue::kCapacity && !m_session.m_queue.mIsEmpty(); ++ticks)
                 mTake();
             while (m_table.mPlayReceived()) {
             }
             mDeliverToAnn();
+            m_ann.mPump();
             mAnnHandles();
             mDeliverToHost();
-            if (m_session.m_queue.mIsEmpty() && m_toAnn.empty() && m_fromAnn.empty())
-                break;
+            quiet = m_session.m_queue.mIsEmpty() && m_toAnn.empty() && m_fromAnn.empty() && m_events.empty() &&
+                    m_ann.m_queue.mIsEmpty();
         }
-        Require(m_queued.empty() == m_session.m_queue.mIsEmpty() && m_newsWaiting.empty());
+        Require(quiet);
+        Require(m_queued.empty());
         mRequireOneDeal();
+    }
+
+    // A take-back decided by the table that sent the result (the host's
+    // approval, or a declarer's own whose partner is the only other
+    // human) undid exactly the requester's last call or card.
+    void mOnSent(TFuzzTable& table, std::span<const std::uint8_t> bytes)
+    {
+        TOnlineMessage message;
+        TOnlineRefusal refusal;
+        if (!COnlineMessages::mDecode(bytes, message, refusal))
+            return;
+        const auto* result = std::get_if<TOmRequestResult>(&message);
+        if (!result || result->m_requestKind != REQ_TAKE_BACK)
+            return;
+        const bool decided = result->m_result == RES_DONE_BY_PARTNER ||
+                             (&table == &m_table && result->m_result != RES_DENIED && result->m_result != RES_BUSY &&
+                              result->m_result != RES_CANCELLED && result->m_result != -1 &&
+                              result->m_result != RES_DENIED_BY_COMPUTER);
+        if (decided)
+            table.mRequireTakenBack(result->m_requestingSeat, result->m_position);
+    }
+
+    // The session's commands from here on begin a new row of them.
+    void mFreshCommands()
+    {
+        m_table.m_steppingBack = false;
+        m_annTable.m_steppingBack = false;
     }
 
     // A box or question is up: the next steps run under it. One the table
@@ -485,9 +596,26 @@ public:
 
     bool mThinking() const { return m_thinking; }
 
+    // A box or question is up on Ann's screen: the next steps run under
+    // it (her computer handles no message meanwhile, her view and the
+    // connection go on, she clicks nothing else); its answer is the byte's
+    // top bit.
+    bool mAnnWhileUp()
+    {
+        const std::uint8_t byte = m_in.mByte();
+        if (m_annDepth == 0) {
+            ++m_annDepth;
+            for (int step = 0; step < (byte & 7) && !m_in.mAtEnd(); ++step)
+                mStep();
+            --m_annDepth;
+        }
+        return (byte & 0x80) != 0;
+    }
+
 private:
     void mStep()
     {
+        mFreshCommands();
         const std::uint8_t byte = m_in.mByte();
         switch (byte & 7) {
         case 0:
@@ -503,8 +631,8 @@ private:
         case 4:
             m_clock.m_now += 333;
             m_session.mPump();
-            mNewsQueued();
-            mRequireNoChatHeld();
+            mDeliverEvents();
+                mRequireNoChatHeld();
             mDeliverToAnn();
             mAnnStep(byte >> 3 & 3);
             break;
@@ -523,7 +651,6 @@ private:
                 mWhileThinking();
             break;
         }
-        mNewsQueued();
         mRequireTakenFromFront();
         Require(!m_annTable.m_outOfStep);
     }
@@ -542,52 +669,56 @@ private:
 
     void mReceiveAtHost(std::uint32_t sender, const TBytes& bytes)
     {
-        // The connection reads nothing while the host's queue has no room
-        // (or its own news waits for room).
+        // The connection reads nothing while the host's queue has no room,
+        // and reports what it noted of the players before it reads on.
         IPeerTransportOwner& connection = m_session;
-        if (!connection.mCanReceive())
+        if (!mDeliverEvents() || !connection.mCanReceive())
             return;
         if (m_session.mReceive(sender, bytes) == COnlineSession::kQueued)
             m_queued.push_back(TQueued{bytes, sender});
     }
 
-    // Bob, Cy or Dee says hello, or one who did leaves, as the connection
-    // reports it: the session queues the news as its own.
+    // Bob, Cy or Dee says hello, or one who did leaves: the connection
+    // notes it, and reports it once the session can receive.
     void mComeOrGo(int choice)
     {
         const std::uint32_t id = kFirstOther + static_cast<std::uint32_t>(choice % 3);
-        IPeerTransportOwner& connection = m_session;
-        const int before = m_session.m_queue.mCount();
-        TBytes news;
-        if (m_present.insert(id).second) {
-            news = COnlineMessages::mEncode(TOmPlayerArrived{static_cast<int>(id), kNames[id]});
-            connection.mOnArrival(id, kNames[id]);
-        } else {
+        if (m_present.insert(id).second)
+            m_events.push_back(TEvent{true, id, ""});
+        else {
             m_present.erase(id);
-            TOmPlayerLeft left;
-            left.m_announce = true;
-            left.m_name = kNames[id];
-            for (TPlayer s = NORTH; s <= WEST; ++s)
-                if (m_session.m_seatPlayerIds[s] == static_cast<int>(id))
-                    left.m_seat = s;
-            news = COnlineMessages::mEncode(left);
-            connection.mOnDeparture(id, kNames[id], (choice & 8) != 0 ? "" : "it stopped answering");
+            m_events.push_back(TEvent{false, id, (choice & 8) != 0 ? "" : "it stopped answering"});
         }
-        // A full queue keeps the news until a pop makes room.
-        if (m_session.m_queue.mCount() == before + 1)
-            m_queued.push_back(TQueued{news, kHost});
-        else
-            m_newsWaiting.push_back(TQueued{news, kHost});
+        mDeliverEvents();
     }
 
-    // The host's own news that waited for room has gone into its queue.
-    void mNewsQueued()
+    // The connection reports what it noted, in order, only while the
+    // session can receive: each report queues the host's news at once.
+    bool mDeliverEvents()
     {
-        while (!m_newsWaiting.empty() &&
-               static_cast<std::size_t>(m_session.m_queue.mCount()) > m_queued.size()) {
-            m_queued.push_back(std::move(m_newsWaiting.front()));
-            m_newsWaiting.pop_front();
+        IPeerTransportOwner& connection = m_session;
+        while (!m_events.empty() && connection.mCanReceive()) {
+            const TEvent event = m_events.front();
+            m_events.pop_front();
+            const int before = m_session.m_queue.mCount();
+            TBytes news;
+            if (event.m_arrival) {
+                news = COnlineMessages::mEncode(TOmPlayerArrived{static_cast<int>(event.m_id), kNames[event.m_id]});
+                connection.mOnArrival(event.m_id, kNames[event.m_id]);
+            } else {
+                TOmPlayerLeft left;
+                left.m_announce = true;
+                left.m_name = kNames[event.m_id];
+                for (TPlayer s = NORTH; s <= WEST; ++s)
+                    if (m_session.m_seatPlayerIds[s] == static_cast<int>(event.m_id))
+                        left.m_seat = s;
+                news = COnlineMessages::mEncode(left);
+                connection.mOnDeparture(event.m_id, kNames[event.m_id], event.m_reason);
+            }
+            Require(m_session.m_queue.mCount() == before + 1);
+            m_queued.push_back(TQueued{news, kHost});
         }
+        return m_events.empty();
     }
 
     // The host's table, once the game has built it, deals when no deal is
@@ -730,7 +861,6 @@ private:
         const bool outer = std::exchange(m_inTake, true);
         const bool handled = m_session.mProcessMessages();
         m_inTake = outer;
-        mNewsQueued();
         // Under the table's box the processing waits for it (a flood's
         // notice may come when nothing is queued).
         Require(takes ? handled && m_judged : !held || !handled);
@@ -780,17 +910,60 @@ private:
         case 0:
             return;
         case 1:
-            m_annTable.m_answer = (m_in.mByte() & 0x80) != 0;
+            // Her connection's work, then her computer's ticks.
+            m_ann.mPump();
             mAnnHandles();
             return;
         case 2:
-            mAnnActs(m_in.mByte());
+            // Under a box only her view plays (a card it plays by itself).
+            if (m_annDepth > 0)
+                mAnnViewPlays();
+            else
+                mAnnActs(m_in.mByte());
             break;
         default:
-            mAnnAsks(m_in.mByte());
+            if (m_annDepth > 0)
+                mAnnViewPlays();
+            else
+                mAnnAsks(m_in.mByte());
             break;
         }
         mDeliverToHost();
+    }
+
+    // Ann's view plays her card by itself, as its game step does: her
+    // singleton in the suit led, or her last card, unless her play is held
+    // (her own request waits, or its result is being carried out).
+    void mAnnViewPlays()
+    {
+        CTableSupervisor* table = m_annTable.m_table.get();
+        if (!table || !table->m_playRunning || !m_ann.mUserPlayRefusal().empty())
+            return;
+        const TPlayer seat = table->m_seatToAct;
+        if (!IsSeat(seat) || m_ann.mPlayerOfHand(seat, true) != static_cast<int>(kAnn) ||
+            m_ann.mIsHumanDummy(m_ann.m_mySeat) || !table->m_humanNow[seat])
+            return;
+        TCard card;
+        if (table->m_trickNumber == 12) {
+            card = LegalCard(*table, 0);
+        } else if (table->m_cardsInTrick >= 1) {
+            const TCard led = table->m_play(table->m_trickNumber, 0);
+            const int holding = table->m_currentDeal.mHand(seat).m_holdings[led.suit];
+            if (holding == 0 || (holding & (holding - 1)) != 0)
+                return;
+            card = TCard{led.suit, holding};
+        } else {
+            return;
+        }
+        if (!table->mIsLegalPlay(card))
+            return;
+        const int trick = table->m_trickNumber;
+        const int place = table->m_cardsInTrick;
+        CTableCommand& command = m_annTable.m_command;
+        command.m_verb = CV_PLAY;
+        command.m_card = card;
+        Require(table->mProcessCommand(command).second == TS_NO_ERROR);
+        m_ann.mSendCard(card.suit, card.rank, trick, place, seat);
     }
 
     // Ann's user: a lobby button, or her call or card when it is hers and
@@ -855,31 +1028,34 @@ private:
 
     // ---- What must hold ----
 
-    // Once both have taken what reached them, the two tables hold one deal.
+    // Once both have taken what reached them, the two tables stand alike:
+    // the same moment and, at a table each, the same deal under way (or
+    // none), its number, the same position with the same calls and cards
+    // to it, and, once its play has ended, the same contract, tricks and
+    // score.
     void mRequireOneDeal() const
     {
         Require(!m_annTable.m_outOfStep);
         const CTableSupervisor* host = m_table.m_table.get();
         const CTableSupervisor* ann = m_annTable.m_table.get();
-        if (!host || !ann || m_ann.mMoment() != m_session.mMoment() || !m_ann.m_dealUnderWay ||
-            !m_session.m_dealUnderWay || host->m_oldDealNumber != ann->m_oldDealNumber)
+        // Ann's computer never took part in the game (it came to a game
+        // under way and was turned away).
+        if (!host || !ann)
             return;
-        // The calls, and the cards played, of one are a prefix of the
-        // other's.
-        const int calls = std::min(host->m_callCount, ann->m_callCount);
-        for (int i = 0; i < calls; ++i)
+        Require(m_ann.mMoment() == m_session.mMoment());
+        Require(m_ann.m_dealUnderWay == m_session.m_dealUnderWay);
+        if (!m_session.m_dealUnderWay)
+            return;
+        Require(host->m_oldDealNumber == ann->m_oldDealNumber);
+        const int position = COnlineSession::mTablePosition(*host);
+        Require(position == COnlineSession::mTablePosition(*ann));
+        Require(host->m_state == ann->m_state && host->m_callCount == ann->m_callCount);
+        for (int i = 0; i < host->m_callCount; ++i)
             Require(host->m_calls[i] == ann->m_calls[i]);
-        const auto played = [](const CTableSupervisor& table) {
-            const int state = table.m_state;
-            if (state < START_OF_CARDPLAY || state > END_OF_CARDPLAY)
-                return 0;
-            return std::min(4 * table.m_trickNumber + table.m_cardsInTrick, 52);
-        };
-        const int cards = std::min(played(*host), played(*ann));
-        for (int position = 0; position < cards; ++position)
-            Require(host->m_play(position / 4, position % 4) == ann->m_play(position / 4, position % 4));
+        for (int card = 0; card < position - host->m_callCount; ++card)
+            Require(host->m_play(card / 4, card % 4) == ann->m_play(card / 4, card % 4));
         const auto ended = [](const CTableSupervisor& table) { return table.m_state >= END_OF_CARDPLAY; };
-        if (!ended(*host) || !ended(*ann))
+        if (!ended(*host))
             return;
         Require(host->m_contractBid == ann->m_contractBid && host->m_declarer == ann->m_declarer &&
                 host->m_doubled == ann->m_doubled);
@@ -965,10 +1141,16 @@ private:
     COnlineSession m_session;
     TAnnTable m_annTable;
     COnlineSession m_ann;
-    // What the session's queue holds, with each message's sender, and the
-    // host's own news waiting for room in it.
+    // What the session's queue holds, with each message's sender.
     std::deque<TQueued> m_queued;
-    std::deque<TQueued> m_newsWaiting;
+    // What the connection noted of Bob, Cy and Dee coming and going and has
+    // not reported yet.
+    struct TEvent {
+        bool m_arrival = false;
+        std::uint32_t m_id = 0;
+        std::string m_reason;
+    };
+    std::deque<TEvent> m_events;
     // On the way to Ann's computer, with the sender the host stamped, and
     // from it to the host.
     std::deque<TQueued> m_toAnn;
@@ -981,6 +1163,7 @@ private:
     bool m_currentRelayed = false;  // passed on as the table acts on it
     bool m_currentPassedOn = false; // what its verdict says of that
     int m_depth = 0;
+    int m_annDepth = 0;
     bool m_thinking = false;
     // The host's table acts on a message; the box up was shown as it did.
     bool m_inTake = false;
@@ -1005,6 +1188,21 @@ bool THostTable::mAsk(const std::string&)
 bool THostTable::mShowScore()
 {
     return m_run->mWhileUp();
+}
+
+void TAnnTable::mShowMessage(const std::string& text)
+{
+    if (text == CUt::mLoadString(kOutOfStepId))
+        m_outOfStep = true;
+    m_run->mAnnWhileUp();
+}
+
+bool TAnnTable::mAsk(const std::string&)
+{
+    m_questionClosed = false;
+    const bool yes = m_run->mAnnWhileUp();
+    // Closed by the program, the question answers as its close box.
+    return yes && !std::exchange(m_questionClosed, false);
 }
 
 } // namespace

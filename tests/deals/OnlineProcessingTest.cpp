@@ -437,14 +437,21 @@ TEST_F(OnlineCallsAndCardsTest, ACallOrCardOfAMomentGoneIsDroppedAtEveryTable)
         EXPECT_FALSE(m_fake.mPlayReceived());
 
         // The sender's table has moved on too (here: to the next deal); the
-        // news changes nothing there.
+        // news changes nothing there, but its user reads beside the table
+        // that the call or card was not made.
         const TOmPlayRefused told = c.m_told;
         mNextComputer();
         mTable(c.m_auction, c.m_sender);
         mReceive(kHost, TOmStartDeal{17, false});
         m_fake.m_events.clear();
         mReceive(kHost, told);
-        EXPECT_TRUE(m_fake.m_events.empty());
+        const std::string seat = told.m_seat == WEST ? "West" : "East";
+        const std::string what = told.m_playKind == OM_CALL ? seat + "'s call was not made: "
+                                                            : seat + "'s card to trick 1 was not played: ";
+        EXPECT_EQ(m_fake.m_events,
+                  std::vector<std::string>{"chat " + what +
+                                           "it reached the host's table after the deal had moved on (a take-back, a "
+                                           "claim, a skip or the next deal)."});
         EXPECT_TRUE(mSent<TOmGuestRequest>().empty());
     }
 
@@ -856,10 +863,11 @@ TEST_F(OnlineProcessingTest, ASeatJustTakenIsRefusedToTheNextAsker)
     EXPECT_EQ(m_session->m_seatNames[NORTH], "Ann");
 }
 
-// Ann leaves while the host's queue is full: her departure waits for room,
-// before anything else is read, and is never dropped. Her last line, in
-// the queue before it, is still hers; then the table hears she has gone.
-TEST_F(OnlineProcessingTest, ADepartureThatFindsTheQueueFullWaitsForRoom)
+// Ann leaves while the host's queue is full: the session takes nothing
+// from the connection until a pop makes room (the connection holds her
+// departure meanwhile, as it holds every message). Her last line, in the
+// queue before it, is still hers; then the table hears she has gone.
+TEST_F(OnlineProcessingTest, AFullQueueHoldsTheConnectionsNewsUntilThereIsRoom)
 {
     mHostAs("Hal");
     mSeat(kHost, "Hal", SOUTH);
@@ -870,16 +878,18 @@ TEST_F(OnlineProcessingTest, ADepartureThatFindsTheQueueFullWaitsForRoom)
     while (!m_session->m_queue.mIsFull())
         ASSERT_TRUE(m_session->m_queue.mAppend(COnlineMessages::mEncode(TOmChat{"Bob", "Hi"}), 3));
     IPeerTransportOwner& connection = *m_session;
-    connection.mOnDeparture(2, "Ann", "");
     EXPECT_FALSE(connection.mCanReceive());
     ASSERT_TRUE(m_session->mProcessMessages());
     EXPECT_EQ(m_fake.mEvents("chat"), std::vector<std::string>{"Ann: Bye"});
+    ASSERT_TRUE(connection.mCanReceive());
+    connection.mOnDeparture(2, "Ann", "");
     EXPECT_TRUE(m_session->m_queue.mIsFull()); // the departure took the room
     while (m_session->mProcessMessages()) {
     }
     EXPECT_EQ(m_fake.mEvents("chat").back(), "Ann has left the table.");
     EXPECT_EQ(m_session->m_seatKind[WEST], SEAT_COMPUTER);
     EXPECT_TRUE(connection.mCanReceive());
+    EXPECT_TRUE(m_log.empty()) << m_log.front();
 }
 
 TEST_F(OnlineProcessingTest, APlayerLeavingFreesOnlyThatSeat)

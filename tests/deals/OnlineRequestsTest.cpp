@@ -654,7 +654,8 @@ TEST_F(OnlineRequestsTest, ADeclarerWhosePartnerIsTheOnlyOtherHumanClaimsAtOnce)
 // through at once and reaches Hal's table, where the host's computer has
 // played East's card since. The host carries it out from Ann's position,
 // taking East's card back; a claim from a position the host's table has
-// not reached is refused, and nothing moves.
+// not reached is refused, and nothing moves: Ann hears of it, and her
+// table, which moved where no other goes, says it is out of step.
 TEST_F(OnlineRequestsTest, APartnersClaimIsCarriedOutFromItsPositionIfTheHostHasReachedIt)
 {
     struct TCase {
@@ -676,6 +677,21 @@ TEST_F(OnlineRequestsTest, APartnersClaimIsCarriedOutFromItsPositionIfTheHostHas
             ASSERT_EQ(m_log.size(), 1u);
             EXPECT_EQ(m_log[0], "Refused OM_REQUEST_RESULT from player 2: place: it is carried out from position 10, "
                                 "past this table's 9.");
+            // To Ann alone, with the moment her claim made.
+            const TOmPlayRefused told{OM_REQUEST_RESULT, SOUTH, 6 + 4, 1};
+            EXPECT_EQ(mSent<TOmPlayRefused>(), std::vector<TOmPlayRefused>{told});
+            mNextComputer();
+            mGameAt(2, {{kHost, NORTH}, {2, SOUTH}}, SOUTH, "1S P 4S P P P");
+            mCards("KH 3H 2H AH");
+            m_fake.m_claimChosen = 10;
+            m_session->mRequestClaim();
+            ASSERT_EQ(m_session->mMoment(), 1);
+            m_fake.m_events.clear();
+            mReceive(kHost, told);
+            EXPECT_EQ(m_fake.mEvents("message"),
+                      std::vector<std::string>{"This table is no longer in step with the other tables and cannot "
+                                               "follow this deal any further.\nIt asks the other players to skip to "
+                                               "the next deal."});
         } else {
             EXPECT_EQ(table.m_tricksWon[NORTH_SOUTH], c.m_tricksNorthSouth);
             EXPECT_EQ(table.m_tricksWon[EAST_WEST], 13 - c.m_tricksNorthSouth);

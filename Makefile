@@ -16,7 +16,8 @@ FUZZ_SECONDS ?= 20
 PACKAGES  := cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev \
              libwxgtk3.2-dev xvfb xauth x11-utils clang libclang-rt-14-dev \
              libfreetype-dev fonts-dejavu-core espeak-ng libsdl2-dev openbox \
-             libcairo2-dev poppler-utils wmctrl libicu-dev
+             libcairo2-dev poppler-utils wmctrl libicu-dev \
+             desktop-file-utils shared-mime-info libglib2.0-bin
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -45,14 +46,21 @@ run-qel: build install-qel-desktop
 	fi
 
 # QEL opens a lesson book (*.qel) from the file manager: its desktop entry
-# and the books' file type go into the user's data folder.
+# and the books' file type go into the user's data folder, and the
+# desktop's databases of file types and applications are updated (the file
+# manager finds no application for a book without them).
 DATA_HOME ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)
 install-qel-desktop:
 	@mkdir -p "$(DATA_HOME)/applications" "$(DATA_HOME)/mime/packages"
 	@sed 's|@QEL@|$(abspath $(BUILD_DIR))/dist/qel|' data/desktop/qel.desktop.in > "$(DATA_HOME)/applications/qel.desktop"
 	@cp data/desktop/qel-book.xml "$(DATA_HOME)/mime/packages/qel-book.xml"
-	@if command -v update-mime-database >/dev/null 2>&1; then update-mime-database "$(DATA_HOME)/mime"; fi
-	@if command -v update-desktop-database >/dev/null 2>&1; then update-desktop-database "$(DATA_HOME)/applications"; fi
+	@for tool in update-mime-database update-desktop-database; do \
+	  command -v $$tool >/dev/null 2>&1 || { \
+	    echo "$$tool is missing (make deps installs it): the file manager will not open lesson books in QEL." >&2; \
+	    exit 1; }; \
+	done
+	@update-mime-database "$(DATA_HOME)/mime"
+	@update-desktop-database "$(DATA_HOME)/applications"
 
 fuzz: deps
 	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS) $(JOBS)

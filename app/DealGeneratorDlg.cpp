@@ -84,12 +84,14 @@ CDealGeneratorDlg::CDealGeneratorDlg(CTolvane15Doc& doc, CWindowBase* parent, co
     mOnCommand(IDC_NS_PROFILE, [this] { mPostToFrame(NCmd::ConventionCard); });
     mOnCommand(IDC_EW_PROFILE, [this] { mPostToFrame(NCmd::EastWestPairProfile); });
     mOnCommand(IDC_DEALER, [this] { OnDealerChanged(); }, NNotify::SelChange);
-    // Leaving drops the deals found: Escape and the close box ask first
-    // while some are not saved.
+    // Leaving drops the deals found: Escape, the close box and "Exit" ask
+    // first while some are not saved, No the default.
     mAskBeforeClosing([this] {
         return !mHoldsUnsavedDeals() ||
-               CUi::mAppMessageBox(CUt::mLoadString(kDropDealsId), MB_YESNO | MB_ICONQUESTION, this) == IDYES;
+               CUi::mAppMessageBox(CUt::mLoadString(kDropDealsId), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2,
+                                   this) == IDYES;
     });
+    mAskOnCancelButtonToo();
 }
 
 bool CDealGeneratorDlg::mHoldsUnsavedDeals() const

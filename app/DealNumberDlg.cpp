@@ -47,6 +47,8 @@ CDealNumberDlg::CDealNumberDlg(CDealHost& host, CWindowBase* parent)
     mOnCommand(IDC_MINUS, [this] { mOnStep(-1); });
     mOnCommand(IDC_PLUS, [this] { mOnStep(1); });
     mOnCommand(IDC_SHOW_ALL, [this] { m_host.mPostToFrame(NCmd::ShowAll); });
+    // The number typed is dealt at once; Escape leaves the game, not OK.
+    mEscapeIsCancel();
 }
 
 CDialogTemplate CDealNumberDlg::mMakeTemplate()
@@ -130,6 +132,8 @@ CNewStyleDealNumberDlg::CNewStyleDealNumberDlg(CDealHost& host, CWindowBase* par
     mOnCommand(IDC_MINUS, [this] { mOnStep(-1); });
     mOnCommand(IDC_PLUS, [this] { mOnStep(1); });
     mOnCommand(IDC_SHOW_ALL, [this] { m_host.mPostToFrame(NCmd::ShowAll); });
+    // The number typed is dealt at once; Escape leaves the game, not OK.
+    mEscapeIsCancel();
 }
 
 CDialogTemplate CNewStyleDealNumberDlg::mMakeTemplate()

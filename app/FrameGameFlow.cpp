@@ -20,6 +20,7 @@
 #include "app/MessageDlg.h"
 #include "model/Deal.h"
 #include "platform/StringTable.h"
+#include "platform/ui/EndRequest.h"
 #include "platform/ui/MessageBox.h"
 #include "settings/NextRandom.h"
 
@@ -195,7 +196,9 @@ bool CMainFrame::mConfirmLeavingGame(bool fromDealWindow, CWindowBase* owner)
 {
     const CGameSettings& game = *mDoc().m_pGameSettings;
     const int question = LeaveQuestionId(game, *mDoc().m_pGuiSettings);
-    const unsigned flags = MB_YESNO | MB_ICONQUESTION | (game.mIsOnlineGame() ? MB_DEFBUTTON2 : MB_DEFBUTTON1);
+    // Yes drops the game (a match not saved, a tournament, a practice, a
+    // table online): No is the default, so that Return keeps it.
+    const unsigned flags = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
     const std::string text = CUt::mLoadString(question);
     const int answer = fromDealWindow ? mDealMessageBox(text, kCaption, flags, owner)
                                       : CUi::mMessageBox(text, kCaption, flags, owner);
@@ -267,8 +270,16 @@ void CMainFrame::mRotateHands()
 {
     CTolvane15Doc& doc = mDoc();
     CRotateHandsDlg dialog(this);
-    mAskBeforeLeaving(dialog);
-    if (dialog.mDoModal() != IDOK || !doc.m_pTableSupervisor) {
+    const int answer = dialog.mDoModal();
+    // Cancelled by the user, the deal stays as it was dealt and Start
+    // Bidding offers its choices again (its Abandon the Game leaves):
+    // nothing is lost by changing one's mind. Closed otherwise (the program
+    // ending, the table gone), the game ends.
+    if (answer == IDCANCEL && doc.m_pTableSupervisor && !CEndRequest::mIsEnding()) {
+        mStartBidding();
+        return;
+    }
+    if (answer != IDOK || !doc.m_pTableSupervisor) {
         mPostCommand(NCmd::EndGame);
         return;
     }

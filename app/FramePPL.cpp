@@ -48,6 +48,15 @@ constexpr int kReplaying = CGuiSettings::kReplayingSavedDeal;
 constexpr int kPlayingFreely = CGuiSettings::kSavedDealReplayed;
 constexpr int kEditorOpen = 7;
 
+// The mode PPL Main opens again in after Bidding Footnote, Last Critical
+// Trick or a save not made: locked as it was (the deal of a game saved from
+// Deal Complete keeps its hands, bidding and play), else in the middle of an
+// editing session.
+int ModeBackToPplMain(bool editingLocked)
+{
+    return editingLocked ? kEditorOpen : kEnteringAuction;
+}
+
 } // namespace
 
 // ---- PPL Main ----
@@ -95,7 +104,7 @@ void CMainFrame::OnPplMain()
 
     switch (result) {
     case IDOK:
-        mSavePplDeal();
+        mSavePplDeal(afresh);
         return;
     case CPPLMainDlg::IDC_EDIT_HANDS:
         gui.m_dealFileMode = kEnteringHands;
@@ -112,10 +121,10 @@ void CMainFrame::OnPplMain()
         mEnterPplPlay();
         return;
     case CPPLMainDlg::IDC_BIDDING_FOOTNOTE:
-        mEditPplFootnotes();
+        mEditPplFootnotes(afresh);
         return;
     case CPPLMainDlg::IDC_LAST_CRITICAL_TRICK:
-        mEditPplLastCriticalTrick();
+        mEditPplLastCriticalTrick(afresh);
         return;
     default:
         // Its Cancel, while the game's deal waits, goes back to Deal
@@ -148,12 +157,15 @@ void CMainFrame::mBackToDealComplete()
     mPostCommand(NCmd::DealComplete);
 }
 
-void CMainFrame::mSavePplDeal()
+void CMainFrame::mSavePplDeal(bool editingLocked)
 {
     CTolvane15Doc& doc = mDoc();
     CPPLDeal& record = doc.m_dealRecord;
     const int index = doc.m_pGuiSettings->m_pplDealIndex;
     std::string path = doc.m_pGuiSettings->m_pplFilePath;
+    // A save not made (the file dialog cancelled, the file refused) opens
+    // PPL Main again as it was.
+    doc.m_pGuiSettings->m_dealFileMode = ModeBackToPplMain(editingLocked);
     if (index == -1) {
         CTolvaneFileDialog dialog(kSavedDealsKind, false, "ppl", "", 0, kSaveFilter, this);
         if (dialog.mDoModal() != IDOK) {
@@ -249,7 +261,7 @@ void CMainFrame::mEnterPplPlay()
     mStartCardPlay();
 }
 
-void CMainFrame::mEditPplFootnotes()
+void CMainFrame::mEditPplFootnotes(bool editingLocked)
 {
     CTolvane15Doc& doc = mDoc();
     CPPLDeal& record = doc.m_dealRecord;
@@ -267,11 +279,11 @@ void CMainFrame::mEditPplFootnotes()
             if (dialog.m_bidNumber[slot] != 0)
                 record.m_Footnotes.push_back({dialog.m_bidNumber[slot], dialog.m_footnote[slot]});
     }
-    doc.m_pGuiSettings->m_dealFileMode = kEnteringAuction;
+    doc.m_pGuiSettings->m_dealFileMode = ModeBackToPplMain(editingLocked);
     mPostCommand(NCmd::PplMain);
 }
 
-void CMainFrame::mEditPplLastCriticalTrick()
+void CMainFrame::mEditPplLastCriticalTrick(bool editingLocked)
 {
     CTolvane15Doc& doc = mDoc();
     CPPLDeal& record = doc.m_dealRecord;
@@ -280,7 +292,7 @@ void CMainFrame::mEditPplLastCriticalTrick()
     dialog.m_lastCriticalTrick = record.m_LastCriticalTrick;
     if (dialog.mDoModal() == IDOK)
         record.m_LastCriticalTrick = dialog.m_lastCriticalTrick;
-    doc.m_pGuiSettings->m_dealFileMode = kEnteringAuction;
+    doc.m_pGuiSettings->m_dealFileMode = ModeBackToPplMain(editingLocked);
     mPostCommand(NCmd::PplMain);
 }
 
@@ -383,9 +395,12 @@ void CMainFrame::OnNextDealFromFile()
     gui.mUpdateHandVisibility();
     gui.m_repaintAll = true;
     doc.SetModifiedFlag(true);
-    // Within the game, Escape and the close box of the list leave it: they
-    // ask first.
-    auto asking = [this](CDialogBase& list) { mAskBeforeLeaving(list); };
+    // Within the game, Escape, the close box and Cancel of the list leave
+    // it: they ask first.
+    auto asking = [this](CDialogBase& list) {
+        mAskBeforeLeaving(list);
+        list.mAskOnCancelButtonToo();
+    };
     if (CDealsListDlg::mChooseDeal(doc, gui.m_pplFilePath, this, asking) != IDOK) {
         mPostCommand(NCmd::EndGame);
         return;

@@ -280,7 +280,8 @@ void CMainFrame::OnNextDeal()
     CTolvane15Doc& doc = mDoc();
     if (!doc.m_pTableSupervisor)
         return;
-    if (mDealMessageBox(CUt::mLoadString(kSkipDealId), kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    // Yes drops the deal in play: No is the default.
+    if (mDealMessageBox(CUt::mLoadString(kSkipDealId), kCaption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
         // Before the auction has begun the deal is dealt all the same.
         if (doc.m_phase == START_OF_AUCTION && !(m_pAuctionDlg && m_pAuctionDlg->mHasWindow()))
             mPostCommand(NCmd::AdvanceToNextDeal);

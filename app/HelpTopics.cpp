@@ -12,12 +12,14 @@ struct TRange {
 // Commands and windows with a topic of their own: the commands and windows
 // around a deal, the web pages, printing and its preview (the preview
 // window asks for its command's context), the flowcharts, the
-// Conventions Practice dialog, About Dravell and the practice's messages.
+// Conventions Practice dialog, About Dravell, the practice's messages and
+// the window at the end of an auction outside a practice.
 constexpr TRange kOwnTopic[] = {
     {98311, 98314}, {98332, 98334}, {98336, 98336}, {98348, 98348}, {98368, 98368}, {98374, 98376},
     {98390, 98390}, {98392, 98395}, {98403, 98403}, {98407, 98407}, {98409, 98409}, {98411, 98412},
     {NDravHelp::kPrintPreview, NDravHelp::kPrintPreview}, {131172, 131172},
-    {NDravHelp::kPracticeMessages, NDravHelp::kPracticeMessages}, {131239, 131240}, {131265, 131266},
+    {NDravHelp::kPracticeMessages, NDravHelp::kPracticeMessages}, {NDravHelp::kEndOfAuction, NDravHelp::kEndOfAuction},
+    {131239, 131240}, {131265, 131266},
     {131283, 131283}, {131289, 131289},
 };
 // Commands and windows described in one part of a page with another's: the
@@ -50,9 +52,10 @@ struct TDialogPage {
 constexpr TDialogPage kDialogPages[] = {
     // The deals of ordinary play: Deal Number and New Style Deal Number;
     // Enter Hand and Select Dealer and Vulnerability; Start Bidding,
-    // Rotate Hands and Specify Contract; the window at the end of the
-    // auction, which is the practice's feedback window (its three
-    // templates); Deal Complete; the duplicate and rubber score sheets.
+    // Rotate Hands and Specify Contract; the practice's feedback window
+    // (its three templates; outside a practice the same window at the end
+    // of the auction asks for a context of its own); Deal Complete; the
+    // duplicate and rubber score sheets.
     {147, 131219}, {1195, 131219}, {184, 131256}, {177, 131256}, {178, 131250}, {179, 131250},
     {180, 131250}, {148, 131220}, {1205, 131220}, {1206, 131220}, {150, 131222}, {149, 131221},
     {183, 131221},

@@ -32,6 +32,10 @@ constexpr unsigned kPrintPreview = 123145;
 // the announcement of the next deal's convention): a context of their own,
 // numbered beside the deal at the table's, which no template takes.
 constexpr unsigned kPracticeMessages = 131213;
+// The window at the end of the auction outside a practice (OK, Rebid,
+// Play for South): its templates are the practice's feedback window's, its
+// page the ordinary play's; a context of its own that no template takes.
+constexpr unsigned kEndOfAuction = 131214;
 // The frame's own context (131072 + its resource 128), for F1 outside a
 // dialog.
 constexpr unsigned kFrameContext = 131200;

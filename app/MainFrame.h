@@ -402,11 +402,15 @@ private:
     // Deal Complete (mBackToDealComplete), the game on.
     bool mPplDealWaits() const;
     void mBackToDealComplete();
-    void mSavePplDeal();
+    // PPL Main's Save; a save not made brings PPL Main back with its
+    // editing buttons as they were (greyed when `editingLocked`).
+    void mSavePplDeal(bool editingLocked);
     void mEnterPplBidding();
     void mEnterPplPlay();
-    void mEditPplFootnotes();
-    void mEditPplLastCriticalTrick();
+    // Bidding Footnote and Last Critical Trick, then PPL Main again, with
+    // its editing buttons as they were (greyed when `editingLocked`).
+    void mEditPplFootnotes(bool editingLocked);
+    void mEditPplLastCriticalTrick(bool editingLocked);
     // The PPL Enter window beside the table while a bidding or a play is
     // entered, made when there is none; closed and deleted.
     void mShowPplEnterWindow();

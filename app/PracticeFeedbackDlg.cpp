@@ -5,6 +5,7 @@
 #include "app/AuctionDlg.h"
 #include "app/CommandIds.h"
 #include "app/Globals.h"
+#include "app/HelpTopics.h"
 #include "app/MainFrame.h"
 #include "app/AuctionInterpDlg.h"
 #include "app/TolvaneDoc.h"
@@ -115,7 +116,9 @@ bool CPracticeFeedbackDlg::OnInitDialog()
     } else {
         // Outside a practice there is no convention to name: the window
         // shows the contract the auction reached; OK plays on, "Rebid" bids
-        // the deal again, "Play for South" plays the declaring side.
+        // the deal again, "Play for South" plays the declaring side. F1
+        // opens the page on ordinary play.
+        mSetHelpContext(NDravHelp::kEndOfAuction);
         std::vector<int> texts;
         for (const CControlState& control : mControls())
             if (control.m_kind == EControl::Static && control.m_id != kConventionId)

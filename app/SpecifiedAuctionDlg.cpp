@@ -2,14 +2,69 @@
 
 #include "app/AuctionDlg.h"
 #include "app/BidImages.h"
+#include "model/AuctionRules.h"
 #include "model/Call.h"
 #include "platform/StringTable.h"
 #include "platform/ui/MessageBox.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLongestAuctionId = 2548;
+constexpr int kInvalidBidId = 2569; // "TS: Invalid bid!", as the bidding box says
 constexpr TCall kOneClub = 16;
+constexpr TCall kSevenNotrump = 16 * 7 + NOTRUMP;
+
+// What decides whether a double or a redouble may come next: whether a bid
+// has been made, by which side, and how far it is doubled.
+bool SameDoublingState(const CAuctionRules& a, const CAuctionRules& b)
+{
+    if ((a.mLastBid() == 0) != (b.mLastBid() == 0) || a.mDoubling() != b.mDoubling())
+        return false;
+    return a.mLastBid() == 0 || a.mDeclarer() % 2 == b.mDeclarer() % 2;
+}
+
+// The auctions a table can have reached with the calls entered, an
+// any-call standing for every call the table allows at its place (a pass,
+// a double, a redouble or a bid), one for each state that decides a double
+// or a redouble: a handful at most. Of equal states the one with the lower
+// last bid is kept, so that a bid stays possible after it where any does.
+// The bids entered are taken as made: the bid buttons offer only those
+// above the last bid entered.
+std::vector<CAuctionRules> ReachableAuctions(TPlayer dealer, const std::vector<TCall>& calls)
+{
+    std::vector<CAuctionRules> auctions{CAuctionRules(dealer)};
+    for (const TCall call : calls) {
+        std::vector<CAuctionRules> next;
+        auto add = [&next](const CAuctionRules& auction) {
+            auto same = std::find_if(next.begin(), next.end(),
+                                     [&](const CAuctionRules& other) { return SameDoublingState(auction, other); });
+            if (same == next.end())
+                next.push_back(auction);
+            else if (auction.mLastBid() < same->mLastBid())
+                *same = auction;
+        };
+        for (const CAuctionRules& auction : auctions) {
+            std::vector<TCall> choices{call};
+            if (call == NO_CALL) {
+                choices = {PASS, DOUBLE, REDOUBLE};
+                const TCall last = auction.mLastBid();
+                if (last < kSevenNotrump)
+                    choices.push_back(last == 0 ? kOneClub : last % 16 == NOTRUMP ? last + 12 : last + 1);
+            }
+            for (const TCall choice : choices) {
+                if (!IsBid(choice) && auction.mWrong(choice) != CAuctionRules::EWrong::kNone)
+                    continue;
+                CAuctionRules after = auction;
+                after.mCall(choice);
+                add(after);
+            }
+        }
+        auctions = std::move(next);
+    }
+    return auctions;
+}
 
 } // namespace
 
@@ -56,10 +111,27 @@ void CSpecifiedAuctionDlg::OnPaint(CCanvas& canvas)
     CAuctionDlg::mPaintAuctionGrid(*this, canvas, m_calls, m_dealer);
 }
 
+bool CSpecifiedAuctionDlg::mMayCome(TCall call) const
+{
+    if (call != DOUBLE && call != REDOUBLE)
+        return true;
+    const std::vector<CAuctionRules> auctions = ReachableAuctions(m_dealer, m_calls);
+    return std::any_of(auctions.begin(), auctions.end(), [call](const CAuctionRules& auction) {
+        return auction.mWrong(call) == CAuctionRules::EWrong::kNone;
+    });
+}
+
 void CSpecifiedAuctionDlg::mAddCall(TCall call)
 {
     if (m_calls.size() >= kMaxCalls)
         return;
+    // No deal can follow an auction no table allows: a double or a redouble
+    // the bidding box would refuse is refused here too, as it says.
+    if (!mMayCome(call)) {
+        CUi::mMessageBox(CUt::mLoadString(kInvalidBidId));
+        mSetFocusControl(IDOK);
+        return;
+    }
     m_calls.push_back(call);
     CAuctionDlg::mInvalidateAuctionGrid(*this);
     mUpdateButtons();
@@ -106,7 +178,8 @@ void CSpecifiedAuctionDlg::mUpdateButtons()
             const bool open = level > lowestLevel || (level == lowestLevel && strain >= lowestStrain);
             mEnableControl(CAuctionDlg::mBidButtonId(level, strain), open && !complete);
         }
-    // Any double and redouble is offered: the generator's bidding decides.
+    // Double and redouble are offered whatever the calls before them; one
+    // that no table allows is refused when it is clicked (mAddCall).
     for (int id : {CAuctionDlg::kPassId, CAuctionDlg::kDoubleId, kRedoubleId, kAnyCallId})
         mEnableControl(id, !complete);
     mEnableControl(kRebidId, true);

@@ -3,7 +3,8 @@
 // The auction every deal of the deal generator must fit, entered on a small
 // bidding box: the 35 bids, Pass, Double, Redouble, "Any Call" (any call at
 // that position, code 133) and "Rebid", which starts again; the calls so far
-// show in a grid under the four seats, the dealer's first. Modal: "Done"
+// show in a grid under the four seats, the dealer's first; a double or a
+// redouble is taken only where a table allows it. Modal: "Done"
 // ends it with IDOK, also with an auction that is not complete; Escape with
 // IDCANCEL, and the caller then keeps its old auction.
 
@@ -31,8 +32,13 @@ public:
     TPlayer mDealer() const { return m_dealer; }
 
     // The common end of every call button: the call joins the auction, the
-    // grid is repainted and the buttons follow.
+    // grid is repainted and the buttons follow. A double or a redouble that
+    // no table would allow after the calls entered (an any-call standing
+    // for any call allowed there) is refused with the bidding box's
+    // message, and the auction stays as it was.
     void mAddCall(TCall call);
+    // Whether the call can come next at a table after the calls entered.
+    bool mMayCome(TCall call) const;
     // The lowest bid still open: one club, or the bid above the last bid
     // made (passes, doubles and any-calls skipped).
     TCall mLowestOpenBid() const;

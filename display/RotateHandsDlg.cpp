@@ -10,6 +10,9 @@ CDialogTemplate CRotateHandsDlg::mMakeTemplate()
     t.mRadio(IDC_NORTH, "North");
     t.mRadio(IDC_WEST, "West");
     t.mButton(IDOK, "OK", NStyle::ButtonRow | NStyle::DefaultButton);
+    // Cancel, Escape and the close box turn nothing: the deal is dealt as
+    // it was and Start Bidding asks again.
+    t.mButton(IDCANCEL, "Cancel", NStyle::ButtonRow);
     return t;
 }
 

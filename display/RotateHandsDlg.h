@@ -1,7 +1,8 @@
 #pragma once
 
 // "Rotate Hands": which hand is turned to South, East, North or West; the
-// whole deal turns with it and the dealer and the vulnerability stay.
+// whole deal turns with it and the dealer and the vulnerability stay. OK
+// turns it; Cancel (Escape, the close box) turns nothing.
 
 #include "platform/ui/DialogBase.h"
 

@@ -621,6 +621,9 @@ bool CDialogBase::mUserClick(int id)
         return false;
     switch (c.m_kind) {
     case EControl::PushButton:
+        // A Cancel that drops what Escape drops asks what Escape asks.
+        if (id == IDCANCEL && m_askOnCancelButton && !mMayCloseNow())
+            return true;
         break;
     case EControl::CheckBox:
         c.m_checked = c.m_checked == 0 ? 1 : 0;
@@ -914,8 +917,25 @@ void CDialogBase::mUserEscape()
 {
     if (mHasControl(IDCANCEL) && !mControl(IDCANCEL).m_enabled)
         return;
-    if (mMayCloseNow())
-        mCancelUnasked();
+    if (!mMayCloseNow())
+        return;
+    // A window whose only way out is OK, where the user types: Escape and
+    // the close box keep what was typed, as OK does (a value OK refuses is
+    // refused here too, and the window stays).
+    if (!m_mayClose && mTakesTextWithOnlyOk()) {
+        mRouteCommand(IDOK, NNotify::Clicked);
+        return;
+    }
+    mCancelUnasked();
+}
+
+bool CDialogBase::mTakesTextWithOnlyOk() const
+{
+    if (m_escapeIsCancel || mHasControl(IDCANCEL) || !mHasControl(IDOK) || !mControl(IDOK).m_enabled)
+        return false;
+    return std::any_of(m_controls.begin(), m_controls.end(), [](const CControlState& c) {
+        return c.m_kind == EControl::Edit && !c.mHas(NStyle::ReadOnly) && c.m_visible && c.m_enabled;
+    });
 }
 
 void CDialogBase::mCancelUnasked()

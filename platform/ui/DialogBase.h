@@ -240,6 +240,9 @@ public:
     // Enter presses the default button, Escape is Cancel, the close box too.
     // Where the owner asks before closing, Escape and the close box ask
     // first and the dialog stays as it is unless the answer lets it close.
+    // A window with only OK and text to type (no Cancel, no question of
+    // the owner) takes Escape and the close box as OK: what was typed is
+    // kept; but for a window that says its Escape is a Cancel.
     void mUserEnter();
     void mUserEscape();
     void mUserClose() { mUserEscape(); }
@@ -259,8 +262,16 @@ public:
     // the deals found), the owner gives the question: it runs first and
     // false keeps the dialog open as it was, its entries, selection and
     // focus untouched. A click on a button is the user's own choice and is
-    // not asked about. Null asks nothing.
+    // not asked about (but for a Cancel that asks too, below). Null asks
+    // nothing.
     void mAskBeforeClosing(std::function<bool()> mayClose) { m_mayClose = std::move(mayClose); }
+    // The dialog's Cancel button (a click, Return or its key) drops what
+    // Escape drops: it asks the owner's question too.
+    void mAskOnCancelButtonToo() { m_askOnCancelButton = true; }
+    // Escape and the close box are Cancel even with only OK and text to
+    // type: the window takes what is typed at once, and its Escape means
+    // leaving (a game's first deal number).
+    void mEscapeIsCancel() { m_escapeIsCancel = true; }
     // Whether Escape or the close box ended the dialog after its question
     // let it close (the owner asks nothing more).
     bool mClosingAsked() const { return m_closingAsked; }
@@ -310,6 +321,8 @@ protected:
 
 private:
     int mIndexOf(int id) const;
+    // No Cancel, an OK to press and an edit the user can type in.
+    bool mTakesTextWithOnlyOk() const;
     // Appends (or, sorted, inserts in order) without telling the back-end;
     // the index.
     static int mAddItem(CControlState& c, const std::string& text);
@@ -334,6 +347,8 @@ private:
     int m_endCode = 0;
     std::function<bool()> m_mayClose;
     bool m_asking = false;
+    bool m_askOnCancelButton = false;
+    bool m_escapeIsCancel = false;
     bool m_closingAsked = false;
     unsigned m_helpContext = 0;
 };

@@ -44,6 +44,36 @@ void ShowEveryTab(wxBookCtrlBase* book)
         setScrollable(book->GetHandle(), 0);
 }
 
+// The narrowest the toolkit lets the book be: its tabs side by side with
+// the theme's real padding. A book given less complains on the terminal
+// (GtkNotebook's size assertions) and cuts its tabs. 0 where the desktop
+// library does not say.
+int NarrowestBook(wxBookCtrlBase* book)
+{
+    using TPreferredWidth = void (*)(void*, int*, int*);
+    static const auto preferredWidth =
+        reinterpret_cast<TPreferredWidth>(dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_width"));
+    int minimum = 0;
+    int natural = 0;
+    if (preferredWidth != nullptr && book->GetHandle() != nullptr)
+        preferredWidth(book->GetHandle(), &minimum, &natural);
+    return minimum;
+}
+
+// Takes every page out of a book that is going, showing none on the way:
+// the pages not shown first, then the one shown, so that the toolkit never
+// turns to another page (and the book's handlers of a change of page,
+// which would run half-undone, are not called).
+void RemoveEveryPage(wxBookCtrlBase* book)
+{
+    const int shown = book->GetSelection();
+    for (int i = static_cast<int>(book->GetPageCount()) - 1; i >= 0; --i)
+        if (i != shown)
+            book->RemovePage(static_cast<std::size_t>(i));
+    while (book->GetPageCount() > 0)
+        book->RemovePage(0);
+}
+
 // A window opened by a dialog while it runs modally (the reviews beside
 // Deal Complete, beside the list of saved deals) is that dialog's
 // companion, not something its modal run should hold off. The toolkit's
@@ -1048,8 +1078,7 @@ CWxSheetPeer::~CWxSheetPeer()
     // refuses the book's own change of page meanwhile, which would show a
     // page that is gone; then the sheet's handlers are cut.
     if (m_book != nullptr && m_window != nullptr)
-        while (m_book->GetPageCount() > 0)
-            m_book->RemovePage(0);
+        RemoveEveryPage(m_book);
     for (auto& [page, placeholder] : m_placeholders)
         placeholder->Destroy();
     mDetach();
@@ -1185,7 +1214,7 @@ void CWxSheetPeer::mSizeToLargestPage()
         int tabs = 2 * kBookBorder;
         for (int i = 0; i < m_sheet.mPageCount(); ++i)
             tabs += m_book->GetTextExtent(NWx::ToWx(m_sheet.mPage(i).mTitle())).x + kTabPadding;
-        book.IncTo(wxSize(tabs, 0));
+        book.IncTo(wxSize(std::max(tabs, NarrowestBook(m_book)), 0));
     }
     m_book->SetMinSize(book);
     m_window->Layout();

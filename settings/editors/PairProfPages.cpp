@@ -113,7 +113,8 @@ bool CProfileWizardPage::OnWizardFinish()
     if (!path || !std::filesystem::exists(*path, error))
         return true;
     const std::string question = CUt::mFormatText(CUt::mLoadString(kReplaceProfileId), {name});
-    if (CUi::mAppMessageBox(question, MB_YESNO | MB_ICONQUESTION, this) == IDYES)
+    // Yes replaces the profile saved under that name: No is the default.
+    if (CUi::mAppMessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, this) == IDYES)
         return true;
     // Back to the name, to choose another.
     if (mSheet() != nullptr)

@@ -264,9 +264,9 @@ TEST_F(DealCompleteTest, TheMainWindowActsOnTheAnswer)
 // "Save Deal in PPL" in a rubber: the library's editor saves the deal just
 // played and gives the game back at Deal Complete, the deal still to be
 // scored and the rubber's score so far kept, whichever way the editor
-// goes (a cancelled save, a note added first, its own Cancel). Editing the
-// hands, the bidding or the play takes the deal off the table: that is
-// asked first, and the editor's end then ends the game.
+// goes (a cancelled save, a note added first, its own Cancel). The hands,
+// the bidding and the play of the deal played cannot be edited there: their
+// buttons stay greyed, also when PPL Main opens again after a note.
 TEST_F(DealCompleteTest, SavingTheDealInTheLibraryKeepsTheGameAndItsRubber)
 {
     const std::filesystem::path file = m_dir / "mine.ppl";
@@ -297,20 +297,17 @@ TEST_F(DealCompleteTest, SavingTheDealInTheLibraryKeepsTheGameAndItsRubber)
          {std::nullopt, file.string()},
          1,
          true},
-        {"the bidding edited after the question",
+        {"the last critical trick, the editing buttons still greyed, then Save",
          {click(CPPLMainDlg::IDC_LAST_CRITICAL_TRICK),
-          [this](CDialogBase& main) {
-              // No keeps the editor as it was; Yes goes on to edit.
-              m_ui.mAnswerMessageBox(IDNO);
-              main.mUserClick(CPPLMainDlg::IDC_ENTER_BIDDING);
+          [](CDialogBase& main) {
+              for (int id : {CPPLMainDlg::IDC_EDIT_HANDS, CPPLMainDlg::IDC_ENTER_BIDDING, CPPLMainDlg::IDC_ENTER_PLAY})
+                  EXPECT_FALSE(main.mUserClick(id)) << id;
               EXPECT_FALSE(main.mIsEnded());
-              m_ui.mAnswerMessageBox(IDYES);
-              main.mUserClick(CPPLMainDlg::IDC_ENTER_BIDDING);
-          },
-          click(CPPLMainDlg::IDC_SAVE)},
+              main.mUserClick(CPPLMainDlg::IDC_SAVE);
+          }},
          {file.string()},
          1,
-         false},
+         true},
     };
     const std::string editingQuestion =
         "Editing the hands, the bidding or the play takes the deal just played off the table: it will not be "

@@ -471,30 +471,45 @@ TEST_F(DealGeneratorDlgTest, EscapeOrTheCloseBoxDuringARunAskFirstThenEndItAndTh
     }
 }
 
-TEST_F(DealGeneratorDlgTest, EscapeAndTheCloseBoxAskBeforeTheyDropDealsFoundAndNotSaved)
+// Escape, the close box and "Exit" drop the deals found: while some are
+// not saved they ask first, No the default (Return keeps the deals).
+TEST_F(DealGeneratorDlgTest, EscapeTheCloseBoxAndExitAskBeforeTheyDropDealsFoundAndNotSaved)
 {
-    for (const bool closeBox : {false, true}) {
-        SCOPED_TRACE(closeBox ? "close box" : "Escape");
-        const std::filesystem::path file =
-            mProgramDirectory() / "Generated Deals" / (closeBox ? "closed.dgf" : "escaped.dgf");
+    enum class EHow { Escape, CloseBox, Exit };
+    for (const EHow how : {EHow::Escape, EHow::CloseBox, EHow::Exit}) {
+        const char* name = how == EHow::Escape ? "escaped" : how == EHow::CloseBox ? "closed" : "exited";
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = mProgramDirectory() / "Generated Deals" / (std::string(name) + ".dgf");
         std::filesystem::create_directories(file.parent_path());
         std::vector<int> found;
+        auto closer = [how](Dlg& dialog) {
+            return [how, &dialog] {
+                if (how == EHow::Escape)
+                    dialog.mUserEscape();
+                else if (how == EHow::CloseBox)
+                    dialog.mNativeClose();
+                else
+                    EXPECT_TRUE(dialog.mUserClick(IDCANCEL));
+            };
+        };
         mWithGenerator([&](Dlg& dialog) {
-            auto close = [&] { closeBox ? dialog.mNativeClose() : dialog.mUserEscape(); };
+            const auto close = closer(dialog);
             dialog.mUserType(MinLength(SOUTH, CLUBS), "4");
             dialog.mUserType(Dlg::IDC_DEALS_TO_FIND, "2");
             mRun(dialog);
             found = mListedNumbers(dialog);
             ASSERT_EQ(found.size(), 2u);
             const std::size_t asked = m_ui.mMessageBoxes().size();
-            m_ui.mAnswerMessageBox(IDNO);
+            // Nobody answers: the question's default, as Return gives it.
             close();
             ASSERT_EQ(m_ui.mMessageBoxes().size(), asked + 1);
             EXPECT_EQ(mMessages().back(), kDropDeals);
+            EXPECT_EQ(m_ui.mMessageBoxes().back().m_request.m_flags & MB_DEFMASK, MB_DEFBUTTON2);
+            EXPECT_EQ(m_ui.mMessageBoxes().back().m_answer.m_result, IDNO);
             EXPECT_FALSE(dialog.mIsEnded());
             EXPECT_EQ(mListedNumbers(dialog), found);
             EXPECT_EQ(dialog.mGetDlgItemText(MinLength(SOUTH, CLUBS)), "4");
-            // Saved, they are kept: Escape and the close box leave at once.
+            // Saved, they are kept: the window is left at once.
             m_ui.mAnswerFileDialog(file.string());
             dialog.mUserClick(Dlg::IDC_SAVE);
             close();
@@ -507,7 +522,7 @@ TEST_F(DealGeneratorDlgTest, EscapeAndTheCloseBoxAskBeforeTheyDropDealsFoundAndN
             dialog.mUserType(Dlg::IDC_DEALS_TO_FIND, "2");
             mRun(dialog);
             m_ui.mAnswerMessageBox(IDYES);
-            closeBox ? dialog.mNativeClose() : dialog.mUserEscape();
+            closer(dialog)();
             EXPECT_TRUE(dialog.mIsEnded());
             EXPECT_EQ(mMessages().back(), kDropDeals);
         });

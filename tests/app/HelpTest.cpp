@@ -163,6 +163,32 @@ TEST_F(HelpTest, ThePrintPreviewAndThePracticesMessagesAskForTheirOwnHelp)
     EXPECT_EQ(m_ui.mMessageBoxes().front().m_request.m_helpContext, static_cast<unsigned>(NDravHelp::kChoosingPractice));
 }
 
+// The window at the end of the auction is the practice's feedback window
+// on its one-call template: in ordinary play (OK, Rebid, Play for South) F1
+// opens the part of the page on ordinary play that describes it, in a
+// practice the part on the feedback.
+TEST_F(HelpTest, FOneAtTheEndOfAnOrdinaryAuctionOpensItsOwnPart)
+{
+    mStart();
+    mDealAtTable("N:AKJ93.K72.Q84.J5 87.QJ96.JT97.A93 QT64.A83.K5.QT84 52.T54.A632.K762", 3,
+                 CGameSettings::kNormalGame);
+    mDoc().m_command.m_contract = TContract{NORTH, test::CallFromText("4S"), 0};
+    mDoc().m_command.m_verb = CV_SPECIFY_CONTRACT;
+    mDoc().mRunCommand(true);
+    bool shown = false;
+    m_ui.mScriptDialog(CPracticeFeedbackDlg::kOneCallTemplate, [&](CDialogBase& window) {
+        shown = true;
+        EXPECT_TRUE(window.mIsControlVisible(CPracticeFeedbackDlg::kPlayForSouthId));
+        m_ui.mClearHelpRequests();
+        window.mUserHelp();
+        EXPECT_EQ(m_ui.mHelpRequests(), std::vector{mTopic(static_cast<int>(NDravHelp::kEndOfAuction))});
+        window.mUserClick(IDOK);
+    });
+    mFrame().mPostCommand(NCmd::PracticeSequenceOver);
+    m_ui.mLoop().mPump();
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(HelpTest, TheHelpMenuAsksTheBookForItsTopics)
 {
     mStart();
@@ -388,6 +414,7 @@ TEST(HelpBook, FOneInEachDialogOpensItsOwnPage)
     } others[] = {
         {NDravHelp::kPrintPreview, false, "printing.html#table"},
         {NDravHelp::kPracticeMessages, false, "table.html#message"},
+        {NDravHelp::kEndOfAuction, false, "ordinary.html#auctionend"},
         {CHelp::kDialogContext + CTournamentsDlg::IDD, false, "tournaments.html"},
         {NDravHelp::kFrameContext, true, "online.html"},
     };

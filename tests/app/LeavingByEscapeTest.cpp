@@ -6,11 +6,13 @@
 #include "app/AuctionDlg.h"
 #include "app/CommandIds.h"
 #include "app/DealNumberDlg.h"
+#include "app/DealsListDlg.h"
 #include "app/MatchDlgs.h"
 #include "app/MatchScoreDlg.h"
 #include "app/PPLMainDlg.h"
 #include "app/PracticeFeedbackDlg.h"
 #include "deals/Match.h"
+#include "deals/PPLDeal.h"
 #include "display/DealCompleteDlg.h"
 #include "display/EnterHandDlg.h"
 #include "display/PlayerNameDlg.h"
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -33,6 +36,8 @@ namespace {
 constexpr const char* kEndThisGame = "Are you sure you want to end this game and return to the main menu?";
 constexpr const char* kLeaveMatch =
     "Are you sure you want to leave the match and return to the main menu?\nA match you have not saved is lost.";
+constexpr const char* kLeaveSavedDeal =
+    "Are you sure you want to stop playing the saved deal and return to the main menu?";
 
 enum class EHow { Escape, CloseBox, Button };
 
@@ -117,12 +122,6 @@ TEST_F(LeavingByEscapeTest, TheWindowsOfAGameAskBeforeEscapeOrTheCloseBoxLeaveIt
     };
     const TCase cases[] = {
         {"Start Bidding", CStartBiddingDlg::IDD, [this] { mPlayFrom(1); }, nullptr, IDCANCEL},
-        {"Rotate Hands", CRotateHandsDlg::IDD,
-         [this] {
-             mScriptClick(CStartBiddingDlg::IDD, {CStartBiddingDlg::IDC_ROTATE});
-             mPlayFrom(1);
-         },
-         [](CDialogBase& d) { d.mUserClick(CRotateHandsDlg::IDC_WEST); }, 0},
         {"Deal Number", CDealNumberDlg::IDD, [this] { mPlayFrom(CGameSettings::kDealsByNumber); },
          [](CDialogBase& d) { d.mUserType(CDealNumberDlg::IDC_NUMBER, "12345"); }, 0},
         {"New Style Deal Number", CNewStyleDealNumberDlg::IDD,
@@ -241,6 +240,150 @@ TEST_F(LeavingByEscapeTest, TheWindowsOfAGameAskBeforeEscapeOrTheCloseBoxLeaveIt
             EXPECT_EQ(mDoc().m_pEnteredDeal, nullptr);
             EXPECT_EQ(mDoc().m_pMatch, nullptr);
         }
+    }
+}
+
+// Every question whose Yes drops the user's work (the game, the match, the
+// deal in play) has No as its default: Return, which answers a question
+// with its default (as a headless question nobody answers does), keeps the
+// work. The Deals List of the next deal asks on its Cancel as on Escape.
+TEST_F(LeavingByEscapeTest, TheQuestionsThatDropWorkDefaultToNoAndReturnKeepsTheWork)
+{
+    const std::filesystem::path file = mProgramDirectory() / "Saved Deals" / "two.ppl";
+    std::filesystem::create_directories(file.parent_path());
+    for (const char* pbn : {test::kGameDeal, test::kPassedOutDeal}) {
+        CPPLDeal record;
+        record.m_Deal = test::DealFromPbn(pbn);
+        record.m_Dealer = NORTH;
+        ASSERT_EQ(record.mAppendToPPL(file), CPPLDeal::kDone);
+    }
+    struct TCase {
+        const char* m_what;
+        const char* m_question;
+        // Brings the game up; with a window, the window too. The windows
+        // before it are answered first.
+        std::function<void()> m_open;
+        // The window the question comes from and what asks it there; 0
+        // and null: the main window's command.
+        int m_templateId;
+        std::function<void(CDialogBase&)> m_ask;
+        int m_command;
+        std::function<void()> m_windowsBefore = nullptr;
+    };
+    // A deal in play: four spades by North, the opening lead to come.
+    auto dealInPlay = [this] {
+        mOrdinaryTable();
+        mSpecify(NORTH, test::CallFromText("4S"));
+    };
+    const TCase cases[] = {
+        {"Return To Main Menu", kEndThisGame, dealInPlay, 0, nullptr, NCmd::ReturnToMainMenu},
+        {"Go to Next Deal (F6)", "Are you sure you want to skip to the next deal?", dealInPlay, 0, nullptr,
+         NCmd::NextDeal},
+        {"Escape on Deal Number", kEndThisGame, [this] { mPlayFrom(CGameSettings::kDealsByNumber); },
+         CDealNumberDlg::IDD, [](CDialogBase& d) { d.mUserEscape(); }, 0},
+        {"Escape on the Vizozu Match window", kLeaveMatch, [this] { mPlayTheMatchsBoard(); }, CVizozuMatchDlg::IDD,
+         [](CDialogBase& d) { d.mUserEscape(); }, 0},
+        {"Cancel on the next deal's Deals List", kLeaveSavedDeal,
+         [this] {
+             ASSERT_TRUE(mFrame().mUserCommand(NCmd::OpenPplOrPbn));
+             m_ui.mLoop().mPump();
+             mFrame().mPostCommand(NCmd::SavePpl);
+         },
+         CDealsListDlg::IDD, [](CDialogBase& d) { d.mUserClick(IDCANCEL); }, 0,
+         [&] {
+             m_ui.mAnswerFileDialog(file.string());
+             mScriptClick(CDealsListDlg::IDD, {IDOK});
+             mScriptClick(CStartBiddingDlg::IDD, {CStartBiddingDlg::IDC_BID});
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.m_what);
+        ASSERT_LT(mGame().m_mode, 2) << "each case starts on the opening screen";
+        // The question, Return's answer, and the work as it was.
+        auto askAndKeep = [&](CDialogBase* window) {
+            const int phase = mDoc().m_phase;
+            const CDeal deal = mTable().mGetCurrentDeal();
+            const std::string match = mMatchPlayed();
+            const std::size_t asked = m_ui.mMessageBoxes().size();
+            window != nullptr ? c.m_ask(*window) : void(mFrame().mUserCommand(c.m_command));
+            m_ui.mLoop().mPump();
+            ASSERT_EQ(m_ui.mMessageBoxes().size(), asked + 1);
+            const auto& [question, answer] = m_ui.mMessageBoxes().back();
+            EXPECT_EQ(question.m_text, c.m_question);
+            EXPECT_EQ(question.m_flags & MB_TYPEMASK, MB_YESNO);
+            EXPECT_EQ(question.m_flags & MB_DEFMASK, MB_DEFBUTTON2);
+            EXPECT_EQ(answer.m_result, IDNO);
+            if (window != nullptr) {
+                EXPECT_FALSE(window->mIsEnded());
+            }
+            EXPECT_GE(mGame().m_mode, 2);
+            EXPECT_EQ(mDoc().m_phase, phase);
+            ASSERT_NE(mDoc().m_pTableSupervisor, nullptr);
+            EXPECT_EQ(mTable().mGetCurrentDeal(), deal);
+            EXPECT_EQ(mMatchPlayed(), match);
+        };
+        bool ran = false;
+        if (c.m_windowsBefore)
+            c.m_windowsBefore();
+        if (c.m_templateId != 0)
+            m_ui.mScriptDialog(c.m_templateId, [&](CDialogBase& d) {
+                ran = true;
+                askAndKeep(&d);
+                m_ui.mAnswerMessageBox(IDYES);
+                c.m_ask(d);
+                EXPECT_TRUE(d.mIsEnded());
+            });
+        c.m_open();
+        m_ui.mLoop().mPump();
+        if (c.m_templateId == 0) {
+            ran = true;
+            askAndKeep(nullptr);
+            mFrame().mExecuteCommand(NCmd::EndGame);
+            m_ui.mLoop().mPump();
+        }
+        EXPECT_TRUE(ran);
+        EXPECT_LT(mGame().m_mode, 2);
+        EXPECT_EQ(mDoc().m_pMatch, nullptr);
+    }
+}
+
+// Rotate Hands loses nothing when the user changes his mind: its Cancel,
+// Escape and close box turn no hand, ask nothing and bring Start Bidding
+// back on the deal as it was dealt; the game goes on.
+TEST_F(LeavingByEscapeTest, RotateHandsIsLeftWithoutEndingTheGame)
+{
+    for (EHow how : {EHow::Escape, EHow::CloseBox, EHow::Button}) {
+        SCOPED_TRACE(std::string("Rotate Hands closed by ") + Name(how));
+        ASSERT_LT(mGame().m_mode, 2);
+        CDeal dealt;
+        std::size_t asked = 0;
+        bool rotateRan = false;
+        bool askedAgain = false;
+        mScriptClick(CStartBiddingDlg::IDD, {CStartBiddingDlg::IDC_ROTATE});
+        m_ui.mScriptDialog(CRotateHandsDlg::IDD, [&](CDialogBase& d) {
+            rotateRan = true;
+            dealt = mTable().mGetCurrentDeal();
+            asked = m_ui.mMessageBoxes().size();
+            d.mUserClick(CRotateHandsDlg::IDC_WEST);
+            how == EHow::Escape ? d.mUserEscape() : how == EHow::CloseBox ? d.mNativeClose() : void(d.mUserClick(IDCANCEL));
+            EXPECT_TRUE(d.mIsEnded());
+            EXPECT_EQ(d.mEndCode(), IDCANCEL);
+        });
+        m_ui.mScriptDialog(CStartBiddingDlg::IDD, [&](CDialogBase& d) {
+            askedAgain = true;
+            EXPECT_EQ(mTable().mGetCurrentDeal(), dealt);
+            d.mUserClick(CStartBiddingDlg::IDC_BID);
+        });
+        mPlayFrom(1);
+        m_ui.mLoop().mPump();
+        EXPECT_TRUE(rotateRan);
+        EXPECT_TRUE(askedAgain);
+        EXPECT_EQ(m_ui.mMessageBoxes().size(), asked);
+        EXPECT_EQ(mGame().m_mode, 3);
+        EXPECT_EQ(mTable().mGetCurrentDeal(), dealt);
+        EXPECT_NE(mFrame().m_pAuctionDlg, nullptr);
+        mFrame().mExecuteCommand(NCmd::EndGame);
+        m_ui.mLoop().mPump();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "display/DealCompleteDlg.h"
 #include "display/PlayRecordDlg.h"
 #include "display/AuctionRecordDlg.h"
+#include "display/CommentaryDlg.h"
 #include "display/PlayerNameDlg.h"
 #include "display/StartBiddingDlg.h"
 #include "settings/editors/ConventionCardDlg.h"
@@ -582,6 +583,50 @@ TEST_F(MatchFlowTest, AClaimedBoardSavedAndLoadedShowsItsTricks)
     firstRun.m_players.pop_back();
     mShowSheet(firstRun, [&](Sheet& sheet) { EXPECT_EQ(mFirstRow(sheet), shown); });
     mFrame().mExecuteCommand(NCmd::EndGame);
+}
+
+// Save Match, Yes to the commentary: the Commentary window has only OK, and
+// its Escape or close box keep what was typed as OK does; the match file
+// holds it.
+TEST_F(MatchFlowTest, TheCommentaryClosedByEscapeOrTheCloseBoxIsInTheSavedMatch)
+{
+    struct TCase {
+        const char* m_how;
+        std::function<void(CDialogBase&)> m_close;
+    };
+    const TCase cases[] = {
+        {"Escape", [](CDialogBase& d) { d.mUserEscape(); }},
+        {"the close box", [](CDialogBase& d) { d.mNativeClose(); }},
+        {"OK", [](CDialogBase& d) { d.mUserClick(IDOK); }},
+    };
+    int file = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.m_how);
+        mScriptOptions([](CDialogBase& dialog) { dialog.mUserClick(CMatchOptionsDlg::IDC_BOARDS_1); });
+        mStartMatch(CMatchMenuDlg::IDC_NEW_MATCH);
+        ASSERT_NE(mMatch(), nullptr);
+        mScriptSheetOk();
+        const std::string text = std::string("Closed by ") + c.m_how + ": 4S made with an overtrick.";
+        m_ui.mScriptDialog(CCommentaryDlg::IDD, [&](CDialogBase& commentary) {
+            EXPECT_TRUE(commentary.mUserType(CCommentaryDlg::IDC_COMMENTARY, text));
+            const std::size_t asked = m_ui.mMessageBoxes().size();
+            c.m_close(commentary);
+            EXPECT_TRUE(commentary.mIsEnded());
+            EXPECT_EQ(m_ui.mMessageBoxes().size(), asked) << "nothing to ask";
+        });
+        const std::filesystem::path saved = m_dir / ("Commented" + std::to_string(++file) + ".mtc");
+        m_ui.mScriptDialog(CVizozuMatchDlg::IDD, [&](CDialogBase& dialog) {
+            m_ui.mAnswerMessageBox(IDYES);
+            m_ui.mAnswerFileDialog(saved.string());
+            dialog.mUserClick(CVizozuMatchDlg::IDC_SAVE);
+            EXPECT_TRUE(dialog.mIsEnded());
+        });
+        ASSERT_TRUE(mClaimBoard());
+        ASSERT_TRUE(mAdvanceUntil([&] { return mMatch() == nullptr; }));
+        CMatch loaded;
+        ASSERT_EQ(loaded.mLoad(saved), 0);
+        EXPECT_EQ(loaded.mGetDealText(), text);
+    }
 }
 
 // The sheet after a board: Escape and its close box would lose the match

@@ -48,10 +48,9 @@ TEST_F(ReturnToMainMenuTest, TheQuestionNamesTheGameLeftAndNoKeepsIt)
         ASSERT_FALSE(m_ui.mMessageBoxes().empty());
         const TMessageBoxRequest& asked = m_ui.mMessageBoxes().back().m_request;
         EXPECT_EQ(asked.m_text, c.m_question) << c.m_gameKind << " " << c.m_dealFileMode;
-        // At an online table No is the default: keys typed for another
-        // window (Enter, a blank) keep the table.
-        const unsigned defaultButton = c.m_gameKind == CGameSettings::kOnlineGame ? MB_DEFBUTTON2 : MB_DEFBUTTON1;
-        EXPECT_EQ(asked.m_flags, MB_YESNO | MB_ICONQUESTION | defaultButton) << c.m_gameKind;
+        // No is the default: Return (and keys typed for another window at
+        // an online table) keeps the game.
+        EXPECT_EQ(asked.m_flags, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) << c.m_gameKind;
         EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 3) << c.m_gameKind; // No: the game goes on
     }
 }

@@ -684,6 +684,46 @@ TEST_F(SavedDealsTest, PplMainAfterAGameOffersOnlySavingTheTextsAndTheNotes)
     });
 }
 
+// PPL Main opens again after Bidding Footnote, Last Critical Trick or a
+// save not made with its editing buttons as they were at its first
+// opening: greyed for a game's deal (Deal Complete's Save Deal in PPL,
+// where only the texts and the notes may change), live within an editing
+// session.
+TEST_F(SavedDealsTest, PplMainsEditingButtonsStayAsTheyWereAfterAVisitElsewhere)
+{
+    const std::pair<const char*, int> visits[] = {{"Bidding Footnote", Main::IDC_BIDDING_FOOTNOTE},
+                                                  {"Last Critical Trick", Main::IDC_LAST_CRITICAL_TRICK},
+                                                  {"a save not made", Main::IDC_SAVE}};
+    const int editing[] = {Main::IDC_EDIT_HANDS, Main::IDC_ENTER_BIDDING, Main::IDC_ENTER_PLAY};
+    for (const auto& [visit, button] : visits)
+        for (const bool locked : {true, false}) {
+            SCOPED_TRACE(std::string(visit) + (locked ? ", a game's deal" : ", an editing session"));
+            mDealAtTable(kFirstDeal, 3, CGameSettings::kNormalGame);
+            mCalls("1NT P P P");
+            mCards({"JC", "2C", "4C", "7C"});
+            mGui().m_dealFileMode = locked ? 0 : CGuiSettings::kEnteringAuction;
+            std::vector<std::vector<bool>> shown;
+            for (int run = 0; run < 2; ++run)
+                m_ui.mScriptDialog(Main::IDD, [&, run, button = button](CDialogBase& main) {
+                    std::vector<bool> enabled;
+                    for (int id : editing)
+                        enabled.push_back(main.mIsControlEnabled(id));
+                    shown.push_back(enabled);
+                    EXPECT_TRUE(main.mUserClick(run == 0 ? button : IDCANCEL));
+                });
+            m_ui.mScriptDialog(CBiddingFootnoteDlg::IDD, [](CDialogBase& notes) { notes.mUserClick(IDOK); });
+            m_ui.mScriptDialog(CLastCriticalTrickDlg::IDD, [](CDialogBase& trick) { trick.mUserClick(IDOK); });
+            if (button == Main::IDC_SAVE)
+                m_ui.mAnswerFileDialog(std::nullopt);
+            ASSERT_TRUE(mFrame().mUserCommand(NCmd::PplMain));
+            m_ui.mLoop().mPump();
+            ASSERT_EQ(shown.size(), 2u);
+            EXPECT_EQ(shown[0], std::vector<bool>(3, !locked));
+            EXPECT_EQ(shown[1], shown[0]);
+            EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0) << "Cancel ends the game";
+        }
+}
+
 TEST_F(SavedDealsTest, AFailedSaveSaysWhyAndOpensPplMainAgain)
 {
     mDealWithContract(kFirstDeal, SOUTH, "4S");

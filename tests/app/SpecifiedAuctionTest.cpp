@@ -139,13 +139,57 @@ TEST_F(SpecifiedAuctionTest, ThreePassesAfterFourCallsCompleteTheAuctionAndOnlyR
     EXPECT_TRUE(mMessages().empty());
 }
 
-TEST_F(SpecifiedAuctionTest, ADoubleAfterTheDealersPassAndARedoubleWithoutADoubleAreTaken)
+// A double or a redouble the bidding box would refuse is refused with its
+// message, and the auction stays as it was; an any-call stands for every
+// call a table allows at its place, so what one of them makes possible is
+// taken.
+TEST_F(SpecifiedAuctionTest, ADoubleOrRedoubleNoTableAllowsIsRefusedAsTheBiddingBoxRefusesIt)
 {
-    mRun(NORTH, [&](Dlg& d) {
-        mEnter(d, Calls("P X XX Any"));
-        d.mUserEnter();
-    });
-    EXPECT_EQ(m_calls, (std::vector<TCall>{PASS, DOUBLE, REDOUBLE, NO_CALL}));
+    const std::string invalid = "TS: Invalid bid!";
+    struct TCase {
+        TPlayer m_dealer;
+        const char* m_before;
+        TCall m_call;
+        bool m_taken;
+    };
+    const TCase cases[] = {
+        {NORTH, "", DOUBLE, false},            // nothing to double
+        {NORTH, "P", DOUBLE, false},
+        {NORTH, "", REDOUBLE, false},
+        {NORTH, "1H", DOUBLE, true},           // the next opponent
+        {NORTH, "1H P", DOUBLE, false},        // partner's bid
+        {NORTH, "1H P P", DOUBLE, true},       // in the passout seat
+        {NORTH, "1H X", DOUBLE, false},        // doubled already
+        {NORTH, "1H X", REDOUBLE, true},
+        {NORTH, "1H X P", REDOUBLE, false},    // the doubler's partner
+        {NORTH, "1H X XX", REDOUBLE, false},
+        {NORTH, "1H P P X P P", REDOUBLE, true}, // the bidder after the double
+        {WEST, "1S", REDOUBLE, false},         // no double
+        {NORTH, "Any", DOUBLE, true},          // the any-call may be a bid
+        {NORTH, "Any P", DOUBLE, false},       // North's bid or nothing: no opponent's bid for South
+        {NORTH, "Any P", REDOUBLE, false},
+        {NORTH, "1H Any", REDOUBLE, true},     // East may have doubled
+        {NORTH, "1H Any", DOUBLE, true},       // East may have bid
+        {NORTH, "7NT Any", DOUBLE, false},     // East cannot bid over seven notrump
+        {NORTH, "7NT Any P", DOUBLE, true},    // West may double North's seven notrump
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.m_before) + " then " + (c.m_call == DOUBLE ? "X" : "XX"));
+        const std::size_t told = mMessages().size();
+        mRun(c.m_dealer, [&](Dlg& d) {
+            mEnter(d, Calls(c.m_before));
+            EXPECT_EQ(d.mMayCome(c.m_call), c.m_taken);
+            EXPECT_TRUE(d.mUserClick(ButtonOf(c.m_call)));
+            d.mUserEnter();
+        });
+        std::vector<TCall> expected = Calls(c.m_before);
+        if (c.m_taken)
+            expected.push_back(c.m_call);
+        EXPECT_EQ(m_calls, expected);
+        ASSERT_EQ(mMessages().size(), told + (c.m_taken ? 0 : 1));
+        if (!c.m_taken)
+            EXPECT_EQ(mMessages().back(), invalid);
+    }
 }
 
 TEST_F(SpecifiedAuctionTest, TheTwentiethCallIsTheLastAndRebidStartsAgain)
@@ -153,7 +197,7 @@ TEST_F(SpecifiedAuctionTest, TheTwentiethCallIsTheLastAndRebidStartsAgain)
     mRun(EAST, [&](Dlg& d) {
         // Twenty calls that never end the auction: a bid, then three more.
         for (int i = 0; i < 5; ++i)
-            mEnter(d, {static_cast<TCall>(16 + i), PASS, DOUBLE, NO_CALL});
+            mEnter(d, {static_cast<TCall>(16 + i), DOUBLE, NO_CALL, PASS});
         EXPECT_EQ(d.mCalls().size(), 20u);
         EXPECT_EQ(mMessages(), std::vector<std::string>{kLongest});
         EXPECT_TRUE(OpenBids(d).empty());

@@ -212,6 +212,99 @@ TEST_F(DialogBaseTest, EscapeAndTheCloseBoxAskTheOwnerFirstAndABareNoKeepsTheDia
     EXPECT_EQ(asked, 3);
 }
 
+// A Cancel whose owner says it drops what Escape drops asks the question
+// too, however it is pressed; No keeps the dialog, Yes ends it as Cancel.
+TEST_F(DialogBaseTest, ACancelThatAsksTooAsksOnItsClickReturnAndKey)
+{
+    CButtonsDlg dlg;
+    int asked = 0;
+    bool answer = false;
+    dlg.mAskBeforeClosing([&] {
+        ++asked;
+        return answer;
+    });
+    dlg.mAskOnCancelButtonToo();
+    m_ui.mScriptDialog(CButtonsDlg::IDD, [&](CDialogBase& d) {
+        d.mUserType(80, "typed");
+        d.mUserClick(IDCANCEL);
+        d.mSetFocusControl(IDCANCEL);
+        d.mUserEnter();
+        EXPECT_EQ(asked, 2);
+        EXPECT_FALSE(d.mIsEnded());
+        EXPECT_EQ(dlg.m_cancels, 0);
+        EXPECT_EQ(d.mGetDlgItemText(80), "typed");
+        // Another button is not asked about.
+        d.mUserClick(70);
+        EXPECT_EQ(asked, 2);
+        answer = true;
+        d.mUserClick(IDCANCEL);
+        EXPECT_TRUE(d.mIsEnded());
+        EXPECT_TRUE(dlg.mClosingAsked());
+    });
+    EXPECT_EQ(dlg.mDoModal(), IDCANCEL);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(dlg.m_cancels, 1);
+}
+
+// Escape and the close box of a window whose only way out is OK, where the
+// user types, keep what was typed as OK does; a window with a Cancel, one
+// with nothing to type and one whose owner asks first are cancelled as
+// before.
+TEST_F(DialogBaseTest, EscapeInAWindowWithOnlyOkAndTextToTypeIsOk)
+{
+    class CTextDlg final : public CDialogBase {
+    public:
+        CTextDlg(unsigned editStyle, bool withCancel)
+            : CDialogBase(mMakeTemplate(editStyle, withCancel), nullptr)
+        {
+        }
+        static CDialogTemplate mMakeTemplate(unsigned editStyle, bool withCancel)
+        {
+            CDialogTemplate t(602, "Text", TSize{200, 100});
+            t.mEdit(80, editStyle, 12);
+            t.mButton(IDOK, "OK", NStyle::DefaultButton | NStyle::ButtonRow);
+            if (withCancel)
+                t.mButton(IDCANCEL, "Cancel", NStyle::ButtonRow);
+            return t;
+        }
+        std::string m_text;
+
+    protected:
+        void DoDataExchange(CDataExchange& dx) override { dx.mText(80, m_text); }
+    };
+    struct TCase {
+        const char* m_window;
+        unsigned m_editStyle;
+        bool m_withCancel;
+        bool m_ownerAsks;
+        bool m_escapeIsCancel;
+        int m_end;
+        const char* m_kept;
+    };
+    const TCase cases[] = {
+        {"only OK, text to type", NStyle::MultiLine, false, false, false, IDOK, "typed"},
+        {"only OK, text to read", NStyle::ReadOnly, false, false, false, IDCANCEL, ""},
+        {"OK and Cancel", 0, true, false, false, IDCANCEL, ""},
+        {"only OK, the owner asks", 0, false, true, false, IDCANCEL, ""},
+        {"only OK, Escape said to be Cancel", 0, false, false, true, IDCANCEL, ""},
+    };
+    for (const TCase& c : cases)
+        for (const bool closeBox : {false, true}) {
+            SCOPED_TRACE(std::string(c.m_window) + (closeBox ? ", the close box" : ", Escape"));
+            CTextDlg dlg(c.m_editStyle, c.m_withCancel);
+            if (c.m_ownerAsks)
+                dlg.mAskBeforeClosing([] { return true; });
+            if (c.m_escapeIsCancel)
+                dlg.mEscapeIsCancel();
+            m_ui.mScriptDialog(602, [&](CDialogBase& d) {
+                d.mSetDlgItemText(80, "typed");
+                closeBox ? d.mNativeClose() : d.mUserEscape();
+            });
+            EXPECT_EQ(dlg.mDoModal(), c.m_end);
+            EXPECT_EQ(dlg.m_text, c.m_kept);
+        }
+}
+
 TEST_F(DialogBaseTest, ADialogEndedOrGoneWhileItsQuestionIsUpIsNotCancelledAfterwards)
 {
     // The next deal ends the dialog while the question is up; the question

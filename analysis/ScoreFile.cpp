@@ -140,8 +140,9 @@ TScoreFileStatus CScoreFile::mLoad(const std::filesystem::path& file, int& scori
     CScoreValueReader reader(in, &fault);
     int method = 0;
     if (!reader.mRead(method, SCORING_DUPLICATE, SCORING_RUBBER)) {
-        why = "line " + std::to_string(fault.m_Offset < 0 ? 1 : LineAt(text, static_cast<std::size_t>(fault.m_Offset))) +
-              " holds " + Shown(fault.m_Word) + ", not the scoring method: 0 for duplicate or 1 for rubber";
+        const int line = fault.m_Offset < 0 ? 1 : LineAt(text, static_cast<std::size_t>(fault.m_Offset));
+        why = "line " + std::to_string(line) + " holds " + Shown(fault.m_Word) +
+              ", not the scoring method: 0 for duplicate or 1 for rubber";
         return TScoreFileStatus::kErrorLoadingScore;
     }
     CDuplicateScore readDuplicate = duplicate;

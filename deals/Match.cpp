@@ -545,8 +545,8 @@ int CMatch::mLoadFrom(std::string_view matchText, std::string_view dealFile, std
             }
             if (tricks && !GiveTricks(deal, *tricks)) {
                 why = "line " + std::to_string(lineNumber) + " holds " + ShownLine(line) + ": " + board + " of " +
-                      player + " cannot have ended with " + std::to_string(tricks->first) + " tricks for North-South and " +
-                      std::to_string(tricks->second) + " for East-West";
+                      player + " cannot have ended with " + std::to_string(tricks->first) +
+                      " tricks for North-South and " + std::to_string(tricks->second) + " for East-West";
                 return kBadCounts;
             }
             record.m_scores.push_back(score);

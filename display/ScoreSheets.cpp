@@ -312,7 +312,8 @@ int CRubberScoreDlg::mBelowTheLineId(int side, int game, int line)
 CDialogTemplate CRubberScoreDlg::mMakeTemplate(bool fourDealGame)
 {
     const int games = fourDealGame ? CRubberScore::kGames : CRubberScore::kRubberGames;
-    CDialogTemplate t(IDD, "Rubber Score", TSize{250, 280 + (games - CRubberScore::kRubberGames) * (5 * kLineHeight + kGameGap)});
+    const int extraGames = games - CRubberScore::kRubberGames;
+    CDialogTemplate t(IDD, "Rubber Score", TSize{250, 280 + extraGames * (5 * kLineHeight + kGameGap)});
     Label(t, IDC_STATIC, "North/South", At(7, 4, 113, 10), NStyle::CenterText);
     Label(t, IDC_STATIC, "East/West", At(130, 4, 113, 10), NStyle::CenterText);
     t.mListBox(IDC_NS_ABOVE, NStyle::NoTabStop).m_rect = At(7, 16, 113, 72);

@@ -59,9 +59,9 @@ void CDuplicateScore::mWrite(std::ostream& out) const
     mWriteScoreValue(out, m_FirstTableScored ? 1 : 0);
 }
 
-bool CDuplicateScore::mRead(std::istream& in)
+bool CDuplicateScore::mRead(std::istream& in, TScoreValueFault* fault)
 {
-    CScoreValueReader reader(in);
+    CScoreValueReader reader(in, fault);
     CDuplicateScore read;
     for (int t = 0; t < 2; ++t)
         reader.mRead(read.m_RawScore[t], -kScoreLimit, kScoreLimit);

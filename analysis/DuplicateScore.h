@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/ScoreValues.h"
 #include "model/FixedLenVec.h"
 #include "model/Types.h"
 
@@ -37,7 +38,8 @@ public:
     void mWrite(std::ostream& out) const;
     // Reads the 13 values; false, with the sheet unchanged, when they are
     // short, malformed or out of range.
-    bool mRead(std::istream& in);
+    // With a fault record, the value that failed is told in it.
+    bool mRead(std::istream& in, TScoreValueFault* fault = nullptr);
 
     friend bool operator==(const CDuplicateScore&, const CDuplicateScore&) = default;
 };

@@ -77,14 +77,27 @@ void CRubberScore::mScoreDeal(const TPlayer& declarer, const int& level, const T
 {
     if (m_RubberOver)
         mStartNewRubber();
+    mEnterDeal(declarer, level, strain, tricks, doubling, deal, m_Vulnerable[declarer % 2], 0);
+}
+
+void CRubberScore::mScoreFourDealBoard(const TPlayer& declarer, const int& level, const TStrain& strain,
+                                       const int& tricks, const int& doubling, const CDeal& deal, bool vulnerable,
+                                       int board)
+{
+    mEnterDeal(declarer, level, strain, tricks, doubling, deal, vulnerable, board < 1 ? 1 : board);
+}
+
+void CRubberScore::mEnterDeal(const TPlayer& declarer, const int& level, const TStrain& strain, const int& tricks,
+                              const int& doubling, const CDeal& deal, bool vulnerable, int board)
+{
     ++m_DealNumber;
     if (level == 0)
         return;
+    const bool fourDealGame = board != 0;
     const int d = declarer % 2;
     const int o = 1 - d;
     const int honours = mHonours(strain, declarer, deal);
     const int over = tricks - (level + 6);
-    const bool vulnerable = m_Vulnerable[d];
     auto entry = [&](int points, int kind, int tricksField) {
         return TScoreEntry{points, kind, level, strain, doubling, declarer, tricksField, m_DealNumber};
     };
@@ -95,33 +108,49 @@ void CRubberScore::mScoreDeal(const TPlayer& declarer, const int& level, const T
     } else {
         int trickScore;
         int overtricks;
-        int bonus;
+        int contractBonus;
         CRawScore::mComputeRawScoreParts(declarer, level, strain, tricks, doubling, vulnerable, vulnerable, trickScore,
-                                         overtricks, bonus);
+                                         overtricks, contractBonus);
         const int insult = CRawScore::mInsultBonus(doubling);
         const int slam = CRawScore::mSlamBonus(level, vulnerable);
 
         m_PartScore[d] += trickScore;
         m_RubberPoints[d] += trickScore;
-        CFixedLenVec<TBelowLineEntry, 5>& slots = m_BelowTheLine[d][m_GameIndex];
-        int slot = 0;
-        while (slots[slot].m_Points != 0)
-            ++slot; // a sixth entry cannot happen: the fifth makes a game
-        slots[slot] = TBelowLineEntry{trickScore, level, strain, doubling, declarer, m_DealNumber};
+        // A game frame holds at most five entries (the fifth makes a game),
+        // and four boards make at most four games: a sheet given more deals
+        // than its game keeps their points without the lines.
+        if (m_GameIndex < (fourDealGame ? kGames : kRubberGames)) {
+            CFixedLenVec<TBelowLineEntry, 5>& slots = m_BelowTheLine[d][m_GameIndex];
+            int slot = 0;
+            while (slot < 5 && slots[slot].m_Points != 0)
+                ++slot;
+            if (slot < 5)
+                slots[slot] = TBelowLineEntry{trickScore, level, strain, doubling, declarer, m_DealNumber};
+        }
 
-        int rubberBonus = 0;
+        int bonus = 0;
+        int bonusKind = SE_RUBBER_BONUS;
         if (m_PartScore[d] >= 100) {
             ++m_GameIndex;
             m_PartScore[0] = m_PartScore[1] = 0;
-            if (vulnerable) {
+            if (fourDealGame) {
+                // The game's premium by the vulnerability of the board on
+                // which it was completed.
+                bonus = vulnerable ? 500 : 300;
+                bonusKind = SE_GAME_BONUS;
+            } else if (vulnerable) {
                 m_RubberOver = true;
-                rubberBonus = m_Vulnerable[o] ? 500 : 700;
+                bonus = m_Vulnerable[o] ? 500 : 700;
             } else {
                 m_Vulnerable[d] = true;
             }
+        } else if (board == 4) {
+            // A part score on the last board that completes no game.
+            bonus = 100;
+            bonusKind = SE_PART_SCORE_BONUS;
         }
-        const int kinds[4] = {SE_OVERTRICKS, SE_SLAM_BONUS, SE_INSULT, SE_RUBBER_BONUS};
-        const int points[4] = {overtricks, slam, insult, rubberBonus};
+        const int kinds[4] = {SE_OVERTRICKS, SE_SLAM_BONUS, SE_INSULT, bonusKind};
+        const int points[4] = {overtricks, slam, insult, bonus};
         for (int i = 0; i < 4; ++i)
             if (points[i] > 0)
                 mEnterAbove(d, entry(points[i], kinds[i], over));
@@ -152,7 +181,7 @@ void CRubberScore::mStartNewRubber()
         m_PartScore[side] = 0;
         m_Vulnerable[side] = false;
         m_AboveTheLine[side].mClear();
-        for (int game = 0; game < 3; ++game)
+        for (int game = 0; game < kGames; ++game)
             for (int slot = 0; slot < 5; ++slot)
                 m_BelowTheLine[side][game][slot] = TBelowLineEntry{};
     }
@@ -168,7 +197,7 @@ void CRubberScore::mWrite(std::ostream& out) const
     for (int side = 0; side < 2; ++side)
         mWriteScoreValue(out, m_PartScore[side]);
     for (int side = 0; side < 2; ++side)
-        for (int game = 0; game < 3; ++game)
+        for (int game = 0; game < kRubberGames; ++game)
             for (int slot = 0; slot < 5; ++slot) {
                 const TBelowLineEntry& e = m_BelowTheLine[side][game][slot];
                 const bool empty = e.m_Points == 0;
@@ -190,16 +219,16 @@ void CRubberScore::mWrite(std::ostream& out) const
     mWriteScoreValue(out, m_DealNumber);
 }
 
-bool CRubberScore::mRead(std::istream& in)
+bool CRubberScore::mRead(std::istream& in, TScoreValueFault* fault)
 {
-    CScoreValueReader reader(in);
+    CScoreValueReader reader(in, fault);
     CRubberScore read;
     for (int side = 0; side < 2; ++side)
         reader.mRead(read.m_Vulnerable[side]);
     for (int side = 0; side < 2; ++side)
         reader.mRead(read.m_PartScore[side], 0, 99);
     for (int side = 0; side < 2; ++side)
-        for (int game = 0; game < 3; ++game)
+        for (int game = 0; game < kRubberGames; ++game)
             for (int slot = 0; slot < 5; ++slot) {
                 TBelowLineEntry& e = read.m_BelowTheLine[side][game][slot];
                 reader.mRead(e.m_Points, 0, INT_MAX);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/ScoreValues.h"
+
 #include "analysis/ScoreEntryQueue.h"
 #include "model/FixedLenVec.h"
 #include "model/Types.h"
@@ -23,14 +25,26 @@ struct TBelowLineEntry {
 // A rubber-bridge sheet. Vectors are indexed by partnership (0 North-South,
 // 1 East-West). A rubber runs until a vulnerable side makes a game; the
 // finished rubber stays on the sheet until the next deal is entered.
+//
+// The same sheet keeps a four-deal game (Chicago, mScoreFourDealBoard):
+// each board's vulnerability is the board's own, a game earns 300 not
+// vulnerable and 500 vulnerable at once, part scores carry over from board
+// to board until either side makes a game, a part score made on the fourth
+// board that completes no game earns 100, and there is no rubber bonus.
 class CRubberScore {
 public:
+    // Games below the line: a rubber holds at most three, four boards at
+    // most four.
+    static constexpr int kGames = 4;
+    static constexpr int kRubberGames = 3;
+
     CFixedLenVecPartnership2<bool> m_Vulnerable;
     // Trick points below the line towards the game in progress.
     CFixedLenVecPartnership2<int> m_PartScore;
-    // Every trick score below the line by side, game (0..2) and slot (0..4):
-    // each entry is worth at least 20, so the fifth reaches a game.
-    CFixedLenVecPartnership2<CFixedLenVec<CFixedLenVec<TBelowLineEntry, 5>, 3>> m_BelowTheLine;
+    // Every trick score below the line by side, game (0..2 in a rubber, 0..3
+    // in a four-deal game) and slot (0..4): each entry is worth at least 20,
+    // so the fifth reaches a game.
+    CFixedLenVecPartnership2<CFixedLenVec<CFixedLenVec<TBelowLineEntry, 5>, kGames>> m_BelowTheLine;
     // Every above-the-line entry of each side in the current rubber.
     CFixedLenVecPartnership2<CScoreEntryQueue> m_AboveTheLine;
     // All points of the current rubber.
@@ -52,14 +66,19 @@ public:
     // (read for honours); level 0 is a passed-out deal.
     void mScoreDeal(const TPlayer& declarer, const int& level, const TStrain& strain, const int& tricks,
                     const int& doubling, const CDeal& deal);
+    // Enters board 1..4 of a four-deal game: `vulnerable` is the declaring
+    // side's vulnerability on this board; the rest as for mScoreDeal.
+    void mScoreFourDealBoard(const TPlayer& declarer, const int& level, const TStrain& strain, const int& tricks,
+                             const int& doubling, const CDeal& deal, bool vulnerable, int board);
     // Clears the current rubber; the totals over rubbers carry over.
     void mStartNewRubber();
 
-    // The sheet part of a score file.
+    // The sheet part of a score file (a rubber's three games).
     void mWrite(std::ostream& out) const;
     // Reads the sheet; false, with the sheet unchanged, when the values are
     // short, malformed or out of range.
-    bool mRead(std::istream& in);
+    // With a fault record, the value that failed is told in it.
+    bool mRead(std::istream& in, TScoreValueFault* fault = nullptr);
 
     friend bool operator==(const CRubberScore&, const CRubberScore&) = default;
 
@@ -67,5 +86,9 @@ private:
     // Positive for the declaring side, negative for the defenders.
     static int mHonours(const TStrain& strain, const TPlayer& declarer, const CDeal& deal);
     void mEnterAbove(int side, const TScoreEntry& entry);
+    // Enters a deal with the declaring side's vulnerability; board 0 for a
+    // rubber, else the four-deal game's board.
+    void mEnterDeal(const TPlayer& declarer, const int& level, const TStrain& strain, const int& tricks,
+                    const int& doubling, const CDeal& deal, bool vulnerable, int board);
     void mEndRubber();
 };

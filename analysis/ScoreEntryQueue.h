@@ -9,6 +9,10 @@ inline constexpr int SE_INSULT = 2;
 inline constexpr int SE_HONOURS = 3;
 inline constexpr int SE_UNDERTRICKS = 4;
 inline constexpr int SE_RUBBER_BONUS = 5;
+// Only a four-deal game (Chicago) gives these; a rubber's score file never
+// holds them.
+inline constexpr int SE_GAME_BONUS = 6;
+inline constexpr int SE_PART_SCORE_BONUS = 7;
 
 // One above-the-line entry.
 struct TScoreEntry {

@@ -13,6 +13,7 @@
 #include "analysis/RubberScore.h"
 
 #include <filesystem>
+#include <string>
 
 enum class TScoreFileStatus {
     kOk,
@@ -38,6 +39,15 @@ public:
     // method holds the file's values; on failure nothing is changed.
     static TScoreFileStatus mLoad(const std::filesystem::path& file, int& scoringMethod, CDuplicateScore& duplicate,
                                   CRubberScore& rubber);
+    // The same, with why a file is refused, for the user: where (the line)
+    // and what is wrong ("line 1 holds 7: the scoring method is 0 for
+    // duplicate or 1 for rubber"); empty on success.
+    static TScoreFileStatus mLoad(const std::filesystem::path& file, int& scoringMethod, CDuplicateScore& duplicate,
+                                  CRubberScore& rubber, std::string& why);
+    // What the user is told of a failed load: the status's text, then the
+    // file and why on a line of their own.
+    static std::string mLoadMessage(TScoreFileStatus status, const std::filesystem::path& file,
+                                    const std::string& why);
     // The text shown for a status ("" for success).
     static const char* mMessage(TScoreFileStatus status);
 };

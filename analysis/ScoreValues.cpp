@@ -11,7 +11,13 @@ bool CScoreValueReader::mRead(int& value, int low, int high)
         return false;
     std::string word;
     int parsed = 0;
-    if (m_In >> word) {
+    // Where the value starts, for the fault record.
+    std::streamoff at = -1;
+    m_In >> std::ws;
+    if (m_In.good())
+        at = static_cast<std::streamoff>(m_In.tellg());
+    const bool got = static_cast<bool>(m_In >> word);
+    if (got) {
         const char* first = word.data();
         const char* last = first + word.size();
         const auto [end, error] = std::from_chars(first, last, parsed);
@@ -21,6 +27,14 @@ bool CScoreValueReader::mRead(int& value, int low, int high)
         }
     }
     m_Failed = true;
+    if (m_Fault != nullptr && !m_Fault->m_Failed) {
+        m_Fault->m_Failed = true;
+        m_Fault->m_Ended = !got;
+        m_Fault->m_Word = word;
+        m_Fault->m_Offset = got ? static_cast<long long>(at) : -1;
+        m_Fault->m_Low = low;
+        m_Fault->m_High = high;
+    }
     return false;
 }
 

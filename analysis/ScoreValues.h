@@ -5,10 +5,24 @@
 // short, malformed or out-of-range sheet is refused as a whole.
 
 #include <iosfwd>
+#include <string>
+
+// Where and why a reader failed: the value it could not take (none when
+// the file ended before it), its offset in the stream and the range it had
+// to lie in.
+struct TScoreValueFault {
+    bool m_Failed = false;
+    bool m_Ended = false;
+    std::string m_Word;
+    long long m_Offset = -1;
+    int m_Low = 0;
+    int m_High = 0;
+};
 
 class CScoreValueReader {
 public:
-    explicit CScoreValueReader(std::istream& in) : m_In(in) {}
+    // With a fault record, the first failure is told in it.
+    explicit CScoreValueReader(std::istream& in, TScoreValueFault* fault = nullptr) : m_In(in), m_Fault(fault) {}
 
     // The next value; false (and the reader stays failed) when there is
     // none, it is not a number, or it lies outside low..high.
@@ -20,6 +34,7 @@ public:
 
 private:
     std::istream& m_In;
+    TScoreValueFault* m_Fault;
     bool m_Failed = false;
 };
 

@@ -14,6 +14,7 @@
 #include "deals/MatchSaving.h"
 #include "display/DisplayUt.h"
 #include "display/PlayerNameDlg.h"
+#include "platform/RegularFile.h"
 #include "platform/StringTable.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/MessageBox.h"
@@ -75,16 +76,22 @@ void CMainFrame::OnVizozuMatch()
             }
             std::error_code error;
             if (!std::filesystem::is_regular_file(file.mGetPathName(), error)) {
-                CUi::mMessageBox(CUt::mLoadString(kReadErrorId));
+                const bool exists = std::filesystem::exists(std::filesystem::status(file.mGetPathName(), error));
+                CUi::mMessageBox(NRegularFile::mFaultText(CUt::mLoadString(kReadErrorId), file.mGetPathName(),
+                                                          exists ? "it is not a file" : "there is no such file"));
                 mPostCommand(NCmd::EndGame);
                 return;
             }
             doc.m_pMatch = std::make_unique<CMatch>();
             CMatch& match = *doc.m_pMatch;
-            const int loaded = match.mLoad(file.mGetPathName());
+            std::string why;
+            const int loaded = match.mLoad(file.mGetPathName(), why);
             if (loaded != CMatch::kDone) {
-                CUi::mMessageBox(loaded == NMatchSaving::kPairMayNotMatch ? PairMayNotMatchText(file.mGetPathName())
-                                                                    : CUt::mLoadString(kLoadErrorId));
+                // The file, where and why, under the reader's own message.
+                CUi::mMessageBox(loaded == NMatchSaving::kPairMayNotMatch
+                                     ? PairMayNotMatchText(file.mGetPathName())
+                                     : NRegularFile::mFaultText(CUt::mLoadString(kLoadErrorId), file.mGetPathName(),
+                                                                why.empty() ? "it cannot be read" : why));
                 mPostCommand(NCmd::EndGame);
                 return;
             }

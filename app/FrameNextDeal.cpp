@@ -179,8 +179,10 @@ void CMainFrame::mRedealFourDealBoard()
     if (game.m_ScoringMethod == kChicagoRubber) {
         doc.m_command.m_partScoreNS = partScoreNS;
         doc.m_command.m_partScoreEW = partScoreEW;
+        doc.m_command.m_fourDealBoard = board;
         doc.m_command.m_verb = CV_FORCE_ON_VUL_SCORE_METHOD;
         doc.mRunCommand(true);
+        doc.m_command.m_fourDealBoard = 0;
     }
 }
 

@@ -19,6 +19,7 @@
 #include "app/TolvaneFileDialog.h"
 #include "app/TolvaneView.h"
 #include "deals/PPLDeal.h"
+#include "deals/PPLDealPlay.h"
 #include "display/DisplayUt.h"
 #include "display/SpecifyContractDlg.h"
 #include "display/StartBiddingDlg.h"
@@ -26,6 +27,7 @@
 #include "platform/StringTable.h"
 #include "platform/ui/MessageBox.h"
 
+#include <cctype>
 #include <filesystem>
 
 namespace {
@@ -178,9 +180,18 @@ void CMainFrame::mSavePplDeal(bool editingLocked)
         record.m_Contract = 0;
     const int result = index == -1 ? record.mAppendToPPL(path) : record.mWritePPLAt(path, index);
     if (result != CPPLDeal::kDone) {
-        // Nothing is lost: the deal stays in the editor.
+        // Nothing is lost: the deal stays in the editor, and a file that
+        // is no whole saved-deal file is told as such, untouched.
+        std::string why = CPPLDeal::mResultText(result);
+        std::string bytes;
+        if ((result == CPPLDeal::kBadHeader || result == CPPLDeal::kBadRecord) && NPPLDeal::mReadFile(path, bytes) &&
+            !CPPLDeal::mFileFaultText(bytes).empty()) {
+            why = CPPLDeal::mFileFaultText(bytes);
+            why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+            why += ". The file was left as it was.";
+        }
         CUi::mMessageBox("The deal could not be saved in " + std::filesystem::path(path).filename().string() + ": " +
-                             CPPLDeal::mResultText(result),
+                             why,
                          {}, MB_OK | MB_ICONEXCLAMATION);
         mPostCommand(NCmd::PplMain);
         return;

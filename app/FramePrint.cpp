@@ -247,9 +247,11 @@ void CMainFrame::OnLoadScore()
     int method = 0;
     CDuplicateScore duplicate;
     CRubberScore rubber;
-    const TScoreFileStatus status = CScoreFile::mLoad(dialog.mGetPathName(), method, duplicate, rubber);
+    std::string why;
+    const TScoreFileStatus status = CScoreFile::mLoad(dialog.mGetPathName(), method, duplicate, rubber, why);
     if (status != TScoreFileStatus::kOk) {
-        CUi::mAppMessageBox(CScoreFile::mMessage(status), MB_OK | MB_ICONEXCLAMATION, this);
+        CUi::mAppMessageBox(CScoreFile::mLoadMessage(status, dialog.mGetPathName(), why), MB_OK | MB_ICONEXCLAMATION,
+                            this);
         return;
     }
     CGameSettings& game = *doc.m_pGameSettings;

@@ -70,7 +70,11 @@ void CMainFrame::mUpdateStatusBar(bool givenText, const std::string& text)
     std::string panes[kStatusPaneCount];
 
     if (table != nullptr) {
-        const std::string seat = CUt::mSeatName(table->m_seatToAct);
+        // A board of a four-deal game is dealt by its number first and by
+        // the board's dealer after (the Deal Number step lies between): the
+        // first call is the board's dealer's.
+        const bool boardToDeal = fourDeal >= 1 && fourDeal <= 4 && table->m_auctionRunning && table->m_callCount == 0;
+        const std::string seat = CUt::mSeatName(boardToDeal ? fourDeal - 1 : table->m_seatToAct);
         if (table->m_auctionRunning)
             panes[0] = Filled(kBidTurnId, seat);
         else if (table->m_playRunning)

@@ -155,8 +155,14 @@ void CTolvaneView::OnPaint(CCanvas& canvas)
     gui.m_ClientRect = client;
     // The hands as text moved (a window over the table came or went): what
     // was drawn outside the part repainted now shows them where they were.
-    if (m_tableDisplay.mTakeTextLayoutChanged())
+    // New texts of the information column drawn where only part of it was
+    // repainted: the rest of it is drawn anew too.
+    const bool layoutChanged = m_tableDisplay.mTakeTextLayoutChanged();
+    const bool columnChanged = m_tableDisplay.mTakeInfoPanelChanged();
+    if (layoutChanged)
         mInvalidate();
+    else if (columnChanged && !gui.m_area2Rect.mIsEmpty())
+        mInvalidate(gui.m_area2Rect);
 }
 
 void CTolvaneView::mPaintTable(CCanvas& canvas)

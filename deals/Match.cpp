@@ -8,6 +8,7 @@
 #include "platform/RegularFile.h"
 #include "platform/TextEncoding.h"
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -399,24 +400,103 @@ int CMatch::mSave(const std::filesystem::path& matchFile) const
     return kDone;
 }
 
+namespace {
+
+// A line's text as a message shows it: its first characters, in quotes.
+std::string ShownLine(std::string_view line)
+{
+    constexpr std::size_t kShown = 40;
+    std::string text = CUt::mUtf8OrWindows1252(LineBytes(line, kShown));
+    if (line.size() > kShown)
+        text += "...";
+    return "\"" + text + "\"";
+}
+
+// Why a deal of the deal file cannot be read: missing, cut short, no
+// saved-deal file, or the record's own fault.
+std::string DealFault(std::string_view dealFile, const std::string& dealFileName, int index, int result)
+{
+    const std::string deal = "deal " + std::to_string(index + 1) + " of " + dealFileName;
+    if (dealFile.empty())
+        return dealFileName + " holds no deal";
+    if (result == CPPLDeal::kNoSuchRecord) {
+        const std::size_t cut = CPPLDeal::mCutPPLRecordBytes(dealFile);
+        const int whole = CPPLDeal::mCountPPLRecordsIn(dealFile);
+        if (cut != 0 && index == whole)
+            return deal + " is cut short (" + std::to_string(cut) + " of its " +
+                   std::to_string(CPPLDeal::kRecordSize) + " bytes)";
+        return dealFileName + " holds " + std::to_string(whole) + (whole == 1 ? " whole deal" : " whole deals") +
+               ", not deal " + std::to_string(index + 1) + (cut != 0 ? " (it is cut short)" : "");
+    }
+    std::string text = CPPLDeal::mResultText(result);
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    if (!text.empty())
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return deal + ": " + text;
+}
+
+} // namespace
+
 int CMatch::mLoadFrom(std::string_view matchText, std::string_view dealFile)
 {
+    std::string why;
+    return mLoadFrom(matchText, dealFile, why);
+}
+
+int CMatch::mLoadFrom(std::string_view matchText, std::string_view dealFile, std::string& why,
+                      const std::string& dealFileName)
+{
+    why.clear();
     CLines lines(matchText);
     std::string line;
-    if (!lines.mNext(line))
-        return matchText.empty() || LeadingInt(matchText) != kVersion ? kNotAMatch : kCutShort;
-    if (LeadingInt(line) != kVersion)
+    int lineNumber = 0;
+    // The next line, which should hold `what`; false, with the reason, at
+    // the end of the file.
+    const auto next = [&](const std::string& what) {
+        if (!lines.mNext(line)) {
+            why = "the file is cut short: it ends " +
+                  (lineNumber == 0 ? std::string("before its first line")
+                                   : "after line " + std::to_string(lineNumber)) +
+                  ", before " + what + " (line " + std::to_string(lineNumber + 1) + ")";
+            return false;
+        }
+        ++lineNumber;
+        return true;
+    };
+    if (matchText.empty()) {
+        why = "the file is empty";
         return kNotAMatch;
+    }
+    if (!lines.mNext(line)) {
+        const bool version = LeadingInt(matchText) == kVersion;
+        why = version ? "the file is cut short: it ends inside line 1, before the match's settings"
+                      : "line 1 holds " + ShownLine(matchText) + ", not the match version " +
+                            std::to_string(kVersion) + ": it is no match file";
+        return version ? kCutShort : kNotAMatch;
+    }
+    lineNumber = 1;
+    if (LeadingInt(line) != kVersion) {
+        why = "line 1 holds " + ShownLine(line) + ", not the match version " + std::to_string(kVersion) +
+              ": it is no match file";
+        return kNotAMatch;
+    }
 
     CMatch match;
     int values[6] = {};
     std::string newStyle;
+    std::string counts[2];
+    const char* const settings[6] = {"the number of boards",         "the number of players",
+                                     "the old-style starting number", "the new-style starting number",
+                                     "the batch replay setting",      "the scoring method"};
     for (int i = 0; i < 6; ++i) {
-        if (!lines.mNext(line))
+        if (!next(settings[i]))
             return kCutShort;
         values[i] = LeadingInt(line);
         if (i == 3)
             newStyle = line;
+        if (i < 2)
+            counts[i] = line;
     }
     match.m_boards = values[0];
     const int players = values[1];
@@ -425,37 +505,56 @@ int CMatch::mLoadFrom(std::string_view matchText, std::string_view dealFile)
     match.m_batchReplay = values[4] != 0;
     match.m_scoringMethod = values[5];
     const int boards = match.m_boards;
-    if ((boards != 1 && boards != 2 && boards != 4 && boards != 8 && boards != 16) || players < 1)
+    if (boards != 1 && boards != 2 && boards != 4 && boards != 8 && boards != 16) {
+        why = "line 2 holds " + ShownLine(counts[0]) + ": a match has 1, 2, 4, 8 or 16 boards";
         return kBadCounts;
+    }
+    if (players < 1) {
+        why = "line 3 holds " + ShownLine(counts[1]) + ": a match has at least one player";
+        return kBadCounts;
+    }
 
     for (int i = 0; i < players; ++i) {
-        CMatchPlayer player;
-        if (!lines.mNext(line))
+        const std::string player = "player " + std::to_string(i + 1);
+        CMatchPlayer record;
+        if (!next(player + "'s name"))
             return kCutShort;
-        player.m_name = CUt::mUtf8OrWindows1252(line);
-        if (!lines.mNext(line))
+        record.m_name = CUt::mUtf8OrWindows1252(line);
+        if (!next(player + "'s number of boards played"))
             return kCutShort;
-        player.m_boardsPlayed = LeadingInt(line);
+        record.m_boardsPlayed = LeadingInt(line);
         // Only finished runs are saved.
-        if (player.m_boardsPlayed != boards)
+        if (record.m_boardsPlayed != boards) {
+            why = "line " + std::to_string(lineNumber) + " holds " + ShownLine(line) + ": " + player + " (" +
+                  ShownLine(record.m_name) + ") should have played all " + std::to_string(boards) + " boards";
             return kBadCounts;
+        }
         for (int j = 0; j < boards; ++j) {
-            if (!lines.mNext(line))
+            const std::string board = "board " + std::to_string(j + 1);
+            if (!next(player + "'s score of " + board))
                 return kCutShort;
             int score = 0;
             std::optional<std::pair<int, int>> tricks;
             ReadScoreLine(line, score, tricks);
             CPPLDeal deal;
-            if (deal.mReadPPLFrom(dealFile, i * boards + j) != CPPLDeal::kDone)
+            const int index = i * boards + j;
+            const int read = deal.mReadPPLFrom(dealFile, index);
+            if (read != CPPLDeal::kDone) {
+                why = board + " of " + player + ": " + DealFault(dealFile, dealFileName, index, read);
                 return kBadDeal;
-            if (tricks && !GiveTricks(deal, *tricks))
+            }
+            if (tricks && !GiveTricks(deal, *tricks)) {
+                why = "line " + std::to_string(lineNumber) + " holds " + ShownLine(line) + ": " + board + " of " +
+                      player + " cannot have ended with " + std::to_string(tricks->first) +
+                      " tricks for North-South and " + std::to_string(tricks->second) + " for East-West";
                 return kBadCounts;
-            player.m_scores.push_back(score);
-            player.m_deals.push_back(std::move(deal));
+            }
+            record.m_scores.push_back(score);
+            record.m_deals.push_back(std::move(deal));
         }
-        match.m_players.push_back(std::move(player));
+        match.m_players.push_back(std::move(record));
     }
-    if (!lines.mNext(line))
+    if (!next("the commentary"))
         return kCutShort;
     match.m_commentary = CUt::mUtf8OrWindows1252(line);
     *this = std::move(match);
@@ -464,6 +563,13 @@ int CMatch::mLoadFrom(std::string_view matchText, std::string_view dealFile)
 
 int CMatch::mLoad(const std::filesystem::path& matchFile)
 {
+    std::string why;
+    return mLoad(matchFile, why);
+}
+
+int CMatch::mLoad(const std::filesystem::path& matchFile, std::string& why)
+{
+    why.clear();
     // A save cut short between its renames is reported; a mark that shows
     // none of them or both done is dropped, unless a save under way holds
     // it. What a killed save left behind goes in either case, once the mark
@@ -483,9 +589,22 @@ int CMatch::mLoad(const std::filesystem::path& matchFile)
     if (marked && (!done || *done == 1 || !CAtomicFile::mRemoveUnlessHeld(mark)))
         return NMatchSaving::kPairMayNotMatch;
     std::string text;
-    if (!NPPLDeal::mReadFile(matchFile, text))
+    if (!NPPLDeal::mReadFile(matchFile, text)) {
+        why = "it cannot be read";
         return kCannotOpen;
+    }
+    const std::filesystem::path dealFile = mDealFile(matchFile);
     std::string deals;
-    NPPLDeal::mReadFile(mDealFile(matchFile), deals);
-    return mLoadFrom(text, deals);
+    const bool dealsRead = NPPLDeal::mReadFile(dealFile, deals);
+    const int loaded = mLoadFrom(text, deals, why, "its deal file " + dealFile.filename().string());
+    // A deal file that is there but cannot be read is told as such.
+    if (loaded == kBadDeal && !dealsRead) {
+        std::error_code code;
+        why = "its deal file " + dealFile.filename().string() +
+              (std::filesystem::exists(std::filesystem::symlink_status(dealFile, code)) ? " cannot be read"
+                                                                                       : " is missing");
+    } else if (loaded == kBadDeal && deals.empty()) {
+        why = "its deal file " + dealFile.filename().string() + " is empty";
+    }
+    return loaded;
 }

@@ -104,6 +104,11 @@ public:
     // a board's play cannot have ended with). Any result but 0 leaves this
     // match as it was.
     int mLoad(const std::filesystem::path& matchFile);
+    // The same, with why a match is refused, for the user: where in the
+    // match file (its line) or in its deal file (the board and the deal)
+    // and what is wrong ("line 2 holds 99: a match has 1, 2, 4, 8 or 16
+    // boards"); empty for 0 and for a save cut short between its files.
+    int mLoad(const std::filesystem::path& matchFile, std::string& why);
 
     // The deal file of a match file: a final ".mtc" in any case becomes
     // ".mpl"; any other path gets ".mpl" appended.
@@ -112,6 +117,9 @@ public:
     std::string mMatchText() const;
     std::string mDealFileBytes() const;
     int mLoadFrom(std::string_view matchText, std::string_view dealFile);
+    // With why a match is refused; the deal file is named by its file name.
+    int mLoadFrom(std::string_view matchText, std::string_view dealFile, std::string& why,
+                  const std::string& dealFileName = "the deal file");
 
     int m_boards = 0;
     int m_oldStyleStart = 0;

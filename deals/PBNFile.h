@@ -29,7 +29,9 @@ public:
     const std::vector<std::string>& mProblems() const { return m_problems; }
     // What is wrong in the file outside its games, each with its line ("line
     // 140: a comment opened with "{" is not closed before the end of the
-    // file"); what stands there is no game.
+    // file"); what stands there is no game. A file that ends inside a tag
+    // is told here too, and its last game's description begins "Cut short:
+    // ".
     const std::vector<std::string>& mProblemsOutsideGames() const { return m_problemsOutsideGames; }
     // Why the file's text is none the reader reads, whatever games it
     // seems to give: UTF-16 text, or lines that end in CR alone; empty

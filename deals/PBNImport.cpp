@@ -1090,6 +1090,27 @@ CPBNFile::CPBNFile(std::string&& file) : m_textProblem(mTextProblem(file))
     }, [this](std::size_t line, bool atEnd) {
         m_problemsOutsideGames.push_back("line " + std::to_string(line + 1) + ": " + LooseCommentProblem(atEnd));
     });
+    // A file that ends inside a tag ("[C" of a cut "[Contract ...]") was
+    // cut short: its last game lacks what followed, and says so.
+    const std::size_t lastText = m_text.find_last_not_of(" \t\r\n");
+    if (lastText != std::string::npos && !m_places.empty() && m_places.back().second > lastText) {
+        const std::size_t lineEnd = m_text.rfind('\n', lastText);
+        const std::size_t lineStart = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+        const std::string_view line = Trim(std::string_view(m_text).substr(lineStart, lastText + 1 - lineStart));
+        const std::optional<TEntry> tag = ParseTag(line);
+        if (!line.empty() && line.front() == '[' && (!tag || !tag->m_whole) &&
+            line.find(']') == std::string_view::npos) {
+            const auto number =
+                std::count(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(lineStart), '\n') + 1;
+            constexpr std::size_t kShown = 30;
+            const std::string shown =
+                "\"" + std::string(line.substr(0, kShown)) + (line.size() > kShown ? "...\"" : "\"");
+            const std::string cut =
+                "the file is cut short inside a tag on line " + std::to_string(number) + " (" + shown + ")";
+            m_descriptions.back() = "Cut short: " + m_descriptions.back();
+            m_problemsOutsideGames.push_back(cut + ", and its last game lacks what followed");
+        }
+    }
     m_names.shrink_to_fit();
     m_descriptions.shrink_to_fit();
     m_problems.shrink_to_fit();

@@ -156,12 +156,13 @@ public:
     // index) or 4.
     int mReadPPL(const std::filesystem::path& path, int index);
     // Appends this record (a missing or empty file gets the header first):
-    // 0, 4 (the file's size is no header plus whole records; unchanged) or
-    // 5. The new file is written beside the old one and renamed over it.
+    // 0, 2 (the file does not begin as a saved-deal file; unchanged), 4
+    // (the file's size is no header plus whole records; unchanged) or 5.
+    // The new file is written beside the old one and renamed over it.
     int mAppendToPPL(const std::filesystem::path& path) const;
-    // Writes this record over record `index`: 0, 1, 3 (also for a negative
-    // index), 4 (a file of the wrong size) or 5; a failure leaves the file
-    // as it was.
+    // Writes this record over record `index`: 0, 1, 2 (no saved-deal
+    // file), 3 (also for a negative index), 4 (a file of the wrong size) or
+    // 5; a failure leaves the file as it was.
     int mWritePPLAt(const std::filesystem::path& path, int index) const;
     // The names and descriptions of every whole record: 0, 1 or 4 (the
     // file's size is no header plus whole records: it ends in a record cut
@@ -177,6 +178,10 @@ public:
     // The bytes of the file past its header and whole records: a record
     // (or the header) cut short; 0 for a whole file.
     static std::size_t mCutPPLRecordBytes(std::string_view file);
+    // Why the file's bytes are no saved-deal file that a deal can be added
+    // to or written in: "it is no saved-deal file (...)", "it is cut short:
+    // deal 3 is cut short (400 of its 772 bytes)"; empty for a whole file.
+    static std::string mFileFaultText(std::string_view file);
 
     // One record's 772 bytes, and back (0 or 4).
     void mWritePPLRecord(std::ostream& out) const;

@@ -68,6 +68,16 @@ bool WholeRecords(std::string_view file)
            (file.size() - CPPLDeal::kHeaderSize) % CPPLDeal::kRecordSize == 0;
 }
 
+// The header of a saved-deal file (0 in the oldest files); a file too
+// short to hold one is a saved-deal file cut short.
+bool KnownHeader(std::string_view file)
+{
+    if (file.size() < CPPLDeal::kHeaderSize)
+        return true;
+    const int header = CPPLDeal::mReadU16(reinterpret_cast<const unsigned char*>(file.data()));
+    return header == CPPLDeal::kHeaderValue || header == 0;
+}
+
 std::size_t RecordAt(int index)
 {
     return CPPLDeal::kHeaderSize + static_cast<std::size_t>(CPPLDeal::kRecordSize) * static_cast<std::size_t>(index);
@@ -330,6 +340,22 @@ int CPPLDeal::mListPPLRecordsIn(std::string_view file, std::vector<std::string>&
     return WholeRecords(file) ? kDone : kBadRecord;
 }
 
+std::string CPPLDeal::mFileFaultText(std::string_view file)
+{
+    if (file.empty())
+        return {};
+    if (!KnownHeader(file))
+        return "it is no saved-deal file (it does not begin as one)";
+    const std::size_t cut = mCutPPLRecordBytes(file);
+    if (cut == 0)
+        return {};
+    if (file.size() < kHeaderSize)
+        return "it is cut short inside its header (" + std::to_string(file.size()) + " of its " +
+               std::to_string(kHeaderSize) + " bytes)";
+    return "it is cut short: deal " + std::to_string(mCountPPLRecordsIn(file) + 1) + " is cut short (" +
+           std::to_string(cut) + " of its " + std::to_string(kRecordSize) + " bytes)";
+}
+
 std::size_t CPPLDeal::mCutPPLRecordBytes(std::string_view file)
 {
     if (file.empty())
@@ -390,6 +416,9 @@ int CPPLDeal::mAppendToPPL(const std::filesystem::path& path) const
     if (file.empty()) {
         file.assign(kHeaderSize, '\0');
         mWriteU16(kHeaderValue, reinterpret_cast<unsigned char*>(file.data()));
+    } else if (!KnownHeader(file)) {
+        // Another kind of file is never added to, whatever its size.
+        return kBadHeader;
     } else if (!WholeRecords(file)) {
         return kBadRecord;
     }
@@ -403,6 +432,8 @@ int CPPLDeal::mWritePPLAt(const std::filesystem::path& path, int index) const
     std::string file;
     if (!NPPLDeal::mReadFile(path, file))
         return kCannotOpen;
+    if (!KnownHeader(file))
+        return kBadHeader;
     if (index < 0 || index >= mCountPPLRecordsIn(file))
         return kNoSuchRecord;
     if (!WholeRecords(file))

@@ -31,6 +31,9 @@ constexpr int kSlamBonusId = 7353;
 constexpr int kDoubledBonusId = 7354;
 constexpr int kHonorsId = 7355;
 constexpr int kRubberBonusId = 7357;
+constexpr int kGameBonusId = 7359;
+constexpr int kPartScoreBonusId = 7360;
+constexpr int kChicagoScoreId = 7361;
 constexpr int kMadeId = 7347;
 constexpr int kDoubledId = 8051;
 constexpr int kRedoubledId = 8052;
@@ -271,6 +274,10 @@ std::string AboveTheLineDescription(const TScoreEntry& entry)
         return CountText(entry.m_Tricks, kOneUndertrickId, kUndertricksId);
     case SE_RUBBER_BONUS:
         return CUt::mLoadString(kRubberBonusId);
+    case SE_GAME_BONUS:
+        return CUt::mLoadString(kGameBonusId);
+    case SE_PART_SCORE_BONUS:
+        return CUt::mLoadString(kPartScoreBonusId);
     default:
         return {};
     }
@@ -290,30 +297,40 @@ std::string BelowTheLineContract(const TBelowLineEntry& entry)
 } // namespace
 
 CRubberScoreDlg::CRubberScoreDlg(CDealHost& host, TScoreFileChooser chooser, CWindowBase* parent)
-    : CScoreSheetDlg(mMakeTemplate(), host, std::move(chooser), parent)
+    : CScoreSheetDlg(mMakeTemplate(host.mGuiSettings().m_dealCounter != 0), host, std::move(chooser), parent)
 {
     mOnCommand(IDC_SAVE_SCORE, [this] { mSaveScore(false); });
 }
 
-CDialogTemplate CRubberScoreDlg::mMakeTemplate()
+int CRubberScoreDlg::mBelowTheLineId(int side, int game, int line)
 {
-    CDialogTemplate t(IDD, "Rubber Score", TSize{250, 280});
+    if (game == CRubberScore::kRubberGames)
+        return (side == NORTH_SOUTH ? IDC_NS_FOURTH_GAME : IDC_EW_FOURTH_GAME) + line;
+    return (side == NORTH_SOUTH ? IDC_NS_BELOW : IDC_EW_BELOW) + 5 * game + line;
+}
+
+CDialogTemplate CRubberScoreDlg::mMakeTemplate(bool fourDealGame)
+{
+    const int games = fourDealGame ? CRubberScore::kGames : CRubberScore::kRubberGames;
+    const int extraGames = games - CRubberScore::kRubberGames;
+    CDialogTemplate t(IDD, "Rubber Score", TSize{250, 280 + extraGames * (5 * kLineHeight + kGameGap)});
     Label(t, IDC_STATIC, "North/South", At(7, 4, 113, 10), NStyle::CenterText);
     Label(t, IDC_STATIC, "East/West", At(130, 4, 113, 10), NStyle::CenterText);
     t.mListBox(IDC_NS_ABOVE, NStyle::NoTabStop).m_rect = At(7, 16, 113, 72);
     t.mListBox(IDC_EW_ABOVE, NStyle::NoTabStop).m_rect = At(130, 16, 113, 72);
     // Below the line, each game in a frame of its own.
-    for (int game = 0; game < 3; ++game)
+    for (int game = 0; game < games; ++game)
         Box(t, "", At(7, BelowTheLineTop(game, 0) - 3, 236, 5 * kLineHeight + 4));
-    for (int game = 0; game < 3; ++game) {
+    for (int game = 0; game < games; ++game) {
         for (int line = 0; line < 5; ++line) {
             const int y = BelowTheLineTop(game, line);
-            Label(t, IDC_NS_BELOW + 5 * game + line, "", At(7, y, 113, kLineHeight), NStyle::RightText);
-            Label(t, IDC_EW_BELOW + 5 * game + line, "", At(130, y, 113, kLineHeight));
+            Label(t, mBelowTheLineId(NORTH_SOUTH, game, line), "", At(7, y, 113, kLineHeight), NStyle::RightText);
+            Label(t, mBelowTheLineId(EAST_WEST, game, line), "", At(130, y, 113, kLineHeight));
         }
     }
-    const int rubberRow = BelowTheLineTop(3, 0) + 2;
-    Label(t, IDC_STATIC, "Rubber Score", At(7, rubberRow, 70, 10));
+    const int rubberRow = BelowTheLineTop(games, 0) + 2;
+    Label(t, IDC_SCORE_LABEL, fourDealGame ? CUt::mLoadString(kChicagoScoreId) : std::string("Rubber Score"),
+          At(7, rubberRow, 70, 10));
     Label(t, IDC_NS_RUBBER, "", At(77, rubberRow, 43, 10), NStyle::RightText);
     Label(t, IDC_EW_RUBBER, "", At(130, rubberRow, 60, 10));
     Label(t, IDC_TOTALS_LABEL, "", At(7, rubberRow + 12, 70, 10));
@@ -347,7 +364,8 @@ void CRubberScoreDlg::mFillSheet()
         return;
     CRubberScore score = table->mGetRubberScore();
     const int lastDeal = score.m_DealNumber;
-    const int ids[2][3] = {{IDC_NS_TOTAL, IDC_NS_ABOVE, IDC_NS_BELOW}, {IDC_EW_TOTAL, IDC_EW_ABOVE, IDC_EW_BELOW}};
+    const int ids[2][2] = {{IDC_NS_TOTAL, IDC_NS_ABOVE}, {IDC_EW_TOTAL, IDC_EW_ABOVE}};
+    const int games = m_host.mGuiSettings().m_dealCounter != 0 ? CRubberScore::kGames : CRubberScore::kRubberGames;
 
     const bool totals = score.m_RubbersPlayed >= 1;
     mSetDlgItemText(IDC_TOTALS_LABEL,
@@ -370,7 +388,7 @@ void CRubberScoreDlg::mFillSheet()
         }
         // Below the line: the contracts of the deal just scored stand
         // beside their points.
-        for (int game = 0; game < 3; ++game) {
+        for (int game = 0; game < games; ++game) {
             for (int line = 0; line < 5; ++line) {
                 const TBelowLineEntry& entry = score.m_BelowTheLine[side][game][line];
                 std::string text;
@@ -383,7 +401,7 @@ void CRubberScoreDlg::mFillSheet()
                     else
                         text = points + std::string(5, ' ') + BelowTheLineContract(entry);
                 }
-                mSetDlgItemText(ids[side][2] + 5 * game + line, text);
+                mSetDlgItemText(mBelowTheLineId(side, game, line), text);
             }
         }
         mSetDlgItemText(side == NORTH_SOUTH ? IDC_NS_RUBBER : IDC_EW_RUBBER,

@@ -85,9 +85,18 @@ public:
     static constexpr int IDC_NS_TOTAL = 1299;
     static constexpr int IDC_EW_TOTAL = 1300;
     static constexpr int IDC_TOTALS_LABEL = 1301;
+    // The fourth game below the line, which only a four-deal game can
+    // reach: first + i.
+    static constexpr int IDC_NS_FOURTH_GAME = 1302;
+    static constexpr int IDC_EW_FOURTH_GAME = 1307;
+    static constexpr int IDC_SCORE_LABEL = 1312;
 
+    // During a four-deal game the sheet reads as Chicago: four game frames
+    // and the game's score instead of the rubber's.
     CRubberScoreDlg(CDealHost& host, TScoreFileChooser chooser, CWindowBase* parent);
-    static CDialogTemplate mMakeTemplate();
+    static CDialogTemplate mMakeTemplate(bool fourDealGame = false);
+    // The control of a line below the line.
+    static int mBelowTheLineId(int side, int game, int line);
 
 protected:
     bool OnInitDialog() override;

@@ -127,6 +127,12 @@ public:
     // ---- Drawing, in the order the view paints ----
     void mDrawOpeningScreen(CCanvas& canvas, const CGuiSettings& gui);
     void mDrawInfoPanel(CCanvas& canvas, CGuiSettings& gui);
+    // True, once, after a drawing of the information column gave it other
+    // texts than the drawing before ("PPL Deal" for the deal's number): a
+    // drawing may cover only part of the column (where a window over it
+    // stood), so the whole column is to be drawn again, no new text beside
+    // or over an old one.
+    bool mTakeInfoPanelChanged();
     void mDrawDealHeader(CCanvas& canvas, const CGuiSettings& gui);
     // The deal by the choice (kDealtHands, kHandsNow, kEnteredDeal).
     void mDrawHands(CCanvas& canvas, CGuiSettings& gui, int dealChoice);
@@ -248,6 +254,10 @@ private:
     // that drawing changed them.
     std::array<TRect, 4> m_textBlocks{};
     bool m_textLayoutChanged = false;
+    // The information column's texts at their last drawing, and whether
+    // that drawing changed them.
+    std::vector<std::string> m_infoLinesDrawn;
+    bool m_infoPanelChanged = false;
     std::array<int, 4> m_suitOrder = {3, 2, 1, 0};
     bool m_reloadCards = false;
     TRect m_readAboutRect;

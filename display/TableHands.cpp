@@ -21,6 +21,7 @@ constexpr const char* kRankChars = "23456789TJQKA";
 constexpr std::array<int, 4> kTextSuitOrder = {SPADES, HEARTS, DIAMONDS, CLUBS};
 constexpr int kSavedDealChoosing = 4;
 constexpr int kSavedDealMenu = 7;
+constexpr int kDuringPlay = 7;
 
 TColor SuitColour(int suit)
 {
@@ -61,7 +62,11 @@ int Length(const CHand& hand, int suit)
 CHand CTableDisplay::mHandDrawn(TPlayer seat, int dealChoice, const CGuiSettings& gui) const
 {
     const TTableSnapshot& table = m_scene.m_table;
-    if (dealChoice == kDealtHands || gui.m_dealFileMode == kSavedDealChoosing)
+    // The deal pointed at in the Deals List shows as dealt, unless its play
+    // record stops before the play's end (a claim): then with the cards
+    // the record leaves, as its tricks and its player on lead say.
+    const bool choosingPlayed = gui.m_dealFileMode == kSavedDealChoosing && m_scene.m_phase == kDuringPlay;
+    if (dealChoice == kDealtHands || (gui.m_dealFileMode == kSavedDealChoosing && !choosingPlayed))
         return table.m_originalDeal.mGetHand(seat);
     if (dealChoice == kEnteredDeal)
         return m_scene.m_enteredDeal ? m_scene.m_enteredDeal->mGetHand(seat) : CHand();

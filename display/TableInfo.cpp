@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -208,6 +209,10 @@ void CTableDisplay::mDrawInfoPanel(CCanvas& canvas, CGuiSettings& gui)
     // column with its longest texts, "Vul: North/South" at the smallest
     // scale) they start further left, and a line longer than the whole
     // column is drawn in a smaller font.
+    if (lines != m_infoLinesDrawn) {
+        m_infoLinesDrawn = lines;
+        m_infoPanelChanged = true;
+    }
     int widest = 0;
     for (const std::string& text : lines)
         widest = std::max(widest, std::min(room, canvas.mTextExtent(text).cx));
@@ -236,6 +241,11 @@ void CTableDisplay::mDrawInfoPanel(CCanvas& canvas, CGuiSettings& gui)
     const char* texts[3] = {"Click Here to", "Read about", "Conventions"};
     for (std::size_t i = 0; i < 3; ++i)
         canvas.mTextOut({box.left + kIndent[i][s], box.top + top + static_cast<int>(i) * (c + gap)}, texts[i]);
+}
+
+bool CTableDisplay::mTakeInfoPanelChanged()
+{
+    return std::exchange(m_infoPanelChanged, false);
 }
 
 void CTableDisplay::mDrawDealHeader(CCanvas& canvas, const CGuiSettings& gui)

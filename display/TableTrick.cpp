@@ -140,8 +140,10 @@ CTableDisplay::TTrickShown CTableDisplay::mTrickShown() const
 void CTableDisplay::mDrawTrick(CCanvas& canvas, CGuiSettings& gui)
 {
     const int phase = m_scene.m_phase;
-    if ((phase != kDuringPlay && phase != kEndOfPlay) || gui.m_dealFileMode == kSavedDealChoosing ||
-        gui.m_dealFileMode == kSavedDealMenu)
+    // A deal pointed at in the Deals List shows its trick only where its
+    // play record stops inside the play.
+    if ((phase != kDuringPlay && phase != kEndOfPlay) ||
+        (gui.m_dealFileMode == kSavedDealChoosing && phase != kDuringPlay) || gui.m_dealFileMode == kSavedDealMenu)
         return;
     if (gui.m_CardFaces != 0)
         mDrawTrickImages(canvas, gui);

@@ -248,6 +248,7 @@ int CTableSupervisor::mProcessAuction(const CTableCommand& command)
         m_vulnerable[EAST_WEST] = command.m_vulnerableEW;
         m_partScores[NORTH_SOUTH] = command.m_partScoreNS;
         m_partScores[EAST_WEST] = command.m_partScoreEW;
+        m_fourDealBoard = command.m_fourDealBoard >= 1 && command.m_fourDealBoard <= 4 ? command.m_fourDealBoard : 0;
         return TS_NO_ERROR;
     default:
         return mProcessDuringDeal(command);

@@ -177,6 +177,8 @@ int CTableSupervisor::mNextDealSpecified(const CTableCommand& command)
         m_currentDeal = command.m_deal;
         mHideRemoteHands();
         m_dealer = command.m_seat;
+        // A board of a four-deal game is told so after it is dealt.
+        m_fourDealBoard = 0;
         if (m_scoringMethod == 1) {
             mTakeScoreSheetVulnerability();
         } else {
@@ -219,6 +221,7 @@ void CTableSupervisor::mPlaceNumberedDeal(int boardNumber)
 
     mApplyBestHand();
 
+    m_fourDealBoard = 0;
     if (m_scoringMethod == 1) {
         mTakeScoreSheetVulnerability();
     } else {

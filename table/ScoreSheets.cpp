@@ -42,7 +42,13 @@ int CTableSupervisor::mScoreDeal()
     const bool vulnerableEW = m_vulnerable[EAST_WEST];
     switch (m_scoringMethod) {
     case 1:
-        m_rubberScore.mScoreDeal(declarer, level, strain, tricks, m_doubled, m_originalDeal);
+        // A board of a four-deal game is scored with the board's own
+        // vulnerability, which the sheet does not keep.
+        if (m_fourDealBoard != 0)
+            m_rubberScore.mScoreFourDealBoard(declarer, level, strain, tricks, m_doubled, m_originalDeal,
+                                              m_vulnerable[declarer % 2], m_fourDealBoard);
+        else
+            m_rubberScore.mScoreDeal(declarer, level, strain, tricks, m_doubled, m_originalDeal);
         return 0;
     case 2:
         m_duplicateScore.mScoreDeal(declarer, level, strain, tricks, m_doubled, vulnerableNS, vulnerableEW);

@@ -23,7 +23,8 @@
 //   m_claimedTricks             CV_CLAIM
 //   m_meaningGiven, m_meaning   CV_CALL, CV_FORCE_CALL
 //   m_playingLevel              CV_CHANGE_PLAYING_LEVEL
-//   m_partScoreNS/EW            CV_FORCE_ON_VUL_SCORE_METHOD
+//   m_partScoreNS/EW,
+//   m_fourDealBoard             CV_FORCE_ON_VUL_SCORE_METHOD
 //   m_rubberScore,
 //   m_duplicateScore            CV_SET_SCORE
 
@@ -104,6 +105,9 @@ public:
     int m_playingLevel = -1;
     int m_partScoreNS = 0;
     int m_partScoreEW = 0;
+    // The board 1..4 of a four-deal game scored on the rubber sheet; 0 for
+    // none.
+    int m_fourDealBoard = 0;
     CRubberScore m_rubberScore;
     CDuplicateScore m_duplicateScore;
 };

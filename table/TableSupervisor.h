@@ -278,6 +278,11 @@ public:
     CRubberScore m_rubberScore;
     CDuplicateScore m_duplicateScore;
     int m_rawScore = 0;
+    // The board (1..4) of a four-deal game on the rubber sheet, which
+    // scores it with the board's vulnerability and Chicago's premiums; 0
+    // for an ordinary rubber deal. Set with the board's vulnerability by
+    // CV_FORCE_ON_VUL_SCORE_METHOD.
+    int m_fourDealBoard = 0;
     bool m_engineCallKnown = false;
     TCall m_engineCall = 0;
     std::string m_flowchartName;

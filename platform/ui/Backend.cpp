@@ -165,6 +165,31 @@ std::vector<TFileFilter> CUi::mParseFileFilter(const std::string& filter)
     return result;
 }
 
+std::string CUi::mAnyCasePattern(const std::string& pattern)
+{
+    if (pattern == "*.*")
+        return "*";
+    std::string result;
+    bool inSet = false;
+    for (const char c : pattern) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        // A set the pattern gives itself ("[0-9]") is kept as it stands.
+        if (!inSet && std::isalpha(u) && u < 0x80) {
+            result += '[';
+            result += static_cast<char>(std::tolower(u));
+            result += static_cast<char>(std::toupper(u));
+            result += ']';
+            continue;
+        }
+        if (c == '[')
+            inSet = true;
+        else if (c == ']')
+            inSet = false;
+        result += c;
+    }
+    return result;
+}
+
 void CUi::mBeginBusyCursor()
 {
     if (g_busyCursors++ == 0 && g_backend != nullptr)

@@ -184,6 +184,11 @@ std::string mWithDefaultExtension(const std::string& path, const std::string& ex
 std::optional<TColor> mColourDialog(TColor initial, CWindowBase* owner = nullptr);
 // "A (*.a)|*.a|B|*.b;*.c||" -> {A (*.a): *.a}, {B: *.b, *.c}.
 std::vector<TFileFilter> mParseFileFilter(const std::string& filter);
+// A filter's pattern as a toolkit that matches names case by case must be
+// given it to match them in any case, as the program's file names are
+// read: "*.pbn" -> "*.[pP][bB][nN]", so that PCH1003.PBN shows under
+// "*.pbn"; "*.*" (all files) -> "*", which shows names without a dot too.
+std::string mAnyCasePattern(const std::string& pattern);
 
 // The busy cursor while the program works: shown from the first begin to
 // the last matching end, however the begins and ends nest. Without a

@@ -318,8 +318,10 @@ std::optional<std::string> CWxBackend::mFileDialog(const TFileDialogRequest& req
     wxString wildcard;
     for (const auto& filter : CUi::mParseFileFilter(request.m_filter)) {
         std::string patterns;
+        // The toolkit matches names case by case; the program reads them in
+        // any case.
         for (const auto& pattern : filter.m_patterns)
-            patterns += (patterns.empty() ? "" : ";") + pattern;
+            patterns += (patterns.empty() ? "" : ";") + CUi::mAnyCasePattern(pattern);
         if (!wildcard.empty())
             wildcard += "|";
         wildcard += NWx::ToWx(filter.m_description + "|" + patterns);

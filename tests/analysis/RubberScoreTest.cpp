@@ -148,4 +148,133 @@ TEST(RubberScore, Honours)
     EXPECT_EQ(notrump.m_RubberPoints[0], 250);
 }
 
+
+// Four-deal games (Chicago) by the Laws' four-deal scoring: each board's own
+// vulnerability (1 none, 2 and 3 the dealer's side, 4 both), 300 or 500 for
+// a game, part scores carried until a game, 100 for a part score on board 4
+// that completes no game, no rubber bonus. The scores are worked by hand.
+struct TChicagoBoard {
+    TPlayer declarer;
+    int level;
+    TStrain strain;
+    int tricks;
+    int doubling;
+};
+
+struct TChicagoCase {
+    const char* name;
+    std::vector<TChicagoBoard> boards; // boards 1.. in order
+    int northSouth;                    // the game's points after the last board
+    int eastWest;
+    int partScoreNS; // carried after the last board
+    int partScoreEW;
+};
+
+// The board's vulnerability for the declaring side.
+bool ChicagoVulnerable(int board, TPlayer declarer)
+{
+    const bool northSouth = board == 3 || board == 4;
+    const bool eastWest = board == 2 || board == 4;
+    return declarer % 2 == NORTH_SOUTH ? northSouth : eastWest;
+}
+
+TEST(RubberScore, FourDealGameByTheBoard)
+{
+    const std::vector<TChicagoCase> cases = {
+        // The game of the report: board 1 2S by North one down (E/W 50);
+        // board 2 (E/W vulnerable) 3NT by West one down: N/S 100; board 3
+        // (N/S vulnerable) 7NT by South two down: E/W 200; board 4 (both)
+        // 3NT by North making 11: 100 below, 60 above, 500 for the game.
+        {"report", {{NORTH, 2, SPADES, 7, 0}, {WEST, 3, NOTRUMP, 8, 0}, {SOUTH, 7, NOTRUMP, 11, 0},
+                    {NORTH, 3, NOTRUMP, 11, 0}}, 760, 250, 0, 0},
+        // Board 1, not vulnerable: 4H made exactly, 120 + 300.
+        {"game not vulnerable", {{SOUTH, 4, HEARTS, 10, 0}}, 420, 0, 0, 0},
+        // Board 2, East-West vulnerable: 4S by East +1, 120 + 30 + 500.
+        {"game vulnerable", {{NORTH, 0, CLUBS, 0, 0}, {EAST, 4, SPADES, 11, 0}}, 0, 650, 0, 0},
+        // Board 2, North-South not vulnerable: 2H by North doubled making
+        // 9: 120 below (a game), 100 for the overtrick, 50 for the insult,
+        // 300 for the game.
+        {"doubled into game", {{NORTH, 0, CLUBS, 0, 0}, {NORTH, 2, HEARTS, 9, 1}}, 570, 0, 0, 0},
+        // Board 3, North-South vulnerable: 3NT by South redoubled two
+        // down: 400 + 600.
+        {"redoubled down vulnerable", {{NORTH, 0, CLUBS, 0, 0}, {NORTH, 0, CLUBS, 0, 0}, {SOUTH, 3, NOTRUMP, 7, 2}},
+         0, 1000, 0, 0},
+        // Board 2, North-South not vulnerable: 3NT by North doubled two
+        // down: 100 + 200.
+        {"doubled down not vulnerable", {{NORTH, 0, CLUBS, 0, 0}, {NORTH, 3, NOTRUMP, 7, 1}}, 0, 300, 0, 0},
+        // Part scores carry over: 2S (60) on board 1 and 2C (40) on board
+        // 2 make a game on board 2, where North-South are not vulnerable:
+        // 300.
+        {"part scores make a game", {{NORTH, 2, SPADES, 8, 0}, {SOUTH, 2, CLUBS, 8, 0}}, 400, 0, 0, 0},
+        // The same game completed on board 3, North-South vulnerable: 500.
+        {"game completed vulnerable", {{NORTH, 2, SPADES, 8, 0}, {NORTH, 0, CLUBS, 0, 0}, {SOUTH, 2, CLUBS, 8, 0}},
+         600, 0, 0, 0},
+        // A game by the other side wipes a part score: N/S 60 on board 1,
+        // E/W 4H on board 2 (vulnerable, 620), N/S 2C on board 3 is 40
+        // toward a new game, and stays so at the end of board 3.
+        {"a game wipes part scores", {{NORTH, 2, SPADES, 8, 0}, {EAST, 4, HEARTS, 10, 0}, {SOUTH, 2, CLUBS, 8, 0}},
+         100, 620, 40, 0},
+        // Board 4: a part score that completes no game earns 100, for
+        // either side, whether or not the other side holds a part score.
+        {"part score on board 4", {{EAST, 1, NOTRUMP, 7, 0}, {NORTH, 0, CLUBS, 0, 0}, {NORTH, 0, CLUBS, 0, 0},
+                                   {SOUTH, 2, DIAMONDS, 9, 0}}, 40 + 20 + 100, 40, 40, 40},
+        // Board 4: a part score that completes a game with an earlier one
+        // earns the vulnerable game's 500, not the 100.
+        {"board 4 completes a game", {{WEST, 2, HEARTS, 8, 0}, {NORTH, 0, CLUBS, 0, 0}, {NORTH, 0, CLUBS, 0, 0},
+                                      {EAST, 2, SPADES, 8, 0}}, 0, 60 + 60 + 500, 0, 0},
+        // Board 4 down: no premium, the vulnerable undertricks.
+        {"board 4 down", {{NORTH, 0, CLUBS, 0, 0}, {NORTH, 0, CLUBS, 0, 0}, {NORTH, 0, CLUBS, 0, 0},
+                          {WEST, 1, SPADES, 6, 0}}, 100, 0, 0, 0},
+        // A slam: board 3, 6S by North vulnerable made: 180, 750, 500.
+        {"slam vulnerable", {{NORTH, 0, CLUBS, 0, 0}, {NORTH, 0, CLUBS, 0, 0}, {NORTH, 6, SPADES, 12, 0}},
+         180 + 750 + 500, 0, 0, 0},
+        // Four games in four boards: 3NT each time, by the board's dealer's
+        // side or both: 400, 600 (E/W), 600 (N/S), 600 (N/S).
+        {"four games", {{NORTH, 3, NOTRUMP, 9, 0}, {EAST, 3, NOTRUMP, 9, 0}, {SOUTH, 3, NOTRUMP, 9, 0},
+                        {NORTH, 3, NOTRUMP, 9, 0}}, 400 + 600 + 600, 600, 0, 0},
+    };
+    for (const TChicagoCase& c : cases) {
+        CRubberScore sheet;
+        int board = 0;
+        for (const TChicagoBoard& b : c.boards) {
+            ++board;
+            sheet.mScoreFourDealBoard(b.declarer, b.level, b.strain, b.tricks, b.doubling, kPlainDeal,
+                                      ChicagoVulnerable(board, b.declarer), board);
+        }
+        EXPECT_EQ(sheet.m_RubberPoints[NORTH_SOUTH], c.northSouth) << c.name;
+        EXPECT_EQ(sheet.m_RubberPoints[EAST_WEST], c.eastWest) << c.name;
+        EXPECT_EQ(sheet.m_PartScore[NORTH_SOUTH], c.partScoreNS) << c.name;
+        EXPECT_EQ(sheet.m_PartScore[EAST_WEST], c.partScoreEW) << c.name;
+        // No rubber: no rubber bonus, no rubber over, no vulnerability kept.
+        EXPECT_FALSE(sheet.m_RubberOver) << c.name;
+        EXPECT_EQ(sheet.m_RubbersPlayed, 0) << c.name;
+        EXPECT_FALSE(sheet.m_Vulnerable[0] || sheet.m_Vulnerable[1]) << c.name;
+        for (int side = 0; side < 2; ++side)
+            for (const TScoreEntry& e : Entries(sheet.m_AboveTheLine[side]))
+                EXPECT_NE(e.m_Kind, SE_RUBBER_BONUS) << c.name;
+    }
+}
+
+TEST(RubberScore, FourDealGameEntriesSayWhatTheyAreFor)
+{
+    // Four games fill four frames below the line; the premiums stand above.
+    CRubberScore sheet;
+    const TPlayer declarers[4] = {NORTH, EAST, SOUTH, NORTH};
+    for (int board = 1; board <= 4; ++board)
+        sheet.mScoreFourDealBoard(declarers[board - 1], 3, NOTRUMP, 9, 0, kPlainDeal,
+                                  ChicagoVulnerable(board, declarers[board - 1]), board);
+    EXPECT_EQ(sheet.m_GameIndex, 4);
+    EXPECT_EQ(sheet.m_BelowTheLine[0][0][0], (TBelowLineEntry{100, 3, NOTRUMP, 0, NORTH, 1}));
+    EXPECT_EQ(sheet.m_BelowTheLine[1][1][0], (TBelowLineEntry{100, 3, NOTRUMP, 0, EAST, 2}));
+    EXPECT_EQ(sheet.m_BelowTheLine[0][3][0], (TBelowLineEntry{100, 3, NOTRUMP, 0, NORTH, 4}));
+    EXPECT_EQ(Entries(sheet.m_AboveTheLine[1]),
+              (std::vector<TScoreEntry>{{500, SE_GAME_BONUS, 3, NOTRUMP, 0, EAST, 0, 2}}));
+
+    CRubberScore part;
+    part.mScoreFourDealBoard(WEST, 2, CLUBS, 9, 0, kPlainDeal, true, 4);
+    EXPECT_EQ(Entries(part.m_AboveTheLine[1]),
+              (std::vector<TScoreEntry>{{100, SE_PART_SCORE_BONUS, 2, CLUBS, 0, WEST, 1, 1},
+                                        {20, SE_OVERTRICKS, 2, CLUBS, 0, WEST, 1, 1}}));
+}
+
 } // namespace

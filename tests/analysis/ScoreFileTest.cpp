@@ -113,37 +113,62 @@ TEST_F(ScoreFile, SaveOfTheOtherMethodLeavesTheOldFile)
     EXPECT_STREQ(CScoreFile::mMessage(TScoreFileStatus::kErrorSavingFile), "Error saving file!");
 }
 
-TEST_F(ScoreFile, BadFilesLoadNothing)
+TEST_F(ScoreFile, BadFilesLoadNothingAndSayWhereAndWhy)
 {
     ASSERT_EQ(CScoreFile::mSaveRubber(mFile("good.tqs"), SCORING_RUBBER, mRubber()), TScoreFileStatus::kOk);
     const std::string good = mRead(mFile("good.tqs"));
-    const std::string bad[] = {
-        "",                                       // empty
-        "2\r\n",                                  // no such method
-        good.substr(0, good.size() / 2),          // short
-        good + "7\r\n",                           // a value too many
-        "1\r\n1\r\nx\r\n" + good.substr(9),       // not a number
-        "1\r\n1\r\n150\r\n" + good.substr(10),    // a part score of a game is no part score
-        "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n2\r\n", // a flag of 2
+    // The first ten lines of the good file, each whole.
+    std::size_t tenLines = 0;
+    for (int i = 0; i < 10; ++i)
+        tenLines = good.find("\r\n", tenLines) + 2;
+    const std::string notAMethod = ", not the scoring method: 0 for duplicate or 1 for rubber";
+    const struct {
+        std::string text;
+        std::string why;
+    } bad[] = {
+        {"", "the file is empty"},
+        {"\r\n \r\n", "the file is empty"},
+        {"2\r\n", "line 1 holds \"2\"" + notAMethod},
+        {"7\r\n", "line 1 holds \"7\"" + notAMethod},
+        {"abc\r\n", "line 1 holds \"abc\"" + notAMethod},
+        {"1\r\n1", "the file is cut short: its last line, line 2, has no line end"},
+        {good.substr(0, tenLines),
+         "the file is cut short: it ends after line 10, before the score sheet's last value"},
+        {good + "7\r\n", "line " + std::to_string(mLines(good) + 1) + " holds more after the score sheet's last value"},
+        {"1\r\n1\r\nx\r\n" + good.substr(9), "line 3 holds \"x\", which is no whole number"},
+        {"1\r\n1\r\n0\r\n150\r\n" + good.substr(12),
+         "line 4 holds \"150\", outside the range 0 to 99 of the score sheet's value there"},
+        {"0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n2\r\n",
+         "line 14 holds \"2\", outside the range 0 to 1 of the score sheet's value there"},
     };
-    for (const std::string& text : bad) {
-        mWrite(mFile("bad.tqs"), text);
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        mWrite(mFile("bad.tqs"), c.text);
         int method = 7;
         CDuplicateScore duplicate = mDuplicate();
         CRubberScore rubber = mRubber();
-        EXPECT_EQ(CScoreFile::mLoad(mFile("bad.tqs"), method, duplicate, rubber),
-                  TScoreFileStatus::kErrorLoadingScore)
-            << text;
+        std::string why;
+        EXPECT_EQ(CScoreFile::mLoad(mFile("bad.tqs"), method, duplicate, rubber, why),
+                  TScoreFileStatus::kErrorLoadingScore);
+        EXPECT_EQ(why, c.why);
+        EXPECT_EQ(CScoreFile::mLoadMessage(TScoreFileStatus::kErrorLoadingScore, mFile("bad.tqs"), why),
+                  "Error loading score!\n" + mFile("bad.tqs").string() + ": " + c.why + ".");
         EXPECT_EQ(method, 7);
         EXPECT_EQ(duplicate, mDuplicate());
         EXPECT_EQ(rubber, mRubber());
+        EXPECT_EQ(mRead(mFile("bad.tqs")), c.text);
     }
     EXPECT_STREQ(CScoreFile::mMessage(TScoreFileStatus::kErrorLoadingScore), "Error loading score!");
 
     int method = 7;
     CDuplicateScore duplicate;
     CRubberScore rubber;
-    EXPECT_EQ(CScoreFile::mLoad(mFile("none.tqs"), method, duplicate, rubber), TScoreFileStatus::kErrorOpeningFile);
+    std::string why;
+    EXPECT_EQ(CScoreFile::mLoad(mFile("none.tqs"), method, duplicate, rubber, why),
+              TScoreFileStatus::kErrorOpeningFile);
+    EXPECT_EQ(CScoreFile::mLoadMessage(TScoreFileStatus::kErrorOpeningFile, mFile("none.tqs"), why),
+              "Error opening file!\n" + mFile("none.tqs").string() + ": there is no such file.");
+    EXPECT_EQ(CScoreFile::mLoad(m_Dir, method, duplicate, rubber), TScoreFileStatus::kErrorOpeningFile);
     EXPECT_STREQ(CScoreFile::mMessage(TScoreFileStatus::kErrorOpeningFile), "Error opening file!");
 }
 

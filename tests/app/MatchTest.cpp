@@ -711,8 +711,11 @@ TEST_F(MatchFlowTest, LoadRefusals)
         std::string m_message;
     };
     const TCase cases[] = {
-        {"missing", (m_dir / "None.mtc").string(), "Error reading from file!"},
-        {"damaged", damaged.string(), "Error Loading Match Info"},
+        {"missing", (m_dir / "None.mtc").string(),
+         "Error reading from file!\n" + (m_dir / "None.mtc").string() + ": there is no such file."},
+        {"damaged", damaged.string(),
+         "Error Loading Match Info\n" + damaged.string() +
+             ": the file is cut short: it ends after line 2, before the number of players (line 3)."},
         {"cancelled", std::nullopt, ""},
     };
     for (const TCase& c : cases) {

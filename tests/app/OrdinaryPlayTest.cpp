@@ -310,6 +310,76 @@ TEST_F(OrdinaryPlayTest, TheFourDealGameDealsFourBoardsInTurnThenEnds)
     EXPECT_EQ(mDoc().m_pTableSupervisor, nullptr);
 }
 
+TEST_F(OrdinaryPlayTest, ChicagoRubberScoresEachBoardWithTheBoardsVulnerability)
+{
+    CGameSettings& game = *mDoc().m_pGameSettings;
+    game.m_ScoringMethod = 3;
+    game.m_dealSourceType = 1;
+    game.m_dealSource.m_kind = 1;
+    game.m_newStyleDealNumbers = false;
+    game.m_dealSource.m_oldStyleNumber = 100;
+    mFrame().mExecuteCommand(NCmd::PlayVizozu);
+    m_ui.mLoop().mPump();
+    for (int board = 1; board <= 2; ++board) {
+        SCOPED_TRACE(board);
+        ASSERT_TRUE(mBoxShown());
+        EXPECT_EQ(mDoc().m_headerTexts[0], "Chicago Rubber");
+        const CTableSupervisor& table = mTable();
+        EXPECT_EQ(table.m_fourDealBoard, board);
+        EXPECT_EQ(table.m_vulnerable[EAST_WEST], board == 2);
+        mFrame().mDestroyBiddingBox();
+        if (board == 1) {
+            mFrame().mExecuteCommand(NCmd::AdvanceToNextDeal);
+            m_ui.mLoop().mPump();
+        }
+    }
+    // Board 2, East-West vulnerable: 3NT by West one down is 100 to
+    // North-South, where the rubber sheet's own vulnerability gave 50.
+    mSpecify(WEST, 16 * 3 + NOTRUMP);
+    CTolvane15Doc& doc = mDoc();
+    doc.m_command.m_claimedTricks = 8;
+    doc.m_command.m_partnership = EAST_WEST;
+    doc.m_command.m_verb = CV_CLAIM;
+    doc.mRunCommand(true);
+    ASSERT_EQ(doc.m_phase, END_OF_CARDPLAY);
+    doc.m_command.m_verb = CV_SCORE_THIS_DEAL;
+    doc.mRunCommand(true);
+    EXPECT_EQ(mTable().m_rubberScore.m_RubberPoints[NORTH_SOUTH], 100);
+    EXPECT_EQ(mTable().m_rubberScore.m_RubberPoints[EAST_WEST], 0);
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    m_ui.mLoop().mPump();
+}
+
+TEST_F(OrdinaryPlayTest, TheDealNumberStepOfAFourDealGameNamesTheBoardsDealerToBid)
+{
+    // The board is dealt by its number (dealer South for deal 3) before the
+    // Deal Number step, and by the board's dealer after it: the status bar
+    // names the board's dealer to bid, as its Dealer pane does.
+    CGameSettings& game = *mDoc().m_pGameSettings;
+    game.m_ScoringMethod = 3;
+    game.m_dealSourceType = CGameSettings::kDealsByNumber;
+    game.m_dealSource.m_kind = 1;
+    game.m_newStyleDealNumbers = false;
+    game.m_dealSource.m_oldStyleNumber = 3;
+    std::string bid;
+    std::string dealer;
+    m_ui.mScriptDialog(CDealNumberDlg::IDD, [&](CDialogBase& d) {
+        mFrame().mUpdateStatusBar(false, {});
+        bid = mFrame().mStatusText(0);
+        dealer = mFrame().mStatusText(2);
+        d.mUserClick(IDOK);
+    });
+    mFrame().mExecuteCommand(NCmd::PlayVizozu);
+    m_ui.mLoop().mPump();
+    ASSERT_EQ(mRunsOf(CDealNumberDlg::IDD), 1);
+    EXPECT_EQ(dealer, "Dealer: North");
+    EXPECT_EQ(bid, "North's Bid");
+    mFrame().mUpdateStatusBar(false, {});
+    EXPECT_EQ(mFrame().mStatusText(0), "North's Bid");
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    m_ui.mLoop().mPump();
+}
+
 TEST_F(OrdinaryPlayTest, EachGamesNextDealAfterATurnedTableIsDealtTheRightWayUp)
 {
     CTolvane15Doc& doc = mDoc();

@@ -22,7 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
@@ -118,10 +120,21 @@ protected:
 
     // What the table shows as it is painted now, failing the test where it
     // is not the deal as dealt on a table laid out for its window: the
-    // cards drawn each at its own place (52, face up or backs, whatever
-    // cards were played), and every text inside the window.
+    // cards drawn each at its own place (52, face up or backs, of a deal
+    // whose play record is over or has no card; of one that stops inside
+    // the play, a claim, the cards it leaves and those of its trick), and
+    // every text inside the window.
     void mExpectDealtOnLaidOutTable(const std::string& what)
     {
+        const CTableSupervisor& table = mTable();
+        std::size_t expected = 52;
+        if (table.m_state == DURING_CARDPLAY) {
+            expected = static_cast<std::size_t>(table.m_cardsInTrick);
+            for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+                for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
+                    expected += static_cast<std::size_t>(
+                        std::popcount(static_cast<unsigned>(table.m_currentDeal.mHand(seat).m_holdings[suit])));
+        }
         const CRecordingCanvas canvas = m_ui.mPaint(mView());
         const TSize card = mView().m_tableDisplay.mCardSize();
         std::set<std::pair<int, int>> places;
@@ -135,7 +148,7 @@ protected:
                 ++outside;
             }
         }
-        EXPECT_EQ(places.size(), 52u) << what << ": cards drawn at their own places";
+        EXPECT_EQ(places.size(), expected) << what << ": cards drawn at their own places";
         EXPECT_EQ(outside, 0) << what;
     }
 };
@@ -726,21 +739,38 @@ TEST_F(SavedDealsTest, PplMainsEditingButtonsStayAsTheyWereAfterAVisitElsewhere)
 
 TEST_F(SavedDealsTest, AFailedSaveSaysWhyAndOpensPplMainAgain)
 {
-    mDealWithContract(kFirstDeal, SOUTH, "4S");
-    const auto path = mSavedDeals() / "short.ppl";
-    std::ofstream(path, std::ios::binary) << "abc";
-    int runs = 0;
-    for (int i = 0; i < 2; ++i)
-        m_ui.mScriptDialog(Main::IDD, [&runs](CDialogBase& main) {
-            main.mUserClick(++runs == 1 ? Main::IDC_SAVE : IDCANCEL);
-        });
-    m_ui.mAnswerFileDialog(path.string());
-    ASSERT_TRUE(mFrame().mUserCommand(NCmd::PplMain));
-    m_ui.mLoop().mPump();
-    EXPECT_EQ(runs, 2);
-    ASSERT_FALSE(mMessages().empty());
-    EXPECT_EQ(mMessages()[0].rfind("The deal could not be saved in short.ppl: ", 0), 0u) << mMessages()[0];
-    EXPECT_EQ(std::filesystem::file_size(path), 3u);
+    // The file is blamed, not the deal, and left as it was.
+    const std::string header("\x01\x04", 2);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string why;
+    } cases[] = {
+        {"fake.ppl", "A text file, not deals\n", "It is no saved-deal file (it does not begin as one)."},
+        {"lib3_cut_in_3rd.ppl", header + std::string(2 * 772 + 400, '\0'),
+         "It is cut short: deal 3 is cut short (400 of its 772 bytes)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_ui.mClearMessageBoxes();
+        mDealWithContract(kFirstDeal, SOUTH, "4S");
+        const auto path = mSavedDeals() / c.name;
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        int runs = 0;
+        for (int i = 0; i < 2; ++i)
+            m_ui.mScriptDialog(Main::IDD, [&runs](CDialogBase& main) {
+                main.mUserClick(++runs == 1 ? Main::IDC_SAVE : IDCANCEL);
+            });
+        m_ui.mAnswerFileDialog(path.string());
+        ASSERT_TRUE(mFrame().mUserCommand(NCmd::PplMain));
+        m_ui.mLoop().mPump();
+        EXPECT_EQ(runs, 2);
+        ASSERT_FALSE(mMessages().empty());
+        EXPECT_EQ(mMessages()[0], std::string("The deal could not be saved in ") + c.name + ": " + c.why +
+                                      " The file was left as it was.");
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes);
+    }
 }
 
 TEST_F(SavedDealsTest, BiddingFootnoteCancelKeepsTheFootnotesAndOKReplacesThem)

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -324,6 +325,34 @@ TEST_F(ScoreAndPrintTest, TheRubberSheetExplainsTheEntriesOfTheDealJustScored)
     EXPECT_EQ(mTable().m_rubberScore.m_RubberPoints[NORTH_SOUTH], 0);
 }
 
+TEST_F(ScoreAndPrintTest, TheRubberSheetOfAFourDealGameReadsAsChicago)
+{
+    mDoc().m_pGameSettings->m_mode = 2;
+    mDoc().m_pGameSettings->m_ScoringMethod = 3;
+    mDoc().m_pGameSettings->m_scoringKind = 1;
+    mDoc().m_pGuiSettings->m_dealCounter = 4;
+    ASSERT_TRUE(mDoc().mCreateTableSupervisor());
+    CRubberScore& score = mTable().m_rubberScore;
+    const CDeal deal = test::DealFromPbn(test::kGameDeal);
+    // A game on each board: the fourth stands in a fourth frame.
+    const TPlayer declarers[4] = {NORTH, EAST, SOUTH, NORTH};
+    for (int board = 1; board <= 4; ++board)
+        score.mScoreFourDealBoard(declarers[board - 1], 3, NOTRUMP, 9, 0, deal, board >= 2, board);
+    mShowSheet<Rub>([](CDialogBase& d) {
+        EXPECT_EQ(d.mWindowText(), "Chicago Rubber");
+        EXPECT_EQ(mText(d, Rub::IDC_SCORE_LABEL), "Chicago Score");
+        EXPECT_EQ(mText(d, Rub::IDC_NS_BELOW), "100");
+        EXPECT_EQ(mText(d, Rub::IDC_NS_FOURTH_GAME), "3N made     100");
+        ASSERT_EQ(d.mItemCount(Rub::IDC_NS_ABOVE), 3);
+        EXPECT_EQ(d.mItemText(Rub::IDC_NS_ABOVE, 0), "Game bonus      500");
+        EXPECT_EQ(mText(d, Rub::IDC_NS_RUBBER), "1600");
+        EXPECT_EQ(mText(d, Rub::IDC_EW_RUBBER), "600");
+        EXPECT_FALSE(d.mIsControlEnabled(Rub::IDC_SAVE_SCORE));
+        d.mUserClick(IDOK);
+    });
+    mDoc().m_pGuiSettings->m_dealCounter = 0;
+}
+
 // ---- Print Deal Info ----
 
 TEST_F(ScoreAndPrintTest, DealInfoBeforeAnyCallHasNoNumberLineAuctionOrPlay)
@@ -554,14 +583,23 @@ TEST_F(ScoreAndPrintTest, LoadScoreTakesAWholeFileOrNothing)
     };
     m_ui.mAnswerFileDialog((m_dir / "missing.tqs").string());
     mFrame().mExecuteCommand(NCmd::LoadScore);
-    EXPECT_EQ(mMessages(), std::vector<std::string>{"Error opening file!"});
-    for (const char* bad : {"2\n1\n2\n", "0\n760\n-420\n280\n"}) {
-        load(bad);
-        EXPECT_EQ(mMessages(), std::vector<std::string>{"Error loading score!"}) << bad;
+    EXPECT_EQ(mMessages(), std::vector<std::string>{"Error opening file!\n" + (m_dir / "missing.tqs").string() +
+                                                    ": there is no such file."});
+    // Each refusal names the file, the line and why.
+    const std::string loaded = (m_dir / "loaded.tqs").string();
+    const std::pair<const char*, std::string> bad[] = {
+        {"2\n1\n2\n", "line 1 holds \"2\", not the scoring method: 0 for duplicate or 1 for rubber"},
+        {"0\n760\n-420\n280\n", "the file is cut short: it ends after line 4, before the score sheet's last value"},
+    };
+    for (const auto& [text, why] : bad) {
+        load(text);
+        EXPECT_EQ(mMessages(), std::vector<std::string>{"Error loading score!\n" + loaded + ": " + why + "."});
         EXPECT_EQ(mDoc().m_pTableSupervisor, nullptr);
         EXPECT_EQ(game.m_ScoringMethod, SCORING_RUBBER);
         EXPECT_EQ(game.m_scoringKind, 1);
         EXPECT_EQ(game.m_mode, 0);
+        std::ifstream in(loaded, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << "left as it was";
     }
 
     // Fourteen lines: the duplicate method and its sheet.

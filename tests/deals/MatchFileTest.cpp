@@ -340,46 +340,70 @@ TEST(MatchFileTest, FilesALoadRefuses)
         return text;
     };
 
+    // Each refusal says where and why; neither file changes.
+    const std::string kCommentaryCut = "the file is cut short: it ends after line 15, before the commentary (line 16)";
     const struct {
         const char* what;
         std::string text;
         std::string deals;
         int result;
+        std::string why;
     } cases[] = {
-        {"as saved", text, deals, 0},
+        {"as saved", text, deals, 0, ""},
         {"CR LF lines", [&] {
              std::string crlf;
              for (const std::string& line : lines)
                  crlf += line + "\r\n";
              return crlf;
          }(),
-         deals, 0},
-        {"no final line feed", text.substr(0, text.size() - 1), deals, 3},
-        {"cut after the scores", text.substr(0, text.size() - 16), deals, 3},
-        {"first line 150002", joined(lines, 0, "150002"), deals, 2},
-        {"an empty file", "", deals, 2},
-        {"a deal file of three records", text, deals.substr(0, 2 + 3 * 772), 5},
-        {"no deal file", text, "", 5},
-        {"a damaged deal", text, deals.substr(0, 2 + 78) + "\x09" + deals.substr(2 + 79), 5},
-        {"boards 3", joined(lines, 1, "3"), deals, 6},
-        {"boards 0", joined(lines, 1, "0"), deals, 6},
-        {"no player", joined(lines, 2, "0"), deals, 6},
-        {"a player short of a board", joined(lines, 8, "1"), deals, 6},
-        {"scoring method 7", joined(lines, 6, "7"), deals, 0},
+         deals, 0, ""},
+        {"no final line feed", text.substr(0, text.size() - 1), deals, 3, kCommentaryCut},
+        {"cut after the scores", text.substr(0, text.size() - 16), deals, 3, kCommentaryCut},
+        {"cut inside line 4", text.substr(0, 12), deals, 3,
+         "the file is cut short: it ends after line 3, before the old-style starting number (line 4)"},
+        {"first line 150002", joined(lines, 0, "150002"), deals, 2,
+         "line 1 holds \"150002\", not the match version 150001: it is no match file"},
+        {"a text file", "hello world\n", deals, 2,
+         "line 1 holds \"hello world\", not the match version 150001: it is no match file"},
+        {"an empty file", "", deals, 2, "the file is empty"},
+        {"a deal file of three records", text, deals.substr(0, 2 + 3 * 772), 5,
+         "board 2 of player 2: its deal file club.mpl holds 3 whole deals, not deal 4"},
+        {"a deal file cut inside deal 3", text, deals.substr(0, 2 + 2 * 772 + 400), 5,
+         "board 1 of player 2: deal 3 of its deal file club.mpl is cut short (400 of its 772 bytes)"},
+        {"no deal file", text, "", 5, "its deal file club.mpl is missing"},
+        {"an empty deal file", text, "", 5, "its deal file club.mpl is empty"},
+        {"a damaged deal", text, deals.substr(0, 2 + 78) + "\x09" + deals.substr(2 + 79), 5,
+         "board 1 of player 1: deal 1 of its deal file club.mpl: the deal is incomplete or damaged"},
+        {"boards 3", joined(lines, 1, "3"), deals, 6, "line 2 holds \"3\": a match has 1, 2, 4, 8 or 16 boards"},
+        {"boards 99", joined(lines, 1, "99"), deals, 6, "line 2 holds \"99\": a match has 1, 2, 4, 8 or 16 boards"},
+        {"boards 0", joined(lines, 1, "0"), deals, 6, "line 2 holds \"0\": a match has 1, 2, 4, 8 or 16 boards"},
+        {"boards abc", joined(lines, 1, "abc"), deals, 6,
+         "line 2 holds \"abc\": a match has 1, 2, 4, 8 or 16 boards"},
+        {"no player", joined(lines, 2, "0"), deals, 6, "line 3 holds \"0\": a match has at least one player"},
+        {"a player short of a board", joined(lines, 8, "1"), deals, 6,
+         "line 9 holds \"1\": player 1 (\"Ann\") should have played all 2 boards"},
+        {"scoring method 7", joined(lines, 6, "7"), deals, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Write(path, c.text);
-        if (c.deals.empty())
+        if (c.deals.empty() && std::string_view(c.what) == "no deal file")
             std::filesystem::remove(folder / "club.mpl");
         else
             Write(folder / "club.mpl", c.deals);
         CMatch match(4, 9, "", false, 0, "Kept");
-        EXPECT_EQ(match.mLoad(path), c.result);
+        std::string why = "stale";
+        EXPECT_EQ(match.mLoad(path, why), c.result);
+        EXPECT_EQ(why, c.why);
         if (c.result != 0) {
             EXPECT_EQ(match.m_boards, 4);
             EXPECT_EQ(match.mGetPlayerName(0), "Kept");
         }
+        EXPECT_EQ(Contents(path), c.text);
+        if (std::string_view(c.what) == "no deal file")
+            EXPECT_FALSE(std::filesystem::exists(folder / "club.mpl"));
+        else
+            EXPECT_EQ(Contents(folder / "club.mpl"), c.deals);
     }
     CMatch match;
     EXPECT_EQ(match.mLoad(folder / "missing.mtc"), 1);

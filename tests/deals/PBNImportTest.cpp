@@ -549,6 +549,35 @@ TEST(PBNImportTest, AnUnclosedCommentCostsOnlyTheGameItStandsIn)
     EXPECT_EQ(fourth.m_Commentary, "a closed comment");
 }
 
+// A file that ends inside a tag was cut short there: its last game says so
+// in the list, and the list's note tells the line; a tag left open inside
+// the file, or a game cut elsewhere, is no cut.
+TEST(PBNImportTest, AFileCutInsideATagIsToldAsCut)
+{
+    const std::string board1 = Game({{"Contract", ""}});
+    const struct {
+        const char* what;
+        std::string text;
+        std::string lastDescription;
+        std::vector<std::string> outside;
+    } cases[] = {
+        {"cut in \"[C\"", board1 + "[C", "Cut short: Not played",
+         {"the file is cut short inside a tag on line 9 (\"[C\"), and its last game lacks what followed"}},
+        {"cut in a value, a line end after", board1 + "[Contract \"4\n",
+         "Cut short: Cannot be played: line 9: the Contract tag \"4\" is no contract",
+         {"the file is cut short inside a tag on line 9 (\"[Contract \"4\"), and its last game lacks what followed"}},
+        {"whole", board1 + "[Contract \"4S\"]\n", "4S by North", {}},
+        {"no line end after the last tag", board1 + "[Contract \"4S\"]", "4S by North", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CPBNFile games(c.text);
+        ASSERT_EQ(games.mCount(), 1);
+        EXPECT_EQ(games.mDescriptions().back(), c.lastDescription);
+        EXPECT_EQ(games.mProblemsOutsideGames(), c.outside);
+    }
+}
+
 // A call the auction refuses is told on its own line, counted from the
 // file's first, not on the line of the Auction tag.
 TEST(PBNImportTest, ARefusedCallIsToldOnItsLine)

@@ -311,11 +311,12 @@ TEST(PPLFileTest, AppendingAddsARecordOrChangesNothing)
     ASSERT_EQ(first.mAppendToPPL(empty), 0);
     EXPECT_EQ(Contents(empty).size(), 774u);
 
-    // A file of the wrong size is not appended to; its listing says so,
-    // and lists the whole records before the cut.
+    // A file that is no saved-deal file, or one of the wrong size, is not
+    // appended to; its listing says so, and lists the whole records before
+    // the cut.
     const auto odd = folder / "odd.ppl";
     Write(odd, "abc");
-    EXPECT_EQ(first.mAppendToPPL(odd), 4);
+    EXPECT_EQ(first.mAppendToPPL(odd), 2);
     EXPECT_EQ(Contents(odd), "abc");
     EXPECT_EQ(CPPLDeal::mListPPLRecords(odd, names, descriptions), 4);
     EXPECT_TRUE(names.empty());
@@ -355,6 +356,46 @@ TEST(PPLFileTest, AFileCutShortListsItsWholeRecords)
         }
         CPPLDeal read;
         EXPECT_EQ(read.mReadPPLFrom(c.file, static_cast<int>(c.names)), CPPLDeal::kNoSuchRecord);
+    }
+}
+
+// A file a deal cannot be added to or written in is no saved-deal file or
+// one cut short, and is told so, untouched; whatever its size, a file
+// that does not begin as a saved-deal file is never written in.
+TEST(PPLFileTest, ASaveIntoAFileCutShortOrOfAnotherKindLeavesItAndSaysWhy)
+{
+    CTempDir folder;
+    const std::string header("\x01\x04", 2);
+    const std::string record = FourSpades().mPPLRecordBytes();
+    // A text file exactly as long as a header and a deal.
+    std::string text = "[Event \"Club\"]\n";
+    text.resize(2 + 772, 'x');
+    const struct {
+        const char* what;
+        std::string file;
+        int append;
+        int write;
+        std::string why;
+    } cases[] = {
+        {"cut in the third deal", header + record + record + record.substr(0, 400), 4, 4,
+         "it is cut short: deal 3 is cut short (400 of its 772 bytes)"},
+        {"half a header", header.substr(0, 1), 4, 3, "it is cut short inside its header (1 of its 2 bytes)"},
+        {"a text file", "Tuesday's deals\n", 2, 2, "it is no saved-deal file (it does not begin as one)"},
+        {"a text file of a deal's size", text, 2, 2, "it is no saved-deal file (it does not begin as one)"},
+        {"whole", header + record, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CPPLDeal::mFileFaultText(c.file), c.why);
+        const auto path = folder / "deals.ppl";
+        Write(path, c.file);
+        EXPECT_EQ(FourSpades().mWritePPLAt(path, 0), c.write);
+        if (c.write != 0)
+            EXPECT_EQ(Contents(path), c.file);
+        Write(path, c.file);
+        EXPECT_EQ(FourSpades().mAppendToPPL(path), c.append);
+        if (c.append != 0)
+            EXPECT_EQ(Contents(path), c.file);
     }
 }
 

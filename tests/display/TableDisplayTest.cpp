@@ -227,6 +227,30 @@ TEST_F(TableDisplayTest, TextHandsHideTheCardsOfAHiddenHandAndTurnWithTheTable)
     EXPECT_GT(m_gui.m_handRects[NORTH].top, 300);
 }
 
+TEST_F(TableDisplayTest, ADealPointedAtInTheDealsListShowsTheCardsItsPlayLeaves)
+{
+    // A play record that stops inside the play (a claim) leaves the hands
+    // as its tricks and its player to play say; one played to its end, or
+    // none, shows the deal as dealt.
+    m_gui.m_CardFaces = 0;
+    mLayout(1280, 1024);
+    m_gui.m_dealFileMode = 4;
+    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+        m_gui.m_handShown[seat] = true;
+    for (const int phase : {7, 8, 4}) {
+        SCOPED_TRACE(phase);
+        TTableScene scene = test::PlayScene();
+        scene.m_phase = phase;
+        scene.m_table.m_state = phase;
+        m_display.mSetScene(scene);
+        m_display.mDrawHands(m_canvas, m_gui, CTableDisplay::kHandsNow);
+        // West played to both tricks: 11 cards left.
+        EXPECT_EQ(m_gui.m_cardRects[WEST][12].mIsEmpty(), phase == 7);
+        EXPECT_EQ(m_gui.m_cardRects[WEST][11].mIsEmpty(), phase == 7);
+        EXPECT_FALSE(m_gui.m_cardRects[WEST][10].mIsEmpty());
+    }
+}
+
 TEST_F(TableDisplayTest, TextHandsKeepClearOfTheBiddingBoxBetweenNorthAndSouth)
 {
     m_gui.m_CardFaces = 0;
@@ -679,6 +703,24 @@ TEST_F(TableDisplayTest, TheInformationColumnIsClearedBeforeItsTextsAreDrawn)
         if (op.m_kind == TCanvasOp::EKind::Text)
             EXPECT_TRUE(op.m_rect.left >= first.m_rect.left && op.m_rect.right <= first.m_rect.right)
                 << op.m_text << " outside the area cleared";
+}
+
+TEST_F(TableDisplayTest, NewTextsOfTheColumnAskForTheWholeColumnOnce)
+{
+    // A repaint of part of the column (where a window stood) that draws
+    // "PPL Deal" for the deal's number leaves the rest of the old number
+    // beside it unless the whole column is drawn again.
+    mLayout(1280, 1024);
+    m_display.mSetScene(test::AuctionScene());
+    m_display.mDrawInfoPanel(m_canvas, m_gui);
+    EXPECT_TRUE(m_display.mTakeInfoPanelChanged());
+    m_display.mDrawInfoPanel(m_canvas, m_gui);
+    EXPECT_FALSE(m_display.mTakeInfoPanelChanged()) << "the same texts again";
+    m_gui.m_dealFileMode = 7;
+    m_display.mDrawInfoPanel(m_canvas, m_gui);
+    EXPECT_TRUE(mDrew("PPL Deal"));
+    EXPECT_TRUE(m_display.mTakeInfoPanelChanged());
+    EXPECT_FALSE(m_display.mTakeInfoPanelChanged()) << "told once";
 }
 
 TEST_F(TableDisplayTest, TheInformationColumnsTextsEndInsideTheWindowAtEverySize)

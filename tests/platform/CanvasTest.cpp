@@ -78,6 +78,20 @@ TEST(CommonDialogTest, FiltersAreReadAsDescriptionAndPatterns)
     EXPECT_TRUE(CUi::mParseFileFilter("dangling").empty());
 }
 
+TEST(CommonDialogTest, PatternsMatchNamesInAnyCase)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"*.pbn", "*.[pP][bB][nN]"}, // PCH1003.PBN shows among the PBN files
+        {"*.ppl", "*.[pP][pP][lL]"},
+        {"*.*", "*"},                 // all files, those without a dot too
+        {"*.mtc", "*.[mM][tT][cC]"},
+        {"deal[0-9].ppl", "[dD][eE][aA][lL][0-9].[pP][pP][lL]"},
+        {"*", "*"},
+    };
+    for (const auto& [pattern, expected] : cases)
+        EXPECT_EQ(CUi::mAnyCasePattern(pattern), expected) << pattern;
+}
+
 class CommonDialogBackendTest : public test::CUiTest {};
 
 TEST_F(CommonDialogBackendTest, ANameWithoutExtensionGetsTheDefaultOne)

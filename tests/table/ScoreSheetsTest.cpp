@@ -203,6 +203,49 @@ TEST(ScoreSheets, ARubberDealGivesTheNextItsPartScoreAndVulnerability)
     EXPECT_EQ(table->m_rubberScore.m_DealNumber, 2);
 }
 
+TEST(ScoreSheets, AFourDealBoardIsScoredWithTheBoardsVulnerability)
+{
+    // Each board as the main frame deals it: dealt, then told its board
+    // number with its vulnerability and the part scores carried. The
+    // rubber sheet's own vulnerability (none) plays no part.
+    CTableDriver table = TableScoring(1);
+    const auto board = [&table](int number) {
+        table.m_command.m_vulnerableNS = number == 3 || number == 4;
+        table.m_command.m_vulnerableEW = number == 2 || number == 4;
+        table.m_command.m_partScoreNS = table->m_partScores[NORTH_SOUTH];
+        table.m_command.m_partScoreEW = table->m_partScores[EAST_WEST];
+        table.m_command.m_fourDealBoard = number;
+        return table.mStatus(CV_FORCE_ON_VUL_SCORE_METHOD);
+    };
+    const auto play = [&table](TPlayer declarer, const char* contract, int tricks) {
+        ASSERT_EQ(table.mSpecifyContract(declarer, contract), TS_NO_ERROR);
+        ASSERT_EQ(table.mClaim(static_cast<TPartnership>(declarer % 2), tricks), TS_NO_ERROR);
+        ASSERT_EQ(table.mStatus(CV_SCORE_THIS_DEAL), TS_NO_ERROR);
+        ASSERT_EQ(table.mStatus(CV_INITIALIZE_DEAL), TS_NO_ERROR);
+    };
+    // Board 2, East-West vulnerable: 3NT by West one down gives North-South
+    // 100, not the 50 of a side the sheet has not made vulnerable.
+    ASSERT_EQ(table.mDeal(kSampleDeal, EAST), TS_NO_ERROR);
+    ASSERT_EQ(board(2), TS_NO_ERROR);
+    play(WEST, "3N", 8);
+    EXPECT_EQ(table->m_rubberScore.m_RubberPoints[NORTH_SOUTH], 100);
+    // Board 4, both vulnerable: 3NT by North making 11 earns the game's 500.
+    ASSERT_EQ(table.mDeal(kSampleDeal, WEST), TS_NO_ERROR);
+    EXPECT_EQ(table->m_fourDealBoard, 0); // until the board is told
+    ASSERT_EQ(board(4), TS_NO_ERROR);
+    play(NORTH, "3N", 11);
+    EXPECT_EQ(table->m_rubberScore.m_RubberPoints[NORTH_SOUTH], 100 + 100 + 60 + 500);
+    EXPECT_FALSE(table->m_rubberScore.m_RubberOver);
+
+    // An ordinary rubber deal on the same table keeps the rubber's ways.
+    CTableDriver rubber = TableScoring(1);
+    ASSERT_EQ(rubber.mDeal(), TS_NO_ERROR);
+    ASSERT_EQ(rubber.mSpecifyContract(WEST, "3N"), TS_NO_ERROR);
+    ASSERT_EQ(rubber.mClaim(EAST_WEST, 8), TS_NO_ERROR);
+    ASSERT_EQ(rubber.mStatus(CV_SCORE_THIS_DEAL), TS_NO_ERROR);
+    EXPECT_EQ(rubber->m_rubberScore.m_RubberPoints[NORTH_SOUTH], 50);
+}
+
 TEST(ScoreSheets, ADuplicateBoardIsPlayedAtTwoTablesAndScoredInImps)
 {
     CTableDriver table = TableScoring(2);

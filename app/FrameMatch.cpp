@@ -56,8 +56,12 @@ void CMainFrame::OnVizozuMatch()
     CGuiSettings& gui = *doc.m_pGuiSettings;
     mEnterGame(CGameSettings::kMatchGame);
 
+    // Each window of the set-up runs as the game's: a game that has ended
+    // meanwhile (a practice request took its place) is left at once.
     CMatchMenuDlg menu(this);
-    const int choice = menu.mDoModal();
+    const int choice = mRunGameWindow(menu);
+    if (choice == kGameGone)
+        return;
     if ((choice != CMatchMenuDlg::IDC_NEW_MATCH && choice != CMatchMenuDlg::IDC_LOAD_MATCH) || !mSetUpMatchTable()) {
         mPostCommand(NCmd::EndGame);
         return;
@@ -69,23 +73,27 @@ void CMainFrame::OnVizozuMatch()
         ENamed named = ENamed::kBack;
         while (named == ENamed::kBack) {
             CTolvaneFileDialog file(kMatchFilesKind, true, "mtc", "", 0, kMatchFileFilter, this);
-            if (file.mDoModal() != IDOK) {
+            const int opened = mRunGameStep([&file] { return file.mDoModal(); });
+            if (opened == kGameGone)
+                return;
+            if (opened != IDOK) {
                 mPostCommand(NCmd::EndGame);
                 return;
             }
             std::error_code error;
             if (!std::filesystem::is_regular_file(file.mGetPathName(), error)) {
-                CUi::mMessageBox(CUt::mLoadString(kReadErrorId));
-                mPostCommand(NCmd::EndGame);
+                if (mGameMessageBox(CUt::mLoadString(kReadErrorId), MB_OK) != kGameGone)
+                    mPostCommand(NCmd::EndGame);
                 return;
             }
             doc.m_pMatch = std::make_unique<CMatch>();
             CMatch& match = *doc.m_pMatch;
             const int loaded = match.mLoad(file.mGetPathName());
             if (loaded != CMatch::kDone) {
-                CUi::mMessageBox(loaded == NMatchSaving::kPairMayNotMatch ? PairMayNotMatchText(file.mGetPathName())
-                                                                    : CUt::mLoadString(kLoadErrorId));
-                mPostCommand(NCmd::EndGame);
+                if (mGameMessageBox(loaded == NMatchSaving::kPairMayNotMatch ? PairMayNotMatchText(file.mGetPathName())
+                                                                             : CUt::mLoadString(kLoadErrorId),
+                                    MB_OK) != kGameGone)
+                    mPostCommand(NCmd::EndGame);
                 return;
             }
             // The match deals in its own numbering style (the end of the
@@ -107,12 +115,18 @@ void CMainFrame::OnVizozuMatch()
             return;
     } else {
         CMatchOptionsDlg options(this);
-        if (options.mDoModal() != IDOK) {
+        const int chosen = mRunGameWindow(options);
+        if (chosen == kGameGone)
+            return;
+        if (chosen != IDOK) {
             mPostCommand(NCmd::EndGame);
             return;
         }
         if (options.m_seed == 1) {
-            if (mRunDealNumberDialog() != IDOK) {
+            const int numbered = mRunDealNumberDialog();
+            if (numbered == kGameGone)
+                return;
+            if (numbered != IDOK) {
                 mPostCommand(NCmd::EndGame);
                 return;
             }
@@ -167,7 +181,10 @@ CMainFrame::ENamed CMainFrame::mAddNamedMatchPlayer()
 {
     CPlayerNameDlg name(this);
     mAskBeforeLeaving(name);
-    if (name.mDoModal() != IDOK) {
+    const int named = mRunGameWindow(name);
+    if (named == kGameGone)
+        return ENamed::kLeft;
+    if (named != IDOK) {
         if (!name.mClosingAsked())
             return ENamed::kBack;
         mPostCommand(NCmd::EndGame);
@@ -239,7 +256,10 @@ void CMainFrame::mContinueMatchAfterBoard()
     {
         CMatchScoreDlg sheet(match, match.m_scoringMethod, game.m_newStyleDealNumbers, this);
         mAskBeforeLeaving(sheet);
-        if (sheet.mDoModal() != IDOK) {
+        const int seen = mRunGameWindow(sheet);
+        if (seen == kGameGone)
+            return;
+        if (seen != IDOK) {
             mPostCommand(NCmd::EndGame);
             return;
         }
@@ -270,8 +290,10 @@ void CMainFrame::mContinueMatchAfterBoard()
         {
             CVizozuMatchDlg dialog(match, this);
             mAskBeforeLeaving(dialog);
-            choice = dialog.mDoModal();
+            choice = mRunGameWindow(dialog);
         }
+        if (choice == kGameGone)
+            return;
         if (choice == CVizozuMatchDlg::IDC_HUMAN_REPLAY)
             named = mAddNamedMatchPlayer();
     }

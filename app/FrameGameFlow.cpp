@@ -124,7 +124,15 @@ void CMainFrame::mReplaceGameWithPractice(int request)
         m_gameEnding = true;
     }
     // The practice start ends the game first; the request is kept for it.
-    mAfterGameWindows([this] { mAfterDealWindows([this] { mPostCommand(NCmd::StartConventionPractice); }); });
+    // The window manager hands the keyboard back to the program the user
+    // came from as the game's windows close: DRAV takes it again, so that
+    // the practice sheet has it.
+    mAfterGameWindows([this] {
+        mAfterDealWindows([this] {
+            mTakeForeground();
+            mPostCommand(NCmd::StartConventionPractice);
+        });
+    });
 }
 
 int CMainFrame::mRunGameWindow(CDialogBase& window)

@@ -20,12 +20,14 @@
 #include "app/MessageDlg.h"
 #include "model/Deal.h"
 #include "platform/StringTable.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/EndRequest.h"
 #include "platform/ui/MessageBox.h"
 #include "settings/NextRandom.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -89,21 +91,120 @@ CVectorOfDigits CMainFrame::mNewStyleStartNumber(int a, int b, int c)
 
 void CMainFrame::OnEndGame()
 {
-    if (mCloseLastDealWindows()) {
+    const bool gameWindows = mCloseGameWindows();
+    if (mCloseLastDealWindows() || gameWindows) {
         // The others at an online table hear at once that this table has
         // gone; it takes nothing more from them.
         if (COnlineSession* online = mOnlineSession())
             online->mClose();
         m_gameEnding = true;
-        mAfterDealWindows([this] { mPostCommand(NCmd::EndGame); });
+        mAfterGameWindows([this] { mAfterDealWindows([this] { mPostCommand(NCmd::EndGame); }); });
         return;
     }
     mEndGameNow();
 }
 
+// ---- The game's windows ----
+
+bool CMainFrame::mGameStands() const
+{
+    const CGameSettings& game = *m_doc->m_pGameSettings;
+    // A practice being chosen (its sheet and dialog) takes the request
+    // itself once they close; the Deal Generator's deals found are a game
+    // of their own before its table is set up.
+    return game.m_mode >= 3 || (game.m_mode == 2 && !game.mIsConventionPractice()) || m_gameStepsOpen > 0;
+}
+
+void CMainFrame::mReplaceGameWithPractice(int request)
+{
+    m_practiceRequest = request;
+    const bool gameWindows = mCloseGameWindows();
+    if (mCloseLastDealWindows() || gameWindows) {
+        if (COnlineSession* online = mOnlineSession())
+            online->mClose();
+        m_gameEnding = true;
+    }
+    // The practice start ends the game first; the request is kept for it.
+    // The window manager hands the keyboard back to the program the user
+    // came from as the game's windows close: DRAV takes it again, so that
+    // the practice sheet has it.
+    mAfterGameWindows([this] {
+        mAfterDealWindows([this] {
+            mTakeForeground();
+            mPostCommand(NCmd::StartConventionPractice);
+        });
+    });
+}
+
+int CMainFrame::mRunGameWindow(CDialogBase& window)
+{
+    return mRunGameStep([&window] { return window.mDoModal(); }, &window);
+}
+
+int CMainFrame::mRunGameStep(const std::function<int()>& run, CDialogBase* window)
+{
+    const std::uint64_t game = m_gameNumber;
+    if (window != nullptr)
+        m_gameWindows.push_back(window);
+    ++m_gameStepsOpen;
+    int result = kGameGone;
+    try {
+        result = run();
+    } catch (...) {
+        --m_gameStepsOpen;
+        if (window != nullptr)
+            std::erase(m_gameWindows, window);
+        throw;
+    }
+    --m_gameStepsOpen;
+    if (window != nullptr)
+        std::erase(m_gameWindows, window);
+    const bool gone = game != m_gameNumber;
+    mGameRunEnded();
+    return gone ? kGameGone : result;
+}
+
+int CMainFrame::mGameMessageBox(const std::string& text, unsigned flags)
+{
+    return mRunGameStep([this, &text, flags] { return CUi::mMessageBox(text, {}, flags, this); });
+}
+
+bool CMainFrame::mCloseGameWindows()
+{
+    ++m_gameNumber;
+    if (m_gameStepsOpen == 0)
+        return false;
+    // The file dialogs and message boxes the game's windows opened close as
+    // Cancel, then the windows themselves.
+    CUi::mBackend().mCancelNativeDialogs();
+    for (CDialogBase* window : m_gameWindows)
+        if (!window->mIsEnded())
+            window->mEndDialog(kGameGone);
+    return true;
+}
+
+void CMainFrame::mAfterGameWindows(std::function<void()> work)
+{
+    if (m_gameStepsOpen == 0)
+        work();
+    else
+        m_afterGameWindows.push_back(std::move(work));
+}
+
+void CMainFrame::mGameRunEnded()
+{
+    if (m_gameStepsOpen > 0)
+        return;
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(m_afterGameWindows);
+    for (const auto& work : waiting)
+        work();
+}
+
 void CMainFrame::mEndGameNow()
 {
     m_gameEnding = false;
+    ++m_gameNumber;
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = *doc.m_pGuiSettings;
@@ -238,7 +339,9 @@ void CMainFrame::mStartBidding()
     if (ask && doc.m_pTableSupervisor) {
         CStartBiddingDlg dialog(doc, this);
         mAskBeforeLeaving(dialog);
-        choice = dialog.mDoModal();
+        choice = mRunGameWindow(dialog);
+        if (choice == kGameGone)
+            return;
     }
     if (game.mIsConventionPractice() && !doc.m_practiceDeals.empty()) {
         const CPracticeDeal& deal = doc.m_practiceDeals.back();
@@ -270,7 +373,9 @@ void CMainFrame::mRotateHands()
 {
     CTolvane15Doc& doc = mDoc();
     CRotateHandsDlg dialog(this);
-    const int answer = dialog.mDoModal();
+    const int answer = mRunGameWindow(dialog);
+    if (answer == kGameGone)
+        return;
     // Cancelled by the user, the deal stays as it was dealt and Start
     // Bidding offers its choices again (its Abandon the Game leaves):
     // nothing is lost by changing one's mind. Closed otherwise (the program
@@ -311,9 +416,12 @@ void CMainFrame::mSpecifyContract()
     // thinking level that can take seconds), to propose its contract.
     auto proposal = std::make_shared<TContract>();
     auto bid = [this, proposal] { *proposal = CSpecifyContractDlg::mComputersContract(mDoc()); };
-    auto done = [this, proposal] {
+    // A game that ended meanwhile (a practice took its place) is not asked
+    // about.
+    auto done = [this, proposal, game = m_gameNumber] {
         mDoc().mAfterCommand(CV_START_DEAL_OVER);
-        mSpecifyContract(*proposal);
+        if (game == m_gameNumber)
+            mSpecifyContract(*proposal);
     };
     mDoc().m_command.m_verb = CV_AUTOCALL_REST;
     mDoc().mBeforeCommand();
@@ -328,7 +436,10 @@ void CMainFrame::mSpecifyContract(const TContract& proposal)
     CTolvane15Doc& doc = mDoc();
     CSpecifyContractDlg dialog(doc, this);
     dialog.m_proposal = proposal;
-    const bool specified = dialog.mDoModal() == IDOK;
+    const int answer = mRunGameWindow(dialog);
+    if (answer == kGameGone)
+        return;
+    const bool specified = answer == IDOK;
     doc.m_pGameSettings->m_mode = 3;
     if (specified && doc.m_pTableSupervisor) {
         doc.m_command.m_contract = TContract{dialog.m_declarer, dialog.mContract(), dialog.m_doubling};

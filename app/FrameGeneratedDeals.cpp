@@ -31,7 +31,12 @@ void CMainFrame::OnGeneratedDeals()
     CGuiSettings& gui = *doc.m_pGuiSettings;
     game.m_gameKind = CGameSettings::kGeneratedDeals;
     CDealGeneratorDlg dialog(doc, this, *m_practiceClock);
-    if (dialog.mDoModal() != IDOK) {
+    // It runs as the game's window: a practice that takes its place closes
+    // it, and nothing more of it is done.
+    const int result = mRunGameWindow(dialog);
+    if (result == kGameGone)
+        return;
+    if (result != IDOK) {
         // Exit changed no settings: the end of the game has none to put
         // back (reading them back would undo what the user changed since
         // they were last stored, such as the deal source of an option set).

@@ -57,8 +57,12 @@ void CMainFrame::OnVizozuMatch()
     CGuiSettings& gui = *doc.m_pGuiSettings;
     mEnterGame(CGameSettings::kMatchGame);
 
+    // Each window of the set-up runs as the game's: a game that has ended
+    // meanwhile (a practice request took its place) is left at once.
     CMatchMenuDlg menu(this);
-    const int choice = menu.mDoModal();
+    const int choice = mRunGameWindow(menu);
+    if (choice == kGameGone)
+        return;
     if ((choice != CMatchMenuDlg::IDC_NEW_MATCH && choice != CMatchMenuDlg::IDC_LOAD_MATCH) || !mSetUpMatchTable()) {
         mPostCommand(NCmd::EndGame);
         return;
@@ -70,16 +74,20 @@ void CMainFrame::OnVizozuMatch()
         ENamed named = ENamed::kBack;
         while (named == ENamed::kBack) {
             CTolvaneFileDialog file(kMatchFilesKind, true, "mtc", "", 0, kMatchFileFilter, this);
-            if (file.mDoModal() != IDOK) {
+            const int opened = mRunGameStep([&file] { return file.mDoModal(); });
+            if (opened == kGameGone)
+                return;
+            if (opened != IDOK) {
                 mPostCommand(NCmd::EndGame);
                 return;
             }
             std::error_code error;
             if (!std::filesystem::is_regular_file(file.mGetPathName(), error)) {
                 const bool exists = std::filesystem::exists(std::filesystem::status(file.mGetPathName(), error));
-                CUi::mMessageBox(NRegularFile::mFaultText(CUt::mLoadString(kReadErrorId), file.mGetPathName(),
-                                                          exists ? "it is not a file" : "there is no such file"));
-                mPostCommand(NCmd::EndGame);
+                if (mGameMessageBox(NRegularFile::mFaultText(CUt::mLoadString(kReadErrorId), file.mGetPathName(),
+                                                             exists ? "it is not a file" : "there is no such file"),
+                                    MB_OK) != kGameGone)
+                    mPostCommand(NCmd::EndGame);
                 return;
             }
             doc.m_pMatch = std::make_unique<CMatch>();
@@ -88,11 +96,12 @@ void CMainFrame::OnVizozuMatch()
             const int loaded = match.mLoad(file.mGetPathName(), why);
             if (loaded != CMatch::kDone) {
                 // The file, where and why, under the reader's own message.
-                CUi::mMessageBox(loaded == NMatchSaving::kPairMayNotMatch
-                                     ? PairMayNotMatchText(file.mGetPathName())
-                                     : NRegularFile::mFaultText(CUt::mLoadString(kLoadErrorId), file.mGetPathName(),
-                                                                why.empty() ? "it cannot be read" : why));
-                mPostCommand(NCmd::EndGame);
+                if (mGameMessageBox(loaded == NMatchSaving::kPairMayNotMatch
+                                        ? PairMayNotMatchText(file.mGetPathName())
+                                        : NRegularFile::mFaultText(CUt::mLoadString(kLoadErrorId), file.mGetPathName(),
+                                                                   why.empty() ? "it cannot be read" : why),
+                                    MB_OK) != kGameGone)
+                    mPostCommand(NCmd::EndGame);
                 return;
             }
             // The match deals in its own numbering style (the end of the
@@ -114,12 +123,18 @@ void CMainFrame::OnVizozuMatch()
             return;
     } else {
         CMatchOptionsDlg options(this);
-        if (options.mDoModal() != IDOK) {
+        const int chosen = mRunGameWindow(options);
+        if (chosen == kGameGone)
+            return;
+        if (chosen != IDOK) {
             mPostCommand(NCmd::EndGame);
             return;
         }
         if (options.m_seed == 1) {
-            if (mRunDealNumberDialog() != IDOK) {
+            const int numbered = mRunDealNumberDialog();
+            if (numbered == kGameGone)
+                return;
+            if (numbered != IDOK) {
                 mPostCommand(NCmd::EndGame);
                 return;
             }
@@ -174,7 +189,10 @@ CMainFrame::ENamed CMainFrame::mAddNamedMatchPlayer()
 {
     CPlayerNameDlg name(this);
     mAskBeforeLeaving(name);
-    if (name.mDoModal() != IDOK) {
+    const int named = mRunGameWindow(name);
+    if (named == kGameGone)
+        return ENamed::kLeft;
+    if (named != IDOK) {
         if (!name.mClosingAsked())
             return ENamed::kBack;
         mPostCommand(NCmd::EndGame);
@@ -246,7 +264,10 @@ void CMainFrame::mContinueMatchAfterBoard()
     {
         CMatchScoreDlg sheet(match, match.m_scoringMethod, game.m_newStyleDealNumbers, this);
         mAskBeforeLeaving(sheet);
-        if (sheet.mDoModal() != IDOK) {
+        const int seen = mRunGameWindow(sheet);
+        if (seen == kGameGone)
+            return;
+        if (seen != IDOK) {
             mPostCommand(NCmd::EndGame);
             return;
         }
@@ -277,8 +298,10 @@ void CMainFrame::mContinueMatchAfterBoard()
         {
             CVizozuMatchDlg dialog(match, this);
             mAskBeforeLeaving(dialog);
-            choice = dialog.mDoModal();
+            choice = mRunGameWindow(dialog);
         }
+        if (choice == kGameGone)
+            return;
         if (choice == CVizozuMatchDlg::IDC_HUMAN_REPLAY)
             named = mAddNamedMatchPlayer();
     }

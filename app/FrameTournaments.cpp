@@ -62,8 +62,13 @@ void CMainFrame::OnVizozuTournaments()
     gui.m_pplFilePath.clear();
     gui.m_pplDealIndex = -1;
 
+    // Each window of the set-up runs as the game's: a game that has ended
+    // meanwhile (a practice request took its place) is left at once.
     CTournamentsDlg tournaments(doc, gui.m_programDirectory / kTournamentList, CTournamentsDlg::kTournamentList, this);
-    if (tournaments.mDoModal() != IDOK) {
+    const int chosen = mRunGameWindow(tournaments);
+    if (chosen == kGameGone)
+        return;
+    if (chosen != IDOK) {
         mPostCommand(NCmd::EndGame);
         return;
     }
@@ -71,7 +76,10 @@ void CMainFrame::OnVizozuTournaments()
     // The Player Name's Cancel comes back to the choice of the session.
     for (;;) {
         CTournamentsDlg sessions(doc, tournaments.m_chosenPath, CTournamentsDlg::kSessionList, this);
-        if (sessions.mDoModal() != IDOK) {
+        const int listed = mRunGameWindow(sessions);
+        if (listed == kGameGone)
+            return;
+        if (listed != IDOK) {
             mPostCommand(NCmd::EndGame);
             return;
         }
@@ -87,8 +95,8 @@ void CMainFrame::OnVizozuTournaments()
             return;
         }
         auto refuse = [this] {
-            CUi::mMessageBox(CUt::mLoadString(kNotFoundId), {}, MB_OK | MB_ICONEXCLAMATION, this);
-            mPostCommand(NCmd::EndGame);
+            if (mGameMessageBox(CUt::mLoadString(kNotFoundId), MB_OK | MB_ICONEXCLAMATION) != kGameGone)
+                mPostCommand(NCmd::EndGame);
         };
         // Files named outside the session's folder, or results that are no
         // session, are not played.
@@ -111,7 +119,10 @@ void CMainFrame::OnVizozuTournaments()
         const int boards = doc.m_pTournamentResults->m_BoardCount;
         if (played > 0 && played < boards) {
             CTournamentBoardScoreDlg score(doc, CTournamentBoardScoreDlg::kCumulativeView, this);
-            if (score.mDoModal() != IDOK) {
+            const int seen = mRunGameWindow(score);
+            if (seen == kGameGone)
+                return;
+            if (seen != IDOK) {
                 mPostCommand(NCmd::EndGame);
                 return;
             }
@@ -119,8 +130,8 @@ void CMainFrame::OnVizozuTournaments()
             if (played == boards) {
                 std::error_code error;
                 if (!std::filesystem::remove(session.m_progressFile, error)) {
-                    CUi::mMessageBox(CUt::mLoadString(kErrorDeletingId), {}, MB_OK | MB_ICONEXCLAMATION, this);
-                    mPostCommand(NCmd::EndGame);
+                    if (mGameMessageBox(CUt::mLoadString(kErrorDeletingId), MB_OK | MB_ICONEXCLAMATION) != kGameGone)
+                        mPostCommand(NCmd::EndGame);
                     return;
                 }
                 doc.m_pTournamentResults = makeResults();
@@ -132,7 +143,10 @@ void CMainFrame::OnVizozuTournaments()
             CPlayerNameDlg name(this);
             name.mSetHelpContext(CHelp::kDialogContext + CTournamentsDlg::IDD);
             mAskBeforeLeaving(name);
-            if (name.mDoModal() != IDOK) {
+            const int named = mRunGameWindow(name);
+            if (named == kGameGone)
+                return;
+            if (named != IDOK) {
                 if (!name.mClosingAsked())
                     continue;
                 mPostCommand(NCmd::EndGame);
@@ -170,8 +184,8 @@ void CMainFrame::mAdvanceTournamentBoard()
     CPPLDeal& board = doc.m_dealRecord;
     if (board.mReadPPL(gui.m_tournamentDealFile, results->m_BoardsPlayed) != 0) {
         doc.mResetDealRecord();
-        CUi::mMessageBox(CUt::mLoadString(kErrorReadingId), {}, MB_OK | MB_ICONEXCLAMATION, this);
-        mPostCommand(NCmd::EndGame);
+        if (mGameMessageBox(CUt::mLoadString(kErrorReadingId), MB_OK | MB_ICONEXCLAMATION) != kGameGone)
+            mPostCommand(NCmd::EndGame);
         return;
     }
     doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
@@ -201,12 +215,16 @@ void CMainFrame::mScoreTournamentBoard()
     doc.m_pGuiSettings->mUpdateHandVisibility();
     doc.m_pGuiSettings->m_repaintAll = true;
     doc.SetModifiedFlag(true);
-    if (!results->mScoreNextBoard(doc.m_pTableSupervisor->m_rawScore))
-        CUi::mMessageBox("The tournament progress could not be saved: " + results->m_ProgressPath, {},
-                         MB_OK | MB_ICONEXCLAMATION, this);
+    if (!results->mScoreNextBoard(doc.m_pTableSupervisor->m_rawScore) &&
+        mGameMessageBox("The tournament progress could not be saved: " + results->m_ProgressPath,
+                        MB_OK | MB_ICONEXCLAMATION) == kGameGone)
+        return;
     CTournamentBoardScoreDlg score(doc, CTournamentBoardScoreDlg::kBoardView, this);
     mAskBeforeLeaving(score);
-    if (score.mDoModal() != IDOK) {
+    const int seen = mRunGameWindow(score);
+    if (seen == kGameGone)
+        return;
+    if (seen != IDOK) {
         mPostCommand(NCmd::EndGame);
         return;
     }

@@ -120,6 +120,13 @@ public:
     int m_practiceRequest = -1;
     int m_practiceMask = 0;
     bool m_newSetPending = true;
+    // A practice request has been accepted: the game at the table ends,
+    // its windows (and the deal's) are closed, and the practice starts
+    // once their runs have returned.
+    void mReplaceGameWithPractice(int request);
+    // A game is at the table or being set up, or a window of one runs (not
+    // a practice being chosen, which takes a new request itself).
+    bool mGameStands() const;
     // The bidding box while a deal is bid.
     std::unique_ptr<CAuctionDlg> m_pAuctionDlg;
     // The auction interpretation window once it has been opened; hidden,
@@ -635,6 +642,32 @@ private:
     struct TPracticePages;
     bool m_practiceStartRunning = false;
     bool m_practiceStartAgain = false;
+
+    // The game's own windows (app/FrameGameFlow.cpp): those that set a game
+    // up or come between its deals (Match Menu, Match Options, Player
+    // Name, the tournament and sessions lists, Deal Number, Start Bidding,
+    // Enter Hand, the Deals List, a match's score sheet) run through
+    // mRunGameWindow, and their message boxes and file dialogs through
+    // mRunGameStep. The end of the game (32779, a practice that replaces
+    // it) closes them; a run whose game has ended meanwhile gives
+    // kGameGone, and its caller then leaves at once: nothing of the old
+    // game acts any more.
+    static constexpr int kGameGone = -2;
+    int mRunGameWindow(CDialogBase& window);
+    int mRunGameStep(const std::function<int()>& run, CDialogBase* window = nullptr);
+    int mGameMessageBox(const std::string& text, unsigned flags);
+    // The game's windows close; true when some still run (they go once
+    // their handlers return). The game counts as ended from now on.
+    bool mCloseGameWindows();
+    // The work runs once no window of the game runs any more.
+    void mAfterGameWindows(std::function<void()> work);
+    void mGameRunEnded();
+    // Changes whenever a game ends: a run that finds another number when
+    // it returns belongs to a game gone.
+    std::uint64_t m_gameNumber = 0;
+    std::vector<CDialogBase*> m_gameWindows;
+    int m_gameStepsOpen = 0;
+    std::vector<std::function<void()>> m_afterGameWindows;
 
     CTolvane15Doc* m_doc = nullptr;
     CTolvaneView* m_view = nullptr;

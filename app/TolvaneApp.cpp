@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBox.h"
 #include "settings/GuiSettings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -37,13 +38,31 @@ CTolvane15App::~CTolvane15App()
     m_doc.reset();
 }
 
-int CTolvane15App::mRequestValue(const std::string& argument)
+std::optional<int> CTolvane15App::mRequestValue(const std::string& argument)
 {
-    return std::atoi(argument.c_str());
+    if (argument.empty() || argument.size() > 9 ||
+        !std::all_of(argument.begin(), argument.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::stoi(argument);
+}
+
+bool CTolvane15App::mArgumentsAccepted(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty())
+        return true;
+    return arguments.size() == 1 &&
+           (CUt::mEqualIgnoringAsciiCase(arguments.front(), "exit") || mRequestValue(arguments.front()).has_value());
 }
 
 bool CTolvane15App::InitInstance(const std::vector<std::string>& arguments)
 {
+    // A command line that is no request is refused before a running
+    // instance hears of it.
+    if (!mArgumentsAccepted(arguments)) {
+        std::fputs(kUsage, stderr);
+        m_exitCode = kUsageExitCode;
+        return false;
+    }
     const std::string argument = arguments.empty() ? std::string() : arguments.front();
     if (CUt::mEqualIgnoringAsciiCase(argument, "exit")) {
         m_store.mWriteInt(kControl, "QEL is not running", 1);
@@ -115,7 +134,7 @@ bool CTolvane15App::InitInstance(const std::vector<std::string>& arguments)
         CUi::mAppMessageBox(settingsFailure, MB_OK | MB_ICONEXCLAMATION, m_frame.get());
 
     if (!argument.empty()) {
-        m_frame->m_practiceRequest = mRequestValue(argument);
+        m_frame->m_practiceRequest = *mRequestValue(argument);
         m_doc->m_pGameSettings->m_mode = 2;
         m_doc->m_pGameSettings->m_gameKind = CGameSettings::kConventionPractice;
         m_doc->m_pGuiSettings->m_repaintAll = true;
@@ -150,6 +169,14 @@ void CTolvane15App::mShowWelcome()
     CUi::mMessageBox(welcome, m_frame.get());
 }
 
+void CTolvane15App::mComeToFront()
+{
+    CMainFrame& frame = *m_frame;
+    if (frame.mShowState() == EShowState::Minimised)
+        frame.mSetShowState(EShowState::Normal);
+    frame.mTakeForeground();
+}
+
 void CTolvane15App::mOnAnotherInstance(const std::string& argument)
 {
     if (!m_frame || !m_doc)
@@ -157,23 +184,28 @@ void CTolvane15App::mOnAnotherInstance(const std::string& argument)
     CMainFrame& frame = *m_frame;
     if (argument.empty()) {
         frame.m_practiceRequest = -1;
-    } else {
-        const int request = mRequestValue(argument);
-        if (m_doc->m_pGameSettings->m_mode >= 3) {
-            // Only a request for the practice running now is answered
-            // already; the categories of one that has ended are no answer.
-            const bool running =
-                m_doc->m_pGameSettings->mIsConventionPractice() && (request & frame.m_practiceMask) != 0;
-            if (!running && CUi::mAppMessageBox(kTransferQuestion, MB_YESNO, &frame) == IDYES) {
-                frame.m_practiceRequest = request;
-                frame.mPostCommand(NCmd::StartConventionPractice);
-            }
-        } else {
-            frame.m_practiceRequest = request;
-            frame.mPostCommand(NCmd::StartConventionPractice);
-        }
+        mComeToFront();
+        return;
     }
-    if (frame.mShowState() == EShowState::Minimised)
-        frame.mSetShowState(EShowState::Normal);
-    frame.mBringToFront();
+    // Only a request number is a request: anything else (which a start
+    // refuses before handing it over) leaves the running program as it is.
+    const std::optional<int> request = mRequestValue(argument);
+    if (!request)
+        return;
+    // The window comes to the front first, so that the question, or the
+    // practice sheet, is seen.
+    mComeToFront();
+    if (frame.mGameStands()) {
+        // Only a request for the practice running now is answered
+        // already; the categories of one that has ended are no answer.
+        const CGameSettings& game = *m_doc->m_pGameSettings;
+        const bool running =
+            game.mIsConventionPractice() && (*request & frame.m_practiceMask) != 0;
+        // No is the default: Return keeps the game.
+        if (!running && CUi::mAppMessageBox(kTransferQuestion, MB_YESNO | MB_DEFBUTTON2, &frame) == IDYES)
+            frame.mReplaceGameWithPractice(*request);
+    } else {
+        frame.m_practiceRequest = *request;
+        frame.mPostCommand(NCmd::StartConventionPractice);
+    }
 }

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
         "1NT opening range shows 15 to 17 points or 16 to 18 points.\n\nYou will not see this message or be asked "
         "for your 1NT range again unless you reinstall the program. However, your selection is not binding and you "
         "will be able to change your 1NT range later if you choose to do so.";
+    // A command line that is neither a request number nor "exit" is
+    // refused with this line on standard error and this exit code, before
+    // anything is handed to a running instance.
+    static constexpr const char* kUsage = "usage: drav [REQUEST-NUMBER | exit]\n";
+    static constexpr int kUsageExitCode = 2;
     static constexpr const char* kTransferQuestion =
         "Dravell has received a request to transfer from your current practice session to a new practice "
         "session. Would you like to begin the new practice session?";
@@ -48,6 +54,8 @@ public:
     // out). True: the window is open and the event loop is to run; false:
     // the program ends with mExitCode.
     bool InitInstance(const std::vector<std::string>& arguments);
+    // At most one argument: a request number (decimal digits) or "exit".
+    static bool mArgumentsAccepted(const std::vector<std::string>& arguments);
     int mExitCode() const { return m_exitCode; }
 
     // The running instance: a later start's argument has arrived.
@@ -61,8 +69,12 @@ public:
     void mSaveAtOnce();
 
 private:
-    // The request of a command line: its integer value, as atoi reads it.
-    static int mRequestValue(const std::string& argument);
+    // The request of a command line: its value when it is a request number
+    // (decimal digits, no sign, within an int); none otherwise.
+    static std::optional<int> mRequestValue(const std::string& argument);
+    // DRAV raises its window and takes the keyboard, so that what a
+    // request brings (its question, the practice sheet) is seen.
+    void mComeToFront();
     void mShowWelcome();
 
     CSettingsStore& m_store;

@@ -98,6 +98,11 @@ public:
     }
     void mShowWithoutFocus() override {}
     void mBringToFront() override {}
+    void mTakeForeground() override
+    {
+        m_backend.mNoteForeground(m_window);
+        m_backend.mNoteFocus(m_window);
+    }
     void mTakeFocus() override { m_backend.mNoteFocus(m_window); }
     void mInvalidate(const std::optional<TRect>&) override { m_backend.mCountInvalidation(m_window); }
     void mUpdate() override {}

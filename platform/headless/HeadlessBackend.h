@@ -186,6 +186,10 @@ public:
     void mForgetItems(const CWindowBase& window) { m_shown.erase(&window); }
     void mCountInvalidation(const CWindowBase& window) { ++m_invalidations[&window]; }
     void mNoteFocus(const CWindowBase& window) { m_focused = &window; }
+    // How often a window was brought to the foreground at another
+    // program's request.
+    void mNoteForeground(const CWindowBase&) { ++m_foregroundTaken; }
+    int mForegroundTaken() const { return m_foregroundTaken; }
     // The window that was given the keyboard last, if any.
     const CWindowBase* mFocusedWindow() const { return m_focused; }
 
@@ -228,5 +232,6 @@ private:
     std::map<const CWindowBase*, std::map<int, TShownItems>> m_shown;
     long long m_itemUpdates = 0;
     const CWindowBase* m_focused = nullptr;
+    int m_foregroundTaken = 0;
     std::map<int, std::function<void()>> m_inputWatches;
 };

@@ -201,6 +201,12 @@ void CWindowBase::mBringToFront()
         m_peer->mBringToFront();
 }
 
+void CWindowBase::mTakeForeground()
+{
+    if (m_peer)
+        m_peer->mTakeForeground();
+}
+
 void CWindowBase::mSetFocus()
 {
     if (m_peer)

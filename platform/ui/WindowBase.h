@@ -90,6 +90,9 @@ public:
     void mShowWithoutFocus();
     bool mIsVisible() const { return m_visible; }
     void mBringToFront();
+    // Raised above other programs' windows and given the keyboard at
+    // another program's request (IWindowPeer::mTakeForeground).
+    void mTakeForeground();
     // The keys the user presses go to this window (and, for a frame's
     // pane, to its frame's key handling).
     void mSetFocus();

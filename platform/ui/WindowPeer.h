@@ -21,6 +21,10 @@ public:
     // Shown without taking the keys from the window that has them.
     virtual void mShowWithoutFocus() { mShow(true); }
     virtual void mBringToFront() = 0;
+    // A top-level window brought to the front at a request from another
+    // program (no click of the user's made it): raised above the other
+    // programs' windows and given the keyboard, with what it opens next.
+    virtual void mTakeForeground() { mBringToFront(); }
     // The keyboard's input goes to the window.
     virtual void mTakeFocus() {}
     // Files dropped on the window reach OnDropFiles.

@@ -563,6 +563,18 @@ void CWxPeer::mBringToFront()
         NWx::RaiseOwnedWindowsLater(m_window);
 }
 
+void CWxPeer::mTakeForeground()
+{
+    if (m_window == nullptr)
+        return;
+    if (!m_window->IsTopLevel()) {
+        mBringToFront();
+        return;
+    }
+    NWx::PresentFromElsewhere(m_window);
+    NWx::RaiseOwnedWindowsLater(m_window);
+}
+
 void CWxPeer::mTakeFocus()
 {
     if (m_window != nullptr)

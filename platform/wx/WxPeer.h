@@ -35,6 +35,7 @@ public:
     void mShow(bool visible) override;
     void mShowWithoutFocus() override;
     void mBringToFront() override;
+    void mTakeForeground() override;
     void mTakeFocus() override;
     void mAcceptFiles() override;
     void mInvalidate(const std::optional<TRect>& rect) override;

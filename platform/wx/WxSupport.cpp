@@ -5,6 +5,7 @@
 #include "platform/ui/WindowBase.h"
 #include "platform/wx/WxPeer.h"
 
+#include <cstdint>
 #include <dlfcn.h>
 #include <map>
 #include <wx/textctrl.h>
@@ -246,6 +247,37 @@ void NWx::RaiseOwnedWindowsLater(wxWindow* owner)
         if (weak)
             RaiseOwnedWindows(weak.get());
     });
+}
+
+void NWx::PresentFromElsewhere(wxWindow* top)
+{
+    if (top == nullptr || !top->IsTopLevel())
+        return;
+    using TGetWindow = void* (*)(void*);
+    using TGetType = unsigned long (*)();
+    using TIsA = int (*)(void*, unsigned long);
+    using TServerTime = std::uint32_t (*)(void*);
+    using TSetUserTime = void (*)(void*, std::uint32_t);
+    using TPresent = void (*)(void*, std::uint32_t);
+    static const auto getWindow = reinterpret_cast<TGetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto x11Type = reinterpret_cast<TGetType>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_type"));
+    static const auto isA = reinterpret_cast<TIsA>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
+    static const auto serverTime = reinterpret_cast<TServerTime>(dlsym(RTLD_DEFAULT, "gdk_x11_get_server_time"));
+    static const auto setUserTime =
+        reinterpret_cast<TSetUserTime>(dlsym(RTLD_DEFAULT, "gdk_x11_window_set_user_time"));
+    static const auto present = reinterpret_cast<TPresent>(dlsym(RTLD_DEFAULT, "gtk_window_present_with_time"));
+    if (!top->IsShown())
+        top->Show();
+    void* native = getWindow != nullptr && top->GetHandle() != nullptr ? getWindow(top->GetHandle()) : nullptr;
+    const bool x11 = native != nullptr && x11Type != nullptr && isA != nullptr && isA(native, x11Type()) != 0;
+    if (!x11 || serverTime == nullptr || setUserTime == nullptr || present == nullptr) {
+        // Elsewhere the toolkit's raise, which also activates.
+        top->Raise();
+        return;
+    }
+    const std::uint32_t now = serverTime(native);
+    setUserTime(native, now);
+    present(top->GetHandle(), now);
 }
 
 bool NWx::HasKeyTaker(wxWindow* top)

@@ -78,6 +78,12 @@ wxWindow* OwnerOf(const CWindowBase* owner);
 void RaiseOwnedWindows(wxWindow* owner);
 // Soon, once the toolkit is done with the event that raised the owner.
 void RaiseOwnedWindowsLater(wxWindow* owner);
+// Raises the top-level window above other programs' windows and gives it
+// the keyboard at another program's request: the window manager takes the
+// X server's time now as the time of the user's last action in this
+// program, so that the window, and the windows it opens next (a question
+// about the request), are not held behind the program the user was in.
+void PresentFromElsewhere(wxWindow* top);
 // The top-level window has a control that takes its keys. Without one the
 // desktop library hands the keys typed in the window to nobody (the control
 // that had them was disabled or hidden, none was given them yet).

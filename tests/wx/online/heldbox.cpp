@@ -9,7 +9,7 @@
 // turn in the auction Eve asks to skip the deal (Go to Next Deal, Yes): her
 // bidding box greys. She clicks its grid, presses Up and Return with the
 // keys: "Your request is waiting for the other players' answers. ..." opens,
-// and she tells Hal so in the chat. Hal answers Yes to her request. Eve is
+// and she tells Hal so (in a file beside the pictures). Hal answers Yes to her request. Eve is
 // told the skip was approved and clicks OK; the skip closes the box of her
 // bidding box (she clicks its OK herself if it is still up), and her
 // bidding box goes only then. The next deal's bidding box comes at her
@@ -22,7 +22,6 @@
 #include "app/AuctionDlg.h"
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
-#include "deals/OnlineNames.h"
 #include "deals/OnlineSession.h"
 #include "tests/wx/online/OnlineSmoke.h"
 
@@ -30,6 +29,8 @@
 #include <wx/uiaction.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/wx/ScreenImage.h"
@@ -38,7 +39,7 @@ namespace {
 
 constexpr int kSettleMs = smoke::kOnlineSettleMs;
 constexpr int kReadMs = 400;
-constexpr const char* kBoxUp = "my call's box is up";
+constexpr const char* kBoxUpFile = "held_box_up.txt";
 constexpr const char* kWaiting = "Your request is waiting for the other players' answers.";
 constexpr const char* kSkipAsked = "has requested to skip the current deal.";
 constexpr const char* kSkipApproved = "All players have approved";
@@ -113,6 +114,7 @@ public:
 
     void mStart()
     {
+        std::filesystem::remove(m_folder / kBoxUpFile);
         mTakeHalf(false, [this] { mHostTable("Hal", "Held club", [this] { mLobby(); }); });
     }
 
@@ -148,8 +150,9 @@ private:
     void mStep()
     {
         if (wxGenericMessageDialog* asked = BoxSaying(kSkipAsked)) {
-            if (!mHasLine(NOnlineNames::mWithDirectionMarks(NOnlineNames::mIsolated("Eve") + ": " + kBoxUp)) ||
-                !mRead(asked))
+            // The question holds the messages after it (the chat too): Eve
+            // says her box is up in a file of the pictures folder.
+            if (!std::filesystem::exists(m_folder / kBoxUpFile) || !mRead(asked))
                 return;
             m_answered = true;
             PressBoxButton(*asked, wxID_YES);
@@ -258,6 +261,12 @@ private:
                       WhenReady([] { return BoxSaying(kWaiting) != nullptr; },
                                 [this](bool up) {
                                     if (!up) {
+                                        wxGenericMessageDialog* any = smoke::OpenMessageBox();
+                                        CAuctionDlg* bidding = mFrame().m_pAuctionDlg.get();
+                                        std::fprintf(stderr, "%s: box up: %s; request open: %d; selected: %d\n", m_smoke,
+                                                     any != nullptr ? any->GetMessage().ToStdString().c_str() : "none",
+                                                     mSession() != nullptr && mSession()->mOwnRequestOpen(),
+                                                     bidding != nullptr ? bidding->m_selectedCall : -1);
                                         mGiveUp("Return under the request opened no box");
                                         return;
                                     }
@@ -271,13 +280,7 @@ private:
 
     void mTellBoxUp()
     {
-        CChatBar* bar = mFrame().m_pChatBar.get();
-        if (bar == nullptr) {
-            mGiveUp("Eve has no chat bar");
-            return;
-        }
-        bar->mUserType(CChatBar::IDC_TEXT, kBoxUp);
-        bar->mUserClick(CChatBar::IDC_SEND);
+        std::ofstream(m_folder / kBoxUpFile) << "up\n";
         WhenReady([] { return BoxSaying(kSkipApproved) != nullptr; },
                   [this](bool told) {
                       if (!told) {

@@ -471,7 +471,12 @@ bool CMainFrame::mCloseLastDealWindows()
     for (CDialogBase* window : m_dealWindows)
         if (!window->mIsEnded())
             window->mEndDialog(kClosedByNextDeal);
-    return !m_dealWindows.empty() || m_dealBoxesOpen > 0;
+    if (!m_dealWindows.empty() || m_dealBoxesOpen > 0)
+        return true;
+    // What waited for the last run to return, and was left for after the
+    // handler that ran it, is done before the next deal's windows come.
+    mDealRunEnded();
+    return false;
 }
 
 int CMainFrame::mDealMessageBox(const std::string& text, const std::string& caption, unsigned flags,
@@ -534,10 +539,15 @@ std::optional<int> CMainFrame::mDealWindowBox(CWindowBase& window, const TMessag
 
 void CMainFrame::mAfterDealWindows(std::function<void()> work)
 {
-    if (m_dealWindows.empty() && m_dealBoxesOpen == 0)
-        work();
-    else
+    if (!m_dealWindows.empty() || m_dealBoxesOpen > 0) {
         m_afterDealWindows.push_back(std::move(work));
+        return;
+    }
+    // What still waits from the last run of a window of the deal (its end
+    // is told after the handler that ran it returns) comes first, in order:
+    // the last deal's bidding box goes before the next deal's comes.
+    mDealRunEnded();
+    work();
 }
 
 void CMainFrame::mInstallProfile(int partnership)

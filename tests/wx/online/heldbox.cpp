@@ -10,9 +10,9 @@
 // bidding box greys. She clicks its grid, presses Up and Return with the
 // keys: "Your request is waiting for the other players' answers. ..." opens,
 // and she tells Hal so (in a file beside the pictures). Hal answers Yes to her request. Eve is
-// told the skip was approved and clicks OK; the skip closes the box of her
-// bidding box (she clicks its OK herself if it is still up), and her
-// bidding box goes only then. The next deal's bidding box comes at her
+// told the skip was approved and clicks OK; the skip has closed the box of
+// her bidding box (a failure if it is still up, whose OK she then clicks),
+// and her bidding box goes only after it. The next deal's bidding box comes at her
 // table with no box left over it (online_held_box_guest.png, the screen);
 // she quits by File > Exit, Yes, and Hal's test ends with hers. Run on a
 // build with AddressSanitizer, the guest's use of a window gone fails it.
@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "tests/wx/ScreenImage.h"
@@ -251,7 +252,16 @@ private:
         wxUIActionSimulator mouse;
         mouse.MouseMove(native->ClientToScreen(wxPoint((grid->left + grid->right) / 2, (grid->top + grid->bottom) / 2)));
         mouse.MouseClick();
-        WhenReady([native] { return wxGetTopLevelParent(wxWindow::FindFocus()) == native; },
+        auto* window = dynamic_cast<wxTopLevelWindow*>(native);
+        auto focused = [native, window] {
+            return window != nullptr && window->IsActive() && wxGetTopLevelParent(wxWindow::FindFocus()) == native;
+        };
+        // The keys typed go where the window manager has put them once it
+        // has settled after the click.
+        WhenReady([focused, stable = std::make_shared<int>(0)] {
+            *stable = focused() ? *stable + smoke::kPollMs : 0;
+            return *stable >= kSettleMs;
+        },
                   [this](bool focused) {
                       if (!focused) {
                           mGiveUp("a click on the bidding box's grid left the keys elsewhere");
@@ -263,6 +273,10 @@ private:
                                     if (!up) {
                                         wxGenericMessageDialog* any = smoke::OpenMessageBox();
                                         CAuctionDlg* bidding = mFrame().m_pAuctionDlg.get();
+                                        for (wxWindow* top : wxTopLevelWindows)
+                                            if (auto* tlw = dynamic_cast<wxTopLevelWindow*>(top); tlw != nullptr && tlw->IsShown())
+                                                std::fprintf(stderr, "%s: window \"%s\" shown, active %d\n", m_smoke,
+                                                             tlw->GetTitle().ToStdString().c_str(), tlw->IsActive());
                                         std::fprintf(stderr, "%s: box up: %s; request open: %d; selected: %d\n", m_smoke,
                                                      any != nullptr ? any->GetMessage().ToStdString().c_str() : "none",
                                                      mSession() != nullptr && mSession()->mOwnRequestOpen(),
@@ -300,7 +314,7 @@ private:
     void mOkTheFirstBox()
     {
         if (wxGenericMessageDialog* first = BoxSaying(kWaiting)) {
-            std::fprintf(stderr, "%s: the box of the bidding box is still up: OK\n", m_smoke);
+            smoke::Fail(m_smoke, "the skip left the box of the bidding box up");
             PressBoxButton(*first, wxID_OK);
         }
         WhenReady(
@@ -310,6 +324,14 @@ private:
             },
             [this](bool next) {
                 if (!next) {
+                    wxGenericMessageDialog* any = smoke::OpenMessageBox();
+                    const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
+                    std::fprintf(stderr, "%s: box up: %s; deal %d of %d; phase %d waiting for %d; to act %d; box %d\n",
+                                 m_smoke, any != nullptr ? any->GetMessage().ToStdString().c_str() : "none",
+                                 mSession() != nullptr ? static_cast<int>(mSession()->mDealSerial()) : -1,
+                                 static_cast<int>(m_deal), mSession() != nullptr ? mSession()->m_phase : -1,
+                                 mSession() != nullptr ? mSession()->m_waitingFor : -1,
+                                 table != nullptr ? table->m_seatToAct : -1, mFrame().m_pAuctionDlg != nullptr);
                     mGiveUp("the next deal's bidding box did not come");
                     return;
                 }

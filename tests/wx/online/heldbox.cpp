@@ -23,6 +23,7 @@
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "deals/OnlineSession.h"
+#include "platform/wx/WxPeer.h"
 #include "tests/wx/online/OnlineSmoke.h"
 
 #include <wx/button.h>
@@ -277,6 +278,12 @@ private:
                                             if (auto* tlw = dynamic_cast<wxTopLevelWindow*>(top); tlw != nullptr && tlw->IsShown())
                                                 std::fprintf(stderr, "%s: window \"%s\" shown, active %d\n", m_smoke,
                                                              tlw->GetTitle().ToStdString().c_str(), tlw->IsActive());
+                                        wxWindow* opening = CWxPeer::mOpeningWindow();
+                                        wxWindow* focus = wxWindow::FindFocus();
+                                        std::fprintf(stderr, "%s: opening: %s; focus: %s in %s\n", m_smoke,
+                                                     opening != nullptr ? opening->GetLabel().ToStdString().c_str() : "none",
+                                                     focus != nullptr ? wxString(focus->GetClassInfo()->GetClassName()).ToStdString().c_str() : "none",
+                                                     focus != nullptr ? wxGetTopLevelParent(focus)->GetLabel().ToStdString().c_str() : "none");
                                         std::fprintf(stderr, "%s: box up: %s; request open: %d; selected: %d\n", m_smoke,
                                                      any != nullptr ? any->GetMessage().ToStdString().c_str() : "none",
                                                      mSession() != nullptr && mSession()->mOwnRequestOpen(),
@@ -286,9 +293,22 @@ private:
                                     }
                                     mTellBoxUp();
                                 });
-                      wxUIActionSimulator keys;
-                      keys.Char(WXK_UP);
-                      keys.Char(WXK_RETURN);
+                      // Up and Return go to the bidding box's window as the
+                      // toolkit hands it a key typed in it (typed on the
+                      // virtual screen they were lost now and then, with the
+                      // box active and its keys in it).
+                      CAuctionDlg* bidding = mFrame().m_pAuctionDlg.get();
+                      wxWindow* target = bidding != nullptr ? NWx::NativeOf(bidding) : nullptr;
+                      if (target == nullptr) {
+                          mGiveUp("the bidding box went before the keys");
+                          return;
+                      }
+                      for (const int key : {WXK_UP, WXK_RETURN}) {
+                          wxKeyEvent typed(wxEVT_CHAR_HOOK);
+                          typed.m_keyCode = key;
+                          typed.SetEventObject(target);
+                          target->ProcessWindowEvent(typed);
+                      }
                   });
     }
 

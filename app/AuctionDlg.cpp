@@ -10,6 +10,7 @@
 #include "app/BidImages.h"
 #include "app/ChatBar.h"
 #include "app/CommandIds.h"
+#include "app/DealBox.h"
 #include "app/Globals.h"
 #include "app/HelpTopics.h"
 #include "app/MainFrame.h"
@@ -42,15 +43,16 @@ bool IsSeat(TPlayer seat)
 }
 
 // A message of the practice (the answer to a call, the correction): F1 in
-// it opens the part of the help about these messages.
-int PracticeMessageBox(const std::string& text, const std::string& caption, unsigned flags)
+// it opens the part of the help about these messages. False when the box
+// outlived the bidding box or its deal.
+bool PracticeMessageBox(CWindowBase& window, const std::string& text, const std::string& caption, unsigned flags)
 {
     TMessageBoxRequest request;
     request.m_text = text;
     request.m_caption = caption;
     request.m_flags = flags;
     request.m_helpContext = NDravHelp::kPracticeMessages;
-    return CUi::mMessageBox(request).m_result;
+    return NDealBox::mShow(window, request).has_value();
 }
 
 // A pass, double, redouble or bid: a hint that can be shown and spoken.
@@ -279,8 +281,8 @@ void CAuctionDlg::mEnterCall(TCall call)
     CTableSupervisor& table = *doc.m_pTableSupervisor;
     if (!table.mIsLegalCall(call)) {
         mStopAuctionTimer();
-        CUi::mMessageBox(CUt::mLoadString(kInvalidBidId));
-        mStartAuctionTimer();
+        if (NDealBox::mShow(*this, CUt::mLoadString(kInvalidBidId)))
+            mStartAuctionTimer();
         return;
     }
     // The engine's call for the user's turn, for the judgement and the
@@ -304,8 +306,8 @@ void CAuctionDlg::mEnterCall(TCall call)
         if (table.m_callCount < table.m_recordedCallCount) {
             if (call != table.mGetCallArray(table.m_callCount)) {
                 mStopAuctionTimer();
-                CUi::mMessageBox(CUt::mLoadString(kNotRequiredBidId));
-                mStartAuctionTimer();
+                if (NDealBox::mShow(*this, CUt::mLoadString(kNotRequiredBidId)))
+                    mStartAuctionTimer();
                 return;
             }
         } else {
@@ -318,8 +320,8 @@ void CAuctionDlg::mEnterCall(TCall call)
     if (doc.mIsOnlineConnected()) {
         if (const std::string held = doc.m_pOnlineSession->mUserPlayRefusal(); !held.empty()) {
             mStopAuctionTimer();
-            CUi::mAppMessageBox(held, MB_OK | MB_ICONINFORMATION);
-            mStartAuctionTimer();
+            if (NDealBox::mShow(*this, held, CUi::mAppTitle(), MB_OK | MB_ICONINFORMATION))
+                mStartAuctionTimer();
             return;
         }
         doc.m_pOnlineSession->mSendCall(call, table.m_callCount & 0xFFFF, seat);
@@ -354,7 +356,8 @@ void CAuctionDlg::mEnterCallChecked(TCall call, TPlayer madeHuman)
     m_differingCallPending = true;
     const CGuiSettings& gui = mGui();
     if (gui.m_HintDisplay == 1) {
-        CUi::mMessageBox(CUt::mLoadString(kWouldBidDifferentlyId), {}, MB_OK | MB_ICONINFORMATION);
+        if (!NDealBox::mShow(*this, CUt::mLoadString(kWouldBidDifferentlyId), {}, MB_OK | MB_ICONINFORMATION))
+            return;
     } else {
         if (gui.m_SoundHints && IsCall(m_hintCall)) {
             mDoc().m_sounds.mPlayHintSound();
@@ -362,7 +365,8 @@ void CAuctionDlg::mEnterCallChecked(TCall call, TPlayer madeHuman)
         }
         m_flashOn = 1;
         mInvalidateAuctionGrid(*this);
-        CUi::mMessageBox(CUt::mLoadString(kWouldMakeFlashingBidId), {}, MB_OK | MB_ICONINFORMATION);
+        if (!NDealBox::mShow(*this, CUt::mLoadString(kWouldMakeFlashingBidId), {}, MB_OK | MB_ICONINFORMATION))
+            return;
     }
     mStartAuctionTimer();
 }
@@ -401,7 +405,8 @@ void CAuctionDlg::mMakeCall(TCall call, TPlayer madeHuman)
     mUpdateButtons();
     if (mGui().m_SoundBidsAndPlays && !m_forceBidActive)
         mDoc().m_sounds.mPlayCallSound(call);
-    mShowFootnotes();
+    if (!mShowFootnotes())
+        return;
     if (m_forceBidActive) {
         m_forceBidActive = false;
         if (madeHuman != kNoSeat) {
@@ -453,8 +458,9 @@ void CAuctionDlg::mJudgeLastCall()
 
     // A call the convention asks for ("Correct! ...") is told with the
     // information icon, a wrong one with the warning.
-    PracticeMessageBox(judgement.m_message, kPracticeCaption,
-                       MB_OK | (judgement.m_right ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+    if (!PracticeMessageBox(*this, judgement.m_message, kPracticeCaption,
+                            MB_OK | (judgement.m_right ? MB_ICONINFORMATION : MB_ICONEXCLAMATION)))
+        return;
 
     if (judgement.m_correct && doc.m_pGameSettings->mIsConventionPractice()) {
         // The user's call is taken back (a held one never reached the
@@ -468,7 +474,9 @@ void CAuctionDlg::mJudgeLastCall()
         mRefreshAuction();
         mUpdateButtons();
         mRefreshInterpretation();
-        PracticeMessageBox(mCorrectionMessage(m_judgedCalls), kPracticeCaption, MB_OK | MB_ICONEXCLAMATION);
+        if (!PracticeMessageBox(*this, mCorrectionMessage(m_judgedCalls), kPracticeCaption,
+                                MB_OK | MB_ICONEXCLAMATION))
+            return;
     } else {
         makeHeld();
     }
@@ -628,20 +636,20 @@ void CAuctionDlg::mComputerCall()
             if (mDoc().mIsOnlineConnected() && mDoc().m_pOnlineSession->m_isHost && table.m_callCount > 0)
                 mDoc().m_pOnlineSession->mSendCall(table.mGetCallArray(table.m_callCount - 1),
                                                    (table.m_callCount - 1) & 0xFFFF, seat);
-            mShowFootnotes();
-            mStartAuctionTimer();
+            if (mShowFootnotes())
+                mStartAuctionTimer();
         });
     if (!started)
         mStartAuctionTimer();
 }
 
-void CAuctionDlg::mShowFootnotes()
+bool CAuctionDlg::mShowFootnotes()
 {
     const CTolvane15Doc& doc = mDoc();
     const int phase = doc.m_phase;
     if (mGui().m_dealFileMode != CGuiSettings::kReplayingSavedDeal || !doc.m_pTableSupervisor ||
         (phase != DURING_AUCTION && phase != START_OF_CARDPLAY))
-        return;
+        return true;
     const int made = doc.m_pTableSupervisor->m_callCount;
     // A copy: the record is captured anew while a box is open.
     const std::vector<CBiddingFootnote> footnotes = doc.m_dealRecord.m_Footnotes;
@@ -649,10 +657,12 @@ void CAuctionDlg::mShowFootnotes()
         if (footnote.m_BidNumber != made)
             continue;
         mStopAuctionTimer();
-        CUi::mMessageBox(
-            CUt::mFormatText(CUt::mLoadString(kFootnoteId), {std::to_string(footnote.m_BidNumber), footnote.m_Text}));
+        if (!NDealBox::mShow(*this, CUt::mFormatText(CUt::mLoadString(kFootnoteId),
+                                                     {std::to_string(footnote.m_BidNumber), footnote.m_Text})))
+            return false;
         mStartAuctionTimer();
     }
+    return true;
 }
 
 TCall CAuctionDlg::mRecordedCallToCome() const

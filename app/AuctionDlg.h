@@ -164,8 +164,9 @@ private:
     void mRunHintThread(std::function<void()> done);
     // While a saved deal is bid as recorded: the footnotes on the call just
     // made, each in a message box; and the recorded call of the turn to
-    // come (133 when none is recorded).
-    void mShowFootnotes();
+    // come (133 when none is recorded). False when a footnote's box
+    // outlived the box or its deal.
+    bool mShowFootnotes();
     TCall mRecordedCallToCome() const;
     void mRefreshAuction();
     void mClearSelection();

@@ -3,6 +3,7 @@
 // auction grid with its blinking extra cell.
 
 #include "app/AuctionDlg.h"
+#include "app/DealBox.h"
 
 #include "display/DisplayUt.h"
 #include "app/CommandIds.h"
@@ -97,8 +98,11 @@ void CAuctionDlg::mInvalidateAuctionGrid(CDialogBase& dialog)
 {
     if (!dialog.mHasControl(kGridFrameId))
         return;
+    // A frame not laid out yet (or smaller than its border) has no grid to
+    // paint: a rectangle turned inside out is no area to invalidate.
     if (auto rect = dialog.mControlRect(kGridFrameId))
-        dialog.mInvalidate(TRect{rect->left + 2, rect->top + 2, rect->right - 2, rect->bottom - 2});
+        if (const TRect grid{rect->left + 2, rect->top + 2, rect->right - 2, rect->bottom - 2}; !grid.mIsEmpty())
+            dialog.mInvalidate(grid);
 }
 
 void CAuctionDlg::mUpdateButtons()
@@ -107,13 +111,15 @@ void CAuctionDlg::mUpdateButtons()
         return;
     CTolvane15Doc& doc = mDoc();
     const CTableSupervisor& table = *doc.m_pTableSupervisor;
-    if (m_markedSeat != kNoSeat)
-        mSetDlgItemText(kFirstSeatHeadId + m_markedSeat, CUt::mLoadString(kSeatNameId + m_markedSeat));
+    // One seat's head carries the to-call mark, whatever moved the auction
+    // (a call, a take-back into it, a new auction in the same box).
     const TPlayer seat = table.m_seatToAct;
     const bool seatKnown = seat >= NORTH && seat <= WEST;
-    if (doc.m_phase < START_OF_CARDPLAY && seatKnown) {
-        m_markedSeat = seat;
-        mSetDlgItemText(kFirstSeatHeadId + seat, CUt::mLoadString(kSeatNameId + seat) + "*");
+    m_markedSeat = doc.m_phase < START_OF_CARDPLAY && seatKnown ? seat : kNoSeat;
+    for (TPlayer head = NORTH; head <= WEST; ++head) {
+        const std::string text = CUt::mLoadString(kSeatNameId + head) + (head == m_markedSeat ? "*" : "");
+        if (mGetDlgItemText(kFirstSeatHeadId + head) != text)
+            mSetDlgItemText(kFirstSeatHeadId + head, text);
     }
     // No call while one is held for its judgement, nor at an online table
     // while the user's own request waits for the others' answers.
@@ -302,7 +308,8 @@ void CAuctionDlg::mStartForceBid()
     if (gui.m_changeBidMode)
         return;
     gui.m_changeBidMode = true;
-    CUi::mMessageBox(CUt::mLoadString(kClickToChangeId));
+    if (!NDealBox::mShow(*this, CUt::mLoadString(kClickToChangeId)))
+        return;
     mInvalidateAuctionGrid(*this);
     mUpdateWindow();
     mStartAuctionTimer();
@@ -335,7 +342,8 @@ void CAuctionDlg::OnLButtonDown(TPoint point, unsigned modifiers)
     CTableSupervisor& table = *doc.m_pTableSupervisor;
     const int index = mPickedCall(point, m_fontHeight, m_charWidth, table.m_dealer, table.m_callCount);
     if (index < 0) {
-        if (CUi::mMessageBox(CUt::mLoadString(kInvalidPickId), {}, MB_RETRYCANCEL) == IDCANCEL)
+        const std::optional<int> answer = NDealBox::mShow(*this, CUt::mLoadString(kInvalidPickId), {}, MB_RETRYCANCEL);
+        if (answer == IDCANCEL)
             mGui().m_changeBidMode = false;
         return;
     }
@@ -387,6 +395,8 @@ TTextMetrics CAuctionDlg::mPaintAuctionGrid(const CDialogBase& dialog, CCanvas& 
     if (!frame)
         return used;
     const TRect grid{frame->left + 2, frame->top + 2, frame->right - 2, frame->bottom - 2};
+    if (grid.mIsEmpty())
+        return used;
     canvas.mFillRect(grid, kGridBackground);
     canvas.mSetTextBackground(std::nullopt);
     canvas.mSetTextColor(mRGB(0, 0, 0));

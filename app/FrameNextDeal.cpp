@@ -351,6 +351,21 @@ void CMainFrame::OnDealComplete()
             endOfAuction->mEndDialog(IDOK);
         return;
     }
+    // Nor over a box of the deal, whose OK it would cover: news still up
+    // closes (the deal is over), a question is answered first, and Deal
+    // Complete comes once they have returned.
+    if (m_dealBoxesOpen > 0) {
+        for (const int group : {kNewsBoxes, kTimedDealMessageBoxes})
+            CUi::mBackend().mCancelMessageBoxes(group);
+        if (!m_dealCompleteWaits) {
+            m_dealCompleteWaits = true;
+            mAfterDealWindows([this] {
+                m_dealCompleteWaits = false;
+                mPostCommand(NCmd::DealComplete);
+            });
+        }
+        return;
+    }
     // It can end before the window has come (the quick replay's cards come
     // at once, while the bidding box still waits to show it): the deal is
     // over, so the window comes no more, and the box goes with its wait.
@@ -469,12 +484,17 @@ bool CMainFrame::mCloseLastDealWindows()
 {
     mCloseReviewWindows();
     if (m_dealBoxesOpen > 0)
-        for (const int group : {kDealMessageBoxes, kRequestQuestionBoxes, kTimedDealMessageBoxes})
+        for (const int group : {kDealMessageBoxes, kRequestQuestionBoxes, kTimedDealMessageBoxes, kNewsBoxes})
             CUi::mBackend().mCancelMessageBoxes(group);
     for (CDialogBase* window : m_dealWindows)
         if (!window->mIsEnded())
             window->mEndDialog(kClosedByNextDeal);
-    return !m_dealWindows.empty() || m_dealBoxesOpen > 0;
+    if (!m_dealWindows.empty() || m_dealBoxesOpen > 0)
+        return true;
+    // What waited for the last run to return, and was left for after the
+    // handler that ran it, is done before the next deal's windows come.
+    mDealRunEnded();
+    return false;
 }
 
 int CMainFrame::mDealMessageBox(const std::string& text, const std::string& caption, unsigned flags,
@@ -498,12 +518,54 @@ int CMainFrame::mDealMessageBox(const std::string& text, const std::string& capt
     return result;
 }
 
+std::optional<int> CMainFrame::mDealWindowBox(CWindowBase& window, const TMessageBoxRequest& request)
+{
+    const std::weak_ptr<void> life = window.mLifeToken();
+    const bool hadWindow = window.mHasWindow();
+    const COnlineSession* session = mOnlineSession();
+    const bool connected = session != nullptr && mDoc().mIsOnlineConnected();
+    const std::uint64_t deal = mDealOnTable();
+    const bool hadTable = mDoc().m_pTableSupervisor != nullptr;
+    TMessageBoxRequest boxed = request;
+    boxed.m_group = kDealMessageBoxes;
+    ++m_dealBoxesOpen;
+    int answer = IDCANCEL;
+    try {
+        answer = CUi::mMessageBox(boxed).m_result;
+    } catch (...) {
+        --m_dealBoxesOpen;
+        throw;
+    }
+    --m_dealBoxesOpen;
+    // The window's handler is still running under this call: whatever
+    // waited for the box (the bidding box destroyed, the game ended) runs
+    // once it has returned.
+    if (m_dealBoxesOpen == 0 && m_dealWindows.empty() && !m_afterDealWindows.empty()) {
+        const std::weak_ptr<void> frame = mLifeToken();
+        CUi::mBackend().mPost([this, frame] {
+            if (!frame.expired())
+                mDealRunEnded();
+        });
+    }
+    const bool gone = life.expired() || (hadWindow && !window.mHasWindow()) || m_gameEnding ||
+                      mOnlineSession() != session || mDealOnTable() != deal ||
+                      (connected && !mDoc().mIsOnlineConnected()) || (hadTable && !mDoc().m_pTableSupervisor);
+    if (gone)
+        return std::nullopt;
+    return answer;
+}
+
 void CMainFrame::mAfterDealWindows(std::function<void()> work)
 {
-    if (m_dealWindows.empty() && m_dealBoxesOpen == 0)
-        work();
-    else
+    if (!m_dealWindows.empty() || m_dealBoxesOpen > 0) {
         m_afterDealWindows.push_back(std::move(work));
+        return;
+    }
+    // What still waits from the last run of a window of the deal (its end
+    // is told after the handler that ran it returns) comes first, in order:
+    // the last deal's bidding box goes before the next deal's comes.
+    mDealRunEnded();
+    work();
 }
 
 void CMainFrame::mInstallProfile(int partnership)

@@ -29,6 +29,7 @@ constexpr int kWaitingForDealId = 2564;     // "Waiting for Deal Number"
 constexpr int kWaitingForReplayId = 2565;   // "Waiting for Replay Result"
 constexpr int kWaitingForPlayersId = 2566;  // "Waiting for other players"
 constexpr int kHostsTableId = 9741;         // "%s's table"
+constexpr int kRequestCanceledId = 7792;    // "The request was canceled, play will continue as before."
 // A wait for another computer's call or card is told once it has lasted
 // this long: a player who thinks, or a table that waits for its user.
 constexpr int kAwaitedNoticeMs = 2000;
@@ -80,16 +81,15 @@ void CMainFrame::OnPlayOnline()
     // anyone has joined.
     if (m_pChatBar->mCreate())
         m_pChatBar->mShowWithoutFocus();
+    // Its button, Escape and close box withdraw the user's request at once,
+    // and say so to him as the others are told; they leave the table only
+    // on the question Return To Main Menu asks (No its default), as every
+    // other way out does.
     m_pWaitingDlg = std::make_unique<CWaitingForPlayersDlg>(
-        *doc.m_pGuiSettings, this, [this] {
-            if (COnlineSession* online = mOnlineSession())
-                online->mCancelRequest();
-        },
-        [this] { mPostCommand(NCmd::EndGame); });
-    // Its Escape and close box withdraw a request at once, but leave the
-    // table only on the question Return To Main Menu asks.
+        *doc.m_pGuiSettings, this, [this] { mWithdrawOwnRequest(); }, [this] { mPostCommand(NCmd::EndGame); });
     CWaitingForPlayersDlg* waiting = m_pWaitingDlg.get();
     waiting->mAskBeforeClosing([this, waiting] { return waiting->mIsCancelRole() || mConfirmLeavingGame(true, waiting); });
+    waiting->mAskBeforeDisconnecting([this, waiting] { return mConfirmLeavingGame(true, waiting); });
     m_pWaitingDlg->mCreate();
     mSetTimer(kOnlineTimer, kOnlineTimerMs);
     mWatchOnlineInput();
@@ -97,6 +97,43 @@ void CMainFrame::OnPlayOnline()
     // host's seating.
     doc.m_pGuiSettings->m_repaintAll = true;
     doc.SetModifiedFlag(true);
+}
+
+void CMainFrame::mWithdrawOwnRequest()
+{
+    COnlineSession* online = mOnlineSession();
+    if (online == nullptr || !online->mOwnRequestOpen())
+        return;
+    online->mCancelRequest();
+    if (online->mOwnRequestOpen())
+        return;
+    // Told once the waiting window's handler has returned: the news is the
+    // deal's, and the table can go while it is up.
+    const std::weak_ptr<void> life = mLifeToken();
+    const std::uint64_t deal = mDealOnTable();
+    CUi::mBackend().mPost([this, life, online, deal] {
+        if (life.expired() || mOnlineSession() != online || !online->m_connected || mDealOnTable() != deal ||
+            !m_onlineHost)
+            return;
+        m_onlineHost->mShowMessage(CUt::mLoadString(kRequestCanceledId));
+    });
+}
+
+bool CMainFrame::mNewsGivesWay(const COnlineSession& session)
+{
+    if (session.m_queue.mIsEmpty())
+        return false;
+    switch (session.m_queue.mFrontKind()) {
+    case OM_START_DEAL:
+    case OM_REQUEST:
+    case OM_GUEST_REQUEST:
+    case OM_REQUEST_RESULT:
+    case OM_PLAYER_LEFT:
+    case OM_ROOM_INFO:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CMainFrame::mWatchOnlineInput()
@@ -138,7 +175,23 @@ void CMainFrame::OnTimer(int id)
     // received message; a question the message asks keeps the next ones
     // waiting.
     session->mPump();
-    if (!mIsBusy() && !m_gameEnding)
+    // A table gone (the host closed it, the connection broke) asks nothing
+    // more: its open questions close at once, and what the session tells
+    // of its end comes next.
+    if (!session->m_connected && m_dealBoxesOpen > 0)
+        CUi::mBackend().mCancelMessageBoxes(kRequestQuestionBoxes);
+    // News still up (the box holds the message that told it) gives way to
+    // what the table has to show next.
+    if (m_newsBoxesOpen > 0 && mNewsGivesWay(*session))
+        CUi::mBackend().mCancelMessageBoxes(kNewsBoxes);
+    // The user's own Claim dialog is not covered by another player's
+    // question (whose Yes would stand where its OK is): what comes meanwhile
+    // waits for it, unless the table has gone.
+    const bool ownDialogUp =
+        session->m_connected && std::any_of(m_dealWindows.begin(), m_dealWindows.end(), [](const CDialogBase* window) {
+            return dynamic_cast<const CClaimDlg*>(window) != nullptr && !window->mIsEnded();
+        });
+    if (!mIsBusy() && !m_gameEnding && !ownDialogUp)
         session->mProcessMessages();
     mCountOnlineWait();
     // The waiting window follows what the table waits for at once, also

@@ -87,7 +87,15 @@ public:
     void mShowMessage(const std::string& text) override
     {
         m_frame.mFollowOnlinePhase();
-        m_frame.mDealMessageBox(NOnlineNames::mWithDirectionMarks(text), {}, MB_OK | MB_ICONINFORMATION);
+        ++m_frame.m_newsBoxesOpen;
+        try {
+            m_frame.mDealMessageBox(NOnlineNames::mWithDirectionMarks(text), {}, MB_OK | MB_ICONINFORMATION, nullptr,
+                                    CMainFrame::kNewsBoxes);
+        } catch (...) {
+            --m_frame.m_newsBoxesOpen;
+            throw;
+        }
+        --m_frame.m_newsBoxesOpen;
     }
     bool mAsk(const std::string& question) override
     {

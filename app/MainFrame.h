@@ -45,6 +45,7 @@ class CTolvane15Doc;
 class CTolvaneView;
 class CGuiSettings;
 struct TContract;
+struct TMessageBoxRequest;
 class CSettingsStore;
 
 // Where the frame opens: a rectangle and a show state from the stored
@@ -166,6 +167,14 @@ public:
     // The chat bar at the bottom of the table's window, the waiting window
     // in the main window's corner.
     void mPlaceOnlineWindows();
+    // A message box a window of the deal opens (app/DealBox.h, the only way
+    // those windows open one during a game): one of the deal's boxes, whose
+    // answer comes back only while the window, the deal on the table, the
+    // online session (still connected) and the game are all as they were
+    // when it opened. What waited for the deal's boxes runs once the
+    // handler that opened it has returned, never under it: the window may
+    // be the one that goes.
+    std::optional<int> mDealWindowBox(CWindowBase& window, const TMessageBoxRequest& request);
 
     // The bidding of a dealt deal starts. In ordinary play the Start Bidding
     // dialog asks how: bid for the contract with the bidding box, specify
@@ -466,6 +475,12 @@ private:
     // and its messages that close by themselves.
     static constexpr int kRequestQuestionBoxes = 2;
     static constexpr int kTimedDealMessageBoxes = 3;
+    // The online table's news the user need not answer (an approval told,
+    // a player gone): it never holds the table. It closes when the table
+    // moves on under it (news of a departure, a request, a result or the
+    // next deal waits to be shown; the deal's end) and Deal Complete never
+    // opens over it.
+    static constexpr int kNewsBoxes = 4;
     int mDealMessageBox(const std::string& text, const std::string& caption, unsigned flags,
                         CWindowBase* owner = nullptr, int group = kDealMessageBoxes);
     // The last deal's windows close as the next deal starts: the reviews,
@@ -606,6 +621,13 @@ private:
     // a deal gone.
     std::uint64_t mDealOnTable() const;
     void OnPlayOnline();
+    // The waiting window's Cancel: the user's own open request is
+    // withdrawn, and he is told so as the others are.
+    void mWithdrawOwnRequest();
+    // The message waiting first at the session tells the table's next step
+    // (the next deal, a request or its result, a player gone): news still
+    // up gives way to it.
+    static bool mNewsGivesWay(const COnlineSession& session);
     void mWatchOnlineInput();
     void mCloseOnlineWindows();
     // The session ends (32779 and the window's close): its windows go and
@@ -696,5 +718,9 @@ private:
     // The game ends once the deal's windows have returned: the online
     // session takes no more messages meanwhile.
     bool m_gameEnding = false;
+    // Deal Complete waits for the deal's boxes to return.
+    bool m_dealCompleteWaits = false;
+    // The online table's news boxes open now.
+    int m_newsBoxesOpen = 0;
     CSettingsSaveFailureNotice m_settingsFailureNotice;
 };

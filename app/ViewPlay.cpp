@@ -3,12 +3,14 @@
 // procedures of the worker threads.
 
 #include "app/CommandIds.h"
+#include "app/DealBox.h"
 #include "app/Globals.h"
 #include "app/MainFrame.h"
 #include "app/TolvaneDoc.h"
 #include "app/TolvaneView.h"
 #include "model/Ut.h"
 #include "platform/StringTable.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -133,7 +135,10 @@ bool CTolvaneView::mOfferClaim()
     mKillTimer(kGameStepTimer);
     const std::string question =
         CUt::mFormatText(CUt::mLoadString(kClaimOfferId), {CUt::mLoadString(kSeatNameId + declarer)});
-    if (CUi::mAppMessageBox(question, MB_YESNO) == IDYES) {
+    const std::optional<int> answer = NDealBox::mShow(*this, question, CUi::mAppTitle(), MB_YESNO | MB_ICONQUESTION);
+    if (!answer)
+        return true;
+    if (*answer == IDYES) {
         doc.m_command.m_claimedTricks = 13 - table.m_trickNumber;
         doc.m_command.m_partnership = declarer % 2;
         doc.m_command.m_verb = CV_CLAIM;
@@ -172,7 +177,7 @@ bool CTolvaneView::mOnlinePlayHeld(bool tell)
     if (why.empty())
         return false;
     if (tell)
-        CUi::mAppMessageBox(why, MB_OK | MB_ICONINFORMATION);
+        NDealBox::mShow(*this, why, CUi::mAppTitle(), MB_OK | MB_ICONINFORMATION);
     return true;
 }
 
@@ -275,7 +280,7 @@ void CTolvaneView::mPlayCard(const TCard& card)
         if (mWithinRecordedPlay()) {
             const TCard recorded = table.mGetPlayArray(table.m_trickNumber, table.m_cardsInTrick);
             if (!(card == recorded) && !table.mIsEquivalentToRecordedCard(card)) {
-                CUi::mMessageBox(CUt::mLoadString(kNotRequiredPlayId));
+                NDealBox::mShow(*this, CUt::mLoadString(kNotRequiredPlayId));
                 return;
             }
             keepRecord = true;
@@ -308,14 +313,16 @@ void CTolvaneView::mJudgeAndPlay(const TCard& card, bool keepRecord)
         m_warnedCard = card;
         m_cardWarned = 1;
         if (gui.m_HintDisplay == 1) {
-            CUi::mMessageBox(CUt::mLoadString(kWouldPlayDifferentlyId), {}, MB_OK | MB_ICONINFORMATION);
+            if (!NDealBox::mShow(*this, CUt::mLoadString(kWouldPlayDifferentlyId), {}, MB_OK | MB_ICONINFORMATION))
+                return;
         } else {
             m_hintShown = 1;
             if (gui.m_SoundHints && m_hintCard.suit <= SPADES) {
                 doc.m_sounds.mPlayHintSound();
                 doc.m_sounds.mPlayCardSound(m_hintCard.suit, m_hintCard.rank);
             }
-            CUi::mMessageBox(CUt::mLoadString(kWouldMakeFlashingPlayId), {}, MB_OK | MB_ICONINFORMATION);
+            if (!NDealBox::mShow(*this, CUt::mLoadString(kWouldMakeFlashingPlayId), {}, MB_OK | MB_ICONINFORMATION))
+                return;
         }
         mSetTimer(kGameStepTimer, kGameStepMs);
         return;
@@ -329,8 +336,8 @@ void CTolvaneView::mPlayNow(const TCard& card, bool keepRecord)
     CGuiSettings& gui = mGui();
     mKillTimer(kGameStepTimer);
     if (!doc.m_pTableSupervisor->mIsLegalPlay(card)) {
-        CUi::mMessageBox(CUt::mLoadString(kInvalidPlayId));
-        mSetTimer(kGameStepTimer, kGameStepMs);
+        if (NDealBox::mShow(*this, CUt::mLoadString(kInvalidPlayId)))
+            mSetTimer(kGameStepTimer, kGameStepMs);
         return;
     }
     const TPlayPlace place = mPlayPlace();

@@ -3,6 +3,7 @@
 #include "platform/StringTable.h"
 #include "settings/GuiSettings.h"
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -42,7 +43,9 @@ void CWaitingForPlayersDlg::mSetText(const std::string& text, bool cancelRole)
     mSetDlgItemText(IDCANCEL, CUt::mLoadString(cancelRole ? kCancelId : kDisconnectId));
     mPlaceOnTable();
     mSetFocusControl(IDC_TEXT);
-    mShowWindow(true);
+    // The keys stay with the table (the bidding box, the cards): a Return
+    // meant for it must not press the button here.
+    mShowWithoutFocus();
 }
 
 void CWaitingForPlayersDlg::mPlaceOnTable()
@@ -64,6 +67,14 @@ void CWaitingForPlayersDlg::OnCancel()
         if (m_onCancelRequest)
             m_onCancelRequest();
     } else if (m_onDisconnect) {
+        // The button (or a Return that reached it) asks first; Escape and
+        // the close box have asked already.
+        if (m_askBeforeDisconnecting && !mClosingAsked()) {
+            const std::weak_ptr<void> life = mLifeToken();
+            const bool leave = m_askBeforeDisconnecting();
+            if (life.expired() || !leave)
+                return;
+        }
         m_onDisconnect();
     }
 }

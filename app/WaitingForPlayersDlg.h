@@ -31,6 +31,10 @@ public:
     void mPlaceOnTable();
     void mHide();
     bool mIsCancelRole() const { return m_cancelRole; }
+    // The question Disconnect asks before it leaves the table (false: the
+    // table is kept). Escape and the close box ask theirs before the button
+    // does its work (mAskBeforeClosing), and are not asked again.
+    void mAskBeforeDisconnecting(std::function<bool()> ask) { m_askBeforeDisconnecting = std::move(ask); }
 
 protected:
     void OnOK() override {}
@@ -40,5 +44,6 @@ private:
     const CGuiSettings& m_gui;
     std::function<void()> m_onCancelRequest;
     std::function<void()> m_onDisconnect;
+    std::function<bool()> m_askBeforeDisconnecting;
     bool m_cancelRole = false;
 };

@@ -92,7 +92,10 @@ void CWxCanvas::mStretchBitmap(const CBitmap& bitmap, const TRect& source, const
 void CWxCanvas::mSetClip(const TRect& rect)
 {
     m_dc.DestroyClippingRegion();
-    m_dc.SetClippingRegion(NWx::ToWxRect(rect));
+    // A rectangle turned inside out clips to nothing: the toolkit's region
+    // code is given an empty one at its corner, never a negative size.
+    const TRect clip = rect.mIsEmpty() ? TRect{rect.left, rect.top, rect.left, rect.top} : rect;
+    m_dc.SetClippingRegion(NWx::ToWxRect(clip));
 }
 
 void CWxCanvas::mClearClip()

@@ -600,6 +600,10 @@ void CWxPeer::mAcceptFiles()
 void CWxPeer::mInvalidate(const std::optional<TRect>& rect)
 {
     if (rect) {
+        // An empty rectangle (one turned inside out included, which the
+        // toolkit's region code refuses with a warning) repaints nothing.
+        if (rect->mIsEmpty())
+            return;
         const wxRect area = NWx::ToWxRect(*rect);
         m_window->Refresh(false, &area);
     } else {

@@ -222,12 +222,21 @@ TEST_F(OnlineFrameTest, TheWaitingWindowAsksBeforeItsEscapeOrCloseBoxLeavesTheTa
     EXPECT_FALSE(mDoc().mIsOnlineConnected());
     EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
 
+    // Its button Disconnect asks the same question, No its default (a
+    // Return that reached it is no answer): No keeps the table, Yes leaves.
     mHost();
     ASSERT_TRUE(mFrame().m_pWaitingDlg);
     mFrame().m_pWaitingDlg->mSetText("Waiting for players", false);
+    m_ui.mAnswerMessageBox(IDNO);
     mFrame().m_pWaitingDlg->mUserClick(IDCANCEL);
     m_ui.mLoop().mPump();
-    EXPECT_EQ(mMessageCount(leave), 3);
+    EXPECT_EQ(mMessageCount(leave), 4);
+    EXPECT_EQ(m_ui.mMessageBoxes().back().m_request.m_flags & MB_DEFMASK, MB_DEFBUTTON2);
+    EXPECT_TRUE(mDoc().mIsOnlineConnected());
+    m_ui.mAnswerMessageBox(IDYES);
+    mFrame().m_pWaitingDlg->mUserClick(IDCANCEL);
+    m_ui.mLoop().mPump();
+    EXPECT_EQ(mMessageCount(leave), 5);
     EXPECT_FALSE(mDoc().mIsOnlineConnected());
 }
 
@@ -1437,6 +1446,100 @@ TEST_F(OnlineTwoTablesTest, EveryTablesQuestionAboutARequestClosesWhenAnotherPla
     EXPECT_FALSE(mFrame().m_pWaitingDlg->mIsVisible());
     EXPECT_FALSE(host.mOwnRequestOpen());
     EXPECT_TRUE(m_guest.mOwnRequestOpen());
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    m_guest.mClose();
+}
+
+// Hal, on his turn in the auction, asks to skip the deal, picks Pass with
+// its key and presses Return in the bidding box, whose calls wait: "Your
+// request is waiting ..." opens. Under it Gus approves and the skip is
+// carried out: the box is one of the deal's, so it closes, and the bidding
+// box that opened it stays until it has returned (what follows the box
+// touches nothing of a window gone), then goes; the next deal's bidding
+// box offers Hal his calls. Then the same box on the next deal, and under it
+// the game ends: the box closes, and the game ends once it has returned.
+TEST_F(OnlineTwoTablesTest, ABoxTheBiddingBoxOpensClosesWithTheDealAndTheGameBeforeTheBoxGoes)
+{
+    const std::string held =
+        "Your request is waiting for the other players' answers.\nYou can call and play again once it is answered.";
+    mSeatBoth();
+    COnlineSession& host = *mDoc().m_pOnlineSession;
+    ASSERT_TRUE(mSouthToCall());
+    const std::uint64_t deal = host.mDealSerial();
+    // Hal asks, and the box under which Gus's answer comes opens.
+    auto askAndReturn = [&](std::function<void(CAuctionDlg*)> underTheBox) {
+        m_ui.mAnswerMessageBox(IDYES); // "Are you sure you want to skip to the next deal?"
+        ASSERT_TRUE(mFrame().mUserCommand(NCmd::NextDeal));
+        ASSERT_TRUE(host.mOwnRequestOpen());
+        CAuctionDlg* box = mFrame().m_pAuctionDlg.get();
+        ASSERT_NE(box, nullptr);
+        bool ran = false;
+        m_ui.mWhileMessageBoxOpen([&, box] {
+            ran = true;
+            underTheBox(box);
+        });
+        EXPECT_TRUE(box->OnKeyDown('P', NModifier::None));
+        EXPECT_TRUE(box->OnKeyDown(NKey::Return, NModifier::None)); // box may be gone from here
+        EXPECT_TRUE(ran);
+        const auto shown = std::find_if(m_ui.mMessageBoxes().rbegin(), m_ui.mMessageBoxes().rend(),
+                                        [&](const auto& b) { return b.m_request.m_text == held; });
+        ASSERT_NE(shown, m_ui.mMessageBoxes().rend());
+        EXPECT_NE(shown->m_request.m_group, 0); // one of the deal's boxes, which its end closes
+    };
+
+    askAndReturn([&](CAuctionDlg* box) {
+        ASSERT_TRUE(mStepUntil([&] { return host.mDealSerial() != deal; }));
+        mStep(500);
+        EXPECT_EQ(mFrame().m_pAuctionDlg.get(), box);
+        EXPECT_TRUE(box->mHasWindow());
+    });
+    ASSERT_TRUE(mStepUntil([&] {
+        return host.m_phase == ONLINE_PLAYING && host.mDealSerial() > deal + 1 && mFrame().m_pAuctionDlg &&
+               mFrame().m_pAuctionDlg->mHasWindow();
+    }));
+    ASSERT_TRUE(mSouthToCall());
+    mAdvance(100);
+    EXPECT_TRUE(mFrame().m_pAuctionDlg->mIsControlEnabled(CAuctionDlg::kPassId));
+
+    // The game ends under the box.
+    askAndReturn([&](CAuctionDlg* box) {
+        mFrame().mExecuteCommand(NCmd::EndGame);
+        mAdvance(300);
+        EXPECT_EQ(mFrame().m_pAuctionDlg.get(), box);
+        EXPECT_TRUE(box->mHasWindow());
+        EXPECT_NE(mDoc().m_pOnlineSession, nullptr);
+    });
+    mAdvance(300);
+    EXPECT_EQ(mDoc().m_pOnlineSession, nullptr);
+    EXPECT_EQ(mFrame().m_pAuctionDlg, nullptr);
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+    m_guest.mClose();
+}
+
+// Hal's request waits for Gus; the waiting window's Cancel withdraws it:
+// Gus is told, and so is Hal, who asked.
+TEST_F(OnlineTwoTablesTest, WithdrawingTheUsersOwnRequestIsToldToHimAsToTheOthers)
+{
+    const std::string canceled = "The request was canceled, play will continue as before.";
+    mSeatBoth();
+    COnlineSession& host = *mDoc().m_pOnlineSession;
+    ASSERT_TRUE(mSouthToCall());
+    m_ui.mAnswerMessageBox(IDYES); // "Are you sure you want to skip to the next deal?"
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::NextDeal));
+    ASSERT_TRUE(host.mOwnRequestOpen());
+    m_ui.mPaint(mView());
+    mAdvance(100);
+    CWaitingForPlayersDlg& waiting = *mFrame().m_pWaitingDlg;
+    ASSERT_TRUE(waiting.mIsVisible());
+    ASSERT_TRUE(waiting.mIsCancelRole());
+    EXPECT_NE(m_ui.mFocusedWindow(), &waiting); // the keys stay with the table
+    waiting.mUserClick(IDCANCEL);
+    EXPECT_FALSE(host.mOwnRequestOpen());
+    mAdvance(100);
+    EXPECT_EQ(mMessageCount(canceled), 1);
+    ASSERT_TRUE(mStepUntil([&] { return !m_guest.mOwnRequestOpen() && !m_guestHost.mEvents("message").empty(); }));
+    EXPECT_EQ(m_guestHost.mEvents("message").back(), canceled);
+    EXPECT_EQ(host.m_phase, ONLINE_PLAYING);
     mFrame().mExecuteCommand(NCmd::EndGame);
     m_guest.mClose();
 }

@@ -1,0 +1,395 @@
+// A box of the bidding box under the user's own request, when the deal is
+// skipped under it, on the desktop back-end:
+//
+//   wx_online_held_box_smoke <pictures folder> <program folder>
+//
+// This program is Hal, who hosts the table "Held club" on the left half of
+// the screen and sits South, passing at each of his turns; it starts itself
+// again as Eve, who joins from the right half and sits North. At her first
+// turn in the auction Eve asks to skip the deal (Go to Next Deal, Yes): her
+// bidding box greys. She clicks its grid, presses Up and Return with the
+// keys: "Your request is waiting for the other players' answers. ..." opens,
+// and she tells Hal so (in a file beside the pictures). Hal answers Yes to her request. Eve is
+// told the skip was approved and clicks OK; the skip has closed the box of
+// her bidding box (a failure if it is still up, whose OK she then clicks),
+// and her bidding box goes only after it. The next deal's bidding box comes at her
+// table with no box left over it (online_held_box_guest.png, the screen);
+// she quits by File > Exit, Yes, and Hal's test ends with hers. Run on a
+// build with AddressSanitizer, the guest's use of a window gone fails it.
+// Exits with 1 when a step did not come, a check failed or the guest
+// failed.
+
+#include "app/AuctionDlg.h"
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "deals/OnlineSession.h"
+#include "platform/wx/WxPeer.h"
+#include "tests/wx/online/OnlineSmoke.h"
+
+#include <wx/button.h>
+#include <wx/uiaction.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "tests/wx/ScreenImage.h"
+
+namespace {
+
+constexpr int kSettleMs = smoke::kOnlineSettleMs;
+constexpr int kReadMs = 400;
+constexpr const char* kBoxUpFile = "held_box_up.txt";
+constexpr const char* kWaiting = "Your request is waiting for the other players' answers.";
+constexpr const char* kSkipAsked = "has requested to skip the current deal.";
+constexpr const char* kSkipApproved = "All players have approved";
+constexpr const char* kSkipQuestion = "Are you sure you want to skip to the next deal?";
+
+using smoke::OpenWindow;
+using smoke::WhenReady;
+
+// The message box up whose text holds the words, if any (one box can stand
+// over another).
+wxGenericMessageDialog* BoxSaying(const std::string& words)
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* box = dynamic_cast<wxGenericMessageDialog*>(window);
+            box != nullptr && box->IsModal() && box->GetMessage().ToStdString().find(words) != std::string::npos)
+            return box;
+    return nullptr;
+}
+
+// Clicks the box's button as the pointer would; false when it has none of
+// that kind.
+bool PressBoxButton(wxGenericMessageDialog& box, int id)
+{
+    auto* button = dynamic_cast<wxButton*>(box.FindWindow(id));
+    if (button == nullptr)
+        return false;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+    return true;
+}
+
+class CHeldSide : public smoke::COnlineSide {
+public:
+    using COnlineSide::COnlineSide;
+
+protected:
+    // The box has been up long enough to be read.
+    bool mRead(const void* box)
+    {
+        if (box != m_reading) {
+            m_reading = box;
+            m_readFor = 0;
+        }
+        m_readFor += smoke::kPollMs;
+        return m_readFor >= kReadMs;
+    }
+    // The user's seat is to call and the bidding box is there for it.
+    bool mMyTurnToCall()
+    {
+        const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
+        CAuctionDlg* box = mFrame().m_pAuctionDlg.get();
+        return table != nullptr && box != nullptr && box->mHasWindow() && !m_app.mView()->mIsBusy() &&
+               mSession() != nullptr && table->m_seatToAct == mSession()->m_mySeat &&
+               (mDoc().m_phase == START_OF_AUCTION || mDoc().m_phase == DURING_AUCTION) &&
+               mDoc().m_nextVerb == CV_CALL;
+    }
+    void mShootScreen(const char* name)
+    {
+        std::fprintf(stderr, "%s: %s\n", m_smoke, name);
+        if (!smoke::SaveScreenImage(m_folder / name))
+            smoke::Fail(m_smoke, std::string("no picture ") + name);
+    }
+
+    const void* m_reading = nullptr;
+    int m_readFor = 0;
+};
+
+class CHost : public CHeldSide {
+public:
+    using CHeldSide::CHeldSide;
+
+    void mStart()
+    {
+        std::filesystem::remove(m_folder / kBoxUpFile);
+        mTakeHalf(false, [this] { mHostTable("Hal", "Held club", [this] { mLobby(); }); });
+    }
+
+private:
+    void mLobby()
+    {
+        mClickLobby(SOUTH);
+        mClickLobby(5);
+        if (!mSpawnGuest("wx_online_held_box_smoke")) {
+            mGiveUp("the guest did not start");
+            return;
+        }
+        mWhenGuestNorthReady([this] { mStartAtDeal(0, [this] { mServe(); }); });
+    }
+
+    // Hal passes at his turns, takes the next deal's number, answers Eve's
+    // request once her box is up, and reads what he is told; until Eve's
+    // DRAV has ended.
+    void mServe()
+    {
+        WhenReady([this] { return mReapGuests(false) || (mStep(), false); },
+                  [this](bool ended) {
+                      if (!ended)
+                          smoke::Fail(m_smoke, "the guest did not end");
+                      if (!m_answered)
+                          smoke::Fail(m_smoke, "Eve's request never came");
+                      mFrame().mPostCommand(NCmd::EndGame);
+                      CWx::mRunLater(kSettleMs, [this] { mStop(); });
+                  },
+                  -4 * smoke::kPatienceMs);
+    }
+
+    void mStep()
+    {
+        if (wxGenericMessageDialog* asked = BoxSaying(kSkipAsked)) {
+            // The question holds the messages after it (the chat too): Eve
+            // says her box is up in a file of the pictures folder.
+            if (!std::filesystem::exists(m_folder / kBoxUpFile) || !mRead(asked))
+                return;
+            m_answered = true;
+            PressBoxButton(*asked, wxID_YES);
+            return;
+        }
+        if (wxGenericMessageDialog* box = smoke::OpenMessageBox()) {
+            if (mRead(box))
+                PressBoxButton(*box, wxID_OK);
+            return;
+        }
+        if (CDealNumberDlg* number = OpenWindow<CDealNumberDlg>(mFrame())) {
+            if (mRead(number))
+                number->mUserClick(IDOK);
+            return;
+        }
+        m_reading = nullptr;
+        const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
+        if (!mMyTurnToCall() || table->m_callCount == m_passedAt)
+            return;
+        m_passedAt = table->m_callCount;
+        mFrame().m_pAuctionDlg->mUserClick(CAuctionDlg::kPassId);
+    }
+
+    int m_passedAt = -1;
+    bool m_answered = false;
+};
+
+class CGuest : public CHeldSide {
+public:
+    using CHeldSide::CHeldSide;
+
+    void mStart()
+    {
+        mTakeHalf(true, [this] {
+            mJoinTable("Eve", [this] {
+                mClickLobby(NORTH);
+                WhenReady([this] { return mSession()->m_mySeat == NORTH; },
+                          [this](bool seated) {
+                              if (!seated) {
+                                  mGiveUp("the host did not seat Eve North");
+                                  return;
+                              }
+                              mClickLobby(5);
+                              WhenReady([this] { return mMyTurnToCall(); },
+                                        [this](bool turn) {
+                                            if (!turn) {
+                                                mGiveUp("Eve's turn in the auction never came");
+                                                return;
+                                            }
+                                            CWx::mRunLater(kSettleMs, [this] { mAskToSkip(); });
+                                        },
+                                        -2 * smoke::kPatienceMs);
+                          });
+            });
+        });
+    }
+
+private:
+    // Go to Next Deal, and Yes to its question: the request waits for Hal.
+    void mAskToSkip()
+    {
+        m_deal = mSession()->mDealSerial();
+        WhenReady([] { return BoxSaying(kSkipQuestion) != nullptr; },
+                  [this](bool asked) {
+                      if (!asked) {
+                          mGiveUp("Go to Next Deal asked nothing");
+                          return;
+                      }
+                      CWx::mRunLater(kSettleMs, [] {
+                          if (wxGenericMessageDialog* box = BoxSaying(kSkipQuestion))
+                              PressBoxButton(*box, wxID_YES);
+                      });
+                  });
+        if (!mFrame().mUserCommand(NCmd::NextDeal)) {
+            mGiveUp("Go to Next Deal is not enabled on Eve's turn");
+            return;
+        }
+        if (mSession() == nullptr || !mSession()->mOwnRequestOpen()) {
+            mGiveUp("Eve's request does not wait for Hal");
+            return;
+        }
+        CWx::mRunLater(kSettleMs, [this] { mReturnInTheBiddingBox(); });
+    }
+
+    // A click on the grid of the greyed bidding box, Up and Return.
+    void mReturnInTheBiddingBox()
+    {
+        CAuctionDlg* box = mFrame().m_pAuctionDlg.get();
+        wxWindow* native = box != nullptr ? NWx::NativeOf(box) : nullptr;
+        const std::optional<TRect> grid =
+            box != nullptr ? box->mControlRect(CAuctionDlg::kGridFrameId) : std::optional<TRect>();
+        if (native == nullptr || !grid) {
+            mGiveUp("the bidding box has no grid on the screen");
+            return;
+        }
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(native->ClientToScreen(wxPoint((grid->left + grid->right) / 2, (grid->top + grid->bottom) / 2)));
+        mouse.MouseClick();
+        auto* window = dynamic_cast<wxTopLevelWindow*>(native);
+        auto focused = [native, window] {
+            return window != nullptr && window->IsActive() && wxGetTopLevelParent(wxWindow::FindFocus()) == native;
+        };
+        // The keys typed go where the window manager has put them once it
+        // has settled after the click.
+        WhenReady([focused, stable = std::make_shared<int>(0)] {
+            *stable = focused() ? *stable + smoke::kPollMs : 0;
+            return *stable >= kSettleMs;
+        },
+                  [this](bool focused) {
+                      if (!focused) {
+                          mGiveUp("a click on the bidding box's grid left the keys elsewhere");
+                          return;
+                      }
+                      // What follows runs while the box the keys open is up.
+                      WhenReady([] { return BoxSaying(kWaiting) != nullptr; },
+                                [this](bool up) {
+                                    if (!up) {
+                                        wxGenericMessageDialog* any = smoke::OpenMessageBox();
+                                        CAuctionDlg* bidding = mFrame().m_pAuctionDlg.get();
+                                        for (wxWindow* top : wxTopLevelWindows)
+                                            if (auto* tlw = dynamic_cast<wxTopLevelWindow*>(top); tlw != nullptr && tlw->IsShown())
+                                                std::fprintf(stderr, "%s: window \"%s\" shown, active %d\n", m_smoke,
+                                                             tlw->GetTitle().ToStdString().c_str(), tlw->IsActive());
+                                        wxWindow* opening = CWxPeer::mOpeningWindow();
+                                        wxWindow* focus = wxWindow::FindFocus();
+                                        std::fprintf(stderr, "%s: opening: %s; focus: %s in %s\n", m_smoke,
+                                                     opening != nullptr ? opening->GetLabel().ToStdString().c_str() : "none",
+                                                     focus != nullptr ? wxString(focus->GetClassInfo()->GetClassName()).ToStdString().c_str() : "none",
+                                                     focus != nullptr ? wxGetTopLevelParent(focus)->GetLabel().ToStdString().c_str() : "none");
+                                        std::fprintf(stderr, "%s: box up: %s; request open: %d; selected: %d\n", m_smoke,
+                                                     any != nullptr ? any->GetMessage().ToStdString().c_str() : "none",
+                                                     mSession() != nullptr && mSession()->mOwnRequestOpen(),
+                                                     bidding != nullptr ? bidding->m_selectedCall : -1);
+                                        mGiveUp("Return under the request opened no box");
+                                        return;
+                                    }
+                                    mTellBoxUp();
+                                });
+                      // Up and Return go to the bidding box's window as the
+                      // toolkit hands it a key typed in it (typed on the
+                      // virtual screen they were lost now and then, with the
+                      // box active and its keys in it).
+                      CAuctionDlg* bidding = mFrame().m_pAuctionDlg.get();
+                      wxWindow* target = bidding != nullptr ? NWx::NativeOf(bidding) : nullptr;
+                      if (target == nullptr) {
+                          mGiveUp("the bidding box went before the keys");
+                          return;
+                      }
+                      for (const int key : {WXK_UP, WXK_RETURN}) {
+                          wxKeyEvent typed(wxEVT_CHAR_HOOK);
+                          typed.m_keyCode = key;
+                          typed.SetEventObject(target);
+                          target->ProcessWindowEvent(typed);
+                      }
+                  });
+    }
+
+    void mTellBoxUp()
+    {
+        std::ofstream(m_folder / kBoxUpFile) << "up\n";
+        WhenReady([] { return BoxSaying(kSkipApproved) != nullptr; },
+                  [this](bool told) {
+                      if (!told) {
+                          mGiveUp("Eve was not told her request was approved");
+                          return;
+                      }
+                      CWx::mRunLater(kSettleMs, [this] {
+                          if (wxGenericMessageDialog* news = BoxSaying(kSkipApproved))
+                              PressBoxButton(*news, wxID_OK);
+                          CWx::mRunLater(kSettleMs, [this] { mOkTheFirstBox(); });
+                      });
+                  },
+                  -smoke::kPatienceMs);
+    }
+
+    // The box of the bidding box, if the skip left it up, gets its OK too.
+    void mOkTheFirstBox()
+    {
+        if (wxGenericMessageDialog* first = BoxSaying(kWaiting)) {
+            smoke::Fail(m_smoke, "the skip left the box of the bidding box up");
+            PressBoxButton(*first, wxID_OK);
+        }
+        WhenReady(
+            [this] {
+                return mSession() != nullptr && mSession()->mDealSerial() > m_deal && mMyTurnToCall() &&
+                       smoke::OpenMessageBox() == nullptr;
+            },
+            [this](bool next) {
+                if (!next) {
+                    wxGenericMessageDialog* any = smoke::OpenMessageBox();
+                    const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
+                    std::fprintf(stderr, "%s: box up: %s; deal %d of %d; phase %d waiting for %d; to act %d; box %d\n",
+                                 m_smoke, any != nullptr ? any->GetMessage().ToStdString().c_str() : "none",
+                                 mSession() != nullptr ? static_cast<int>(mSession()->mDealSerial()) : -1,
+                                 static_cast<int>(m_deal), mSession() != nullptr ? mSession()->m_phase : -1,
+                                 mSession() != nullptr ? mSession()->m_waitingFor : -1,
+                                 table != nullptr ? table->m_seatToAct : -1, mFrame().m_pAuctionDlg != nullptr);
+                    mGiveUp("the next deal's bidding box did not come");
+                    return;
+                }
+                CWx::mRunLater(kSettleMs, [this] {
+                    if (BoxSaying(kWaiting) != nullptr)
+                        smoke::Fail(m_smoke, "the box of the last deal's bidding box is still up");
+                    mShootScreen("online_held_box_guest.png");
+                    mQuit();
+                });
+            },
+            -2 * smoke::kPatienceMs);
+    }
+
+    // File > Exit asks before it leaves the table: Yes quits.
+    void mQuit()
+    {
+        WhenReady([] { return smoke::OpenMessageBox() != nullptr; },
+                  [this](bool asked) {
+                      if (!asked) {
+                          mGiveUp("File > Exit asked nothing at the table");
+                          return;
+                      }
+                      CWx::mRunLater(kSettleMs, [this] {
+                          if (wxGenericMessageDialog* box = smoke::OpenMessageBox(); box == nullptr ||
+                                                                                     !PressBoxButton(*box, wxID_YES))
+                              mGiveUp("the question before quitting has no Yes");
+                      });
+                  });
+        if (!mFrame().mUserCommand(NCmd::AppExit))
+            mGiveUp("File > Exit is not enabled");
+    }
+
+    std::uint64_t m_deal = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return smoke::RunTwoDravs<CHost, CGuest>(argc, argv, "wx online held box");
+}

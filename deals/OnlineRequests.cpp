@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int kClaimDeniedId = 2611;          // "A computer player has denied your claim request."
+constexpr int kClaimNotSentId = 9783;         // "Your claim was not sent: ..."
 constexpr int kBusyId = 7367;                 // "There is already another request in progress."
 constexpr int kPartnerTookBackId = 7370;      // "Partner has taken back his last play."
 constexpr int kClaimDeniedByComputerId = 7379; // "%s has tried to claim %d tricks, ..."
@@ -255,9 +256,15 @@ void COnlineSession::mRequestClaim()
         return;
     const std::uint64_t deal = m_dealSerial;
     const int tricks = m_host->mChooseClaim();
-    // The deal may have gone, or a request come, while the user chose.
-    if (tricks < 0 || deal != m_dealSerial || !mMayRequest())
+    if (tricks < 0)
         return;
+    // The deal may have gone, or the table been left, while the user chose:
+    // the claim chosen is not lost without a word.
+    if (deal != m_dealSerial || !mMayRequest()) {
+        if (m_host)
+            m_host->mShowMessage(CUt::mLoadString(kClaimNotSentId));
+        return;
+    }
     const TPlayer toAct = m_host->mTable()->m_seatToAct;
     const int possible = m_host->mComputeClaimTricks(IsSeat(toAct) ? toAct % 2 : m_mySeat % 2);
     if (tricks > possible) {

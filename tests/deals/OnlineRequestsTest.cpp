@@ -620,6 +620,29 @@ TEST_F(OnlineRequestsTest, TheClaimQuestionGivesTheScoreOfTheSideAsked)
     }
 }
 
+// A claim chosen while the table moved on (its deal over, its connection
+// gone) is not sent, and the user is told so rather than left waiting for it.
+TEST_F(OnlineRequestsTest, AClaimTheTableCanNoLongerTakeIsToldNotSent)
+{
+    const std::string notSent =
+        "Your claim was not sent: the deal moved on, or the table was left, while you chose the tricks.";
+    const std::vector<std::pair<const char*, std::function<void(COnlineSession&)>>> cases = {
+        {"the deal over, the table waiting", [](COnlineSession& session) { session.m_phase = ONLINE_WAITING; }},
+        {"the connection gone", [](COnlineSession& session) { session.m_connected = false; }},
+    };
+    for (const auto& [name, happen] : cases) {
+        SCOPED_TRACE(name);
+        mNextComputer();
+        mAnnAtWest(ONLINE_PLAYING, WAIT_NONE, "1S P 4S P P P");
+        m_fake.m_claimChosen = 3;
+        m_fake.m_whileChoosingClaim = [this, happen = happen] { happen(*m_session); };
+        m_session->mRequestClaim();
+        EXPECT_TRUE(mSent<TOmGuestRequest>().empty());
+        EXPECT_EQ(m_fake.mEvents("message"), std::vector<std::string>{notSent});
+        m_fake.m_whileChoosingClaim = nullptr;
+    }
+}
+
 TEST_F(OnlineRequestsTest, ADeclarerWhosePartnerIsTheOnlyOtherHumanClaimsAtOnce)
 {
     mJoinAs("Ann", 2);

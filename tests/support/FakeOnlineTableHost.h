@@ -83,7 +83,14 @@ struct TFakeOnlineTableHost final : COnlineTableHost {
     void mStartBidding() override { m_events.push_back("start bidding"); }
     void mAuctionResumed() override { m_events.push_back("auction resumed"); }
     void mLeaveDeal() override { m_events.push_back("leave deal"); }
-    int mChooseClaim() override { return m_claimChosen; }
+    // What happens at the table while the user chooses the tricks.
+    std::function<void()> m_whileChoosingClaim;
+    int mChooseClaim() override
+    {
+        if (m_whileChoosingClaim)
+            m_whileChoosingClaim();
+        return m_claimChosen;
+    }
     int mComputeClaimTricks(int) override { return m_claimPossible; }
     bool mShowScore() override
     {

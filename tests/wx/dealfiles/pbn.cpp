@@ -36,6 +36,8 @@
 #include "deals/PPLDeal.h"
 #include "display/StartBiddingDlg.h"
 #include "platform/ui/Ids.h"
+#include "table/TableStatus.h"
+#include "table/TableSupervisor.h"
 #include "platform/wx/WxCanvas.h"
 #include "platform/wx/WxSupport.h"
 #include "tests/support/PlayedPbnFile.h"
@@ -397,7 +399,7 @@ private:
     }
 
     // The key reached its row, whose board is on the table, drawn as
-    // dealt; its picture when the step names one.
+    // dealt (a claimed board as its play leaves it); its picture when the step names one.
     void mCheckRow(const TKey& key)
     {
         List& shown = *OpenWindow<List>(mFrame());
@@ -424,8 +426,8 @@ private:
             Fail(std::string("no picture ") + name);
     }
 
-    // The table painted once more, into a picture of its size: its 52
-    // cards each at its own place, and its texts (the information column
+    // The table painted once more, into a picture of its size: its cards
+    // each at its own place, and its texts (the information column
     // too) inside the window.
     void mCheckTable(const std::string& what)
     {
@@ -437,8 +439,16 @@ private:
         CTableProbe probe(canvas, view.m_tableDisplay.mCardSize());
         view.mNativePaint(probe);
         dc.SelectObject(wxNullBitmap);
-        if (probe.m_cardPlaces.size() != 52)
-            Fail(what + ": the cards lie at " + std::to_string(probe.m_cardPlaces.size()) + " places, not 52");
+        // A board whose play record stops inside the play (a claim) shows
+        // the cards its play leaves: those of its finished tricks are gone.
+        std::size_t cards = 52;
+        const CTolvane15Doc& doc = *m_app.mDoc();
+        if (doc.m_phase == DURING_CARDPLAY && doc.m_pTableSupervisor)
+            cards -= 4 * static_cast<std::size_t>(doc.m_pTableSupervisor->mTricksWon(0) +
+                                                  doc.m_pTableSupervisor->mTricksWon(1));
+        if (probe.m_cardPlaces.size() != cards)
+            Fail(what + ": the cards lie at " + std::to_string(probe.m_cardPlaces.size()) + " places, not " +
+                 std::to_string(cards));
         for (const auto& [text, rect] : probe.m_texts)
             if (rect.left < 0 || rect.right > size.cx)
                 Fail(what + ": \"" + text + "\" runs from " + std::to_string(rect.left) + " to " +

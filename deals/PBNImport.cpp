@@ -1105,8 +1105,9 @@ CPBNFile::CPBNFile(std::string&& file) : m_textProblem(mTextProblem(file))
             constexpr std::size_t kShown = 30;
             const std::string shown =
                 "\"" + std::string(line.substr(0, kShown)) + (line.size() > kShown ? "...\"" : "\"");
+            // Told on its line, as every other problem outside the games.
             const std::string cut =
-                "the file is cut short inside a tag on line " + std::to_string(number) + " (" + shown + ")";
+                "line " + std::to_string(number) + ": the file is cut short inside a tag (" + shown + ")";
             m_descriptions.back() = "Cut short: " + m_descriptions.back();
             m_problemsOutsideGames.push_back(cut + ", and its last game lacks what followed");
         }

@@ -562,10 +562,10 @@ TEST(PBNImportTest, AFileCutInsideATagIsToldAsCut)
         std::vector<std::string> outside;
     } cases[] = {
         {"cut in \"[C\"", board1 + "[C", "Cut short: Not played",
-         {"the file is cut short inside a tag on line 9 (\"[C\"), and its last game lacks what followed"}},
+         {"line 9: the file is cut short inside a tag (\"[C\"), and its last game lacks what followed"}},
         {"cut in a value, a line end after", board1 + "[Contract \"4\n",
          "Cut short: Cannot be played: line 9: the Contract tag \"4\" is no contract",
-         {"the file is cut short inside a tag on line 9 (\"[Contract \"4\"), and its last game lacks what followed"}},
+         {"line 9: the file is cut short inside a tag (\"[Contract \"4\"), and its last game lacks what followed"}},
         {"whole", board1 + "[Contract \"4S\"]\n", "4S by North", {}},
         {"no line end after the last tag", board1 + "[Contract \"4S\"]", "4S by North", {}},
     };

@@ -67,13 +67,15 @@ constexpr std::array<TPracticeRow, 14> kRows{{
 // icon, one "OK" button and no sound.
 // F1 in it opens the part of the help on the practice's messages, or the
 // help context given.
+// A warning by default; a plain notice (the next deal's practice) passes
+// the information icon.
 void PracticeMessage(const std::string& text, CWindowBase* owner = nullptr,
-                     unsigned helpContext = NDravHelp::kPracticeMessages)
+                     unsigned helpContext = NDravHelp::kPracticeMessages, unsigned icon = MB_ICONEXCLAMATION)
 {
     TMessageBoxRequest request;
     request.m_text = text;
     request.m_caption = "Dravell";
-    request.m_flags = MB_OK | MB_ICONEXCLAMATION;
+    request.m_flags = MB_OK | icon;
     request.m_buttonTexts = {"OK"};
     request.m_noSound = true;
     request.m_helpContext = helpContext;
@@ -353,10 +355,12 @@ void CMainFrame::OnAdvanceToNextDeal()
     doc.m_command.m_oldDealNumber = set.back().m_dealNumber;
     doc.m_command.m_newDealNumber = CVectorOfDigits(0);
     doc.mRunCommand(true);
+    // "... practicing the Jacoby Transfer Bid.": the practices are named
+    // as one bid, response or rebid of a convention.
     if (doc.m_pGuiSettings->m_announceConvention)
-        PracticeMessage(CUt::mLoadString(kNextConventionId)
+        PracticeMessage(CUt::mLoadString(kNextConventionId) + "the "
                             + CUt::mLoadString(kFirstDealTypeNameId + set.back().m_dealType) + ".",
-                        this);
+                        this, NDravHelp::kPracticeMessages, MB_ICONINFORMATION);
     mStartBidding();
 }
 

@@ -268,7 +268,12 @@ TEST_F(PracticeSetTest, TheNextConventionIsAnnouncedWhenAskedFor)
     mSet({51}, 92);
     mDoc().m_pGuiSettings->m_announceConvention = true;
     mNextDeal();
-    EXPECT_EQ(mMessageCount("In the next deal you will be practicing Jacoby Transfer Response."), 1);
+    const std::string announcement = "In the next deal you will be practicing the Jacoby Transfer Response.";
+    EXPECT_EQ(mMessageCount(announcement), 1);
+    // A notice, not a warning.
+    for (const auto& box : m_ui.mMessageBoxes())
+        if (box.m_request.m_text == announcement)
+            EXPECT_EQ(box.m_request.m_flags & MB_ICONMASK, MB_ICONINFORMATION);
 }
 
 TEST_F(PracticeSetTest, TheProgramBidsTheUsersTurnsBeforeTheJudgedOnes)

@@ -34,8 +34,10 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -267,26 +269,77 @@ const std::vector<TMessageFacts>& MessageFacts()
         // A pass is answered apart for a weak hand and for one worth at
         // least an invitation.
         {9104, 9104, "2D", kWeakOpposite1NT, {{HEARTS, 5, 13}}},
+        // Stayman with a long major is told the other major's count, a
+        // pass the hand's strength.
+        {9103, 9103, "2D", kInviteOrMore, {{HEARTS, 5, 13}, {SPADES, 3, 3}}},
+        {9108, 9108, "2D", kInviteOrMore, {{HEARTS, 5, 13}, {SPADES, 2, 2}}},
+        {9109, 9109, "2D", kInviteOrMore, {{HEARTS, 5, 13}, {SPADES, 1, 1}}},
+        {9110, 9110, "2D", kInviteOrMore, {{HEARTS, 5, 13}, {SPADES, 0, 0}}},
         {9101, 9105, "2D", kAny, {{HEARTS, 5, 13}}},
         {9106, 9106, "2D", kWeakOpposite1NT, {{HEARTS, 5, 13}}},
-        {9107, 9107, "2D", kInviteOrMore, {{HEARTS, 5, 13}, {SPADES, 0, 3}}},
+        {9107, 9107, "2D", kInvite, {{HEARTS, 5, 6}, {SPADES, 0, 3}}},
+        {9189, 9189, "2D", kInvite, {{HEARTS, 7, 7}, {SPADES, 0, 3}}},
+        {9174, 9174, "2D", kGame, {{HEARTS, 5, 13}, {SPADES, 0, 3}}},
         {9114, 9114, "2H", kWeakOpposite1NT, {{SPADES, 5, 13}}},
+        {9113, 9113, "2H", kInviteOrMore, {{SPADES, 5, 13}, {HEARTS, 3, 3}}},
+        {9118, 9118, "2H", kInviteOrMore, {{SPADES, 5, 13}, {HEARTS, 2, 2}}},
+        {9119, 9119, "2H", kInviteOrMore, {{SPADES, 5, 13}, {HEARTS, 1, 1}}},
+        {9120, 9120, "2H", kInviteOrMore, {{SPADES, 5, 13}, {HEARTS, 0, 0}}},
         {9111, 9115, "2H", kAny, {{SPADES, 5, 13}}},
         {9116, 9116, "2H", kWeakOpposite1NT, {{SPADES, 5, 13}}},
-        {9117, 9117, "2H", kInviteOrMore, {{SPADES, 5, 13}, {HEARTS, 0, 3}}},
-        {9121, 9126, "2C", kInviteOrMore, {{HEARTS, 4, 4}}},
-        {9127, 9128, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
-        {9171, 9173, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
-        {9131, 9137, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
+        {9117, 9117, "2H", kInvite, {{SPADES, 5, 6}, {HEARTS, 0, 3}}},
+        {9190, 9190, "2H", kInvite, {{SPADES, 7, 7}, {HEARTS, 0, 3}}},
+        {9175, 9175, "2H", kGame, {{SPADES, 5, 13}, {HEARTS, 0, 3}}},
+        // The four-card major near misses: a transfer to the other major
+        // is told its count, 3NT the hand's strength.
+        {9126, 9126, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 3, 3}}},
+        {9176, 9176, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 2, 2}}},
+        {9177, 9177, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 1, 1}}},
+        {9178, 9178, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 0, 0}}},
+        {9121, 9125, "2C", kInviteOrMore, {{HEARTS, 4, 4}}},
+        {9127, 9127, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
+        {9128, 9128, "2C", kGame, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
+        {9179, 9179, "2C", kInvite, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
+        {9173, 9173, "2C", kGame, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
+        {9180, 9180, "2C", kInvite, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
+        {9171, 9172, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
+        {9135, 9135, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 3, 3}}},
+        {9181, 9181, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 2, 2}}},
+        {9182, 9182, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 1, 1}}},
+        {9183, 9183, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 0}}},
+        {9137, 9137, "2C", kGame, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
+        {9184, 9184, "2C", kInvite, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
+        {9131, 9136, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
+        {9144, 9144, "P", kWeakOpposite1NT, {{HEARTS, 4, 4}, {SPADES, 3, 3}}},
+        {9185, 9185, "P", kWeakOpposite1NT, {{HEARTS, 4, 4}, {SPADES, 2, 2}}},
+        {9186, 9186, "P", kWeakOpposite1NT, {{HEARTS, 4, 4}, {SPADES, 1, 1}}},
         {9141, 9145, "P", kWeakOpposite1NT, {{HEARTS, 4, 4}, {SPADES, 0, 4}, {DIAMONDS, 0, 4}, {CLUBS, 0, 4}}},
         // Five cards in one major, four in the other and values to invite:
         // Stayman first. With the values for game the transfer is as
         // standard, so such hands are no near miss.
         {9151, 9157, "2C", kInvite, {{HEARTS, 5, 5}, {SPADES, 4, 4}}},
+        {9187, 9187, "2C", kInvite, {{HEARTS, 5, 5}, {SPADES, 4, 4}}},
         {9161, 9167, "2C", kInvite, {{SPADES, 5, 5}, {HEARTS, 4, 4}}},
+        {9188, 9188, "2C", kInvite, {{SPADES, 5, 5}, {HEARTS, 4, 4}}},
         // Stayman Bid.
+        // A transfer or a signoff in the other major is told its count,
+        // 3NT the hand's strength.
+        {8805, 8805, "2C", kGame, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
+        {8876, 8876, "2C", kInvite, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
+        {8807, 8807, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 3, 3}}},
+        {8874, 8874, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 2, 2}}},
+        {8875, 8875, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 1, 1}}},
         {8801, 8809, "2C", kInviteOrMore, {{HEARTS, 4, 4}, {SPADES, 0, 3}}},
+        {8815, 8815, "2C", kGame, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
+        {8879, 8879, "2C", kInvite, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
+        {8817, 8818, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 3, 3}}},
+        {8877, 8877, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 2, 2}}},
+        {8880, 8880, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 2, 2}}},
+        {8878, 8878, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 1, 1}}},
+        {8881, 8881, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 1, 1}}},
         {8811, 8819, "2C", kInviteOrMore, {{SPADES, 4, 4}, {HEARTS, 0, 3}}},
+        {8835, 8835, "2C", kGame, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
+        {8882, 8882, "2C", kInvite, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
         {8821, 8822, "P", kWeakOpposite1NT, {{HEARTS, 2, 4}, {SPADES, 2, 4}, {DIAMONDS, 2, 4}, {CLUBS, 2, 4}}},
         {8823, 8823, "P", kWeakOpposite1NT, {{HEARTS, 0, 4}, {SPADES, 0, 4}, {DIAMONDS, 0, 4}, {CLUBS, 0, 4}},
          kBalanced},
@@ -326,8 +379,16 @@ const std::vector<TMessageFacts>& MessageFacts()
          kNotSaid, {{DIAMONDS, 7, 13}}, 7, true, TAfterAnswer::kPassOrRaiseAMajor},
         // Stayman Response.
         {8901, 8903, "1NT", k1NTOpening, {}, kBalanced},
+        {8913, 8913, "2H", kAny, {{HEARTS, 4, 13}, {SPADES, 3, 3}}},
+        {8917, 8917, "2H", kAny, {{HEARTS, 4, 13}, {SPADES, 2, 2}}},
         {8911, 8916, "2H", kAny, {{HEARTS, 4, 13}, {SPADES, 0, 3}}},
+        {8923, 8923, "2S", kAny, {{SPADES, 4, 13}, {HEARTS, 3, 3}}},
+        {8927, 8927, "2S", kAny, {{SPADES, 4, 13}, {HEARTS, 2, 2}}},
         {8921, 8926, "2S", kAny, {{SPADES, 4, 13}, {HEARTS, 0, 3}}},
+        {8932, 8932, "2D", kAny, {{HEARTS, 3, 3}, {SPADES, 0, 3}}},
+        {8936, 8936, "2D", kAny, {{HEARTS, 2, 2}, {SPADES, 0, 3}}},
+        {8937, 8937, "2D", kAny, {{HEARTS, 0, 3}, {SPADES, 3, 3}}},
+        {8938, 8938, "2D", kAny, {{HEARTS, 0, 3}, {SPADES, 2, 2}}},
         {8931, 8935, "2D", kAny, {{HEARTS, 0, 3}, {SPADES, 0, 3}}},
         {8941, 8945, "2H", kAny, {{HEARTS, 4, 4}, {SPADES, 4, 4}}},
         // Stayman Rebid: "a 4-4 fit" with partner's four-card answer.
@@ -364,7 +425,9 @@ const std::vector<TMessageFacts>& MessageFacts()
         {9405, 9405, nullptr, {12, 40, 0}, {}},
         {9401, 9407, "2NT", {12, 40, 0}, {{SPADES, 4, 13}}},
         {9411, 9416, "2NT", {12, 40, 0}, {{HEARTS, 4, 13}}},
-        {9421, 9424, "2S", {0, 10, 0}, {{SPADES, 3, 4}}},
+        {9421, 9421, "2S", {0, 10, 0}, {{SPADES, 3, 3}}},
+        {9425, 9425, "2S", {0, 10, 0}, {{SPADES, 4, 4}}},
+        {9422, 9424, "2S", {0, 10, 0}, {{SPADES, 3, 4}}},
         // Jacoby 2NT Response.
         {9504, 9504, "1S", {11, 40, 0}, {{SPADES, 5, 5}, {HEARTS, 5, 5}}},
         {9501, 9503, "1S", {11, 40, 0}, {{SPADES, 5, 13}}},
@@ -389,8 +452,11 @@ const std::vector<TMessageFacts>& MessageFacts()
         {9711, 9713, "2S", {0, 8, 0}, {{SPADES, 3, 4}, {HEARTS, 0, 2}}},
         {9721, 9723, "2S", {0, 8, 0}, {{SPADES, 3, 4}}},
         {9724, 9724, "2S", {0, 8, 0}, {{SPADES, 3, 4}}},
+        {9733, 9733, "2NT", kAny, {{SPADES, 2, 2}}},
+        {9735, 9735, "2NT", kAny, {{SPADES, 1, 1}}},
+        {9736, 9736, "2NT", kAny, {{SPADES, 0, 0}}},
         {9731, 9734, "2NT", kAny, {{SPADES, 0, 2}}},
-        {9741, 9744, "4H", kAny, {{HEARTS, 5, 13}, {SPADES, 0, 2}}},
+        {9741, 9747, "4H", kAny, {{HEARTS, 5, 13}, {SPADES, 0, 2}}},
         // Weak Two-Bid.
         {9803, 9804, nullptr, {5, 10, 0}, {}},
         {9801, 9805, "2S", {5, 10, 0}, {{SPADES, 6, 6}}},
@@ -415,10 +481,15 @@ const std::vector<TMessageFacts>& MessageFacts()
         {10106, 10106, "1C", {11, 40, 0}, {}},
         {10123, 10123, nullptr, {11, 14, 0}, {{HEARTS, 0, 3}}},
         {10111, 10116, "2H", {12, 14, 0}, {{HEARTS, 4, 4}}},
+        {10121, 10122, "1NT", {12, 14, 0}, {{HEARTS, 3, 3}}, kBalanced},
+        {10126, 10127, "1NT", {12, 14, 0}, {{HEARTS, 2, 2}}, kBalanced},
         {10121, 10125, "1NT", {12, 14, 0}, {{HEARTS, 0, 3}}, kBalanced},
+        {10131, 10132, nullptr, {11, 14, 0}, {{HEARTS, 3, 3}}},
+        {10135, 10136, nullptr, {11, 14, 0}, {{HEARTS, 2, 2}}},
+        {10137, 10138, nullptr, {11, 14, 0}, {{HEARTS, 1, 1}}},
         {10131, 10134, nullptr, {11, 14, 0}, {{HEARTS, 0, 3}}},
         {10141, 10145, "3H", {15, 17, 0}, {{HEARTS, 4, 4}}},
-        {10151, 10154, "2H", {12, 14, 0}, {{HEARTS, 4, 4}}},
+        {10151, 10155, "2H", {12, 14, 0}, {{HEARTS, 4, 4}}},
     };
     return facts;
 }
@@ -505,10 +576,15 @@ std::vector<std::string_view> HandStretches(std::string_view text)
 // two spades" two or fewer, "a good six-card spade suit" exactly six, "four
 // cards each in diamonds, hearts and spades" four of each; after "both
 // majors," the words "five and five" say exactly five of each and "five or
-// more in each" at least five.
+// more in each" at least five. The count told after "you hold" is the
+// hand's own: "you hold only two" of the suit last named before it ("it
+// shows five or more hearts, and you hold only two"), "you hold only one
+// spade" and "you hold no spades at all" of the suit named.
+std::vector<TLength> HeldCounts(std::string_view text);
+
 std::vector<TLength> StatedLengths(std::string_view text)
 {
-    std::vector<TLength> lengths;
+    std::vector<TLength> lengths = HeldCounts(text);
     for (std::string_view stretch : HandStretches(text)) {
         const std::vector<std::string> w = Words(stretch);
         const std::size_t n = w.size();
@@ -575,6 +651,32 @@ std::vector<TLength> StatedLengths(std::string_view text)
         }
     }
     return lengths;
+}
+
+std::vector<TLength> HeldCounts(std::string_view text)
+{
+    std::vector<TLength> counts;
+    const std::vector<std::string> w = Words(text);
+    auto suitAt = [&w](std::size_t at, bool plural) {
+        return at < w.size() ? SuitWord(w[at], plural) : std::nullopt;
+    };
+    std::optional<TSuit> lastNamed;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (const std::optional<TSuit> suit = suitAt(i, true))
+            lastNamed = suit;
+        if (w[i] != "you" || i + 3 >= w.size() || w[i + 1] != "hold")
+            continue;
+        const int count = w[i + 3] == "one" ? 1 : CountWord(w[i + 3]);
+        if (w[i + 2] == "only" && count > 0) {
+            const std::optional<TSuit> suit = suitAt(i + 4, count > 1);
+            if (suit || lastNamed)
+                counts.push_back({suit ? *suit : *lastNamed, count, count});
+        } else if (w[i + 2] == "no" && suitAt(i + 3, true) && i + 5 < w.size() && w[i + 4] == "at"
+                   && w[i + 5] == "all") {
+            counts.push_back({*suitAt(i + 3, true), 0, 0});
+        }
+    }
+    return counts;
 }
 
 // Every fact a message states, tested on the hands of one numbered deal.
@@ -1078,8 +1180,9 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
         // Four spades, three hearts and values to invite: 2D is a transfer
         // to hearts.
         {760, ONE_NT_16_18, 91, &kJacoby, 1, "2D", 9135, TVerdict::kWrong,
-         {"a transfer to hearts", "five or more hearts", "you hold at most three hearts",
-          "values to invite game or more"}},
+         {"a transfer to hearts", "five or more hearts", "you hold only three hearts",
+          "values to invite game or more"},
+         {"at most"}},
         // Garbage Stayman with five weak hearts and four spades: with
         // transfers 2D plays in hearts but never finds a spade fit, which
         // 2C finds too; without them 2D signs off in diamonds, and 2H in
@@ -1125,7 +1228,8 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
         {671, ONE_NT_16_18, 88, &kStaymanWithTransfers, 1, "2D", 8802, TVerdict::kWrong,
          {"a Jacoby Transfer: it shows five or more hearts", "you hold only four", "2C, Stayman"}, {"when you"}},
         {671, ONE_NT_16_18, 88, &kStaymanWithTransfers, 1, "2H", 8807, TVerdict::kWrong,
-         {"a Jacoby Transfer: it shows five or more spades", "you hold at most three", "2C, Stayman"}, {"when you"}},
+         {"a Jacoby Transfer: it shows five or more spades", "you hold only three", "2C, Stayman"},
+         {"when you", "at most"}},
         {671, ONE_NT_16_18, 88, &kStaymanWithoutTransfers, 1, "2D", 8808, TVerdict::kWrong,
          {"a signoff in long diamonds", "2C, Stayman"}, {"when you"}},
         {671, ONE_NT_16_18, 88, &kStaymanWithoutTransfers, 1, "2H", 8809, TVerdict::kWrong,
@@ -1149,8 +1253,9 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
         {7065, ONE_NT_16_18, 91, &kJacoby, 1, "2NT", 9156, TVerdict::kWrong,
          {"does not ask partner for a major", "neither a heart fit nor a spade fit",
           "you hold five hearts and four spades"}},
-        {7065, ONE_NT_15_17, 91, &kJacoby, 1, "2S", 9156, TVerdict::kWrong,
-         {"does not ask partner for a major", "you hold five hearts and four spades"}},
+        {7065, ONE_NT_15_17, 91, &kJacoby, 1, "2S", 9187, TVerdict::kWrong,
+         {"2S over 1NT is no spade bid", "partner never shows a major over it",
+          "you hold five hearts and four spades"}},
         {7065, ONE_NT_16_18, 91, &kJacoby, 1, "3NT", 9157, TVerdict::kWrong,
          {"hides your five hearts and four spades", "partner holds three hearts or four spades",
           "worth only an invitation"}},
@@ -1173,16 +1278,15 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
         {248, ONE_NT_16_18, 91, &kJacoby, 1, "2H", 0, TVerdict::kWrong, {}},
         {248, ONE_NT_15_17, 91, &kJacobyWithExtendedStayman, 1, "2H", 0, TVerdict::kWrong, {}},
         // Five or more hearts and at most three spades: no fit to ask for.
-        {601, ONE_NT_16_18, 91, &kJacoby, 1, "2C", 9103, TVerdict::kWrong,
-         {"you hold at most three spades", "show the suit at once with 2D"}},
+        {601, ONE_NT_16_18, 91, &kJacoby, 1, "2C", 9110, TVerdict::kWrong,
+         {"you hold no spades at all", "show the suit at once with 2D"}, {"at most"}},
         // Six hearts, five diamonds and 10 HCP: a pass is a lost game, not a
-        // weak hand's mistake.
-        {601, ONE_NT_15_17, 91, &kJacoby, 1, "P", 9107, TVerdict::kWrong,
-         {"worth at least an invitation opposite 1NT", "you hold five or more hearts", "Bid 2D, a Jacoby Transfer",
-          "bid game with the values for it"},
-         {"weak hand"}},
-        {601, ONE_NT_16_18, 91, &kJacoby, 1, "P", 9107, TVerdict::kWrong, {"worth at least an invitation"},
-         {"weak hand"}},
+        // weak hand's mistake, and the hand is told it is worth game.
+        {601, ONE_NT_15_17, 91, &kJacoby, 1, "P", 9174, TVerdict::kWrong,
+         {"worth game opposite any 1NT opening", "you hold five or more hearts", "Bid 2D, a Jacoby Transfer",
+          "then you bid game", "4H with six or more cards"},
+         {"weak hand", "invit"}},
+        {601, ONE_NT_16_18, 91, &kJacoby, 1, "P", 9174, TVerdict::kWrong, {"worth game"}, {"weak hand", "invit"}},
         // A weak hand's pass: the long major plays better than 1NT.
         {645, ONE_NT_15_17, 91, &kJacoby, 1, "P", 9104, TVerdict::kWrong,
          {"even a weak hand plays better in hearts", "Bid 2D, a Jacoby Transfer"}, {"invit"}},
@@ -1201,10 +1305,12 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
          {"the Tolvane shows the suit at once with 2D", "over partner's 2H you pass"}},
         {1437, ONE_NT_16_18, 91, &kJacobyWithExtendedStayman, 1, "2C", 9116, TVerdict::kWrong,
          {"the Tolvane shows the suit at once with 2H", "over partner's 2S you pass"}},
-        // Seven spades and the values for game: the transfer, then game.
-        {218, ONE_NT_15_17, 91, &kJacoby, 1, "P", 9117, TVerdict::kWrong,
-         {"worth at least an invitation", "Bid 2H, a Jacoby Transfer", "bid game with the values for it"},
-         {"weak hand"}},
+        // Seven spades and 9 HCP: the long suit makes the hand worth game:
+        // the transfer, then game.
+        {218, ONE_NT_15_17, 91, &kJacoby, 1, "P", 9190, TVerdict::kWrong,
+         {"your seven-card spade suit makes the hand worth game", "Bid 2H, a Jacoby Transfer",
+          "then you bid 4S"},
+         {"weak hand", "invit"}},
         // A spade void over the spade overcall: 1NT promises a stopper that
         // the hand does not hold.
         {1861, ONE_NT_15_17, 100, &kNegative, 1, "1NT", 10004, TVerdict::kWrong,
@@ -1275,6 +1381,55 @@ TEST(DeliveredPracticeContent, NamedDealsAnswerTheCallMade)
          {"shows a singleton or void in that suit", "you hold no singleton or void", "bid 3NT"}},
         {1610, ONE_NT_15_17, 95, &kJacoby2NT, 2, "3H", 9526, TVerdict::kWrong,
          {"you hold no singleton or void"}},
+        // Four spades, two hearts and 9 HCP opposite 15-17: 3NT is told
+        // that the hand is worth only an invitation, and what Stayman then
+        // bids; the transfer to hearts that it holds two hearts.
+        {817, ONE_NT_15_17, 88, &kStayman, 1, "3NT", 8879, TVerdict::kWrong,
+         {"You bid 3NT, game, but your hand is worth only an invitation", "over 2S raise to 3S",
+          "over 2D or 2H bid 2NT"},
+         {"ends the search at once", "the better game"}},
+        {817, ONE_NT_15_17, 88, &kStaymanWithTransfers, 1, "2D", 8877, TVerdict::kWrong,
+         {"it shows five or more hearts, and you hold only two"}, {"at most"}},
+        // The long major's Stayman is told the other major's count, and its
+        // pass the hand's strength.
+        {406, ONE_NT_16_18, 91, &kJacoby, 1, "2C", 9119, TVerdict::kWrong,
+         {"you hold only one heart", "the fit to look for is in spades"}, {"at most"}},
+        {406, ONE_NT_16_18, 91, &kJacoby, 1, "P", 9117, TVerdict::kWrong,
+         {"worth an invitation opposite 1NT", "then you invite game"}, {"at least", "bid game"}},
+        {610, ONE_NT_15_17, 91, &kJacoby, 1, "2C", 9113, TVerdict::kWrong, {"you hold only three hearts"},
+         {"at most"}},
+        {497, ONE_NT_15_17, 91, &kJacoby, 1, "P", 9117, TVerdict::kWrong,
+         {"worth an invitation opposite 1NT", "then you invite game"}, {"at least", "bid game"}},
+        // The opener with a six-card minor and two hearts: the praise and
+        // the raise of the double's hearts tell the two.
+        {23207, ONE_NT_15_17, 101, &kNegative, 2, "2D", 10135, TVerdict::kRight, {"you hold only two"}, {"at most"}},
+        {23207, ONE_NT_15_17, 101, &kNegative, 2, "2H", 10136, TVerdict::kWrong,
+         {"promises four hearts, and you hold only two"}, {"at most"}},
+        // Four hearts, a spade stopper and a minimum: the jump to 3H is
+        // told its strength.
+        {19435, ONE_NT_15_17, 101, &kNegative, 2, "3H", 10155, TVerdict::kWrong,
+         {"a jump that shows extra values", "your opening is a minimum", "bid 2H"}, {"stopper or not"}},
+        // Three spades and 9 HCP: a single raise, and Jacoby 2NT promises
+        // four trumps.
+        {464, ONE_NT_15_17, 94, &kJacoby2NT, 1, "2NT", 9421, TVerdict::kWrong,
+         {"promises four or more trumps and the values for game", "you hold three spades",
+          "a hand worth a single raise", "Raise to 2S"},
+         {"weak"}},
+        // Five hearts opposite partner's Michaels 2C: 2NT asks for a minor
+        // partner does not hold; the jump and a suit of South's own are
+        // told the ten-card fit.
+        {91298, ONE_NT_15_17, 97, &kMichaels, 1, "2NT", 9745, TVerdict::kWrong,
+         {"asks for partner's minor", "partner's 2C showed both majors", "bid 4H at once"}},
+        {91298, ONE_NT_15_17, 97, &kMichaels, 1, "3H", 9746, TVerdict::kWrong,
+         {"only invites game", "ten or more trumps", "bid 4H at once"}},
+        {91298, ONE_NT_15_17, 97, &kMichaels, 1, "3D", 9747, TVerdict::kWrong,
+         {"partner has shown both majors", "ten or more trumps", "Bid 4H at once"}},
+        // Stayman's answer is praised as an answer to the question.
+        {251, ONE_NT_15_17, 89, &kStayman, 2, "2H", 8911, TVerdict::kRight,
+         {"With Stayman partner asks whether you hold a four-card major"}, {"Over Stayman partner asks"}},
+        // With transfers 2S is no natural bid over 1NT.
+        {3038, ONE_NT_16_18, 91, &kJacoby, 1, "2S", 9187, TVerdict::kWrong,
+         {"with Jacoby Transfers 2S over 1NT is no spade bid"}, {"does not ask partner for a major"}},
         // Five-five in the majors: open the higher-ranking suit.
         {25939, ONE_NT_16_18, 95, &kJacoby2NT, 1, "1H", 9504, TVerdict::kWrong,
          {"five spades and five hearts", "higher-ranking suit"}},
@@ -1361,6 +1516,27 @@ bool ArguesOnlyForAnInvitation(std::string_view text)
     return false;
 }
 
+// What a message argues only of a hand with the values for game: that it
+// is worth game, that it bids game after the transfer, or which game is
+// the better one, unless it says in the same breath that the hand is worth
+// only an invitation.
+bool ArguesOnlyForGame(std::string_view text)
+{
+    if (text.find("only an invitation") != std::string_view::npos)
+        return false;
+    for (std::string_view words : {"worth game opposite", "then you bid game", "hold the values for game",
+                                   "the better game"})
+        if (text.find(words) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+// A game bid over partner's 1NT: 3NT, 4H or 4S.
+bool IsGameOver1NT(TCall call)
+{
+    return call == test::CallFromText("3NT") || call == test::CallFromText("4H") || call == test::CallFromText("4S");
+}
+
 bool ArguesOnlyForAWeakHand(std::string_view text)
 {
     for (std::string_view words : {"even a weak hand", "too weak", "With a weak hand"})
@@ -1372,18 +1548,19 @@ bool ArguesOnlyForAWeakHand(std::string_view text)
 // Every deal of every deal pattern over partner's 1NT, every call of it
 // judged, in both ranges and with and without transfers and Garbage
 // Stayman, with South's strength counted with the range's floor: 23 or 24
-// invites, 25 or more is game. A pattern that deals both strengths (the
-// transfers of a stronger hand, the four-card-major near misses, Stayman)
-// never shows a game hand an argument that holds only for an invitation,
-// nor a hand worth an invitation one that holds only for a weak hand; the
+// invites, 25 or more is game. No game hand is shown an argument that
+// holds only for an invitation, no hand worth an invitation one that holds
+// only for game ("four spades is often the better game", "then you bid
+// game") or only for a weak hand, and a game bid (3NT, 4H, 4S) made with a
+// hand worth an invitation is told that the hand is worth only one. A
+// seven-card suit makes a hand with values to invite worth game. The
 // five-four near misses, whose arguments are an invitation's, deal no game
 // hand at all, as the transfer and then the other major, forcing, is
 // standard on it.
 TEST(DeliveredPracticeContent, NoHandIsToldAnArgumentOfAnotherStrength)
 {
     constexpr int kDeals = 12000;
-    std::set<int> spanningMessages;
-    int gameHandsOfSpanningPatterns = 0;
+    std::set<int> gameBidsToldOfInvitations;
     for (int range : {ONE_NT_15_17, ONE_NT_16_18})
         for (int transfers : {IS_ON, IS_OFF})
             for (int garbageStayman : {IS_ON, IS_OFF}) {
@@ -1410,19 +1587,33 @@ TEST(DeliveredPracticeContent, NoHandIsToldAnArgumentOfAnotherStrength)
                     g_constraintEvaluator.mReset();
                     const int strength =
                         g_constraintEvaluator.mHighCardPoints(SOUTH, CDeal(number), number) + floor;
+                    // A seven-card suit takes tricks its points do not
+                    // count: with values to invite it makes a game.
+                    int longest = 0;
+                    for (TSuit suit = CLUBS; suit <= SPADES; ++suit)
+                        longest =
+                            std::max(longest, g_constraintEvaluator.mSuitLength(SOUTH, suit, CDeal(number), number));
+                    const bool gameValues = strength >= 25 || (strength >= 23 && longest >= 7);
                     for (const CDealSpec* spec : patterns) {
                         if (!Holds(*spec, number, profiles))
                             continue;
-                        const TAdmitted admitted = AdmittedOfSouth(*spec, floor);
-                        const bool spans = admitted.m_minPoints + floor <= 24 && admitted.m_maxPoints + floor >= 25;
-                        gameHandsOfSpanningPatterns += spans && strength >= 25;
-                        for (const TFeedbackRuleList* rules : spec->m_situations) {
+                        for (int callNumber = 1; callNumber <= spec->m_keyCallNumber; ++callNumber) {
+                            const TFeedbackRuleList* rules = spec->m_situations[callNumber - 1];
                             if (rules == nullptr)
                                 continue;
                             for (const TFeedbackRule& rule : *rules) {
                                 const std::string& text = Strings().mGetString(rule.m_message);
-                                if (spans)
-                                    spanningMessages.insert(rule.m_message);
+                                if (!gameValues)
+                                    EXPECT_FALSE(ArguesOnlyForGame(text))
+                                        << "deal " << number << " with " << strength << " together, message "
+                                        << rule.m_message << ": " << text;
+                                if (!gameValues && strength >= 23 && rule.m_operation == FEEDBACK_BID_IS
+                                    && IsGameOver1NT(rule.m_bid) && AnswersPartners1NT(*spec, callNumber)) {
+                                    gameBidsToldOfInvitations.insert(rule.m_message);
+                                    EXPECT_NE(text.find("worth only an invitation"), std::string::npos)
+                                        << "deal " << number << " with " << strength << " together, message "
+                                        << rule.m_message << ": " << text;
+                                }
                                 if (strength >= 25)
                                     EXPECT_FALSE(ArguesOnlyForAnInvitation(text))
                                         << "deal " << number << " with " << strength << " together, message "
@@ -1436,11 +1627,53 @@ TEST(DeliveredPracticeContent, NoHandIsToldAnArgumentOfAnotherStrength)
                     }
                 }
             }
-    // The check reached the patterns it is about: both the stronger
-    // transfers and the four-card-major near misses deal game hands.
-    EXPECT_GT(gameHandsOfSpanningPatterns, 0);
-    for (int message : {9107, 9117, 9124, 9134, 8804})
-        EXPECT_TRUE(spanningMessages.contains(message)) << message;
+    // The check reached the game bids of invitational hands it is about:
+    // Stayman's and the four-card-major near misses' 3NT.
+    for (int message : {8876, 8879, 8882, 9179, 9180, 9184})
+        EXPECT_TRUE(gameBidsToldOfInvitations.contains(message)) << message;
+}
+
+// The hand is on the table: a message tells the count it holds ("you hold
+// only two"), never an upper bound ("at most three"), which reads as if the
+// hand had not been looked at. The counts told are read as the hand's own,
+// so the checks of every message against the hands of its deal patterns
+// hold them to the hand.
+TEST(DeliveredPracticeContent, NoMessageTellsTheHandAnUpperBoundForItsCount)
+{
+    std::istringstream source(Source("StringNewDBEng.in.txt"));
+    int records = 0;
+    for (std::string line; std::getline(source, line);) {
+        if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0])))
+            continue;
+        const int number = std::stoi(line);
+        const std::vector<std::string> w = Words(Strings().mGetString(number));
+        ++records;
+        for (std::size_t i = 0; i + 2 < w.size(); ++i)
+            EXPECT_FALSE(w[i] == "at" && w[i + 1] == "most" && (CountWord(w[i + 2]) > 0 || w[i + 2] == "one"))
+                << "message " << number << ": " << Strings().mGetString(number);
+    }
+    EXPECT_GT(records, 400);
+
+    struct TCase {
+        const char* m_text;
+        std::vector<std::tuple<TSuit, int>> m_counts;
+    };
+    const TCase cases[] = {
+        {"a Jacoby Transfer: it shows five or more hearts, and you hold only two.", {{HEARTS, 2}}},
+        {"which shows four spades, but you hold only three. With four or more hearts answer 2H.", {{SPADES, 3}}},
+        {"it promises five or more spades, and you hold only one spade.", {{SPADES, 1}}},
+        {"You bid 2C, Stayman, and you hold no hearts at all: the fit to look for is in spades.", {{HEARTS, 0}}},
+        {"Partner's negative double shows four hearts, and you hold only three.", {{HEARTS, 3}}},
+        {"With four or more hearts answer 2H.", {}},
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::tuple<TSuit, int>> read;
+        for (const TLength& length : HeldCounts(c.m_text)) {
+            EXPECT_EQ(length.m_min, length.m_max) << c.m_text;
+            read.emplace_back(length.m_suit, length.m_min);
+        }
+        EXPECT_EQ(read, c.m_counts) << c.m_text;
+    }
 }
 
 // Every message of every deal pattern, in both 1NT ranges, with and without
@@ -1789,4 +2022,3 @@ TEST_P(DeliveredPracticeCategory, EveryPlausibleWrongCallHasAMessageAboutIt)
 
 INSTANTIATE_TEST_SUITE_P(EveryCategory, DeliveredPracticeCategory, testing::ValuesIn(Categories()),
                          [](const testing::TestParamInfo<TCategory>& info) { return CategoryName(info.param); });
-

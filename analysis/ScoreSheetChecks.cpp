@@ -47,9 +47,10 @@ int TrickScore(int level, int strain, int doubling)
     return trickScore;
 }
 
-// The points an entry of its kind can be worth, not vulnerable and
-// vulnerable (the sheet keeps no vulnerability by its entries); empty
-// when its tricks field gives no such result.
+// The points an entry of its kind can be worth: its two passes give the
+// value not vulnerable and vulnerable (the sheet keeps no vulnerability by
+// its entries), and for honours and the rubber bonus their two amounts.
+// Empty when the entry's tricks value gives no such result.
 std::vector<int> EntryValues(const TScoreEntry& e)
 {
     const int made = e.m_Level + 6 + e.m_Tricks;
@@ -84,6 +85,8 @@ std::vector<int> EntryValues(const TScoreEntry& e)
                 value = CRawScore::mPenalty(e.m_Tricks, e.m_Doubling, vulnerable);
             break;
         case SE_RUBBER_BONUS:
+            // Which of the two the losers' games give is checked with the
+            // games below the line.
             if (e.m_Tricks >= 0 && made <= 13)
                 value = vulnerable ? 700 : 500;
             break;

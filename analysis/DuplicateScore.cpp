@@ -1,17 +1,10 @@
 #include "analysis/DuplicateScore.h"
 
 #include "analysis/RawScore.h"
+#include "analysis/ScoreSheetChecks.h"
 #include "analysis/ScoreValues.h"
 
-#include <climits>
 #include <cstdlib>
-
-namespace {
-
-// Bounds of the values of a board: no score reaches 10000 points.
-constexpr int kScoreLimit = 10000;
-
-} // namespace
 
 void CDuplicateScore::mScoreDeal(const TPlayer& declarer, const int& level, const TStrain& strain,
                                  const int& tricks, const int& doubling, const bool& northSouthVulnerable,
@@ -61,21 +54,31 @@ void CDuplicateScore::mWrite(std::ostream& out) const
 
 bool CDuplicateScore::mRead(std::istream& in, TScoreValueFault* fault)
 {
+    using namespace NScoreSheetChecks;
     CScoreValueReader reader(in, fault);
     CDuplicateScore read;
+    TDuplicateSheetOffsets at{};
+    std::size_t next = 0;
+    // Reads a value and keeps where it stands.
+    const auto value = [&](int& v, int low, int high) {
+        reader.mRead(v, low, high);
+        at[next++] = reader.mLastOffset();
+    };
     for (int t = 0; t < 2; ++t)
-        reader.mRead(read.m_RawScore[t], -kScoreLimit, kScoreLimit);
+        value(read.m_RawScore[t], -kMaxBoardScore, kMaxBoardScore);
     for (int t = 0; t < 2; ++t)
-        reader.mRead(read.m_TrickScore[t], 0, kScoreLimit);
+        value(read.m_TrickScore[t], 0, kMaxBoardScore);
     for (int t = 0; t < 2; ++t)
-        reader.mRead(read.m_OverUnderScore[t], -kScoreLimit, kScoreLimit);
+        value(read.m_OverUnderScore[t], -kMaxBoardScore, kMaxBoardScore);
     for (int t = 0; t < 2; ++t)
-        reader.mRead(read.m_BonusScore[t], 0, kScoreLimit);
+        value(read.m_BonusScore[t], 0, kMaxBoardScore);
     for (int t = 0; t < 2; ++t)
-        reader.mRead(read.m_TeamImps[t], 0, INT_MAX);
-    reader.mRead(read.m_LastImps, -24, 24);
-    reader.mRead(read.m_BoardsScored, 0, INT_MAX);
+        value(read.m_TeamImps[t], 0, 24 * kMaxBoards);
+    value(read.m_LastImps, -24, 24);
+    value(read.m_BoardsScored, 0, kMaxBoards);
     reader.mRead(read.m_FirstTableScored);
+    at[next] = reader.mLastOffset();
+    mCheckDuplicateSheet(read, at, reader);
     if (reader.mFailed())
         return false;
     *this = read;

@@ -1,15 +1,15 @@
 #include "analysis/RubberScore.h"
 
 #include "analysis/RawScore.h"
+#include "analysis/ScoreSheetChecks.h"
 #include "analysis/ScoreValues.h"
 #include "model/Deal.h"
 
+#include <array>
 #include <climits>
 #include <cstdlib>
 
 namespace {
-
-constexpr int kMaxEntries = 1000000;
 
 void mWriteEntry(std::ostream& out, const TScoreEntry& e)
 {
@@ -17,16 +17,17 @@ void mWriteEntry(std::ostream& out, const TScoreEntry& e)
         mWriteScoreValue(out, v);
 }
 
-bool mReadEntry(CScoreValueReader& in, TScoreEntry& e)
+// Reads an entry, and where each of its values stands.
+bool mReadEntry(CScoreValueReader& in, TScoreEntry& e, std::array<long long, 8>& at)
 {
-    in.mRead(e.m_Points, 1, INT_MAX);
-    in.mRead(e.m_Kind, SE_OVERTRICKS, SE_RUBBER_BONUS);
-    in.mRead(e.m_Level, 1, 7);
-    in.mRead(e.m_Strain, CLUBS, NOTRUMP);
-    in.mRead(e.m_Doubling, 0, 2);
-    in.mRead(e.m_Declarer, NORTH, WEST);
-    in.mRead(e.m_Tricks, -13, 13);
-    in.mRead(e.m_DealNumber, 0, INT_MAX);
+    int* const fields[8] = {&e.m_Points,   &e.m_Kind,     &e.m_Level,  &e.m_Strain,
+                            &e.m_Doubling, &e.m_Declarer, &e.m_Tricks, &e.m_DealNumber};
+    const int low[8] = {1, SE_OVERTRICKS, 1, CLUBS, 0, NORTH, -13, 0};
+    const int high[8] = {INT_MAX, SE_RUBBER_BONUS, 7, NOTRUMP, 2, WEST, 13, INT_MAX};
+    for (int i = 0; i < 8; ++i) {
+        in.mRead(*fields[i], low[i], high[i]);
+        at[static_cast<std::size_t>(i)] = in.mLastOffset();
+    }
     return !in.mFailed();
 }
 
@@ -221,22 +222,34 @@ void CRubberScore::mWrite(std::ostream& out) const
 
 bool CRubberScore::mRead(std::istream& in, TScoreValueFault* fault)
 {
+    using namespace NScoreSheetChecks;
     CScoreValueReader reader(in, fault);
     CRubberScore read;
+    TRubberSheetOffsets at;
+    // Reads a value and keeps where it stands.
+    const auto value = [&reader](int& v, int low, int high, long long& offset) {
+        reader.mRead(v, low, high);
+        offset = reader.mLastOffset();
+    };
+    const auto flag = [&reader](bool& v, long long& offset) {
+        reader.mRead(v);
+        offset = reader.mLastOffset();
+    };
     for (int side = 0; side < 2; ++side)
-        reader.mRead(read.m_Vulnerable[side]);
+        flag(read.m_Vulnerable[side], at.m_Vulnerable[side]);
     for (int side = 0; side < 2; ++side)
-        reader.mRead(read.m_PartScore[side], 0, 99);
+        value(read.m_PartScore[side], 0, 99, at.m_PartScore[side]);
     for (int side = 0; side < 2; ++side)
         for (int game = 0; game < kRubberGames; ++game)
             for (int slot = 0; slot < 5; ++slot) {
                 TBelowLineEntry& e = read.m_BelowTheLine[side][game][slot];
-                reader.mRead(e.m_Points, 0, INT_MAX);
-                reader.mRead(e.m_Level, 0, 7);
-                reader.mRead(e.m_Strain, CLUBS, NOTRUMP);
-                reader.mRead(e.m_Doubling, 0, 2);
-                reader.mRead(e.m_Declarer, NORTH, WEST);
-                reader.mRead(e.m_DealNumber, 0, INT_MAX);
+                auto& offsets = at.m_Slots[side][game][slot];
+                value(e.m_Points, 0, INT_MAX, offsets[0]);
+                value(e.m_Level, 0, 7, offsets[1]);
+                value(e.m_Strain, CLUBS, NOTRUMP, offsets[2]);
+                value(e.m_Doubling, 0, 2, offsets[3]);
+                value(e.m_Declarer, NORTH, WEST, offsets[4]);
+                value(e.m_DealNumber, 0, INT_MAX, offsets[5]);
                 // Points 0 is an empty slot, written as zeros whatever else
                 // the file gives it.
                 if (e.m_Points == 0)
@@ -250,21 +263,28 @@ bool CRubberScore::mRead(std::istream& in, TScoreValueFault* fault)
         CScoreEntryQueue scratch;
         for (int i = 0; i < count; ++i) {
             TScoreEntry e;
-            if (!mReadEntry(reader, e))
+            std::array<long long, 8> offsets{};
+            if (!mReadEntry(reader, e, offsets))
                 break;
             scratch.mPushFront(e);
+            at.m_Entries[side].push_back(offsets);
         }
         while (scratch.mCount() > 0)
             read.m_AboveTheLine[side].mPushFront(scratch.mPop());
     }
-    for (CFixedLenVecPartnership2<int>* v : {&read.m_RubberPoints, &read.m_NetPoints, &read.m_TotalPoints,
-                                             &read.m_RubbersWon})
-        for (int side = 0; side < 2; ++side)
-            reader.mRead((*v)[side], 0, INT_MAX);
-    reader.mRead(read.m_RubberOver);
-    reader.mRead(read.m_RubbersPlayed, 0, INT_MAX);
-    reader.mRead(read.m_GameIndex, 0, 3);
-    reader.mRead(read.m_DealNumber, 0, INT_MAX);
+    for (int side = 0; side < 2; ++side)
+        value(read.m_RubberPoints[side], 0, INT_MAX, at.m_RubberPoints[side]);
+    for (int side = 0; side < 2; ++side)
+        value(read.m_NetPoints[side], 0, kMaxTotalPoints, at.m_NetPoints[side]);
+    for (int side = 0; side < 2; ++side)
+        value(read.m_TotalPoints[side], 0, kMaxTotalPoints, at.m_TotalPoints[side]);
+    for (int side = 0; side < 2; ++side)
+        value(read.m_RubbersWon[side], 0, kMaxRubbers, at.m_RubbersWon[side]);
+    flag(read.m_RubberOver, at.m_RubberOver);
+    value(read.m_RubbersPlayed, 0, kMaxRubbers, at.m_RubbersPlayed);
+    value(read.m_GameIndex, 0, kRubberGames, at.m_GameIndex);
+    value(read.m_DealNumber, 0, kMaxRubberDeals, at.m_DealNumber);
+    mCheckRubberSheet(read, at, reader);
     if (reader.mFailed())
         return false;
     *this = read;

@@ -103,6 +103,8 @@ std::string ValueFault(const std::string& text, const TScoreValueFault& fault)
                ", before the score sheet's last value";
     const std::string where = "line " + std::to_string(LineAt(text, static_cast<std::size_t>(fault.m_Offset))) +
                               " holds " + Shown(fault.m_Word);
+    if (!fault.m_Reason.empty())
+        return where + ": " + fault.m_Reason;
     int value = 0;
     const char* first = fault.m_Word.data();
     const char* last = first + fault.m_Word.size();

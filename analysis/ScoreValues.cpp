@@ -23,6 +23,7 @@ bool CScoreValueReader::mRead(int& value, int low, int high)
         const auto [end, error] = std::from_chars(first, last, parsed);
         if (error == std::errc() && end == last && parsed >= low && parsed <= high) {
             value = parsed;
+            m_LastOffset = static_cast<long long>(at);
             return true;
         }
     }
@@ -45,6 +46,19 @@ bool CScoreValueReader::mRead(bool& value)
         return false;
     value = v == 1;
     return true;
+}
+
+void CScoreValueReader::mRefuse(long long offset, int value, const std::string& reason)
+{
+    if (m_Failed)
+        return;
+    m_Failed = true;
+    if (m_Fault != nullptr && !m_Fault->m_Failed) {
+        m_Fault->m_Failed = true;
+        m_Fault->m_Word = std::to_string(value);
+        m_Fault->m_Offset = offset;
+        m_Fault->m_Reason = reason;
+    }
 }
 
 bool CScoreValueReader::mAtEnd()

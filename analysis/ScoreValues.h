@@ -17,6 +17,9 @@ struct TScoreValueFault {
     long long m_Offset = -1;
     int m_Low = 0;
     int m_High = 0;
+    // A value that lies in its range but disagrees with the rest of the
+    // sheet: why (the range then tells nothing).
+    std::string m_Reason;
 };
 
 class CScoreValueReader {
@@ -29,6 +32,11 @@ public:
     bool mRead(int& value, int low, int high);
     bool mRead(bool& value);
     bool mFailed() const { return m_Failed; }
+    // Where the last value read starts in the stream (-1 before any).
+    long long mLastOffset() const { return m_LastOffset; }
+    // Refuses the value read at the offset, which disagrees with the rest
+    // of the sheet: the reader fails, the fault tells why.
+    void mRefuse(long long offset, int value, const std::string& reason);
     // Nothing but white space is left.
     bool mAtEnd();
 
@@ -36,6 +44,7 @@ private:
     std::istream& m_In;
     TScoreValueFault* m_Fault;
     bool m_Failed = false;
+    long long m_LastOffset = -1;
 };
 
 // Writes a value and the line end of the file format (carriage return and

@@ -230,6 +230,7 @@ void CMainFrame::mEndGameNow()
     doc.m_practiceDeals.clear();
     doc.mResetDealRecord();
     gui.m_dealCounter = 0;
+    m_redealFourDealBoard = false;
     m_newSetPending = true;
     if (gui.m_dealFileMode != 0) {
         gui.m_dealFileMode = 0;

@@ -125,7 +125,12 @@ bool CMainFrame::mDealFourDealBoard()
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = *doc.m_pGuiSettings;
-    if (++gui.m_dealCounter > kBoards) {
+    // Four-deal bridge deals a passed-out deal again: the same dealer at
+    // the same vulnerability, and the board count stays; Chicago Duplicate
+    // keeps it as a board, as duplicate does.
+    const bool again = m_redealFourDealBoard && gui.m_dealCounter >= 1;
+    m_redealFourDealBoard = false;
+    if (!again && ++gui.m_dealCounter > kBoards) {
         gui.m_dealCounter = 0;
         if (mGameMessageBox(CUt::mLoadString(kFourDealGameOverId), MB_OK) != kGameGone)
             mPostCommand(NCmd::EndGame);
@@ -137,7 +142,7 @@ bool CMainFrame::mDealFourDealBoard()
                                             {std::to_string(gui.m_dealCounter), std::to_string(kBoards)});
     if (game.m_dealSourceType == CGameSettings::kEnteredDeals)
         return true;
-    if (gui.m_dealCounter == 1) {
+    if (gui.m_dealCounter == 1 && !again) {
         doc.m_command.m_verb = CV_NEXT_DEAL_NORMAL;
         doc.mRunCommand(true);
         return true;
@@ -602,6 +607,8 @@ void CMainFrame::OnScoreThisDeal()
     doc.mRunCommand(true);
     if (doc.m_lastStatus != TS_NO_ERROR)
         return;
+    m_redealFourDealBoard = game.m_ScoringMethod == kChicagoRubber && gui.m_dealCounter != 0 &&
+                            doc.m_pTableSupervisor->mGetContractBid() == 0;
     if (game.mIsMatchGame()) {
         mRecordMatchBoard();
         return;

@@ -121,6 +121,10 @@ public:
     int m_practiceRequest = -1;
     int m_practiceMask = 0;
     bool m_newSetPending = true;
+    // The board of a Chicago Rubber game just scored was passed out: it is
+    // dealt again, by the same dealer at the same vulnerability, and the
+    // board count does not move on.
+    bool m_redealFourDealBoard = false;
     // A practice request has been accepted: the game at the table ends,
     // its windows (and the deal's) are closed, and the practice starts
     // once their runs have returned.

@@ -1,13 +1,16 @@
 #include "deals/Match.h"
 
+#include "analysis/RawScore.h"
 #include "deals/MatchSaving.h"
 #include "deals/PPLDealPlay.h"
+#include "model/Call.h"
 #include "platform/AsciiText.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileDescriptor.h"
 #include "platform/RegularFile.h"
 #include "platform/TextEncoding.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -20,6 +23,7 @@
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -113,6 +117,49 @@ bool GiveTricks(CPPLDeal& deal, const std::pair<int, int>& tricks)
     deal.m_TricksWon[NORTH_SOUTH] = ns;
     deal.m_TricksWon[EAST_WEST] = ew;
     return true;
+}
+
+// What a board scores by its contract, tricks and vulnerability, as the
+// table scored it (a match is scored as duplicate boards), when the score
+// recorded is not one of them: "scores 130 (3D by South, 10 tricks taken,
+// North-South vulnerable)"; empty when it is. A board claimed in a file
+// written before the tricks were kept beside the score tells only the
+// tricks of its play: any score of the tricks still to come stands.
+std::string ScoreFault(const CPPLDeal& deal, int score)
+{
+    if (deal.m_Contract == 0)
+        return score == 0 ? std::string() : "scores 0 (passed out)";
+    static const char* const strains[5] = {"C", "D", "H", "S", "NT"};
+    static const char* const seats[4] = {"North", "East", "South", "West"};
+    static const char* const vulnerability[4] = {"nobody", "North-South", "East-West", "both"};
+    const bool vulnerableNS = deal.m_Vulnerable[NORTH_SOUTH];
+    const bool vulnerableEW = deal.m_Vulnerable[EAST_WEST];
+    const TPlayer declarer = deal.m_Declarer;
+    if (deal.m_Contract < 16 || deal.m_Contract > 116 || deal.m_Contract % 16 > NOTRUMP || declarer < NORTH ||
+        declarer > WEST || deal.m_Doubling < 0 || deal.m_Doubling > 2)
+        return "has no contract it can be scored by";
+    const int level = BID_LEVEL(deal.m_Contract);
+    const TStrain strain = BID_STRAIN(deal.m_Contract);
+    const int taken = deal.m_TricksWon[declarer % 2];
+    const int lost = deal.m_TricksWon[1 - declarer % 2];
+    const int most = taken + lost == 13 ? taken : 13 - lost;
+    std::vector<int> scores;
+    for (int tricks = taken; tricks <= most; ++tricks) {
+        const int given =
+            CRawScore::mComputeRawScore(declarer, level, strain, tricks, deal.m_Doubling, vulnerableNS, vulnerableEW);
+        if (given == score)
+            return {};
+        scores.push_back(given);
+    }
+    const auto [low, high] = std::minmax_element(scores.begin(), scores.end());
+    const std::string scored =
+        *low == *high ? std::to_string(*low) : "from " + std::to_string(*low) + " to " + std::to_string(*high);
+    const std::string contract = std::to_string(level) + strains[strain] +
+                                 (deal.m_Doubling == 1 ? "X" : deal.m_Doubling == 2 ? "XX" : "") + " by " +
+                                 seats[declarer];
+    const std::string tricks = std::to_string(taken) + (most != taken ? " to " + std::to_string(most) : "");
+    return "scores " + scored + " (" + contract + ", " + tricks + " tricks taken, " +
+           vulnerability[(vulnerableNS ? 1 : 0) + (vulnerableEW ? 2 : 0)] + " vulnerable)";
 }
 
 // The lines of a text, each ended by a line feed (a CR before it dropped).
@@ -547,6 +594,11 @@ int CMatch::mLoadFrom(std::string_view matchText, std::string_view dealFile, std
                 why = "line " + std::to_string(lineNumber) + " holds " + ShownLine(line) + ": " + board + " of " +
                       player + " cannot have ended with " + std::to_string(tricks->first) +
                       " tricks for North-South and " + std::to_string(tricks->second) + " for East-West";
+                return kBadCounts;
+            }
+            if (const std::string fault = ScoreFault(deal, score); !fault.empty()) {
+                why = "line " + std::to_string(lineNumber) + " holds " + ShownLine(line) + ": " + board + " of " +
+                      player + " (" + ShownLine(record.m_name) + ") " + fault;
                 return kBadCounts;
             }
             record.m_scores.push_back(score);

@@ -101,7 +101,8 @@ public:
     // not a match file; 3 it ends before all values are read; 5 a deal is
     // missing or unreadable; 6 a count out of range (boards other than 1, 2,
     // 4, 8, 16, no player, a player who has not played every board, tricks
-    // a board's play cannot have ended with). Any result but 0 leaves this
+    // a board's play cannot have ended with, a score the board's contract,
+    // tricks and vulnerability do not give). Any result but 0 leaves this
     // match as it was.
     int mLoad(const std::filesystem::path& matchFile);
     // The same, with why a match is refused, for the user: where in the

@@ -1,7 +1,7 @@
-// Any bytes as a match file beside a deal file of 32 good deals: the load
-// answers 0 to 6 and changes nothing unless it answers 0; a match that loads
-// saves, and its saved files load back into a match that saves the same
-// bytes.
+// Any bytes as a match file beside a deal file of 32 good deals (four
+// spades by North, nothing played): the load answers 0 to 6 and changes
+// nothing unless it answers 0; a match that loads saves, and its saved
+// files load back into a match that saves the same bytes.
 
 #include "deals/Match.h"
 #include "fuzz/FuzzSupport.h"
@@ -22,7 +22,12 @@ const std::string& DealFile()
             CPPLDeal deal;
             deal.m_Deal = CDeal(i + 1);
             deal.m_Dealer = i % 4;
-            deal.m_Contract = 0;
+            // Four spades by North, nothing played, North-South vulnerable
+            // on every other deal: a board's score is one of that
+            // contract's.
+            deal.m_Contract = 16 * 4 + SPADES;
+            deal.m_Declarer = NORTH;
+            deal.m_Vulnerable[NORTH_SOUTH] = i % 2 == 1;
             deal.m_Name = CMatch::kDealName;
             match.m_players[static_cast<std::size_t>(i / 16)].m_deals.push_back(deal);
         }

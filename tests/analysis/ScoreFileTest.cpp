@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <sstream>
 #include <unistd.h>
 
@@ -225,6 +228,247 @@ TEST_F(ScoreFile, ReadOnlyAndLineFeedFilesLoad)
     EXPECT_EQ(CScoreFile::mLoad(mFile("lf.tqs"), method, duplicate, rubber), TScoreFileStatus::kOk);
     EXPECT_EQ(method, SCORING_DUPLICATE);
     EXPECT_EQ(duplicate, CDuplicateScore());
+}
+
+// Every sheet the play fills reads back from its file as it stands: deal
+// after deal of random results, rubbers won and begun again, duplicate
+// boards at both tables, boards dropped and totals cleared.
+TEST_F(ScoreFile, EverySheetThePlayFillsReadsBack)
+{
+    std::mt19937 random(131);
+    const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto readsBack = [this](const CRubberScore* rubberSheet, const CDuplicateScore* duplicateSheet) {
+        const TScoreFileStatus saved =
+            rubberSheet != nullptr ? CScoreFile::mSaveRubber(mFile("play.tqs"), SCORING_RUBBER, *rubberSheet)
+                                   : CScoreFile::mSaveDuplicate(mFile("play.tqs"), SCORING_DUPLICATE, *duplicateSheet);
+        if (saved != TScoreFileStatus::kOk)
+            return testing::AssertionFailure() << "not saved";
+        int method = 7;
+        CDuplicateScore duplicate;
+        CRubberScore rubber;
+        std::string why;
+        if (CScoreFile::mLoad(mFile("play.tqs"), method, duplicate, rubber, why) != TScoreFileStatus::kOk)
+            return testing::AssertionFailure() << why;
+        if (rubberSheet != nullptr ? !(rubber == *rubberSheet) : !(duplicate == *duplicateSheet))
+            return testing::AssertionFailure() << "read back otherwise";
+        return testing::AssertionSuccess();
+    };
+    CRubberScore rubber;
+    CDuplicateScore duplicate;
+    int rubbersOver = 0;
+    for (int deal = 1; deal <= 400; ++deal) {
+        SCOPED_TRACE(deal);
+        const int level = pick(0, 7);
+        // Results near the contract, as play gives them, and now and then
+        // far off.
+        const int tricks = level == 0 ? 0 : pick(0, 3) == 0 ? pick(0, 13) : std::clamp(level + 6 + pick(-2, 1), 0, 13);
+        const TPlayer declarer = pick(NORTH, WEST);
+        const TStrain strain = pick(CLUBS, NOTRUMP);
+        const int doubling = pick(0, 5) == 0 ? pick(1, 2) : 0;
+        rubber.mScoreDeal(declarer, level, strain, tricks, doubling, CDeal(deal));
+        rubbersOver += rubber.m_RubberOver ? 1 : 0;
+        ASSERT_TRUE(readsBack(&rubber, nullptr));
+        duplicate.mScoreDeal(declarer, level, strain, tricks, doubling, pick(0, 1) == 1, pick(0, 1) == 1);
+        ASSERT_TRUE(readsBack(nullptr, &duplicate));
+        if (!duplicate.m_FirstTableScored && pick(0, 9) == 0)
+            duplicate.mClearBoard();
+        if (pick(0, 49) == 0)
+            duplicate.mClearTotals();
+        ASSERT_TRUE(readsBack(nullptr, &duplicate));
+    }
+    EXPECT_GE(rubbersOver, 10);
+    EXPECT_GE(rubber.m_RubbersPlayed, 10);
+}
+
+// The lines of a rubber sheet's values in its file.
+struct TRubberLines {
+    explicit TRubberLines(const CRubberScore& sheet)
+        : m_totals(188 + 8 * (sheet.m_AboveTheLine[0].mCount() + sheet.m_AboveTheLine[1].mCount())),
+          m_northSouthEntries(sheet.m_AboveTheLine[0].mCount())
+    {
+    }
+    static int mVulnerable(int side) { return 2 + side; }
+    static int mPartScore(int side) { return 4 + side; }
+    static int mSlot(int side, int game, int slot, int field) { return 6 + side * 90 + game * 30 + slot * 6 + field; }
+    int mEntry(int side, int entry, int field) const
+    {
+        return 187 + (side == 0 ? 0 : 1 + 8 * m_northSouthEntries) + 8 * entry + field;
+    }
+    int mRubberPoints(int side) const { return m_totals + side; }
+    int mNetPoints(int side) const { return m_totals + 2 + side; }
+    int mTotalPoints(int side) const { return m_totals + 4 + side; }
+    int mRubbersWon(int side) const { return m_totals + 6 + side; }
+    int mRubberOver() const { return m_totals + 8; }
+    int mRubbersPlayed() const { return m_totals + 9; }
+    int mGameIndex() const { return m_totals + 10; }
+    int mDealNumber() const { return m_totals + 11; }
+
+    int m_totals;
+    int m_northSouthEntries;
+};
+
+// A sheet whose values each lie in range but disagree with each other, or
+// with what bridge can score, is refused on the line of the first such
+// value, and the file and the sheets in memory stay as they were.
+TEST_F(ScoreFile, ASheetThatDisagreesWithItselfIsRefusedOnItsLine)
+{
+    const CRubberScore good = mRubber();
+    // North-South: 2S doubled made with two overtricks (120 below, game;
+    // 200 and 50 above). East-West: 50 for 4H one down and 100 honours,
+    // 1NT made with an overtrick (40 below, 30 above).
+    ASSERT_EQ(good.m_RubberPoints[0], 370);
+    ASSERT_EQ(good.m_RubberPoints[1], 220);
+    ASSERT_EQ(good.m_AboveTheLine[0].mCount(), 2);
+    ASSERT_EQ(good.m_AboveTheLine[1].mCount(), 3);
+    const TRubberLines at(good);
+    const auto entry = [](CRubberScore& sheet, int side, int index) -> TScoreEntry {
+        CScoreEntryQueue list = sheet.m_AboveTheLine[side];
+        list.mRewind();
+        for (int i = 0; i < index; ++i)
+            list.mAdvance();
+        return list.mCurrent();
+    };
+    // Replaces entry `index` of the side's list.
+    const auto setEntry = [](CRubberScore& sheet, int side, int index, const TScoreEntry& e) {
+        std::vector<TScoreEntry> entries;
+        while (sheet.m_AboveTheLine[side].mCount() > 0)
+            entries.push_back(sheet.m_AboveTheLine[side].mPop());
+        entries[static_cast<std::size_t>(index)] = e;
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+            sheet.m_AboveTheLine[side].mPushFront(*it);
+    };
+    const auto line = [](int number, const std::string& value, const std::string& why) {
+        return "line " + std::to_string(number) + " holds \"" + value + "\"" + (why.empty() ? "" : ": " + why);
+    };
+    const std::string range = ", outside the range ";
+    const struct {
+        const char* m_name;
+        std::function<void(CRubberScore&)> m_tamper;
+        std::string m_why;
+    } cases[] = {
+        {"East-West's rubber points at the largest int",
+         [](CRubberScore& s) { s.m_RubberPoints[1] = 2147483647; },
+         line(at.mRubberPoints(1), "2147483647", "East-West's entries of the rubber add up to 220")},
+        {"200,000 above-the-line entries of 20",
+         [](CRubberScore& s) {
+             for (int i = 0; i < 200000; ++i)
+                 s.m_AboveTheLine[0].mPushFront(TScoreEntry{20, SE_OVERTRICKS, 1, CLUBS, 0, NORTH, 1, 3});
+             s.m_RubberPoints[0] += 4000000;
+         },
+         line(186, "200002", "") + range + "0 to 5000 of the score sheet's value there"},
+        {"an entry of 20 the totals do not count",
+         [&](CRubberScore& s) { s.m_AboveTheLine[0].mPushFront(TScoreEntry{20, SE_OVERTRICKS, 2, CLUBS, 0, NORTH, 1, 3}); },
+         line(at.mRubberPoints(0) + 8, "370", "North-South's entries of the rubber add up to 390")},
+        {"a game index of 3 in a rubber not won", [](CRubberScore& s) { s.m_GameIndex = 3; },
+         line(at.mGameIndex(), "3", "the games below the line show 1 game made")},
+        {"a part score its game does not hold", [](CRubberScore& s) { s.m_PartScore[1] = 60; },
+         line(TRubberLines::mPartScore(1), "60", "East-West's trick scores of the game in progress add up to 40")},
+        {"a game made without the vulnerability", [](CRubberScore& s) { s.m_Vulnerable[0] = false; },
+         line(TRubberLines::mVulnerable(0), "0", "North-South have made one game of the rubber in progress")},
+        {"a trick score its contract does not score",
+         [](CRubberScore& s) {
+             s.m_BelowTheLine[0][0][0].m_Points = 100;
+             s.m_RubberPoints[0] -= 20;
+         },
+         line(TRubberLines::mSlot(0, 0, 0, 0), "100", "North-South's trick score below the line for 2SX, which scores 120")},
+        {"undertricks no result gives",
+         [&](CRubberScore& s) {
+             TScoreEntry e = entry(s, 1, 2);
+             e.m_Points = 70;
+             setEntry(s, 1, 2, e);
+             s.m_RubberPoints[1] += 20;
+         },
+         line(at.mEntry(1, 2, 0), "70", "the undertricks of 4H by North is worth 50 or 100")},
+        {"undertricks to the declaring side",
+         [&](CRubberScore& s) {
+             TScoreEntry e = entry(s, 1, 2);
+             e.m_Declarer = EAST;
+             setEntry(s, 1, 2, e);
+         },
+         line(at.mEntry(1, 2, 5), "1", "the undertricks of 4H by East cannot go to East-West")},
+        {"an entry of a deal not yet entered",
+         [&](CRubberScore& s) {
+             TScoreEntry e = entry(s, 1, 0);
+             e.m_DealNumber = 9;
+             setEntry(s, 1, 0, e);
+         },
+         line(at.mEntry(1, 0, 7), "9", "an entry of deal 9, where the sheet has entered 3 deals")},
+        {"the rubber over with one game made", [](CRubberScore& s) { s.m_RubberOver = true; },
+         line(at.mRubberOver(), "1", "the games below the line show the rubber still in progress")},
+        {"a rubber won but none played", [](CRubberScore& s) { s.m_RubbersWon[0] = 1; },
+         line(at.mRubbersPlayed(), "0", "fewer rubbers played than the two sides have won")},
+        {"total points past what play reaches", [](CRubberScore& s) { s.m_TotalPoints[0] = 2147483647; },
+         line(at.mTotalPoints(0), "2147483647", "") + range + "0 to 1000000000 of the score sheet's value there"},
+        {"winning margins over no rubber won",
+         [](CRubberScore& s) {
+             s.m_RubbersPlayed = 1;
+             s.m_TotalPoints[1] = 500;
+             s.m_NetPoints[1] = 100;
+         },
+         line(at.mNetPoints(1), "100",
+              "East-West's winning margins cannot add up to 100 over 0 rubbers won with 500 points in all")},
+        {"more deals than a rubber lasts", [](CRubberScore& s) { s.m_DealNumber = 1001; },
+         line(at.mDealNumber(), "1001", "") + range + "0 to 1000 of the score sheet's value there"},
+    };
+    // The file refused with why, the file and both sheets as they were.
+    const CDuplicateScore goodDuplicate = mDuplicate();
+    const auto refused = [&](TScoreFileStatus saved, const std::string& expected) {
+        ASSERT_EQ(saved, TScoreFileStatus::kOk);
+        const std::string text = mRead(mFile("bad.tqs"));
+        int method = 7;
+        CDuplicateScore duplicate = goodDuplicate;
+        CRubberScore rubber = good;
+        std::string why;
+        EXPECT_EQ(CScoreFile::mLoad(mFile("bad.tqs"), method, duplicate, rubber, why),
+                  TScoreFileStatus::kErrorLoadingScore);
+        EXPECT_EQ(why, expected);
+        EXPECT_EQ(method, 7);
+        EXPECT_EQ(rubber, good);
+        EXPECT_EQ(duplicate, goodDuplicate);
+        EXPECT_EQ(mRead(mFile("bad.tqs")), text);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_name);
+        CRubberScore bad = good;
+        c.m_tamper(bad);
+        refused(CScoreFile::mSaveRubber(mFile("bad.tqs"), SCORING_RUBBER, bad), c.m_why);
+    }
+
+    // Duplicate: the first table's 620 and the replay's -100 (12 IMPs to
+    // North-South's team), then the second board's first table, 3NT
+    // doubled by East one down.
+    ASSERT_EQ(goodDuplicate.m_TeamImps[0], 12);
+    const struct {
+        const char* m_name;
+        std::function<void(CDuplicateScore&)> m_tamper;
+        std::string m_why;
+    } duplicateCases[] = {
+        {"a score its parts do not make", [](CDuplicateScore& s) { s.m_RawScore[1] = 999; },
+         line(3, "999",
+              "no result of duplicate scoring gives table 2 this score with a trick score of 0, -100 over or under "
+              "and 0 in bonuses")},
+        {"a score no result gives",
+         [](CDuplicateScore& s) {
+             s.m_RawScore[0] = 7601;
+         },
+         line(2, "7601", "") + range + "-7600 to 7600 of the score sheet's value there"},
+        {"IMPs its two scores do not give",
+         [](CDuplicateScore& s) {
+             s = CDuplicateScore();
+             s.mScoreDeal(NORTH, 4, SPADES, 10, 0, true, false);
+             s.mScoreDeal(NORTH, 4, SPADES, 9, 0, true, false);
+             s.m_LastImps = 5;
+         },
+         line(12, "5", "the last board's two scores give 12 IMPs, counted in the totals")},
+        {"more IMPs than the boards give", [](CDuplicateScore& s) { s.m_TeamImps[0] = 25; },
+         line(10, "25", "more IMPs than 1 board gives")},
+    };
+    for (const auto& c : duplicateCases) {
+        SCOPED_TRACE(c.m_name);
+        CDuplicateScore bad = goodDuplicate;
+        c.m_tamper(bad);
+        refused(CScoreFile::mSaveDuplicate(mFile("bad.tqs"), SCORING_DUPLICATE, bad), c.m_why);
+    }
 }
 
 } // namespace

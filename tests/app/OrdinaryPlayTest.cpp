@@ -55,6 +55,19 @@ protected:
             return condition();
         }, maxMilliseconds);
     }
+    // A four-deal game of the scoring method (2 Chicago Duplicate, 3
+    // Chicago Rubber) from old-style deal 100, to be started with Play
+    // Vizozu.
+    CGameSettings& mFourDealGame(int scoringMethod)
+    {
+        CGameSettings& game = *mDoc().m_pGameSettings;
+        game.m_ScoringMethod = scoringMethod;
+        game.m_dealSourceType = 1;
+        game.m_dealSource.m_kind = 1;
+        game.m_newStyleDealNumbers = false;
+        game.m_dealSource.m_oldStyleNumber = 100;
+        return game;
+    }
     // Every window the main window owns or that names it its parent.
     int mOpenWindows()
     {
@@ -274,12 +287,7 @@ TEST_F(OrdinaryPlayTest, AutoplayAsksWhetherToPauseAfterEachTrick)
 
 TEST_F(OrdinaryPlayTest, TheFourDealGameDealsFourBoardsInTurnThenEnds)
 {
-    CGameSettings& game = *mDoc().m_pGameSettings;
-    game.m_ScoringMethod = 2;
-    game.m_dealSourceType = 1;
-    game.m_dealSource.m_kind = 1;
-    game.m_newStyleDealNumbers = false;
-    game.m_dealSource.m_oldStyleNumber = 100;
+    mFourDealGame(2);
     mFrame().mExecuteCommand(NCmd::PlayVizozu);
     m_ui.mLoop().mPump();
     int first = 0;
@@ -312,12 +320,7 @@ TEST_F(OrdinaryPlayTest, TheFourDealGameDealsFourBoardsInTurnThenEnds)
 
 TEST_F(OrdinaryPlayTest, ChicagoRubberScoresEachBoardWithTheBoardsVulnerability)
 {
-    CGameSettings& game = *mDoc().m_pGameSettings;
-    game.m_ScoringMethod = 3;
-    game.m_dealSourceType = 1;
-    game.m_dealSource.m_kind = 1;
-    game.m_newStyleDealNumbers = false;
-    game.m_dealSource.m_oldStyleNumber = 100;
+    mFourDealGame(3);
     mFrame().mExecuteCommand(NCmd::PlayVizozu);
     m_ui.mLoop().mPump();
     for (int board = 1; board <= 2; ++board) {
@@ -346,6 +349,95 @@ TEST_F(OrdinaryPlayTest, ChicagoRubberScoresEachBoardWithTheBoardsVulnerability)
     doc.mRunCommand(true);
     EXPECT_EQ(mTable().m_rubberScore.m_RubberPoints[NORTH_SOUTH], 100);
     EXPECT_EQ(mTable().m_rubberScore.m_RubberPoints[EAST_WEST], 0);
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    m_ui.mLoop().mPump();
+}
+
+// Four-deal bridge deals a passed-out deal again: the same dealer at the
+// same vulnerability, the board count staying; four scored boards follow.
+// Chicago Duplicate keeps a passed-out board as a board.
+TEST_F(OrdinaryPlayTest, AChicagoRubberBoardPassedOutIsDealtAgainAtTheSameBoard)
+{
+    CGameSettings& game = mFourDealGame(3);
+    // The rubber sheet after each board: each side's points as it showed
+    // them, honours (which the deals may give) left out.
+    std::vector<std::pair<int, int>> sheets;
+    for (int shown = 0; shown < 5; ++shown)
+        m_ui.mScriptDialog(CRubberScoreDlg::IDD, [&](CDialogBase& d) {
+            const CRubberScore& score = mTable().m_rubberScore;
+            int points[2] = {score.m_RubberPoints[NORTH_SOUTH], score.m_RubberPoints[EAST_WEST]};
+            for (int side = 0; side < 2; ++side) {
+                CScoreEntryQueue list = score.m_AboveTheLine[side];
+                for (list.mRewind(); !list.mAtEnd(); list.mAdvance())
+                    points[side] -= list.mCurrent().m_Kind == SE_HONOURS ? list.mCurrent().m_Points : 0;
+            }
+            sheets.emplace_back(points[0], points[1]);
+            d.mUserClick(IDOK);
+        });
+    mFrame().mExecuteCommand(NCmd::PlayVizozu);
+    m_ui.mLoop().mPump();
+    std::vector<int> numbers;
+    // Board 1 twice (passed out, then 3NT), then boards 2 to 4: each board
+    // 3NT by its dealer, nine tricks.
+    for (const int board : {1, 1, 2, 3, 4}) {
+        SCOPED_TRACE("board " + std::to_string(board) + ", deal " + std::to_string(numbers.size() + 1));
+        ASSERT_TRUE(mBoxShown());
+        EXPECT_EQ(mDoc().m_headerTexts[1], "Board " + std::to_string(board) + " of 4");
+        EXPECT_EQ(mDoc().m_pGuiSettings->m_dealCounter, board);
+        const CTableSupervisor& table = mTable();
+        EXPECT_EQ(table.m_fourDealBoard, board);
+        EXPECT_EQ(table.m_dealer, board - 1);
+        EXPECT_EQ(table.m_vulnerable[NORTH_SOUTH], board >= 3);
+        EXPECT_EQ(table.m_vulnerable[EAST_WEST], board == 2 || board == 4);
+        mFrame().mUpdateStatusBar(false, {});
+        EXPECT_EQ(mFrame().mStatusText(2), std::string("Dealer: ") + (board == 1   ? "North"
+                                                                      : board == 2 ? "East"
+                                                                      : board == 3 ? "South"
+                                                                                   : "West"));
+        // A new deal each time, the passed-out one's too.
+        numbers.push_back(mDoc().m_pGuiSettings->m_secondDealCounter);
+        const CDeal numbered(numbers.back());
+        EXPECT_TRUE(table.mGetOriginalDeal().mHand(NORTH) == numbered.mHand(NORTH));
+        mFrame().mDestroyBiddingBox();
+        const bool passedOut = numbers.size() == 1;
+        mSpecify(board - 1, passedOut ? 0 : 16 * 3 + NOTRUMP);
+        if (!passedOut) {
+            CTolvane15Doc& doc = mDoc();
+            doc.m_command.m_claimedTricks = 9;
+            doc.m_command.m_partnership = (board - 1) % 2;
+            doc.m_command.m_verb = CV_CLAIM;
+            doc.mRunCommand(true);
+        }
+        ASSERT_EQ(mDoc().m_phase, END_OF_CARDPLAY);
+        mFrame().mExecuteCommand(NCmd::ScoreThisDeal);
+        m_ui.mLoop().mPump();
+    }
+    EXPECT_EQ(numbers, (std::vector<int>{numbers[0], numbers[0] + 1, numbers[0] + 2, numbers[0] + 3, numbers[0] + 4}));
+    // Games of 300 and 500 by the board's vulnerability: 400 to North-South
+    // on board 1, 600 to East-West on board 2, 600 each on boards 3 and 4.
+    const std::vector<std::pair<int, int>> totals{{0, 0}, {400, 0}, {400, 600}, {1000, 600}, {1000, 1200}};
+    EXPECT_EQ(sheets, totals);
+    EXPECT_EQ(mMessageCount("You have finished the four deal game."), 1);
+    EXPECT_EQ(mDoc().m_pGameSettings->m_mode, 0);
+
+    // Chicago Duplicate: the passed-out board 1, replayed out of sight, is
+    // a board; board 2 comes.
+    game.m_ScoringMethod = 2;
+    mDoc().m_pGuiSettings->m_DRInvisible = true;
+    mDoc().m_pGuiSettings->m_DRImmediate = true;
+    for (int table = 0; table < 2; ++table)
+        m_ui.mScriptDialog(CDuplicateScoreDlg::IDD, [](CDialogBase& d) { d.mUserClick(IDOK); });
+    mFrame().mExecuteCommand(NCmd::PlayVizozu);
+    m_ui.mLoop().mPump();
+    ASSERT_TRUE(mBoxShown());
+    mFrame().mDestroyBiddingBox();
+    mSpecify(NORTH, 0);
+    mFrame().mExecuteCommand(NCmd::ScoreThisDeal);
+    ASSERT_TRUE(mAdvanceUntil([&] { return mRunsOf(CDuplicateScoreDlg::IDD) == 2 && mBoxShown(); }))
+        << "waited for both tables' sheets and the next board's bidding box; sheets shown: "
+        << mRunsOf(CDuplicateScoreDlg::IDD);
+    EXPECT_EQ(mDoc().m_headerTexts[1], "Board 2 of 4");
+    EXPECT_EQ(mTable().m_dealer, EAST);
     mFrame().mExecuteCommand(NCmd::EndGame);
     m_ui.mLoop().mPump();
 }

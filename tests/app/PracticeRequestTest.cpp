@@ -5,6 +5,7 @@
 // starts once their runs have returned, and nothing of the old game acts
 // any more. The user's settings stay in DRAV.ini throughout.
 
+#include "analysis/RawScore.h"
 #include "app/CommandIds.h"
 #include "app/ConventionsPracticeDlg.h"
 #include "app/DealGeneratorDlg.h"
@@ -117,7 +118,10 @@ protected:
         mDealAtTable(kDeal, 3, CGameSettings::kNormalGame);
         mDeclareAndTakeEveryTrick(NORTH, "4S");
         CMatch match(1, mTable().m_oldDealNumber, "0", false, 0, "Ann");
-        EXPECT_TRUE(match.mAddPlayedDeal(mTable(), mTable().m_rawScore));
+        // The board's score as a match table scores it.
+        const int score = CRawScore::mComputeRawScore(NORTH, 4, SPADES, 13, 0, mTable().m_vulnerable[NORTH_SOUTH],
+                                                      mTable().m_vulnerable[EAST_WEST]);
+        EXPECT_TRUE(match.mAddPlayedDeal(mTable(), score));
         EXPECT_EQ(match.mSave(file), CMatch::kDone);
         mFrame().mExecuteCommand(NCmd::EndGame);
         return file;

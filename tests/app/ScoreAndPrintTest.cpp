@@ -602,8 +602,9 @@ TEST_F(ScoreAndPrintTest, LoadScoreTakesAWholeFileOrNothing)
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << "left as it was";
     }
 
-    // Fourteen lines: the duplicate method and its sheet.
-    load("0\n760\n-420\n280\n120\n0\n0\n480\n50\n12\n3\n-8\n2\n0\n");
+    // Fourteen lines: the duplicate method and its sheet (4S made
+    // vulnerable at the first table, one down at the second: 12 IMPs).
+    load("0\n620\n-100\n120\n0\n0\n-100\n500\n0\n12\n3\n12\n2\n0\n");
     EXPECT_TRUE(mMessages().empty());
     ASSERT_NE(mDoc().m_pTableSupervisor, nullptr);
     EXPECT_EQ(game.m_ScoringMethod, SCORING_DUPLICATE);

@@ -70,9 +70,9 @@ CMatch TwoPlayers()
 {
     CMatch match(2, 17, "0", false, 0, "Ann");
     Play(match, kFourSpades, 420);
-    Play(match, kGrandSlam, 2210);
+    Play(match, kGrandSlam, 1510);
     match.mAddPlayer("Vizozu Tolvane");
-    Play(match, kThreeNotrumpRedoubled, -450);
+    Play(match, kThreeNotrumpRedoubled, -600);
     Play(match, kLongAuctionBoard, -800);
     match.mSetCommentary("Tuesday's match");
     return match;
@@ -87,8 +87,8 @@ TEST(MatchFileTest, TwoPlayersOfTwoBoardsMakeSixteenLinesAndFourRecords)
     const CMatch match = TwoPlayers();
     ASSERT_EQ(match.mSave(path), 0);
     EXPECT_EQ(Lines(Contents(path)),
-              (std::vector<std::string>{"150001", "2", "2", "17", "0", "0", "0", "Ann", "2", "420", "2210",
-                                        "Vizozu Tolvane", "2", "-450", "-800", "Tuesday's match"}));
+              (std::vector<std::string>{"150001", "2", "2", "17", "0", "0", "0", "Ann", "2", "420", "1510",
+                                        "Vizozu Tolvane", "2", "-600", "-800", "Tuesday's match"}));
     const std::string deals = Contents(folder / "club.mpl");
     ASSERT_EQ(deals.size(), 2u + 4 * 772);
     EXPECT_EQ(deals.substr(0, 2), "\x01\x04");
@@ -102,8 +102,8 @@ TEST(MatchFileTest, TwoPlayersOfTwoBoardsMakeSixteenLinesAndFourRecords)
     EXPECT_EQ(loaded.mPlayerCount(), 2);
     EXPECT_EQ(loaded.mGetPlayerName(0), "Ann");
     EXPECT_EQ(loaded.mGetPlayerName(1), "Vizozu Tolvane");
-    EXPECT_EQ(loaded.m_players[0].m_scores, (std::vector<int>{420, 2210}));
-    EXPECT_EQ(loaded.m_players[1].m_scores, (std::vector<int>{-450, -800}));
+    EXPECT_EQ(loaded.m_players[0].m_scores, (std::vector<int>{420, 1510}));
+    EXPECT_EQ(loaded.m_players[1].m_scores, (std::vector<int>{-600, -800}));
     EXPECT_EQ(loaded.mCurrentBoardValue(), 2);
     EXPECT_EQ(loaded.mGetDealText(), "Tuesday's match");
     for (int player = 0; player < 2; ++player) {
@@ -194,20 +194,24 @@ TEST(MatchFileTest, AClaimedBoardKeepsItsTricks)
     ASSERT_EQ(byPlay.mReadPPLRecord(claimed.mPPLRecordBytes()), 0);
     ASSERT_EQ(byPlay.m_TricksWon[NORTH_SOUTH], 0);
     ASSERT_EQ(byPlay.m_TricksWon[EAST_WEST], 2);
+    // The score must be one the tricks give: four spades by North not
+    // vulnerable, two down -100, made 420, all thirteen lost -500.
     const struct {
         const char* line;
         int result;
         int ns;
         int ew;
+        int score;
     } cases[] = {
-        {"-100", 0, 0, 2},         // written before the tricks were kept
-        {"-100 10 3", 0, 10, 3},   // claimed
-        {"-100 0 13", 0, 0, 13},   // conceded
-        {"-100 trick", 0, 0, 2},   // text after the score, passed over as ever
-        {"-100 10 3 1", 0, 0, 2},  // no pair of numbers
-        {"-100 12 1", 6, 0, 0},    // fewer than East-West took in play
-        {"-100 10 4", 6, 0, 0},    // fourteen tricks
-        {"-100 -1 14", 6, 0, 0},
+        {"-100", 0, 0, 2, -100},       // written before the tricks were kept
+        {"420 10 3", 0, 10, 3, 420},   // claimed
+        {"-500 0 13", 0, 0, 13, -500}, // conceded
+        {"-100 trick", 0, 0, 2, -100}, // text after the score, passed over as ever
+        {"-100 10 3 1", 0, 0, 2, -100}, // no pair of numbers
+        {"-450 10 3", 6, 0, 0, 0},     // not what ten tricks score
+        {"-100 12 1", 6, 0, 0, 0},     // fewer than East-West took in play
+        {"-100 10 4", 6, 0, 0, 0},     // fourteen tricks
+        {"-100 -1 14", 6, 0, 0, 0},
     };
     std::vector<std::string> edited = lines;
     for (const auto& c : cases) {
@@ -220,7 +224,7 @@ TEST(MatchFileTest, AClaimedBoardKeepsItsTricks)
         CMatch back;
         ASSERT_EQ(back.mLoad(path), c.result);
         if (c.result == 0) {
-            EXPECT_EQ(back.m_players[0].m_scores, std::vector<int>{-100});
+            EXPECT_EQ(back.m_players[0].m_scores, std::vector<int>{c.score});
             EXPECT_EQ(back.mGetPlayedDeal(0, 0).m_TricksWon[NORTH_SOUTH], c.ns);
             EXPECT_EQ(back.mGetPlayedDeal(0, 0).m_TricksWon[EAST_WEST], c.ew);
         }
@@ -254,7 +258,7 @@ TEST(MatchFileTest, SavedAgainAfterAThirdPlayerEachPlayerHasItsOwnDeals)
     CMatch match = TwoPlayers();
     ASSERT_EQ(match.mSave(path), 0);
     match.mAddPlayer("Bo");
-    Play(match, kGrandSlam, 2210);
+    Play(match, kGrandSlam, 1510);
     Play(match, kFourSpades, 450);
     ASSERT_EQ(match.mSave(path), 0);
     EXPECT_EQ(Contents(folder / "club.mpl").size(), 2u + 6 * 772);
@@ -383,6 +387,27 @@ TEST(MatchFileTest, FilesALoadRefuses)
         {"a player short of a board", joined(lines, 8, "1"), deals, 6,
          "line 9 holds \"1\": player 1 (\"Ann\") should have played all 2 boards"},
         {"scoring method 7", joined(lines, 6, "7"), deals, 0, ""},
+        // A score its board's contract, tricks and vulnerability do not
+        // give: four spades by North with two tricks played, both to
+        // East-West, and the grand slam played out.
+        {"a score the play cannot reach", joined(lines, 9, "99999"), deals, 6,
+         "line 10 holds \"99999\": board 1 of player 1 (\"Ann\") scores from -500 to 450 (4S by North, 0 to 11 "
+         "tricks taken, nobody vulnerable)"},
+        {"a grand slam scored vulnerable", joined(lines, 10, "2210"), deals, 6,
+         "line 11 holds \"2210\": board 2 of player 1 (\"Ann\") scores 1510 (7S by North, 13 tricks taken, nobody "
+         "vulnerable)"},
+        {"a score for a passed-out board", text,
+         [&] {
+             CMatch passed = saved;
+             CPPLDeal& deal = passed.m_players[1].m_deals[0];
+             deal.m_Contract = 0;
+             deal.m_Declarer = NOBODY;
+             deal.m_Doubling = 0;
+             deal.m_Trick = 0;
+             deal.m_CardInTrick = 0;
+             return passed.mDealFileBytes();
+         }(),
+         6, "line 14 holds \"-600\": board 1 of player 2 (\"Vizozu Tolvane\") scores 0 (passed out)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -472,10 +497,10 @@ TEST(MatchFileTest, ASaveFailedOrKilledAtAnyStepLeavesAPairThatReopensWholeOrIsR
     const CMatch old = TwoPlayers();
     CMatch grown = old;
     grown.mAddPlayer("Bo");
-    Play(grown, kGrandSlam, 2210);
+    Play(grown, kGrandSlam, 1510);
     Play(grown, kFourSpades, 450);
     CMatch other(1, 3, "", false, 1, "Cy");
-    Play(other, kThreeNotrumpRedoubled, -450);
+    Play(other, kThreeNotrumpRedoubled, -600);
     ASSERT_EQ(old.mSave(path), 0);
     const std::string oldText = Contents(path);
     const std::string oldDeals = Contents(dealPath);
@@ -605,10 +630,10 @@ TEST(MatchFileTest, TwoProgramsSavingOneMatchKeepEachOthersFiles)
     const auto dealPath = folder / "club.mpl";
     CMatch grown = TwoPlayers();
     grown.mAddPlayer("Bo");
-    Play(grown, kGrandSlam, 2210);
+    Play(grown, kGrandSlam, 1510);
     Play(grown, kFourSpades, 450);
     CMatch other(1, 3, "", false, 1, "Cy");
-    Play(other, kThreeNotrumpRedoubled, -450);
+    Play(other, kThreeNotrumpRedoubled, -600);
 
     for (const bool betweenRenames : {false, true}) {
         SCOPED_TRACE(betweenRenames ? "paused between the renames" : "paused before the renames");
@@ -698,7 +723,7 @@ TEST(MatchFileTest, AFailedSaveKeepsTheOldPair)
     const std::string text = Contents(path);
     const std::string deals = Contents(folder / "club.mpl");
     match.mAddPlayer("Bo");
-    Play(match, kGrandSlam, 2210);
+    Play(match, kGrandSlam, 1510);
     Play(match, kFourSpades, 450);
 
     // A folder in the match file's place cannot be replaced.

@@ -110,11 +110,14 @@ CDealsListDlg::~CDealsListDlg()
 
 CDialogTemplate CDealsListDlg::mMakeTemplate()
 {
+    // The list grows with the window, and the note on the deals that cannot
+    // be played wraps to its width: both are shown whole, however long.
     CDialogTemplate t(IDD, "Deals List");
+    t.mSetResizable();
     t.mListView(IDC_LIST).m_rect = TRect{0, 0, 270, 150};
     t.mStatic(IDC_DEALS_FOUND, "Deals Found:");
     t.mStatic(IDC_COUNT, "0", NStyle::SameRow).m_rect = TRect{0, 0, 30, 8};
-    t.mStatic(IDC_NOT_PLAYABLE, "").m_rect = TRect{0, 0, 270, 8};
+    t.mStatic(IDC_NOT_PLAYABLE, "", NStyle::MultiLine).m_rect = TRect{0, 0, 270, 8};
     t.mButton(IDOK, "OK", NStyle::ButtonRow | NStyle::DefaultButton);
     t.mButton(IDCANCEL, "Cancel");
     return t;

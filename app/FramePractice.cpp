@@ -29,7 +29,7 @@ constexpr int kNoMoreDealsId = 7010;    // "No more practice deals!"
 constexpr int kNextConventionId = 7256; // "In the next deal you will be practicing "
 constexpr int kFirstDealTypeNameId = 4800;
 constexpr int kRebidResult = 1051;
-constexpr const char* kNothingChosen = "You did not select any conventions to practice";
+constexpr const char* kNothingChosen = "You did not select any conventions to practice.";
 constexpr const char* kNoStringFile = "Could not locate the Convention Practice Database String file";
 constexpr const char* kSetCompleted =
     "You have completed your set of practice deals and may now continue with Mirelle if you wish.";

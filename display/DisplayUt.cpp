@@ -134,6 +134,12 @@ void CUt::mHoldingText(const CDeal& dealt, TPlayer seat, int suit, std::string& 
 
     out = letters[suit] + ": ";
     const int holding = dealt.mHand(seat).m_holdings[suit];
+    // A void is printed as a dash, as bridge columns print it, not as a
+    // bare letter that reads like a line cut off.
+    if ((holding & 0x1FFF) == 0) {
+        out += kVoidShown;
+        return;
+    }
     for (int index = 12; index >= 0; --index)
         if ((holding & (1 << index)) != 0)
             out += mRankShown(1 << index) + " ";

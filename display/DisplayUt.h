@@ -51,8 +51,11 @@ std::string mRankShown(int rankBit);
 // paints first: the first call while the auction fits, else West's call of
 // the row that leaves the last rows in view.
 int mFirstCallShown(int callCount, TPlayer dealer, int rows);
+// What a suit the hand lacks shows instead of its cards.
+inline constexpr const char* kVoidShown = "\u2014";
 // "S: A K 10 3 ": the suit's letter, ": ", then each card of the seat's hand
-// as dealt from the ace down, each followed by a blank.
+// as dealt from the ace down, each followed by a blank; "C: \u2014" for a
+// void.
 void mHoldingText(const CDeal& dealt, TPlayer seat, int suit, std::string& out);
 
 void mWriteTempInt(CSettingsStore& store, std::string_view name, int value);

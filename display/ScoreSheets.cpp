@@ -29,6 +29,7 @@ constexpr int kOneUndertrickId = 7356;
 constexpr int kUndertricksId = 7346;
 constexpr int kSlamBonusId = 7353;
 constexpr int kDoubledBonusId = 7354;
+constexpr int kRedoubledBonusId = 9550;
 constexpr int kHonorsId = 7355;
 constexpr int kRubberBonusId = 7357;
 constexpr int kGameBonusId = 7359;
@@ -267,7 +268,8 @@ std::string AboveTheLineDescription(const TScoreEntry& entry)
     case SE_SLAM_BONUS:
         return CUt::mLoadString(kSlamBonusId);
     case SE_INSULT:
-        return CUt::mLoadString(kDoubledBonusId);
+        // The insult is 50 doubled, 100 redoubled: named as the contract was.
+        return CUt::mLoadString(entry.m_Doubling == 2 ? kRedoubledBonusId : kDoubledBonusId);
     case SE_HONOURS:
         return CUt::mLoadString(kHonorsId);
     case SE_UNDERTRICKS:

@@ -28,6 +28,19 @@ std::optional<std::string> CQELCommandLine::mRangeOfFlag(std::string_view book)
     return mIsRangeFlag(book) ? RangeOfPrefix(book.substr(0, 2)) : std::nullopt;
 }
 
+bool CQELCommandLine::mIsAccepted(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty())
+        return true;
+    if (arguments.size() != 1)
+        return false;
+    const std::string& argument = arguments.front();
+    if (!argument.empty() && argument.front() == '-')
+        return false;
+    const TQELRequest request = mParse(argument);
+    return !(request.m_book.empty() && !request.m_anchor.empty());
+}
+
 TQELRequest CQELCommandLine::mParse(std::string_view argument)
 {
     TQELRequest request;

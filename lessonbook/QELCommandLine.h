@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct TQELRequest {
     // "15-17" or "16-18" when the argument names a range.
@@ -27,6 +28,17 @@ struct TQELRequest {
 };
 
 namespace CQELCommandLine {
+
+// What a command line that is none of the forms above is answered with, on
+// the standard error, and the exit code of such a start.
+inline constexpr const char* kUsage =
+    "usage: qel [15 | 16 | 15-BOOK-PAGE | 16-BOOK-PAGE | 15F | 16F | 15f | 16f | BOOK[-PAGE] | PATH/BOOK.qel]\n";
+inline constexpr int kUsageExitCode = 2;
+
+// True for no argument or one argument of the forms above: an option
+// ("--help", "-h"), a page without a book ("15--page") or a second argument
+// is none of them.
+bool mIsAccepted(const std::vector<std::string>& arguments);
 
 TQELRequest mParse(std::string_view argument);
 

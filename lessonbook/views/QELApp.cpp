@@ -25,6 +25,13 @@ CQELApp::~CQELApp()
 
 bool CQELApp::InitInstance(const std::vector<std::string>& arguments)
 {
+    // A command line of no known form is refused before a running QEL
+    // hears of it or the range is written.
+    if (!CQELCommandLine::mIsAccepted(arguments)) {
+        std::fputs(CQELCommandLine::kUsage, stderr);
+        m_exitCode = CQELCommandLine::kUsageExitCode;
+        return false;
+    }
     const std::string argument = arguments.empty() ? std::string() : arguments.front();
     // A book file opened from the file manager comes by its path.
     const bool userBook = CQELDoc::mIsUserBookPath(argument);

@@ -16,6 +16,7 @@
 #include "platform/ui/ScaledCanvas.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -586,7 +587,12 @@ void CQELMainFrame::mOnTransferRequest(const std::string& book, const std::strin
                 return;
             if (CUt::mEqualsNoCase(wanted->m_description, shown->m_description))
                 return;
-            const std::string question = kTransferWithinBook + wanted->m_description + kTransferQuestion;
+            // The description names a section ("Rebidding after Stayman"):
+            // the sentence that names it ends before the question.
+            std::string section = wanted->m_description;
+            if (section.empty() || std::string_view(".!?").find(section.back()) == std::string_view::npos)
+                section += '.';
+            const std::string question = kTransferWithinBook + section + kTransferQuestion;
             if (CUi::mAppMessageBox(question, MB_YESNO | MB_ICONQUESTION, this) == IDYES)
                 mMoveToPage(target);
         } else {

@@ -30,6 +30,9 @@ enum class EControl {
 namespace NStyle {
 constexpr unsigned DefaultButton = 1u << 0; // pressed by Enter
 constexpr unsigned Group = 1u << 1;         // starts a radio group
+// An edit of several lines; a text that wraps: in a laid-out dialog to the
+// width the layout gives it (its own width the least), as many lines high
+// as its text needs.
 constexpr unsigned MultiLine = 1u << 2;
 constexpr unsigned VScroll = 1u << 3;
 constexpr unsigned ReadOnly = 1u << 4;
@@ -91,6 +94,11 @@ public:
     const CControlTemplate* mFind(int id) const;
     // True when every control has a position, so no layout is needed.
     bool mIsPositioned() const;
+    // A laid-out dialog the user may make larger: its lists and multi-line
+    // edits take the room it gains, and its multi-line texts wrap again to
+    // the width they get.
+    bool mIsResizable() const { return m_resizable; }
+    void mSetResizable() { m_resizable = true; }
 
     // Radio groups, by index in mControls(): a group starts at a radio
     // button marked NStyle::Group or following any other control, and runs
@@ -124,4 +132,5 @@ private:
     std::optional<TSize> m_size;
     std::vector<CControlTemplate> m_controls;
     std::vector<int> m_openGroups;
+    bool m_resizable = false;
 };

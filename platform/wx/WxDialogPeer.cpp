@@ -160,6 +160,78 @@ std::string PlaceName(const CWindowBase& window, const std::string& which)
     return std::string(typeid(window).name()) + '/' + which;
 }
 
+// The dialog around a text whose lines changed takes the room they need:
+// at least as large as its controls need now (a dialog the user made
+// larger keeps its size), then laid out again.
+void MakeRoomAround(wxWindow* control)
+{
+    wxWindow* top = wxGetTopLevelParent(control);
+    if (top == nullptr || top->GetSizer() == nullptr)
+        return;
+    const wxSize least = top->ClientToWindowSize(top->GetSizer()->GetMinSize());
+    top->SetMinSize(least);
+    const wxSize now = top->GetSize();
+    if (now.x < least.x || now.y < least.y)
+        top->SetSize(wxSize(std::max(now.x, least.x), std::max(now.y, least.y)));
+    top->Layout();
+}
+
+// A multi-line text of a laid-out dialog: it wraps to the width the layout
+// gives it, never narrower than its template's, and is as high as its
+// lines. A dialog made wider wraps it again.
+class CWxWrappingText final : public wxStaticText {
+public:
+    CWxWrappingText(wxWindow* parent, const wxString& text, int leastWidth, long style)
+        : wxStaticText(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(leastWidth, -1), style),
+          m_leastWidth(leastWidth)
+    {
+        Bind(wxEVT_SIZE, &CWxWrappingText::mOnSize, this);
+        mSetText(text);
+    }
+    // True when the text shows on another number of lines.
+    bool mSetText(const wxString& text)
+    {
+        if (text == m_text && m_wrappedAt > 0)
+            return false;
+        m_text = text;
+        return mWrapTo(std::max(m_leastWidth, GetSize().GetWidth()));
+    }
+    // The whole text, as the dialog gave it.
+    const wxString& mText() const { return m_text; }
+
+private:
+    bool mWrapTo(int width)
+    {
+        const int before = GetBestSize().GetHeight();
+        m_wrappedAt = width;
+        // Wrapping sizes the text to its lines: that change of size is not
+        // the layout's.
+        const bool outer = std::exchange(m_wrapping, true);
+        SetLabel(m_text);
+        Wrap(width);
+        m_wrapping = outer;
+        // As wide as the layout makes it; as high as the lines it wrapped
+        // to.
+        SetMinSize(wxSize(m_leastWidth, -1));
+        InvalidateBestSize();
+        return GetBestSize().GetHeight() != before;
+    }
+    void mOnSize(wxSizeEvent& event)
+    {
+        event.Skip();
+        const int width = event.GetSize().GetWidth();
+        if (m_wrapping || width < m_leastWidth || width == m_wrappedAt)
+            return;
+        if (mWrapTo(width))
+            CallAfter([this] { MakeRoomAround(this); });
+    }
+
+    wxString m_text;
+    int m_leastWidth;
+    int m_wrappedAt = 0;
+    bool m_wrapping = false;
+};
+
 bool AloneButton(const std::vector<CControlTemplate>& controls, const std::vector<std::size_t>& line)
 {
     if (line.size() != 1)
@@ -307,7 +379,14 @@ wxSizerItem* CWxControls::mAddItem(wxSizer* sizer, std::size_t index, wxWindow* 
     }
     wxWindow* widget = mCreate(index, parent, wxDefaultPosition, size);
     const int reserve = c.mHas(NStyle::Collapses) ? 0 : wxRESERVE_SPACE_EVEN_IF_HIDDEN;
-    return sizer->Add(widget, inRow && Expands(c.m_kind) ? 1 : 0, align | wxALL | reserve, Gap);
+    // In a dialog the user may make larger, the lists and multi-line edits
+    // of a column take the height it gains; a wrapping text takes the
+    // column's width.
+    const bool grows = m_dialog.mTemplate().mIsResizable() && !inRow &&
+                       (c.m_kind == EControl::ListView || c.m_kind == EControl::ListBox ||
+                        (c.m_kind == EControl::Edit && c.mHas(NStyle::MultiLine)));
+    const int fill = !inRow && dynamic_cast<CWxWrappingText*>(widget) != nullptr ? wxEXPAND : 0;
+    return sizer->Add(widget, (inRow && Expands(c.m_kind)) || grows ? 1 : 0, align | fill | wxALL | reserve, Gap);
 }
 
 wxWindow* CWxControls::mCreate(std::size_t index, wxWindow* parent, const wxPoint& position, const wxSize& size)
@@ -320,7 +399,10 @@ wxWindow* CWxControls::mCreate(std::size_t index, wxWindow* parent, const wxPoin
     case EControl::Static: {
         long style = c.mHas(NStyle::CenterText) ? wxALIGN_CENTRE_HORIZONTAL
                                                 : (c.mHas(NStyle::RightText) ? wxALIGN_RIGHT : wxALIGN_LEFT);
-        entry.m_widget = new wxStaticText(parent, wxID_ANY, text, position, size, style);
+        if (c.mHas(NStyle::MultiLine) && !m_dialog.mTemplate().mIsPositioned())
+            entry.m_widget = new CWxWrappingText(parent, text, size == wxDefaultSize ? 0 : size.x, style);
+        else
+            entry.m_widget = new wxStaticText(parent, wxID_ANY, text, position, size, style);
         break;
     }
     case EControl::PushButton: {
@@ -557,8 +639,20 @@ void CWxControls::mSync(int id)
 void CWxControls::mRelayoutIfCollapsed()
 {
     if (std::exchange(m_captionsChanged, false) && m_parent->IsTopLevel() && !m_parent->IsShown() &&
-        m_parent->GetSizer() != nullptr)
+        m_parent->GetSizer() != nullptr) {
         m_parent->GetSizer()->SetSizeHints(m_parent);
+        NWx::FitCaption(dynamic_cast<wxTopLevelWindow*>(m_parent));
+    }
+    // A text wrapped to more or fewer lines: a dialog not shown yet opens
+    // at the size they need, one on the screen makes room for them.
+    if (std::exchange(m_linesChanged, false) && m_parent->GetSizer() != nullptr) {
+        if (m_parent->IsTopLevel() && !m_parent->IsShown()) {
+            m_parent->GetSizer()->SetSizeHints(m_parent);
+            NWx::FitCaption(dynamic_cast<wxTopLevelWindow*>(m_parent));
+        } else {
+            MakeRoomAround(m_parent);
+        }
+    }
     // Controls that give up their room when hidden: the others close up.
     if (!m_collapsedChanged)
         return;
@@ -623,6 +717,11 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state, TItemRan
     case EControl::GroupBox:
         if (state.mHas(NStyle::BitmapButton) && dynamic_cast<wxBitmapButton*>(widget) != nullptr)
             break;
+        if (auto* wrapping = dynamic_cast<CWxWrappingText*>(widget)) {
+            if (wrapping->mSetText(text))
+                m_linesChanged = true;
+            break;
+        }
         if (auto* label = dynamic_cast<wxStaticText*>(widget); label != nullptr && state.m_rect) {
             // A text the dialog placed itself wraps to its width and keeps
             // the place: the label would otherwise shrink to a size it
@@ -919,6 +1018,8 @@ CWxDialogPeer::CWxDialogPeer(CDialogBase& dialog, wxWindow* window, bool topLeve
         window->SetClientSize(window->ConvertDialogToPixels(wxSize(size->cx, size->cy)));
     }
     mBindEvents(false);
+    if (topLevel)
+        NWx::FitCaption(dynamic_cast<wxTopLevelWindow*>(window));
     if (topLevel)
         NWx::CentreOverOwner(dynamic_cast<wxTopLevelWindow*>(window), dialog.mParent(),
                              PlaceName(dialog, std::to_string(dialog.mTemplate().mId())));
@@ -1247,6 +1348,7 @@ std::unique_ptr<IWindowPeer> CreateWxDialogPeer(CWindowBase& window, const TWind
                                     wxDefaultPosition, wxDefaultSize, style);
         auto peer = std::make_unique<CWxSheetPeer>(*sheet, native);
         native->Fit();
+        NWx::FitCaption(native);
         NWx::CentreOverOwner(native, how.m_parent, PlaceName(window, window.mWindowText()));
         peer->mReportGeometry();
         return peer;
@@ -1277,7 +1379,8 @@ std::unique_ptr<IWindowPeer> CreateWxDialogPeer(CWindowBase& window, const TWind
         return peer;
     }
     auto* native = new wxDialog(NWx::OwnerOf(how.m_parent), wxID_ANY, NWx::ToWx(window.mWindowText()),
-                                wxDefaultPosition, wxDefaultSize, style);
+                                wxDefaultPosition, wxDefaultSize,
+                                dialog->mTemplate().mIsResizable() ? style | wxRESIZE_BORDER : style);
     if (how.m_kind == EWindowKind::ModelessDialog && RunsModally(how.m_parent))
         TakeInputOfItsOwn(native);
     auto peer = std::make_unique<CWxDialogPeer>(*dialog, native, true);

@@ -88,6 +88,7 @@ private:
     bool m_syncing = false;
     bool m_collapsedChanged = false; // a control that gives up its room was shown or hidden
     bool m_captionsChanged = false;  // a caption of the row of buttons changed
+    bool m_linesChanged = false;     // a wrapping text gained or lost lines
     // The widgets' handlers: they do nothing once the controls have gone.
     CWxLifeline m_lifeline;
 };

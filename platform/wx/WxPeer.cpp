@@ -8,8 +8,6 @@
 
 #include <wx/artprov.h>
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <dlfcn.h>
 #include <wx/dcbuffer.h>
 #include <wx/dnd.h>
@@ -44,6 +42,51 @@ public:
         m_deferShow = false;
         return wxFrame::Show(show);
     }
+
+    // Shown at once, the window learns the size of the window manager's
+    // borders only after it shows (and again when it comes back from
+    // maximised, the borders a maximised window lacks); the toolkit then
+    // keeps the window's inside and grows the window by the borders. The
+    // size the program gives it, borders and all, is held: the window
+    // still at that size grown by a change of the borders is put back to
+    // it, so that it stands at the size it was given, as the program
+    // reads it back. Any other change of size (the user's, the window
+    // manager's) ends the hold.
+    void mHoldSize(const wxSize& size)
+    {
+        m_held = size;
+        m_heldBorders = mBorders();
+    }
+    // At a change of size: the size to put the window back to, if any.
+    std::optional<wxSize> mSizeToPutBack()
+    {
+        if (!m_held || !IsShown() || IsMaximized() || IsIconized())
+            return std::nullopt;
+        const wxSize borders = mBorders();
+        const wxSize now = GetSize();
+        if (borders == m_heldBorders) {
+            if (now != *m_held)
+                m_held.reset();
+            return std::nullopt;
+        }
+        const wxSize grown = *m_held + borders - m_heldBorders;
+        m_heldBorders = borders;
+        if (now != grown) {
+            m_held.reset();
+            return std::nullopt;
+        }
+        return m_held;
+    }
+
+private:
+    // The window manager's borders, both sides of each direction.
+    wxSize mBorders() const
+    {
+        return {m_decorSize.left + m_decorSize.right, m_decorSize.top + m_decorSize.bottom};
+    }
+
+    std::optional<wxSize> m_held;
+    wxSize m_heldBorders;
 };
 
 // A window of the program's own drawing: a view, a pane.
@@ -515,9 +558,11 @@ void CWxPeer::mOnClose(wxCloseEvent& event)
 
 void CWxPeer::mSetCaption(const std::string& caption)
 {
-    if (auto* tlw = dynamic_cast<wxTopLevelWindow*>(m_window))
+    if (auto* tlw = dynamic_cast<wxTopLevelWindow*>(m_window)) {
         tlw->SetTitle(NWx::ToWx(caption));
-    else
+        if (dynamic_cast<wxDialog*>(tlw) != nullptr)
+            NWx::FitCaption(tlw);
+    } else
         m_window->SetLabel(NWx::ToWx(caption));
 }
 
@@ -860,8 +905,7 @@ void CWxFramePeer::mSyncShowState()
         return;
     if (m_mappedMaximised && m_native->IsMaximized())
         m_maximisedOnScreen = true;
-    if (m_restoredTo && !m_native->IsMaximized() && !m_native->IsIconized())
-        mKeepRestoredSize();
+    mKeepGivenSize();
     if (m_mappedMaximised && m_maximisedOnScreen && !m_native->IsMaximized() && !m_native->IsIconized()) {
         // Restored for the first time: to the frame's normal rectangle, or
         // where that fills the work area, three quarters of it in its
@@ -873,13 +917,13 @@ void CWxFramePeer::mSyncShowState()
             normal = TRect::mFromSize(work.left + work.mWidth() / 8, work.top + work.mHeight() / 8,
                                       work.mWidth() * 3 / 4, work.mHeight() * 3 / 4);
         // Once the toolkit knows the restored window's borders (should it
-        // learn them later, the size is kept below).
+        // learn them later, the size is kept against them).
         m_lifeline.mCallAfter([this, normal] {
             if (m_window == nullptr)
                 return;
+            if (auto* frame = dynamic_cast<CWxMainFrame*>(m_native))
+                frame->mHoldSize(NWx::ToWxRect(normal).GetSize());
             m_native->SetSize(NWx::ToWxRect(normal));
-            m_restoredTo = NWx::ToWxRect(normal).GetSize();
-            m_restoredAt = std::chrono::steady_clock::now();
         });
     }
     if (m_native->IsIconized())
@@ -890,25 +934,13 @@ void CWxFramePeer::mSyncShowState()
         m_frame.mNativeShowState(EShowState::Normal);
 }
 
-void CWxFramePeer::mKeepRestoredSize()
+void CWxFramePeer::mKeepGivenSize()
 {
-    // The toolkit keeps a window's inner size when the window manager's
-    // borders change: the borders of the restored window, which it may
-    // learn only after the window was given its normal size, then grow the
-    // window by their own size. Such a growth in the first moments after
-    // the restore is put back; a larger change, or one later, is the
-    // user's.
-    constexpr auto kKeptFor = std::chrono::seconds(2);
-    constexpr int kBorders = 64;
-    const wxSize now = m_native->GetSize();
-    const wxSize growth = now - *m_restoredTo;
-    if (std::chrono::steady_clock::now() - m_restoredAt > kKeptFor || std::abs(growth.x) > kBorders ||
-        std::abs(growth.y) > kBorders) {
-        m_restoredTo.reset();
+    auto* frame = dynamic_cast<CWxMainFrame*>(m_native);
+    if (frame == nullptr)
         return;
-    }
-    if (growth != wxSize(0, 0))
-        m_lifeline.mCallAfter([this, size = *m_restoredTo] {
+    if (const std::optional<wxSize> size = frame->mSizeToPutBack())
+        m_lifeline.mCallAfter([this, size = *size] {
             if (m_window != nullptr && !m_native->IsMaximized() && !m_native->IsIconized())
                 m_native->SetSize(size);
         });
@@ -950,6 +982,10 @@ std::unique_ptr<IWindowPeer> CreateWxWindowPeer(CWindowBase& window, const TWind
         auto* frame = new CWxMainFrame(nullptr, wxID_ANY, NWx::ToWx(window.mWindowText()),
                                   rect.IsEmpty() ? wxDefaultPosition : rect.GetPosition(),
                                   rect.IsEmpty() ? wxDefaultSize : rect.GetSize());
+        // The size the window was given is its size with the window
+        // manager's borders, as it is read back when the window closes.
+        if (!rect.IsEmpty())
+            frame->mHoldSize(rect.GetSize());
         auto framePeer = std::make_unique<CWxFramePeer>(*frameModel, frame);
         framePeer->mBindEvents(false);
         framePeer->mFrameChanged();

@@ -10,7 +10,6 @@
 #include <wx/weakref.h>
 #include <wx/wx.h>
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -151,9 +150,9 @@ private:
     void mOnUpdateUI(wxUpdateUIEvent& event);
     void mOnShowState(wxEvent& event);
     void mSyncShowState();
-    // The normal size the window was restored to, kept a moment against
-    // the window manager's borders.
-    void mKeepRestoredSize();
+    // The size the program gave the window, kept against the window
+    // manager's borders the toolkit learns after it.
+    void mKeepGivenSize();
 
     CFrameBase& m_frame;
     wxFrame* m_native;
@@ -163,8 +162,6 @@ private:
     // manager knows no normal size of such a window.
     bool m_mappedMaximised = false;
     bool m_maximisedOnScreen = false;
-    std::optional<wxSize> m_restoredTo;
-    std::chrono::steady_clock::time_point m_restoredAt;
     std::unique_ptr<wxTimer> m_maximiseWait;
     std::map<int, int> m_nativeIds; // command -> toolkit id
     std::map<int, int> m_commands;  // toolkit id -> command

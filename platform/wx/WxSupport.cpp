@@ -327,3 +327,24 @@ wxWindow* NWx::OwnerOf(const CWindowBase* owner)
         native = NativeOf(CUi::mMainWindow());
     return native != nullptr ? wxGetTopLevelParent(native) : nullptr;
 }
+
+void NWx::FitCaption(wxTopLevelWindow* dialog)
+{
+    // The title bar's font is the window manager's, often bold and a size
+    // larger than the dialog's; beside the caption stand an icon, the close
+    // button and the bar's margins.
+    constexpr int kTitleBarRoom = 96;
+    if (dialog == nullptr || dialog->IsShown() || dialog->GetTitle().empty())
+        return;
+    wxFont font = dialog->GetFont().Bold();
+    font.SetFractionalPointSize(font.GetFractionalPointSize() * 1.2);
+    int width = 0;
+    int height = 0;
+    dialog->GetTextExtent(dialog->GetTitle(), &width, &height, nullptr, nullptr, &font);
+    const int wanted = width + kTitleBarRoom;
+    const wxSize size = dialog->GetSize();
+    if (size.x >= wanted)
+        return;
+    dialog->SetMinSize(wxSize(wanted, dialog->GetMinSize().y));
+    dialog->SetSize(wxSize(wanted, size.y));
+}

@@ -96,4 +96,9 @@ void GiveKeysToAControl(wxWindow* top);
 // by the whole text as the edit takes the keys.
 void GiveKeysBackTo(wxWindow* control);
 
+// A dialog not shown yet is made as wide as its caption needs beside the
+// title bar's buttons: the window manager shortens a caption the title bar
+// has no room for in its middle ("Select ...vention").
+void FitCaption(wxTopLevelWindow* dialog);
+
 } // namespace NWx

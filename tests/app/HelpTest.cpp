@@ -159,7 +159,7 @@ TEST_F(HelpTest, ThePrintPreviewAndThePracticesMessagesAskForTheirOwnHelp)
     m_ui.mClearMessageBoxes();
     mFrame().mExecuteCommand(NCmd::StartConventionPractice);
     ASSERT_FALSE(m_ui.mMessageBoxes().empty());
-    EXPECT_EQ(m_ui.mMessageBoxes().front().m_request.m_text, "You did not select any conventions to practice");
+    EXPECT_EQ(m_ui.mMessageBoxes().front().m_request.m_text, "You did not select any conventions to practice.");
     EXPECT_EQ(m_ui.mMessageBoxes().front().m_request.m_helpContext, static_cast<unsigned>(NDravHelp::kChoosingPractice));
 }
 

@@ -40,8 +40,11 @@ TEST(AppUt, HoldingTextsFromTheAceDown)
     EXPECT_EQ(text, "S: A K 10 3 ");
     CUt::mHoldingText(deal, NORTH, 2, text);
     EXPECT_EQ(text, "H: Q J 2 ");
+    // A void shows a dash, not a bare letter.
     CUt::mHoldingText(deal, EAST, 0, text);
-    EXPECT_EQ(text, "C: ");
+    EXPECT_EQ(text, "C: \u2014");
+    CUt::mHoldingText(DealFromPbn("N:AKQJT98765432... - - -"), NORTH, 2, text);
+    EXPECT_EQ(text, "H: \u2014");
 }
 
 class HelpersTest : public CDravTest {};

@@ -318,7 +318,7 @@ TEST_F(PracticeStartTest, NothingChosenSaysSoAndShowsTheSheetAgain)
         sheet.mUserCancel();
     });
     mRunStart();
-    EXPECT_EQ(mMessageCount("You did not select any conventions to practice"), 1);
+    EXPECT_EQ(mMessageCount("You did not select any conventions to practice."), 1);
     EXPECT_EQ(mSheetRuns(), 2);
     EXPECT_EQ(preselected, 0);
     EXPECT_EQ(mFrame().m_practiceRequest, 0);

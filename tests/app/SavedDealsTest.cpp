@@ -381,6 +381,10 @@ TEST_F(SavedDealsTest, APbnFileWithAnUnclosedCommentListsEveryGameAndSaysWhichCa
     mOpen(path, [&](List& list) {
         EXPECT_EQ(list.mGetDlgItemText(List::IDC_COUNT), "5");
         EXPECT_EQ(list.mGetDlgItemText(List::IDC_NOT_PLAYABLE), "2 deals cannot be played; the first is deal 2 (line 14).");
+        // However long the note and the descriptions, they show whole: the
+        // note wraps to the window's width, which the user can widen.
+        EXPECT_TRUE(list.mTemplate().mIsResizable());
+        EXPECT_TRUE(list.mTemplate().mFind(List::IDC_NOT_PLAYABLE)->mHas(NStyle::MultiLine));
         EXPECT_EQ(list.mGetItemText(List::IDC_LIST, 1, List::kDescriptionColumn), "Cannot be played: line 14: " + unclosed);
         const std::size_t messages = mMessages().size();
         list.mUserClickItem(List::IDC_LIST, 1);

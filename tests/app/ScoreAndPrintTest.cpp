@@ -302,6 +302,21 @@ TEST_F(ScoreAndPrintTest, TheRubberSheetExplainsTheEntriesOfTheDealJustScored)
         EXPECT_EQ(mText(d, Rub::IDC_NS_TOTAL), "");
         d.mUserClick(IDOK);
     });
+    // One club redoubled, made exactly by East-West: the insult is named as
+    // the contract was.
+    {
+        const CRubberScore before = score;
+        score.mScoreDeal(EAST, 1, CLUBS, 7, 2, deal);
+        mShowSheet<Rub>([](CDialogBase& d) {
+            // North-South's game closed the first game: the part score
+            // stands in the second.
+            EXPECT_EQ(mText(d, Rub::IDC_EW_BELOW + 5), "80     1C Redoubled made");
+            ASSERT_EQ(d.mItemCount(Rub::IDC_EW_ABOVE), 1);
+            EXPECT_EQ(d.mItemText(Rub::IDC_EW_ABOVE, 0), "100       Redoubled bonus");
+            d.mUserClick(IDOK);
+        });
+        score = before;
+    }
     // East-West make two spades with an overtrick on the next deal.
     score.mScoreDeal(EAST, 2, SPADES, 9, 0, deal);
     score.m_RubbersPlayed = 2;

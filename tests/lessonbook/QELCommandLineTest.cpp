@@ -37,6 +37,18 @@ TEST(QELCommandLineTest, TheRangeTheBookAndThePage)
     }
 }
 
+TEST(QELCommandLineTest, EveryFormIsAcceptedAndNothingElse)
+{
+    using TArguments = std::vector<std::string>;
+    for (const TArguments& arguments :
+         {TArguments{}, {"15"}, {"16"}, {"15-"}, {"16-Book.qel-page"}, {"15F"}, {"16f"}, {"Lesson.qel"},
+          {"Lesson.qel-two"}, {"/home/me/books/My-Book.qel"}, {"17"}})
+        EXPECT_TRUE(CQELCommandLine::mIsAccepted(arguments)) << (arguments.empty() ? "" : arguments.front());
+    for (const TArguments& arguments :
+         {TArguments{"--help"}, {"-h"}, {"-"}, {"-page"}, {"15--page"}, {"16", "Book.qel"}})
+        EXPECT_FALSE(CQELCommandLine::mIsAccepted(arguments)) << arguments.front();
+}
+
 TEST(QELCommandLineTest, RangeFlags)
 {
     EXPECT_TRUE(CQELCommandLine::mIsCloseFlag("15F"));

@@ -6,6 +6,7 @@
 #include "tests/support/Notation.h"
 
 #include "lessonbook/NTRange.h"
+#include "lessonbook/QELCommandLine.h"
 #include "lessonbook/views/QELApp.h"
 #include "platform/SingleInstance.h"
 #include "platform/StringTable.h"
@@ -198,6 +199,28 @@ TEST_F(QELStartTest, ARangeFlagWithNoQelRunningEndsAtOnce)
     EXPECT_EQ(mRange(), "16-18");
 }
 
+TEST_F(QELStartTest, ACommandLineOfNoKnownFormIsRefusedWithTheUsageAndLeavesTheRunningQelAlone)
+{
+    mStartRunning("15-Lesson.qel-two");
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--help"}, {"-h"}, {"-"}, {"16--rebid"}, {"-rebid"}, {"16", "Lesson.qel"}}) {
+        SCOPED_TRACE(arguments.front());
+        CSingleInstance instance("QEL", m_dir / "run");
+        CQELApp again(m_store, instance, mProgram());
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(again.InitInstance(arguments));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), CQELCommandLine::kUsage);
+        EXPECT_EQ(again.mExitCode(), 2);
+        EXPECT_EQ(again.mFrame(), nullptr);
+        // Nothing is handed over and the range stays.
+        m_ui.mInputArrived(m_firstInstance.mDescriptor());
+        m_ui.mLoop().mPump();
+        EXPECT_TRUE(mMessages().empty());
+        EXPECT_EQ(mRange(), "15-17");
+        EXPECT_EQ(mPosition(), "Lesson.qel:two");
+    }
+}
+
 TEST_F(QELStartTest, TheRangeAgainRestoresAndRaisesTheRunningQelWithoutMoving)
 {
     mStartRunning("15");
@@ -291,7 +314,7 @@ TEST_F(QELStartTest, RequestsToMove)
     m_ui.mAnswerMessageBox(IDNO);
     mStartAgain("15-Lesson.qel-rebid");
     ASSERT_EQ(mMessages().size(), 1u);
-    EXPECT_EQ(mMessages()[0], "Mirelle has received a request to transfer from your current page to one on Rebids"
+    EXPECT_EQ(mMessages()[0], "Mirelle has received a request to transfer from your current page to one on Rebids."
                               "\nWould you like to move to the new position?");
     EXPECT_EQ(mPosition(), "Lesson.qel:intro");
     EXPECT_EQ(mFrame().mDoc().mHistorySize(), history);

@@ -24,7 +24,9 @@
 // (not by the hidden first column), and a mouse click on the second board
 // says why it cannot be read once, the highlight going back to the board
 // the table shows; the down arrow then steps on past it (pbn_typed.png),
-// and the list is cancelled.
+// and the list is cancelled. That file is cut inside a tag of its last
+// board: the note under the list tells of it whole, wrapped to the
+// window's width, also once the window is made larger (pbn_note.png).
 // Each board the list reaches is painted once more into a picture of the
 // table's size, and the smoke fails unless its 52 cards (face up or backs)
 // lie each at its own place and every text of the table ends inside the
@@ -169,13 +171,14 @@ public:
         std::ofstream(m_clubNight, std::ios::binary) << test::PlayedPbnFile(6, 36, 2026, &stats);
         {
             // Twelve boards, all dealt alike but the second, whose deal is
-            // cut short.
+            // cut short; the file itself is cut inside the last board's
+            // next tag.
             std::ofstream twelve(m_twelve, std::ios::binary);
             for (int board = 1; board <= 12; ++board)
                 twelve << "[Event \"Practice\"]\n[Board \"" << board << "\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n"
                        << "[Deal \""
                        << (board == 2 ? "N:AK" : "N:KQJ63.A5.KQ4.872 7.QJT92.AJ83.Q65 AT84.K73.962.KJ4 952.864.T75.AT93")
-                       << "\"]\n\n";
+                       << "\"]\n" << (board == 12 ? "[Contract \"3N" : "\n");
         }
         if (stats.m_games != kClubNightGames)
             Fail("the club's night holds " + std::to_string(stats.m_games) + " games");
@@ -316,6 +319,11 @@ private:
             {"board 1", 1500, 9}, // a name with its blank: "Board 10", the first after the fifth
         };
         List& list = *OpenWindow<List>(mFrame());
+        if (step == 0 && !m_noteChecked) {
+            m_noteChecked = true;
+            mCheckNote(list, [this] { mType(0); });
+            return;
+        }
         if (step == std::size(kTyped)) {
             mClickUnreadable(list);
             return;
@@ -338,6 +346,69 @@ private:
                 mType(step + 1);
             });
         });
+    }
+
+    // The note under the list, long as it is, shows whole: wrapped to the
+    // window's width, every line of it inside the window. The window can be
+    // made larger: the list takes the height it gains, and the note, wrapped
+    // again to the new width, still shows whole (pbn_note.png).
+    void mCheckNote(List& list, std::function<void()> then)
+    {
+        const std::string note = list.mGetDlgItemText(List::IDC_NOT_PLAYABLE);
+        if (note.find("cut short inside a tag") == std::string::npos || note.back() != '.')
+            Fail("the note does not tell of the tag cut short: \"" + note + "\"");
+        auto* dialog = dynamic_cast<wxTopLevelWindow*>(NWx::NativeOf(&list));
+        wxListCtrl* rows = NativeList(dialog);
+        if (dialog == nullptr || rows == nullptr) {
+            Fail("no Deals List window to look at");
+            then();
+            return;
+        }
+        if (!dialog->HasFlag(wxRESIZE_BORDER))
+            Fail("the Deals List cannot be resized");
+        mShootScreen("pbn_note.png");
+        const int lines = mCheckNoteShown(*dialog, note, "");
+        if (lines < 2)
+            Fail("the note is shown on " + std::to_string(lines) + " line(s), not wrapped");
+        const int listHeight = rows->GetSize().y;
+        dialog->SetSize(dialog->GetSize() + wxSize(240, 160));
+        smoke::WhenReady([rows, listHeight] { return rows->GetSize().y >= listHeight + 150; },
+                         [this, dialog, rows, note, lines, listHeight, then](bool grown) {
+                             if (!grown)
+                                 Fail("the list did not take the height the window gained (" +
+                                      std::to_string(listHeight) + " -> " + std::to_string(rows->GetSize().y) +
+                                      " pixels)");
+                             if (mCheckNoteShown(*dialog, note, "in the wider window: ") > lines)
+                                 Fail("the note takes more lines in the wider window");
+                             then();
+                         });
+    }
+    // The number of lines of the text of the window that shows the note,
+    // failing unless there is one, it shows the whole note and its lines
+    // lie inside the window.
+    int mCheckNoteShown(wxWindow& dialog, const std::string& note, const std::string& where)
+    {
+        for (wxWindow* child : dialog.GetChildren()) {
+            auto* label = dynamic_cast<wxStaticText*>(child);
+            if (label == nullptr)
+                continue;
+            wxString joined = label->GetLabel();
+            const int lines = static_cast<int>(joined.Replace("\n", " ")) + 1;
+            if (NWx::FromWx(joined) != note)
+                continue;
+            const wxRect shown = label->GetRect();
+            const wxSize client = dialog.GetClientSize();
+            if (shown.GetRight() >= client.x || shown.GetBottom() >= client.y)
+                Fail(where + "the note runs out of the window");
+            if (shown.height < label->GetBestSize().y)
+                Fail(where + "the note's " + std::to_string(lines) + " lines do not all show");
+            for (const wxString& line : wxSplit(label->GetLabel(), '\n', '\0'))
+                if (label->GetTextExtent(line).x > shown.width)
+                    Fail(where + "a line of the note is wider than its room: \"" + NWx::FromWx(line) + "\"");
+            return lines;
+        }
+        Fail(where + "no text of the window shows the whole note \"" + note + "\"");
+        return 0;
     }
 
     // A click with the mouse on the second board, which cannot be read: its
@@ -458,6 +529,7 @@ private:
     std::filesystem::path m_clubNight;
     std::filesystem::path m_twelve = m_folder / "twelve-boards.pbn";
     int m_messages = 0;
+    bool m_noteChecked = false;
     // The fourth board, as the list put it on the table.
     CDeal m_fourthBoard;
 };

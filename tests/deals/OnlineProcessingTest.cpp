@@ -442,7 +442,7 @@ TEST_F(OnlineCallsAndCardsTest, ACallOrCardOfAMomentGoneIsDroppedAtEveryTable)
         const TOmPlayRefused told = c.m_told;
         mNextComputer();
         mTable(c.m_auction, c.m_sender);
-        mReceive(kHost, TOmStartDeal{17, false});
+        mReceive(kHost, TOmStartDeal{17, false, TOmDealMark{1, 1}});
         m_fake.m_events.clear();
         mReceive(kHost, told);
         const std::string seat = told.m_seat == WEST ? "West" : "East";
@@ -829,6 +829,8 @@ TEST_F(OnlineProcessingTest, TheLastGuestsReadyStartsTheNextDealOnce)
     mSeat(2, "Ann", WEST);
     mSeat(3, "Bob", EAST);
     mDeal();
+    // The host has scored the deal.
+    m_session->m_dealUnderWay = false;
     m_session->m_phase = ONLINE_WAITING;
     m_session->m_waitingFor = WAIT_OTHER_PLAYERS;
     m_session->m_seatReady[SOUTH] = true;

@@ -1584,7 +1584,10 @@ void COnlineSession::mBeginDealHere()
     // last one waits on, and no request of it stays open.
     m_dealUnderWay = true;
     m_nextDealAsked = false;
+    const bool lobby = m_phase == ONLINE_LOBBY;
     mEndWait();
+    if (lobby)
+        m_phase = ONLINE_LOBBY;
     mClearReady();
 }
 

@@ -775,11 +775,10 @@ private:
         return m_events.empty();
     }
 
-    // The host's table, once the game has built it, deals when no deal is
-    // under way (or the next one is due), as the main window does: what
-    // has arrived for the last deal goes, and the guests hear of the deal.
-    // With a contract given the deal starts in its play. The main window
-    // deals nothing while the host waits for the answers to a request.
+    // The host's table deals the next deal once the session has asked the
+    // main window for it, as the main window does: what has arrived for the
+    // last deal goes, and the guests hear of the deal. With a contract given
+    // the deal starts in its play.
     void mDeal(bool contract, TPlayer declarer)
     {
         CTableSupervisor* table = m_table.m_table.get();

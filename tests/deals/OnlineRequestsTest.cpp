@@ -895,6 +895,26 @@ TEST_F(OnlineRequestsTest, AHostWhoIsDummyTakesTheNextRequestOnceOneIsDenied)
     EXPECT_EQ(m_fake.m_table->m_state, START_OF_CARDPLAY);
 }
 
+// A request withdrawn before its question came up (the withdrawal waits
+// behind it, as after a box of news the user had open) is never asked: the
+// user is told of the withdrawal, and nothing is answered.
+TEST_F(OnlineRequestsTest, ARequestWithdrawnBeforeItIsAskedIsNotAsked)
+{
+    mAnnAtWest(ONLINE_PLAYING, WAIT_NONE, "1S");
+    for (const TOnlineMessage& m : std::vector<TOnlineMessage>{
+             TOmRequest{{SOUTH, SOUTH, REQ_SKIP_DEAL, -1}},
+             TOmRequestResult{SOUTH, RES_CANCELLED, SOUTH, REQ_SKIP_DEAL, -1}})
+        ASSERT_EQ(m_session->mReceive(kHost, COnlineMessages::mEncode(m)), COnlineSession::kQueued);
+    while (m_session->mProcessMessages()) {
+    }
+    EXPECT_TRUE(m_fake.mEvents("ask").empty());
+    EXPECT_EQ(m_fake.mEvents("message"),
+              std::vector<std::string>{"The request was canceled, play will continue as before."});
+    EXPECT_TRUE(mSent<TOmAnswer>().empty());
+    EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+    EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 0);
+}
+
 // A skip approved while the score sheet is up: the table has reported for
 // the deal it skipped, and closing the sheet reports nothing more, at a
 // guest and at the host.

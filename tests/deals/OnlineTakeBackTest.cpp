@@ -550,5 +550,50 @@ TEST_F(OnlineDealEndTest, EveryRequestAtTheLastTrickEndsTheDealAlikeAtBothTables
     }
 }
 
+// Ann's computer watches (no seat) while Hal plays with the computer. The
+// deal is played out; Hal scores and replays it at once while Ann has not
+// scored (her Deal Complete is up): her table leaves the deal, scored, and
+// follows the replay, then the next deal, in step and with no box.
+TEST_F(OnlineDealEndTest, AWatcherFollowsAPlayedDealItsQuickReplayAndTheNextDeal)
+{
+    ASSERT_NO_FATAL_FAILURE(mSit(SOUTH, NOBODY, "1S P 4S P P P", ""));
+    ASSERT_NO_FATAL_FAILURE(mPlayOn(kCallsMade + 52));
+    ASSERT_EQ(mHal().mTable().m_state, END_OF_CARDPLAY);
+    ASSERT_EQ(mAnn().mTable().m_state, END_OF_CARDPLAY);
+    std::string halResult;
+    ASSERT_NO_FATAL_FAILURE(mScore(mHal(), halResult));
+    ASSERT_EQ(mNextDealsAsked(mHal()), 1);
+    // The replay: the host's computer plays every seat.
+    CTableCommand& command = mHal().m_fake.m_command;
+    ASSERT_EQ(mHal().mTable().m_state, READY_FOR_DUPLICATE_REPLAY);
+    command.m_verb = CV_DUPLICATE_REPLAY;
+    ASSERT_EQ(mHal().m_fake.mRunTableCommand(), 0);
+    mHal().m_session.mSendStartDeal(0, true);
+    mDeliver();
+    for (TComputer* t : {&mHal(), &mAnn()}) {
+        EXPECT_TRUE(t->m_session.mIsDuplicateReplay());
+        EXPECT_EQ(t->mTable().m_state, START_OF_AUCTION);
+        EXPECT_EQ(t->m_session.m_phase, ONLINE_PLAYING);
+    }
+    EXPECT_EQ(mAnn().m_session.m_deal, mHal().m_session.m_deal);
+    EXPECT_EQ(mAnn().m_session.mMoment(), mHal().m_session.mMoment());
+    // Her table scored the deal it left: the replay has its first table.
+    EXPECT_EQ(mAnn().m_fake.m_verbsRun[CV_SCORE_THIS_DEAL], 1);
+    EXPECT_EQ(mAnn().m_fake.m_verbsRun[CV_DUPLICATE_REPLAY], 1);
+
+    // The next deal, the replay left unplayed.
+    mHal().m_fake.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
+    ASSERT_EQ(mHal().m_fake.mRunTableCommand(), 0);
+    ASSERT_NO_FATAL_FAILURE(mHostDeals(9));
+    for (TComputer* t : {&mHal(), &mAnn()}) {
+        EXPECT_FALSE(t->m_session.mIsDuplicateReplay());
+        EXPECT_EQ(t->mTable().m_state, START_OF_AUCTION);
+        EXPECT_EQ(t->mTable().m_oldDealNumber, 9);
+    }
+    EXPECT_EQ(mAnn().m_session.mMoment(), mHal().m_session.mMoment());
+    EXPECT_TRUE(mAnn().m_fake.mEvents("message").empty()) << mAnn().m_fake.mEvents("message").front();
+    EXPECT_TRUE(mAnn().m_fake.mEvents("ask").empty());
+}
+
 } // namespace
 } // namespace test

@@ -286,12 +286,12 @@ struct TOmPlayerLeft {
     friend bool operator==(const TOmPlayerLeft&, const TOmPlayerLeft&) = default;
 };
 
-// From the host to one guest: the guest's call or card (OM_CALL, OM_CARD),
-// or the take-back it carried out at once (OM_REQUEST_RESULT), that the
-// host's table did not play or follow, with the seat, the place (the call
-// index, the trick, the position gone back to) and the moment it was made
-// in. At that same moment the guest's table has gone where the host's has
-// not.
+// From the host to one guest: the guest's call or card (OM_CALL, OM_CARD)
+// that the host's table did not play, with the seat, the place (the call
+// index, the trick) and the moment it was made in. At that same moment the
+// guest's table has gone where the host's has not. (OM_REQUEST_RESULT, a
+// move the host could not follow, is still read; the host no longer sends
+// it, since a guest moves its table only through the host.)
 struct TOmPlayRefused {
     static constexpr int kKind = OM_PLAY_REFUSED;
     int m_playKind = OM_CARD;

@@ -98,6 +98,18 @@
 // carries. A result ends only the wait for the request it names (seat,
 // kind and value), and closes a question about that request still open
 // here: the question's user is told the result instead.
+//
+// Deals: the host counts the deals it begins (m_deal) and every table takes
+// that count and the host's moment from the start of a deal, so every deal
+// starts every table in step, with nothing of the last one waiting. A ready,
+// request, answer and result carry the deal and moment they belong to
+// (TOmDealMark) and are judged against the table's own: what belongs to a
+// deal or moment this table has left is refused, and a request or answer of
+// a deal whose play is over here (or, on the host, that a guest has reported
+// ended) too; the requester that waits for it hears why (RES_OVERTAKEN). Only
+// the host moves a table by itself: a guest's take-back, claim or skip always
+// goes to the host as a request. Nothing of a deal is asked once its play is
+// over at the asking table.
 
 #include "deals/OnlineMessageQueue.h"
 #include "deals/OnlineMessages.h"
@@ -507,8 +519,8 @@ private:
     // Processing (OnlineSession.cpp).
     // The verdict on the message where the table is now: its sender, its
     // phase and, for a call or card, its moment and its place on the line
-    // of plays before it (none: no table); on the host, a partner's move
-    // carried out from a position its line has not reached is refused.
+    // of plays before it (none: no table); for a ready, request, answer or
+    // result, the deal and moment it names (mDealVerdict).
     TOnlineVerdict mVerdict(std::uint32_t sender, const TOnlineMessage& message, const COnlinePlayLine* line) const;
     TOnlineVerdict mPlayVerdict(std::uint32_t sender, const TOnlineMessage& message,
                                 const COnlinePlayLine* line) const;

@@ -173,13 +173,15 @@ bool COnlineSession::mQuestionDecided() const
     });
 }
 
-bool COnlineSession::mMayRequest() const
+bool COnlineSession::mMayRequest(bool skip) const
 {
     // Once the deal has ended here (its play is over, or it is scored or
-    // skipped) nothing of it is asked: a take-back after the last card is
-    // refused before it is sent.
+    // skipped) no take-back or claim of it is asked: a take-back after the
+    // last card is refused before it is sent. A skip goes on to the next
+    // deal until this table has scored: a deal played out keeps its result
+    // at every table (mEndDealOnTable).
     return m_host && m_connected && m_phase != ONLINE_WAITING && IsSeat(m_mySeat) && m_host->mTable() &&
-           !mDealEndedHere();
+           (skip ? m_dealUnderWay : !mDealEndedHere());
 }
 
 bool COnlineSession::mDealEndedHere() const
@@ -312,7 +314,7 @@ void COnlineSession::mRequestClaim()
 
 void COnlineSession::mRequestNextDeal()
 {
-    if (!mMayRequest())
+    if (!mMayRequest(true))
         return;
     mActOrAsk(REQ_SKIP_DEAL, -1);
 }
@@ -543,9 +545,11 @@ void COnlineSession::mSkipDeal()
 {
     ++m_dealSerial;
     m_dealUnderWay = false;
-    mClearReceivedPlays();
     m_host->mLeaveDeal();
-    mRunCommand(CV_SKIP_TO_NEXT_DEAL);
+    // A deal played out is scored, as every other table scores it when the
+    // next deal comes; one still under way is left.
+    mEndDealOnTable(false);
+    mClearReceivedPlays();
     if (m_isHost) {
         // Each guest reports ready once it has skipped too: a ready of the
         // deal skipped, which the next deal leaves behind. What the host
@@ -825,7 +829,7 @@ void COnlineSession::mOnRequest(const TOmRequest& m)
     mCatchUp();
     // This table has ended the deal (its last card has come, it is scored):
     // nothing of it is carried out, and the others are told so.
-    if (mDealEndedHere()) {
+    if (m.m_requestKind == REQ_SKIP_DEAL ? !m_dealUnderWay : mDealEndedHere()) {
         if (IsSeat(m_mySeat))
             mSendRequestResult(RES_OVERTAKEN, requester, m.m_requestKind, m.m_value, -1, m.m_mark);
         return;
@@ -862,8 +866,9 @@ void COnlineSession::mOnGuestRequest(const TOmGuestRequest& m)
     // The request is judged at the table as the requester left it.
     mCatchUp();
     // The deal has ended here (the host's table has played its last card,
-    // or a guest has reported it ended): nothing of it is carried out.
-    if (mDealEndedHere()) {
+    // or a guest has reported it ended): nothing of it is carried out; a
+    // skip only once this table has scored it.
+    if (m.m_requestKind == REQ_SKIP_DEAL ? !m_dealUnderWay : mDealEndedHere()) {
         mRefuseOvertaken(requester, m.m_requestKind, m.m_value, m.m_mark, "its deal has ended at this table");
         return;
     }

@@ -1192,21 +1192,27 @@ TOnlineVerdict COnlineSession::mDealVerdict(const TOnlineMessage& message) const
     // stands, not scored or skipped here (a table whose play is over and
     // not scored follows it back into the play); any other result, this
     // deal (it ends a wait, which the end of a deal ends anyway).
+    // A ready of a deal skipped here comes after the next has begun: it is
+    // for nothing (mOnReady), not refused.
+    if (std::holds_alternative<TOmReady>(message))
+        return {};
     const TOmDealMark* mark = nullptr;
     bool moment = true;
     bool inPlay = true;
     bool underWay = false;
-    if (const auto* m = std::get_if<TOmReady>(&message)) {
-        mark = &m->m_mark;
-        moment = inPlay = false;
-    } else if (const auto* m = std::get_if<TOmRequest>(&message)) {
+    if (const auto* m = std::get_if<TOmRequest>(&message)) {
         mark = &m->m_mark;
         // A guest whose table has ended the deal says so to the host.
         inPlay = false;
     } else if (const auto* m = std::get_if<TOmAnswer>(&message)) {
         mark = &m->m_mark;
+        // A skip is asked until the deal is scored.
+        underWay = m->m_requestKind == REQ_SKIP_DEAL;
+        inPlay = !underWay;
     } else if (const auto* m = std::get_if<TOmGuestRequest>(&message)) {
         mark = &m->m_mark;
+        underWay = m->m_requestKind == REQ_SKIP_DEAL;
+        inPlay = !underWay;
     } else if (const auto* m = std::get_if<TOmRequestResult>(&message)) {
         mark = &m->m_mark;
         moment = underWay = m->m_result == RES_APPROVED || m->m_result == RES_DONE_BY_PARTNER;
@@ -1670,8 +1676,14 @@ void COnlineSession::mOnChat(const TOmChat& m)
 
 void COnlineSession::mOnReady(const TOmReady& m)
 {
-    // A ready of a deal gone (one skipped here) was refused as of another
-    // deal; this one reports the end of the deal under way or just scored.
+    // A ready of a deal gone (one skipped here, the next begun since) is for
+    // nothing; this one reports the end of the deal under way or just
+    // scored.
+    if (m.m_mark.m_deal != m_deal) {
+        mLog("Dropped " + mSeatName(m.m_seat) + "'s ready of deal " + std::to_string(m.m_mark.m_deal) +
+             ": this table is at deal " + std::to_string(m_deal) + ".");
+        return;
+    }
     m_seatReady[m.m_seat] = true;
     // The next deal is on its way (the deal was skipped here): a ready for
     // the one skipped asks for nothing more.

@@ -597,7 +597,7 @@ private:
     // Whether the table waits for the outcome of the request (its own, or
     // one it approved or counts).
     bool mWaitsFor(const TOpenRequest& request) const;
-    bool mMayRequest() const;
+    bool mMayRequest(bool skip = false) const;
     void mActOrAsk(int requestKind, int value);
     // The take-back of the seat's last call or card: back to the position
     // given, or with -1 as far as this table counts; false when the table

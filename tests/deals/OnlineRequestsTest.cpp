@@ -746,13 +746,11 @@ TEST_F(OnlineRequestsTest, ALoneHumanClaimsAndSkipsAtOnceWithoutAMessage)
     m_fake.m_claimChosen = 10;
     m_session->mRequestClaim();
     EXPECT_EQ(m_fake.m_table->m_tricksWon[NORTH_SOUTH], 10);
-    // The deal is over: nothing of it is asked any more.
+    // The play is over: no take-back of it is asked any more; the skip
+    // goes on to the next deal.
     m_fake.m_events.clear();
-    m_session->mRequestNextDeal();
-    EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 0);
+    m_session->mRequestTakeBack();
     EXPECT_TRUE(m_fake.m_events.empty());
-    mDeal(SOUTH);
-    mCalls("1S P 4S P P P");
     m_session->mRequestNextDeal();
     EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 1);
     EXPECT_EQ(m_fake.m_events, (std::vector<std::string>{"leave deal", "post 32783"}));
@@ -793,7 +791,7 @@ TEST_F(OnlineRequestsTest, AGuestsReadyAfterASkipDoesNotCountForTheNextDeal)
     mDeal(SOUTH);
     mReceive(2, TOmReady{WEST, TOmDealMark{0, 1}});
     EXPECT_FALSE(m_session->m_seatReady[WEST]);
-    EXPECT_EQ(m_log.back(), "Refused OM_READY from player 2: moment: it belongs to deal 0 and this table is at deal 1.");
+    EXPECT_EQ(m_log.back(), "Dropped Ann's ready of deal 0: this table is at deal 1.");
 
     m_fake.m_events.clear();
     m_session->m_dealUnderWay = false; // scored here

@@ -473,7 +473,7 @@ TEST_F(OnlineDealEndTest, EveryRequestAtTheLastTrickEndsTheDealAlikeAtBothTables
         {"take-back, the host's last card played: refused, the deal ends", 0, 1, false},
         {"take-back, the host has scored: refused, the deal ends", 0, 2, false},
         {"skip, the host still playing: skipped at both", 1, 0, true},
-        {"skip, the host's last card played: refused", 1, 1, false},
+        {"skip, the host's last card played: the deal keeps its result, the next deal comes", 1, 1, true},
         {"skip, the host has scored: refused", 1, 2, false},
         {"claim of the last trick, the host still playing: claimed at both", 2, 0, true},
         {"claim, the host's last card played: refused", 2, 1, false},
@@ -524,7 +524,13 @@ TEST_F(OnlineDealEndTest, EveryRequestAtTheLastTrickEndsTheDealAlikeAtBothTables
         ASSERT_NO_FATAL_FAILURE(mScore(mHal(), halResult));
         mDeliver();
         EXPECT_EQ(annResult, halResult);
-        EXPECT_EQ(annResult.empty(), c.m_request == 1 && c.m_carriedOut) << "a skip scores nothing";
+        // A skip in the play scores nothing; after the last card the tables
+        // score the deal as they leave it.
+        EXPECT_EQ(annResult.empty(), c.m_request == 1 && c.m_carriedOut) << "a skip scores nothing here";
+        if (c.m_request == 1 && c.m_hostAt == 1) {
+            EXPECT_EQ(mHal().m_fake.m_verbsRun[CV_SCORE_THIS_DEAL], 1);
+            EXPECT_EQ(mAnn().m_fake.m_verbsRun[CV_SCORE_THIS_DEAL], 1);
+        }
         // The host asked for the next deal once, and deals it.
         ASSERT_EQ(mNextDealsAsked(mHal()), 1);
         ASSERT_NO_FATAL_FAILURE(mHostDeals(7));

@@ -121,19 +121,24 @@ void CMainFrame::mWithdrawOwnRequest()
 
 bool CMainFrame::mNewsGivesWay(const COnlineSession& session)
 {
-    if (session.m_queue.mIsEmpty())
-        return false;
-    switch (session.m_queue.mFrontKind()) {
-    case OM_START_DEAL:
-    case OM_REQUEST:
-    case OM_GUEST_REQUEST:
-    case OM_REQUEST_RESULT:
-    case OM_PLAYER_LEFT:
-    case OM_ROOM_INFO:
+    // The table has gone: its end is told next.
+    if (!session.m_connected)
         return true;
-    default:
-        return false;
-    }
+    // Anywhere in the queue, also behind calls and cards that wait for the
+    // box to close.
+    return session.m_queue.mAny([](std::span<const std::uint8_t> bytes, std::uint32_t) {
+        switch (COnlineMessages::mKindOf(bytes)) {
+        case OM_START_DEAL:
+        case OM_REQUEST:
+        case OM_GUEST_REQUEST:
+        case OM_REQUEST_RESULT:
+        case OM_PLAYER_LEFT:
+        case OM_ROOM_INFO:
+            return true;
+        default:
+            return false;
+        }
+    });
 }
 
 void CMainFrame::mWatchOnlineInput()

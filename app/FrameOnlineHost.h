@@ -124,6 +124,7 @@ public:
         m_frame.mAfterDealWindows([&frame = m_frame] { frame.mStartBidding(); });
     }
     void mAuctionResumed() override { m_frame.mResumeAuction(); }
+    void mPlayResumed() override { m_frame.mCloseLastDealWindows(); }
     void mLeaveDeal() override
     {
         // The window at the end of the auction stands over the bidding box:

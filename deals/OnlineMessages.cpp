@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <exception>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -24,14 +25,14 @@ constexpr TKindInfo kKinds[] = {
     {OM_ROOM_INFO, 553, "OM_ROOM_INFO"},
     {OM_CALL, 18, "OM_CALL"},
     {OM_CARD, 24, "OM_CARD"},
-    {OM_START_DEAL, 9, "OM_START_DEAL"},
+    {OM_START_DEAL, 17, "OM_START_DEAL"},
     {OM_CHAT, 324, "OM_CHAT"},
-    {OM_READY, 8, "OM_READY"},
+    {OM_READY, 16, "OM_READY"},
     {OM_PAIR_PROFILE, 716, "OM_PAIR_PROFILE"},
-    {OM_REQUEST, 20, "OM_REQUEST"},
-    {OM_ANSWER, 20, "OM_ANSWER"},
-    {OM_REQUEST_RESULT, 28, "OM_REQUEST_RESULT"},
-    {OM_GUEST_REQUEST, 16, "OM_GUEST_REQUEST"},
+    {OM_REQUEST, 28, "OM_REQUEST"},
+    {OM_ANSWER, 28, "OM_ANSWER"},
+    {OM_REQUEST_RESULT, 36, "OM_REQUEST_RESULT"},
+    {OM_GUEST_REQUEST, 24, "OM_GUEST_REQUEST"},
     {OM_CONTRACT, 34, "OM_CONTRACT"},
     {OM_PLAYER_ARRIVED, 72, "OM_PLAYER_ARRIVED"},
     {OM_SEAT_INFO, 366, "OM_SEAT_INFO"},
@@ -240,10 +241,18 @@ void Fields(IO& io, Ref<IO, TOmCard> m)
 }
 
 template <class IO>
+void MarkFields(IO& io, int at, Ref<IO, TOmDealMark> m)
+{
+    io.mIntIn(at, m.m_deal, 0, std::numeric_limits<int>::max(), "deal");
+    io.mIntIn(at + 4, m.m_moment, 0, std::numeric_limits<int>::max(), "moment");
+}
+
+template <class IO>
 void Fields(IO& io, Ref<IO, TOmStartDeal> m)
 {
     io.mInt(4, m.m_dealNumber, "deal number");
     io.mFlag(8, m.m_duplicateReplay, "duplicate replay");
+    MarkFields<IO>(io, 9, m.m_mark);
 }
 
 template <class IO>
@@ -257,6 +266,7 @@ template <class IO>
 void Fields(IO& io, Ref<IO, TOmReady> m)
 {
     io.mSeat(4, m.m_seat, "seat");
+    MarkFields<IO>(io, 8, m.m_mark);
 }
 
 template <class IO>
@@ -266,6 +276,7 @@ void RequestFields(IO& io, Ref<IO, TOmRequestFields> m)
     io.mSeat(8, m.m_requestingSeat, "requesting seat");
     io.mInt(12, m.m_requestKind, "request kind");
     io.mInt(16, m.m_value, "value");
+    MarkFields<IO>(io, 20, m.m_mark);
 }
 
 template <class IO>
@@ -289,6 +300,7 @@ void Fields(IO& io, Ref<IO, TOmRequestResult> m)
     io.mInt(16, m.m_requestKind, "request kind");
     io.mInt(20, m.m_value, "value");
     io.mIntIn(24, m.m_position, -1, kMaxTablePosition, "position");
+    MarkFields<IO>(io, 28, m.m_mark);
 }
 
 template <class IO>
@@ -297,6 +309,7 @@ void Fields(IO& io, Ref<IO, TOmGuestRequest> m)
     io.mSeat(4, m.m_senderSeat, "sender's seat");
     io.mInt(8, m.m_requestKind, "request kind");
     io.mInt(12, m.m_value, "value");
+    MarkFields<IO>(io, 16, m.m_mark);
 }
 
 template <class IO>

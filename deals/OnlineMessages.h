@@ -55,8 +55,22 @@ enum TOnlineMessageKind : int {
 
 // The version of the table's messages, which the hello carries: 2 gave
 // calls and cards their moment and added OM_PLAY_REFUSED; 3 gave the result
-// of a request carried out the position it is carried out from.
-inline constexpr int kOnlineMessagesVersion = 3;
+// of a request carried out the position it is carried out from; 4 gave the
+// start of a deal, the ready after it and every request, answer and result
+// the deal and the moment they belong to (TOmDealMark).
+inline constexpr int kOnlineMessagesVersion = 4;
+
+// Which deal a message belongs to, and when in it: the deal is the host's
+// count of the deals it has begun, which every table takes from the start
+// of the deal; the moment is the table's count of moves (see TOmCall). A
+// request, its answers and its result carry the mark of the table where it
+// was asked, as it was asked; a ready, the deal it reports the end of; the
+// start of a deal, the host's count and moment once it has begun it.
+struct TOmDealMark {
+    int m_deal = 0;   // 0 or more
+    int m_moment = 0; // 0 or more
+    friend bool operator==(const TOmDealMark&, const TOmDealMark&) = default;
+};
 
 // The "request kind" of OM_REQUEST .. OM_GUEST_REQUEST.
 enum TOnlineRequestKind : int {
@@ -81,6 +95,12 @@ enum TOnlineRequestResult : int {
     RES_BUSY = 3,
     RES_DENIED_BY_COMPUTER = 4,
     RES_CANCELLED = 5,
+    // The request reached a table after its deal had ended there, or moved
+    // on (a take-back, claim or skip since, or the next deal): nothing is
+    // carried out, and its requester is told why. The host sends it for a
+    // request it cannot take; a seated guest for a request it is asked
+    // about after its own table has ended the deal.
+    RES_OVERTAKEN = 6,
 };
 
 // What OM_ROOM_INFO and OM_SEAT_INFO both carry of the table.
@@ -132,6 +152,7 @@ struct TOmStartDeal {
     static constexpr int kKind = OM_START_DEAL;
     int m_dealNumber = 0; // old-style
     bool m_duplicateReplay = false;
+    TOmDealMark m_mark; // the host's, with the deal begun
     friend bool operator==(const TOmStartDeal&, const TOmStartDeal&) = default;
 };
 
@@ -145,6 +166,7 @@ struct TOmChat {
 struct TOmReady {
     static constexpr int kKind = OM_READY;
     TPlayer m_seat = NOBODY;
+    TOmDealMark m_mark; // the deal that ended
     friend bool operator==(const TOmReady&, const TOmReady&) = default;
 };
 
@@ -162,6 +184,7 @@ struct TOmRequestFields {
     TPlayer m_requestingSeat = NOBODY;
     int m_requestKind = 0; // any value; TOnlineRequestKind names the known ones
     int m_value = 0;
+    TOmDealMark m_mark;
     friend bool operator==(const TOmRequestFields&, const TOmRequestFields&) = default;
 };
 struct TOmRequest : TOmRequestFields {
@@ -185,6 +208,7 @@ struct TOmRequestResult {
     int m_requestKind = 0;
     int m_value = 0;
     int m_position = -1; // -1..kMaxTablePosition
+    TOmDealMark m_mark;  // the request's
     friend bool operator==(const TOmRequestResult&, const TOmRequestResult&) = default;
 };
 
@@ -193,6 +217,7 @@ struct TOmGuestRequest {
     TPlayer m_senderSeat = NOBODY; // the requesting seat
     int m_requestKind = 0;
     int m_value = 0;
+    TOmDealMark m_mark;
     friend bool operator==(const TOmGuestRequest&, const TOmGuestRequest&) = default;
 };
 
@@ -261,12 +286,12 @@ struct TOmPlayerLeft {
     friend bool operator==(const TOmPlayerLeft&, const TOmPlayerLeft&) = default;
 };
 
-// From the host to one guest: the guest's call or card (OM_CALL, OM_CARD),
-// or the take-back it carried out at once (OM_REQUEST_RESULT), that the
-// host's table did not play or follow, with the seat, the place (the call
-// index, the trick, the position gone back to) and the moment it was made
-// in. At that same moment the guest's table has gone where the host's has
-// not.
+// From the host to one guest: the guest's call or card (OM_CALL, OM_CARD)
+// that the host's table did not play, with the seat, the place (the call
+// index, the trick) and the moment it was made in. At that same moment the
+// guest's table has gone where the host's has not. (OM_REQUEST_RESULT, a
+// move the host could not follow, is still read; the host no longer sends
+// it, since a guest moves its table only through the host.)
 struct TOmPlayRefused {
     static constexpr int kKind = OM_PLAY_REFUSED;
     int m_playKind = OM_CARD;

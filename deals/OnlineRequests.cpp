@@ -8,6 +8,7 @@
 #include "deals/OnlineSession.h"
 
 #include "deals/OnlineNames.h"
+#include "model/Ut.h"
 #include "platform/StringTable.h"
 #include "settings/GameSettings.h"
 #include "settings/GuiSettings.h"
@@ -47,6 +48,7 @@ constexpr int kRequesterLeftId = 9745; // "%s has left the table: the request is
 constexpr int kApproverLeftId = 9746;  // "%s has left the table: the computer now plays %s and approves ..."
 constexpr int kOwnRequestOpenId = 9747; // "Your request is waiting for the other players' answers. ..."
 constexpr int kFirstSeatNameId = 8037; // "North" .. "West"
+constexpr int kOvertakenId = 9788; // "%s's request was not carried out: the deal had ended, ..."
 // The claim texts of one trick: 9750 + the text's place here.
 constexpr int kOneTrickTexts[] = {kClaimDeniedByComputerId, kAskClaimId, kClaimNotAcceptedId, kPartnerClaimedId,
                                   kClaimApprovedId};
@@ -158,19 +160,48 @@ bool COnlineSession::mQuestionDecided() const
             return left->m_seat == asked.m_seat && static_cast<int>(sender) == m_hostPlayerId &&
                    m_seatKind[asked.m_seat] != SEAT_COMPUTER;
         // Another's No, or the requester's withdrawal, of this request.
+        // The next deal has begun: the request has gone with its deal.
+        if (std::holds_alternative<TOmStartDeal>(message))
+            return static_cast<int>(sender) == m_hostPlayerId;
         const auto* result = std::get_if<TOmRequestResult>(&message);
         if (result == nullptr ||
-            TOpenRequest{result->m_requestingSeat, result->m_requestKind, result->m_value} != asked)
+            TOpenRequest{result->m_requestingSeat, result->m_requestKind, result->m_value, result->m_mark} != asked)
             return false;
-        const bool decides =
-            result->m_result == RES_DENIED || result->m_result == RES_CANCELLED || result->m_result == -1;
+        const bool decides = result->m_result == RES_DENIED || result->m_result == RES_CANCELLED ||
+                             result->m_result == RES_OVERTAKEN || result->m_result == -1;
         return decides && mVerdict(sender, message, nullptr).mAccepted();
     });
 }
 
-bool COnlineSession::mMayRequest() const
+bool COnlineSession::mMayRequest(bool skip) const
 {
-    return m_host && m_connected && m_phase != ONLINE_WAITING && IsSeat(m_mySeat) && m_host->mTable();
+    // Once the deal has ended here (its play is over, or it is scored or
+    // skipped) no take-back or claim of it is asked: a take-back after the
+    // last card is refused before it is sent. A skip goes on to the next
+    // deal until this table has scored: a deal played out keeps its result
+    // at every table (mEndDealOnTable).
+    return m_host && m_connected && m_phase != ONLINE_WAITING && IsSeat(m_mySeat) && m_host->mTable() &&
+           (skip ? m_dealUnderWay : !mDealEndedHere());
+}
+
+bool COnlineSession::mDealEndedHere() const
+{
+    const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
+    if (!m_dealUnderWay || !table || table->m_state >= END_OF_CARDPLAY || table->m_state < START_OF_AUCTION)
+        return true;
+    // On the host: a guest has reported the deal ended at its table.
+    if (m_isHost)
+        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+            if (m_seatKind[seat] == SEAT_REMOTE && m_seatReady[seat])
+                return true;
+    return false;
+}
+
+void COnlineSession::mRefuseOvertaken(TPlayer requester, int requestKind, int value, const TOmDealMark& mark,
+                                      const std::string& why)
+{
+    mLog("Did not take " + mSeatName(requester) + "'s request: " + why + ".");
+    mSendRequestResult(RES_OVERTAKEN, requester, requestKind, value, -1, mark);
 }
 
 // ---- The user's requests ----
@@ -180,28 +211,36 @@ void COnlineSession::mActOrAsk(int requestKind, int value)
     const TPlayer partner = (m_mySeat + 2) % 4;
     // Carried out here at once, and the other computers' tables follow from
     // where this one was: for a take-back, where this table went back to.
+    // On the host, the reference: carried out here at once, and the other
+    // computers' tables follow from where this one was (for a take-back,
+    // where this table went back to).
     auto actAndTell = [&] {
+        const TOmDealMark mark = mMark();
         ++m_moment;
         if (requestKind == REQ_TAKE_BACK) {
             mAct(m_mySeat, requestKind, value, -1);
             if (const CTableSupervisor* table = m_host->mTable())
-                mSendRequestResult(RES_DONE_BY_PARTNER, m_mySeat, requestKind, value, mTablePosition(*table));
+                mSendRequestResult(RES_DONE_BY_PARTNER, m_mySeat, requestKind, value, mTablePosition(*table), mark);
             return;
         }
         mCatchUp();
         const CTableSupervisor* table = m_host->mTable();
         const int position = table ? mTablePosition(*table) : -1;
-        mSendRequestResult(RES_DONE_BY_PARTNER, m_mySeat, requestKind, value, position);
+        mSendRequestResult(RES_DONE_BY_PARTNER, m_mySeat, requestKind, value, position, mark);
         mAct(m_mySeat, requestKind, value, position);
     };
-    if (m_humanCount <= 1) {
-        // Nobody else is asked. A computer at the table without a seat (a
-        // guest that watches, or the host while its user watches) keeps its
-        // table all the same, and is told.
-        const bool watched =
-            !m_isHost || std::any_of(m_playerNames.begin(), m_playerNames.end(),
-                                     [this](const auto& player) { return player.first != m_myPlayerId; });
-        if (watched) {
+    // Nobody else is asked when the user is the only person at the table,
+    // or declares with its partner the only other. The host then moves at
+    // once (and a guest that watches follows); a guest's move is the
+    // host's to carry out, as every request is: the host's table may have
+    // ended the deal or moved on before the move reaches it, and then no
+    // table moves.
+    const bool noneAsked = m_humanCount <= 1 || (m_humanCount == 2 && m_seatKind[partner] != SEAT_COMPUTER &&
+                                                 m_host->mTable()->m_declarer == m_mySeat);
+    if (noneAsked && m_isHost) {
+        const bool watched = std::any_of(m_playerNames.begin(), m_playerNames.end(),
+                                         [this](const auto& player) { return player.first != m_myPlayerId; });
+        if (watched || m_humanCount > 1) {
             actAndTell();
         } else {
             ++m_moment;
@@ -209,13 +248,9 @@ void COnlineSession::mActOrAsk(int requestKind, int value)
         }
         return;
     }
-    if (m_humanCount == 2 && m_seatKind[partner] != SEAT_COMPUTER && m_host->mTable()->m_declarer == m_mySeat) {
-        actAndTell();
-        return;
-    }
     m_phase = ONLINE_WAITING;
     m_waitingFor = WAIT_APPROVAL;
-    m_openRequest = TOpenRequest{m_mySeat, requestKind, value};
+    m_openRequest = TOpenRequest{m_mySeat, requestKind, value, mMark()};
     if (m_isHost) {
         mMarkApprovals(m_mySeat);
         mSendRequest(m_mySeat, requestKind, value);
@@ -279,7 +314,7 @@ void COnlineSession::mRequestClaim()
 
 void COnlineSession::mRequestNextDeal()
 {
-    if (!mMayRequest())
+    if (!mMayRequest(true))
         return;
     mActOrAsk(REQ_SKIP_DEAL, -1);
 }
@@ -290,7 +325,7 @@ void COnlineSession::mCancelRequest()
     if (!m_host || !mOwnRequestOpen())
         return;
     const TOpenRequest request = m_openRequest;
-    mSendRequestResult(RES_CANCELLED, request.m_seat, request.m_kind, request.m_value);
+    mSendRequestResult(RES_CANCELLED, request.m_seat, request.m_kind, request.m_value, -1, request.m_mark);
     mHideClaimHands();
     mEndWait();
     m_host->mRepaint();
@@ -312,11 +347,13 @@ void COnlineSession::mScoreDeal()
     if (ok)
         mRunCommand(CV_INITIALIZE_DEAL);
     if (m_isHost) {
+        // Whatever the host waited for in this deal ends with it.
+        mEndWait();
         if (IsSeat(m_mySeat))
             m_seatReady[m_mySeat] = true;
         if (mAllSeatsReady()) {
             mClearReady();
-            m_host->mPostCommand(kNextDealCommand);
+            mAskNextDeal();
         } else {
             m_phase = ONLINE_WAITING;
             m_waitingFor = WAIT_OTHER_PLAYERS;
@@ -335,7 +372,6 @@ void COnlineSession::mAfterDeparture(TPlayer seat, const std::string& name)
 {
     if (m_phase == ONLINE_LOBBY || !m_host)
         return;
-    m_skipReadyDue[seat] = false;
     if (m_phase == ONLINE_WAITING && m_waitingFor == WAIT_APPROVAL && IsSeat(m_openRequest.m_seat)) {
         const TOpenRequest request = m_openRequest;
         if (request.m_seat == seat) {
@@ -369,7 +405,7 @@ void COnlineSession::mAfterDeparture(TPlayer seat, const std::string& name)
         m_phase = ONLINE_PLAYING;
         m_waitingFor = WAIT_NONE;
         m_host->mRepaint();
-        m_host->mPostCommand(kNextDealCommand);
+        mAskNextDeal();
     }
 }
 
@@ -439,6 +475,8 @@ bool COnlineSession::mGoBackTo(int position)
 
 bool COnlineSession::mTakeBack(TPlayer requestingSeat, int position)
 {
+    const CTableSupervisor* before = m_host->mTable();
+    const bool playWasOver = before && before->m_state == END_OF_CARDPLAY;
     bool reached = true;
     if (position < 0) {
         // This table decides where the take-back goes: just before the
@@ -447,13 +485,20 @@ bool COnlineSession::mTakeBack(TPlayer requestingSeat, int position)
         mCatchUp();
         const CTableSupervisor* table = m_host->mTable();
         if (table)
-            mGoBackTo(mTakeBackPosition(*table, requestingSeat));
+            mGoBackTo(mTakeBackPosition(*table, requestingSeat, m_gui.m_AAutoPlaySingletons));
     } else {
         reached = mGoBackTo(position);
     }
     const CTableSupervisor* table = m_host->mTable();
     if (table && table->m_auctionRunning)
         m_host->mAuctionResumed();
+    if (playWasOver && table && table->m_state < END_OF_CARDPLAY) {
+        // Back from the end of the play (the last card reached this table
+        // before the move did): the deal's end here was not its end, and
+        // its windows close.
+        ++m_dealSerial;
+        m_host->mPlayResumed();
+    }
     return reached;
 }
 
@@ -500,16 +545,18 @@ void COnlineSession::mSkipDeal()
 {
     ++m_dealSerial;
     m_dealUnderWay = false;
-    mClearReceivedPlays();
     m_host->mLeaveDeal();
-    mRunCommand(CV_SKIP_TO_NEXT_DEAL);
+    // A deal played out is scored, as every other table scores it when the
+    // next deal comes; one still under way is left.
+    mEndDealOnTable(false);
+    mClearReceivedPlays();
     if (m_isHost) {
+        // Each guest reports ready once it has skipped too: a ready of the
+        // deal skipped, which the next deal leaves behind. What the host
+        // waited for ends with the deal.
         mClearReady();
-        // Each guest reports ready once it has skipped too, when the next
-        // deal is under way here: that ready is not the one for this deal.
-        for (TPlayer seat = NORTH; seat <= WEST; ++seat)
-            m_skipReadyDue[seat] = m_seatKind[seat] == SEAT_REMOTE;
-        m_host->mPostCommand(kNextDealCommand);
+        mEndWait();
+        mAskNextDeal();
     } else {
         mSendReady();
         m_phase = ONLINE_WAITING;
@@ -518,7 +565,35 @@ void COnlineSession::mSkipDeal()
     m_host->mRepaint();
 }
 
-int COnlineSession::mTakeBackPosition(const CTableSupervisor& table, TPlayer seat)
+namespace {
+
+// The card at the play's place (trick * 4 + place in it) went by itself in
+// the requester's view: the thirteenth trick's, or a follow with the only
+// card of the suit led the hand held then (when the view plays singletons).
+bool PlayedByItself(const CTableSupervisor& table, int card, int cardsPlayed, TPlayer player, bool singletons)
+{
+    if (card / 4 == 12)
+        return true;
+    if (!singletons || card % 4 == 0)
+        return false;
+    const int led = table.m_play(card / 4, 0).suit;
+    const TCard played = table.m_play(card / 4, card % 4);
+    if (led < CLUBS || led > SPADES || played.suit != led)
+        return false;
+    // What the hand held of the suit then: what it holds now, and what it
+    // has played of it since.
+    int held = CUt::mCardsHeld(table.m_currentDeal.mHand(player).m_holdings[led]);
+    for (int later = card; later < cardsPlayed; ++later) {
+        const TPlayer leader = table.m_trickLeaders[later / 4];
+        if (IsSeat(leader) && (leader + later % 4) % 4 == player && table.m_play(later / 4, later % 4).suit == led)
+            ++held;
+    }
+    return held == 1;
+}
+
+} // namespace
+
+int COnlineSession::mTakeBackPosition(const CTableSupervisor& table, TPlayer seat, bool overSingletons)
 {
     // The calls and then the cards of the deal, in the order they were
     // made, each at its position: the last one of the seat's before where
@@ -538,7 +613,10 @@ int COnlineSession::mTakeBackPosition(const CTableSupervisor& table, TPlayer sea
         if (!IsSeat(leader))
             continue;
         const TPlayer player = (leader + card % 4) % 4;
-        if (player == seat || (declaringSide && player % 2 == seat % 2))
+        // A card the program played by itself is stepped over, as the
+        // take-back at a table of one's own does.
+        if ((player == seat || (declaringSide && player % 2 == seat % 2)) &&
+            !PlayedByItself(table, card, here - calls, player, overSingletons))
             return calls + card;
     }
     if (!IsSeat(table.m_dealer))
@@ -548,14 +626,6 @@ int COnlineSession::mTakeBackPosition(const CTableSupervisor& table, TPlayer sea
             return call;
     }
     return here;
-}
-
-int COnlineSession::mTakeBackSteps(TPlayer seat) const
-{
-    const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
-    if (!table)
-        return 0;
-    return mTablePosition(*table) - mTakeBackPosition(*table, seat);
 }
 
 int COnlineSession::mClaimScore(TPlayer seat, int tricksClaimed) const
@@ -592,6 +662,12 @@ void COnlineSession::mShowApproved(const std::string& approved)
 
 void COnlineSession::mTellResult(const std::string& text)
 {
+    // One who watches was asked nothing: the chat bar tells it, and no box
+    // holds its table.
+    if (!IsSeat(m_mySeat)) {
+        mChat(text);
+        return;
+    }
     // A dummy, who plays nothing, is told in a message that closes by
     // itself: its table follows declarer's cards meanwhile.
     if (mIsHumanDummy(m_mySeat))
@@ -619,11 +695,12 @@ void COnlineSession::mHideClaimHands()
 
 void COnlineSession::mCarryOutRequest(TPlayer requestingSeat, int requestKind, int value, int position)
 {
+    // The result was judged at this moment: the request's mark.
+    const TOpenRequest request{requestingSeat, requestKind, value, mMark()};
     ++m_moment;
     // The deal ends with the claim: the hands stay shown until the next.
     if (requestKind != REQ_TAKE_BACK)
         m_claimHandsShown = false;
-    const TOpenRequest request{requestingSeat, requestKind, value};
     if (mWaitsFor(request))
         mEndWait();
     else if (m_openRequest == request)
@@ -643,6 +720,7 @@ void COnlineSession::mApproveRequest(TPlayer requestingSeat, int requestKind, in
     // every other table goes to that position. Its own table moves before
     // its user is told, so that nothing it plays under the message (a seat
     // of its computer's) comes after a position already sent.
+    const TOmDealMark mark = mMark();
     ++m_moment;
     if (requestKind != REQ_TAKE_BACK)
         m_claimHandsShown = false;
@@ -656,19 +734,19 @@ void COnlineSession::mApproveRequest(TPlayer requestingSeat, int requestKind, in
     switch (requestKind) {
     case REQ_TAKE_BACK:
         mTakeBack(requestingSeat, -1);
-        mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, value, position());
+        mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, value, position(), mark);
         mShowApproved(text);
         break;
     case REQ_CLAIM: {
         mCatchUp();
         const int at = position();
-        mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, value, at);
+        mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, value, at, mark);
         mClaim(requestingSeat, value, at);
         mShowApproved(text);
         break;
     }
     default: {
-        mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, value, position());
+        mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, value, position(), mark);
         // The deal stops under the message (its calls and cards are due
         // nowhere); the next one starts after it. A next deal that began
         // while the message was up (its command was on its way) is not the
@@ -688,6 +766,7 @@ COnlineSession::EAnswer COnlineSession::mAskQuestion(TPlayer requestingSeat, int
 {
     const std::string name = NOnlineNames::mIsolated(mSeatName(requestingSeat));
     std::string question;
+    bool otherSideShown = false;
     switch (requestKind) {
     case REQ_TAKE_BACK:
         question = Text(kAskUndoId, {name});
@@ -701,6 +780,7 @@ COnlineSession::EAnswer COnlineSession::mAskQuestion(TPlayer requestingSeat, int
         // The other side sees the hands it is asked to give tricks to.
         if (otherSide)
             mShowClaimHands(true);
+        otherSideShown = otherSide;
         break;
     }
     default:
@@ -712,8 +792,15 @@ COnlineSession::EAnswer COnlineSession::mAskQuestion(TPlayer requestingSeat, int
         question = Text(kAskSkipId, {name});
         break;
     }
-    // While it is up, the request may be decided elsewhere (mPump): the
-    // question then closes unanswered.
+    // Decided already (its withdrawal or another's No waits in the queue
+    // behind it): not asked at all; the decision tells the user.
+    if (mQuestionDecided()) {
+        if (otherSideShown)
+            mHideClaimHands();
+        return kDecided;
+    }
+    // While it is up, the request may be decided elsewhere (mPump), or the
+    // table go: the question then closes unanswered.
     m_asking = true;
     m_questionDecided = false;
     const bool yes = m_host->mAsk(question);
@@ -733,15 +820,24 @@ void COnlineSession::mOnRequest(const TOmRequest& m)
     const TPlayer requester = m.m_requestingSeat;
     if (requester == m_mySeat)
         return;
-    // Dummy is not asked, but hears the result.
-    m_openRequest = TOpenRequest{requester, m.m_requestKind, m.m_value};
-    if (mIsHumanDummy(m_mySeat))
+    if (mIsHumanDummy(m_mySeat)) {
+        // Dummy is not asked, but hears the result.
+        m_openRequest = TOpenRequest{requester, m.m_requestKind, m.m_value, m.m_mark};
         return;
+    }
     // The question is about the table as the requester left it.
     mCatchUp();
+    // This table has ended the deal (its last card has come, it is scored):
+    // nothing of it is carried out, and the others are told so.
+    if (m.m_requestKind == REQ_SKIP_DEAL ? !m_dealUnderWay : mDealEndedHere()) {
+        if (IsSeat(m_mySeat))
+            mSendRequestResult(RES_OVERTAKEN, requester, m.m_requestKind, m.m_value, -1, m.m_mark);
+        return;
+    }
+    m_openRequest = TOpenRequest{requester, m.m_requestKind, m.m_value, m.m_mark};
     switch (mAskQuestion(requester, m.m_requestKind, m.m_value)) {
     case kYes:
-        mSendAnswer(requester, m.m_requestKind, m.m_value);
+        mSendAnswer(requester, m.m_requestKind, m.m_value, m.m_mark);
         m_phase = ONLINE_WAITING;
         m_waitingFor = WAIT_APPROVAL;
         break;
@@ -756,7 +852,7 @@ void COnlineSession::mOnRequest(const TOmRequest& m)
         mHideClaimHands();
         return;
     case kNo:
-        mSendRequestResult(RES_DENIED, requester, m.m_requestKind, m.m_value);
+        mSendRequestResult(RES_DENIED, requester, m.m_requestKind, m.m_value, -1, m.m_mark);
         mHideClaimHands();
         mEndWait();
         break;
@@ -767,15 +863,22 @@ void COnlineSession::mOnRequest(const TOmRequest& m)
 void COnlineSession::mOnGuestRequest(const TOmGuestRequest& m)
 {
     const TPlayer requester = m.m_senderSeat;
-    if (m_phase == ONLINE_WAITING) {
-        mSendRequestResult(RES_BUSY, requester, m.m_requestKind, -1);
-        return;
-    }
-    m_openRequest = TOpenRequest{requester, m.m_requestKind, m.m_value};
     // The request is judged at the table as the requester left it.
     mCatchUp();
+    // The deal has ended here (the host's table has played its last card,
+    // or a guest has reported it ended): nothing of it is carried out; a
+    // skip only once this table has scored it.
+    if (m.m_requestKind == REQ_SKIP_DEAL ? !m_dealUnderWay : mDealEndedHere()) {
+        mRefuseOvertaken(requester, m.m_requestKind, m.m_value, m.m_mark, "its deal has ended at this table");
+        return;
+    }
+    if (m_phase == ONLINE_WAITING) {
+        mSendRequestResult(RES_BUSY, requester, m.m_requestKind, -1, -1, m.m_mark);
+        return;
+    }
+    m_openRequest = TOpenRequest{requester, m.m_requestKind, m.m_value, m.m_mark};
     mMarkApprovals(requester);
-    mSendRequest(requester, m.m_requestKind, m.m_value);
+    mSendRequest(requester, m.m_requestKind, m.m_value, m.m_mark);
     // The host counts the answers while it waits, also when its own user is
     // not asked (a dummy, or not seated).
     m_phase = ONLINE_WAITING;
@@ -791,7 +894,7 @@ void COnlineSession::mOnGuestRequest(const TOmGuestRequest& m)
             m_host->mRepaint();
             return;
         case kNo:
-            mSendRequestResult(RES_DENIED, requester, m.m_requestKind, m.m_value);
+            mSendRequestResult(RES_DENIED, requester, m.m_requestKind, m.m_value, -1, m.m_mark);
             [[fallthrough]];
         case kEnding:
             // Closed by this program's end, the question denies nothing:
@@ -813,7 +916,7 @@ void COnlineSession::mOnAnswer(const TOmAnswer& m)
         return;
     // An answer approves the request the host has open, and only that one.
     const TOpenRequest request = m_openRequest;
-    if (TOpenRequest{m.m_requestingSeat, m.m_requestKind, m.m_value} != request) {
+    if (TOpenRequest{m.m_requestingSeat, m.m_requestKind, m.m_value, m.m_mark} != request) {
         mLog("Ignored OM_ANSWER of " + mSeatName(m.m_senderSeat) + ": it answers no open request.");
         return;
     }
@@ -829,7 +932,7 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
     const TPlayer requester = m.m_requestingSeat;
     const int kind = m.m_requestKind;
     const int value = m.m_value;
-    const TOpenRequest request{requester, kind, value};
+    const TOpenRequest request{requester, kind, value, m.m_mark};
     // The request this table asked, answered, counts, or heard of as dummy:
     // a result ends only that one's wait, and only its result is told.
     const bool known = IsSeat(requester) && m_openRequest == request;
@@ -880,6 +983,17 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
         ended();
         mHideClaimHands();
         mTellResult(CUt::mLoadString(kCancelledId));
+        break;
+    case RES_OVERTAKEN:
+        // The deal had ended or moved on at a table before the request
+        // reached it: nothing is carried out anywhere.
+        if (!known) {
+            mLog("Ignored a request overtaken by its deal that this table has not open.");
+            return;
+        }
+        ended();
+        mHideClaimHands();
+        mTellResult(Text(kOvertakenId, {name}));
         break;
     case RES_DENIED: {
         if (!known) {

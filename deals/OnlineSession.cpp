@@ -233,9 +233,10 @@ bool COnlineSession::mJoin(std::string_view host, int port, std::string_view myN
 void COnlineSession::mPump()
 {
     m_transport.mPump();
-    if (m_host && m_asking && !m_questionDecided && mQuestionDecided()) {
-        // The request in question has been decided meanwhile: the question
-        // closes, and the decision is handled next.
+    if (m_host && m_asking && !m_questionDecided && (!m_connected || mQuestionDecided())) {
+        // The request in question has been decided meanwhile, or the table
+        // has gone: the question closes, and the decision (or the end of
+        // the table) is told next.
         m_questionDecided = true;
         m_host->mCloseQuestion();
     }
@@ -498,11 +499,13 @@ int COnlineSession::mSendStartDeal(int dealNumber, bool duplicateReplay)
     m_claimHandsShown = false;
     mClearReceivedPlays();
     ++m_dealSerial;
+    ++m_deal;
     ++m_moment;
-    m_dealUnderWay = true;
+    mBeginDealHere();
     TOmStartDeal m;
     m.m_dealNumber = dealNumber;
     m.m_duplicateReplay = duplicateReplay;
+    m.m_mark = mMark();
     return mSendMessage(m);
 }
 
@@ -516,8 +519,13 @@ int COnlineSession::mSendChat(std::string_view text)
 
 int COnlineSession::mSendReady()
 {
+    // A player without a seat reports nothing: the host waits for nobody
+    // who watches.
+    if (m_mySeat < NORTH || m_mySeat > WEST)
+        return 0;
     TOmReady m;
     m.m_seat = m_mySeat;
+    m.m_mark = mMark();
     return mSendMessage(m);
 }
 
@@ -534,27 +542,30 @@ int COnlineSession::mSendPairProfile(bool otherSide, int toPlayer)
     return mSendMessage(m, toPlayer);
 }
 
-int COnlineSession::mSendRequest(TPlayer requestingSeat, int requestKind, int value)
+int COnlineSession::mSendRequest(TPlayer requestingSeat, int requestKind, int value, std::optional<TOmDealMark> mark)
 {
     TOmRequest m;
     m.m_senderSeat = m_mySeat;
     m.m_requestingSeat = requestingSeat;
     m.m_requestKind = requestKind;
     m.m_value = value;
+    m.m_mark = mark.value_or(mMark());
     return mSendMessage(m);
 }
 
-int COnlineSession::mSendAnswer(TPlayer requestingSeat, int requestKind, int value)
+int COnlineSession::mSendAnswer(TPlayer requestingSeat, int requestKind, int value, std::optional<TOmDealMark> mark)
 {
     TOmAnswer m;
     m.m_senderSeat = m_mySeat;
     m.m_requestingSeat = requestingSeat;
     m.m_requestKind = requestKind;
     m.m_value = value;
+    m.m_mark = mark.value_or(mMark());
     return mSendMessage(m);
 }
 
-int COnlineSession::mSendRequestResult(int result, TPlayer requestingSeat, int requestKind, int value, int position)
+int COnlineSession::mSendRequestResult(int result, TPlayer requestingSeat, int requestKind, int value, int position,
+                                       std::optional<TOmDealMark> mark)
 {
     TOmRequestResult m;
     m.m_senderSeat = m_mySeat;
@@ -563,6 +574,7 @@ int COnlineSession::mSendRequestResult(int result, TPlayer requestingSeat, int r
     m.m_requestKind = requestKind;
     m.m_value = value;
     m.m_position = position;
+    m.m_mark = mark.value_or(mMark());
     return mSendMessage(m);
 }
 
@@ -572,6 +584,7 @@ int COnlineSession::mSendGuestRequest(int requestKind, int value)
     m.m_senderSeat = m_mySeat;
     m.m_requestKind = requestKind;
     m.m_value = value;
+    m.m_mark = mMark();
     return mSendMessage(m);
 }
 
@@ -1007,7 +1020,7 @@ bool COnlineSession::mLobbyClick(int code)
         m_waitingFor = WAIT_NONE;
         if (m_host) {
             m_host->mRepaint();
-            m_host->mPostCommand(kNextDealCommand);
+            mAskNextDeal();
         }
         return true;
     }
@@ -1119,8 +1132,17 @@ bool COnlineSession::mSenderMayAct(std::uint32_t sender, const TOnlineMessage& m
     if (const auto* m = std::get_if<TOmRequestResult>(&message)) {
         switch (m->m_result) {
         case RES_DENIED:
-            return holds(m->m_senderSeat);
+        case RES_OVERTAKEN:
+            // A seated player's No, or its word that its table has ended
+            // the deal; the host's for a request it cannot take.
+            return (fromHost && m->m_result == RES_OVERTAKEN) || holds(m->m_senderSeat);
         case RES_DONE_BY_PARTNER:
+            // Only the host carries a move out by itself; a guest's goes
+            // to the host as a request.
+            if (fromHost && m->m_senderSeat == m->m_requestingSeat)
+                return holds(m->m_requestingSeat);
+            why = "only the host carries out a move of its own";
+            return false;
         case RES_DENIED_BY_COMPUTER:
         case RES_CANCELLED:
         case -1:
@@ -1162,18 +1184,58 @@ TOnlineVerdict COnlineSession::mVerdict(std::uint32_t sender, const TOnlineMessa
     return mPlayVerdict(sender, message, line);
 }
 
+TOnlineVerdict COnlineSession::mDealVerdict(const TOnlineMessage& message) const
+{
+    // Which deal and moment the message must belong to: a ready, the deal
+    // under way or just ended here; a request or an answer, this deal as
+    // it stands, still in play here; a move carried out, this deal as it
+    // stands, not scored or skipped here (a table whose play is over and
+    // not scored follows it back into the play); any other result, this
+    // deal (it ends a wait, which the end of a deal ends anyway).
+    // A ready of a deal skipped here comes after the next has begun: it is
+    // for nothing (mOnReady), not refused.
+    if (std::holds_alternative<TOmReady>(message))
+        return {};
+    const TOmDealMark* mark = nullptr;
+    bool moment = true;
+    bool inPlay = true;
+    bool underWay = false;
+    if (const auto* m = std::get_if<TOmRequest>(&message)) {
+        mark = &m->m_mark;
+        // A guest whose table has ended the deal says so to the host.
+        inPlay = false;
+    } else if (const auto* m = std::get_if<TOmAnswer>(&message)) {
+        mark = &m->m_mark;
+        // A skip is asked until the deal is scored.
+        underWay = m->m_requestKind == REQ_SKIP_DEAL;
+        inPlay = !underWay;
+    } else if (const auto* m = std::get_if<TOmGuestRequest>(&message)) {
+        mark = &m->m_mark;
+        underWay = m->m_requestKind == REQ_SKIP_DEAL;
+        inPlay = !underWay;
+    } else if (const auto* m = std::get_if<TOmRequestResult>(&message)) {
+        mark = &m->m_mark;
+        moment = underWay = m->m_result == RES_APPROVED || m->m_result == RES_DONE_BY_PARTNER;
+        inPlay = false;
+    }
+    if (!mark)
+        return {};
+    if (mark->m_deal != m_deal)
+        return {TOnlineVerdict::kOtherMoment, "it belongs to deal " + std::to_string(mark->m_deal) +
+                                                  " and this table is at deal " + std::to_string(m_deal)};
+    if (moment && mark->m_moment != m_moment)
+        return {TOnlineVerdict::kOtherMoment, "it was made at moment " + std::to_string(mark->m_moment) +
+                                                  " and this table is at moment " + std::to_string(m_moment)};
+    if ((inPlay && mDealEndedHere()) || (underWay && !m_dealUnderWay))
+        return {TOnlineVerdict::kOtherMoment, "deal " + std::to_string(m_deal) + " has ended at this table"};
+    return {};
+}
+
 TOnlineVerdict COnlineSession::mPlayVerdict(std::uint32_t sender, const TOnlineMessage& message,
                                             const COnlinePlayLine* line) const
 {
-    if (const auto* result = std::get_if<TOmRequestResult>(&message)) {
-        // A partner's take-back or claim carried out from a position this
-        // table, the reference, has not reached: no table could follow it.
-        if (m_isHost && line && result->m_result == RES_DONE_BY_PARTNER && result->m_position > line->mPosition())
-            return {TOnlineVerdict::kNotNext, "it is carried out from position " +
-                                                  std::to_string(result->m_position) + ", past this table's " +
-                                                  std::to_string(line->mPosition())};
-        return {};
-    }
+    if (TOnlineVerdict verdict = mDealVerdict(message); !verdict.mAccepted())
+        return verdict;
     const auto* call = std::get_if<TOmCall>(&message);
     const auto* card = std::get_if<TOmCard>(&message);
     if (!call && !card)
@@ -1338,15 +1400,18 @@ bool COnlineSession::mProcessMessages()
                     mSendPlayRefused(sender, OM_CALL, call->m_seat, call->m_callIndex, call->m_moment);
                 else if (const auto* card = std::get_if<TOmCard>(&message))
                     mSendPlayRefused(sender, OM_CARD, card->m_seat, card->m_trickNumber, card->m_moment);
-            } else if (const auto* result = std::get_if<TOmRequestResult>(&message);
-                       result && verdict.m_kind == TOnlineVerdict::kNotNext && m_host && m_isHost && guest) {
-                // A partner's take-back or claim that this table cannot
-                // follow: the requester's table moved where no other
-                // table goes, as when the host misses the position it
-                // gives (mMissedPosition). It is told with the moment its
-                // move made there.
-                mSendPlayRefused(sender, OM_REQUEST_RESULT, result->m_requestingSeat, result->m_position,
-                                 m_moment + 1);
+            } else if (const auto* request = std::get_if<TOmGuestRequest>(&message);
+                       request && verdict.m_kind == TOnlineVerdict::kOtherMoment && m_host && m_isHost && guest) {
+                // The requester waits for it: it hears why nothing comes.
+                mRefuseOvertaken(request->m_senderSeat, request->m_requestKind, request->m_value, request->m_mark,
+                                 verdict.m_why);
+            } else if (const auto* asked = std::get_if<TOmRequest>(&message);
+                       asked && verdict.m_kind == TOnlineVerdict::kOtherMoment && m_host && !m_isHost &&
+                       m_mySeat >= NORTH && m_mySeat <= WEST && asked->m_requestingSeat != m_mySeat &&
+                       !mIsHumanDummy(m_mySeat)) {
+                // The host waits for this table's answer: none comes.
+                mSendRequestResult(RES_OVERTAKEN, asked->m_requestingSeat, asked->m_requestKind, asked->m_value, -1,
+                                   asked->m_mark);
             } else if (play && inGame && m_host && !m_isHost && verdict.m_kind != TOnlineVerdict::kOtherMoment) {
                 // The host's table kept it: this one no longer follows.
                 mReceivedPlayRefused("Not kept: " + from + ".");
@@ -1513,9 +1578,54 @@ bool COnlineSession::mBuildTable()
     return true;
 }
 
+void COnlineSession::mAskNextDeal()
+{
+    m_nextDealAsked = true;
+    m_host->mPostCommand(kNextDealCommand);
+}
+
+void COnlineSession::mBeginDealHere()
+{
+    // A new deal starts with every table playing: nothing waited for in the
+    // last one waits on, and no request of it stays open.
+    m_dealUnderWay = true;
+    m_nextDealAsked = false;
+    const bool lobby = m_phase == ONLINE_LOBBY;
+    mEndWait();
+    if (lobby)
+        m_phase = ONLINE_LOBBY;
+    mClearReady();
+}
+
+void COnlineSession::mEndDealOnTable(bool replayNext)
+{
+    // What has arrived of the last deal is played first: the deal may be
+    // over once it is.
+    mCatchUp();
+    const CTableSupervisor* table = m_host->mTable();
+    if (!table)
+        return;
+    // Played out here but not scored yet (its Deal Complete may be open):
+    // scored now, as its Score would, so that its replay can follow.
+    if (table->m_state == END_OF_CARDPLAY)
+        mRunCommand(CV_SCORE_THIS_DEAL);
+    if (m_host->mTable()->m_state == END_OF_DEAL)
+        mRunCommand(CV_INITIALIZE_DEAL);
+    // Still in the auction or the play (a table that lost step with the
+    // host's), or kept for a replay that is not coming: left before the
+    // next deal (a replay starts from the deal as it is).
+    const int state = m_host->mTable()->m_state;
+    if (!replayNext && ((state >= START_OF_AUCTION && state <= END_OF_CARDPLAY) || state == READY_FOR_DUPLICATE_REPLAY))
+        mRunCommand(CV_SKIP_TO_NEXT_DEAL);
+}
+
 void COnlineSession::mOnStartDeal(const TOmStartDeal& m)
 {
     CTableCommand& command = m_host->mTableCommand();
+    // The last deal ends here first, whatever window of it is open (a
+    // player who watches may still have its Deal Complete up): the
+    // profiles and the deal can only change between deals.
+    mEndDealOnTable(m.m_duplicateReplay);
     if (m_profilesChanged) {
         for (int partnership = NORTH_SOUTH; partnership <= EAST_WEST; ++partnership) {
             command.m_pairProfile = m_game.m_profiles[partnership];
@@ -1534,8 +1644,11 @@ void COnlineSession::mOnStartDeal(const TOmStartDeal& m)
     m_gui.m_rotation = rotation;
     m_duplicateReplay = m.m_duplicateReplay;
     ++m_dealSerial;
-    ++m_moment;
-    m_dealUnderWay = true;
+    // Every table starts the deal where the host did: one that had lost
+    // step with it is back in step.
+    m_deal = m.m_mark.m_deal;
+    m_moment = m.m_mark.m_moment;
+    mBeginDealHere();
     if (m.m_duplicateReplay) {
         mRunCommand(CV_DUPLICATE_REPLAY);
     } else {
@@ -1563,17 +1676,41 @@ void COnlineSession::mOnChat(const TOmChat& m)
 
 void COnlineSession::mOnReady(const TOmReady& m)
 {
-    // The ready that follows a skip the host has carried out already.
-    if (std::exchange(m_skipReadyDue[m.m_seat], false))
+    // A ready of a deal gone (one skipped here, the next begun since) is for
+    // nothing; this one reports the end of the deal under way or just
+    // scored.
+    if (m.m_mark.m_deal != m_deal) {
+        mLog("Dropped " + mSeatName(m.m_seat) + "'s ready of deal " + std::to_string(m.m_mark.m_deal) +
+             ": this table is at deal " + std::to_string(m_deal) + ".");
         return;
+    }
     m_seatReady[m.m_seat] = true;
+    // The next deal is on its way (the deal was skipped here): a ready for
+    // the one skipped asks for nothing more.
+    if (m_nextDealAsked)
+        return;
+    if (m_dealUnderWay && m_host->mTable()) {
+        // The guest's table ended the deal while this one still plays it
+        // (a move here crossed its last card): nothing more of it comes
+        // from there, so it ends here unscored, and the next deal brings
+        // every table back in step.
+        mCatchUp();
+        const int state = m_host->mTable()->m_state;
+        if (state >= START_OF_AUCTION && state < END_OF_CARDPLAY) {
+            mLog(mSeatName(m.m_seat) + "'s table ended deal " + std::to_string(m_deal) +
+                 " while this table still played it: the deal is skipped.");
+            ++m_moment;
+            mSkipDeal();
+            return;
+        }
+    }
     if (!mAllSeatsReady())
         return;
     mClearReady();
     m_phase = ONLINE_PLAYING;
     m_waitingFor = WAIT_NONE;
     m_host->mRepaint();
-    m_host->mPostCommand(kNextDealCommand);
+    mAskNextDeal();
 }
 
 void COnlineSession::mOnPairProfile(const TOmPairProfile& m)

@@ -98,6 +98,18 @@
 // carries. A result ends only the wait for the request it names (seat,
 // kind and value), and closes a question about that request still open
 // here: the question's user is told the result instead.
+//
+// Deals: the host counts the deals it begins (m_deal) and every table takes
+// that count and the host's moment from the start of a deal, so every deal
+// starts every table in step, with nothing of the last one waiting. A ready,
+// request, answer and result carry the deal and moment they belong to
+// (TOmDealMark) and are judged against the table's own: what belongs to a
+// deal or moment this table has left is refused, and a request or answer of
+// a deal whose play is over here (or, on the host, that a guest has reported
+// ended) too; the requester that waits for it hears why (RES_OVERTAKEN). Only
+// the host moves a table by itself: a guest's take-back, claim or skip always
+// goes to the host as a request. Nothing of a deal is asked once its play is
+// over at the asking table.
 
 #include "deals/OnlineMessageQueue.h"
 #include "deals/OnlineMessages.h"
@@ -360,9 +372,9 @@ public:
     // declarer or dummy), so that it and everything made after it are
     // undone and nothing before it; where the table is when the seat has
     // made nothing yet.
-    static int mTakeBackPosition(const CTableSupervisor& table, TPlayer seat);
-    // The steps back from where the table is to that position.
-    int mTakeBackSteps(TPlayer seat) const;
+    // Cards the program played by itself (the thirteenth trick's, and with
+    // overSingletons a singleton that followed) are stepped over.
+    static int mTakeBackPosition(const CTableSupervisor& table, TPlayer seat, bool overSingletons = false);
     // Where the table stands: the calls and cards made so far, each step
     // back one fewer. An approved take-back carries the position the host's
     // table went back to.
@@ -387,9 +399,12 @@ public:
     // The profile of the user's partnership (its seat in the partnership
     // field), or with otherSide that of the other partnership (0 or 1).
     int mSendPairProfile(bool otherSide, int toPlayer = 0);
-    int mSendRequest(TPlayer requestingSeat, int requestKind, int value);
-    int mSendAnswer(TPlayer requestingSeat, int requestKind, int value);
-    int mSendRequestResult(int result, TPlayer requestingSeat, int requestKind, int value, int position = -1);
+    // A request, its answers and its result carry the mark of the request
+    // (none given: this table's now).
+    int mSendRequest(TPlayer requestingSeat, int requestKind, int value, std::optional<TOmDealMark> mark = {});
+    int mSendAnswer(TPlayer requestingSeat, int requestKind, int value, std::optional<TOmDealMark> mark = {});
+    int mSendRequestResult(int result, TPlayer requestingSeat, int requestKind, int value, int position = -1,
+                           std::optional<TOmDealMark> mark = {});
     int mSendGuestRequest(int requestKind, int value);
     int mSendContract(TPlayer declarer, int level, TStrain strain, int doubling, bool nsVulnerable, bool ewVulnerable,
                       int nsTricks, int ewTricks);
@@ -454,6 +469,9 @@ public:
     // A deal is under way here, from its start to its end or skip: only
     // then are calls and cards judged on its line of plays.
     bool m_dealUnderWay = false;
+    // The deal under way here, or the last one, as the host counts the
+    // deals it begins: every table takes it from the start of the deal.
+    int m_deal = 0;
     CFixedLenVecPlayer4<bool> m_approvals{false};
     bool m_profilesChanged = false;
     TOnlineSavedSettings m_saved;
@@ -501,11 +519,14 @@ private:
     // Processing (OnlineSession.cpp).
     // The verdict on the message where the table is now: its sender, its
     // phase and, for a call or card, its moment and its place on the line
-    // of plays before it (none: no table); on the host, a partner's move
-    // carried out from a position its line has not reached is refused.
+    // of plays before it (none: no table); for a ready, request, answer or
+    // result, the deal and moment it names (mDealVerdict).
     TOnlineVerdict mVerdict(std::uint32_t sender, const TOnlineMessage& message, const COnlinePlayLine* line) const;
     TOnlineVerdict mPlayVerdict(std::uint32_t sender, const TOnlineMessage& message,
                                 const COnlinePlayLine* line) const;
+    // A ready, request, answer or result of a deal or moment this table has
+    // left, or of a deal that has ended here, is refused as of a moment gone.
+    TOnlineVerdict mDealVerdict(const TOnlineMessage& message) const;
     // Whether handling the message may move the table (a take-back, claim
     // or skip carried out): the host then takes no call or card early.
     static bool mMayMoveTable(const TOnlineMessage& message);
@@ -526,6 +547,14 @@ private:
     void mHandle(const TOnlineMessage& message);
     void mOnRoomInfo(const TOmRoomInfo& m);
     bool mBuildTable();
+    // A deal begins at this table: every table plays, nothing of the last
+    // one waits.
+    void mBeginDealHere();
+    // On the host: the main window is asked for the next deal.
+    void mAskNextDeal();
+    // The last deal leaves the table before the next begins: what has
+    // arrived is played, a deal played out is scored, one under way left.
+    void mEndDealOnTable(bool replayNext);
     void mOnStartDeal(const TOmStartDeal& m);
     void mOnChat(const TOmChat& m);
     void mOnReady(const TOmReady& m);
@@ -552,16 +581,29 @@ private:
         TPlayer m_seat = NOBODY;
         int m_kind = 0;
         int m_value = 0;
+        TOmDealMark m_mark; // where the request was asked
         friend bool operator==(const TOpenRequest&, const TOpenRequest&) = default;
     };
+    // The deal and moment this table is at: the mark of what it sends.
+    TOmDealMark mMark() const { return TOmDealMark{m_deal, m_moment}; }
+    // The deal has ended at this table: it is scored or skipped here, or
+    // its play is over (no take-back, claim or skip of it is carried out
+    // any more); on the host also once a guest has reported it ended.
+    bool mDealEndedHere() const;
+    // On the host: the guest's request cannot be taken (its deal has ended
+    // or moved on here): its requester is told, and nothing is asked.
+    void mRefuseOvertaken(TPlayer requester, int requestKind, int value, const TOmDealMark& mark,
+                          const std::string& why);
     // Whether the table waits for the outcome of the request (its own, or
     // one it approved or counts).
     bool mWaitsFor(const TOpenRequest& request) const;
-    bool mMayRequest() const;
+    bool mMayRequest(bool skip = false) const;
     void mActOrAsk(int requestKind, int value);
     // The take-back of the seat's last call or card: back to the position
     // given, or with -1 as far as this table counts; false when the table
     // could not reach the position given.
+    // The table that decides it (the host's) steps over the cards its view
+    // plays by itself, as its user's settings say.
     bool mTakeBack(TPlayer requestingSeat, int position);
     // The table plays what has arrived and is due, then goes back to the
     // position given (-1: where it is); what arrived after it goes. False
@@ -650,9 +692,9 @@ private:
     // The moves this table has made: see mMoment.
     int m_moment = 0;
     std::uint64_t m_dealSerial = 0;
-    // On the host: the guests' seats whose ready for a skipped deal has not
-    // come yet.
-    CFixedLenVecPlayer4<bool> m_skipReadyDue{false};
+    // On the host: the next deal is asked of the main window and has not
+    // begun yet.
+    bool m_nextDealAsked = false;
     // On the host: when each guest came, for the guests that hold no seat.
     std::map<int, std::int64_t> m_arrivedAt;
     // On the host: the guests whose departures are queued, oldest first;

@@ -64,6 +64,9 @@ public:
     // A take-back brought the table back into the auction: the bidding box
     // shows (again) and follows the auction.
     virtual void mAuctionResumed() = 0;
+    // A take-back brought the table back from the end of the play: the
+    // windows of the deal's end (Deal Complete) close.
+    virtual void mPlayResumed() {}
     // The deal is left: the bidding box goes, the game timers stop.
     virtual void mLeaveDeal() = 0;
     // The claim dialog: the further tricks claimed, or -1 when cancelled.

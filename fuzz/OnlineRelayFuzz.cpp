@@ -3,14 +3,18 @@
 // a guest like any other: it hears what the host sends and passes on (only what
 // is meant for it: not its own messages, nor another guest's news), its table
 // follows, and its user sits, calls, plays, asks to take back, claim or skip,
-// and answers the others' requests, as the program lets a user do; her boxes
+// scores the deal once its play is over (her score sheet up for some of the
+// next steps), and answers the others' requests, as the program lets a user
+// do; what the host sends her and what she sends it travel for as many steps
+// as the run gives them, across the end of a deal as well; her boxes
 // and questions stay up for some of the next steps, as the host's do, while
 // her view may play her singleton (or her last card) by itself, and her
 // connection is pumped. Three more guests (Bob, Cy, Dee) come and go, as the
 // connection reports them only while the host's queue has room, and they
 // (while they are there) and a stranger who never said hello send anything at
 // all. The host's table acts on its queue one message a tick, plays the calls
-// and cards it kept and its own seats', deals, the host's user clicks the
+// and cards it kept and its own seats', scores its deal once the play is over,
+// deals the next when the session asks for it, the host's user clicks the
 // lobby's buttons and asks for take-backs, claims and skips, and a message box
 // or question stays up for some of the next steps while more messages arrive
 // and the connection is pumped (the host's table acts on nothing meanwhile), or
@@ -34,31 +38,38 @@
 //   passed on yet is never a guest's chat line in its own name.
 // - One deal at both tables: Ann's table is never out of step with the
 //   host's, and once both have taken what reached them they stand alike:
-//   the same moment, the same deal under way (or none) with its number, the
-//   same position with the same calls and cards, and, once its play has
-//   ended, the same contract, tricks and score.
-// - A take-back decided at a table (the host approving one, or a declarer
-//   whose partner is the only other human taking one back) leaves it just
+//   the same deal, ended at both (scored, skipped or played out) or at
+//   neither; while it is played the same moment, number and position with
+//   the same calls and cards; a deal played out at both, the same contract,
+//   tricks and score. (Ann watching, having scored a deal the host's table
+//   then took back, is apart until the next deal.)
+// - A take-back decided at the host's table (approving one, or its own
+//   user's, declarer whose partner is the only other human) leaves it just
 //   before the requester's last call or card (the side's last card for
-//   declarer and dummy): that and everything after it undone, nothing
-//   before it.
+//   declarer and dummy) that the program did not play by itself (the
+//   thirteenth trick's, and singletons that followed when the host's view
+//   plays them): that and everything after it undone, nothing before it.
 //
 // Input: steps, each led by a byte whose low three bits choose the step
 //   0, 1  a message of Bob's, Cy's, Dee's or the stranger's arrives: a byte
 //         for the sender, then a byte for what it is: a raw message (a
 //         2-byte length and the bytes) or one of the kinds a guest sends,
 //         with its fields from the bytes after it (its call or card near
-//         the table's turn, made at the table's moment or near it);
+//         the table's turn, made at the table's moment or near it; a ready,
+//         request, answer or result with a byte for its deal and moment, the
+//         table's or near them);
 //   2     the host's table acts on the oldest message;
 //   3     the host's table moves on: the call or card kept for its turn,
 //         else its own seat's (never the user's while the user's own
-//         request waits), sent to the others;
+//         request waits), sent to the others; its play over, its user
+//         scores the deal (a box up while the score sheet shows);
 //   4     the connection's pump, a third of a second later, which brings
 //         Ann's computer what the host sent it; then, by the byte's bits
 //         3 and 4: nothing more, Ann's computer handles what has reached it
 //         after its pump (and its table plays what has arrived), Ann acts (a
 //         lobby button; at the table her call or card when it is hers, if
-//         the program lets her: the next byte chooses it), or Ann asks (a
+//         the program lets her: the next byte chooses it; her play over,
+//         she scores the deal, her score sheet a box of hers), or Ann asks (a
 //         take-back, a claim of the tricks the next byte gives, a skip) or
 //         withdraws her request; under a box of Ann's, her acting and
 //         asking are her view's card played by itself;
@@ -67,10 +78,10 @@
 //         the tricks the next byte gives (the computer allowing them, or
 //         not, by the byte after it), a skip, or withdraws the request;
 //   6     Bob, Cy or Dee arrives or leaves;
-//   7     with the byte's fourth bit clear, the host's table (once it
-//         stands) deals when no deal is under way, with the next bit set at
-//         once to 4S by the seat of the two bits after it (Ann's table the
-//         same when it deals that deal); with the fourth bit set, the
+//   7     with the byte's fourth bit clear, the host's table deals the
+//         next deal once the session has asked for it, with the next bit
+//         set at once to 4S by the seat of the two bits after it (Ann's
+//         table the same when it deals that deal); with the fourth bit set, the
 //         host's engine thinks for some of the next steps (the frame's
 //         timer hands the session nothing meanwhile, and the table is not
 //         read).
@@ -96,6 +107,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -181,7 +193,7 @@ TCard LegalCard(const CTableSupervisor& table, int k)
 
 // A message of Bob's, Cy's, Dee's or the stranger's from the input; its
 // call or card near the table's turn.
-TBytes GuestMessage(CInput& in, std::uint32_t sender, const CTableSupervisor* table, int moment)
+TBytes GuestMessage(CInput& in, std::uint32_t sender, const CTableSupervisor* table, int moment, int deal)
 {
     const auto seat = [&] { return static_cast<TPlayer>(in.mInt(5)); }; // 4: none
     const auto name = [&] { return std::string(kNames[in.mInt(2) == 0 ? sender : 1 + in.mInt(6)]); };
@@ -189,6 +201,11 @@ TBytes GuestMessage(CInput& in, std::uint32_t sender, const CTableSupervisor* ta
     const auto when = [&] {
         const int byte = in.mByte();
         return (byte & 7) == 0 ? moment + (byte >> 3) % 3 - 1 : moment;
+    };
+    // The table's deal and moment, or near them.
+    const auto mark = [&] {
+        const int byte = in.mByte();
+        return TOmDealMark{std::max(0, (byte & 0x30) == 0 ? deal + (byte >> 6) % 3 - 1 : deal), std::max(0, when())};
     };
     // The seat to act, or one after it.
     const auto near = [&](TPlayer toAct) {
@@ -214,7 +231,7 @@ TBytes GuestMessage(CInput& in, std::uint32_t sender, const CTableSupervisor* ta
         return COnlineMessages::mEncode(m);
     }
     case 4:
-        return COnlineMessages::mEncode(TOmReady{seat()});
+        return COnlineMessages::mEncode(TOmReady{seat(), mark()});
     case 5: {
         TOmCall m;
         const int calls = table ? table->m_callCount : 0;
@@ -239,18 +256,19 @@ TBytes GuestMessage(CInput& in, std::uint32_t sender, const CTableSupervisor* ta
         return COnlineMessages::mEncode(m);
     }
     case 7:
-        return COnlineMessages::mEncode(TOmGuestRequest{seat(), 1 + in.mInt(3), in.mInt(3) - 1});
+        return COnlineMessages::mEncode(TOmGuestRequest{seat(), 1 + in.mInt(3), in.mInt(3) - 1, mark()});
     case 8: {
         TOmAnswer m;
         m.m_senderSeat = seat();
         m.m_requestingSeat = seat();
         m.m_requestKind = 1 + in.mInt(3);
         m.m_value = in.mInt(3) - 1;
+        m.m_mark = mark();
         return COnlineMessages::mEncode(m);
     }
     case 9:
         return COnlineMessages::mEncode(
-            TOmRequestResult{seat(), in.mInt(7) - 1, seat(), 1 + in.mInt(3), in.mInt(3) - 1, -1});
+            TOmRequestResult{seat(), in.mInt(8) - 1, seat(), 1 + in.mInt(3), in.mInt(3) - 1, -1, mark()});
     case 10: {
         TOmPairProfile m;
         m.m_partnership = in.mInt(4);
@@ -313,6 +331,7 @@ struct TFuzzTable : COnlineTableHost {
     {
         const CTableSupervisor& table = *m_table;
         m_madeBy.clear();
+        m_singletonFollow.clear();
         m_declarerThen = table.m_declarer;
         const int position = COnlineSession::mTablePosition(table);
         for (int i = 0; i < position; ++i) {
@@ -325,13 +344,35 @@ struct TFuzzTable : COnlineTableHost {
             }
         }
         m_cardsFrom = table.m_callCount;
+        // Which cards followed with the only card of the suit led the hand
+        // held: what it holds now, and what it played of the suit since.
+        for (int i = 0; i < position; ++i) {
+            bool singleton = false;
+            const int card = i - m_cardsFrom;
+            const TPlayer by = m_madeBy[static_cast<std::size_t>(i)];
+            if (card >= 0 && card % 4 != 0 && IsSeat(by)) {
+                const int led = table.m_play(card / 4, 0).suit;
+                int held = 0;
+                for (int rank = 1; rank <= ACE; rank <<= 1)
+                    held += (table.m_currentDeal.mHand(by).m_holdings[led] & rank) != 0 ? 1 : 0;
+                for (int later = i; later < position; ++later)
+                    if (m_madeBy[static_cast<std::size_t>(later)] == by &&
+                        table.m_play((later - m_cardsFrom) / 4, (later - m_cardsFrom) % 4).suit == led)
+                        ++held;
+                singleton = held == 1;
+            }
+            m_singletonFollow.push_back(singleton);
+        }
     }
+    std::vector<bool> m_singletonFollow;
     int m_cardsFrom = 0;
     // The table decided a take-back of the seat's, which left it at the
     // position: exactly the seat's last call or card (its side's last card
-    // for declarer and dummy) and what followed it are undone, nothing
-    // before it. With no step back the seat had made nothing.
-    void mRequireTakenBack(TPlayer seat, int position)
+    // for declarer and dummy) that the program did not play by itself (a
+    // card to the thirteenth trick, or with overSingletons a singleton
+    // that followed) and what followed it are undone, nothing before it.
+    // With no step back the seat had made nothing.
+    void mRequireTakenBack(TPlayer seat, int position, bool overSingletons)
     {
         if (!m_table)
             return;
@@ -343,6 +384,10 @@ struct TFuzzTable : COnlineTableHost {
         m_steppingBack = false;
         const auto mine = [&](int at) {
             const TPlayer by = m_madeBy[static_cast<std::size_t>(at)];
+            const bool byItself = at >= m_cardsFrom && ((at - m_cardsFrom) / 4 == 12 ||
+                                                        (overSingletons && m_singletonFollow[static_cast<std::size_t>(at)]));
+            if (byItself)
+                return false;
             if (by == seat)
                 return true;
             // In the play, declarer's and dummy's cards are the side's.
@@ -460,7 +505,7 @@ struct TAnnTable final : TFuzzTable {
     void mShowMessage(const std::string& text) override;
     bool mAsk(const std::string&) override;
     void mCloseQuestion() override { m_questionClosed = true; }
-    bool mShowScore() override { return true; }
+    bool mShowScore() override;
 };
 
 class CRelayRun {
@@ -528,6 +573,7 @@ public:
     {
         while (!m_in.mAtEnd())
             mStep();
+        mTraceTables();
         // The rest is acted on, at the host and at Ann's computer, until
         // neither has anything left (Ann's answers bring the host more; the
         // boxes and questions, the input used up, close at once with No).
@@ -560,15 +606,23 @@ public:
         TOnlineRefusal refusal;
         if (!COnlineMessages::mDecode(bytes, message, refusal))
             return;
+        const int kind = COnlineMessages::mKindOf(bytes);
+        if (kind != OM_CALL && kind != OM_CARD && kind != OM_CHAT)
+            mTrace(std::string(&table == &m_table ? "Hal sends " : "Ann sends ") + COnlineMessages::mKindName(kind) +
+                   (std::holds_alternative<TOmRequestResult>(message)
+                        ? " " + std::to_string(std::get<TOmRequestResult>(message).m_result)
+                        : std::string()));
         const auto* result = std::get_if<TOmRequestResult>(&message);
         if (!result || result->m_requestKind != REQ_TAKE_BACK)
             return;
         const bool decided = result->m_result == RES_DONE_BY_PARTNER ||
                              (&table == &m_table && result->m_result != RES_DENIED && result->m_result != RES_BUSY &&
-                              result->m_result != RES_CANCELLED && result->m_result != -1 &&
+                              result->m_result != RES_CANCELLED && result->m_result != RES_OVERTAKEN &&
+                              result->m_result != -1 &&
                               result->m_result != RES_DENIED_BY_COMPUTER);
         if (decided)
-            table.mRequireTakenBack(result->m_requestingSeat, result->m_position);
+            table.mRequireTakenBack(result->m_requestingSeat, result->m_position,
+                                    table.m_settings->m_gui.m_AAutoPlaySingletons);
     }
 
     // The session's commands from here on begin a new row of them.
@@ -659,7 +713,7 @@ private:
     {
         const std::uint32_t sender = kFirstOther + static_cast<std::uint32_t>(m_in.mInt(4));
         const CTableSupervisor* table = m_thinking ? nullptr : m_table.m_table.get();
-        const TBytes bytes = GuestMessage(m_in, sender, table, m_session.mMoment());
+        const TBytes bytes = GuestMessage(m_in, sender, table, m_session.mMoment(), m_session.m_deal);
         // One who has left sends nothing more: the connection hands over no
         // message of a player after it reported the player gone.
         if (sender != kStranger && m_present.count(sender) == 0)
@@ -721,20 +775,16 @@ private:
         return m_events.empty();
     }
 
-    // The host's table, once the game has built it, deals when no deal is
-    // under way (or the next one is due), as the main window does: what
-    // has arrived for the last deal goes, and the guests hear of the deal.
-    // With a contract given the deal starts in its play. The main window
-    // deals nothing while the host waits for the answers to a request.
+    // The host's table deals the next deal once the session has asked the
+    // main window for it, as the main window does: what has arrived for the
+    // last deal goes, and the guests hear of the deal. With a contract given
+    // the deal starts in its play.
     void mDeal(bool contract, TPlayer declarer)
     {
         CTableSupervisor* table = m_table.m_table.get();
-        if (!table || m_thinking || (m_session.m_phase == ONLINE_WAITING && m_session.m_waitingFor == WAIT_APPROVAL))
+        if (!table || m_thinking || !m_table.m_nextDealPosted)
             return;
         const int state = table->m_state;
-        const bool underWay = state >= START_OF_AUCTION && state <= DURING_CARDPLAY && !m_table.m_nextDealPosted;
-        if (underWay)
-            return;
         m_table.m_nextDealPosted = false;
         CTableCommand& command = m_table.m_command;
         if (state != READY_FOR_ANY_DEAL && state != READY_FOR_SPECIFIED_DEAL) {
@@ -779,6 +829,12 @@ private:
         CTableSupervisor* table = m_table.m_table.get();
         if (!table || m_thinking || m_table.mPlayReceived())
             return;
+        // The play is over here: the host's user scores the deal (Deal
+        // Complete's Score, then the score sheet, up for the next steps).
+        if (table->m_state == END_OF_CARDPLAY && m_session.m_dealUnderWay && m_depth == 0) {
+            mScore(m_table, m_session);
+            return;
+        }
         const TPlayer seat = table->m_seatToAct;
         if (!IsSeat(seat) || !m_session.m_dealUnderWay ||
             m_session.mPlayerOfHand(seat, table->m_playRunning) != static_cast<int>(kHost))
@@ -976,6 +1032,12 @@ private:
             return;
         }
         CTableSupervisor* table = m_annTable.m_table.get();
+        // Her play is over: she scores the deal, her score sheet up for the
+        // next steps.
+        if (table && table->m_state == END_OF_CARDPLAY && m_ann.m_dealUnderWay) {
+            mScore(m_annTable, m_ann);
+            return;
+        }
         if (!table || m_ann.m_phase != ONLINE_PLAYING || !m_ann.mUserPlayRefusal().empty())
             return;
         const TPlayer seat = table->m_seatToAct;
@@ -1026,13 +1088,50 @@ private:
         }
     }
 
+    // Deal Complete's Score: the table scores the deal, and the session
+    // ends it at this computer (its score sheet up meanwhile).
+    static void mScore(TFuzzTable& table, COnlineSession& session)
+    {
+        mTrace(&session == &table.m_run->m_ann ? "Ann scores" : "Hal scores");
+        table.m_command.m_verb = CV_SCORE_THIS_DEAL;
+        if (table.mRunTableCommand() == TS_NO_ERROR)
+            session.mScoreDeal();
+    }
+
+    // What the run did, for the one who writes its seeds: built with
+    // ONLINE_RELAY_TRACE, the events and, once the input is used up, where
+    // the tables stand go to standard error.
+    static void mTrace([[maybe_unused]] const std::string& line)
+    {
+#ifdef ONLINE_RELAY_TRACE
+        std::fprintf(stderr, "%s\n", line.c_str());
+#endif
+    }
+    void mTraceTables() const
+    {
+        for (const TFuzzTable* t : {static_cast<const TFuzzTable*>(&m_table), static_cast<const TFuzzTable*>(&m_annTable)}) {
+            const COnlineSession& s = *t->m_session;
+            const CTableSupervisor* table = t->m_table.get();
+            mTrace(std::string(t == &m_table ? "table Hal" : "table Ann") + " phase " + std::to_string(s.m_phase) +
+                   " wait " + std::to_string(s.m_waitingFor) + " seat " + std::to_string(s.m_mySeat) + " deal " +
+                   std::to_string(s.m_deal) + " moment " + std::to_string(s.mMoment()) + " underway " +
+                   std::to_string(s.m_dealUnderWay) + " state " + std::to_string(table ? table->m_state : -1) +
+                   " position " + std::to_string(table ? COnlineSession::mTablePosition(*table) : -1) + " toact " +
+                   std::to_string(table ? table->m_seatToAct : -1) + " player " +
+                   std::to_string(table && IsSeat(table->m_seatToAct)
+                                      ? s.mPlayerOfHand(table->m_seatToAct, table->m_playRunning)
+                                      : 0) +
+                   " posted " + std::to_string(t->m_nextDealPosted));
+        }
+    }
+
     // ---- What must hold ----
 
     // Once both have taken what reached them, the two tables stand alike:
-    // the same moment and, at a table each, the same deal under way (or
-    // none), its number, the same position with the same calls and cards
-    // to it, and, once its play has ended, the same contract, tricks and
-    // score.
+    // the same deal; ended at both (scored, skipped or played out) or at
+    // neither; while it is played, the same moment, number and position
+    // with the same calls and cards to it; and a deal played out at both,
+    // the same contract, tricks and score.
     void mRequireOneDeal() const
     {
         Require(!m_annTable.m_outOfStep);
@@ -1040,12 +1139,24 @@ private:
         const CTableSupervisor* ann = m_annTable.m_table.get();
         // Ann's computer never took part in the game (it came to a game
         // under way and was turned away).
-        if (!host || !ann)
+        if (!host || !ann || m_session.m_phase == ONLINE_LOBBY)
             return;
+        Require(m_ann.m_deal == m_session.m_deal);
+        const auto ended = [](const COnlineSession& session, const CTableSupervisor& table) {
+            return !session.m_dealUnderWay || table.m_state >= END_OF_CARDPLAY;
+        };
+        // One who watches and has scored a deal that the host's table then
+        // took back (a seated guest's last card crossed the host's own
+        // take-back) is apart until the next deal, which brings it back.
+        if (!IsSeat(m_ann.m_mySeat) && !m_ann.m_dealUnderWay && !ended(m_session, *host))
+            return;
+        Require(ended(m_ann, *ann) == ended(m_session, *host));
+        if (ended(m_session, *host)) {
+            if (host->m_state == END_OF_CARDPLAY && ann->m_state == END_OF_CARDPLAY)
+                mRequireOneResult(*host, *ann);
+            return;
+        }
         Require(m_ann.mMoment() == m_session.mMoment());
-        Require(m_ann.m_dealUnderWay == m_session.m_dealUnderWay);
-        if (!m_session.m_dealUnderWay)
-            return;
         Require(host->m_oldDealNumber == ann->m_oldDealNumber);
         const int position = COnlineSession::mTablePosition(*host);
         Require(position == COnlineSession::mTablePosition(*ann));
@@ -1054,14 +1165,15 @@ private:
             Require(host->m_calls[i] == ann->m_calls[i]);
         for (int card = 0; card < position - host->m_callCount; ++card)
             Require(host->m_play(card / 4, card % 4) == ann->m_play(card / 4, card % 4));
-        const auto ended = [](const CTableSupervisor& table) { return table.m_state >= END_OF_CARDPLAY; };
-        if (!ended(*host))
-            return;
-        Require(host->m_contractBid == ann->m_contractBid && host->m_declarer == ann->m_declarer &&
-                host->m_doubled == ann->m_doubled);
-        Require(host->m_tricksWon[NORTH_SOUTH] == ann->m_tricksWon[NORTH_SOUTH] &&
-                host->m_tricksWon[EAST_WEST] == ann->m_tricksWon[EAST_WEST]);
-        Require(CUt::mClaimScore(*host, NORTH, 0) == CUt::mClaimScore(*ann, NORTH, 0));
+    }
+
+    static void mRequireOneResult(const CTableSupervisor& host, const CTableSupervisor& ann)
+    {
+        Require(host.m_contractBid == ann.m_contractBid && host.m_declarer == ann.m_declarer &&
+                host.m_doubled == ann.m_doubled);
+        Require(host.m_tricksWon[NORTH_SOUTH] == ann.m_tricksWon[NORTH_SOUTH] &&
+                host.m_tricksWon[EAST_WEST] == ann.m_tricksWon[EAST_WEST]);
+        Require(CUt::mClaimScore(host, NORTH, 0) == CUt::mClaimScore(ann, NORTH, 0));
     }
 
     // The table acts on the oldest message: it is the one popped, taken
@@ -1195,6 +1307,11 @@ void TAnnTable::mShowMessage(const std::string& text)
     if (text == CUt::mLoadString(kOutOfStepId))
         m_outOfStep = true;
     m_run->mAnnWhileUp();
+}
+
+bool TAnnTable::mShowScore()
+{
+    return m_run->mAnnWhileUp();
 }
 
 bool TAnnTable::mAsk(const std::string&)

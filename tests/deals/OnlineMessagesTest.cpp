@@ -64,20 +64,21 @@ std::vector<TOnlineMessage> OneOfEachKind()
     request.m_requestingSeat = WEST;
     request.m_requestKind = REQ_CLAIM;
     request.m_value = 4;
+    request.m_mark = TOmDealMark{12, 40};
     TOmAnswer answer;
     static_cast<TOmRequestFields&>(answer) = request;
     return {
         TOmRoomInfo{table, {"none,", "", "SAYC", "2/1"}},
         TOmCall{WEST, 318, 116, 7},
         TOmCard{EAST, 12, 3, TCard{SPADES, ACE}, 9},
-        TOmStartDeal{-7, true},
+        TOmStartDeal{-7, true, TOmDealMark{3, 17}},
         TOmChat{"Ann", "Good luck, partner — 4♠ is on!"},
-        TOmReady{SOUTH},
+        TOmReady{SOUTH, TOmDealMark{2, 9}},
         SampleProfile(),
         request,
         answer,
-        TOmRequestResult{SOUTH, RES_APPROVED, WEST, REQ_CLAIM, 3, 41},
-        TOmGuestRequest{EAST, REQ_SKIP_DEAL, -1},
+        TOmRequestResult{SOUTH, RES_APPROVED, WEST, REQ_CLAIM, 3, 41, TOmDealMark{5, 21}},
+        TOmGuestRequest{EAST, REQ_SKIP_DEAL, -1, TOmDealMark{1, 1}},
         TOmContract{NORTH, 4, HEARTS, 2, true, false, 10, 3, SOUTH},
         TOmPlayerArrived{5, "Carl"},
         TOmSeatInfo{5, table, {true, false, true, false}, true, "Carl"},
@@ -92,9 +93,9 @@ std::vector<TOnlineMessage> OneOfEachKind()
 TEST(OnlineMessages, EachKindHasItsSizeAndReadsBackWhatItWrote)
 {
     const std::vector<std::pair<int, int>> sizes = {
-        {OM_ROOM_INFO, 553},      {OM_CALL, 18},          {OM_CARD, 24},           {OM_START_DEAL, 9},
-        {OM_CHAT, 324},           {OM_READY, 8},          {OM_PAIR_PROFILE, 716},  {OM_REQUEST, 20},
-        {OM_ANSWER, 20},          {OM_REQUEST_RESULT, 28}, {OM_GUEST_REQUEST, 16}, {OM_CONTRACT, 34},
+        {OM_ROOM_INFO, 553},      {OM_CALL, 18},          {OM_CARD, 24},           {OM_START_DEAL, 17},
+        {OM_CHAT, 324},           {OM_READY, 16},          {OM_PAIR_PROFILE, 716},  {OM_REQUEST, 28},
+        {OM_ANSWER, 28},          {OM_REQUEST_RESULT, 36}, {OM_GUEST_REQUEST, 24}, {OM_CONTRACT, 34},
         {OM_PLAYER_ARRIVED, 72},  {OM_SEAT_INFO, 366},    {OM_SIT_REQUEST, 140},   {OM_SIT_RESULT, 141},
         {OM_READY_STATE, 9},      {OM_PLAYER_LEFT, 73},   {OM_PLAY_REFUSED, 20},
     };
@@ -222,6 +223,10 @@ TEST_F(OnlineReceiveTest, BrokenMessagesAreRefusedNamedAndChangeNothing)
     cases.push_back({"a position past the deal's end", farPosition, 1, false,
                      "Refused OM_REQUEST_RESULT from player 1: position: " + std::to_string(kMaxTablePosition + 1) +
                          " lies outside -1.." + std::to_string(kMaxTablePosition) + "."});
+    TBytes negativeDeal = Encoded(TOmReady{WEST, TOmDealMark{1, 4}});
+    Put32(negativeDeal, 8, -1);
+    cases.push_back({"a deal below 0", negativeDeal, 3, true,
+                     "Refused OM_READY from player 3: deal: -1 lies outside 0..2147483647."});
     TBytes flag2 = Encoded(TOmReadyState{WEST, true});
     flag2[8] = 2;
     cases.push_back({"a flag 2", flag2, 1, false, "Refused OM_READY_STATE from player 1: ready: 2 is neither 0 nor 1."});

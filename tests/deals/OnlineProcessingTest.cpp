@@ -442,7 +442,7 @@ TEST_F(OnlineCallsAndCardsTest, ACallOrCardOfAMomentGoneIsDroppedAtEveryTable)
         const TOmPlayRefused told = c.m_told;
         mNextComputer();
         mTable(c.m_auction, c.m_sender);
-        mReceive(kHost, TOmStartDeal{17, false});
+        mReceive(kHost, TOmStartDeal{17, false, TOmDealMark{1, 1}});
         m_fake.m_events.clear();
         mReceive(kHost, told);
         const std::string seat = told.m_seat == WEST ? "West" : "East";
@@ -455,13 +455,13 @@ TEST_F(OnlineCallsAndCardsTest, ACallOrCardOfAMomentGoneIsDroppedAtEveryTable)
         EXPECT_TRUE(mSent<TOmGuestRequest>().empty());
     }
 
-    // Ann declares 4S with Hal, the host, her dummy at North, and takes back
-    // dummy's card at once; the host's computer's card for East, sent
-    // before it heard of that, reaches her table after. She drops it.
+    // Hal, the host, declares 4S at South with Ann his dummy at North, and
+    // takes back dummy's card at once; the host's computer's card for East,
+    // sent before that, reaches her table after the take-back. She drops it.
     mNextComputer();
-    mGameAt(2, {{kHost, NORTH}, {2, SOUTH}}, SOUTH, "1S P 4S P P P");
+    mGameAt(2, {{kHost, SOUTH}, {2, NORTH}}, SOUTH, "1S P 4S P P P");
     mCards("KH 3H");
-    m_session->mRequestTakeBack();
+    mReceive(kHost, TOmRequestResult{SOUTH, RES_DONE_BY_PARTNER, SOUTH, REQ_TAKE_BACK, -1, 7});
     ASSERT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), 7);
     ASSERT_EQ(m_session->mMoment(), 1);
     m_fake.m_events.clear();
@@ -829,6 +829,8 @@ TEST_F(OnlineProcessingTest, TheLastGuestsReadyStartsTheNextDealOnce)
     mSeat(2, "Ann", WEST);
     mSeat(3, "Bob", EAST);
     mDeal();
+    // The host has scored the deal.
+    m_session->m_dealUnderWay = false;
     m_session->m_phase = ONLINE_WAITING;
     m_session->m_waitingFor = WAIT_OTHER_PLAYERS;
     m_session->m_seatReady[SOUTH] = true;

@@ -220,7 +220,8 @@ TEST_F(OnlineRequestsTest, AGuestGoesBackToTheHostsPositionOrSaysItIsOutOfStep)
             EXPECT_TRUE(mSent<TOmGuestRequest>().empty());
             EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
         } else {
-            EXPECT_EQ(mSent<TOmGuestRequest>(), (std::vector<TOmGuestRequest>{{WEST, REQ_SKIP_DEAL, kSkipOutOfStep}}));
+            EXPECT_EQ(mSent<TOmGuestRequest>(),
+                      (std::vector<TOmGuestRequest>{{WEST, REQ_SKIP_DEAL, kSkipOutOfStep, TOmDealMark{0, 1}}}));
             EXPECT_EQ(m_session->m_waitingFor, WAIT_APPROVAL);
         }
     }
@@ -263,16 +264,11 @@ TEST_F(OnlineRequestsTest, ASkipAskedByATableOutOfStepIsApprovedWithoutAQuestion
     EXPECT_EQ(mSent<TOmAnswer>(), (std::vector<TOmAnswer>{{{EAST, WEST, REQ_SKIP_DEAL, kSkipOutOfStep}}}));
 }
 
-// Declarer whose partner is the only other human takes back at once and
-// tells partner where the table went back to.
+// The host's user, declarer whose partner is the only other human, takes
+// back at once and tells partner where the table went back to.
 TEST_F(OnlineRequestsTest, ADeclarersOwnTakeBackTellsPartnerThePosition)
 {
-    mJoinAs("Ann", 2);
-    mSeat(kHost, "Hal", NORTH);
-    mSeat(2, "Ann", SOUTH);
-    m_session->m_phase = ONLINE_PLAYING;
-    mDeal(SOUTH);
-    mCalls("1S P 4S P P P");
+    mGameAt(0, {{kHost, SOUTH}, {2, NORTH}}, SOUTH, "1S P 4S P P P");
     mCards("KH 3H 2H");
     m_session->mRequestTakeBack();
     EXPECT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), 6 + 1);
@@ -643,14 +639,12 @@ TEST_F(OnlineRequestsTest, AClaimTheTableCanNoLongerTakeIsToldNotSent)
     }
 }
 
+// The host's user declares with his partner the only other human: his
+// claim is carried out at once, and the partner's table follows it from
+// his position.
 TEST_F(OnlineRequestsTest, ADeclarerWhosePartnerIsTheOnlyOtherHumanClaimsAtOnce)
 {
-    mJoinAs("Ann", 2);
-    mSeat(2, "Ann", SOUTH);
-    mSeat(3, "Bob", NORTH);
-    m_session->m_phase = ONLINE_PLAYING;
-    mDeal(SOUTH);
-    mCalls("1S P 4S P P P");
+    mGameAt(0, {{kHost, SOUTH}, {2, NORTH}}, SOUTH, "1S P 4S P P P");
     m_fake.m_claimChosen = 3;
     m_session->mRequestClaim();
     ASSERT_EQ(mSent<TOmRequestResult>().size(), 1u);
@@ -659,67 +653,42 @@ TEST_F(OnlineRequestsTest, ADeclarerWhosePartnerIsTheOnlyOtherHumanClaimsAtOnce)
     EXPECT_TRUE(m_fake.mEvents("ask").empty());
 
     // At the partner's computer.
-    mNewSession();
-    mJoinAs("Bob", 3);
-    mSeat(2, "Ann", SOUTH);
-    mSeat(3, "Bob", NORTH);
-    m_session->m_phase = ONLINE_PLAYING;
-    mDeal(SOUTH);
-    mCalls("1S P 4S P P P");
-    m_fake.m_verbsRun.clear();
-    mReceive(2, TOmRequestResult{SOUTH, RES_DONE_BY_PARTNER, SOUTH, REQ_CLAIM, 3, 6});
+    mNextComputer();
+    mGameAt(2, {{kHost, SOUTH}, {2, NORTH}}, SOUTH, "1S P 4S P P P");
+    mReceive(kHost, TOmRequestResult{SOUTH, RES_DONE_BY_PARTNER, SOUTH, REQ_CLAIM, 3, 6});
     EXPECT_EQ(m_fake.mEvents("timed"), std::vector<std::string>{"Your partner has claimed 3 additional tricks."});
     EXPECT_EQ(m_fake.m_verbsRun[CV_CLAIM], 1);
     EXPECT_EQ(m_fake.m_table->m_tricksWon[NORTH_SOUTH], 3);
 }
 
-// Ann declares 4S with the host's user, Hal, her dummy: her claim goes
-// through at once and reaches Hal's table, where the host's computer has
-// played East's card since. The host carries it out from Ann's position,
-// taking East's card back; a claim from a position the host's table has
-// not reached is refused, and nothing moves: Ann hears of it, and her
-// table, which moved where no other goes, says it is out of step.
-TEST_F(OnlineRequestsTest, APartnersClaimIsCarriedOutFromItsPositionIfTheHostHasReachedIt)
+// A guest who declares with the host's user her dummy moves nothing by
+// herself: her claim or take-back goes to the host as a request, which the
+// host carries out (its table may have ended the deal or moved on before it
+// comes). A move a guest says it carried out by itself is refused.
+TEST_F(OnlineRequestsTest, AGuestDeclarersMoveGoesToTheHost)
 {
-    struct TCase {
-        int m_position;
-        int m_tricksNorthSouth; // -1: refused, the play goes on
-        int m_positionAfter;
-    };
-    for (const TCase& c : {TCase{6 + 2, 10, 6 + 2}, TCase{6 + 4, -1, 6 + 3}}) {
-        SCOPED_TRACE(c.m_position);
-        mNextComputer();
-        mGameAt(0, {{kHost, NORTH}, {2, SOUTH}}, SOUTH, "1S P 4S P P P");
-        mCards("KH 3H 2H");
-        mReceive(2, TOmRequestResult{SOUTH, RES_DONE_BY_PARTNER, SOUTH, REQ_CLAIM, 10, c.m_position});
-        const CTableSupervisor& table = *m_fake.m_table;
-        EXPECT_EQ(COnlineSession::mTablePosition(table), c.m_positionAfter);
-        if (c.m_tricksNorthSouth < 0) {
-            EXPECT_EQ(table.m_state, DURING_CARDPLAY);
-            EXPECT_EQ(m_fake.m_verbsRun[CV_CLAIM], 0);
-            ASSERT_EQ(m_log.size(), 1u);
-            EXPECT_EQ(m_log[0], "Refused OM_REQUEST_RESULT from player 2: place: it is carried out from position 10, "
-                                "past this table's 9.");
-            // To Ann alone, with the moment her claim made.
-            const TOmPlayRefused told{OM_REQUEST_RESULT, SOUTH, 6 + 4, 1};
-            EXPECT_EQ(mSent<TOmPlayRefused>(), std::vector<TOmPlayRefused>{told});
-            mNextComputer();
-            mGameAt(2, {{kHost, NORTH}, {2, SOUTH}}, SOUTH, "1S P 4S P P P");
-            mCards("KH 3H 2H AH");
-            m_fake.m_claimChosen = 10;
-            m_session->mRequestClaim();
-            ASSERT_EQ(m_session->mMoment(), 1);
-            m_fake.m_events.clear();
-            mReceive(kHost, told);
-            EXPECT_EQ(m_fake.mEvents("message"),
-                      std::vector<std::string>{"This table is no longer in step with the other tables and cannot "
-                                               "follow this deal any further.\nIt asks the other players to skip to "
-                                               "the next deal."});
-        } else {
-            EXPECT_EQ(table.m_tricksWon[NORTH_SOUTH], c.m_tricksNorthSouth);
-            EXPECT_EQ(table.m_tricksWon[EAST_WEST], 13 - c.m_tricksNorthSouth);
-        }
-    }
+    mGameAt(2, {{kHost, NORTH}, {2, SOUTH}}, SOUTH, "1S P 4S P P P");
+    mCards("KH 3H 2H");
+    m_session->mRequestTakeBack();
+    EXPECT_EQ(mSent<TOmGuestRequest>(), (std::vector<TOmGuestRequest>{{SOUTH, REQ_TAKE_BACK, -1}}));
+    EXPECT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), 6 + 3);
+    EXPECT_TRUE(m_session->mOwnRequestOpen());
+
+    mNextComputer();
+    mGameAt(0, {{kHost, NORTH}, {2, SOUTH}}, SOUTH, "1S P 4S P P P");
+    mCards("KH 3H 2H");
+    mReceive(2, TOmRequestResult{SOUTH, RES_DONE_BY_PARTNER, SOUTH, REQ_CLAIM, 10, 6 + 2});
+    EXPECT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), 6 + 3);
+    EXPECT_EQ(m_fake.m_verbsRun[CV_CLAIM], 0);
+    ASSERT_EQ(m_log.size(), 1u);
+    EXPECT_EQ(m_log[0], "Refused OM_REQUEST_RESULT from player 2: sender: only the host carries out a move of its own.");
+    // Her request is carried out by the host, which is not asked (its user
+    // is her dummy): back to before dummy's heart at both tables.
+    mReceive(2, TOmGuestRequest{SOUTH, REQ_TAKE_BACK, -1});
+    EXPECT_TRUE(m_fake.mEvents("ask").empty());
+    EXPECT_EQ(COnlineSession::mTablePosition(*m_fake.m_table), 6 + 1);
+    ASSERT_EQ(mSent<TOmRequestResult>().size(), 1u);
+    EXPECT_EQ(mSent<TOmRequestResult>()[0], (TOmRequestResult{NORTH, RES_APPROVED, SOUTH, REQ_TAKE_BACK, -1, 6 + 1}));
 }
 
 TEST_F(OnlineRequestsTest, AClaimBeyondTheTricksThereAreIsRefusedByTheComputer)
@@ -777,7 +746,11 @@ TEST_F(OnlineRequestsTest, ALoneHumanClaimsAndSkipsAtOnceWithoutAMessage)
     m_fake.m_claimChosen = 10;
     m_session->mRequestClaim();
     EXPECT_EQ(m_fake.m_table->m_tricksWon[NORTH_SOUTH], 10);
+    // The play is over: no take-back of it is asked any more; the skip
+    // goes on to the next deal.
     m_fake.m_events.clear();
+    m_session->mRequestTakeBack();
+    EXPECT_TRUE(m_fake.m_events.empty());
     m_session->mRequestNextDeal();
     EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 1);
     EXPECT_EQ(m_fake.m_events, (std::vector<std::string>{"leave deal", "post 32783"}));
@@ -794,31 +767,38 @@ TEST_F(OnlineRequestsTest, AfterAnApprovedSkipAGuestReportsReadyAndWaitsForTheDe
               std::vector<std::string>{
                   "All players have approved Hal's request to skip to the next deal.\nSkipping to the next hand."});
     EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 1);
-    EXPECT_EQ(mSent<TOmReady>(), std::vector<TOmReady>{TOmReady{WEST}});
+    EXPECT_EQ(mSent<TOmReady>(), std::vector<TOmReady>{(TOmReady{WEST, TOmDealMark{0, 1}})});
     EXPECT_EQ(m_session->m_phase, ONLINE_WAITING);
     EXPECT_EQ(m_session->m_waitingFor, WAIT_DEAL_NUMBER);
-    mReceive(kHost, TOmStartDeal{77, false});
+    mReceive(kHost, TOmStartDeal{77, false, TOmDealMark{1, 2}});
     EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
 }
 
 // The guest's ready after a skip reaches the host once the next deal is
-// under way there: it is not the guest's ready for that deal, whose end
-// still waits for the guest.
+// under way there: it names the deal skipped, is not the guest's ready for
+// that deal, whose end still waits for the guest, and asks for no other
+// deal before it.
 TEST_F(OnlineRequestsTest, AGuestsReadyAfterASkipDoesNotCountForTheNextDeal)
 {
     mHostWithAnnAtWest("1S");
     mReceive(2, TOmGuestRequest{WEST, REQ_SKIP_DEAL, -1});
     EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 1);
     EXPECT_EQ(m_fake.mEvents("post"), std::vector<std::string>{"32783"});
+    // Before the next deal: it asks for no other.
+    mReceive(2, TOmReady{WEST, TOmDealMark{0, 1}});
+    EXPECT_EQ(m_fake.mEvents("post"), std::vector<std::string>{"32783"});
+    m_session->mSendStartDeal(5, false);
     mDeal(SOUTH);
-    mReceive(2, TOmReady{WEST});
+    mReceive(2, TOmReady{WEST, TOmDealMark{0, 1}});
     EXPECT_FALSE(m_session->m_seatReady[WEST]);
+    EXPECT_EQ(m_log.back(), "Dropped Ann's ready of deal 0: this table is at deal 1.");
 
     m_fake.m_events.clear();
+    m_session->m_dealUnderWay = false; // scored here
     m_session->mScoreDeal();
     EXPECT_TRUE(m_fake.mEvents("post").empty());
     EXPECT_EQ(m_session->m_waitingFor, WAIT_OTHER_PLAYERS);
-    mReceive(2, TOmReady{WEST});
+    mReceive(2, TOmReady{WEST, TOmDealMark{1, 2}});
     EXPECT_EQ(m_fake.mEvents("post"), std::vector<std::string>{"32783"});
 }
 
@@ -913,6 +893,26 @@ TEST_F(OnlineRequestsTest, AHostWhoIsDummyTakesTheNextRequestOnceOneIsDenied)
     EXPECT_EQ(m_fake.m_table->m_state, START_OF_CARDPLAY);
 }
 
+// A request withdrawn before its question came up (the withdrawal waits
+// behind it, as after a box of news the user had open) is never asked: the
+// user is told of the withdrawal, and nothing is answered.
+TEST_F(OnlineRequestsTest, ARequestWithdrawnBeforeItIsAskedIsNotAsked)
+{
+    mAnnAtWest(ONLINE_PLAYING, WAIT_NONE, "1S");
+    for (const TOnlineMessage& m : std::vector<TOnlineMessage>{
+             TOmRequest{{SOUTH, SOUTH, REQ_SKIP_DEAL, -1}},
+             TOmRequestResult{SOUTH, RES_CANCELLED, SOUTH, REQ_SKIP_DEAL, -1}})
+        ASSERT_EQ(m_session->mReceive(kHost, COnlineMessages::mEncode(m)), COnlineSession::kQueued);
+    while (m_session->mProcessMessages()) {
+    }
+    EXPECT_TRUE(m_fake.mEvents("ask").empty());
+    EXPECT_EQ(m_fake.mEvents("message"),
+              std::vector<std::string>{"The request was canceled, play will continue as before."});
+    EXPECT_TRUE(mSent<TOmAnswer>().empty());
+    EXPECT_EQ(m_session->m_phase, ONLINE_PLAYING);
+    EXPECT_EQ(m_fake.m_verbsRun[CV_SKIP_TO_NEXT_DEAL], 0);
+}
+
 // A skip approved while the score sheet is up: the table has reported for
 // the deal it skipped, and closing the sheet reports nothing more, at a
 // guest and at the host.
@@ -925,7 +925,7 @@ TEST_F(OnlineRequestsTest, ASkipApprovedWhileTheScoreSheetIsUpIsTheDealsOnlyRepo
     });
     m_session->mScoreDeal();
     EXPECT_EQ(mSent<TOmAnswer>().size(), 1u);
-    EXPECT_EQ(mSent<TOmReady>(), std::vector<TOmReady>{TOmReady{WEST}});
+    EXPECT_EQ(mSent<TOmReady>(), std::vector<TOmReady>{(TOmReady{WEST, TOmDealMark{0, 1}})});
     EXPECT_EQ(m_fake.m_verbsRun[CV_INITIALIZE_DEAL], 0);
     EXPECT_EQ(m_session->m_phase, ONLINE_WAITING);
     EXPECT_EQ(m_session->m_waitingFor, WAIT_DEAL_NUMBER);
@@ -1059,7 +1059,10 @@ TEST_F(OnlineRequestsTest, TheClaimTextsCountOneTrickAsOneTrick)
         m_fake.m_events.clear();
         mReceive(from == SOUTH ? 2 : kHost, TOmRequestResult{from, result, SOUTH, REQ_CLAIM, 1});
     };
-    bobSeesAnnsClaim(NORTH, RES_DONE_BY_PARTNER, SOUTH, ONLINE_PLAYING);
+    // Hal's own claim at once, Bob his partner.
+    mNextComputer();
+    mGameAt(3, {{kHost, SOUTH}, {3, NORTH}}, SOUTH, "1S P 4S P P P");
+    mReceive(kHost, TOmRequestResult{SOUTH, RES_DONE_BY_PARTNER, SOUTH, REQ_CLAIM, 1});
     EXPECT_EQ(m_fake.mEvents("timed"), std::vector<std::string>{"Your partner has claimed 1 additional trick."});
     bobSeesAnnsClaim(WEST, RES_DENIED, EAST, ONLINE_WAITING);
     EXPECT_EQ(m_fake.mEvents("message"),

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <sstream>
@@ -33,6 +34,11 @@ constexpr int kAnn = 2;
 constexpr int kCallsMade = 6; // "1S P 4S P P P", South dealing: 4S by South
 
 using TBytes = std::vector<std::uint8_t>;
+
+std::string CardText(const TCard& card)
+{
+    return card.mRankText() + card.mSuitText();
+}
 
 // One computer: its settings, its table behind a fake main window, its
 // session, and what it sent that has not reached the other yet.
@@ -86,15 +92,16 @@ struct TComputer {
     }
     // The card of the seat to act, played here and sent to the others as
     // the view does.
-    void mPlayAndSend(const std::string& card)
+    void mPlayAndSend(const std::string& card) { mPlayAndSend(CardFromText(card)); }
+    void mPlayAndSend(const TCard& card)
     {
         CTableSupervisor& table = mTable();
         const TPlayer seat = table.m_seatToAct;
         const int trick = table.m_trickNumber;
         const int place = table.m_cardsInTrick;
         m_fake.m_command.m_verb = CV_PLAY;
-        m_fake.m_command.m_card = CardFromText(card);
-        ASSERT_EQ(table.mProcessCommand(m_fake.m_command).second, 0) << card;
+        m_fake.m_command.m_card = card;
+        ASSERT_EQ(table.mProcessCommand(m_fake.m_command).second, 0) << CardText(card);
         m_session.mSendCard(m_fake.m_command.m_card.suit, m_fake.m_command.m_card.rank, trick, place, seat);
     }
 
@@ -222,10 +229,6 @@ std::string FirstWords(const std::string& text, int count)
     return words;
 }
 
-std::string CardText(const TCard& card)
-{
-    return card.mRankText() + card.mSuitText();
-}
 
 struct TTakeBackCase {
     const char* m_what;
@@ -251,11 +254,14 @@ TEST_F(OnlineTakeBackTest, ATakeBackEndsJustBeforeTheRequestersLastCallOrCardAtB
         {"West, a defender, 1st to the first trick, after North: her lead goes", SOUTH, WEST, true, 2, 0, false},
         {"East, 3rd to the first trick, after South (a human) completed it", EAST, SOUTH, false, 4, 2, false},
         {"West after the first trick, completed by the computer (South)", EAST, WEST, true, 4, 0, false},
-        {"South, declarer, 4th to the first trick: only his own card", WEST, SOUTH, true, 4, 3, false},
+        {"South, declarer, 4th to the first trick with his singleton, which went by itself: back to before "
+         "dummy's ace",
+         WEST, SOUTH, true, 4, 1, false},
         {"South, declarer, before his card to the first trick: dummy's goes, and East's", WEST, SOUTH, true, 3, 1,
          false},
-        {"North, dummy's seat played by its human, declarer a computer: the side's last card", EAST, NORTH, true, 4,
-         3, false},
+        {"North, dummy's seat played by its human, declarer a computer: the side's last card, over South's "
+         "singleton",
+         EAST, NORTH, true, 4, 1, false},
         // Later tricks.
         {"West, 4th to the second trick, completed by her", SOUTH, WEST, true, 8, 7, false},
         {"South (the host), declarer, after West completed the second trick", SOUTH, WEST, false, 8, 6, false},
@@ -388,6 +394,211 @@ TEST_F(OnlineTakeBackTest, ALoneHumansMovesReachTheTableThatWatches)
     EXPECT_EQ(mAnn().mTable().m_tricksWon[NORTH_SOUTH], mHal().mTable().m_tricksWon[NORTH_SOUTH]);
     EXPECT_EQ(mAnn().m_session.mMoment(), mHal().m_session.mMoment());
     EXPECT_TRUE(mAnn().m_fake.mEvents("message").empty());
+}
+
+// The end of a deal between a real host and guest. Ann (the guest)
+// declares 4S at South, Hal (the host) is her dummy; the host's computer
+// plays East and West. At the last trick, with East or West's last card
+// still to come from the host's computer, Ann asks for a take-back, a skip
+// or a claim of the last trick while the host's table is still playing,
+// has played its last card, or has scored. Whatever the order, the deal
+// has one result at both tables (or is skipped at both), the next deal
+// starts both in step with nothing of the last one waiting, and the host
+// takes a request in it.
+struct TDealEndCase {
+    const char* m_what;
+    int m_request;   // 0 take-back, 1 skip, 2 claim of the last trick
+    int m_hostAt;    // 0 still playing, 1 played out, 2 scored
+    bool m_carriedOut;
+};
+
+class OnlineDealEndTest : public OnlineTakeBackTest {
+protected:
+    // The seat to act plays its first legal card, at the computer that
+    // plays that hand, and what it sent reaches the other.
+    void mPlayOn(int upTo)
+    {
+        for (int guard = 0; guard < 60 && mHal().mPosition() < upTo; ++guard) {
+            CTableSupervisor& table = mHal().mTable();
+            if (!table.m_playRunning)
+                return;
+            const TPlayer seat = table.m_seatToAct;
+            TComputer& mover = mHal().m_session.mPlayerOfHand(seat, true) == kHal ? mHal() : mAnn();
+            ASSERT_EQ(mover.mPosition(), mHal().mPosition());
+            mover.mPlayAndSend(mover.mTable().mFallbackCard());
+            mDeliver();
+        }
+    }
+    // Deal Complete's Score at the computer, once its play is over: the
+    // result it scores is noted.
+    void mScore(TComputer& c, std::string& result)
+    {
+        CTableSupervisor& table = c.mTable();
+        if (table.m_state != END_OF_CARDPLAY || !c.m_session.m_dealUnderWay)
+            return;
+        result = std::to_string(table.m_contractBid) + " by " + std::to_string(table.m_declarer) + ": " +
+                 std::to_string(table.m_tricksWon[NORTH_SOUTH]) + " tricks";
+        c.m_fake.m_command.m_verb = CV_SCORE_THIS_DEAL;
+        ASSERT_EQ(c.m_fake.mRunTableCommand(), 0);
+        c.m_session.mScoreDeal();
+    }
+    int mNextDealsAsked(TComputer& c)
+    {
+        const std::string next = std::to_string(COnlineSession::kNextDealCommand);
+        const std::vector<std::string> posted = c.m_fake.mEvents("post");
+        return static_cast<int>(std::count(posted.begin(), posted.end(), next));
+    }
+    // The host's main window deals the next deal it was asked for.
+    void mHostDeals(int number)
+    {
+        CTableCommand& command = mHal().m_fake.m_command;
+        // The replay of the last deal is not played.
+        if (mHal().mTable().m_state == READY_FOR_DUPLICATE_REPLAY) {
+            command.m_verb = CV_SKIP_TO_NEXT_DEAL;
+            ASSERT_EQ(mHal().m_fake.mRunTableCommand(), 0);
+        }
+        command.m_verb = CV_NEXT_DEAL_SPECIFIED;
+        command.m_oldDealNumber = number;
+        command.m_newDealNumber = CVectorOfDigits();
+        ASSERT_EQ(mHal().m_fake.mRunTableCommand(), 0);
+        mHal().m_session.mSendStartDeal(number, false);
+        mDeliver();
+    }
+};
+
+TEST_F(OnlineDealEndTest, EveryRequestAtTheLastTrickEndsTheDealAlikeAtBothTablesAndTheNextStartsInStep)
+{
+    const std::vector<TDealEndCase> cases = {
+        {"take-back, the host still playing: back into the play at both", 0, 0, true},
+        {"take-back, the host's last card played: refused, the deal ends", 0, 1, false},
+        {"take-back, the host has scored: refused, the deal ends", 0, 2, false},
+        {"skip, the host still playing: skipped at both", 1, 0, true},
+        {"skip, the host's last card played: the deal keeps its result, the next deal comes", 1, 1, true},
+        {"skip, the host has scored: refused", 1, 2, false},
+        {"claim of the last trick, the host still playing: claimed at both", 2, 0, true},
+        {"claim, the host's last card played: refused", 2, 1, false},
+        {"claim, the host has scored: refused", 2, 2, false},
+    };
+    for (const TDealEndCase& c : cases) {
+        SCOPED_TRACE(c.m_what);
+        mNewComputers();
+        ASSERT_NO_FATAL_FAILURE(mSit(NORTH, SOUTH, "1S P 4S P P P", ""));
+        ASSERT_NO_FATAL_FAILURE(mPlayOn(kCallsMade + 51));
+        ASSERT_EQ(mAnn().mPosition(), kCallsMade + 51);
+        const TPlayer last = mHal().mTable().m_seatToAct;
+        ASSERT_TRUE(last == EAST || last == WEST) << "the last card is the host computer's";
+        std::string halResult;
+        std::string annResult;
+        if (c.m_hostAt >= 1) {
+            // The host's computer plays the last card; it has not reached
+            // Ann yet.
+            mHal().mPlayAndSend(mHal().mTable().mFallbackCard());
+            ASSERT_EQ(mHal().mTable().m_state, END_OF_CARDPLAY);
+        }
+        if (c.m_hostAt == 2) {
+            ASSERT_NO_FATAL_FAILURE(mScore(mHal(), halResult));
+        }
+        switch (c.m_request) {
+        case 0:
+            mAnn().m_session.mRequestTakeBack();
+            break;
+        case 1:
+            mAnn().m_session.mRequestNextDeal();
+            break;
+        default:
+            mAnn().m_fake.m_claimChosen = 1;
+            mAnn().m_session.mRequestClaim();
+            break;
+        }
+        ASSERT_TRUE(mAnn().m_session.mOwnRequestOpen());
+        mDeliver();
+        EXPECT_FALSE(mAnn().m_session.mOwnRequestOpen());
+        const std::vector<std::string> told = mAnn().m_fake.mEvents("message");
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back().find("was not carried out") != std::string::npos, !c.m_carriedOut) << told.back();
+        // The play goes on to its end wherever it was not, and each table
+        // scores.
+        ASSERT_NO_FATAL_FAILURE(mPlayOn(kCallsMade + 52));
+        ASSERT_NO_FATAL_FAILURE(mScore(mAnn(), annResult));
+        mDeliver();
+        ASSERT_NO_FATAL_FAILURE(mScore(mHal(), halResult));
+        mDeliver();
+        EXPECT_EQ(annResult, halResult);
+        // A skip in the play scores nothing; after the last card the tables
+        // score the deal as they leave it.
+        EXPECT_EQ(annResult.empty(), c.m_request == 1 && c.m_carriedOut) << "a skip scores nothing here";
+        if (c.m_request == 1 && c.m_hostAt == 1) {
+            EXPECT_EQ(mHal().m_fake.m_verbsRun[CV_SCORE_THIS_DEAL], 1);
+            EXPECT_EQ(mAnn().m_fake.m_verbsRun[CV_SCORE_THIS_DEAL], 1);
+        }
+        // The host asked for the next deal once, and deals it.
+        ASSERT_EQ(mNextDealsAsked(mHal()), 1);
+        ASSERT_NO_FATAL_FAILURE(mHostDeals(7));
+        for (TComputer* t : {&mHal(), &mAnn()}) {
+            EXPECT_EQ(t->m_session.m_phase, ONLINE_PLAYING);
+            EXPECT_EQ(t->m_session.m_waitingFor, WAIT_NONE);
+            EXPECT_FALSE(t->m_session.mOwnRequestOpen());
+            EXPECT_EQ(t->mTable().m_state, START_OF_AUCTION);
+            EXPECT_EQ(t->mTable().m_oldDealNumber, 7);
+        }
+        EXPECT_EQ(mAnn().m_session.m_deal, mHal().m_session.m_deal);
+        EXPECT_EQ(mAnn().m_session.mMoment(), mHal().m_session.mMoment());
+        // Ann asks to skip the new deal: Hal is asked, says Yes, and both
+        // tables skip it.
+        mAnn().m_session.mRequestNextDeal();
+        mDeliver();
+        const std::vector<TOmRequestResult> results = mHal().mSent<TOmRequestResult>();
+        ASSERT_FALSE(results.empty());
+        EXPECT_EQ(results.back().m_result, RES_APPROVED);
+        EXPECT_EQ(results.back().m_mark.m_deal, mHal().m_session.m_deal);
+        EXPECT_EQ(mNextDealsAsked(mHal()), 2);
+        EXPECT_TRUE(mHal().mSent<TOmPlayRefused>().empty());
+    }
+}
+
+// Ann's computer watches (no seat) while Hal plays with the computer. The
+// deal is played out; Hal scores and replays it at once while Ann has not
+// scored (her Deal Complete is up): her table leaves the deal, scored, and
+// follows the replay, then the next deal, in step and with no box.
+TEST_F(OnlineDealEndTest, AWatcherFollowsAPlayedDealItsQuickReplayAndTheNextDeal)
+{
+    ASSERT_NO_FATAL_FAILURE(mSit(SOUTH, NOBODY, "1S P 4S P P P", ""));
+    ASSERT_NO_FATAL_FAILURE(mPlayOn(kCallsMade + 52));
+    ASSERT_EQ(mHal().mTable().m_state, END_OF_CARDPLAY);
+    ASSERT_EQ(mAnn().mTable().m_state, END_OF_CARDPLAY);
+    std::string halResult;
+    ASSERT_NO_FATAL_FAILURE(mScore(mHal(), halResult));
+    ASSERT_EQ(mNextDealsAsked(mHal()), 1);
+    // The replay: the host's computer plays every seat.
+    CTableCommand& command = mHal().m_fake.m_command;
+    ASSERT_EQ(mHal().mTable().m_state, READY_FOR_DUPLICATE_REPLAY);
+    command.m_verb = CV_DUPLICATE_REPLAY;
+    ASSERT_EQ(mHal().m_fake.mRunTableCommand(), 0);
+    mHal().m_session.mSendStartDeal(0, true);
+    mDeliver();
+    for (TComputer* t : {&mHal(), &mAnn()}) {
+        EXPECT_TRUE(t->m_session.mIsDuplicateReplay());
+        EXPECT_EQ(t->mTable().m_state, START_OF_AUCTION);
+        EXPECT_EQ(t->m_session.m_phase, ONLINE_PLAYING);
+    }
+    EXPECT_EQ(mAnn().m_session.m_deal, mHal().m_session.m_deal);
+    EXPECT_EQ(mAnn().m_session.mMoment(), mHal().m_session.mMoment());
+    // Her table scored the deal it left: the replay has its first table.
+    EXPECT_EQ(mAnn().m_fake.m_verbsRun[CV_SCORE_THIS_DEAL], 1);
+    EXPECT_EQ(mAnn().m_fake.m_verbsRun[CV_DUPLICATE_REPLAY], 1);
+
+    // The next deal, the replay left unplayed.
+    mHal().m_fake.m_command.m_verb = CV_SKIP_TO_NEXT_DEAL;
+    ASSERT_EQ(mHal().m_fake.mRunTableCommand(), 0);
+    ASSERT_NO_FATAL_FAILURE(mHostDeals(9));
+    for (TComputer* t : {&mHal(), &mAnn()}) {
+        EXPECT_FALSE(t->m_session.mIsDuplicateReplay());
+        EXPECT_EQ(t->mTable().m_state, START_OF_AUCTION);
+        EXPECT_EQ(t->mTable().m_oldDealNumber, 9);
+    }
+    EXPECT_EQ(mAnn().m_session.mMoment(), mHal().m_session.mMoment());
+    EXPECT_TRUE(mAnn().m_fake.mEvents("message").empty()) << mAnn().m_fake.mEvents("message").front();
+    EXPECT_TRUE(mAnn().m_fake.mEvents("ask").empty());
 }
 
 } // namespace

@@ -314,15 +314,17 @@ TEST_F(PracticeStartTest, NothingChosenSaysSoAndShowsTheSheetAgain)
         sheet.mUserOK();
     });
     int preselected = -1;
+    int request = -1;
     m_ui.mScriptSheet(kSheet, [&](CPropertySheetBase& sheet) {
         preselected = sheet.mActivePage()->mIsDlgButtonChecked(2514);
+        request = mFrame().m_practiceRequest;
         sheet.mUserCancel();
     });
     mRunStart();
     EXPECT_EQ(mMessageCount("You did not select any conventions to practice"), 1);
     EXPECT_EQ(mSheetRuns(), 2);
     EXPECT_EQ(preselected, 0);
-    EXPECT_EQ(mFrame().m_practiceRequest, 0);
+    EXPECT_EQ(request, 0);
 }
 
 TEST_F(PracticeStartTest, ACancelledSheetSavesTheProfileAndGoesBackToQelOrTheOpeningScreen)

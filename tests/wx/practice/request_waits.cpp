@@ -40,9 +40,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSmoke = "wx practice request smoke";
 constexpr int kStartMs = 500;
-// How long a step may take on a loaded machine before it counts as
-// missing.
-constexpr int kPatienceMs = 120000;
 constexpr const char* kEndThisGame = "Are you sure you want to end this game and return to the main menu?";
 constexpr const char* kSheet = "Select conventions you would like to practice";
 constexpr const char* kRequest = "512";
@@ -50,23 +47,6 @@ constexpr const char* kRequest = "512";
 void Fail(const std::string& what)
 {
     smoke::Fail(kSmoke, what);
-}
-
-// Runs step once ready holds, or fails with what is missing and runs
-// giveUp.
-void Await(std::function<bool()> ready, std::function<std::string()> missing, std::function<void()> step,
-           std::function<void()> giveUp, int waited = 0)
-{
-    if (ready()) {
-        step();
-        return;
-    }
-    if (waited >= kPatienceMs) {
-        Fail(missing());
-        giveUp();
-        return;
-    }
-    CWx::mRunLater(smoke::kPollMs, [=] { Await(ready, missing, step, giveUp, waited + smoke::kPollMs); });
 }
 
 // The window's native window when it is on the screen with the keys in it.
@@ -138,10 +118,16 @@ private:
         m_backend.mCancelNativeDialogs();
         mStop();
     }
+    // Runs step once ready holds; else fails with what is missing and what
+    // is up, and stops.
     void mAwait(std::function<bool()> ready, const std::string& missing, std::function<void()> step)
     {
-        Await(std::move(ready), [this, missing] { return missing + mSeen(); }, std::move(step),
-              [this] { mGiveUp(); });
+        smoke::WhenReady(std::move(ready), [this, missing, step](bool happened) {
+            if (happened)
+                return step();
+            Fail(missing + mSeen());
+            mGiveUp();
+        });
     }
 
     // Escape on Deal Number asks whether to end the game.

@@ -18,6 +18,7 @@
 #include "display/SpecifyContractDlg.h"
 #include "display/StartBiddingDlg.h"
 #include "app/MessageDlg.h"
+#include "app/TolvaneApp.h"
 #include "model/Deal.h"
 #include "platform/StringTable.h"
 #include "platform/ui/Backend.h"
@@ -91,128 +92,124 @@ CVectorOfDigits CMainFrame::mNewStyleStartNumber(int a, int b, int c)
 
 void CMainFrame::OnEndGame()
 {
-    const bool gameWindows = mCloseGameWindows();
-    if (mCloseLastDealWindows() || gameWindows) {
+    // A practice a lesson book asked for hands the user back to it on
+    // every way out (the feedback window's Exit, the end of the set, the
+    // bidding box's close box); the lesson book's part ends with the game.
+    if (mRunsForRunningQel() && mDoc().m_pGameSettings->mIsConventionPractice())
+        mHandOverToQel();
+    if (mCloseLastDealWindows()) {
         // The others at an online table hear at once that this table has
         // gone; it takes nothing more from them.
         if (COnlineSession* online = mOnlineSession())
             online->mClose();
         m_gameEnding = true;
-        mAfterGameWindows([this] { mAfterDealWindows([this] { mPostCommand(NCmd::EndGame); }); });
+        mAfterDealWindows([this] { mPostCommand(NCmd::EndGame); });
         return;
     }
     mEndGameNow();
 }
 
-// ---- The game's windows ----
+// ---- A practice request ----
 
 bool CMainFrame::mGameStands() const
 {
     const CGameSettings& game = *m_doc->m_pGameSettings;
-    // A practice being chosen (its sheet and dialog) takes the request
-    // itself once they close; the Deal Generator's deals found are a game
-    // of their own before its table is set up.
-    return game.m_mode >= 3 || (game.m_mode == 2 && !game.mIsConventionPractice()) || m_gameStepsOpen > 0;
+    // A practice whose set has been chosen stands as a game does; one
+    // still being chosen (its sheet posted, not yet open) takes the request
+    // in its sheet. The Deal Generator's deals found are a game of their
+    // own before its table is set up.
+    return game.m_mode >= 3 ||
+           (game.m_mode == 2 && (!game.mIsConventionPractice() || m_doc->m_pTableSupervisor != nullptr));
 }
 
-void CMainFrame::mReplaceGameWithPractice(int request)
+void CMainFrame::mPracticeRequested(int request)
 {
-    m_practiceRequest = request;
-    const bool gameWindows = mCloseGameWindows();
-    if (mCloseLastDealWindows() || gameWindows) {
-        if (COnlineSession* online = mOnlineSession())
-            online->mClose();
-        m_gameEnding = true;
-    }
-    // The practice start ends the game first; the request is kept for it.
-    // The window manager hands the keyboard back to the program the user
-    // came from as the game's windows close: DRAV takes it again, so that
-    // the practice sheet has it.
-    mAfterGameWindows([this] {
-        mAfterDealWindows([this] {
-            mTakeForeground();
-            mPostCommand(NCmd::StartConventionPractice);
+    // A later request takes the place of one that waits.
+    m_waitingRequest = request;
+    if (CEndRequest::mOpenModalWindows() > 0 || mIsBusy())
+        mUpdateStatusBar(true, kRequestWaitsText);
+    mWatchWaitingRequest();
+}
+
+void CMainFrame::mWatchWaitingRequest()
+{
+    if (m_requestWatched)
+        return;
+    m_requestWatched = true;
+    std::weak_ptr<void> life = mLifeToken();
+    CEndRequest::mWhenNoModalWindow([this, life] {
+        // One more turn of the event loop: what the handler of the last
+        // window posted (the game's next step, its end, the program's)
+        // runs first.
+        CUi::mBackend().mPost([this, life] {
+            if (life.expired())
+                return;
+            m_requestWatched = false;
+            mTakeUpWaitingRequest();
         });
     });
 }
 
-int CMainFrame::mRunGameWindow(CDialogBase& window)
+void CMainFrame::mTakeUpWaitingRequest()
 {
-    return mRunGameStep([&window] { return window.mDoModal(); }, &window);
-}
-
-int CMainFrame::mRunGameStep(const std::function<int()>& run, CDialogBase* window)
-{
-    const std::uint64_t game = m_gameNumber;
-    if (window != nullptr)
-        m_gameWindows.push_back(window);
-    ++m_gameStepsOpen;
-    int result = kGameGone;
-    try {
-        result = run();
-    } catch (...) {
-        --m_gameStepsOpen;
-        if (window != nullptr)
-            std::erase(m_gameWindows, window);
-        throw;
-    }
-    --m_gameStepsOpen;
-    if (window != nullptr)
-        std::erase(m_gameWindows, window);
-    const bool gone = game != m_gameNumber;
-    mGameRunEnded();
-    return gone ? kGameGone : result;
-}
-
-int CMainFrame::mGameMessageBox(const std::string& text, unsigned flags)
-{
-    return mRunGameStep([this, &text, flags] { return CUi::mMessageBox(text, {}, flags, this); });
-}
-
-bool CMainFrame::mCloseGameWindows()
-{
-    ++m_gameNumber;
-    if (m_gameStepsOpen == 0)
-        return false;
-    // The file dialogs and message boxes the game's windows opened close as
-    // Cancel, then the windows themselves.
-    CUi::mBackend().mCancelNativeDialogs();
-    for (CDialogBase* window : m_gameWindows)
-        if (!window->mIsEnded())
-            window->mEndDialog(kGameGone);
-    return true;
-}
-
-void CMainFrame::mAfterGameWindows(std::function<void()> work)
-{
-    if (m_gameStepsOpen == 0)
-        work();
-    else
-        m_afterGameWindows.push_back(std::move(work));
-}
-
-void CMainFrame::mGameRunEnded()
-{
-    if (m_gameStepsOpen > 0)
+    if (!m_waitingRequest || m_requestWatched || !mHasWindow())
         return;
-    std::vector<std::function<void()>> waiting;
-    waiting.swap(m_afterGameWindows);
-    for (const auto& work : waiting)
-        work();
+    // Posted work runs in a window's own loop too: a window that runs now,
+    // one that the game's step opened meanwhile, keeps the request
+    // waiting; so does the engine at work (its answer is the game's next
+    // step), which looks again when it is done.
+    if (CEndRequest::mOpenModalWindows() > 0) {
+        mWatchWaitingRequest();
+        return;
+    }
+    if (mIsBusy())
+        return;
+    const int request = *m_waitingRequest;
+    m_waitingRequest.reset();
+    if (mStatusText(0) == kRequestWaitsText)
+        mUpdateStatusBar(false, {});
+    if (!mGameStands()) {
+        m_practiceRequest = request;
+        mTakeForeground();
+        mPostCommand(NCmd::StartConventionPractice);
+        return;
+    }
+    // Only a request for the practice running now is answered already;
+    // the categories of one that has ended are no answer.
+    const CGameSettings& game = *m_doc->m_pGameSettings;
+    if (game.mIsConventionPractice() && (request & m_practiceMask) != 0)
+        return;
+    // No is the default: Return keeps the game.
+    if (CUi::mAppMessageBox(CTolvane15App::kTransferQuestion, MB_YESNO | MB_DEFBUTTON2, this) == IDYES)
+        mReplaceGameWithPractice(request);
+}
+
+void CMainFrame::mReplaceGameWithPractice(int request)
+{
+    // The others at an online table hear at once that this table has gone.
+    if (COnlineSession* online = mOnlineSession())
+        online->mClose();
+    // The practice start ends the game first, as Return To Main Menu ends
+    // it, and keeps the request for itself. The window manager may have
+    // handed the keyboard back to the program the user came from while
+    // the question closed: DRAV takes it again, so that the practice sheet
+    // has it.
+    m_practiceRequest = request;
+    mTakeForeground();
+    mPostCommand(NCmd::StartConventionPractice);
 }
 
 void CMainFrame::mEndGameNow()
 {
     m_gameEnding = false;
-    ++m_gameNumber;
     CTolvane15Doc& doc = mDoc();
     CGameSettings& game = *doc.m_pGameSettings;
     CGuiSettings& gui = *doc.m_pGuiSettings;
     if (m_view != nullptr)
         m_view->mStopGameTimers();
     gui.mOnNewDeal();
-    if (m_practiceRequest >= 0)
-        m_practiceRequest = 0;
+    // Nothing of a lesson book's request outlives the game it asked for.
+    m_practiceRequest = -1;
     mRestoreSettingsBeforePractice();
 
     // The next game starts from a new number (in the numbering style the
@@ -340,9 +337,7 @@ void CMainFrame::mStartBidding()
     if (ask && doc.m_pTableSupervisor) {
         CStartBiddingDlg dialog(doc, this);
         mAskBeforeLeaving(dialog);
-        choice = mRunGameWindow(dialog);
-        if (choice == kGameGone)
-            return;
+        choice = dialog.mDoModal();
     }
     if (game.mIsConventionPractice() && !doc.m_practiceDeals.empty()) {
         const CPracticeDeal& deal = doc.m_practiceDeals.back();
@@ -374,9 +369,7 @@ void CMainFrame::mRotateHands()
 {
     CTolvane15Doc& doc = mDoc();
     CRotateHandsDlg dialog(this);
-    const int answer = mRunGameWindow(dialog);
-    if (answer == kGameGone)
-        return;
+    const int answer = dialog.mDoModal();
     // Cancelled by the user, the deal stays as it was dealt and Start
     // Bidding offers its choices again (its Abandon the Game leaves):
     // nothing is lost by changing one's mind. Closed otherwise (the program
@@ -417,12 +410,9 @@ void CMainFrame::mSpecifyContract()
     // thinking level that can take seconds), to propose its contract.
     auto proposal = std::make_shared<TContract>();
     auto bid = [this, proposal] { *proposal = CSpecifyContractDlg::mComputersContract(mDoc()); };
-    // A game that ended meanwhile (a practice took its place) is not asked
-    // about.
-    auto done = [this, proposal, game = m_gameNumber] {
+    auto done = [this, proposal] {
         mDoc().mAfterCommand(CV_START_DEAL_OVER);
-        if (game == m_gameNumber)
-            mSpecifyContract(*proposal);
+        mSpecifyContract(*proposal);
     };
     mDoc().m_command.m_verb = CV_AUTOCALL_REST;
     mDoc().mBeforeCommand();
@@ -437,10 +427,7 @@ void CMainFrame::mSpecifyContract(const TContract& proposal)
     CTolvane15Doc& doc = mDoc();
     CSpecifyContractDlg dialog(doc, this);
     dialog.m_proposal = proposal;
-    const int answer = mRunGameWindow(dialog);
-    if (answer == kGameGone)
-        return;
-    const bool specified = answer == IDOK;
+    const bool specified = dialog.mDoModal() == IDOK;
     doc.m_pGameSettings->m_mode = 3;
     if (specified && doc.m_pTableSupervisor) {
         doc.m_command.m_contract = TContract{dialog.m_declarer, dialog.mContract(), dialog.m_doubling};

@@ -31,11 +31,7 @@ void CMainFrame::OnGeneratedDeals()
     CGuiSettings& gui = *doc.m_pGuiSettings;
     game.m_gameKind = CGameSettings::kGeneratedDeals;
     CDealGeneratorDlg dialog(doc, this, *m_practiceClock);
-    // It runs as the game's window: a practice that takes its place closes
-    // it, and nothing more of it is done.
-    const int result = mRunGameWindow(dialog);
-    if (result == kGameGone)
-        return;
+    const int result = dialog.mDoModal();
     if (result != IDOK) {
         // Exit changed no settings: the end of the game has none to put
         // back (reading them back would undo what the user changed since

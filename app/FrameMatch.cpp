@@ -57,12 +57,8 @@ void CMainFrame::OnVizozuMatch()
     CGuiSettings& gui = *doc.m_pGuiSettings;
     mEnterGame(CGameSettings::kMatchGame);
 
-    // Each window of the set-up runs as the game's: a game that has ended
-    // meanwhile (a practice request took its place) is left at once.
     CMatchMenuDlg menu(this);
-    const int choice = mRunGameWindow(menu);
-    if (choice == kGameGone)
-        return;
+    const int choice = menu.mDoModal();
     if ((choice != CMatchMenuDlg::IDC_NEW_MATCH && choice != CMatchMenuDlg::IDC_LOAD_MATCH) || !mSetUpMatchTable()) {
         mPostCommand(NCmd::EndGame);
         return;
@@ -74,9 +70,7 @@ void CMainFrame::OnVizozuMatch()
         ENamed named = ENamed::kBack;
         while (named == ENamed::kBack) {
             CTolvaneFileDialog file(kMatchFilesKind, true, "mtc", "", 0, kMatchFileFilter, this);
-            const int opened = mRunGameStep([&file] { return file.mDoModal(); });
-            if (opened == kGameGone)
-                return;
+            const int opened = file.mDoModal();
             if (opened != IDOK) {
                 mPostCommand(NCmd::EndGame);
                 return;
@@ -84,10 +78,9 @@ void CMainFrame::OnVizozuMatch()
             std::error_code error;
             if (!std::filesystem::is_regular_file(file.mGetPathName(), error)) {
                 const bool exists = std::filesystem::exists(std::filesystem::status(file.mGetPathName(), error));
-                if (mGameMessageBox(NRegularFile::mFaultText(CUt::mLoadString(kReadErrorId), file.mGetPathName(),
-                                                             exists ? "it is not a file" : "there is no such file"),
-                                    MB_OK) != kGameGone)
-                    mPostCommand(NCmd::EndGame);
+                CUi::mMessageBox(NRegularFile::mFaultText(CUt::mLoadString(kReadErrorId), file.mGetPathName(),
+                                                          exists ? "it is not a file" : "there is no such file"));
+                mPostCommand(NCmd::EndGame);
                 return;
             }
             doc.m_pMatch = std::make_unique<CMatch>();
@@ -96,12 +89,11 @@ void CMainFrame::OnVizozuMatch()
             const int loaded = match.mLoad(file.mGetPathName(), why);
             if (loaded != CMatch::kDone) {
                 // The file, where and why, under the reader's own message.
-                if (mGameMessageBox(loaded == NMatchSaving::kPairMayNotMatch
-                                        ? PairMayNotMatchText(file.mGetPathName())
-                                        : NRegularFile::mFaultText(CUt::mLoadString(kLoadErrorId), file.mGetPathName(),
-                                                                   why.empty() ? "it cannot be read" : why),
-                                    MB_OK) != kGameGone)
-                    mPostCommand(NCmd::EndGame);
+                CUi::mMessageBox(loaded == NMatchSaving::kPairMayNotMatch
+                                     ? PairMayNotMatchText(file.mGetPathName())
+                                     : NRegularFile::mFaultText(CUt::mLoadString(kLoadErrorId), file.mGetPathName(),
+                                                                why.empty() ? "it cannot be read" : why));
+                mPostCommand(NCmd::EndGame);
                 return;
             }
             // The match deals in its own numbering style (the end of the
@@ -123,17 +115,13 @@ void CMainFrame::OnVizozuMatch()
             return;
     } else {
         CMatchOptionsDlg options(this);
-        const int chosen = mRunGameWindow(options);
-        if (chosen == kGameGone)
-            return;
+        const int chosen = options.mDoModal();
         if (chosen != IDOK) {
             mPostCommand(NCmd::EndGame);
             return;
         }
         if (options.m_seed == 1) {
             const int numbered = mRunDealNumberDialog();
-            if (numbered == kGameGone)
-                return;
             if (numbered != IDOK) {
                 mPostCommand(NCmd::EndGame);
                 return;
@@ -189,9 +177,7 @@ CMainFrame::ENamed CMainFrame::mAddNamedMatchPlayer()
 {
     CPlayerNameDlg name(this);
     mAskBeforeLeaving(name);
-    const int named = mRunGameWindow(name);
-    if (named == kGameGone)
-        return ENamed::kLeft;
+    const int named = name.mDoModal();
     if (named != IDOK) {
         if (!name.mClosingAsked())
             return ENamed::kBack;
@@ -264,9 +250,7 @@ void CMainFrame::mContinueMatchAfterBoard()
     {
         CMatchScoreDlg sheet(match, match.m_scoringMethod, game.m_newStyleDealNumbers, this);
         mAskBeforeLeaving(sheet);
-        const int seen = mRunGameWindow(sheet);
-        if (seen == kGameGone)
-            return;
+        const int seen = sheet.mDoModal();
         if (seen != IDOK) {
             mPostCommand(NCmd::EndGame);
             return;
@@ -298,10 +282,8 @@ void CMainFrame::mContinueMatchAfterBoard()
         {
             CVizozuMatchDlg dialog(match, this);
             mAskBeforeLeaving(dialog);
-            choice = mRunGameWindow(dialog);
+            choice = dialog.mDoModal();
         }
-        if (choice == kGameGone)
-            return;
         if (choice == CVizozuMatchDlg::IDC_HUMAN_REPLAY)
             named = mAddNamedMatchPlayer();
     }

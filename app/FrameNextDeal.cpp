@@ -86,8 +86,6 @@ void CMainFrame::mAdvanceOrdinaryGame()
     }
     if (game.m_dealSourceType == CGameSettings::kDealsByNumber) {
         const int numbered = mRunDealNumberDialog(true);
-        if (numbered == kGameGone)
-            return;
         if (numbered != IDOK) {
             mPostCommand(NCmd::EndGame);
             return;
@@ -132,8 +130,8 @@ bool CMainFrame::mDealFourDealBoard()
     m_redealFourDealBoard = false;
     if (!again && ++gui.m_dealCounter > kBoards) {
         gui.m_dealCounter = 0;
-        if (mGameMessageBox(CUt::mLoadString(kFourDealGameOverId), MB_OK) != kGameGone)
-            mPostCommand(NCmd::EndGame);
+        CUi::mMessageBox(CUt::mLoadString(kFourDealGameOverId));
+        mPostCommand(NCmd::EndGame);
         return false;
     }
     doc.m_headerTexts[0] =
@@ -200,7 +198,7 @@ int CMainFrame::mRunDealNumberDialog(bool asking)
     auto run = [this, asking](CDialogBase& dialog) {
         if (asking)
             mAskBeforeLeaving(dialog);
-        return mRunGameWindow(dialog);
+        return dialog.mDoModal();
     };
     if (doc.m_pGameSettings->m_newStyleDealNumbers) {
         CNewStyleDealNumberDlg dialog(doc, this);
@@ -221,18 +219,12 @@ bool CMainFrame::mDealEnteredHands(bool fourDealGame)
     gui.m_ShowEnteredDeal = true;
     CEnterHandDlg enter(doc, *doc.m_pEnteredDeal, this);
     mAskBeforeLeaving(enter);
-    const int answer = mRunGameWindow(enter);
+    const int answer = enter.mDoModal();
     gui.m_ShowEnteredDeal = false;
     // The whole table is painted again without the entered hands, not just
     // where the dialog stood.
     gui.m_repaintAll = true;
     doc.SetModifiedFlag(true);
-    // The game ended meanwhile (a practice took its place): nothing more of
-    // it is done.
-    if (answer == kGameGone) {
-        doc.m_pEnteredDeal.reset();
-        return false;
-    }
     auto giveUp = [&] {
         doc.m_pEnteredDeal.reset();
         mPostCommand(NCmd::EndGame);
@@ -244,15 +236,8 @@ bool CMainFrame::mDealEnteredHands(bool fourDealGame)
     // follow once it is dealt.
     CSelectDealerAndVulnerabilityDlg conditions(this);
     mAskBeforeLeaving(conditions);
-    if (!fourDealGame) {
-        const int chosen = mRunGameWindow(conditions);
-        if (chosen == kGameGone) {
-            doc.m_pEnteredDeal.reset();
-            return false;
-        }
-        if (chosen != IDOK)
-            return giveUp();
-    }
+    if (!fourDealGame && conditions.mDoModal() != IDOK)
+        return giveUp();
     const int vulnerability = fourDealGame ? 0 : conditions.m_vulnerability;
     const bool vulnerableNS = vulnerability == 1 || vulnerability == 3;
     const bool vulnerableEW = vulnerability == 2 || vulnerability == 3;

@@ -379,12 +379,7 @@ void CMainFrame::OnOpenPplOrPbn()
     gui.m_repaintAll = true;
     doc.SetModifiedFlag(true);
     CTolvaneFileDialog dialog(kSavedDealsKind, true, "ppl", "", NFileDialog::FileMustExist, kOpenFilter, this);
-    // Both run as the game's windows: a game that has ended meanwhile (a
-    // practice took its place) is left at once.
-    const int opened = mRunGameStep([&dialog] { return dialog.mDoModal(); });
-    if (opened == kGameGone)
-        return;
-    if (opened != IDOK) {
+    if (dialog.mDoModal() != IDOK) {
         mPostCommand(NCmd::EndGame);
         return;
     }
@@ -393,20 +388,7 @@ void CMainFrame::OnOpenPplOrPbn()
     // A file that cannot be read (missing, a folder, a named pipe, a
     // device, too large) is refused by the list with its name and the
     // reason, before anything is shown.
-    const int chosen = mRunGameStep([&] {
-        // The list is one of the game's windows while it runs.
-        CDialogBase* list = nullptr;
-        const int result = CDealsListDlg::mChooseDeal(doc, gui.m_pplFilePath, this, [this, &list](CDialogBase& shown) {
-            list = &shown;
-            m_gameWindows.push_back(&shown);
-        });
-        if (list != nullptr)
-            std::erase(m_gameWindows, list);
-        return result;
-    });
-    if (chosen == kGameGone)
-        return;
-    if (chosen != IDOK) {
+    if (CDealsListDlg::mChooseDeal(doc, gui.m_pplFilePath, this) != IDOK) {
         mPostCommand(NCmd::EndGame);
         return;
     }

@@ -325,12 +325,12 @@ void CMainFrame::OnAdvanceToNextDeal()
     // table, the information column and the status bar show that deal.
     if (mPracticeSetEnds()) {
         m_newSetPending = true;
-        if (!mRunsForRunningQel()) {
+        // For a lesson book the end of the game hands the user back to it.
+        if (mRunsForRunningQel())
+            PracticeMessage(kSetCompleted);
+        else
             PracticeMessage(CUt::mLoadString(kNoMoreDealsId));
-            mPostCommand(NCmd::EndGame);
-        } else if (!mHandOverToQel(true)) {
-            mPostCommand(NCmd::EndGame);
-        }
+        mPostCommand(NCmd::EndGame);
         return;
     }
     // A set with no deal at all (its generation stopped before one was
@@ -464,8 +464,7 @@ void CMainFrame::OnDealFinished()
                 mPostCommand(NCmd::PracticeSequenceOver);
             return;
         }
-        if (mRunsForRunningQel())
-            mHandOverToQel(false);
+        // Exit: the end of the game hands a lesson book's practice back.
         mPostCommand(NCmd::EndGame);
         return;
     }
@@ -498,10 +497,8 @@ void CMainFrame::OnDealFinished()
     }
 }
 
-bool CMainFrame::mHandOverToQel(bool completed)
+bool CMainFrame::mHandOverToQel()
 {
-    if (completed)
-        PracticeMessage(kSetCompleted);
     // Started, QEL is marked running and DRAV closes after half a second;
     // otherwise the user has been told and DRAV stays.
     return m_view != nullptr && m_view->mStartLessonProgram();

@@ -62,12 +62,8 @@ void CMainFrame::OnVizozuTournaments()
     gui.m_pplFilePath.clear();
     gui.m_pplDealIndex = -1;
 
-    // Each window of the set-up runs as the game's: a game that has ended
-    // meanwhile (a practice request took its place) is left at once.
     CTournamentsDlg tournaments(doc, gui.m_programDirectory / kTournamentList, CTournamentsDlg::kTournamentList, this);
-    const int chosen = mRunGameWindow(tournaments);
-    if (chosen == kGameGone)
-        return;
+    const int chosen = tournaments.mDoModal();
     if (chosen != IDOK) {
         mPostCommand(NCmd::EndGame);
         return;
@@ -76,9 +72,7 @@ void CMainFrame::OnVizozuTournaments()
     // The Player Name's Cancel comes back to the choice of the session.
     for (;;) {
         CTournamentsDlg sessions(doc, tournaments.m_chosenPath, CTournamentsDlg::kSessionList, this);
-        const int listed = mRunGameWindow(sessions);
-        if (listed == kGameGone)
-            return;
+        const int listed = sessions.mDoModal();
         if (listed != IDOK) {
             mPostCommand(NCmd::EndGame);
             return;
@@ -95,8 +89,8 @@ void CMainFrame::OnVizozuTournaments()
             return;
         }
         auto refuse = [this] {
-            if (mGameMessageBox(CUt::mLoadString(kNotFoundId), MB_OK | MB_ICONEXCLAMATION) != kGameGone)
-                mPostCommand(NCmd::EndGame);
+            CUi::mMessageBox(CUt::mLoadString(kNotFoundId), {}, MB_OK | MB_ICONEXCLAMATION);
+            mPostCommand(NCmd::EndGame);
         };
         // Files named outside the session's folder, or results that are no
         // session, are not played.
@@ -119,9 +113,7 @@ void CMainFrame::OnVizozuTournaments()
         const int boards = doc.m_pTournamentResults->m_BoardCount;
         if (played > 0 && played < boards) {
             CTournamentBoardScoreDlg score(doc, CTournamentBoardScoreDlg::kCumulativeView, this);
-            const int seen = mRunGameWindow(score);
-            if (seen == kGameGone)
-                return;
+            const int seen = score.mDoModal();
             if (seen != IDOK) {
                 mPostCommand(NCmd::EndGame);
                 return;
@@ -130,8 +122,8 @@ void CMainFrame::OnVizozuTournaments()
             if (played == boards) {
                 std::error_code error;
                 if (!std::filesystem::remove(session.m_progressFile, error)) {
-                    if (mGameMessageBox(CUt::mLoadString(kErrorDeletingId), MB_OK | MB_ICONEXCLAMATION) != kGameGone)
-                        mPostCommand(NCmd::EndGame);
+                    CUi::mMessageBox(CUt::mLoadString(kErrorDeletingId), {}, MB_OK | MB_ICONEXCLAMATION);
+                    mPostCommand(NCmd::EndGame);
                     return;
                 }
                 doc.m_pTournamentResults = makeResults();
@@ -143,9 +135,7 @@ void CMainFrame::OnVizozuTournaments()
             CPlayerNameDlg name(this);
             name.mSetHelpContext(CHelp::kDialogContext + CTournamentsDlg::IDD);
             mAskBeforeLeaving(name);
-            const int named = mRunGameWindow(name);
-            if (named == kGameGone)
-                return;
+            const int named = name.mDoModal();
             if (named != IDOK) {
                 if (!name.mClosingAsked())
                     continue;
@@ -184,8 +174,8 @@ void CMainFrame::mAdvanceTournamentBoard()
     CPPLDeal& board = doc.m_dealRecord;
     if (board.mReadPPL(gui.m_tournamentDealFile, results->m_BoardsPlayed) != 0) {
         doc.mResetDealRecord();
-        if (mGameMessageBox(CUt::mLoadString(kErrorReadingId), MB_OK | MB_ICONEXCLAMATION) != kGameGone)
-            mPostCommand(NCmd::EndGame);
+        CUi::mMessageBox(CUt::mLoadString(kErrorReadingId), {}, MB_OK | MB_ICONEXCLAMATION);
+        mPostCommand(NCmd::EndGame);
         return;
     }
     doc.m_command.m_verb = CV_NEXT_DEAL_SPECIFIED;
@@ -215,15 +205,12 @@ void CMainFrame::mScoreTournamentBoard()
     doc.m_pGuiSettings->mUpdateHandVisibility();
     doc.m_pGuiSettings->m_repaintAll = true;
     doc.SetModifiedFlag(true);
-    if (!results->mScoreNextBoard(doc.m_pTableSupervisor->m_rawScore) &&
-        mGameMessageBox("The tournament progress could not be saved: " + results->m_ProgressPath,
-                        MB_OK | MB_ICONEXCLAMATION) == kGameGone)
-        return;
+    if (!results->mScoreNextBoard(doc.m_pTableSupervisor->m_rawScore))
+        CUi::mMessageBox("The tournament progress could not be saved: " + results->m_ProgressPath, {},
+                         MB_OK | MB_ICONEXCLAMATION);
     CTournamentBoardScoreDlg score(doc, CTournamentBoardScoreDlg::kBoardView, this);
     mAskBeforeLeaving(score);
-    const int seen = mRunGameWindow(score);
-    if (seen == kGameGone)
-        return;
+    const int seen = score.mDoModal();
     if (seen != IDOK) {
         mPostCommand(NCmd::EndGame);
         return;

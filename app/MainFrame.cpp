@@ -239,6 +239,9 @@ void CMainFrame::mRunDeferredCommands()
         m_closePending = false;
         OnClose();
     }
+    // A practice request that waited for the engine is looked at again.
+    if (m_waitingRequest && !mIsBusy())
+        mWatchWaitingRequest();
 }
 
 void CMainFrame::mClearKeyboardSelection()

@@ -125,12 +125,18 @@ public:
     // dealt again, by the same dealer at the same vulnerability, and the
     // board count does not move on.
     bool m_redealFourDealBoard = false;
-    // A practice request has been accepted: the game at the table ends,
-    // its windows (and the deal's) are closed, and the practice starts
-    // once their runs have returned.
-    void mReplaceGameWithPractice(int request);
-    // A game is at the table or being set up, or a window of one runs (not
-    // a practice being chosen, which takes a new request itself).
+    // A practice request handed over by a later start (QEL's, a second
+    // DRAV's). It is taken up only when no window of the program has a run
+    // open (no dialog, message box, file dialog or sheet): until then it
+    // waits, told in the status bar, and a later request takes its place.
+    // Then a game that stands (a practice chosen included) is asked about,
+    // No the default; without one the practice sheet opens.
+    void mPracticeRequested(int request);
+    bool mRequestWaits() const { return m_waitingRequest.has_value(); }
+    static constexpr const char* kRequestWaitsText =
+        "A lesson book asks for a practice: it opens when this window is closed";
+    // A game is at the table or being set up, or a practice has been
+    // chosen.
     bool mGameStands() const;
     // The bidding box while a deal is bid.
     std::unique_ptr<CAuctionDlg> m_pAuctionDlg;
@@ -528,9 +534,9 @@ private:
     void mInstallProfile(int partnership);
     // 32780: the feedback window and what its answer asks for.
     void OnDealFinished();
-    // QEL takes over (after the completion message when the set is done);
-    // false, after the user was told, when it could not be started.
-    bool mHandOverToQel(bool completed);
+    // QEL takes over; false, after the user was told, when it could not be
+    // started.
+    bool mHandOverToQel();
     // The option-set and settings commands (app/FrameOptions.cpp): reset to
     // the factory defaults (32788), load (32786) and save (32785) an option
     // set, save on exit (32789), announce hints (32879) and bids (32880).
@@ -669,31 +675,17 @@ private:
     bool m_practiceStartRunning = false;
     bool m_practiceStartAgain = false;
 
-    // The game's own windows (app/FrameGameFlow.cpp): those that set a game
-    // up or come between its deals (Match Menu, Match Options, Player
-    // Name, the tournament and sessions lists, Deal Number, Start Bidding,
-    // Enter Hand, the Deals List, a match's score sheet) run through
-    // mRunGameWindow, and their message boxes and file dialogs through
-    // mRunGameStep. The end of the game (32779, a practice that replaces
-    // it) closes them; a run whose game has ended meanwhile gives
-    // kGameGone, and its caller then leaves at once: nothing of the old
-    // game acts any more.
-    static constexpr int kGameGone = -2;
-    int mRunGameWindow(CDialogBase& window);
-    int mRunGameStep(const std::function<int()>& run, CDialogBase* window = nullptr);
-    int mGameMessageBox(const std::string& text, unsigned flags);
-    // The game's windows close; true when some still run (they go once
-    // their handlers return). The game counts as ended from now on.
-    bool mCloseGameWindows();
-    // The work runs once no window of the game runs any more.
-    void mAfterGameWindows(std::function<void()> work);
-    void mGameRunEnded();
-    // Changes whenever a game ends: a run that finds another number when
-    // it returns belongs to a game gone.
-    std::uint64_t m_gameNumber = 0;
-    std::vector<CDialogBase*> m_gameWindows;
-    int m_gameStepsOpen = 0;
-    std::vector<std::function<void()>> m_afterGameWindows;
+    // A practice request waiting (app/FrameGameFlow.cpp): taken up once no
+    // window of the program has a run open and the engine is idle.
+    std::optional<int> m_waitingRequest;
+    bool m_requestWatched = false;
+    // The next look at a waiting request, once no window runs; it looks
+    // after what the last window's handler posted has run.
+    void mWatchWaitingRequest();
+    void mTakeUpWaitingRequest();
+    // Yes to the question: the game ends as Return To Main Menu ends it,
+    // and the practice starts.
+    void mReplaceGameWithPractice(int request);
 
     CTolvane15Doc* m_doc = nullptr;
     CTolvaneView* m_view = nullptr;

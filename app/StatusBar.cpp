@@ -117,6 +117,9 @@ void CMainFrame::mUpdateStatusBar(bool givenText, const std::string& text)
         panes[5] = Filled(kTricksNSId, std::to_string(table->m_tricksWon[NORTH_SOUTH]));
         panes[6] = Filled(kTricksEWId, std::to_string(table->m_tricksWon[EAST_WEST]));
     }
+    // A practice request that waits says so until it is taken up.
+    if (m_waitingRequest)
+        panes[0] = kRequestWaitsText;
     for (int pane = 0; pane < kStatusPaneCount; ++pane)
         mSetStatusText(pane, panes[pane]);
     mUpdateWindow();

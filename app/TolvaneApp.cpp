@@ -193,19 +193,8 @@ void CTolvane15App::mOnAnotherInstance(const std::string& argument)
     if (!request)
         return;
     // The window comes to the front first, so that the question, or the
-    // practice sheet, is seen.
+    // practice sheet, is seen; or what holds the request back, when a
+    // window of the program runs.
     mComeToFront();
-    if (frame.mGameStands()) {
-        // Only a request for the practice running now is answered
-        // already; the categories of one that has ended are no answer.
-        const CGameSettings& game = *m_doc->m_pGameSettings;
-        const bool running =
-            game.mIsConventionPractice() && (*request & frame.m_practiceMask) != 0;
-        // No is the default: Return keeps the game.
-        if (!running && CUi::mAppMessageBox(kTransferQuestion, MB_YESNO | MB_DEFBUTTON2, &frame) == IDYES)
-            frame.mReplaceGameWithPractice(*request);
-    } else {
-        frame.m_practiceRequest = *request;
-        frame.mPostCommand(NCmd::StartConventionPractice);
-    }
+    frame.mPracticeRequested(*request);
 }

@@ -18,6 +18,16 @@ std::function<void()> g_onRequest;
 bool g_ending = false;
 // The modal windows open now, outermost first.
 std::vector<const std::function<void()>*> g_modal;
+// What waits for the last modal window to close.
+std::vector<std::function<void()>> g_afterModal;
+
+void PostAfterModal()
+{
+    std::vector<std::function<void()>> waiting;
+    waiting.swap(g_afterModal);
+    for (auto& work : waiting)
+        CUi::mBackend().mPost(std::move(work));
+}
 
 extern "C" void NoteEndRequest(int)
 {
@@ -119,7 +129,16 @@ CEndRequest::CModalScope::CModalScope(std::function<void()> cancel) : m_cancel(s
     g_modal.push_back(&m_cancel);
 }
 
+void CEndRequest::mWhenNoModalWindow(std::function<void()> work)
+{
+    g_afterModal.push_back(std::move(work));
+    if (g_modal.empty() && CUi::mHasBackend())
+        PostAfterModal();
+}
+
 CEndRequest::CModalScope::~CModalScope()
 {
     std::erase(g_modal, &m_cancel);
+    if (g_modal.empty() && !g_afterModal.empty() && CUi::mHasBackend())
+        PostAfterModal();
 }

@@ -33,6 +33,11 @@ void mForget();
 // How many modal windows are open now: none once the interface thread is
 // back in its main event loop.
 int mOpenModalWindows();
+// The work is posted to the event loop once no modal window is open: at
+// once when none is, else as soon as the last one closes. Work that must
+// not run inside a window's run checks mOpenModalWindows() again when it
+// runs (posted work also runs in a window's own loop on the desktop).
+void mWhenNoModalWindow(std::function<void()> work);
 
 // A modal window of the layer for the span of its run; the end request
 // calls its cancel (innermost window first).

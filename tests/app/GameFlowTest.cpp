@@ -87,7 +87,7 @@ TEST_F(GameFlowTest, TheEndOfAPracticeLeavesOnlyTheOpeningScreen)
     EXPECT_FALSE(gui.m_announceConvention || gui.m_bidToCompletion || gui.m_bidAsSequences);
     EXPECT_EQ(doc.m_pGameSettings->m_mode, 0);
     EXPECT_EQ(doc.m_pGameSettings->m_gameKind, CGameSettings::kNoGame);
-    EXPECT_EQ(mFrame().m_practiceRequest, 0);
+    EXPECT_EQ(mFrame().m_practiceRequest, -1) << "nothing of the request outlives its practice";
     EXPECT_TRUE(mFrame().m_newSetPending);
     EXPECT_TRUE(mView().m_tableDisplay.m_mainMenuState);
 }

@@ -178,6 +178,7 @@ TEST_F(PracticeStartTest, ARequestAfterAFinishedPracticeOfItsKindAsksDuringAnyOt
         m_ui.mClearMessageBoxes();
         m_ui.mAnswerMessageBox(IDNO);
         m_app->mOnAnotherInstance("1792");
+        m_ui.mLoop().mPump();
         ASSERT_EQ(mMessages().size(), 1u);
         EXPECT_EQ(mMessages()[0], CTolvane15App::kTransferQuestion);
         EXPECT_EQ(mFrame().m_practiceRequest, -1) << "No: the game goes on";
@@ -186,8 +187,8 @@ TEST_F(PracticeStartTest, ARequestAfterAFinishedPracticeOfItsKindAsksDuringAnyOt
         const int sheets = mSheetRuns();
         m_ui.mAnswerMessageBox(IDYES);
         m_app->mOnAnotherInstance("1792");
-        EXPECT_EQ(mFrame().m_practiceRequest, 1792);
         m_ui.mLoop().mPump();
+        EXPECT_EQ(mFrame().m_practiceRequest, 1792);
         EXPECT_EQ(mSheetRuns(), sheets + 1);
         mFrame().mExecuteCommand(NCmd::EndGame);
     }
@@ -313,15 +314,17 @@ TEST_F(PracticeStartTest, NothingChosenSaysSoAndShowsTheSheetAgain)
         sheet.mUserOK();
     });
     int preselected = -1;
+    int request = -1;
     m_ui.mScriptSheet(kSheet, [&](CPropertySheetBase& sheet) {
         preselected = sheet.mActivePage()->mIsDlgButtonChecked(2514);
+        request = mFrame().m_practiceRequest;
         sheet.mUserCancel();
     });
     mRunStart();
     EXPECT_EQ(mMessageCount("You did not select any conventions to practice."), 1);
     EXPECT_EQ(mSheetRuns(), 2);
     EXPECT_EQ(preselected, 0);
-    EXPECT_EQ(mFrame().m_practiceRequest, 0);
+    EXPECT_EQ(request, 0);
 }
 
 TEST_F(PracticeStartTest, ACancelledSheetSavesTheProfileAndGoesBackToQelOrTheOpeningScreen)

@@ -173,7 +173,7 @@ TEST_F(StartUpTest, ASecondStartHandsItsRequestToTheRunningInstance)
     // A request while the opening screen shows starts that practice.
     EXPECT_FALSE(second.InitInstance({"1792"}));
     ASSERT_TRUE(m_ui.mInputArrived(m_instance.mDescriptor()));
-    EXPECT_EQ(mFrame().m_practiceRequest, 1792);
+    EXPECT_TRUE(mFrame().mRequestWaits()) << "taken up from the event loop";
     m_ui.mLoop().mPump();
     // The practice start answered it with its sheet of choices.
     ASSERT_EQ(m_ui.mModalRuns().size(), 1u);
@@ -190,21 +190,27 @@ TEST_F(StartUpTest, DuringAPracticeOnlyARequestForOtherCategoriesAsks)
     mFrame().m_practiceRequest = -1;
 
     m_app->mOnAnotherInstance("256"); // shares 0x100 with the running set
+    m_ui.mLoop().mPump();
     EXPECT_TRUE(mMessages().empty());
     EXPECT_EQ(mFrame().m_practiceRequest, -1);
-    EXPECT_FALSE(m_ui.mLoop().mHasPostedWork());
+    EXPECT_FALSE(mFrame().mRequestWaits());
 
+    mFrame().mOnCommand(NCmd::StartConventionPractice, [] {});
     m_ui.mAnswerMessageBox(IDNO);
     m_app->mOnAnotherInstance("4096");
+    m_ui.mLoop().mPump();
     ASSERT_EQ(mMessages().size(), 1u);
     EXPECT_EQ(mMessages()[0], CTolvane15App::kTransferQuestion);
     EXPECT_EQ(mFrame().m_practiceRequest, -1);
     EXPECT_FALSE(m_ui.mLoop().mHasPostedWork());
 
+    int starts = 0;
+    mFrame().mOnCommand(NCmd::StartConventionPractice, [&starts] { ++starts; });
     m_ui.mAnswerMessageBox(IDYES);
     m_app->mOnAnotherInstance("4096");
+    m_ui.mLoop().mPump();
     EXPECT_EQ(mFrame().m_practiceRequest, 4096);
-    EXPECT_TRUE(m_ui.mLoop().mHasPostedWork());
+    EXPECT_EQ(starts, 1);
 }
 
 TEST_F(StartUpTest, TheFirstRunWelcomesAndAsksForTheOneNotrumpRange)

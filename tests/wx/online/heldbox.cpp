@@ -200,16 +200,8 @@ private:
                           mGiveUp("Go to Next Deal asked nothing");
                           return;
                       }
-                      // Yes once the question shows on the screen.
-                      WhenReady([] { return smoke::IsMapped(BoxSaying(kSkipQuestion)); },
-                                [this](bool shown) {
-                                    wxGenericMessageDialog* box = BoxSaying(kSkipQuestion);
-                                    if (!shown || box == nullptr) {
-                                        mGiveUp("Go to Next Deal's question did not show on the screen");
-                                        return;
-                                    }
-                                    PressBoxButton(*box, wxID_YES);
-                                });
+                      mPressWhenShown(kSkipQuestion, wxID_YES,
+                                      "Go to Next Deal's question did not show on the screen", [] {});
                   });
         if (!mFrame().mUserCommand(NCmd::NextDeal)) {
             mGiveUp("Go to Next Deal is not enabled on Eve's turn");
@@ -325,17 +317,8 @@ private:
                           mGiveUp("Eve was not told her request was approved");
                           return;
                       }
-                      // OK once the news shows on the screen.
-                      WhenReady([] { return smoke::IsMapped(BoxSaying(kSkipApproved)); },
-                                [this](bool shown) {
-                                    wxGenericMessageDialog* news = BoxSaying(kSkipApproved);
-                                    if (!shown || news == nullptr) {
-                                        mGiveUp("the approval did not show on the screen");
-                                        return;
-                                    }
-                                    PressBoxButton(*news, wxID_OK);
-                                    mAwaitNextDeal();
-                                });
+                      mPressWhenShown(kSkipApproved, wxID_OK, "the approval did not show on the screen",
+                                      [this] { mAwaitNextDeal(); });
                   },
                   -smoke::kPatienceMs);
     }
@@ -386,12 +369,7 @@ private:
                           mGiveUp("File > Exit asked nothing at the table");
                           return;
                       }
-                      WhenReady([] { return smoke::IsMapped(smoke::OpenMessageBox()); },
-                                [this](bool shown) {
-                                    wxGenericMessageDialog* box = smoke::OpenMessageBox();
-                                    if (!shown || box == nullptr || !PressBoxButton(*box, wxID_YES))
-                                        mGiveUp("the question before quitting did not show with a Yes");
-                                });
+                      mPressWhenShown({}, wxID_YES, "the question before quitting did not show with a Yes", [] {});
                   });
         if (!mFrame().mUserCommand(NCmd::AppExit))
             mGiveUp("File > Exit is not enabled");

@@ -185,27 +185,43 @@ private:
                    wxGetTopLevelParent(focus) == NWx::NativeOf(&mFrame()) &&
                    smoke::HasInputFocus(NWx::NativeOf(&mFrame()));
         };
-        smoke::WhenReady(focused, [this](bool there) {
+        smoke::WhenReady(focused, [this, focused](bool there) {
             if (!there) {
                 mGiveUp("a click into the chat bar's edit left the keys elsewhere");
                 return;
             }
-            wxUIActionSimulator keys;
-            keys.Text(kChatLine);
-            keys.Char(WXK_RETURN);
-            const auto sent = [this] {
-                CChatBar& bar = *mFrame().m_pChatBar;
-                const int lines = bar.mItemCount(CChatBar::IDC_LINES);
-                return lines > 0 && bar.mItemText(CChatBar::IDC_LINES, lines - 1) == std::string("Hal: ") + kChatLine;
-            };
-            smoke::WhenReady(sent, [this](bool) {
-                CChatBar& bar = *mFrame().m_pChatBar;
-                const int lines = bar.mItemCount(CChatBar::IDC_LINES);
-                const std::string last = lines > 0 ? bar.mItemText(CChatBar::IDC_LINES, lines - 1) : "no line";
-                if (last != std::string("Hal: ") + kChatLine)
-                    Fail("the chat line typed was not sent; the chat shows \"" + last + "\"");
-                mAtTable();
-            });
+            // The time in which the bidding box, raised with the main
+            // window, could take the keys: they must still be the edit's.
+            CWx::mRunLater(smoke::kOnlineSettleMs, [this, focused] { mTypeLine(focused()); });
+        });
+    }
+
+    void mTypeLine(bool kept)
+    {
+        if (!kept) {
+            wxWindow* focus = wxWindow::FindFocus();
+            mGiveUp(std::string("the keys left the chat bar's edit after the click: the toolkit's focus ") +
+                    (focus != nullptr ? wxGetTopLevelParent(focus)->GetLabel().ToStdString() : "nowhere") +
+                    ", the X server's " +
+                    (smoke::HasInputFocus(NWx::NativeOf(&mFrame())) ? "in DRAV's window" : "elsewhere"));
+            return;
+        }
+        wxUIActionSimulator keys;
+        keys.Text(kChatLine);
+        keys.Char(WXK_RETURN);
+        const auto sent = [this] {
+            CChatBar& bar = *mFrame().m_pChatBar;
+            const int lines = bar.mItemCount(CChatBar::IDC_LINES);
+            return lines > 0 && bar.mItemText(CChatBar::IDC_LINES, lines - 1) == std::string("Hal: ") + kChatLine;
+        };
+        smoke::WhenReady(sent, [this](bool) {
+            CChatBar& bar = *mFrame().m_pChatBar;
+            const int lines = bar.mItemCount(CChatBar::IDC_LINES);
+            const std::string last = lines > 0 ? bar.mItemText(CChatBar::IDC_LINES, lines - 1) : "no line";
+            if (last != std::string("Hal: ") + kChatLine)
+                Fail("the chat line typed was not sent; the chat shows \"" + last + "\" and the edit \"" +
+                     bar.mGetDlgItemText(CChatBar::IDC_TEXT) + "\"");
+            mAtTable();
         });
     }
 

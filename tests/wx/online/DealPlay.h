@@ -19,6 +19,7 @@
 #include "tests/wx/online/OnlineSmoke.h"
 
 #include <wx/button.h>
+#include <wx/dialog.h>
 
 #include <cstdint>
 #include <fstream>
@@ -133,6 +134,9 @@ private:
             << (m_app.mView()->mIsBusy() ? ", busy" : "") << (mSession() == nullptr ? ", no session" : "")
             << (mSession() != nullptr && !mSession()->m_connected ? ", not connected" : "")
             << ", windows open " << CEndRequest::mOpenModalWindows();
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
+                out << " \"" << dialog->GetTitle().ToStdString() << "\"";
         return out.str();
     }
 

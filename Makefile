@@ -1,5 +1,7 @@
 # Two commands do everything on a fresh Debian machine:
 #   make test   installs what is missing, builds and runs every test
+#   make test-busy  the same tests (no fuzz targets) once, beside a CPU load
+#               of twice the cores (tools/busy-ctest), as on a busy machine
 #   make run    installs what is missing, builds build/dist/ and starts DRAV
 #               (ARGS=1792 hands it a practice request)
 #   make run-qel  the same for QEL, the lesson-book program (ARGS=16 for
@@ -21,11 +23,14 @@ PACKAGES  := cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: test build configure deps clean fuzz run run-qel install-qel-desktop
+.PHONY: test test-busy build configure deps clean fuzz run run-qel install-qel-desktop
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS) $(JOBS)
+
+test-busy: build
+	tools/busy-ctest $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # On the desktop when there is one; otherwise on a virtual screen, which
 # shows nothing here but lets DRAV start and run (Ctrl+C ends it).

@@ -89,6 +89,13 @@ protected:
     CMainFrame& mFrame() { return *m_app->mFrame(); }
     CTolvaneView& mView() { return *m_app->mView(); }
     CTableSupervisor& mTable() { return *mDoc().m_pTableSupervisor; }
+    // The table waits for South's call and no engine work runs: the
+    // bidding box takes the user's call now.
+    bool mSouthToCall()
+    {
+        return !mView().mIsBusy() && mDoc().m_pTableSupervisor && mTable().m_seatToAct == SOUTH &&
+               mDoc().m_nextVerb == CV_CALL;
+    }
 
     // A deal at the table, dealer North unless another is given, in the
     // game mode and kind given.

@@ -57,10 +57,7 @@ protected:
     // Runs the clock until South is to call.
     void mUntilSouthCalls()
     {
-        ASSERT_TRUE(mAdvanceUntil([&] {
-            return !mView().mIsBusy() && mDoc().m_pTableSupervisor && mTable().m_seatToAct == SOUTH &&
-                   mDoc().m_nextVerb == CV_CALL;
-        }));
+        ASSERT_TRUE(mAdvanceUntil([&] { return mSouthToCall(); }));
     }
 };
 

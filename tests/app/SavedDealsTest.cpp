@@ -617,7 +617,7 @@ TEST_F(SavedDealsTest, ARecordedAuctionIsBidAsRecordedWithItsFootnotes)
     mOpen(path, [](List& list) { list.mUserClick(IDOK); });
     EXPECT_EQ(mGui().m_dealFileMode, CGuiSettings::kReplayingSavedDeal);
     ASSERT_TRUE(mFrame().m_pAuctionDlg);
-    ASSERT_TRUE(mAdvanceUntil([&] { return mTable().m_seatToAct == SOUTH && !mView().mIsBusy(); }));
+    ASSERT_TRUE(mAdvanceUntil([&] { return mSouthToCall(); }));
     EXPECT_EQ(mMessageCount("Bidding footnote on bid #2:\nEast passes"), 1);
     CAuctionDlg& box = *mFrame().m_pAuctionDlg;
     box.mUserClick(CAuctionDlg::mBidButtonId(2, DIAMONDS));
@@ -626,8 +626,11 @@ TEST_F(SavedDealsTest, ARecordedAuctionIsBidAsRecordedWithItsFootnotes)
     box.mUserClick(CAuctionDlg::mBidButtonId(2, CLUBS));
     EXPECT_EQ(mTable().m_callCount, 3);
     EXPECT_EQ(mMessageCount("Bidding footnote on bid #3:\nStayman"), 1);
-    ASSERT_TRUE(mAdvanceUntil([&] { return mTable().m_callCount >= 6 && !mView().mIsBusy(); }));
+    // The bidding box takes South's call once the table waits for it.
+    ASSERT_TRUE(mAdvanceUntil([&] { return mSouthToCall(); })) << mTable().m_callCount << " calls";
+    EXPECT_EQ(mTable().m_callCount, 6);
     box.mUserClick(CAuctionDlg::mBidButtonId(3, NOTRUMP));
+    EXPECT_EQ(mTable().m_callCount, 7) << "the bidding box did not take 3NT";
     ASSERT_TRUE(mAdvanceUntil([&] { return mDoc().m_phase >= START_OF_CARDPLAY; }));
     EXPECT_EQ(mTable().m_contractBid, CallFromText("3NT"));
     EXPECT_EQ(mMessageCount("Bidding footnote on bid #2:\nEast passes"), 1) << "each footnote once";

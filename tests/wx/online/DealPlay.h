@@ -19,6 +19,7 @@
 #include "tests/wx/online/OnlineSmoke.h"
 
 #include <wx/button.h>
+#include <wx/dialog.h>
 
 #include <cstdint>
 #include <fstream>
@@ -51,10 +52,11 @@ protected:
     void mPlayUntil(std::function<bool()> goal, const std::string& what, std::function<void()> then, int patienceMs)
     {
         std::fprintf(stderr, "%s: playing until %s\n", m_smoke, what.c_str());
-        WhenReady([this, goal] { return goal() || (mStep(), false); },
-                  [this, what, then](bool reached) {
-                      if (!reached) {
-                          mGiveUp("never came: " + what);
+        WhenReady([this, goal] { return goal() || !m_notTaken.empty() || (mStep(), false); },
+                  [this, goal, what, then](bool) {
+                      if (!goal()) {
+                          mGiveUp("never came: " + what +
+                                  (m_notTaken.empty() ? ", the table at " + mPlace() : "; " + m_notTaken));
                           return;
                       }
                       std::fprintf(stderr, "%s: %s\n", m_smoke, what.c_str());
@@ -116,22 +118,28 @@ protected:
                   });
     }
 
-    // Clicks the message box's button as the pointer would; false when it
-    // has none of that kind.
-    static bool mPressBoxButton(wxGenericMessageDialog& box, int id)
-    {
-        auto* button = dynamic_cast<wxButton*>(box.FindWindow(id));
-        if (button == nullptr)
-            return false;
-        wxCommandEvent click(wxEVT_BUTTON, id);
-        click.SetEventObject(button);
-        button->ProcessWindowEvent(click);
-        return true;
-    }
-
     TDealAnswers m_answers;
 
 private:
+    // Where the table stands, for a step that gave up waiting.
+    std::string mPlace()
+    {
+        const CTableSupervisor* table = mTable();
+        if (table == nullptr)
+            return "no table";
+        std::ostringstream out;
+        out << "deal " << table->m_oldDealNumber << (mReplay() ? " (its replay)" : "") << ", phase "
+            << mDoc().m_phase << ", " << table->m_callCount << " calls, trick " << table->m_trickNumber << " card "
+            << table->m_cardsInTrick << ", seat " << table->m_seatToAct << " to act"
+            << (m_app.mView()->mIsBusy() ? ", busy" : "") << (mSession() == nullptr ? ", no session" : "")
+            << (mSession() != nullptr && !mSession()->m_connected ? ", not connected" : "")
+            << ", windows open " << CEndRequest::mOpenModalWindows();
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
+                out << " \"" << dialog->GetTitle().ToStdString() << "\"";
+        return out.str();
+    }
+
     // A window of the deal has shown long enough to be read.
     bool mHasBeenRead(const void* window)
     {
@@ -160,7 +168,7 @@ private:
                 return;
             const std::string text = box->GetMessage().ToStdString();
             if (text.rfind("Quick replay?", 0) == 0) {
-                mPressBoxButton(*box, wxID_YES);
+                PressBoxButton(*box, wxID_YES);
                 return;
             }
             Fail(m_smoke, "a message came: " + text);
@@ -219,17 +227,40 @@ private:
             m_actedAt = position;
             mDoc().m_command.m_verb = CV_HINT_CALL;
             mDoc().mRunCommand(false);
-            if (!box->mUserClick(CAuctionDlg::mButtonOfCall(table->m_engineCall)))
+            const TCall call = table->m_engineCall;
+            if (!box->mUserClick(CAuctionDlg::mButtonOfCall(call)))
                 Fail(m_smoke, "the hint's call is not offered");
-        } else if ((phase == START_OF_CARDPLAY || phase == DURING_CARDPLAY) &&
-                   mSession()->mPlayerOfHand(seat, true) == me) {
+            else
+                mCheckTaken(position, "the call " + std::to_string(call));
+        } else if ((phase == START_OF_CARDPLAY || phase == DURING_CARDPLAY) && table->m_humanNow[seat] &&
+                   mDoc().m_nextVerb == CV_PLAY && mSession()->mPlayerOfHand(seat, true) == me) {
+            // The table waits for the user's card.
             mDoc().m_command.m_verb = CV_HINT_PLAY;
             mDoc().mRunCommand(false);
-            if (mClickCard(table->m_enginePlay))
+            const TCard card = table->m_enginePlay;
+            if (mClickCard(card)) {
                 m_actedAt = position;
-            else if (++m_missedClicks == kMostMissedClicks)
-                Fail(m_smoke, "the card " + table->m_enginePlay.mSuitText() + table->m_enginePlay.mRankText() +
-                                  " is not on the table");
+                mCheckTaken(position, "the card " + card.mSuitText() + card.mRankText());
+            } else if (++m_missedClicks == kMostMissedClicks) {
+                Fail(m_smoke, "the card " + card.mSuitText() + card.mRankText() + " is not on the table");
+            }
+        }
+    }
+
+    // The user's call or card made at the table's turn for it is taken:
+    // the table has moved on, unless a window opened on it (answered at
+    // the next steps). Told and the play ended when not.
+    void mCheckTaken(std::uint64_t before, const std::string& what)
+    {
+        const CTableSupervisor* table = mTable();
+        if (table == nullptr || mSession() == nullptr || CEndRequest::mOpenModalWindows() > 0 ||
+            OpenMessageBox() != nullptr)
+            return;
+        const std::uint64_t now = mSession()->mDealSerial() * 10000 + table->m_callCount * 100 +
+                                  table->m_trickNumber * 4 + table->m_cardsInTrick;
+        if (now == before) {
+            m_notTaken = "the table did not take " + what + " made at its turn: " + mPlace();
+            Fail(m_smoke, m_notTaken);
         }
     }
 
@@ -260,6 +291,7 @@ private:
     static constexpr int kMostMissedClicks = 20;
     int m_missedClicks = 0;
     bool m_toldOver = false;
+    std::string m_notTaken;
 };
 
 } // namespace smoke

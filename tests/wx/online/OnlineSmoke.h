@@ -15,15 +15,19 @@
 #include "deals/OnlineSession.h"
 #include "display/OnlineLobby.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/WindowShown.h"
 
 #include "platform/wx/WxSupport.h"
 
+#include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/msgdlg.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -34,7 +38,8 @@ extern char** environ;
 
 namespace smoke {
 
-// How long a window of an online table settles before it is used.
+// How long a side lets pass after the other side's chat line has shown,
+// in which the line's arrival could take the keys (the focus tests).
 constexpr int kOnlineSettleMs = 700;
 
 // A port free on this computer; 0 when there is none.
@@ -53,6 +58,30 @@ inline void ClickLobby(CTolvane15App& app, int code)
     const TSize room = app.mView()->mLobbyRoom();
     const TRect r = NOnlineLobby::mLayout(room.cx, room.cy).m_buttons[static_cast<std::size_t>(code)];
     app.mView()->OnLButtonDown({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
+}
+
+// The message box up whose text holds the words (any box up for none), if
+// any: one box can stand over another.
+inline wxGenericMessageDialog* BoxSaying(const std::string& words = {})
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* box = dynamic_cast<wxGenericMessageDialog*>(window);
+            box != nullptr && box->IsModal() && box->GetMessage().ToStdString().find(words) != std::string::npos)
+            return box;
+    return nullptr;
+}
+
+// Clicks the box's button as the pointer would; false when it has none of
+// that kind.
+inline bool PressBoxButton(wxGenericMessageDialog& box, int id)
+{
+    auto* button = dynamic_cast<wxButton*>(box.FindWindow(id));
+    if (button == nullptr)
+        return false;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+    return true;
 }
 
 // Which of the DRAVs at a table on this computer runs (RunTwoDravs): its
@@ -87,38 +116,62 @@ protected:
     void mGiveUp(const std::string& what)
     {
         Fail(m_smoke, what);
+        mEndGameAndStop();
+    }
+
+    // The game ends as File > End Game ends it; once it has (no table, no
+    // online session), the program ends. A failure when it does not.
+    void mEndGameAndStop()
+    {
         mFrame().mPostCommand(NCmd::EndGame);
-        CWx::mRunLater(kOnlineSettleMs, [this] { mStop(); });
+        WhenReady([this] { return mGameEnded(); },
+                  [this](bool ended) {
+                      if (!ended)
+                          Fail(m_smoke, std::string("the game did not end: ") +
+                                            (mSession() != nullptr ? "the online session is still open" : "") +
+                                            (mDoc().m_pTableSupervisor ? ", the table still stands" : ""));
+                      mStop();
+                  });
+    }
+    bool mGameEnded()
+    {
+        return mSession() == nullptr && !mDoc().m_pTableSupervisor && mDoc().m_pGameSettings->m_mode == 0;
     }
 
     wxFrame* mNative() { return dynamic_cast<wxFrame*>(NWx::NativeOf(&mFrame())); }
 
-    // The main window, not maximised, at the place and of the size given;
-    // then, once the window manager has given it that size and it has
-    // settled, the next step.
-    void mPlaceWindow(TRect place, std::function<void()> then)
+    // Once a message box whose text holds the words (any box for none)
+    // shows on the screen, its button pressed as the user would; then the
+    // next step. Where none comes, or it has no such button, a failure
+    // saying what was waited for.
+    void mPressWhenShown(const std::string& words, int button, const std::string& what, std::function<void()> then)
     {
-        mFrame().mSetShowState(EShowState::Normal);
-        if (wxFrame* frame = mNative())
-            frame->Maximize(false);
-        CWx::mRunLater(kOnlineSettleMs, [this, place, then] {
-            mFrame().mMoveWindow(place);
-            const wxSize size(place.mWidth(), place.mHeight());
-            WhenReady([this, size] { return mNative()->GetSize() == size && !mNative()->IsMaximized(); },
-                      [this, size, then](bool sized) {
-                          if (!sized)
-                              Fail(m_smoke, "the window was not given " + std::to_string(size.x) + " x " +
-                                                std::to_string(size.y) + " pixels");
-                          CWx::mRunLater(kOnlineSettleMs, then);
-                      });
-        });
+        WhenReady(
+            [words] {
+                wxGenericMessageDialog* box = BoxSaying(words);
+                return box != nullptr && OnScreen(box).has_value();
+            },
+            [this, words, button, what, then](bool shown) {
+                wxGenericMessageDialog* box = BoxSaying(words);
+                if (!shown || box == nullptr || !PressBoxButton(*box, button)) {
+                    wxGenericMessageDialog* any = BoxSaying();
+                    mGiveUp(what + " (" +
+                            (any != nullptr ? "the box up says \"" + any->GetMessage().ToStdString() + "\""
+                                            : std::string("no box up")) +
+                            ")");
+                    return;
+                }
+                then();
+            });
     }
 
-    // The main window on its half of the screen; then the next step. A
-    // window mapped maximised is moved only once the window manager has
-    // maximised it and restored it again and the program has given it its
-    // normal size: a move before that would be undone by the restore.
-    void mTakeHalf(bool right, std::function<void()> then)
+    // The main window, not maximised, at the place and of the size given
+    // (its frame, as the window manager has it on the screen); then the
+    // next step. A window mapped maximised is placed only once the window
+    // manager has maximised it and restored it again and the program has
+    // given it its normal size: a move before that would be undone by the
+    // restore.
+    void mPlaceWindow(TRect place, std::function<void()> then)
     {
         wxFrame* frame = mNative();
         if (frame == nullptr) {
@@ -126,36 +179,79 @@ protected:
             return;
         }
         const bool maximised = mFrame().mShowState() == EShowState::Maximised || frame->IsMaximized();
-        WhenReady([frame, maximised] { return frame->IsShownOnScreen() && (!maximised || frame->IsMaximized()); },
-                  [this, frame, right, then](bool shown) {
-                      if (!shown) {
-                          mGiveUp("the main window was not shown as it was asked");
-                          return;
-                      }
-                      mFrame().mSetShowState(EShowState::Normal);
-                      frame->Maximize(false);
-                      const wxSize screen = wxGetDisplaySize();
-                      // Restored, with more than its bars and less than the screen.
-                      WhenReady(
-                          [frame, screen] {
-                              const wxSize size = frame->GetSize();
-                              return !frame->IsMaximized() && size.y > screen.y / 4 && size.x < screen.x;
-                          },
-                          [this, frame, right, then, screen](bool restored) {
-                              if (!restored) {
-                                  mGiveUp("the main window was not restored to its normal size");
-                                  return;
-                              }
-                              const wxRect half(right ? screen.x / 2 : 0, 0, screen.x / 2, screen.y - 40);
-                              mFrame().mMoveWindow(TRect::mFromSize(half.x, half.y, half.width, half.height));
-                              WhenReady([frame, half] { return frame->GetRect() == half; },
-                                        [this, then](bool placed) {
-                                            if (!placed)
-                                                Fail(m_smoke, "the main window did not take its half of the screen");
-                                            CWx::mRunLater(kOnlineSettleMs, then);
-                                        });
-                          });
-                  });
+        // A window mapped maximised is restored the first time to the
+        // frame's normal rectangle, or where that fills the work area to
+        // three quarters of it.
+        const TRect normal = mFrame().mNormalRect();
+        const TRect work = CUi::mBackend().mWorkArea();
+        const wxSize restoredSize = normal.mWidth() >= work.mWidth() && normal.mHeight() >= work.mHeight()
+                                        ? wxSize(work.mWidth() * 3 / 4, work.mHeight() * 3 / 4)
+                                        : wxSize(normal.mWidth(), normal.mHeight());
+        WhenReady(
+            [frame, maximised] {
+                const std::optional<TOnScreen> shown = OnScreen(frame);
+                return shown && (!maximised || (shown->m_maximised && frame->IsMaximized()));
+            },
+            [this, frame, maximised, restoredSize, place, then](bool shown) {
+                if (!shown) {
+                    mGiveUp(std::string("the main window was not shown") + (maximised ? " maximised" : "") + ": " +
+                            mSeen(frame));
+                    return;
+                }
+                std::fprintf(stderr, "%s: the main window shows, %s\n", m_smoke, mSeen(frame).c_str());
+                mFrame().mSetShowState(EShowState::Normal);
+                frame->Maximize(false);
+                // Restored, the screen showing the size the program gives a
+                // restored window (a move before would be undone by it).
+                WhenReady(
+                    [frame, maximised, restoredSize] {
+                        const std::optional<TOnScreen> shown = OnScreen(frame);
+                        const wxSize size = frame->GetSize();
+                        return shown && !shown->m_maximised && !frame->IsMaximized() &&
+                               shown->m_width == size.x && shown->m_height == size.y &&
+                               (!maximised || size == restoredSize);
+                    },
+                    [this, frame, place, then](bool restored) {
+                        if (!restored) {
+                            mGiveUp("the main window was not restored to its normal size: " + mSeen(frame));
+                            return;
+                        }
+                        std::fprintf(stderr, "%s: the main window is restored, %s\n", m_smoke, mSeen(frame).c_str());
+                        mFrame().mMoveWindow(place);
+                        const wxSize size(place.mWidth(), place.mHeight());
+                        WhenReady(
+                            [frame, size] {
+                                const std::optional<TOnScreen> shown = OnScreen(frame);
+                                return shown && !shown->m_maximised && shown->m_width == size.x &&
+                                       shown->m_height == size.y && frame->GetSize() == size;
+                            },
+                            [this, frame, size, then](bool placed) {
+                                if (!placed) {
+                                    mGiveUp("the main window was not given " + std::to_string(size.x) + " x " +
+                                            std::to_string(size.y) + " pixels: " + mSeen(frame));
+                                    return;
+                                }
+                                then();
+                            });
+                    });
+            });
+    }
+
+    // The main window on its half of the screen; then the next step.
+    void mTakeHalf(bool right, std::function<void()> then)
+    {
+        const wxSize screen = wxGetDisplaySize();
+        mPlaceWindow(TRect::mFromSize(right ? screen.x / 2 : 0, 0, screen.x / 2, screen.y - 40), std::move(then));
+    }
+
+    // How the window stands, on the screen and to the toolkit, for a
+    // step that gave up waiting for it.
+    static std::string mSeen(wxFrame* frame)
+    {
+        const std::optional<TOnScreen> shown = OnScreen(frame);
+        const wxSize size = frame->GetSize();
+        return "on the screen " + (shown ? shown->mText() : std::string("not shown")) + ", to the toolkit " +
+               std::to_string(size.x) + " x " + std::to_string(size.y) + (frame->IsMaximized() ? ", maximised" : "");
     }
 
     // File > Play Online..., the fields filled, OK; then once in the lobby.
@@ -164,17 +260,25 @@ protected:
         mOpenByCommand(
             NCmd::PlayOnline, "File > Play Online...",
             [this] { return OpenWindow<COnlineConnectDlg>(mFrame()) != nullptr; },
-            "File > Play Online... opened no connect dialog", kOnlineSettleMs, [this, fill, inLobby] {
+            "File > Play Online... opened no connect dialog", 0, [this, fill, inLobby] {
                 COnlineConnectDlg& connect = *OpenWindow<COnlineConnectDlg>(mFrame());
                 fill(connect);
                 WhenReady(
-                    [this] { return mSession() && mSession()->m_connected && mSession()->m_phase == ONLINE_LOBBY; },
+                    [this] {
+                        return mSession() && mSession()->m_connected && mSession()->m_phase == ONLINE_LOBBY &&
+                               OpenWindow<COnlineConnectDlg>(mFrame()) == nullptr &&
+                               CEndRequest::mOpenModalWindows() == 0;
+                    },
                     [this, inLobby](bool there) {
                         if (!there) {
-                            mGiveUp("the connect dialog led to no lobby");
+                            mGiveUp(std::string("the connect dialog led to no lobby: ") +
+                                    (mSession() == nullptr           ? "no session"
+                                     : !mSession()->m_connected      ? "not connected"
+                                     : mSession()->m_phase != ONLINE_LOBBY ? "not in the lobby"
+                                                                           : "a window still open"));
                             return;
                         }
-                        CWx::mRunLater(kOnlineSettleMs, inLobby);
+                        inLobby();
                     });
                 connect.mUserClick(IDOK);
             });
@@ -263,15 +367,13 @@ protected:
                           mGiveUp("Start Game asked for no deal number");
                           return;
                       }
-                      CWx::mRunLater(kOnlineSettleMs, [this, deal, then] {
-                          CDealNumberDlg& number = *OpenWindow<CDealNumberDlg>(mFrame());
-                          if (deal != 0)
-                              number.mUserType(CDealNumberDlg::IDC_NUMBER, std::to_string(deal));
-                          number.mUserClick(IDOK);
-                          then();
-                      });
+                      CDealNumberDlg& number = *OpenWindow<CDealNumberDlg>(mFrame());
+                      if (deal != 0)
+                          number.mUserType(CDealNumberDlg::IDC_NUMBER, std::to_string(deal));
+                      number.mUserClick(IDOK);
+                      then();
                   });
-        CWx::mRunLater(kOnlineSettleMs, [this] { mClickLobby(6); });
+        mClickLobby(6);
     }
 
     // In the lobby, the guest asks for North; once the host has seated it
@@ -346,8 +448,7 @@ protected:
                   [this](bool ended) {
                       if (!ended)
                           Fail(m_smoke, "the guest did not end");
-                      mFrame().mPostCommand(NCmd::EndGame);
-                      CWx::mRunLater(kOnlineSettleMs, [this] { mStop(); });
+                      mEndGameAndStop();
                   },
                   -longerMs);
     }
@@ -374,9 +475,9 @@ int RunTwoDravs(int argc, char** argv, const std::string& test)
     for (char& c : file)
         c = c == ' ' ? '_' : c;
     if (!guest)
-        return RunDravSmokeSteps<THost>(argc, argv, file.c_str(), kOnlineSettleMs);
+        return RunDravSmokeSteps<THost>(argc, argv, file.c_str(), 0);
     g_twoDravs.m_guestPort = std::atoi(argv[4]);
-    return RunDravSmokeSteps<TGuest>(3, argv, file.c_str(), kOnlineSettleMs);
+    return RunDravSmokeSteps<TGuest>(3, argv, file.c_str(), 0);
 }
 
 } // namespace smoke

@@ -14,10 +14,11 @@
 // online_chat_guest.png are the two tables with their chat lines;
 // online_guest_waiting.png the guest's table while the host's Deal Number
 // dialog holds back the first deal ("n/a" for its number, dealer and
-// vulnerability). Exits
+// vulnerability; the host waits for it). Exits
 // with 1 when a step did not come, a line went missing or the guest
 // failed.
 
+#include "app/AuctionDlg.h"
 #include "app/ChatBar.h"
 #include "app/CommandIds.h"
 #include "app/DealNumberDlg.h"
@@ -30,11 +31,18 @@
 #include <wx/uiaction.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+
+#include "tests/wx/WindowManager.h"
 
 namespace {
 
-constexpr int kSettleMs = smoke::kOnlineSettleMs;
+// The guest has seen its table wait for the first deal (a file beside the
+// pictures).
+constexpr const char* kGuestWaitedFile = "chat_guest_waited.txt";
+constexpr const char* kHostGotLine = "got your line";
 constexpr const char* kHostName = "Hal";
 constexpr const char* kGuestName = "Gil";
 // Texts whose letters and digits would be calls were they the bidding
@@ -60,6 +68,26 @@ protected:
     // made by the keys.
     void mTypeChat(const std::string& text, std::function<void()> then)
     {
+        // The click once the main window and the bidding box, where there
+        // is one, show on the screen: a bidding box the window manager maps
+        // later takes the keys from the edit.
+        WhenReady(
+            [this] {
+                CAuctionDlg* box = mFrame().m_pAuctionDlg.get();
+                return smoke::IsMapped(mNative()) &&
+                       (box == nullptr || !box->mHasWindow() || smoke::IsMapped(NWx::NativeOf(box)));
+            },
+            [this, text, then](bool shown) {
+                if (!shown) {
+                    mGiveUp("the main window or the bidding box did not show on the screen");
+                    return;
+                }
+                mClickAndType(text, then);
+            });
+    }
+
+    void mClickAndType(const std::string& text, std::function<void()> then)
+    {
         CChatBar* bar = mFrame().m_pChatBar.get();
         wxWindow* native = bar != nullptr ? NWx::NativeOf(bar) : nullptr;
         const std::optional<TRect> edit =
@@ -75,9 +103,12 @@ protected:
         std::fprintf(stderr, "%s: typing \"%s\"\n", m_smoke, text.c_str());
         WhenReady(
             [this] {
+                // The toolkit's focus in the edit, and the X server's keys
+                // in DRAV's window: the toolkit's runs ahead of the server's.
                 wxWindow* focus = wxWindow::FindFocus();
                 return dynamic_cast<wxTextCtrl*>(focus) != nullptr &&
-                       wxGetTopLevelParent(focus) == NWx::NativeOf(&mFrame());
+                       wxGetTopLevelParent(focus) == NWx::NativeOf(&mFrame()) &&
+                       smoke::HasInputFocus(NWx::NativeOf(&mFrame()));
             },
             [this, text, then](bool focused) {
                 if (!focused) {
@@ -97,7 +128,7 @@ protected:
                                                  bar.mGetDlgItemText(CChatBar::IDC_TEXT) + "\"");
                     if (mCalls() != calls)
                         smoke::Fail(m_smoke, "the keys typed into the chat made a call");
-                    CWx::mRunLater(kSettleMs, then);
+                    then();
                 });
             });
     }
@@ -122,10 +153,8 @@ private:
             return;
         }
         mWhenGuestNorthReady([this] {
-            CWx::mRunLater(kSettleMs, [this] {
-                mTypeChat(kHostLobbyLine, [this] {
-                    mAwaitLine(std::string(kGuestName) + ": " + kGuestLobbyLine, [this] { mStartGame(); });
-                });
+            mTypeChat(kHostLobbyLine, [this] {
+                mAwaitLine(std::string(kGuestName) + ": " + kGuestLobbyLine, [this] { mStartGame(); });
             });
         });
     }
@@ -145,26 +174,31 @@ private:
                               mGiveUp("the auction came to no human's call");
                               return;
                           }
-                          CWx::mRunLater(kSettleMs, [this] {
-                              mTypeChat(kHostAuctionLine, [this] {
-                                  mAwaitLine(std::string(kGuestName) + ": " + kGuestAuctionLine, [this] { mEnd(); });
-                              });
+                          mTypeChat(kHostAuctionLine, [this] {
+                              mAwaitLine(std::string(kGuestName) + ": " + kGuestAuctionLine, [this] { mEnd(); });
                           });
                       });
-            // The guest meanwhile waits for the first deal (and takes its
-            // picture).
-            CWx::mRunLater(5 * kSettleMs, [this] {
-                if (CDealNumberDlg* number = OpenWindow<CDealNumberDlg>(mFrame()))
-                    number->mUserClick(IDOK);
-            });
+            // The guest meanwhile waits for the first deal and takes its
+            // picture; it says so in a file beside the pictures.
+            WhenReady([this] { return std::filesystem::exists(m_folder / kGuestWaitedFile); },
+                      [this](bool waited) {
+                          if (!waited)
+                              smoke::Fail(m_smoke, "the guest did not tell it had seen the first deal held back");
+                          if (CDealNumberDlg* number = OpenWindow<CDealNumberDlg>(mFrame()))
+                              number->mUserClick(IDOK);
+                      });
         });
-        CWx::mRunLater(kSettleMs, [this] { mClickLobby(6); });
+        std::filesystem::remove(m_folder / kGuestWaitedFile);
+        mClickLobby(6);
     }
 
     void mEnd()
     {
         mShoot(*m_app.mView(), "online_chat_host.png");
-        // The guest leaves first and says how it went.
+        // The guest leaves once it knows its line came, and says how it
+        // went.
+        mFrame().m_pChatBar->mUserType(CChatBar::IDC_TEXT, kHostGotLine);
+        mFrame().m_pChatBar->mUserClick(CChatBar::IDC_SEND);
         mEndAfterGuest();
     }
 
@@ -206,15 +240,12 @@ private:
                     mGiveUp("the guest's table never came");
                     return;
                 }
-                // The table is painted before its picture is taken.
-                CWx::mRunLater(kSettleMs / 2, [this] {
-                    const COnlineSession* waiting = mSession();
-                    if (waiting != nullptr && waiting->m_phase == ONLINE_WAITING)
-                        mShoot(*m_app.mView(), "online_guest_waiting.png");
-                    else
-                        std::fprintf(stderr, "%s: the first deal came before the waiting table's picture\n", m_smoke);
-                    mPlayFirstDeal();
-                });
+                if (session->m_phase == ONLINE_WAITING)
+                    mShoot(*m_app.mView(), "online_guest_waiting.png");
+                else
+                    smoke::Fail(m_smoke, "the first deal came before the host let it go");
+                std::ofstream(m_folder / kGuestWaitedFile) << "waited\n";
+                mPlayFirstDeal();
             },
             -smoke::kPatienceMs);
     }
@@ -230,11 +261,14 @@ private:
                           }
                           mTypeChat(kGuestAuctionLine, [this] {
                               mShoot(*m_app.mView(), "online_chat_guest.png");
-                              // Time for the line to reach the host.
-                              CWx::mRunLater(3 * kSettleMs, [this] {
-                                  mFrame().mPostCommand(NCmd::EndGame);
-                                  CWx::mRunLater(kSettleMs, [this] { mStop(); });
-                              });
+                              // The host says when the line has reached it.
+                              const std::string got = std::string(kHostName) + ": " + kHostGotLine;
+                              WhenReady([this, got] { return mHasLine(got); },
+                                        [this](bool got) {
+                                            if (!got)
+                                                smoke::Fail(m_smoke, "the host never said it had the line");
+                                            mEndGameAndStop();
+                                        });
                           });
                       });
         });

@@ -38,7 +38,6 @@
 
 namespace {
 
-constexpr int kSettleMs = smoke::kOnlineSettleMs;
 constexpr int kFirstCandidate = 3300000;
 constexpr int kDealMs = 240000;
 constexpr const char* kCompleteUp = "my Deal Complete is up";
@@ -56,13 +55,6 @@ public:
 protected:
     // The replay's Deal Complete is up at this table.
     bool mReplaysDealComplete() { return mReplay() && OpenWindow<CDealCompleteDlg>(mFrame()) != nullptr; }
-    // Clicks the open message box's button.
-    static bool mPressBoxButton(int id)
-    {
-        wxGenericMessageDialog* box = smoke::OpenMessageBox();
-        return box != nullptr && CPlayingSide::mPressBoxButton(*box, id);
-    }
-
     // The opening screen, with no session, no table and no window of the
     // program running.
     bool mAtOpeningScreen()
@@ -70,17 +62,34 @@ protected:
         return mSession() == nullptr && !mDoc().m_pTableSupervisor && mDoc().m_pGameSettings->m_mode == 0 &&
                CEndRequest::mOpenModalWindows() == 0;
     }
-    // What of the deal is left: a failure for each window still there.
-    void mExpectNothingOfTheDeal()
+    // What of the deal is left: the windows still there, none when empty.
+    std::string mLeftOfTheDeal()
     {
+        std::string left;
         if (OpenWindow<CDealCompleteDlg>(mFrame()) != nullptr)
-            smoke::Fail(m_smoke, "Deal Complete is still up");
+            left += " Deal Complete";
         if (OpenWindow<CPracticeFeedbackDlg>(mFrame()) != nullptr)
-            smoke::Fail(m_smoke, "the window at the end of the auction is still up");
+            left += " the window at the end of the auction";
         if (mFrame().m_pAuctionDlg)
-            smoke::Fail(m_smoke, "the bidding box is still there");
+            left += " the bidding box";
         if (smoke::OpenMessageBox() != nullptr)
-            smoke::Fail(m_smoke, "a message box is still up");
+            left += " a message box";
+        return left;
+    }
+    // At the opening screen once it is there with nothing of the deal
+    // left and the main window shows on the screen; then the next step.
+    void mWhenAtOpeningScreen(const std::string& what, std::function<void()> then)
+    {
+        WhenReady([this] { return mAtOpeningScreen() && mLeftOfTheDeal().empty() && smoke::OnScreen(mNative()); },
+                  [this, what, then](bool there) {
+                      if (!there) {
+                          const std::string left = mLeftOfTheDeal();
+                          mGiveUp(what + (mAtOpeningScreen() ? "" : ": not at the opening screen") +
+                                  (left.empty() ? "" : "; still up:" + left));
+                          return;
+                      }
+                      then();
+                  });
     }
     // Whether each command of the menus is enabled.
     std::map<int, bool> mCommandStates()
@@ -150,27 +159,10 @@ private:
             mGiveUp("Deal Complete went before the table was left");
             return;
         }
-        WhenReady([] { return smoke::OpenMessageBox() != nullptr; }, [this](bool asked) {
-            if (!asked) {
-                mGiveUp("Return to Main Menu asked nothing");
-                return;
-            }
-            CWx::mRunLater(kSettleMs, [this] {
-                if (!mPressBoxButton(wxID_YES)) {
-                    mGiveUp("the question before leaving has no Yes");
-                    return;
-                }
-                WhenReady([this] { return mAtOpeningScreen(); }, [this](bool left) {
-                    if (!left) {
-                        mGiveUp("Yes did not bring the opening screen back");
-                        return;
-                    }
-                    CWx::mRunLater(kSettleMs, [this] {
-                        mExpectNothingOfTheDeal();
-                        mShootScreen("online_closing_host.png");
-                        mHostAgain();
-                    });
-                });
+        mPressWhenShown({}, wxID_YES, "Return to Main Menu asked no question with a Yes", [this] {
+            mWhenAtOpeningScreen("Yes did not bring the opening screen back", [this] {
+                mShootScreen("online_closing_host.png");
+                mHostAgain();
             });
         });
         complete->mUserClick(IDCANCEL);
@@ -229,36 +221,23 @@ private:
         CChatBar* bar = mFrame().m_pChatBar.get();
         bar->mUserType(CChatBar::IDC_TEXT, kCompleteUp);
         bar->mUserClick(CChatBar::IDC_SEND);
-        WhenReady(
-            [] {
-                wxGenericMessageDialog* box = smoke::OpenMessageBox();
-                return box != nullptr && box->GetMessage().ToStdString().find(kHostClosed) != std::string::npos;
-            },
-            [this](bool told) {
-                if (!told) {
-                    mGiveUp("Eve was not told the host closed the table");
-                    return;
-                }
-                CWx::mRunLater(kSettleMs, [this] {
-                    if (!mPressBoxButton(wxID_OK)) {
-                        mGiveUp("the message has no OK");
-                        return;
-                    }
-                    WhenReady([this] { return mAtOpeningScreen(); }, [this](bool back) {
-                        if (!back) {
-                            mGiveUp("Eve did not come back to the opening screen");
-                            return;
-                        }
-                        CWx::mRunLater(kSettleMs, [this] { mAtTheOpeningScreen(); });
-                    });
-                });
-            },
-            -smoke::kPatienceMs);
+        // The host's leaving takes its time: the patience is doubled.
+        WhenReady([] { return smoke::BoxSaying(kHostClosed) != nullptr; },
+                  [this](bool told) {
+                      if (!told) {
+                          mGiveUp("Eve was not told the host closed the table");
+                          return;
+                      }
+                      mPressWhenShown(kHostClosed, wxID_OK, "the message of the closed table showed with no OK", [this] {
+                          mWhenAtOpeningScreen("Eve did not come back to the opening screen",
+                                               [this] { mAtTheOpeningScreen(); });
+                      });
+                  },
+                  -smoke::kPatienceMs);
     }
 
     void mAtTheOpeningScreen()
     {
-        mExpectNothingOfTheDeal();
         for (const auto& [id, enabled] : mCommandStates())
             if (m_fresh.count(id) != 0 && m_fresh[id] != enabled)
                 smoke::Fail(m_smoke, "command " + std::to_string(id) + (enabled ? " is enabled" : " is disabled") +
@@ -279,18 +258,9 @@ private:
     // File > Exit asks before it leaves the table: Yes quits.
     void mQuit()
     {
-        WhenReady([] { return smoke::OpenMessageBox() != nullptr; }, [this](bool asked) {
-            if (!asked) {
-                mGiveUp("File > Exit asked nothing at the table");
-                return;
-            }
-            CWx::mRunLater(kSettleMs, [this] {
-                if (!mPressBoxButton(wxID_YES))
-                    mGiveUp("the question before quitting has no Yes");
-                // Nothing more: DRAV ends by itself, or the host finds
-                // that it did not.
-            });
-        });
+        // Nothing more after Yes: DRAV ends by itself, or the host finds
+        // that it did not.
+        mPressWhenShown({}, wxID_YES, "File > Exit asked no question with a Yes at the table", [] {});
         if (!mFrame().mUserCommand(NCmd::AppExit))
             mGiveUp("File > Exit is not enabled");
     }

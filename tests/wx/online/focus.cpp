@@ -37,10 +37,10 @@
 #include <string>
 
 #include "tests/wx/ScreenImage.h"
+#include "tests/wx/WindowManager.h"
 
 namespace {
 
-constexpr int kSettleMs = smoke::kOnlineSettleMs;
 constexpr const char* kHostName = "Hal";
 constexpr const char* kGuestName = "Gil";
 // What Gil types into his note: letters and digits that would be calls
@@ -205,7 +205,7 @@ private:
                               return;
                           }
                           m_calls = mCalls();
-                          CWx::mRunLater(kSettleMs, [this] { mOpenNote(); });
+                          mOpenNote();
                       },
                       -2 * smoke::kPatienceMs);
         });
@@ -218,19 +218,33 @@ private:
         m_note = new wxFrame(nullptr, wxID_ANY, "Note", wxDefaultPosition, wxSize(screen.x / 2 - 120, screen.y / 3));
         m_edit = new wxTextCtrl(m_note, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
         m_note->Show();
-        CWx::mRunLater(kSettleMs, [this] {
-            wxUIActionSimulator mouse;
-            mouse.MouseMove(m_edit->GetScreenRect().GetPosition() + wxPoint(40, 20));
-            mouse.MouseClick();
-            WhenReady([this] { return m_note->IsActive() && wxWindow::FindFocus() == m_edit; },
-                      [this](bool there) {
-                          if (!there) {
-                              mGiveUp("a click into the note left the keys elsewhere");
-                              return;
-                          }
-                          mType(0);
-                      });
-        });
+        // The click once the note shows on the screen; the keys typed once
+        // the X server gives them to it and the toolkit's focus is in its
+        // edit.
+        WhenReady([this] { return smoke::IsMapped(m_note); },
+                  [this](bool shown) {
+                      if (!shown) {
+                          mGiveUp("the note did not show on the screen");
+                          return;
+                      }
+                      wxUIActionSimulator mouse;
+                      mouse.MouseMove(m_edit->GetScreenRect().GetPosition() + wxPoint(40, 20));
+                      mouse.MouseClick();
+                      WhenReady(
+                          [this] {
+                              return m_note->IsActive() && wxWindow::FindFocus() == m_edit &&
+                                     smoke::HasInputFocus(m_note);
+                          },
+                          [this](bool there) {
+                              if (!there) {
+                                  mGiveUp(std::string("a click into the note left the keys elsewhere: the note ") +
+                                          (m_note->IsActive() ? "active" : "not active") + ", the X server's keys " +
+                                          (smoke::HasInputFocus(m_note) ? "in it" : "elsewhere"));
+                                  return;
+                              }
+                              mType(0);
+                          });
+                  });
     }
 
     // The sentence typed into the note, then Gil's line sent; once Hal's
@@ -245,14 +259,25 @@ private:
         wxUIActionSimulator keys;
         keys.Text(kSentences[i]);
         keys.Char(WXK_RETURN);
-        CWx::mRunLater(kSettleMs, [this, i] {
-            mSend(GuestLine(i));
-            mAwaitLine(std::string(kHostName) + ": " + HostLine(i), [this, i] {
-                if (!m_note->IsActive() || wxWindow::FindFocus() != m_edit || mOwnWindowActive(m_note))
-                    smoke::Fail(m_smoke, "a chat line took the keys from the note");
-                mType(i + 1);
-            });
-        });
+        // Gil's line goes once the note holds what he typed.
+        std::string typed;
+        for (std::size_t n = 0; n <= i; ++n)
+            typed += std::string(kSentences[n]) + "\n";
+        WhenReady([this, typed] { return m_edit->GetValue().ToStdString() == typed; },
+                  [this, i, typed](bool done) {
+                      if (!done) {
+                          mGiveUp("the note holds \"" + m_edit->GetValue().ToStdString() + "\", not \"" + typed +
+                                  "\"");
+                          return;
+                      }
+                      mSend(GuestLine(i));
+                      mAwaitLine(std::string(kHostName) + ": " + HostLine(i), [this, i] {
+                          if (!m_note->IsActive() || wxWindow::FindFocus() != m_edit || mOwnWindowActive(m_note) ||
+                              !smoke::HasInputFocus(m_note))
+                              smoke::Fail(m_smoke, "a chat line took the keys from the note");
+                          mType(i + 1);
+                      });
+                  });
     }
 
     void mEnd()
@@ -267,8 +292,7 @@ private:
         mShootScreen("online_focus.png");
         m_note->Destroy();
         m_note = nullptr;
-        mFrame().mPostCommand(NCmd::EndGame);
-        CWx::mRunLater(kSettleMs, [this] { mStop(); });
+        mEndGameAndStop();
     }
 
     wxFrame* m_note = nullptr;

@@ -36,10 +36,10 @@
 #include <string>
 
 #include "tests/wx/ScreenImage.h"
+#include "tests/wx/WindowManager.h"
 
 namespace {
 
-constexpr int kSettleMs = smoke::kOnlineSettleMs;
 constexpr int kReadMs = 400;
 constexpr const char* kBoxUpFile = "held_box_up.txt";
 constexpr const char* kWaiting = "Your request is waiting for the other players' answers.";
@@ -47,32 +47,10 @@ constexpr const char* kSkipAsked = "has requested to skip the current deal.";
 constexpr const char* kSkipApproved = "All players have approved";
 constexpr const char* kSkipQuestion = "Are you sure you want to skip to the next deal?";
 
+using smoke::BoxSaying;
 using smoke::OpenWindow;
+using smoke::PressBoxButton;
 using smoke::WhenReady;
-
-// The message box up whose text holds the words, if any (one box can stand
-// over another).
-wxGenericMessageDialog* BoxSaying(const std::string& words)
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* box = dynamic_cast<wxGenericMessageDialog*>(window);
-            box != nullptr && box->IsModal() && box->GetMessage().ToStdString().find(words) != std::string::npos)
-            return box;
-    return nullptr;
-}
-
-// Clicks the box's button as the pointer would; false when it has none of
-// that kind.
-bool PressBoxButton(wxGenericMessageDialog& box, int id)
-{
-    auto* button = dynamic_cast<wxButton*>(box.FindWindow(id));
-    if (button == nullptr)
-        return false;
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->ProcessWindowEvent(click);
-    return true;
-}
 
 class CHeldSide : public smoke::COnlineSide {
 public:
@@ -143,8 +121,7 @@ private:
                           smoke::Fail(m_smoke, "the guest did not end");
                       if (!m_answered)
                           smoke::Fail(m_smoke, "Eve's request never came");
-                      mFrame().mPostCommand(NCmd::EndGame);
-                      CWx::mRunLater(kSettleMs, [this] { mStop(); });
+                      mEndGameAndStop();
                   },
                   -4 * smoke::kPatienceMs);
     }
@@ -204,7 +181,7 @@ public:
                                                 mGiveUp("Eve's turn in the auction never came");
                                                 return;
                                             }
-                                            CWx::mRunLater(kSettleMs, [this] { mAskToSkip(); });
+                                            mAskToSkip();
                                         },
                                         -2 * smoke::kPatienceMs);
                           });
@@ -223,10 +200,8 @@ private:
                           mGiveUp("Go to Next Deal asked nothing");
                           return;
                       }
-                      CWx::mRunLater(kSettleMs, [] {
-                          if (wxGenericMessageDialog* box = BoxSaying(kSkipQuestion))
-                              PressBoxButton(*box, wxID_YES);
-                      });
+                      mPressWhenShown(kSkipQuestion, wxID_YES,
+                                      "Go to Next Deal's question did not show on the screen", [] {});
                   });
         if (!mFrame().mUserCommand(NCmd::NextDeal)) {
             mGiveUp("Go to Next Deal is not enabled on Eve's turn");
@@ -236,7 +211,20 @@ private:
             mGiveUp("Eve's request does not wait for Hal");
             return;
         }
-        CWx::mRunLater(kSettleMs, [this] { mReturnInTheBiddingBox(); });
+        // The pointer clicks the bidding box once no question stands over
+        // it and it shows on the screen.
+        WhenReady(
+            [this] {
+                CAuctionDlg* box = mFrame().m_pAuctionDlg.get();
+                return smoke::OpenMessageBox() == nullptr && box != nullptr && smoke::IsMapped(NWx::NativeOf(box));
+            },
+            [this](bool shown) {
+                if (!shown) {
+                    mGiveUp("the bidding box did not show on the screen after Go to Next Deal's question");
+                    return;
+                }
+                mReturnInTheBiddingBox();
+            });
     }
 
     // A click on the grid of the greyed bidding box, Up and Return.
@@ -254,18 +242,23 @@ private:
         mouse.MouseMove(native->ClientToScreen(wxPoint((grid->left + grid->right) / 2, (grid->top + grid->bottom) / 2)));
         mouse.MouseClick();
         auto* window = dynamic_cast<wxTopLevelWindow*>(native);
-        auto focused = [native, window] {
-            return window != nullptr && window->IsActive() && wxGetTopLevelParent(wxWindow::FindFocus()) == native;
-        };
-        // The keys typed go where the window manager has put them once it
-        // has settled after the click.
-        WhenReady([focused, stable = std::make_shared<int>(0)] {
-            *stable = focused() ? *stable + smoke::kPollMs : 0;
-            return *stable >= kSettleMs;
+        // The keys go to the bidding box once the X server gives them to
+        // its window (the toolkit thinks it active before the window
+        // manager has moved the keys there) and the toolkit's focus is in
+        // it.
+        WhenReady([native, window] {
+            wxWindow* focus = wxWindow::FindFocus();
+            return window != nullptr && window->IsActive() && focus != nullptr &&
+                   wxGetTopLevelParent(focus) == native && smoke::HasInputFocus(native);
         },
-                  [this](bool focused) {
+                  [this, native, window](bool focused) {
                       if (!focused) {
-                          mGiveUp("a click on the bidding box's grid left the keys elsewhere");
+                          wxWindow* focus = wxWindow::FindFocus();
+                          mGiveUp(std::string("a click on the bidding box's grid left the keys elsewhere: the box ") +
+                                  (window != nullptr && window->IsActive() ? "active" : "not active") +
+                                  ", the toolkit's focus " +
+                                  (focus != nullptr && wxGetTopLevelParent(focus) == native ? "in it" : "elsewhere") +
+                                  ", the X server's " + (smoke::HasInputFocus(native) ? "in it" : "elsewhere"));
                           return;
                       }
                       // What follows runs while the box the keys open is up.
@@ -294,9 +287,12 @@ private:
                                     mTellBoxUp();
                                 });
                       // Up and Return go to the bidding box's window as the
-                      // toolkit hands it a key typed in it (typed on the
-                      // virtual screen they were lost now and then, with the
-                      // box active and its keys in it).
+                      // toolkit hands it a key typed in it: typed on the
+                      // screen, the first key is lost. The greyed box, made
+                      // active by the click, has no control holding the keys
+                      // (its controls are disabled, and the window itself
+                      // does not take them either), and the toolkit spends
+                      // that key on moving the focus into the window.
                       CAuctionDlg* bidding = mFrame().m_pAuctionDlg.get();
                       wxWindow* target = bidding != nullptr ? NWx::NativeOf(bidding) : nullptr;
                       if (target == nullptr) {
@@ -321,22 +317,16 @@ private:
                           mGiveUp("Eve was not told her request was approved");
                           return;
                       }
-                      CWx::mRunLater(kSettleMs, [this] {
-                          if (wxGenericMessageDialog* news = BoxSaying(kSkipApproved))
-                              PressBoxButton(*news, wxID_OK);
-                          CWx::mRunLater(kSettleMs, [this] { mOkTheFirstBox(); });
-                      });
+                      mPressWhenShown(kSkipApproved, wxID_OK, "the approval did not show on the screen",
+                                      [this] { mAwaitNextDeal(); });
                   },
                   -smoke::kPatienceMs);
     }
 
-    // The box of the bidding box, if the skip left it up, gets its OK too.
-    void mOkTheFirstBox()
+    // The next deal's bidding box at Eve's turn, with no box over it: the
+    // skip has closed the box of the bidding box (told when it is left up).
+    void mAwaitNextDeal()
     {
-        if (wxGenericMessageDialog* first = BoxSaying(kWaiting)) {
-            smoke::Fail(m_smoke, "the skip left the box of the bidding box up");
-            PressBoxButton(*first, wxID_OK);
-        }
         WhenReady(
             [this] {
                 return mSession() != nullptr && mSession()->mDealSerial() > m_deal && mMyTurnToCall() &&
@@ -352,15 +342,20 @@ private:
                                  static_cast<int>(m_deal), mSession() != nullptr ? mSession()->m_phase : -1,
                                  mSession() != nullptr ? mSession()->m_waitingFor : -1,
                                  table != nullptr ? table->m_seatToAct : -1, mFrame().m_pAuctionDlg != nullptr);
-                    mGiveUp("the next deal's bidding box did not come");
+                    mGiveUp(BoxSaying(kWaiting) != nullptr ? "the skip left the box of the bidding box up"
+                                                           : "the next deal's bidding box did not come");
                     return;
                 }
-                CWx::mRunLater(kSettleMs, [this] {
-                    if (BoxSaying(kWaiting) != nullptr)
-                        smoke::Fail(m_smoke, "the box of the last deal's bidding box is still up");
-                    mShootScreen("online_held_box_guest.png");
-                    mQuit();
-                });
+                // The picture once the next deal's bidding box shows.
+                WhenReady([this] { return smoke::IsMapped(NWx::NativeOf(mFrame().m_pAuctionDlg.get())); },
+                          [this](bool shown) {
+                              if (!shown) {
+                                  mGiveUp("the next deal's bidding box did not show on the screen");
+                                  return;
+                              }
+                              mShootScreen("online_held_box_guest.png");
+                              mQuit();
+                          });
             },
             -2 * smoke::kPatienceMs);
     }
@@ -374,11 +369,7 @@ private:
                           mGiveUp("File > Exit asked nothing at the table");
                           return;
                       }
-                      CWx::mRunLater(kSettleMs, [this] {
-                          if (wxGenericMessageDialog* box = smoke::OpenMessageBox(); box == nullptr ||
-                                                                                     !PressBoxButton(*box, wxID_YES))
-                              mGiveUp("the question before quitting has no Yes");
-                      });
+                      mPressWhenShown({}, wxID_YES, "the question before quitting did not show with a Yes", [] {});
                   });
         if (!mFrame().mUserCommand(NCmd::AppExit))
             mGiveUp("File > Exit is not enabled");

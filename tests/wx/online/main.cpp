@@ -34,10 +34,11 @@
 
 #include <optional>
 
+#include "tests/wx/WindowManager.h"
+
 namespace {
 
 constexpr const char* kSmoke = "wx online smoke";
-constexpr int kSettleMs = 700;
 constexpr const char* kChatLine = "Good luck partner 2S";
 
 void Fail(const std::string& what)
@@ -65,7 +66,7 @@ public:
         mOpenByCommand(
             NCmd::PlayOnline, "File > Play Online...",
             [this] { return OpenWindow<COnlineConnectDlg>(mFrame()) != nullptr; },
-            "File > Play Online... opened no connect dialog", kSettleMs, [this] { mConnect(); });
+            "File > Play Online... opened no connect dialog", 0, [this] { mConnect(); });
     }
 
 private:
@@ -73,8 +74,19 @@ private:
     void mGiveUp(const std::string& what)
     {
         Fail(what);
+        mEndGame([this] { mStop(); });
+    }
+    // The game ends as File > End Game ends it; once the table and its
+    // chat bar have gone, the next step. A failure when they do not go.
+    void mEndGame(std::function<void()> then)
+    {
         mFrame().mPostCommand(NCmd::EndGame);
-        CWx::mRunLater(kSettleMs, [this] { mStop(); });
+        smoke::WhenReady([this] { return !mDoc().m_pOnlineSession && !mFrame().m_pChatBar; },
+                         [this, then](bool ended) {
+                             if (!ended)
+                                 Fail("the end of the game left the table open");
+                             then();
+                         });
     }
     void mClickLobby(int code) { smoke::ClickLobby(m_app, code); }
 
@@ -85,10 +97,12 @@ private:
         connect.mUserType(COnlineConnectDlg::IDC_TABLE, "Friday club");
         connect.mUserClick(COnlineConnectDlg::IDC_HOST);
         connect.mUserType(COnlineConnectDlg::IDC_PORT, std::to_string(m_port));
-        CWx::mRunLater(kSettleMs, [this] {
+        // Its picture once it shows on the screen.
+        smoke::WhenReady([this] { return smoke::IsMapped(NWx::NativeOf(OpenWindow<COnlineConnectDlg>(mFrame()))); },
+                         [this](bool shown) {
             COnlineConnectDlg* open = OpenWindow<COnlineConnectDlg>(mFrame());
-            if (open == nullptr) {
-                mGiveUp("the connect dialog closed by itself");
+            if (!shown || open == nullptr) {
+                mGiveUp("the connect dialog did not show on the screen");
                 return;
             }
             mShoot(*open, "online_connect.png");
@@ -99,7 +113,7 @@ private:
                         mGiveUp("hosting the table did not open the lobby");
                         return;
                     }
-                    CWx::mRunLater(kSettleMs, [this] { mLobby(); });
+                    mLobby();
                 });
             open->mUserClick(IDOK);
         });
@@ -109,10 +123,16 @@ private:
     {
         mClickLobby(SOUTH);
         mClickLobby(5);
-        CWx::mRunLater(kSettleMs, [this] {
+        smoke::WhenReady(
+            [this] {
+                const COnlineSession* session = mDoc().m_pOnlineSession.get();
+                return session != nullptr && session->m_mySeat == SOUTH && session->m_seatReady[SOUTH] &&
+                       OpenWindow<COnlineConnectDlg>(mFrame()) == nullptr;
+            },
+            [this](bool seated) {
+            if (!seated)
+                Fail("Sit South and Ready did not seat Hal ready");
             mShoot(*m_app.mView(), "online_lobby.png");
-            if (mDoc().m_pOnlineSession->m_mySeat != SOUTH)
-                Fail("Sit South did not seat Hal");
             smoke::WhenReady([this] { return OpenWindow<CDealNumberDlg>(mFrame()) != nullptr; }, [this](bool shown) {
                 if (!shown) {
                     mGiveUp("Start Game asked for no deal number");
@@ -126,14 +146,19 @@ private:
 
     void mDealt()
     {
-        smoke::WhenReady([this] { return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow(); },
-                         [this](bool atTable) {
-                             if (!atTable) {
-                                 mGiveUp("the deal came to no bidding box");
-                                 return;
-                             }
-                             CWx::mRunLater(kSettleMs, [this] { mChat(); });
-                         });
+        smoke::WhenReady(
+            [this] {
+                return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow() &&
+                       smoke::IsMapped(NWx::NativeOf(mFrame().m_pAuctionDlg.get())) &&
+                       OpenWindow<CDealNumberDlg>(mFrame()) == nullptr;
+            },
+            [this](bool atTable) {
+                if (!atTable) {
+                    mGiveUp("the deal came to no bidding box on the screen");
+                    return;
+                }
+                mChat();
+            });
         OpenWindow<CDealNumberDlg>(mFrame())->mUserClick(IDOK);
     }
 
@@ -152,26 +177,51 @@ private:
         wxUIActionSimulator mouse;
         mouse.MouseMove(native->ClientToScreen(wxPoint((edit->left + edit->right) / 2, (edit->top + edit->bottom) / 2)));
         mouse.MouseClick();
-        CWx::mRunLater(kSettleMs, [this] {
+        // The keys typed once the toolkit's focus is in the edit and the X
+        // server gives the keys to DRAV's window.
+        const auto focused = [this] {
             wxWindow* focus = wxWindow::FindFocus();
-            if (dynamic_cast<wxTextCtrl*>(focus) == nullptr || wxGetTopLevelParent(focus) != NWx::NativeOf(&mFrame()))
-                Fail("a click into the chat bar's edit left the keys elsewhere");
-            wxUIActionSimulator keys;
-            keys.Text(kChatLine);
-            keys.Char(WXK_RETURN);
-            const auto sent = [this] {
-                CChatBar& bar = *mFrame().m_pChatBar;
-                const int lines = bar.mItemCount(CChatBar::IDC_LINES);
-                return lines > 0 && bar.mItemText(CChatBar::IDC_LINES, lines - 1) == std::string("Hal: ") + kChatLine;
-            };
-            smoke::WhenReady(sent, [this](bool) {
-                CChatBar& bar = *mFrame().m_pChatBar;
-                const int lines = bar.mItemCount(CChatBar::IDC_LINES);
-                const std::string last = lines > 0 ? bar.mItemText(CChatBar::IDC_LINES, lines - 1) : "no line";
-                if (last != std::string("Hal: ") + kChatLine)
-                    Fail("the chat line typed was not sent; the chat shows \"" + last + "\"");
-                mAtTable();
-            });
+            return dynamic_cast<wxTextCtrl*>(focus) != nullptr &&
+                   wxGetTopLevelParent(focus) == NWx::NativeOf(&mFrame()) &&
+                   smoke::HasInputFocus(NWx::NativeOf(&mFrame()));
+        };
+        smoke::WhenReady(focused, [this, focused](bool there) {
+            if (!there) {
+                mGiveUp("a click into the chat bar's edit left the keys elsewhere");
+                return;
+            }
+            // The time in which the bidding box, raised with the main
+            // window, could take the keys: they must still be the edit's.
+            CWx::mRunLater(smoke::kOnlineSettleMs, [this, focused] { mTypeLine(focused()); });
+        });
+    }
+
+    void mTypeLine(bool kept)
+    {
+        if (!kept) {
+            wxWindow* focus = wxWindow::FindFocus();
+            mGiveUp(std::string("the keys left the chat bar's edit after the click: the toolkit's focus ") +
+                    (focus != nullptr ? wxGetTopLevelParent(focus)->GetLabel().ToStdString() : "nowhere") +
+                    ", the X server's " +
+                    (smoke::HasInputFocus(NWx::NativeOf(&mFrame())) ? "in DRAV's window" : "elsewhere"));
+            return;
+        }
+        wxUIActionSimulator keys;
+        keys.Text(kChatLine);
+        keys.Char(WXK_RETURN);
+        const auto sent = [this] {
+            CChatBar& bar = *mFrame().m_pChatBar;
+            const int lines = bar.mItemCount(CChatBar::IDC_LINES);
+            return lines > 0 && bar.mItemText(CChatBar::IDC_LINES, lines - 1) == std::string("Hal: ") + kChatLine;
+        };
+        smoke::WhenReady(sent, [this](bool) {
+            CChatBar& bar = *mFrame().m_pChatBar;
+            const int lines = bar.mItemCount(CChatBar::IDC_LINES);
+            const std::string last = lines > 0 ? bar.mItemText(CChatBar::IDC_LINES, lines - 1) : "no line";
+            if (last != std::string("Hal: ") + kChatLine)
+                Fail("the chat line typed was not sent; the chat shows \"" + last + "\" and the edit \"" +
+                     bar.mGetDlgItemText(CChatBar::IDC_TEXT) + "\"");
+            mAtTable();
         });
     }
 
@@ -208,12 +258,7 @@ private:
         else if (box->GetScreenRect().GetBottom() >= table->ClientToScreen(wxPoint(south.left, south.top)).y)
             Fail("the bidding box covers the top of South's hand");
         mShoot(view, "online_table.png");
-        mFrame().mPostCommand(NCmd::EndGame);
-        CWx::mRunLater(kSettleMs, [this] {
-            if (mDoc().m_pOnlineSession || mFrame().m_pChatBar)
-                Fail("the end of the game left the table open");
-            mStop();
-        });
+        mEndGame([this] { mStop(); });
     }
 
     int m_port = 0;
@@ -223,5 +268,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<COnlineSmoke>(argc, argv, "wx_online_smoke", kSettleMs);
+    return smoke::RunDravSmokeSteps<COnlineSmoke>(argc, argv, "wx_online_smoke", 0);
 }

@@ -30,13 +30,14 @@
 #include <wx/uiaction.h>
 
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include "tests/wx/ScreenImage.h"
+#include "tests/wx/WindowManager.h"
 
 namespace {
 
-constexpr int kSettleMs = smoke::kOnlineSettleMs;
 constexpr const char* kLeaveQuestion = "Are you sure you want to leave the online table and return to the main menu?";
 
 using smoke::OpenWindow;
@@ -53,6 +54,34 @@ protected:
         std::fprintf(stderr, "%s: %s\n", m_smoke, name);
         if (!smoke::SaveScreenImage(m_folder / name))
             smoke::Fail(m_smoke, std::string("no picture ") + name);
+    }
+
+    // Once the window (found anew at each look) shows on the screen and,
+    // with keys, the X server gives the keys typed to it, the next step; a
+    // failure saying what did not come when not.
+    void mWhenShown(std::function<wxWindow*()> window, bool keys, const std::string& what,
+                    std::function<void()> then)
+    {
+        WhenReady([window, keys] {
+            wxWindow* shown = window();
+            return smoke::IsMapped(shown) && (!keys || smoke::HasInputFocus(shown));
+        },
+                  [this, window, keys, what, then](bool shown) {
+                      if (!shown) {
+                          wxWindow* there = window();
+                          mGiveUp(what + (there == nullptr             ? ": it is not there"
+                                          : !smoke::IsMapped(there)    ? ": it does not show on the screen"
+                                                                       : ": the keys go elsewhere"));
+                          return;
+                      }
+                      then();
+                  });
+    }
+    static wxWindow* mShownBox() { return smoke::OpenMessageBox(); }
+    wxWindow* mFeedbackWindow()
+    {
+        CPracticeFeedbackDlg* window = OpenWindow<CPracticeFeedbackDlg>(mFrame());
+        return window != nullptr ? NWx::NativeOf(window) : nullptr;
     }
 
     // Passes with the bidding box at each of the seat's turns until the
@@ -77,12 +106,13 @@ protected:
                     mGiveUp("the auction came to no end");
                     return;
                 }
-                CWx::mRunLater(kSettleMs, [this, atTheEnd] {
-                    if (CPracticeFeedbackDlg* window = OpenWindow<CPracticeFeedbackDlg>(mFrame()))
-                        atTheEnd(*window);
-                    else
-                        mGiveUp("the window at the end of the auction went");
-                });
+                mWhenShown([this] { return mFeedbackWindow(); }, false,
+                           "the window at the end of the auction on the screen", [this, atTheEnd] {
+                               if (CPracticeFeedbackDlg* window = OpenWindow<CPracticeFeedbackDlg>(mFrame()))
+                                   atTheEnd(*window);
+                               else
+                                   mGiveUp("the window at the end of the auction went");
+                           });
             },
             -smoke::kPatienceMs);
     }
@@ -111,38 +141,46 @@ protected:
     // Asked again, a click on Yes leaves the table; then the program ends.
     void mLeave(bool defaultTried = false)
     {
+        // The click once Deal Complete shows on the screen with no question
+        // over it.
+        mWhenShown(
+            [this]() -> wxWindow* {
+                CDealCompleteDlg* complete = OpenWindow<CDealCompleteDlg>(mFrame());
+                return complete != nullptr && smoke::OpenMessageBox() == nullptr ? NWx::NativeOf(complete) : nullptr;
+            },
+            false, "Deal Complete on the screen before the table was left",
+            [this, defaultTried] { mReturnToMainMenu(defaultTried); });
+    }
+
+    void mReturnToMainMenu(bool defaultTried)
+    {
         CDealCompleteDlg* complete = OpenWindow<CDealCompleteDlg>(mFrame());
-        if (complete == nullptr) {
-            mGiveUp("Deal Complete went before the table was left");
-            return;
-        }
-        WhenReady([] { return smoke::OpenMessageBox() != nullptr; }, [this, defaultTried](bool asked) {
-            if (!asked)
-                smoke::Fail(m_smoke, "Return to Main Menu asked nothing before leaving the table");
-            CWx::mRunLater(kSettleMs, [this, defaultTried] {
-                if (!defaultTried) {
-                    mPress(WXK_RETURN);
-                    WhenReady([this] { return OpenWindow<CDealCompleteDlg>(mFrame()) != nullptr || !mSession(); },
-                              [this](bool) {
-                                  if (!mSession()) {
-                                      smoke::Fail(m_smoke, "Return, the question's default, left the table");
-                                      CWx::mRunLater(kSettleMs, [this] { mStop(); });
-                                      return;
-                                  }
-                                  CWx::mRunLater(kSettleMs, [this] { mLeave(true); });
-                              });
-                    return;
-                }
-                wxGenericMessageDialog* box = smoke::OpenMessageBox();
-                if (box == nullptr || !mClickBoxButton(*box, wxID_YES)) {
-                    mGiveUp("the question before leaving has no Yes");
-                    return;
-                }
-                WhenReady([this] { return mSession() == nullptr; }, [this](bool left) {
-                    if (!left)
-                        smoke::Fail(m_smoke, "Yes did not leave the table");
-                    CWx::mRunLater(kSettleMs, [this] { mStop(); });
-                });
+        // The question holds the keys: Return its default, else a click on
+        // its Yes.
+        mWhenShown(&CPassSide::mShownBox, true, "Return to Main Menu's question before leaving the table", [this, defaultTried] {
+            if (!defaultTried) {
+                mPress(WXK_RETURN);
+                WhenReady([this] { return (OpenWindow<CDealCompleteDlg>(mFrame()) != nullptr &&
+                                           smoke::OpenMessageBox() == nullptr) || !mSession(); },
+                          [this](bool) {
+                              if (!mSession()) {
+                                  smoke::Fail(m_smoke, "Return, the question's default, left the table");
+                                  mStop();
+                                  return;
+                              }
+                              mLeave(true);
+                          });
+                return;
+            }
+            wxGenericMessageDialog* box = smoke::OpenMessageBox();
+            if (box == nullptr || !mClickBoxButton(*box, wxID_YES)) {
+                mGiveUp("the question before leaving has no Yes");
+                return;
+            }
+            WhenReady([this] { return mSession() == nullptr; }, [this](bool left) {
+                if (!left)
+                    smoke::Fail(m_smoke, "Yes did not leave the table");
+                mStop();
             });
         });
         // A click with the pointer: the keys then go to this program's
@@ -252,23 +290,23 @@ private:
         if (window.mIsControlEnabled(CPracticeFeedbackDlg::kRebidId))
             smoke::Fail(m_smoke, "Rebid is offered at the online table");
         mShootScreen("online_passed_out.png");
+        mWhenShown([this] { return mFeedbackWindow(); }, true, "the keys in the window at the end of the auction",
+                   [this] { mEscape(); });
+    }
+
+    void mEscape()
+    {
         mPress(WXK_ESCAPE);
-        WhenReady([] { return smoke::OpenMessageBox() != nullptr; }, [this](bool asked) {
-            if (!asked) {
-                mGiveUp("Escape asked nothing before leaving the table");
+        mWhenShown(&CPassSide::mShownBox, false, "a question on the screen after Escape", [this] {
+            wxGenericMessageDialog* box = smoke::OpenMessageBox();
+            if (box == nullptr || box->GetMessage().ToStdString().find(kLeaveQuestion) == std::string::npos)
+                smoke::Fail(m_smoke, "the question is not the one before leaving the table");
+            mShootScreen("online_leave_question.png");
+            if (box == nullptr || !mClickBoxButton(*box, wxID_NO)) {
+                mGiveUp("the question before leaving has no No");
                 return;
             }
-            CWx::mRunLater(kSettleMs, [this] {
-                wxGenericMessageDialog* box = smoke::OpenMessageBox();
-                if (box == nullptr || box->GetMessage().ToStdString().find(kLeaveQuestion) == std::string::npos)
-                    smoke::Fail(m_smoke, "the question is not the one before leaving the table");
-                mShootScreen("online_leave_question.png");
-                if (box == nullptr || !mClickBoxButton(*box, wxID_NO)) {
-                    mGiveUp("the question before leaving has no No");
-                    return;
-                }
-                mWindowAgain();
-            });
+            mWindowAgain();
         });
     }
 
@@ -281,21 +319,20 @@ private:
                                               : "the window at the end of the auction did not come again");
                           return;
                       }
-                      CWx::mRunLater(kSettleMs, [this] {
-                          mShootScreen("online_passed_out_again.png");
-                          mPress(WXK_RETURN);
-                          WhenReady([this] { return OpenWindow<CDealCompleteDlg>(mFrame()) != nullptr; },
-                                    [this](bool complete) {
-                                        if (!complete) {
-                                            mGiveUp("the guest's deal did not end");
-                                            return;
-                                        }
-                                        CWx::mRunLater(2 * kSettleMs, [this] {
-                                            mShootScreen("online_deal_complete.png");
-                                            mLeave();
-                                        });
-                                    });
-                      });
+                      mWhenShown([this] { return mFeedbackWindow(); }, true,
+                                 "the keys in the window at the end of the auction, come again", [this] {
+                                     mShootScreen("online_passed_out_again.png");
+                                     mPress(WXK_RETURN);
+                                     mWhenShown(
+                                         [this]() -> wxWindow* {
+                                             CDealCompleteDlg* complete = OpenWindow<CDealCompleteDlg>(mFrame());
+                                             return complete != nullptr ? NWx::NativeOf(complete) : nullptr;
+                                         },
+                                         false, "the guest's Deal Complete on the screen", [this] {
+                                             mShootScreen("online_deal_complete.png");
+                                             mLeave();
+                                         });
+                                 });
                   });
     }
 };

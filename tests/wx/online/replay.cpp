@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr int kSettleMs = smoke::kOnlineSettleMs;
 // Where the host looks for the first deal, East's, and for the next one.
 constexpr int kFirstCandidate = 3300000;
 constexpr int kNextCandidate = 3400000;
@@ -143,18 +142,15 @@ private:
                     mGiveUp("a guest did not reach the first trick of the next deal");
                     return;
                 }
-                CWx::mRunLater(kSettleMs, [this, mine] {
-                    for (const char* role : {"eve", "gus"}) {
-                        const std::string theirs = mRead(mFile(std::string("replay_") + role + ".txt"));
-                        if (theirs != mine)
-                            smoke::Fail(m_smoke, std::string(role) + "'s table holds\n" + theirs +
-                                                     "and Hal's\n" + mine);
-                    }
-                    mShootScreen("online_replay_next.png");
-                    mFrame().m_pChatBar->mUserType(CChatBar::IDC_TEXT, kCompared);
-                    mFrame().m_pChatBar->mUserClick(CChatBar::IDC_SEND);
-                    mEndAfterGuest(smoke::kPatienceMs);
-                });
+                for (const char* role : {"eve", "gus"}) {
+                    const std::string theirs = mRead(mFile(std::string("replay_") + role + ".txt"));
+                    if (theirs != mine)
+                        smoke::Fail(m_smoke, std::string(role) + "'s table holds\n" + theirs + "and Hal's\n" + mine);
+                }
+                mShootScreen("online_replay_next.png");
+                mFrame().m_pChatBar->mUserType(CChatBar::IDC_TEXT, kCompared);
+                mFrame().m_pChatBar->mUserClick(CChatBar::IDC_SEND);
+                mEndAfterGuest(smoke::kPatienceMs);
             },
             -kDealMs);
     }
@@ -216,8 +212,7 @@ private:
                   [this](bool compared) {
                       if (!compared)
                           smoke::Fail(m_smoke, "Hal never compared the tables");
-                      mFrame().mPostCommand(NCmd::EndGame);
-                      CWx::mRunLater(kSettleMs, [this] { mStop(); });
+                      mEndGameAndStop();
                   },
                   -kDealMs);
     }

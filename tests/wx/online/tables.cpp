@@ -44,7 +44,6 @@
 
 namespace {
 
-constexpr int kSettleMs = smoke::kOnlineSettleMs;
 constexpr const char* kHostName = "Hal";
 constexpr const char* kGuestName = "\u0639\u0644\u06CC\u200C\u0631\u0636\u0627";
 constexpr const char* kGreeting = "\u0633\u0644\u0627\u0645";
@@ -175,7 +174,14 @@ protected:
                           return;
                       }
                       window.mUserClick(IDOK);
-                      CWx::mRunLater(kSettleMs, then);
+                      WhenReady([this] { return OpenWindow<CPracticeFeedbackDlg>(mFrame()) == nullptr; },
+                                [this, then](bool closed) {
+                                    if (!closed) {
+                                        mGiveUp("OK did not close the window at the end of the auction");
+                                        return;
+                                    }
+                                    then();
+                                });
                   });
     }
 
@@ -200,8 +206,7 @@ private:
                 mGiveUp("Hal's seating showed no chat bar");
                 return;
             }
-            CWx::mRunLater(kSettleMs, [this] {
-                mCheckLobbyClear();
+            mCheckLobbyClear([this] {
                 if (!mSpawnGuest("wx_online_tables_smoke")) {
                     mGiveUp("the guest did not start");
                     return;
@@ -212,8 +217,9 @@ private:
     }
 
     // The chat bar covers nothing of the lobby, and the buttons show
-    // whole on the screen: their grey face at both ends.
-    void mCheckLobbyClear()
+    // whole on the screen, once it has drawn them: their grey face at both
+    // ends; then the next step.
+    void mCheckLobbyClear(std::function<void()> then)
     {
         CChatBar& bar = *mFrame().m_pChatBar;
         wxWindow* view = NWx::NativeOf(m_app.mView());
@@ -232,16 +238,29 @@ private:
                 r.bottom > view->GetClientSize().y)
                 smoke::Fail(m_smoke, "the chat bar covers the lobby at " + std::to_string(r.left) + ", " +
                                          std::to_string(r.top));
-        mShootWindow("online_tables_lobby.png");
-        const std::optional<wxImage> screen = smoke::ScreenImage();
-        for (std::size_t code = 0; code + 1 < layout.m_buttons.size(); ++code) {
-            const TRect& r = layout.m_buttons[code];
-            for (const int x : {r.left + 6, r.right - 6}) {
-                const wxPoint at = view->ClientToScreen(wxPoint(x, r.bottom - 6));
-                if (!screen || screen->GetRed(at.x, at.y) != 220 || screen->GetGreen(at.x, at.y) != 220)
-                    smoke::Fail(m_smoke, "lobby button " + std::to_string(code) + " does not show whole");
+        // The buttons (by number, each followed by a space) not shown whole
+        // on the screen now.
+        const auto cut = [view, layout] {
+            const std::optional<wxImage> screen = smoke::ScreenImage();
+            std::string buttons;
+            for (std::size_t code = 0; code + 1 < layout.m_buttons.size(); ++code) {
+                const TRect& r = layout.m_buttons[code];
+                for (const int x : {r.left + 6, r.right - 6}) {
+                    const wxPoint at = view->ClientToScreen(wxPoint(x, r.bottom - 6));
+                    if (!screen || screen->GetRed(at.x, at.y) != 220 || screen->GetGreen(at.x, at.y) != 220) {
+                        buttons += std::to_string(code) + " ";
+                        break;
+                    }
+                }
             }
-        }
+            return buttons;
+        };
+        WhenReady([cut] { return cut().empty(); }, [this, cut, then](bool whole) {
+            if (!whole)
+                smoke::Fail(m_smoke, "lobby buttons " + cut() + "do not show whole");
+            mShootWindow("online_tables_lobby.png");
+            then();
+        });
     }
 
     void mStartGame()
@@ -323,10 +342,7 @@ private:
                           mShootWindow("online_tables_guest_1280.png");
                           mSay(kGreeting);
                           mSay(kPictures);
-                          mAwaitLine(mChatLine(kHostName, kPictures), [this] {
-                              mFrame().mPostCommand(NCmd::EndGame);
-                              CWx::mRunLater(kSettleMs, [this] { mStop(); });
-                          });
+                          mAwaitLine(mChatLine(kHostName, kPictures), [this] { mEndGameAndStop(); });
                       });
                   });
     }

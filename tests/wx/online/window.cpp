@@ -16,6 +16,7 @@
 #include "deals/OnlineSession.h"
 #include "display/OnlineLobby.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/WindowShown.h"
 #include "tests/wx/online/OnlineSmoke.h"
 
 #include "platform/wx/WxSupport.h"
@@ -23,6 +24,7 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+#include <optional>
 #include <string>
 
 #include "tests/wx/ScreenImage.h"
@@ -30,7 +32,6 @@
 namespace {
 
 constexpr const char* kSmoke = "wx online window";
-constexpr int kSettleMs = smoke::kOnlineSettleMs;
 constexpr int kWidth = 700;
 constexpr int kHeight = 560;
 
@@ -45,12 +46,10 @@ public:
             return;
         }
         mPlaceWindow(TRect::mFromSize(60, 40, kWidth, kHeight), [this] {
-            // Where the window shows (the window manager reports its frame's
-            // corner as it likes), and its size.
-            m_origin = mNative()->ClientToScreen(wxPoint(0, 0));
-            m_size = mNative()->GetSize();
-            std::fprintf(stderr, "%s: the window at (%d, %d), %d x %d\n", m_smoke, m_origin.x, m_origin.y, m_size.x,
-                         m_size.y);
+            // Where the window shows and its size, as the window manager
+            // has put it.
+            m_placed = *smoke::OnScreen(mNative());
+            std::fprintf(stderr, "%s: the window is %s\n", m_smoke, m_placed.mText().c_str());
             mHostTable("Hal", "Narrow club", [this] { mLobby(); });
         });
     }
@@ -78,20 +77,41 @@ private:
         for (int code = 0; code < TOnlineLobby::kButtons; ++code)
             if (layout.m_buttons[static_cast<std::size_t>(code)].right > width)
                 smoke::Fail(m_smoke, "lobby button " + std::to_string(code) + " is cut off");
-        // Ready, Start Game and Leave Table as the screen shows them: the
-        // button's grey face at its right end, inside DRAV's window.
-        const std::optional<wxImage> screen = smoke::ScreenImage();
-        if (!screen || !screen->SaveFile((m_folder / "online_lobby_700.png").string(), wxBITMAP_TYPE_PNG))
-            smoke::Fail(m_smoke, "no picture online_lobby_700.png");
+        // Ready, Start Game and Leave Table as the screen shows them, once
+        // the lobby is drawn there: the button's grey face at its right
+        // end, inside DRAV's window.
+        smoke::WhenReady([this, view, layout] { return mButtonsCutOnScreen(view, layout).empty(); },
+                         [this, view, layout](bool whole) {
+                             if (!whole)
+                                 smoke::Fail(m_smoke, "lobby buttons " + mButtonsCutOnScreen(view, layout) +
+                                                          "do not show whole on the screen");
+                             if (!m_screen || !m_screen->SaveFile((m_folder / "online_lobby_700.png").string(),
+                                                                  wxBITMAP_TYPE_PNG))
+                                 smoke::Fail(m_smoke, "no picture online_lobby_700.png");
+                             mSitAndLeave();
+                         });
+    }
+
+    // The lobby's Ready, Start Game and Leave Table buttons (by number,
+    // each followed by a space) not shown whole on the screen now.
+    std::string mButtonsCutOnScreen(wxWindow* view, const NOnlineLobby::TLayout& layout)
+    {
+        m_screen = smoke::ScreenImage();
         const wxRect window = mNative()->GetScreenRect();
+        std::string cut;
         for (int code : {5, 6, 7}) {
             const TRect& r = layout.m_buttons[static_cast<std::size_t>(code)];
             const wxPoint end = view->ClientToScreen(wxPoint(r.right - 6, (r.top + r.bottom) / 2));
-            const bool face = screen && window.Contains(end) && screen->GetRed(end.x, end.y) == 220 &&
-                              screen->GetGreen(end.x, end.y) == 220 && screen->GetBlue(end.x, end.y) == 220;
+            const bool face = m_screen && window.Contains(end) && m_screen->GetRed(end.x, end.y) == 220 &&
+                              m_screen->GetGreen(end.x, end.y) == 220 && m_screen->GetBlue(end.x, end.y) == 220;
             if (!face)
-                smoke::Fail(m_smoke, "lobby button " + std::to_string(code) + " does not show whole on the screen");
+                cut += std::to_string(code) + " ";
         }
+        return cut;
+    }
+
+    void mSitAndLeave()
+    {
         mClick(SOUTH);
         smoke::WhenReady([this] { return mSession()->m_mySeat == SOUTH; }, [this](bool seated) {
             if (!seated) {
@@ -110,27 +130,38 @@ private:
                         mGiveUp("a click on Leave Table did not leave the table");
                         return;
                     }
-                    CWx::mRunLater(2 * kSettleMs, [this] { mAfterTable(); });
+                    mAfterTable();
                 });
             });
         });
     }
 
+    // Once off the table, the window is as the user had it: not maximised,
+    // of its size at its place.
     void mAfterTable()
     {
-        const wxPoint origin = mNative()->ClientToScreen(wxPoint(0, 0));
-        const wxSize size = mNative()->GetSize();
-        std::fprintf(stderr, "%s: after the table the window is at (%d, %d), %d x %d%s\n", m_smoke, origin.x,
-                     origin.y, size.x, size.y, mNative()->IsMaximized() ? ", maximised" : "");
-        if (mNative()->IsMaximized() || mFrame().mShowState() != EShowState::Normal)
-            smoke::Fail(m_smoke, "leaving the table maximised the window");
-        if (size != m_size || origin != m_origin)
-            smoke::Fail(m_smoke, "leaving the table did not give the window back its size and place");
-        mStop();
+        smoke::WhenReady(
+            [this] {
+                const std::optional<smoke::TOnScreen> shown = smoke::OnScreen(mNative());
+                return shown && !shown->m_maximised && shown->m_width == m_placed.m_width &&
+                       shown->m_height == m_placed.m_height && shown->m_x == m_placed.m_x &&
+                       shown->m_y == m_placed.m_y && !mNative()->IsMaximized() &&
+                       mFrame().mShowState() == EShowState::Normal;
+            },
+            [this](bool kept) {
+                const std::optional<smoke::TOnScreen> shown = smoke::OnScreen(mNative());
+                std::fprintf(stderr, "%s: after the table the window is %s%s\n", m_smoke,
+                             shown ? shown->mText().c_str() : "not shown",
+                             mFrame().mShowState() == EShowState::Normal ? "" : ", not normal to the program");
+                if (!kept)
+                    smoke::Fail(m_smoke, "leaving the table did not give the window back its size and place (" +
+                                             m_placed.mText() + ")");
+                mStop();
+            });
     }
 
-    wxPoint m_origin;
-    wxSize m_size;
+    smoke::TOnScreen m_placed;
+    std::optional<wxImage> m_screen;
 };
 
 } // namespace
@@ -138,5 +169,5 @@ private:
 int main(int argc, char** argv)
 {
     smoke::g_twoDravs.m_side = kSmoke;
-    return smoke::RunDravSmokeSteps<CWindowSmoke>(argc, argv, "wx_online_window_smoke", kSettleMs);
+    return smoke::RunDravSmokeSteps<CWindowSmoke>(argc, argv, "wx_online_window_smoke", 0);
 }

@@ -10,6 +10,7 @@
 
 #include "analysis/RawScore.h"
 #include "app/AuctionDlg.h"
+#include "app/BiddingFootnoteDlg.h"
 #include "app/CommandIds.h"
 #include "app/ConventionsPracticeDlg.h"
 #include "app/DealGeneratorDlg.h"
@@ -19,11 +20,13 @@
 #include "app/PPLMainDlg.h"
 #include "app/PracticeFeedbackDlg.h"
 #include "app/MatchDlgs.h"
+#include "app/SpecifiedAuctionDlg.h"
 #include "app/TournamentsDlg.h"
 #include "deals/GeneratedDealsFile.h"
 #include "deals/Match.h"
 #include "deals/PPLDeal.h"
 #include "display/1NTRangeDlg.h"
+#include "display/DealCompleteDlg.h"
 #include "display/EnterHandDlg.h"
 #include "display/PlayerNameDlg.h"
 #include "display/StartBiddingDlg.h"
@@ -234,9 +237,24 @@ TEST_F(PracticeRequestTest, ARequestUnderAnyWindowWaitsUntilTheLastWindowHasClos
         // and the window is closed as the user closes it.
         std::function<void()> m_open;
     };
+    // The Deal Generator with South's clubs of four or more to find, one
+    // deal; the script runs in it, then Exit leaves it.
+    auto generator = [this](std::function<void(CDealGeneratorDlg&)> script) {
+        m_ui.mScriptDialog(CDealGeneratorDlg::IDD, [this, script](CDialogBase& dialog) {
+            auto& generator = dynamic_cast<CDealGeneratorDlg&>(dialog);
+            generator.mUserType(CDealGeneratorDlg::IDC_MIN_LENGTH + CLUBS + 4 * SOUTH, "4");
+            generator.mUserType(CDealGeneratorDlg::IDC_DEALS_TO_FIND, "1");
+            script(generator);
+            if (!generator.mIsEnded())
+                generator.mUserClick(IDCANCEL);
+        });
+        ASSERT_TRUE(mFrame().mUserCommand(NCmd::GeneratedDeals));
+    };
     const std::filesystem::path deals = mSavedDeals();
     const std::filesystem::path pplMain = mProgramDirectory() / "Saved Deals" / "mine.ppl";
+    const std::filesystem::path saved = mProgramDirectory() / "Saved Deals" / "complete.ppl";
     CDeal gameDeal;
+    CDeal completeDeal;
     const TCase cases[] = {
         {"the question of Deal Number's Escape, Yes", EThen::Sheet, CDealNumberDlg::IDD,
          [&] {
@@ -286,6 +304,63 @@ TEST_F(PracticeRequestTest, ARequestUnderAnyWindowWaitsUntilTheLastWindowHasClos
              });
              m_ui.mAnswerFileDialog(pplMain.string());
              ASSERT_TRUE(mFrame().mUserCommand(NCmd::PplMain));
+         }},
+        {"Deal Complete's Save Deal, PPL Main's Last Critical Trick", EThen::Asks, CLastCriticalTrickDlg::IDD,
+         [&] {
+             std::filesystem::remove(saved);
+             mDealWithContract(kDeal, NORTH, "4S");
+             completeDeal = mTable().mGetCurrentDeal();
+             // The computer plays the deal out; Deal Complete comes.
+             m_ui.mAnswerMessageBox(IDYES);
+             mScriptClick(CDealCompleteDlg::IDD, CDealCompleteDlg::IDC_SAVE);
+             m_ui.mScriptDialog(CPPLMainDlg::IDD, [](CDialogBase& main) {
+                 main.mUserType(CPPLMainDlg::IDC_NAME, "Grand");
+                 main.mUserClick(CPPLMainDlg::IDC_LAST_CRITICAL_TRICK);
+             });
+             m_ui.mScriptDialog(CLastCriticalTrickDlg::IDD, [&](CDialogBase& trick) {
+                 arrive();
+                 trick.mUserClick(IDOK);
+             });
+             mScriptClick(CPPLMainDlg::IDD, CPPLMainDlg::IDC_SAVE);
+             m_ui.mAnswerFileDialog(saved.string());
+             // Back at Deal Complete: the deal is scored, the game goes on.
+             mScriptClick(CDealCompleteDlg::IDD, IDOK);
+             ASSERT_TRUE(mFrame().mUserCommand(NCmd::Autoplay));
+             ASSERT_TRUE(mAdvanceUntil([&] { return arrivals > 0; })) << "Deal Complete did not come";
+         }},
+        {"the end-of-auction window's help (F1)", EThen::Asks, CPracticeFeedbackDlg::kOneCallTemplate,
+         [&] {
+             mDealWithContract(kDeal, NORTH, "4S");
+             m_ui.mScriptDialog(CPracticeFeedbackDlg::kOneCallTemplate, [&](CDialogBase& window) {
+                 window.mUserHelp();
+                 arrive();
+                 window.mUserClick(IDOK);
+             });
+             mFrame().mPostCommand(NCmd::PracticeSequenceOver);
+         }},
+        {"the Deal Generator's Exit question after a Run, Yes", EThen::Sheet, CDealGeneratorDlg::IDD,
+         [&] {
+             generator([&](CDealGeneratorDlg& dialog) {
+                 dialog.mUserClick(CDealGeneratorDlg::IDC_RUN);
+                 m_ui.mLoop().mPump();
+                 ASSERT_TRUE(mAdvanceUntil([&] { return !dialog.mHasRun(); })) << "the run did not end";
+                 ASSERT_EQ(dialog.mItemCount(CDealGeneratorDlg::IDC_DEAL_LIST), 1);
+                 m_ui.mAnswerMessageBox(IDYES);
+                 m_ui.mWhileMessageBoxOpen(arrive);
+                 dialog.mUserClick(IDCANCEL);
+             });
+         }},
+        {"the Deal Generator's Specified Auction", EThen::Sheet, CSpecifiedAuctionDlg::kTemplateId,
+         [&] {
+             generator([&](CDealGeneratorDlg& dialog) {
+                 dialog.mUserSelect(CDealGeneratorDlg::IDC_DEALER, NORTH);
+                 m_ui.mScriptDialog(CSpecifiedAuctionDlg::kTemplateId, [&](CDialogBase& entry) {
+                     arrive();
+                     entry.mUserClick(CAuctionDlg::mBidButtonId(1, 4));
+                     entry.mEndDialog(IDOK);
+                 });
+                 dialog.mUserClick(CDealGeneratorDlg::IDC_SET_AUCTION);
+             });
          }},
         {"the next deal's Deals List", EThen::Asks, CDealsListDlg::IDD,
          [&] {
@@ -389,10 +464,15 @@ TEST_F(PracticeRequestTest, ARequestUnderAnyWindowWaitsUntilTheLastWindowHasClos
         ASSERT_EQ(mGame().m_mode, 0);
         mExpectTheUsersSettingsStored();
     }
-    // PPL Main saved the game's deal, not the practice's.
-    CPPLDeal saved;
-    ASSERT_EQ(saved.mReadPPL(pplMain, 0), 0);
-    EXPECT_EQ(saved.m_Deal, gameDeal);
+    // PPL Main saved the game's deal, not the practice's, from the game and
+    // from Deal Complete.
+    for (const auto& [file, deal] : {std::pair{pplMain, gameDeal}, std::pair{saved, completeDeal}}) {
+        SCOPED_TRACE(file.string());
+        EXPECT_EQ(CPPLDeal::mCountPPLRecords(file), 1);
+        CPPLDeal record;
+        ASSERT_EQ(record.mReadPPL(file, 0), 0);
+        EXPECT_EQ(record.m_Deal, deal);
+    }
 }
 
 TEST_F(PracticeRequestTest, NoKeepsTheGameAndFileExitStillClosesDrav)

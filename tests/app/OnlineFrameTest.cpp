@@ -346,7 +346,8 @@ TEST_F(OnlineFrameTest, TheHostAsDummyPlaysDeclarersCardsForBothHandsWithoutACli
             (table.m_trickLeaders[table.m_trickNumber] % 2) == NORTH_SOUTH) {
             tookBack = true;
             leadTakenBack = COnlineSession::mTablePosition(table) - 1;
-            ASSERT_EQ(session.mReceive(2, COnlineMessages::mEncode(TOmGuestRequest{NORTH, REQ_TAKE_BACK, -1})),
+            ASSERT_EQ(session.mReceive(2, COnlineMessages::mEncode(
+                          TOmGuestRequest{NORTH, REQ_TAKE_BACK, -1, {session.m_deal, session.mMoment()}})),
                       COnlineSession::kQueued);
             ASSERT_TRUE(mAdvanceUntil([&] { return COnlineSession::mTablePosition(mTable()) == leadTakenBack; }));
             continue;
@@ -1419,8 +1420,8 @@ TEST_F(OnlineTwoTablesTest, EveryTablesQuestionAboutARequestClosesWhenAnotherPla
     bool open = false;
     m_ui.mWhileMessageBoxOpen([&] {
         open = true;
-        ASSERT_EQ(host.mReceive(3, COnlineMessages::mEncode(TOmRequestResult{NORTH, RES_DENIED, WEST,
-                                                                               REQ_SKIP_DEAL, -1})),
+        ASSERT_EQ(host.mReceive(3, COnlineMessages::mEncode(TOmRequestResult{NORTH, RES_DENIED, WEST, REQ_SKIP_DEAL, -1, -1,
+                                                                               {host.m_deal, host.mMoment()}})),
                   COnlineSession::kQueued);
         mStep(200);
     });

@@ -57,6 +57,10 @@ public:
         m_held = size;
         m_heldBorders = mBorders();
     }
+    // Whether the size is still the one held: a put-back queued before the
+    // program gave the window another size (its first restore from
+    // maximised) must not undo that size.
+    bool mStillHolds(const wxSize& size) const { return m_held && *m_held == size; }
     // At a change of size: the size to put the window back to, if any.
     std::optional<wxSize> mSizeToPutBack()
     {
@@ -941,7 +945,9 @@ void CWxFramePeer::mKeepGivenSize()
         return;
     if (const std::optional<wxSize> size = frame->mSizeToPutBack())
         m_lifeline.mCallAfter([this, size = *size] {
-            if (m_window != nullptr && !m_native->IsMaximized() && !m_native->IsIconized())
+            auto* held = dynamic_cast<CWxMainFrame*>(m_native);
+            if (m_window != nullptr && held != nullptr && held->mStillHolds(size) && !m_native->IsMaximized() &&
+                !m_native->IsIconized())
                 m_native->SetSize(size);
         });
 }

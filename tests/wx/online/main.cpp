@@ -40,6 +40,9 @@ namespace {
 
 constexpr const char* kSmoke = "wx online smoke";
 constexpr const char* kChatLine = "Good luck partner 2S";
+// The time in which the window manager may give the keys to a window it
+// has just mapped.
+constexpr int kBoxSettleMs = 700;
 
 void Fail(const std::string& what)
 {
@@ -157,7 +160,11 @@ private:
                     mGiveUp("the deal came to no bidding box on the screen");
                     return;
                 }
-                mChat();
+                // The window manager may still hand the keys to the box it
+                // has just mapped: a click into the chat bar before that
+                // would lose them to it. That it has not yet happened cannot
+                // be waited for, so the click comes a moment later.
+                CWx::mRunLater(kBoxSettleMs, [this] { mChat(); });
             });
         OpenWindow<CDealNumberDlg>(mFrame())->mUserClick(IDOK);
     }

@@ -28,6 +28,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -299,8 +300,20 @@ bool CMainFrame::mConfirmLeavingGame(bool fromDealWindow, CWindowBase* owner)
     // table online): No is the default, so that Return keeps it.
     const unsigned flags = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
     const std::string text = CUt::mLoadString(question);
-    const int answer = fromDealWindow ? mDealMessageBox(text, kCaption, flags, owner)
-                                      : CUi::mMessageBox(text, kCaption, flags, owner);
+    // Nothing starts under the user's own question (mProcessMessages waits,
+    // and so does the next deal): it is answered first.
+    ++m_leaveQuestionsOpen;
+    int answer = IDNO;
+    try {
+        answer = fromDealWindow ? mDealMessageBox(text, kCaption, flags, owner)
+                                : CUi::mMessageBox(text, kCaption, flags, owner);
+    } catch (...) {
+        --m_leaveQuestionsOpen;
+        throw;
+    }
+    --m_leaveQuestionsOpen;
+    if (m_leaveQuestionsOpen == 0 && std::exchange(m_nextDealAfterLeaveQuestion, false) && answer != IDYES)
+        mPostCommand(NCmd::AdvanceToNextDeal);
     return answer == IDYES;
 }
 

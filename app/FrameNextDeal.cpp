@@ -48,6 +48,12 @@ constexpr int kLongestDeal = MAX_CALLS + 52;
 
 void CMainFrame::mAdvanceOrdinaryGame()
 {
+    // The user's own question whether to leave the table is up: the next
+    // deal comes once it is answered No (Yes leaves the table).
+    if (m_leaveQuestionsOpen > 0 && mDoc().mIsOnlineConnected()) {
+        m_nextDealAfterLeaveQuestion = true;
+        return;
+    }
     // At an online table the next deal can come while a window of the last
     // one is open: it closes first, and the deal starts once it has gone.
     if (mCloseLastDealWindows()) {

@@ -196,7 +196,9 @@ void CMainFrame::OnTimer(int id)
         session->m_connected && std::any_of(m_dealWindows.begin(), m_dealWindows.end(), [](const CDialogBase* window) {
             return dynamic_cast<const CClaimDlg*>(window) != nullptr && !window->mIsEnded();
         });
-    if (!mIsBusy() && !m_gameEnding && !ownDialogUp)
+    // Nor is anything started under the user's own question whether to
+    // leave the table: what comes waits for its answer.
+    if (!mIsBusy() && !m_gameEnding && !ownDialogUp && m_leaveQuestionsOpen == 0)
         session->mProcessMessages();
     mCountOnlineWait();
     // The waiting window follows what the table waits for at once, also

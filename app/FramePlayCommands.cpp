@@ -282,8 +282,13 @@ void CMainFrame::OnNextDeal()
         return;
     // Yes drops the deal in play: No is the default.
     if (mDealMessageBox(CUt::mLoadString(kSkipDealId), kCaption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
-        // Before the auction has begun the deal is dealt all the same.
-        if (doc.m_phase == START_OF_AUCTION && !(m_pAuctionDlg && m_pAuctionDlg->mHasWindow()))
+        // Before the auction has begun the deal is dealt all the same; not
+        // at an online table, where the host deals each deal once every
+        // table is ready for it (a deal dealt here would open the host's
+        // Deal Number while the guests already play the deal just begun,
+        // with no window there saying that they wait for it).
+        if (doc.m_phase == START_OF_AUCTION && !(m_pAuctionDlg && m_pAuctionDlg->mHasWindow()) &&
+            !doc.mIsOnlineConnected())
             mPostCommand(NCmd::AdvanceToNextDeal);
         return;
     }

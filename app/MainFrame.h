@@ -269,7 +269,8 @@ private:
     // true for Yes. At an online table No is its default button (keys
     // typed for another window must not leave the table), and asked from
     // a window of the deal it is the deal's own (mDealMessageBox), shown
-    // over that window.
+    // over that window. While it is up an online table takes no message and
+    // deals no next deal: after No the table goes on with what came.
     bool mConfirmLeavingGame(bool fromDealWindow = false, CWindowBase* owner = nullptr);
     // Escape and the close box of a window whose end leaves the game (its
     // Cancel, or the close of a window without one) ask that question
@@ -718,5 +719,10 @@ private:
     bool m_dealCompleteWaits = false;
     // The online table's news boxes open now.
     int m_newsBoxesOpen = 0;
+    // The user's own question whether to leave the game is up: at an online
+    // table nothing starts under it (no message is taken, no next deal
+    // dealt); a next deal asked for meanwhile comes after its No.
+    int m_leaveQuestionsOpen = 0;
+    bool m_nextDealAfterLeaveQuestion = false;
     CSettingsSaveFailureNotice m_settingsFailureNotice;
 };

@@ -34,6 +34,7 @@ COnlineConnectDlg::COnlineConnectDlg(COnlineSession& session, CSettingsStore& st
     m_name = store.mGetString(kSection, "PlayerName", "");
     m_table = store.mGetString(kSection, "SessionName", "");
     m_port = std::to_string(store.mGetInt(kSection, "Port", kDefaultPort));
+    m_address = store.mGetString(kSection, "Address", "");
     mOnCommand(IDC_HOST, [this] { OnHostSession(); });
     mOnCommand(IDC_FAKE_ADDRESS, [this] { OnFakeAddressHelp(); });
 }
@@ -118,13 +119,17 @@ bool COnlineConnectDlg::OnInitDialog()
 
 void COnlineConnectDlg::mShowAddressFields()
 {
-    // TCP/IP, the one connection there is: the host's address to join, the
-    // port (the last one used) either way. A host needs no address: the
-    // field and its label are greyed, the label still saying what it is.
+    // TCP/IP, the one connection there is: the host's address to join (the
+    // last one joined, or what the user typed before ticking "Host
+    // session" and back), the port (the last one used) either way. A host
+    // needs no address: the field and its label are greyed, the label still
+    // saying what it is.
     const bool host = mIsDlgButtonChecked(IDC_HOST) != 0;
+    if (mIsControlEnabled(IDC_ADDRESS))
+        m_address = mGetDlgItemText(IDC_ADDRESS);
     mSetDlgItemText(IDC_ADDRESS_LABEL, "IP Address:");
     mEnableControl(IDC_ADDRESS_LABEL, !host);
-    mSetDlgItemText(IDC_ADDRESS, "");
+    mSetDlgItemText(IDC_ADDRESS, host ? std::string() : m_address);
     mEnableControl(IDC_ADDRESS, !host);
     mSetDlgItemText(IDC_PORT_LABEL, "Port:");
     mEnableControl(IDC_PORT_LABEL, true);
@@ -189,6 +194,7 @@ void COnlineConnectDlg::OnOK()
         mEndDialog(IDOK);
         return;
     }
+    m_store.mWriteString(kSection, "Address", m_address);
     if (!m_session.mJoin(m_address, port, m_name)) {
         mFailed(m_session.mLastError());
         return;

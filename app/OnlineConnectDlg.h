@@ -7,7 +7,8 @@
 // outcome on timer 7; the dialog ends with IDOK once the session is
 // connected, and stays open with the reason when it is not (a name the
 // table or this program refuses is told as refused). The last name,
-// table and port are kept in the settings store.
+// table and port, and the last host's address joined, are kept in the
+// settings store.
 
 #include "platform/ui/DialogBase.h"
 

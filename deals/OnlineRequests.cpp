@@ -49,9 +49,14 @@ constexpr int kApproverLeftId = 9746;  // "%s has left the table: the computer n
 constexpr int kOwnRequestOpenId = 9747; // "Your request is waiting for the other players' answers. ..."
 constexpr int kFirstSeatNameId = 8037; // "North" .. "West"
 constexpr int kOvertakenId = 9788; // "%s's request was not carried out: the deal had ended, ..."
+// A request carried out, as one who watches is told it.
+constexpr int kWatcherBidsTakenBackId = 9784;  // "%s has taken back his/her last bid."
+constexpr int kWatcherPlaysTakenBackId = 9785; // "%s has taken back his/her last play."
+constexpr int kWatcherClaimId = 9786;          // "%s has claimed %d tricks."
+constexpr int kWatcherSkipId = 9787;           // "%s has skipped to the next deal."
 // The claim texts of one trick: 9750 + the text's place here.
 constexpr int kOneTrickTexts[] = {kClaimDeniedByComputerId, kAskClaimId, kClaimNotAcceptedId, kPartnerClaimedId,
-                                  kClaimApprovedId};
+                                  kClaimApprovedId, kWatcherClaimId};
 constexpr int kOneTrickId = 9750;
 
 bool IsSeat(TPlayer seat)
@@ -79,9 +84,17 @@ private:
     bool m_was;
 };
 
+// The text of the string given, its arguments in place. A line of it begins
+// at its first word: a blank the string holds after a line break ("...
+// deal.\n Do you approve?") is left out.
 std::string Text(int id, std::initializer_list<std::string_view> arguments)
 {
-    return CUt::mFormatText(CUt::mLoadString(id), arguments);
+    std::string text = CUt::mFormatText(CUt::mLoadString(id), arguments);
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        const std::size_t words = text.find_first_not_of(' ', at + 1);
+        text.erase(at + 1, (words == std::string::npos ? text.size() : words) - (at + 1));
+    }
+    return text;
 }
 
 // A claim text with its number of tricks: "1 trick" has a text of its own,
@@ -221,12 +234,14 @@ void COnlineSession::mActOrAsk(int requestKind, int value)
             mAct(m_mySeat, requestKind, value, -1);
             if (const CTableSupervisor* table = m_host->mTable())
                 mSendRequestResult(RES_DONE_BY_PARTNER, m_mySeat, requestKind, value, mTablePosition(*table), mark);
+            mRefuseOvertakenPlays();
             return;
         }
         mCatchUp();
         const CTableSupervisor* table = m_host->mTable();
         const int position = table ? mTablePosition(*table) : -1;
         mSendRequestResult(RES_DONE_BY_PARTNER, m_mySeat, requestKind, value, position, mark);
+        mRefuseOvertakenPlays();
         mAct(m_mySeat, requestKind, value, position);
     };
     // Nobody else is asked when the user is the only person at the table,
@@ -645,6 +660,18 @@ std::string COnlineSession::mApprovedText(TPlayer requestingSeat, int requestKin
     const std::string name = NOnlineNames::mIsolated(mSeatName(requestingSeat));
     const int phase = m_host->mGamePhase();
     const bool inAuction = phase >= START_OF_AUCTION && phase <= START_OF_CARDPLAY;
+    // One who watches approved nothing, and may have seen nobody asked: it
+    // is told what was done.
+    if (!IsSeat(m_mySeat)) {
+        switch (requestKind) {
+        case REQ_TAKE_BACK:
+            return Text(inAuction ? kWatcherBidsTakenBackId : kWatcherPlaysTakenBackId, {name});
+        case REQ_CLAIM:
+            return ClaimText(kWatcherClaimId, value, name);
+        default:
+            return Text(kWatcherSkipId, {name});
+        }
+    }
     switch (requestKind) {
     case REQ_TAKE_BACK:
         return Text(inAuction ? kBidsTakenBackId : kPlaysTakenBackId, {name});
@@ -735,18 +762,21 @@ void COnlineSession::mApproveRequest(TPlayer requestingSeat, int requestKind, in
     case REQ_TAKE_BACK:
         mTakeBack(requestingSeat, -1);
         mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, value, position(), mark);
+        mRefuseOvertakenPlays();
         mShowApproved(text);
         break;
     case REQ_CLAIM: {
         mCatchUp();
         const int at = position();
         mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, value, at, mark);
+        mRefuseOvertakenPlays();
         mClaim(requestingSeat, value, at);
         mShowApproved(text);
         break;
     }
     default: {
         mSendRequestResult(RES_APPROVED, requestingSeat, requestKind, value, position(), mark);
+        mRefuseOvertakenPlays();
         // The deal stops under the message (its calls and cards are due
         // nowhere); the next one starts after it. A next deal that began
         // while the message was up (its command was on its way) is not the
@@ -1036,9 +1066,13 @@ void COnlineSession::mOnRequestResult(const TOmRequestResult& m)
                 break;
             }
         }
-        // Carried out first, then told.
+        // Carried out first, then told; one who watches is told beside
+        // the table, as every result.
         mAct(requester, kind, value, m.m_position);
-        m_host->mShowTimedMessage(text);
+        if (IsSeat(m_mySeat))
+            m_host->mShowTimedMessage(text);
+        else
+            mTellResult(text);
         break;
     }
     default:

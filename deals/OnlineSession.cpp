@@ -11,6 +11,7 @@
 #include "table/TableSupervisor.h"
 
 #include <algorithm>
+#include <climits>
 #include <iostream>
 #include <sstream>
 #include <utility>
@@ -497,6 +498,8 @@ int COnlineSession::mSendStartDeal(int dealNumber, bool duplicateReplay)
     // (what came while the last deal's windows were open is not this one's).
     m_duplicateReplay = duplicateReplay;
     m_claimHandsShown = false;
+    if (dealNumber > 0)
+        m_lastDealNumber = dealNumber;
     mClearReceivedPlays();
     ++m_dealSerial;
     ++m_deal;
@@ -889,8 +892,14 @@ void COnlineSession::mEndSession()
     m_connected = false;
     if (m_host)
         m_host->mSessionEnded();
-    if (m_gameBegun)
+    if (m_gameBegun) {
         mRestoreSettings();
+        // The deals played are not offered again: a host counts on from the
+        // last one it dealt (in the old-style numbers it deals by), as its
+        // next game at this table would have.
+        if (m_isHost && m_lastDealNumber > 0 && m_lastDealNumber < INT_MAX && m_game.m_dealSource.m_oldStyleNumber > 0)
+            m_game.m_dealSource.m_oldStyleNumber = m_lastDealNumber + 1;
+    }
 }
 
 // ---- Seats ----
@@ -1393,7 +1402,11 @@ bool COnlineSession::mProcessMessages()
             // A call or card outside a game has no table to follow.
             const bool inGame =
                 verdict.m_kind != TOnlineVerdict::kWrongPhase && verdict.m_kind != TOnlineVerdict::kUnreadable;
-            if (play && inGame && m_host && m_isHost && guest && !taken) {
+            const auto early = std::find(m_refusedEarly.begin(), m_refusedEarly.end(), std::pair{sender, bytes});
+            const bool told = play && early != m_refusedEarly.end();
+            if (told)
+                m_refusedEarly.erase(early);
+            if (play && inGame && m_host && m_isHost && guest && !taken && !told) {
                 // The host's table is the reference: the guest hears that
                 // its call or card was not played.
                 if (const auto* call = std::get_if<TOmCall>(&message))
@@ -1862,6 +1875,65 @@ void COnlineSession::mSendPlayRefused(std::uint32_t player, int playKind, TPlaye
     mSendMessage(m, static_cast<int>(player));
 }
 
+void COnlineSession::mRefuseOvertakenPlays()
+{
+    if (!m_isHost || !m_host)
+        return;
+    struct TWaiting {
+        int m_index = 0;
+        std::uint32_t m_sender = 0;
+        std::vector<std::uint8_t> m_bytes;
+    };
+    std::vector<TWaiting> waiting;
+    int index = 0;
+    m_queue.mAny([&](std::span<const std::uint8_t> bytes, std::uint32_t sender) {
+        const int kind = COnlineMessages::mKindOf(bytes);
+        if ((kind == OM_CALL || kind == OM_CARD) && static_cast<int>(sender) != m_myPlayerId)
+            waiting.push_back({index, sender, std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
+        ++index;
+        return false;
+    });
+    for (const TWaiting& w : waiting) {
+        // One passed on before its turn is the others' already.
+        if (m_queue.mIsTaken(w.m_index))
+            continue;
+        TOnlineMessage message;
+        TOnlineRefusal refusal;
+        if (!COnlineMessages::mDecode(w.m_bytes, message, refusal))
+            continue;
+        // Only what its moment has left behind: nothing can bring it back.
+        if (mVerdict(w.m_sender, message, nullptr).m_kind != TOnlineVerdict::kOtherMoment)
+            continue;
+        if (const auto* call = std::get_if<TOmCall>(&message))
+            mSendPlayRefused(w.m_sender, OM_CALL, call->m_seat, call->m_callIndex, call->m_moment);
+        else if (const auto* card = std::get_if<TOmCard>(&message))
+            mSendPlayRefused(w.m_sender, OM_CARD, card->m_seat, card->m_trickNumber, card->m_moment);
+        else
+            continue;
+        m_refusedEarly.emplace_back(w.m_sender, w.m_bytes);
+    }
+}
+
+bool COnlineSession::mPlayStands(int playKind, TPlayer seat, int place) const
+{
+    const CTableSupervisor* table = m_host ? m_host->mTable() : nullptr;
+    if (!table || seat < NORTH || seat > WEST || place < 0)
+        return false;
+    const int state = table->m_state;
+    if (playKind == OM_CALL) {
+        const TPlayer dealer = table->m_dealer;
+        return state >= START_OF_AUCTION && state <= END_OF_CARDPLAY && dealer >= NORTH && dealer <= WEST &&
+               place < table->m_callCount && (dealer + place) % 4 == seat;
+    }
+    if (playKind != OM_CARD || state < START_OF_CARDPLAY || state > END_OF_CARDPLAY || place > 12 ||
+        place > table->m_trickNumber)
+        return false;
+    const TPlayer leader = table->m_trickLeaders[place];
+    if (leader < NORTH || leader > WEST)
+        return false;
+    return place < table->m_trickNumber || ((seat - leader + 4) % 4) < table->m_cardsInTrick;
+}
+
 void COnlineSession::mOnPlayRefused(const TOmPlayRefused& m)
 {
     const std::string what = m.m_playKind == OM_REQUEST_RESULT ? "The take-back or claim by " + SeatText(m.m_seat)
@@ -1872,6 +1944,13 @@ void COnlineSession::mOnPlayRefused(const TOmPlayRefused& m)
         // Made before a move this table has made too: undone here as well.
         // Its player is told that it was not made, beside the table.
         mLog(what + " of moment " + std::to_string(m.m_moment) + " was not played at the host's table.");
+        // A call or card made again since stands where the one dropped was:
+        // the notice would tell of it.
+        if (mPlayStands(m.m_playKind, m.m_seat, m.m_place)) {
+            mLog("Not told: a " + std::string(m.m_playKind == OM_CALL ? "call" : "card") +
+                 " of that seat stands there now.");
+            return;
+        }
         if (m_host && m.m_seat >= NORTH && m.m_seat <= WEST) {
             const std::string seat = CUt::mLoadString(kFirstSeatNameId + m.m_seat);
             if (m.m_playKind == OM_CALL)

@@ -539,7 +539,16 @@ private:
     // On the host: the guest hears that its call, card or take-back was
     // not played here.
     void mSendPlayRefused(std::uint32_t player, int playKind, TPlayer seat, int place, int moment);
+    // On the host, once its table has moved (a take-back, claim or skip
+    // carried out): a guest's call or card still waiting in the queue that
+    // was made before the move can never be played; its sender hears so now,
+    // before any message of the move holds this table, not once the queue
+    // comes to it (when the sender may have made it again).
+    void mRefuseOvertakenPlays();
     void mOnPlayRefused(const TOmPlayRefused& m);
+    // Whether the table holds a call (a card) of the seat at that place in
+    // the auction (in that trick) now.
+    bool mPlayStands(int playKind, TPlayer seat, int place) const;
     // Whether the message's kind may arrive where the table is now.
     bool mArrivesNow(const TOnlineMessage& message, std::string& why) const;
     int mSeatOfPlayer(int playerId) const;
@@ -692,6 +701,9 @@ private:
     // The moves this table has made: see mMoment.
     int m_moment = 0;
     std::uint64_t m_dealSerial = 0;
+    // On the host: the number of the last deal it dealt (0: none yet); the
+    // next table it hosts offers the number after it.
+    int m_lastDealNumber = 0;
     // On the host: the next deal is asked of the main window and has not
     // begun yet.
     bool m_nextDealAsked = false;
@@ -707,6 +719,11 @@ private:
         bool m_told = false; // the flood's notice is out
     };
     std::map<std::uint32_t, TChatCount> m_chatCounts;
+    // On the host: the guests' calls and cards in the queue whose senders
+    // have heard already that they were not played (mRefuseOvertakenPlays),
+    // by sender and bytes; each is refused without a word when its turn
+    // comes.
+    std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> m_refusedEarly;
     // The notices of floods not shown yet; guarded by m_bufferLock.
     std::vector<std::string> m_notices;
 };

@@ -274,6 +274,37 @@ TEST_F(OnlineFrameTest, LeavingTheTableKeepsTheWindowsSize)
     }
 }
 
+// Hosting again in the same DRAV offers the deal after the last one dealt,
+// never a deal played already.
+TEST_F(OnlineFrameTest, HostingAgainOffersTheDealAfterTheLastOneDealt)
+{
+    std::vector<std::string> offered;
+    auto hostAndStart = [&](int number) {
+        mHost();
+        mClickLobby(SOUTH);
+        mClickLobby(5);
+        m_ui.mScriptDialog(CDealNumberDlg::IDD, [&offered, number](CDialogBase& d) {
+            offered.push_back(d.mGetDlgItemText(CDealNumberDlg::IDC_NUMBER));
+            if (number > 0)
+                d.mUserType(CDealNumberDlg::IDC_NUMBER, std::to_string(number));
+            d.mUserClick(IDOK);
+        });
+        mClickLobby(6);
+        ASSERT_TRUE(mAdvanceUntil([&] { return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow(); }));
+        ASSERT_TRUE(mDoc().m_pTableSupervisor);
+    };
+    hostAndStart(1234);
+    ASSERT_EQ(mDoc().m_pTableSupervisor->m_oldDealNumber, 1234);
+    m_ui.mAnswerMessageBox(IDYES);
+    mFrame().mExecuteCommand(NCmd::ReturnToMainMenu);
+    mAdvance(100);
+    ASSERT_FALSE(mDoc().m_pOnlineSession);
+    hostAndStart(0);
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[1], "1235");
+    EXPECT_EQ(mDoc().m_pTableSupervisor->m_oldDealNumber, 1235);
+}
+
 // With a person declaring North, South is dummy: the commands that ask the
 // others wait for the declarer, and the host's room settings decide the
 // showing of hands and the reviews.
@@ -651,7 +682,7 @@ TEST_F(OnlineTwoTablesTest, ANameWrittenRightToLeftStandsApartInTheChatAndTheQue
     // His request's question, and its outcome.
     m_ui.mAnswerMessageBox(IDNO);
     m_guest.mRequestNextDeal();
-    const std::string asked = leftToRight + apart + " has requested to skip the current deal.\n Do you approve?";
+    const std::string asked = leftToRight + apart + " has requested to skip the current deal.\nDo you approve?";
     EXPECT_TRUE(mStepUntil([&] { return mMessageCount(asked) == 1; })) << ::testing::PrintToString(mMessages());
     mFrame().mExecuteCommand(NCmd::EndGame);
     m_guest.mClose();
@@ -687,7 +718,7 @@ TEST_F(OnlineTwoTablesTest, TheHostsTakeBackAndNextDealAwaitTheGuestsApproval)
     ASSERT_TRUE(mFrame().mUserCommand(NCmd::NextDeal));
     EXPECT_EQ(mMessageCount("Are you sure you want to skip to the next deal?"), 1);
     ASSERT_TRUE(mStepUntil([&] { return mGuestAsked().size() == 2u; }));
-    EXPECT_EQ(mGuestAsked()[1], "Hal has requested to skip the current deal.\n Do you approve?");
+    EXPECT_EQ(mGuestAsked()[1], "Hal has requested to skip the current deal.\nDo you approve?");
     ASSERT_TRUE(mStepUntil([&] { return mTable().m_oldDealNumber != deal && host.m_phase == ONLINE_PLAYING; }));
     EXPECT_EQ(mDoc().m_pGuiSettings->m_rotation, 0);
     EXPECT_EQ(m_guestGui.m_rotation, 3);
@@ -775,7 +806,7 @@ TEST_F(OnlineTwoTablesTest, TheNextDealClosesDealCompleteWhoseEscapeAsksBeforeLe
     });
     ASSERT_TRUE(mStepUntil([&] { return !dealCompleteRuns().empty(); }));
     EXPECT_TRUE(ended);
-    EXPECT_EQ(mMessageCount("Gus has requested to skip the current deal.\n Do you approve?"), 1);
+    EXPECT_EQ(mMessageCount("Gus has requested to skip the current deal.\nDo you approve?"), 1);
     ASSERT_TRUE(mStepUntil([&] {
         return mTable().m_oldDealNumber != deal && mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow();
     }));
@@ -1401,6 +1432,91 @@ TEST_F(OnlineTwoTablesTest, TheHostsOwnRequestHoldsItsUsersCallsAndCards)
     m_guest.mClose();
 }
 
+// The host's No to "skip to the next deal?" before the auction has begun
+// deals nothing of its own: the guest already plays the deal begun, and the
+// host's Deal Number would come with no window at the guest's table saying
+// that it waits for the deal.
+TEST_F(OnlineTwoTablesTest, NoToTheHostsSkipQuestionBeforeTheAuctionDealsNoDealOfItsOwn)
+{
+    mSeatBoth();
+    COnlineSession& host = *mDoc().m_pOnlineSession;
+    mFrame().mDestroyBiddingBox();
+    ASSERT_EQ(mDoc().m_phase, START_OF_AUCTION);
+    const std::uint64_t deal = host.mDealSerial();
+    const std::size_t dealNumbers = mRuns(CDealNumberDlg::IDD).size();
+    ASSERT_TRUE(mFrame().mUserCommand(NCmd::NextDeal)); // "Are you sure ...?" No, its default
+    mStep(500);
+    EXPECT_EQ(mMessageCount("Are you sure you want to skip to the next deal?"), 1);
+    EXPECT_EQ(host.mDealSerial(), deal);
+    EXPECT_EQ(mRuns(CDealNumberDlg::IDD).size(), dealNumbers);
+    EXPECT_EQ(m_guest.m_deal, host.m_deal);
+    EXPECT_FALSE(host.mOwnRequestOpen());
+    mFrame().mExecuteCommand(NCmd::EndGame);
+    m_guest.mClose();
+}
+
+// Nothing starts under the user's own question whether to leave the table:
+// Gus's request to skip waits until Hal has answered it (no question of
+// his stands over Hal's), and so does a next deal asked for meanwhile. No
+// keeps the table, and what waited comes; Yes leaves, and nothing of it
+// comes.
+TEST_F(OnlineTwoTablesTest, NothingStartsUnderTheUsersOwnQuestionWhetherToLeaveTheTable)
+{
+    const std::string leave = "Are you sure you want to leave the online table and return to the main menu?";
+    const std::string skipAsked = "Gus has requested to skip the current deal.\nDo you approve?";
+    mSeatBoth();
+    COnlineSession& host = *mDoc().m_pOnlineSession;
+    ASSERT_TRUE(mSouthToCall());
+    const std::uint64_t deal = host.mDealSerial();
+    const std::size_t dealNumbers = mRuns(CDealNumberDlg::IDD).size();
+    bool heldUnderIt = false;
+    m_ui.mWhileMessageBoxOpen([&] {
+        m_guest.mRequestNextDeal();
+        mStep(1500);
+        heldUnderIt = mMessageCount(skipAsked) == 0 && host.m_phase == ONLINE_PLAYING && m_guest.mOwnRequestOpen();
+    });
+    mFrame().mExecuteCommand(NCmd::ReturnToMainMenu); // No, its default
+    ASSERT_EQ(mMessageCount(leave), 1);
+    EXPECT_TRUE(heldUnderIt);
+    // Answered No: Gus's request is asked now, and the deal skipped.
+    m_ui.mAnswerMessageBox(IDYES);
+    ASSERT_TRUE(mStepUntil([&] { return mMessageCount(skipAsked) == 1; }));
+    ASSERT_TRUE(mStepUntil([&] {
+        return host.mDealSerial() != deal && mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow();
+    }));
+    EXPECT_EQ(mRuns(CDealNumberDlg::IDD).size(), dealNumbers + 1);
+
+    // The next deal asked for while the question is up waits for it; No,
+    // and it comes.
+    ASSERT_TRUE(mSouthToCall());
+    mKeepDealNumbers(kFirstDeal + 5);
+    const std::uint64_t before = host.mDealSerial();
+    bool dealtUnderIt = true;
+    m_ui.mWhileMessageBoxOpen([&] {
+        mFrame().mPostCommand(NCmd::AdvanceToNextDeal);
+        mStep(500);
+        dealtUnderIt = host.mDealSerial() != before || mRuns(CDealNumberDlg::IDD).size() != dealNumbers + 1;
+    });
+    mFrame().mExecuteCommand(NCmd::ReturnToMainMenu);
+    EXPECT_FALSE(dealtUnderIt);
+    ASSERT_TRUE(mStepUntil([&] { return host.mDealSerial() != before; }));
+    EXPECT_EQ(mRuns(CDealNumberDlg::IDD).size(), dealNumbers + 2);
+
+    // Yes leaves the table, and the next deal asked for under it never
+    // comes.
+    ASSERT_TRUE(mSouthToCall());
+    m_ui.mWhileMessageBoxOpen([&] {
+        mFrame().mPostCommand(NCmd::AdvanceToNextDeal);
+        mStep(300);
+    });
+    m_ui.mAnswerMessageBox(IDYES);
+    mFrame().mExecuteCommand(NCmd::ReturnToMainMenu);
+    ASSERT_TRUE(mAdvanceUntil([&] { return !mDoc().m_pOnlineSession; }));
+    mAdvance(500);
+    EXPECT_EQ(mRuns(CDealNumberDlg::IDD).size(), dealNumbers + 2);
+    m_guest.mClose();
+}
+
 // Three people at the table: Hal, Gus and Eve (North, whose computer this
 // test speaks for at Hal's). Gus asks to skip; Hal's question is still up
 // when Eve's No comes: it closes at once, and Hal is told the request was
@@ -1430,7 +1546,7 @@ TEST_F(OnlineTwoTablesTest, EveryTablesQuestionAboutARequestClosesWhenAnotherPla
     ASSERT_TRUE(mStepUntil([&] { return mMessageCount(denied) == 1; }));
     EXPECT_TRUE(open);
     const auto asked = std::find_if(m_ui.mMessageBoxes().begin(), m_ui.mMessageBoxes().end(), [](const auto& box) {
-        return box.m_request.m_text == "Gus has requested to skip the current deal.\n Do you approve?";
+        return box.m_request.m_text == "Gus has requested to skip the current deal.\nDo you approve?";
     });
     ASSERT_NE(asked, m_ui.mMessageBoxes().end());
     EXPECT_EQ(asked->m_answer.m_result, IDNO);

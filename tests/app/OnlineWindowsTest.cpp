@@ -375,6 +375,8 @@ TEST_F(OnlineWindowsTest, HostingNeedsNoAddressAndOffersPracticeMode)
         EXPECT_EQ(d.mIsDlgButtonChecked(COnlineConnectDlg::IDC_PRACTICE), 0);
         EXPECT_FALSE(d.mIsControlEnabled(COnlineConnectDlg::IDC_PRACTICE));
         EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_ADDRESS_LABEL), "IP Address:");
+        // The address typed before comes back with the guest's fields.
+        EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_ADDRESS), "10.0.0.7");
         d.mUserClick(COnlineConnectDlg::IDC_HOST);
         d.mUserType(COnlineConnectDlg::IDC_NAME, "Hal");
         d.mUserType(COnlineConnectDlg::IDC_TABLE, "Friday club");
@@ -394,6 +396,8 @@ TEST_F(OnlineWindowsTest, HostingNeedsNoAddressAndOffersPracticeMode)
         EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_NAME), "Hal");
         EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_TABLE), "Friday club");
         EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_PORT), std::to_string(port));
+        // A host remembers no address of its own.
+        EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_ADDRESS), "");
         d.mUserType(COnlineConnectDlg::IDC_NAME, "Ann");
         d.mUserType(COnlineConnectDlg::IDC_ADDRESS, "127.0.0.1");
         d.mUserClick(IDOK);
@@ -406,6 +410,25 @@ TEST_F(OnlineWindowsTest, HostingNeedsNoAddressAndOffersPracticeMode)
     ASSERT_EQ(join.mDoModal(), IDOK) << (mMessages().empty() ? "" : mMessages().back());
     EXPECT_TRUE(guest.m_connected);
     EXPECT_EQ(guest.m_tableName, "Friday club");
+    guest.mClose();
+
+    // The next time the host's address joined last comes back too, kept
+    // in DRAV.ini beside the name, table and port; hosting greys it and
+    // keeps it.
+    COnlineSession later(m_game, m_gui);
+    COnlineConnectDlg again(later, m_store, &m_main);
+    m_ui.mScriptDialog(COnlineConnectDlg::IDD, [&](CDialogBase& d) {
+        EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_NAME), "Ann");
+        EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_ADDRESS), "127.0.0.1");
+        EXPECT_TRUE(d.mIsControlEnabled(COnlineConnectDlg::IDC_ADDRESS));
+        d.mUserClick(COnlineConnectDlg::IDC_HOST);
+        EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_ADDRESS), "");
+        d.mUserClick(COnlineConnectDlg::IDC_HOST);
+        EXPECT_EQ(d.mGetDlgItemText(COnlineConnectDlg::IDC_ADDRESS), "127.0.0.1");
+        d.mUserClick(IDCANCEL);
+    });
+    EXPECT_EQ(again.mDoModal(), IDCANCEL);
+    EXPECT_EQ(CSettingsStore(m_dir / "DRAV.ini").mGetString("Online", "Address", ""), "127.0.0.1");
 
     EXPECT_TRUE(COnlineConnectDlg::mIsPrivateAddress("192.168.1.20"));
     EXPECT_TRUE(COnlineConnectDlg::mIsPrivateAddress("172.20.0.1"));

@@ -420,7 +420,7 @@ TEST_F(OnlineRequestsTest, AQuestionClosesWhenAnotherPlayersNoDecidesItsRequest)
         m_session->mPump();
     });
     mReceive(kHost, TOmRequest{{SOUTH, SOUTH, REQ_SKIP_DEAL, -1}});
-    EXPECT_EQ(m_fake.m_events, (std::vector<std::string>{"ask Hal has requested to skip the current deal.\n Do you "
+    EXPECT_EQ(m_fake.m_events, (std::vector<std::string>{"ask Hal has requested to skip the current deal.\nDo you "
                                                          "approve?",
                                                          "question closed", "message " + denied}));
     EXPECT_TRUE(mSent<TOmAnswer>().empty());

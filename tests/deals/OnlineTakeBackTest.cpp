@@ -371,6 +371,62 @@ TEST_F(OnlineTakeBackTest, AHeldCardWaitsUnderTheGuestsApprovalUntilHerTableHasG
     EXPECT_TRUE(mAnn().m_fake.mEvents("message").size() == 1u);
 }
 
+// Ann declares at South, Hal sits East. Hal takes back his heart; Ann
+// approves and, before the result reaches her, plays her heart. It reaches
+// Hal's table after the take-back: it is dropped, and Ann hears so as soon
+// as her table has gone back, before Hal's announcement closes, not once
+// his queue comes to the card. She plays the heart again, and no notice
+// tells of the card that stands.
+TEST_F(OnlineTakeBackTest, ACardDroppedByAMoveIsToldWhenItIsDroppedAndNeverOfACardThatStands)
+{
+    const std::string dropped = "South's card to trick 1 was not played: it reached the host's table after the deal "
+                                "had moved on (a take-back, a claim, a skip or the next deal).";
+    ASSERT_NO_FATAL_FAILURE(mSit(EAST, SOUTH, "1S P 4S P P P", "KH AH"));
+    mHal().mPlayAndSend("2H");
+    mDeliver();
+    ASSERT_EQ(mAnn().mPosition(), kCallsMade + 3);
+    mHal().m_session.mRequestTakeBack();
+    auto deliver = [](TComputer& from, TComputer& to, int sender) {
+        for (const TBytes& bytes : from.m_outbox)
+            to.m_session.mReceive(static_cast<std::uint32_t>(sender), bytes);
+        from.m_outbox.clear();
+        while (to.m_session.mProcessMessages() || to.m_fake.mPlayReceived()) {
+        }
+    };
+    deliver(mHal(), mAnn(), kHal); // Ann is asked, and approves
+    ASSERT_EQ(mAnn().m_fake.mEvents("ask").size(), 1u);
+    mAnn().mPlayAndSend("8H");
+    std::size_t refusedUnderTheBox = 0;
+    mHal().m_fake.m_whileUp.push_back([&] { refusedUnderTheBox = mHal().mSent<TOmPlayRefused>().size(); });
+    deliver(mAnn(), mHal(), kAnn);
+    EXPECT_EQ(mHal().mPosition(), kCallsMade + 2);
+    ASSERT_EQ(mHal().m_fake.mEvents("message").size(), 1u);
+    EXPECT_EQ(refusedUnderTheBox, 1u);
+    EXPECT_EQ(mHal().mSent<TOmPlayRefused>().size(), 1u);
+    // At Ann's: back before Hal's heart (her own gone with it), then told.
+    deliver(mHal(), mAnn(), kHal);
+    EXPECT_EQ(mAnn().mPosition(), kCallsMade + 2);
+    EXPECT_EQ(mAnn().m_fake.mEvents("chat"), std::vector<std::string>{dropped});
+    EXPECT_EQ(mAnn().m_session.mMoment(), mHal().m_session.mMoment());
+
+    // The trick again: the hearts stand at both tables, and nothing more is
+    // refused or told.
+    mHal().mPlayAndSend("2H");
+    mDeliver();
+    mAnn().mPlayAndSend("8H");
+    mDeliver();
+    EXPECT_EQ(mAnn().mPosition(), kCallsMade + 4);
+    EXPECT_EQ(mHal().mPosition(), kCallsMade + 4);
+    EXPECT_EQ(mHal().mSent<TOmPlayRefused>().size(), 1u);
+    // A notice of the heart dropped that came only now would tell of the
+    // heart that stands: it is not told.
+    const int before = mAnn().m_session.mMoment() - 1;
+    mAnn().m_session.mReceive(kHal, COnlineMessages::mEncode(TOmPlayRefused{OM_CARD, SOUTH, 0, before}));
+    mDeliver();
+    EXPECT_EQ(mAnn().m_fake.mEvents("chat"), std::vector<std::string>{dropped});
+    EXPECT_TRUE(mAnn().m_fake.mEvents("message").size() <= 1u);
+}
+
 // Hal plays alone with the computer while Ann's computer watches: his
 // take-back, claim and skip happen at once, and her table follows them
 // from where his was (as a take-back, claim and skip carried out, not as
@@ -383,9 +439,10 @@ TEST_F(OnlineTakeBackTest, ALoneHumansMovesReachTheTableThatWatches)
     EXPECT_EQ(mHal().mPosition(), kCallsMade + 8);
     EXPECT_EQ(mAnn().mPosition(), kCallsMade + 8);
     EXPECT_EQ(mAnn().m_session.mMoment(), mHal().m_session.mMoment());
-    EXPECT_EQ(mAnn().m_fake.mEvents("timed"),
-              std::vector<std::string>{
-                  "All players have approved Hal's request to take back his/her last play.\nTaking back the play(s)."});
+    // Nobody was asked: the table that watches is told what was done,
+    // beside the table, in no box.
+    EXPECT_TRUE(mAnn().m_fake.mEvents("timed").empty());
+    EXPECT_EQ(mAnn().m_fake.mEvents("chat"), std::vector<std::string>{"Hal has taken back his/her last play."});
 
     mHal().m_fake.m_claimChosen = 5;
     mHal().m_session.mRequestClaim();
@@ -394,6 +451,9 @@ TEST_F(OnlineTakeBackTest, ALoneHumansMovesReachTheTableThatWatches)
     EXPECT_EQ(mAnn().mTable().m_tricksWon[NORTH_SOUTH], mHal().mTable().m_tricksWon[NORTH_SOUTH]);
     EXPECT_EQ(mAnn().m_session.mMoment(), mHal().m_session.mMoment());
     EXPECT_TRUE(mAnn().m_fake.mEvents("message").empty());
+    EXPECT_TRUE(mAnn().m_fake.mEvents("timed").empty());
+    EXPECT_EQ(mAnn().m_fake.mEvents("chat"), (std::vector<std::string>{"Hal has taken back his/her last play.",
+                                                                        "Hal has claimed 5 tricks."}));
 }
 
 // The end of a deal between a real host and guest. Ann (the guest)
@@ -554,6 +614,25 @@ TEST_F(OnlineDealEndTest, EveryRequestAtTheLastTrickEndsTheDealAlikeAtBothTables
         EXPECT_EQ(mNextDealsAsked(mHal()), 2);
         EXPECT_TRUE(mHal().mSent<TOmPlayRefused>().empty());
     }
+}
+
+// A table that watches reports no ready when it scores: the host waits
+// for no seat of its, and refuses nothing.
+TEST_F(OnlineDealEndTest, AWatcherThatScoresFirstSendsNoReady)
+{
+    ASSERT_NO_FATAL_FAILURE(mSit(SOUTH, NOBODY, "1S P 4S P P P", ""));
+    ASSERT_NO_FATAL_FAILURE(mPlayOn(kCallsMade + 52));
+    std::string annResult;
+    std::string halResult;
+    ASSERT_NO_FATAL_FAILURE(mScore(mAnn(), annResult));
+    mDeliver();
+    EXPECT_TRUE(mAnn().mSent<TOmReady>().empty());
+    ASSERT_NO_FATAL_FAILURE(mScore(mHal(), halResult));
+    mDeliver();
+    EXPECT_EQ(annResult, halResult);
+    EXPECT_EQ(mNextDealsAsked(mHal()), 1);
+    for (const std::string& line : mHal().m_log)
+        EXPECT_EQ(line.find("Refused"), std::string::npos) << line;
 }
 
 // Ann's computer watches (no seat) while Hal plays with the computer. The

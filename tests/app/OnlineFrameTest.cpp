@@ -833,8 +833,9 @@ TEST_F(OnlineTwoTablesTest, TheNextDealClosesDealCompleteWhoseEscapeAsksBeforeLe
 }
 
 // The windows of a deal gone: Hal's question before leaving the table is
-// up when Gus's skip of the deal is approved, and closes as No; Hal's
-// answer in Deal Complete (Score, then Save) given just before a skip
+// up when Gus asks to skip the deal, which waits for its No (nothing starts
+// under it); Deal Complete comes back, and the skip approved closes it.
+// Hal's answer in Deal Complete (Score, then Save) given just before a skip
 // stands only where it still means something: the deal skipped is not
 // scored, and a save is told it did not happen.
 TEST_F(OnlineTwoTablesTest, TheWindowsOfADealGoneCloseAndAnAnswerAboutItStandsNoLonger)
@@ -853,15 +854,32 @@ TEST_F(OnlineTwoTablesTest, TheWindowsOfADealGoneCloseAndAnAnswerAboutItStandsNo
         return mStepUntil([&] { return mFrame().m_pAuctionDlg && mFrame().m_pAuctionDlg->mHasWindow(); });
     };
 
-    // Escape in Deal Complete; the question is up when the deal goes.
-    bool skipped = false;
-    m_ui.mWhileMessageBoxOpen([&] { skipped = gusSkips(); });
+    // Escape in Deal Complete; Gus asks while the question is up.
+    const std::string skipAsked = "Gus has requested to skip the current deal.\nDo you approve?";
+    bool heldUnderIt = false;
+    bool backAfterNo = false;
+    m_ui.mWhileMessageBoxOpen([&] {
+        const std::uint64_t deal = host.mDealSerial();
+        m_guest.mRequestNextDeal();
+        mStep(1000);
+        heldUnderIt = host.mDealSerial() == deal && mMessageCount(skipAsked) == 0;
+        // After No, Deal Complete comes back, and the skip, asked now and
+        // approved, closes it.
+        m_ui.mScriptDialog(CDealCompleteDlg::IDD, [&](CDialogBase& d) {
+            backAfterNo = true;
+            EXPECT_TRUE(mStepUntil([&] { return d.mIsEnded(); }));
+        });
+    });
     mPlayOut();
     ASSERT_TRUE(mStepUntil([&] { return mMessageCount(leave) == 1; }));
-    EXPECT_TRUE(skipped);
+    EXPECT_TRUE(heldUnderIt);
     ASSERT_TRUE(nextDealBegun());
+    EXPECT_TRUE(backAfterNo);
+    EXPECT_EQ(mMessageCount(skipAsked), 1);
     EXPECT_TRUE(mDoc().mIsOnlineConnected());
-    EXPECT_EQ(mRuns(CDealCompleteDlg::IDD), std::vector<int>{IDCANCEL});
+    ASSERT_EQ(mRuns(CDealCompleteDlg::IDD).size(), 2u);
+    EXPECT_EQ(mRuns(CDealCompleteDlg::IDD).front(), IDCANCEL);
+    bool skipped = false;
 
     // Score this Deal, and the deal is skipped before the dialog has gone.
     for (const int answer : {IDOK, static_cast<int>(CDealCompleteDlg::IDC_SAVE)}) {
@@ -877,7 +895,7 @@ TEST_F(OnlineTwoTablesTest, TheWindowsOfADealGoneCloseAndAnAnswerAboutItStandsNo
     }
     EXPECT_TRUE(mRuns(CDuplicateScoreDlg::IDD).empty());
     EXPECT_EQ(mMessageCount("The deal was not saved: the next deal had begun meanwhile."), 1);
-    EXPECT_EQ(mRuns(CDealCompleteDlg::IDD).size(), 3u);
+    EXPECT_EQ(mRuns(CDealCompleteDlg::IDD).size(), 4u);
     for (TPlayer seat = NORTH; seat <= WEST; ++seat)
         EXPECT_FALSE(host.m_seatReady[seat]) << seat;
     mFrame().mExecuteCommand(NCmd::EndGame);
@@ -1325,7 +1343,11 @@ TEST_F(OnlineTwoTablesTest, ACallOrCardSentUnderTheHostsQuestionEndsAtBothTables
             const std::string refusedForMoment =
                 std::string("Refused ") + (c.m_card ? "OM_CARD" : "OM_CALL") + " from player 2: moment:";
             const char* told = c.m_card ? "West's card" : "West's call";
-            EXPECT_TRUE(mStepUntil([&] { return !approved || logged(guestLog, told) == 1; }));
+            // Gus hears of it as the move is made, before the host's queue
+            // comes to it.
+            EXPECT_TRUE(mStepUntil([&] {
+                return !approved || (logged(guestLog, told) == 1 && logged(hostLog, refusedForMoment) == 1);
+            }));
             EXPECT_EQ(logged(hostLog, "Passed on"), 0);
             EXPECT_EQ(logged(hostLog, refusedForMoment), approved ? 1 : 0);
             if (c.m_request == kClaim) {
@@ -1438,6 +1460,8 @@ TEST_F(OnlineTwoTablesTest, TheHostsOwnRequestHoldsItsUsersCallsAndCards)
 // that it waits for the deal.
 TEST_F(OnlineTwoTablesTest, NoToTheHostsSkipQuestionBeforeTheAuctionDealsNoDealOfItsOwn)
 {
+    // South deals: no call is made before Hal's.
+    mDoc().m_pGameSettings->m_PreferredDealer = 1 + SOUTH;
     mSeatBoth();
     COnlineSession& host = *mDoc().m_pOnlineSession;
     mFrame().mDestroyBiddingBox();

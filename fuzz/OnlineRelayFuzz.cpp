@@ -130,6 +130,65 @@ constexpr std::uint32_t kStranger = 6;
 const char* const kNames[] = {"", "Hal", "Ann", "Bob", "Cy", "Dee", "Sam"};
 constexpr int kOutOfStepId = 9690; // "This table is no longer in step with the other tables ..."
 
+// Built with ONLINE_RELAY_TRACE, the run tells what happens on standard
+// error, for the one who writes its seeds.
+#ifdef ONLINE_RELAY_TRACE
+constexpr bool kTrace = true;
+#else
+constexpr bool kTrace = false;
+#endif
+
+void Trace(const std::string& line)
+{
+    if (kTrace)
+        std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// A message as the trace tells it: its kind and the fields that place it.
+std::string Describe(std::span<const std::uint8_t> bytes)
+{
+    TOnlineMessage message;
+    TOnlineRefusal refusal;
+    if (!COnlineMessages::mDecode(bytes, message, refusal))
+        return "unreadable bytes (" + std::to_string(bytes.size()) + ")";
+    std::string text = COnlineMessages::mKindName(COnlineMessages::mKindOf(bytes));
+    const auto mark = [](const TOmDealMark& m) {
+        return " deal " + std::to_string(m.m_deal) + " moment " + std::to_string(m.m_moment);
+    };
+    if (const auto* m = std::get_if<TOmCall>(&message))
+        text += " seat " + std::to_string(m->m_seat) + " index " + std::to_string(m->m_callIndex) + " call " +
+                std::to_string(m->m_call) + " moment " + std::to_string(m->m_moment);
+    else if (const auto* m = std::get_if<TOmCard>(&message))
+        text += " seat " + std::to_string(m->m_seat) + " trick " + std::to_string(m->m_trickNumber) + " card " +
+                std::to_string(m->m_card.suit) + "/" + std::to_string(m->m_card.rank) + " moment " +
+                std::to_string(m->m_moment);
+    else if (const auto* m = std::get_if<TOmGuestRequest>(&message))
+        text += " seat " + std::to_string(m->m_senderSeat) + " kind " + std::to_string(m->m_requestKind) + " value " +
+                std::to_string(m->m_value) + mark(m->m_mark);
+    else if (const auto* m = std::get_if<TOmRequest>(&message))
+        text += " of seat " + std::to_string(m->m_requestingSeat) + " kind " + std::to_string(m->m_requestKind) +
+                " value " + std::to_string(m->m_value) + mark(m->m_mark);
+    else if (const auto* m = std::get_if<TOmStartDeal>(&message))
+        text += " number " + std::to_string(m->m_dealNumber) + (m->m_duplicateReplay ? " replay" : "") +
+                mark(m->m_mark);
+    else if (const auto* m = std::get_if<TOmAnswer>(&message))
+        text += " from seat " + std::to_string(m->m_senderSeat) + " for seat " + std::to_string(m->m_requestingSeat) +
+                " kind " + std::to_string(m->m_requestKind) + " value " + std::to_string(m->m_value) + mark(m->m_mark);
+    else if (const auto* m = std::get_if<TOmRequestResult>(&message))
+        text += " result " + std::to_string(m->m_result) + " for seat " + std::to_string(m->m_requestingSeat) +
+                " kind " + std::to_string(m->m_requestKind) + " position " + std::to_string(m->m_position) +
+                mark(m->m_mark);
+    else if (const auto* m = std::get_if<TOmReady>(&message))
+        text += " seat " + std::to_string(m->m_seat) + mark(m->m_mark);
+    else if (const auto* m = std::get_if<TOmReadyState>(&message))
+        text += " seat " + std::to_string(m->m_seat) + (m->m_ready ? " ready" : " not ready");
+    else if (const auto* m = std::get_if<TOmSitRequest>(&message))
+        text += " " + m->m_name + " at seat " + std::to_string(m->m_seat);
+    else if (const auto* m = std::get_if<TOmChat>(&message))
+        text += " " + m->m_name + ": " + m->m_text;
+    return text;
+}
+
 using fuzz::TSettings;
 
 class CFuzzClock final : public CClock {
@@ -518,7 +577,10 @@ public:
         m_table.m_settings = &hostSettings;
         m_table.m_session = &m_session;
         m_session.mSetTableHost(&m_table);
-        m_session.mSetLog([](const std::string&) {});
+        m_session.mSetLog([](const std::string& line) {
+            if (kTrace)
+                Trace("  Hal log: " + line);
+        });
         m_session.mSetRelayObserver([this](std::uint32_t sender, std::span<const std::uint8_t> bytes) {
             mOnRelay(sender, TBytes(bytes.begin(), bytes.end()));
         });
@@ -545,7 +607,10 @@ public:
         m_annTable.m_settings = &annSettings;
         m_annTable.m_session = &m_ann;
         m_ann.mSetTableHost(&m_annTable);
-        m_ann.mSetLog([](const std::string&) {});
+        m_ann.mSetLog([](const std::string& line) {
+            if (kTrace)
+                Trace("  Ann log: " + line);
+        });
         m_ann.mSetSendObserver([this](std::span<const std::uint8_t> bytes) {
             m_fromAnn.push_back(TBytes(bytes.begin(), bytes.end()));
             mOnSent(m_annTable, bytes);
@@ -573,6 +638,7 @@ public:
     {
         while (!m_in.mAtEnd())
             mStep();
+        Trace("input used up:");
         mTraceTables();
         // The rest is acted on, at the host and at Ann's computer, until
         // neither has anything left (Ann's answers bring the host more; the
@@ -592,6 +658,8 @@ public:
             quiet = m_session.m_queue.mIsEmpty() && m_toAnn.empty() && m_fromAnn.empty() && m_events.empty() &&
                     m_ann.m_queue.mIsEmpty();
         }
+        Trace("at quiescence:");
+        mTraceTables();
         Require(quiet);
         Require(m_queued.empty());
         mRequireOneDeal();
@@ -606,12 +674,8 @@ public:
         TOnlineRefusal refusal;
         if (!COnlineMessages::mDecode(bytes, message, refusal))
             return;
-        const int kind = COnlineMessages::mKindOf(bytes);
-        if (kind != OM_CALL && kind != OM_CARD && kind != OM_CHAT)
-            mTrace(std::string(&table == &m_table ? "Hal sends " : "Ann sends ") + COnlineMessages::mKindName(kind) +
-                   (std::holds_alternative<TOmRequestResult>(message)
-                        ? " " + std::to_string(std::get<TOmRequestResult>(message).m_result)
-                        : std::string()));
+        if (kTrace)
+            Trace(std::string(&table == &m_table ? "Hal sends " : "Ann sends ") + Describe(bytes));
         const auto* result = std::get_if<TOmRequestResult>(&message);
         if (!result || result->m_requestKind != REQ_TAKE_BACK)
             return;
@@ -728,8 +792,11 @@ private:
         IPeerTransportOwner& connection = m_session;
         if (!mDeliverEvents() || !connection.mCanReceive())
             return;
-        if (m_session.mReceive(sender, bytes) == COnlineSession::kQueued)
+        const bool queued = m_session.mReceive(sender, bytes) == COnlineSession::kQueued;
+        if (queued)
             m_queued.push_back(TQueued{bytes, sender});
+        if (kTrace)
+            Trace(std::string(kNames[sender]) + " -> Hal: " + Describe(bytes) + (queued ? "" : " (not queued)"));
     }
 
     // Bob, Cy or Dee says hello, or one who did leaves: the connection
@@ -737,6 +804,7 @@ private:
     void mComeOrGo(int choice)
     {
         const std::uint32_t id = kFirstOther + static_cast<std::uint32_t>(choice % 3);
+        Trace(std::string(kNames[id]) + (m_present.count(id) != 0 ? " leaves" : " comes"));
         if (m_present.insert(id).second)
             m_events.push_back(TEvent{true, id, ""});
         else {
@@ -796,6 +864,8 @@ private:
         command.m_oldDealNumber = 1 + declarer + (contract ? 4 : 0);
         command.m_newDealNumber = CVectorOfDigits(0);
         table->mProcessCommand(command);
+        Trace("Hal deals deal number " + std::to_string(command.m_oldDealNumber) +
+              (contract ? ", 4S by seat " + std::to_string(declarer) : std::string()));
         m_session.mSendStartDeal(command.m_oldDealNumber, false);
         if (!contract)
             return;
@@ -863,11 +933,14 @@ private:
     void mHostUserClicks(int choice)
     {
         if (m_session.m_phase == ONLINE_LOBBY) {
+            Trace("Hal clicks lobby button " + std::to_string(choice & 7));
             m_session.mLobbyClick(choice & 7);
             return;
         }
         if (m_thinking)
             return;
+        static const char* const kAsks[] = {"a take-back", "a claim", "a skip", "to withdraw"};
+        Trace(std::string("Hal asks for ") + kAsks[choice & 3]);
         switch (choice & 3) {
         case 0:
             m_session.mRequestTakeBack();
@@ -932,6 +1005,8 @@ private:
     void mDeliverToAnn()
     {
         while (!m_toAnn.empty() && !m_ann.m_queue.mIsFull()) {
+            if (kTrace)
+                Trace(std::string(kNames[m_toAnn.front().m_sender]) + " -> Ann: " + Describe(m_toAnn.front().m_bytes));
             m_ann.mReceive(m_toAnn.front().m_sender, m_toAnn.front().m_bytes);
             m_toAnn.pop_front();
         }
@@ -1018,6 +1093,7 @@ private:
         CTableCommand& command = m_annTable.m_command;
         command.m_verb = CV_PLAY;
         command.m_card = card;
+        Trace("Ann's view plays her card by itself");
         Require(table->mProcessCommand(command).second == TS_NO_ERROR);
         m_ann.mSendCard(card.suit, card.rank, trick, place, seat);
     }
@@ -1028,6 +1104,7 @@ private:
     void mAnnActs(int byte)
     {
         if (m_ann.m_phase == ONLINE_LOBBY) {
+            Trace("Ann clicks lobby button " + std::to_string(byte & 7));
             m_ann.mLobbyClick(byte & 7);
             return;
         }
@@ -1070,6 +1147,8 @@ private:
     {
         if (m_ann.m_phase == ONLINE_LOBBY)
             return;
+        static const char* const kAsks[] = {"a take-back", "a claim", "a skip", "to withdraw"};
+        Trace(std::string("Ann asks for ") + kAsks[byte & 3]);
         switch (byte & 3) {
         case 0:
             m_ann.mRequestTakeBack();
@@ -1101,12 +1180,7 @@ private:
     // What the run did, for the one who writes its seeds: built with
     // ONLINE_RELAY_TRACE, the events and, once the input is used up, where
     // the tables stand go to standard error.
-    static void mTrace([[maybe_unused]] const std::string& line)
-    {
-#ifdef ONLINE_RELAY_TRACE
-        std::fprintf(stderr, "%s\n", line.c_str());
-#endif
-    }
+    static void mTrace(const std::string& line) { Trace(line); }
     void mTraceTables() const
     {
         for (const TFuzzTable* t : {static_cast<const TFuzzTable*>(&m_table), static_cast<const TFuzzTable*>(&m_annTable)}) {
@@ -1183,6 +1257,9 @@ private:
     {
         Require(!m_judged && sender == m_current.m_sender && bytes == m_current.m_bytes);
         m_judged = true;
+        if (kTrace)
+            Trace("Hal acts on " + std::string(kNames[sender]) + "'s " + Describe(bytes) + ": " +
+                  (verdict.mAccepted() ? "accepted" : "refused, " + verdict.mText()) + (taken ? " (taken early)" : ""));
         Require(taken == m_current.m_relayed);
         if (taken) {
             Require(verdict.mAccepted());
@@ -1287,39 +1364,55 @@ bool THostTable::mTableBusy() const
     return m_run->mThinking();
 }
 
-void THostTable::mShowMessage(const std::string&)
+void THostTable::mShowMessage(const std::string& text)
 {
+    Trace("Hal's box: " + text);
     m_run->mWhileUp();
+    Trace("Hal's box closes");
 }
 
-bool THostTable::mAsk(const std::string&)
+bool THostTable::mAsk(const std::string& text)
 {
-    return m_run->mWhileUp();
+    Trace("Hal's question: " + text);
+    const bool yes = m_run->mWhileUp();
+    Trace(yes ? "Hal answers Yes" : "Hal answers No");
+    return yes;
 }
 
 bool THostTable::mShowScore()
 {
-    return m_run->mWhileUp();
+    Trace("Hal's score sheet");
+    const bool replay = m_run->mWhileUp();
+    Trace("Hal's score sheet closes");
+    return replay;
 }
 
 void TAnnTable::mShowMessage(const std::string& text)
 {
     if (text == CUt::mLoadString(kOutOfStepId))
         m_outOfStep = true;
+    Trace("Ann's box: " + text);
     m_run->mAnnWhileUp();
+    Trace("Ann's box closes");
 }
 
 bool TAnnTable::mShowScore()
 {
-    return m_run->mAnnWhileUp();
+    Trace("Ann's score sheet");
+    const bool replay = m_run->mAnnWhileUp();
+    Trace("Ann's score sheet closes");
+    return replay;
 }
 
-bool TAnnTable::mAsk(const std::string&)
+bool TAnnTable::mAsk(const std::string& text)
 {
     m_questionClosed = false;
+    Trace("Ann's question: " + text);
     const bool yes = m_run->mAnnWhileUp();
     // Closed by the program, the question answers as its close box.
-    return yes && !std::exchange(m_questionClosed, false);
+    const bool answer = yes && !std::exchange(m_questionClosed, false);
+    Trace(answer ? "Ann answers Yes" : "Ann answers No or it closed");
+    return answer;
 }
 
 } // namespace

@@ -866,6 +866,13 @@ private:
         table->mProcessCommand(command);
         Trace("Hal deals deal number " + std::to_string(command.m_oldDealNumber) +
               (contract ? ", 4S by seat " + std::to_string(declarer) : std::string()));
+        if (kTrace)
+            for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+                std::string hand = "  seat " + std::to_string(seat) + " holds";
+                for (int suit = CLUBS; suit <= SPADES; ++suit)
+                    hand += " " + std::to_string(table->m_currentDeal.mHand(seat).m_holdings[suit]);
+                Trace(hand);
+            }
         m_session.mSendStartDeal(command.m_oldDealNumber, false);
         if (!contract)
             return;
@@ -1068,6 +1075,8 @@ private:
     void mAnnViewPlays()
     {
         CTableSupervisor* table = m_annTable.m_table.get();
+        if (kTrace && table && table->m_playRunning && !m_ann.mUserPlayRefusal().empty())
+            Trace("Ann's view holds her card: " + m_ann.mUserPlayRefusal());
         if (!table || !table->m_playRunning || !m_ann.mUserPlayRefusal().empty())
             return;
         const TPlayer seat = table->m_seatToAct;
@@ -1115,8 +1124,11 @@ private:
             mScore(m_annTable, m_ann);
             return;
         }
-        if (!table || m_ann.m_phase != ONLINE_PLAYING || !m_ann.mUserPlayRefusal().empty())
+        if (!table || m_ann.m_phase != ONLINE_PLAYING || !m_ann.mUserPlayRefusal().empty()) {
+            if (kTrace && table && !m_ann.mUserPlayRefusal().empty())
+                Trace("Ann's play is held: " + m_ann.mUserPlayRefusal());
             return;
+        }
         const TPlayer seat = table->m_seatToAct;
         if (!IsSeat(seat) || m_ann.mPlayerOfHand(seat, table->m_playRunning) != static_cast<int>(kAnn) ||
             m_ann.mIsHumanDummy(m_ann.m_mySeat))

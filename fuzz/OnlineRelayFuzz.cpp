@@ -10,7 +10,8 @@
 // and questions stay up for some of the next steps, as the host's do, while
 // her view may play her singleton (or her last card) by itself, and her
 // connection is pumped. Three more guests (Bob, Cy, Dee) come and go, as the
-// connection reports them only while the host's queue has room, and they
+// connection reports them only while the host's queue has room (one who comes
+// back is a new player to it, as it never gives a player's id twice), and they
 // (while they are there) and a stranger who never said hello send anything at
 // all. The host's table acts on its queue one message a tick, plays the calls
 // and cards it kept and its own seats', scores its deal once the play is over,
@@ -128,6 +129,15 @@ constexpr std::uint32_t kAnn = 2;
 constexpr std::uint32_t kFirstOther = 3;
 constexpr std::uint32_t kStranger = 6;
 const char* const kNames[] = {"", "Hal", "Ann", "Bob", "Cy", "Dee", "Sam"};
+// Bob, Cy or Dee coming back after leaving is a new player to the
+// connection, which never gives an id twice: 7, 10, ... for Bob, 8, 11, ...
+// for Cy, 9, 12, ... for Dee.
+constexpr std::uint32_t kFirstReturn = 7;
+
+const char* NameOf(std::uint32_t id)
+{
+    return kNames[id < kFirstReturn ? id : kFirstOther + (id - kFirstReturn) % 3];
+}
 constexpr int kOutOfStepId = 9690; // "This table is no longer in step with the other tables ..."
 
 // Built with ONLINE_RELAY_TRACE, the run tells what happens on standard
@@ -255,7 +265,7 @@ TCard LegalCard(const CTableSupervisor& table, int k)
 TBytes GuestMessage(CInput& in, std::uint32_t sender, const CTableSupervisor* table, int moment, int deal)
 {
     const auto seat = [&] { return static_cast<TPlayer>(in.mInt(5)); }; // 4: none
-    const auto name = [&] { return std::string(kNames[in.mInt(2) == 0 ? sender : 1 + in.mInt(6)]); };
+    const auto name = [&] { return std::string(in.mInt(2) == 0 ? NameOf(sender) : kNames[1 + in.mInt(6)]); };
     // The table's moment, or one near it.
     const auto when = [&] {
         const int byte = in.mByte();
@@ -775,7 +785,8 @@ private:
 
     void mArrive()
     {
-        const std::uint32_t sender = kFirstOther + static_cast<std::uint32_t>(m_in.mInt(4));
+        const int choice = m_in.mInt(4);
+        const std::uint32_t sender = choice == 3 ? kStranger : m_guestIds[choice];
         const CTableSupervisor* table = m_thinking ? nullptr : m_table.m_table.get();
         const TBytes bytes = GuestMessage(m_in, sender, table, m_session.mMoment(), m_session.m_deal);
         // One who has left sends nothing more: the connection hands over no
@@ -796,18 +807,26 @@ private:
         if (queued)
             m_queued.push_back(TQueued{bytes, sender});
         if (kTrace)
-            Trace(std::string(kNames[sender]) + " -> Hal: " + Describe(bytes) + (queued ? "" : " (not queued)"));
+            Trace(std::string(NameOf(sender)) + " -> Hal: " + Describe(bytes) + (queued ? "" : " (not queued)"));
     }
 
     // Bob, Cy or Dee says hello, or one who did leaves: the connection
     // notes it, and reports it once the session can receive.
     void mComeOrGo(int choice)
     {
-        const std::uint32_t id = kFirstOther + static_cast<std::uint32_t>(choice % 3);
-        Trace(std::string(kNames[id]) + (m_present.count(id) != 0 ? " leaves" : " comes"));
+        std::uint32_t& guest = m_guestIds[choice % 3];
+        // One who left comes back as a new player.
+        if (m_present.count(guest) == 0 && m_gone.count(guest) != 0)
+            guest = m_nextReturn + static_cast<std::uint32_t>(choice % 3);
+        if (guest >= m_nextReturn)
+            m_nextReturn = guest - static_cast<std::uint32_t>(choice % 3) + 3;
+        const std::uint32_t id = guest;
+        Trace(std::string(NameOf(id)) + (m_present.count(id) != 0 ? " leaves" : " comes") + " (player " +
+              std::to_string(id) + ")");
         if (m_present.insert(id).second)
             m_events.push_back(TEvent{true, id, ""});
         else {
+            m_gone.insert(id);
             m_present.erase(id);
             m_events.push_back(TEvent{false, id, (choice & 8) != 0 ? "" : "it stopped answering"});
         }
@@ -825,17 +844,17 @@ private:
             const int before = m_session.m_queue.mCount();
             TBytes news;
             if (event.m_arrival) {
-                news = COnlineMessages::mEncode(TOmPlayerArrived{static_cast<int>(event.m_id), kNames[event.m_id]});
-                connection.mOnArrival(event.m_id, kNames[event.m_id]);
+                news = COnlineMessages::mEncode(TOmPlayerArrived{static_cast<int>(event.m_id), NameOf(event.m_id)});
+                connection.mOnArrival(event.m_id, NameOf(event.m_id));
             } else {
                 TOmPlayerLeft left;
                 left.m_announce = true;
-                left.m_name = kNames[event.m_id];
+                left.m_name = NameOf(event.m_id);
                 for (TPlayer s = NORTH; s <= WEST; ++s)
                     if (m_session.m_seatPlayerIds[s] == static_cast<int>(event.m_id))
                         left.m_seat = s;
                 news = COnlineMessages::mEncode(left);
-                connection.mOnDeparture(event.m_id, kNames[event.m_id], event.m_reason);
+                connection.mOnDeparture(event.m_id, NameOf(event.m_id), event.m_reason);
             }
             Require(m_session.m_queue.mCount() == before + 1);
             m_queued.push_back(TQueued{news, kHost});
@@ -1013,7 +1032,7 @@ private:
     {
         while (!m_toAnn.empty() && !m_ann.m_queue.mIsFull()) {
             if (kTrace)
-                Trace(std::string(kNames[m_toAnn.front().m_sender]) + " -> Ann: " + Describe(m_toAnn.front().m_bytes));
+                Trace(std::string(NameOf(m_toAnn.front().m_sender)) + " -> Ann: " + Describe(m_toAnn.front().m_bytes));
             m_ann.mReceive(m_toAnn.front().m_sender, m_toAnn.front().m_bytes);
             m_toAnn.pop_front();
         }
@@ -1270,7 +1289,7 @@ private:
         Require(!m_judged && sender == m_current.m_sender && bytes == m_current.m_bytes);
         m_judged = true;
         if (kTrace)
-            Trace("Hal acts on " + std::string(kNames[sender]) + "'s " + Describe(bytes) + ": " +
+            Trace("Hal acts on " + std::string(NameOf(sender)) + "'s " + Describe(bytes) + ": " +
                   (verdict.mAccepted() ? "accepted" : "refused, " + verdict.mText()) + (taken ? " (taken early)" : ""));
         Require(taken == m_current.m_relayed);
         if (taken) {
@@ -1333,6 +1352,10 @@ private:
             return;
         const auto* chat = std::get_if<TOmChat>(&message);
         const auto known = m_session.m_playerNames.find(static_cast<int>(next->m_sender));
+        if (kTrace && chat && known != m_session.m_playerNames.end() && known->second == chat->m_name)
+            for (const TQueued& q : m_queued)
+                Trace(std::string("  held: ") + NameOf(q.m_sender) + "'s " + Describe(q.m_bytes) +
+                      (q.m_relayed ? " (passed on)" : ""));
         Require(chat == nullptr || known == m_session.m_playerNames.end() || known->second != chat->m_name);
     }
 
@@ -1358,6 +1381,11 @@ private:
     std::deque<TBytes> m_fromAnn;
     // Bob, Cy and Dee as the connection has seated them and not seen go.
     std::set<std::uint32_t> m_present;
+    // The player each of Bob, Cy and Dee is to the connection now, the
+    // players that have left, and where the next returning ones start.
+    std::uint32_t m_guestIds[3] = {kFirstOther, kFirstOther + 1, kFirstOther + 2};
+    std::set<std::uint32_t> m_gone;
+    std::uint32_t m_nextReturn = kFirstReturn;
     // The message the host's table acts on, while it does.
     TQueued m_current;
     bool m_judged = false;

@@ -652,7 +652,9 @@ public:
         mTraceTables();
         // The rest is acted on, at the host and at Ann's computer, until
         // neither has anything left (Ann's answers bring the host more; the
-        // boxes and questions, the input used up, close at once with No).
+        // boxes and questions, the input used up, close at once with No), and
+        // the host's main window deals the next deal once it is asked to, as
+        // it does: a table the host's skip or score left behind comes back.
         bool quiet = false;
         for (int round = 0; round < 64 && !quiet; ++round) {
             mFreshCommands();
@@ -665,8 +667,10 @@ public:
             m_ann.mPump();
             mAnnHandles();
             mDeliverToHost();
-            quiet = m_session.m_queue.mIsEmpty() && m_toAnn.empty() && m_fromAnn.empty() && m_events.empty() &&
-                    m_ann.m_queue.mIsEmpty();
+            if (m_table.m_nextDealPosted)
+                mDeal(false, NORTH);
+            quiet = !m_table.m_nextDealPosted && m_session.m_queue.mIsEmpty() && m_toAnn.empty() &&
+                    m_fromAnn.empty() && m_events.empty() && m_ann.m_queue.mIsEmpty();
         }
         Trace("at quiescence:");
         mTraceTables();
@@ -796,18 +800,20 @@ private:
         mReceiveAtHost(sender, bytes);
     }
 
-    void mReceiveAtHost(std::uint32_t sender, const TBytes& bytes)
+    // Whether the connection read the message: it reads nothing while the
+    // host's queue has no room, and reports what it noted of the players
+    // before it reads on.
+    bool mReceiveAtHost(std::uint32_t sender, const TBytes& bytes)
     {
-        // The connection reads nothing while the host's queue has no room,
-        // and reports what it noted of the players before it reads on.
         IPeerTransportOwner& connection = m_session;
         if (!mDeliverEvents() || !connection.mCanReceive())
-            return;
+            return false;
         const bool queued = m_session.mReceive(sender, bytes) == COnlineSession::kQueued;
         if (queued)
             m_queued.push_back(TQueued{bytes, sender});
         if (kTrace)
             Trace(std::string(NameOf(sender)) + " -> Hal: " + Describe(bytes) + (queued ? "" : " (not queued)"));
+        return true;
     }
 
     // Bob, Cy or Dee says hello, or one who did leaves: the connection
@@ -1038,13 +1044,12 @@ private:
         }
     }
 
-    // What Ann's computer sent reaches the host's queue.
+    // What Ann's computer sent reaches the host's queue, as much as the
+    // connection reads; the rest waits on it.
     void mDeliverToHost()
     {
-        while (!m_fromAnn.empty() && !m_session.m_queue.mIsFull()) {
-            mReceiveAtHost(kAnn, m_fromAnn.front());
+        while (!m_fromAnn.empty() && !m_session.m_queue.mIsFull() && mReceiveAtHost(kAnn, m_fromAnn.front()))
             m_fromAnn.pop_front();
-        }
     }
 
     // Ann's computer handles what has reached it, and its table plays what

@@ -10,7 +10,8 @@
 // and questions stay up for some of the next steps, as the host's do, while
 // her view may play her singleton (or her last card) by itself, and her
 // connection is pumped. Three more guests (Bob, Cy, Dee) come and go, as the
-// connection reports them only while the host's queue has room, and they
+// connection reports them only while the host's queue has room (one who comes
+// back is a new player to it, as it never gives a player's id twice), and they
 // (while they are there) and a stranger who never said hello send anything at
 // all. The host's table acts on its queue one message a tick, plays the calls
 // and cards it kept and its own seats', scores its deal once the play is over,
@@ -128,7 +129,75 @@ constexpr std::uint32_t kAnn = 2;
 constexpr std::uint32_t kFirstOther = 3;
 constexpr std::uint32_t kStranger = 6;
 const char* const kNames[] = {"", "Hal", "Ann", "Bob", "Cy", "Dee", "Sam"};
+// Bob, Cy or Dee coming back after leaving is a new player to the
+// connection, which never gives an id twice: 7, 10, ... for Bob, 8, 11, ...
+// for Cy, 9, 12, ... for Dee.
+constexpr std::uint32_t kFirstReturn = 7;
+
+const char* NameOf(std::uint32_t id)
+{
+    return kNames[id < kFirstReturn ? id : kFirstOther + (id - kFirstReturn) % 3];
+}
 constexpr int kOutOfStepId = 9690; // "This table is no longer in step with the other tables ..."
+
+// Built with ONLINE_RELAY_TRACE, the run tells what happens on standard
+// error, for the one who writes its seeds.
+#ifdef ONLINE_RELAY_TRACE
+constexpr bool kTrace = true;
+#else
+constexpr bool kTrace = false;
+#endif
+
+void Trace(const std::string& line)
+{
+    if (kTrace)
+        std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// A message as the trace tells it: its kind and the fields that place it.
+std::string Describe(std::span<const std::uint8_t> bytes)
+{
+    TOnlineMessage message;
+    TOnlineRefusal refusal;
+    if (!COnlineMessages::mDecode(bytes, message, refusal))
+        return "unreadable bytes (" + std::to_string(bytes.size()) + ")";
+    std::string text = COnlineMessages::mKindName(COnlineMessages::mKindOf(bytes));
+    const auto mark = [](const TOmDealMark& m) {
+        return " deal " + std::to_string(m.m_deal) + " moment " + std::to_string(m.m_moment);
+    };
+    if (const auto* m = std::get_if<TOmCall>(&message))
+        text += " seat " + std::to_string(m->m_seat) + " index " + std::to_string(m->m_callIndex) + " call " +
+                std::to_string(m->m_call) + " moment " + std::to_string(m->m_moment);
+    else if (const auto* m = std::get_if<TOmCard>(&message))
+        text += " seat " + std::to_string(m->m_seat) + " trick " + std::to_string(m->m_trickNumber) + " card " +
+                std::to_string(m->m_card.suit) + "/" + std::to_string(m->m_card.rank) + " moment " +
+                std::to_string(m->m_moment);
+    else if (const auto* m = std::get_if<TOmGuestRequest>(&message))
+        text += " seat " + std::to_string(m->m_senderSeat) + " kind " + std::to_string(m->m_requestKind) + " value " +
+                std::to_string(m->m_value) + mark(m->m_mark);
+    else if (const auto* m = std::get_if<TOmRequest>(&message))
+        text += " of seat " + std::to_string(m->m_requestingSeat) + " kind " + std::to_string(m->m_requestKind) +
+                " value " + std::to_string(m->m_value) + mark(m->m_mark);
+    else if (const auto* m = std::get_if<TOmStartDeal>(&message))
+        text += " number " + std::to_string(m->m_dealNumber) + (m->m_duplicateReplay ? " replay" : "") +
+                mark(m->m_mark);
+    else if (const auto* m = std::get_if<TOmAnswer>(&message))
+        text += " from seat " + std::to_string(m->m_senderSeat) + " for seat " + std::to_string(m->m_requestingSeat) +
+                " kind " + std::to_string(m->m_requestKind) + " value " + std::to_string(m->m_value) + mark(m->m_mark);
+    else if (const auto* m = std::get_if<TOmRequestResult>(&message))
+        text += " result " + std::to_string(m->m_result) + " for seat " + std::to_string(m->m_requestingSeat) +
+                " kind " + std::to_string(m->m_requestKind) + " position " + std::to_string(m->m_position) +
+                mark(m->m_mark);
+    else if (const auto* m = std::get_if<TOmReady>(&message))
+        text += " seat " + std::to_string(m->m_seat) + mark(m->m_mark);
+    else if (const auto* m = std::get_if<TOmReadyState>(&message))
+        text += " seat " + std::to_string(m->m_seat) + (m->m_ready ? " ready" : " not ready");
+    else if (const auto* m = std::get_if<TOmSitRequest>(&message))
+        text += " " + m->m_name + " at seat " + std::to_string(m->m_seat);
+    else if (const auto* m = std::get_if<TOmChat>(&message))
+        text += " " + m->m_name + ": " + m->m_text;
+    return text;
+}
 
 using fuzz::TSettings;
 
@@ -196,7 +265,7 @@ TCard LegalCard(const CTableSupervisor& table, int k)
 TBytes GuestMessage(CInput& in, std::uint32_t sender, const CTableSupervisor* table, int moment, int deal)
 {
     const auto seat = [&] { return static_cast<TPlayer>(in.mInt(5)); }; // 4: none
-    const auto name = [&] { return std::string(kNames[in.mInt(2) == 0 ? sender : 1 + in.mInt(6)]); };
+    const auto name = [&] { return std::string(in.mInt(2) == 0 ? NameOf(sender) : kNames[1 + in.mInt(6)]); };
     // The table's moment, or one near it.
     const auto when = [&] {
         const int byte = in.mByte();
@@ -518,7 +587,10 @@ public:
         m_table.m_settings = &hostSettings;
         m_table.m_session = &m_session;
         m_session.mSetTableHost(&m_table);
-        m_session.mSetLog([](const std::string&) {});
+        m_session.mSetLog([](const std::string& line) {
+            if (kTrace)
+                Trace("  Hal log: " + line);
+        });
         m_session.mSetRelayObserver([this](std::uint32_t sender, std::span<const std::uint8_t> bytes) {
             mOnRelay(sender, TBytes(bytes.begin(), bytes.end()));
         });
@@ -545,7 +617,10 @@ public:
         m_annTable.m_settings = &annSettings;
         m_annTable.m_session = &m_ann;
         m_ann.mSetTableHost(&m_annTable);
-        m_ann.mSetLog([](const std::string&) {});
+        m_ann.mSetLog([](const std::string& line) {
+            if (kTrace)
+                Trace("  Ann log: " + line);
+        });
         m_ann.mSetSendObserver([this](std::span<const std::uint8_t> bytes) {
             m_fromAnn.push_back(TBytes(bytes.begin(), bytes.end()));
             mOnSent(m_annTable, bytes);
@@ -573,10 +648,13 @@ public:
     {
         while (!m_in.mAtEnd())
             mStep();
+        Trace("input used up:");
         mTraceTables();
         // The rest is acted on, at the host and at Ann's computer, until
         // neither has anything left (Ann's answers bring the host more; the
-        // boxes and questions, the input used up, close at once with No).
+        // boxes and questions, the input used up, close at once with No), and
+        // the host's main window deals the next deal once it is asked to, as
+        // it does: a table the host's skip or score left behind comes back.
         bool quiet = false;
         for (int round = 0; round < 64 && !quiet; ++round) {
             mFreshCommands();
@@ -589,9 +667,13 @@ public:
             m_ann.mPump();
             mAnnHandles();
             mDeliverToHost();
-            quiet = m_session.m_queue.mIsEmpty() && m_toAnn.empty() && m_fromAnn.empty() && m_events.empty() &&
-                    m_ann.m_queue.mIsEmpty();
+            if (m_table.m_nextDealPosted)
+                mDeal(false, NORTH);
+            quiet = !m_table.m_nextDealPosted && m_session.m_queue.mIsEmpty() && m_toAnn.empty() &&
+                    m_fromAnn.empty() && m_events.empty() && m_ann.m_queue.mIsEmpty();
         }
+        Trace("at quiescence:");
+        mTraceTables();
         Require(quiet);
         Require(m_queued.empty());
         mRequireOneDeal();
@@ -606,12 +688,8 @@ public:
         TOnlineRefusal refusal;
         if (!COnlineMessages::mDecode(bytes, message, refusal))
             return;
-        const int kind = COnlineMessages::mKindOf(bytes);
-        if (kind != OM_CALL && kind != OM_CARD && kind != OM_CHAT)
-            mTrace(std::string(&table == &m_table ? "Hal sends " : "Ann sends ") + COnlineMessages::mKindName(kind) +
-                   (std::holds_alternative<TOmRequestResult>(message)
-                        ? " " + std::to_string(std::get<TOmRequestResult>(message).m_result)
-                        : std::string()));
+        if (kTrace)
+            Trace(std::string(&table == &m_table ? "Hal sends " : "Ann sends ") + Describe(bytes));
         const auto* result = std::get_if<TOmRequestResult>(&message);
         if (!result || result->m_requestKind != REQ_TAKE_BACK)
             return;
@@ -711,7 +789,8 @@ private:
 
     void mArrive()
     {
-        const std::uint32_t sender = kFirstOther + static_cast<std::uint32_t>(m_in.mInt(4));
+        const int choice = m_in.mInt(4);
+        const std::uint32_t sender = choice == 3 ? kStranger : m_guestIds[choice];
         const CTableSupervisor* table = m_thinking ? nullptr : m_table.m_table.get();
         const TBytes bytes = GuestMessage(m_in, sender, table, m_session.mMoment(), m_session.m_deal);
         // One who has left sends nothing more: the connection hands over no
@@ -721,25 +800,39 @@ private:
         mReceiveAtHost(sender, bytes);
     }
 
-    void mReceiveAtHost(std::uint32_t sender, const TBytes& bytes)
+    // Whether the connection read the message: it reads nothing while the
+    // host's queue has no room, and reports what it noted of the players
+    // before it reads on.
+    bool mReceiveAtHost(std::uint32_t sender, const TBytes& bytes)
     {
-        // The connection reads nothing while the host's queue has no room,
-        // and reports what it noted of the players before it reads on.
         IPeerTransportOwner& connection = m_session;
         if (!mDeliverEvents() || !connection.mCanReceive())
-            return;
-        if (m_session.mReceive(sender, bytes) == COnlineSession::kQueued)
+            return false;
+        const bool queued = m_session.mReceive(sender, bytes) == COnlineSession::kQueued;
+        if (queued)
             m_queued.push_back(TQueued{bytes, sender});
+        if (kTrace)
+            Trace(std::string(NameOf(sender)) + " -> Hal: " + Describe(bytes) + (queued ? "" : " (not queued)"));
+        return true;
     }
 
     // Bob, Cy or Dee says hello, or one who did leaves: the connection
     // notes it, and reports it once the session can receive.
     void mComeOrGo(int choice)
     {
-        const std::uint32_t id = kFirstOther + static_cast<std::uint32_t>(choice % 3);
+        std::uint32_t& guest = m_guestIds[choice % 3];
+        // One who left comes back as a new player.
+        if (m_present.count(guest) == 0 && m_gone.count(guest) != 0)
+            guest = m_nextReturn + static_cast<std::uint32_t>(choice % 3);
+        if (guest >= m_nextReturn)
+            m_nextReturn = guest - static_cast<std::uint32_t>(choice % 3) + 3;
+        const std::uint32_t id = guest;
+        Trace(std::string(NameOf(id)) + (m_present.count(id) != 0 ? " leaves" : " comes") + " (player " +
+              std::to_string(id) + ")");
         if (m_present.insert(id).second)
             m_events.push_back(TEvent{true, id, ""});
         else {
+            m_gone.insert(id);
             m_present.erase(id);
             m_events.push_back(TEvent{false, id, (choice & 8) != 0 ? "" : "it stopped answering"});
         }
@@ -757,17 +850,17 @@ private:
             const int before = m_session.m_queue.mCount();
             TBytes news;
             if (event.m_arrival) {
-                news = COnlineMessages::mEncode(TOmPlayerArrived{static_cast<int>(event.m_id), kNames[event.m_id]});
-                connection.mOnArrival(event.m_id, kNames[event.m_id]);
+                news = COnlineMessages::mEncode(TOmPlayerArrived{static_cast<int>(event.m_id), NameOf(event.m_id)});
+                connection.mOnArrival(event.m_id, NameOf(event.m_id));
             } else {
                 TOmPlayerLeft left;
                 left.m_announce = true;
-                left.m_name = kNames[event.m_id];
+                left.m_name = NameOf(event.m_id);
                 for (TPlayer s = NORTH; s <= WEST; ++s)
                     if (m_session.m_seatPlayerIds[s] == static_cast<int>(event.m_id))
                         left.m_seat = s;
                 news = COnlineMessages::mEncode(left);
-                connection.mOnDeparture(event.m_id, kNames[event.m_id], event.m_reason);
+                connection.mOnDeparture(event.m_id, NameOf(event.m_id), event.m_reason);
             }
             Require(m_session.m_queue.mCount() == before + 1);
             m_queued.push_back(TQueued{news, kHost});
@@ -796,6 +889,15 @@ private:
         command.m_oldDealNumber = 1 + declarer + (contract ? 4 : 0);
         command.m_newDealNumber = CVectorOfDigits(0);
         table->mProcessCommand(command);
+        Trace("Hal deals deal number " + std::to_string(command.m_oldDealNumber) +
+              (contract ? ", 4S by seat " + std::to_string(declarer) : std::string()));
+        if (kTrace)
+            for (TPlayer seat = NORTH; seat <= WEST; ++seat) {
+                std::string hand = "  seat " + std::to_string(seat) + " holds";
+                for (int suit = CLUBS; suit <= SPADES; ++suit)
+                    hand += " " + std::to_string(table->m_currentDeal.mHand(seat).m_holdings[suit]);
+                Trace(hand);
+            }
         m_session.mSendStartDeal(command.m_oldDealNumber, false);
         if (!contract)
             return;
@@ -863,11 +965,14 @@ private:
     void mHostUserClicks(int choice)
     {
         if (m_session.m_phase == ONLINE_LOBBY) {
+            Trace("Hal clicks lobby button " + std::to_string(choice & 7));
             m_session.mLobbyClick(choice & 7);
             return;
         }
         if (m_thinking)
             return;
+        static const char* const kAsks[] = {"a take-back", "a claim", "a skip", "to withdraw"};
+        Trace(std::string("Hal asks for ") + kAsks[choice & 3]);
         switch (choice & 3) {
         case 0:
             m_session.mRequestTakeBack();
@@ -932,18 +1037,19 @@ private:
     void mDeliverToAnn()
     {
         while (!m_toAnn.empty() && !m_ann.m_queue.mIsFull()) {
+            if (kTrace)
+                Trace(std::string(NameOf(m_toAnn.front().m_sender)) + " -> Ann: " + Describe(m_toAnn.front().m_bytes));
             m_ann.mReceive(m_toAnn.front().m_sender, m_toAnn.front().m_bytes);
             m_toAnn.pop_front();
         }
     }
 
-    // What Ann's computer sent reaches the host's queue.
+    // What Ann's computer sent reaches the host's queue, as much as the
+    // connection reads; the rest waits on it.
     void mDeliverToHost()
     {
-        while (!m_fromAnn.empty() && !m_session.m_queue.mIsFull()) {
-            mReceiveAtHost(kAnn, m_fromAnn.front());
+        while (!m_fromAnn.empty() && !m_session.m_queue.mIsFull() && mReceiveAtHost(kAnn, m_fromAnn.front()))
             m_fromAnn.pop_front();
-        }
     }
 
     // Ann's computer handles what has reached it, and its table plays what
@@ -993,6 +1099,8 @@ private:
     void mAnnViewPlays()
     {
         CTableSupervisor* table = m_annTable.m_table.get();
+        if (kTrace && table && table->m_playRunning && !m_ann.mUserPlayRefusal().empty())
+            Trace("Ann's view holds her card: " + m_ann.mUserPlayRefusal());
         if (!table || !table->m_playRunning || !m_ann.mUserPlayRefusal().empty())
             return;
         const TPlayer seat = table->m_seatToAct;
@@ -1018,6 +1126,7 @@ private:
         CTableCommand& command = m_annTable.m_command;
         command.m_verb = CV_PLAY;
         command.m_card = card;
+        Trace("Ann's view plays her card by itself");
         Require(table->mProcessCommand(command).second == TS_NO_ERROR);
         m_ann.mSendCard(card.suit, card.rank, trick, place, seat);
     }
@@ -1028,6 +1137,7 @@ private:
     void mAnnActs(int byte)
     {
         if (m_ann.m_phase == ONLINE_LOBBY) {
+            Trace("Ann clicks lobby button " + std::to_string(byte & 7));
             m_ann.mLobbyClick(byte & 7);
             return;
         }
@@ -1038,8 +1148,11 @@ private:
             mScore(m_annTable, m_ann);
             return;
         }
-        if (!table || m_ann.m_phase != ONLINE_PLAYING || !m_ann.mUserPlayRefusal().empty())
+        if (!table || m_ann.m_phase != ONLINE_PLAYING || !m_ann.mUserPlayRefusal().empty()) {
+            if (kTrace && table && !m_ann.mUserPlayRefusal().empty())
+                Trace("Ann's play is held: " + m_ann.mUserPlayRefusal());
             return;
+        }
         const TPlayer seat = table->m_seatToAct;
         if (!IsSeat(seat) || m_ann.mPlayerOfHand(seat, table->m_playRunning) != static_cast<int>(kAnn) ||
             m_ann.mIsHumanDummy(m_ann.m_mySeat))
@@ -1070,6 +1183,8 @@ private:
     {
         if (m_ann.m_phase == ONLINE_LOBBY)
             return;
+        static const char* const kAsks[] = {"a take-back", "a claim", "a skip", "to withdraw"};
+        Trace(std::string("Ann asks for ") + kAsks[byte & 3]);
         switch (byte & 3) {
         case 0:
             m_ann.mRequestTakeBack();
@@ -1101,12 +1216,7 @@ private:
     // What the run did, for the one who writes its seeds: built with
     // ONLINE_RELAY_TRACE, the events and, once the input is used up, where
     // the tables stand go to standard error.
-    static void mTrace([[maybe_unused]] const std::string& line)
-    {
-#ifdef ONLINE_RELAY_TRACE
-        std::fprintf(stderr, "%s\n", line.c_str());
-#endif
-    }
+    static void mTrace(const std::string& line) { Trace(line); }
     void mTraceTables() const
     {
         for (const TFuzzTable* t : {static_cast<const TFuzzTable*>(&m_table), static_cast<const TFuzzTable*>(&m_annTable)}) {
@@ -1183,6 +1293,9 @@ private:
     {
         Require(!m_judged && sender == m_current.m_sender && bytes == m_current.m_bytes);
         m_judged = true;
+        if (kTrace)
+            Trace("Hal acts on " + std::string(NameOf(sender)) + "'s " + Describe(bytes) + ": " +
+                  (verdict.mAccepted() ? "accepted" : "refused, " + verdict.mText()) + (taken ? " (taken early)" : ""));
         Require(taken == m_current.m_relayed);
         if (taken) {
             Require(verdict.mAccepted());
@@ -1244,6 +1357,10 @@ private:
             return;
         const auto* chat = std::get_if<TOmChat>(&message);
         const auto known = m_session.m_playerNames.find(static_cast<int>(next->m_sender));
+        if (kTrace && chat && known != m_session.m_playerNames.end() && known->second == chat->m_name)
+            for (const TQueued& q : m_queued)
+                Trace(std::string("  held: ") + NameOf(q.m_sender) + "'s " + Describe(q.m_bytes) +
+                      (q.m_relayed ? " (passed on)" : ""));
         Require(chat == nullptr || known == m_session.m_playerNames.end() || known->second != chat->m_name);
     }
 
@@ -1269,6 +1386,11 @@ private:
     std::deque<TBytes> m_fromAnn;
     // Bob, Cy and Dee as the connection has seated them and not seen go.
     std::set<std::uint32_t> m_present;
+    // The player each of Bob, Cy and Dee is to the connection now, the
+    // players that have left, and where the next returning ones start.
+    std::uint32_t m_guestIds[3] = {kFirstOther, kFirstOther + 1, kFirstOther + 2};
+    std::set<std::uint32_t> m_gone;
+    std::uint32_t m_nextReturn = kFirstReturn;
     // The message the host's table acts on, while it does.
     TQueued m_current;
     bool m_judged = false;
@@ -1287,39 +1409,55 @@ bool THostTable::mTableBusy() const
     return m_run->mThinking();
 }
 
-void THostTable::mShowMessage(const std::string&)
+void THostTable::mShowMessage(const std::string& text)
 {
+    Trace("Hal's box: " + text);
     m_run->mWhileUp();
+    Trace("Hal's box closes");
 }
 
-bool THostTable::mAsk(const std::string&)
+bool THostTable::mAsk(const std::string& text)
 {
-    return m_run->mWhileUp();
+    Trace("Hal's question: " + text);
+    const bool yes = m_run->mWhileUp();
+    Trace(yes ? "Hal answers Yes" : "Hal answers No");
+    return yes;
 }
 
 bool THostTable::mShowScore()
 {
-    return m_run->mWhileUp();
+    Trace("Hal's score sheet");
+    const bool replay = m_run->mWhileUp();
+    Trace("Hal's score sheet closes");
+    return replay;
 }
 
 void TAnnTable::mShowMessage(const std::string& text)
 {
     if (text == CUt::mLoadString(kOutOfStepId))
         m_outOfStep = true;
+    Trace("Ann's box: " + text);
     m_run->mAnnWhileUp();
+    Trace("Ann's box closes");
 }
 
 bool TAnnTable::mShowScore()
 {
-    return m_run->mAnnWhileUp();
+    Trace("Ann's score sheet");
+    const bool replay = m_run->mAnnWhileUp();
+    Trace("Ann's score sheet closes");
+    return replay;
 }
 
-bool TAnnTable::mAsk(const std::string&)
+bool TAnnTable::mAsk(const std::string& text)
 {
     m_questionClosed = false;
+    Trace("Ann's question: " + text);
     const bool yes = m_run->mAnnWhileUp();
     // Closed by the program, the question answers as its close box.
-    return yes && !std::exchange(m_questionClosed, false);
+    const bool answer = yes && !std::exchange(m_questionClosed, false);
+    Trace(answer ? "Ann answers Yes" : "Ann answers No or it closed");
+    return answer;
 }
 
 } // namespace

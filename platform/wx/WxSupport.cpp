@@ -293,6 +293,8 @@ struct TKeyWidgets {
     TIsSensitive m_isSensitive = reinterpret_cast<TIsSensitive>(dlsym(RTLD_DEFAULT, "gtk_widget_is_sensitive"));
     TSetCanFocus m_setCanFocus = reinterpret_cast<TSetCanFocus>(dlsym(RTLD_DEFAULT, "gtk_widget_set_can_focus"));
     TGrabFocus m_grabFocus = reinterpret_cast<TGrabFocus>(dlsym(RTLD_DEFAULT, "gtk_widget_grab_focus"));
+    using TChildFocus = int (*)(void*, int);
+    TChildFocus m_childFocus = reinterpret_cast<TChildFocus>(dlsym(RTLD_DEFAULT, "gtk_widget_child_focus"));
 };
 
 const TKeyWidgets& KeyWidgets()
@@ -334,6 +336,32 @@ void NWx::GiveKeysToAControl(wxWindow* top)
         gtk.m_setCanFocus(top->m_wxwindow, 1);
         gtk.m_grabFocus(top->m_wxwindow);
     }
+#endif
+}
+
+void NWx::KeepKeysInWindow(wxWindow* top)
+{
+    if (top == nullptr || !top->IsTopLevel() || !top->IsShown() || !top->IsEnabled() || HasKeyTaker(top))
+        return;
+    auto* tlw = dynamic_cast<wxTopLevelWindow*>(top);
+    if (tlw != nullptr && tlw->IsActive()) {
+        GiveKeysToAControl(top);
+        return;
+    }
+#ifdef __WXGTK__
+    // Not the active window: only the widget that will hold its keys once
+    // it is made active changes (the desktop library's focus inside it,
+    // which tells nobody), so that the first key typed then is not spent
+    // on finding one.
+    const TKeyWidgets& gtk = KeyWidgets();
+    if (top->m_wxwindow == nullptr || gtk.m_childFocus == nullptr || gtk.m_setCanFocus == nullptr ||
+        gtk.m_grabFocus == nullptr)
+        return;
+    constexpr int kTabForward = 0; // GTK_DIR_TAB_FORWARD
+    if (gtk.m_childFocus(top->m_wxwindow, kTabForward) != 0 && HasKeyTaker(top))
+        return;
+    gtk.m_setCanFocus(top->m_wxwindow, 1);
+    gtk.m_grabFocus(top->m_wxwindow);
 #endif
 }
 

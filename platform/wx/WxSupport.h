@@ -93,6 +93,11 @@ bool HasKeyTaker(wxWindow* top);
 // where none does; where every control is disabled, the window's client
 // area takes them (its key handler gets them all).
 void GiveKeysToAControl(wxWindow* top);
+// After a control of the top-level window was disabled or hidden: where
+// none of its controls holds its keys now, one that can takes them, else
+// the client area (see GiveKeysToAControl). In a window that is not the
+// active one only the holder it will give the keys to once active changes.
+void KeepKeysInWindow(wxWindow* top);
 // The control takes the keys again as the user left it: a single-line
 // edit keeps its caret and its selection, which the toolkit would replace
 // by the whole text as the edit takes the keys.

@@ -690,13 +690,20 @@ void CWxControls::mSyncEntry(TEntry& entry, const CControlState& state, TItemRan
     wxWindow* widget = entry.m_widget;
     if (widget == nullptr)
         return;
-    if (widget->IsEnabled() != state.m_enabled)
+    bool keysMayHaveGone = false;
+    if (widget->IsEnabled() != state.m_enabled) {
         widget->Enable(state.m_enabled);
+        keysMayHaveGone = !state.m_enabled;
+    }
     if (widget->IsShown() != state.m_visible) {
         widget->Show(state.m_visible);
+        keysMayHaveGone = keysMayHaveGone || !state.m_visible;
         if (m_dialog.mTemplate().mControls()[entry.m_index].mHas(NStyle::Collapses))
             m_collapsedChanged = true;
     }
+    // The control may have held its window's keys.
+    if (keysMayHaveGone)
+        NWx::KeepKeysInWindow(wxGetTopLevelParent(widget));
     if (state.m_font) {
         const wxFont font = NWx::ToWxFont(*state.m_font);
         if (widget->GetFont() != font)

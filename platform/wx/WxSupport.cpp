@@ -280,13 +280,42 @@ void NWx::PresentFromElsewhere(wxWindow* top)
     present(top->GetHandle(), now);
 }
 
+namespace {
+
+// The desktop library's calls for the widget that holds a top-level
+// window's keys, looked up where it is loaded.
+struct TKeyWidgets {
+    using TGetFocus = void* (*)(void*);
+    using TIsSensitive = int (*)(void*);
+    using TSetCanFocus = void (*)(void*, int);
+    using TGrabFocus = void (*)(void*);
+    TGetFocus m_getFocus = reinterpret_cast<TGetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+    TIsSensitive m_isSensitive = reinterpret_cast<TIsSensitive>(dlsym(RTLD_DEFAULT, "gtk_widget_is_sensitive"));
+    TSetCanFocus m_setCanFocus = reinterpret_cast<TSetCanFocus>(dlsym(RTLD_DEFAULT, "gtk_widget_set_can_focus"));
+    TGrabFocus m_grabFocus = reinterpret_cast<TGrabFocus>(dlsym(RTLD_DEFAULT, "gtk_widget_grab_focus"));
+    using TChildFocus = int (*)(void*, int);
+    TChildFocus m_childFocus = reinterpret_cast<TChildFocus>(dlsym(RTLD_DEFAULT, "gtk_widget_child_focus"));
+};
+
+const TKeyWidgets& KeyWidgets()
+{
+    static const TKeyWidgets calls;
+    return calls;
+}
+
+} // namespace
+
 bool NWx::HasKeyTaker(wxWindow* top)
 {
-    using TGetFocus = void* (*)(void*);
-    static const auto getFocus = reinterpret_cast<TGetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
-    if (top == nullptr || !top->IsTopLevel() || top->GetHandle() == nullptr || getFocus == nullptr)
+    const TKeyWidgets& gtk = KeyWidgets();
+    if (top == nullptr || !top->IsTopLevel() || top->GetHandle() == nullptr || gtk.m_getFocus == nullptr ||
+        gtk.m_isSensitive == nullptr)
         return true;
-    return getFocus(top->GetHandle()) != nullptr;
+    // A control disabled while its window was not the active one stays the
+    // window's focus widget: the keys typed in the window pass it by, and
+    // the first one only moves the focus to a control that takes keys.
+    void* focus = gtk.m_getFocus(top->GetHandle());
+    return focus != nullptr && gtk.m_isSensitive(focus) != 0;
 }
 
 void NWx::GiveKeysToAControl(wxWindow* top)
@@ -294,12 +323,46 @@ void NWx::GiveKeysToAControl(wxWindow* top)
     if (top == nullptr || !top->IsShown() || HasKeyTaker(top))
         return;
     top->SetFocus();
-    if (!HasKeyTaker(top)) {
-        // No control can take them now (all are disabled): the window
-        // itself does.
-        top->SetCanFocus(true);
-        top->SetFocus();
+    if (HasKeyTaker(top))
+        return;
+    // No control can take them now (all are disabled): the window's client
+    // area does, which stays sensitive while the window is enabled.
+    top->SetCanFocus(true);
+    top->SetFocus();
+#ifdef __WXGTK__
+    const TKeyWidgets& gtk = KeyWidgets();
+    if (!HasKeyTaker(top) && top->IsEnabled() && top->m_wxwindow != nullptr && gtk.m_setCanFocus != nullptr &&
+        gtk.m_grabFocus != nullptr) {
+        gtk.m_setCanFocus(top->m_wxwindow, 1);
+        gtk.m_grabFocus(top->m_wxwindow);
     }
+#endif
+}
+
+void NWx::KeepKeysInWindow(wxWindow* top)
+{
+    if (top == nullptr || !top->IsTopLevel() || !top->IsShown() || !top->IsEnabled() || HasKeyTaker(top))
+        return;
+    auto* tlw = dynamic_cast<wxTopLevelWindow*>(top);
+    if (tlw != nullptr && tlw->IsActive()) {
+        GiveKeysToAControl(top);
+        return;
+    }
+#ifdef __WXGTK__
+    // Not the active window: only the widget that will hold its keys once
+    // it is made active changes (the desktop library's focus inside it,
+    // which tells nobody), so that the first key typed then is not spent
+    // on finding one.
+    const TKeyWidgets& gtk = KeyWidgets();
+    if (top->m_wxwindow == nullptr || gtk.m_childFocus == nullptr || gtk.m_setCanFocus == nullptr ||
+        gtk.m_grabFocus == nullptr)
+        return;
+    constexpr int kTabForward = 0; // GTK_DIR_TAB_FORWARD
+    if (gtk.m_childFocus(top->m_wxwindow, kTabForward) != 0 && HasKeyTaker(top))
+        return;
+    gtk.m_setCanFocus(top->m_wxwindow, 1);
+    gtk.m_grabFocus(top->m_wxwindow);
+#endif
 }
 
 void NWx::GiveKeysBackTo(wxWindow* control)

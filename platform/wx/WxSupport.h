@@ -84,13 +84,20 @@ void RaiseOwnedWindowsLater(wxWindow* owner);
 // program, so that the window, and the windows it opens next (a question
 // about the request), are not held behind the program the user was in.
 void PresentFromElsewhere(wxWindow* top);
-// The top-level window has a control that takes its keys. Without one the
-// desktop library hands the keys typed in the window to nobody (the control
-// that had them was disabled or hidden, none was given them yet).
+// The top-level window has a control that takes its keys: the desktop
+// library's focus widget in it, and enabled. Without one the keys typed in
+// the window go to nobody, and the first is spent on moving the focus (the
+// control that had them was disabled or hidden, none was given them yet).
 bool HasKeyTaker(wxWindow* top);
 // A control of the top-level window takes its keys, the first that can,
-// where none does.
+// where none does; where every control is disabled, the window's client
+// area takes them (its key handler gets them all).
 void GiveKeysToAControl(wxWindow* top);
+// After a control of the top-level window was disabled or hidden: where
+// none of its controls holds its keys now, one that can takes them, else
+// the client area (see GiveKeysToAControl). In a window that is not the
+// active one only the holder it will give the keys to once active changes.
+void KeepKeysInWindow(wxWindow* top);
 // The control takes the keys again as the user left it: a single-line
 // edit keeps its caret and its selection, which the toolkit would replace
 // by the whole text as the edit takes the keys.

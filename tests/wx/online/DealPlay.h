@@ -137,6 +137,15 @@ private:
         for (wxWindow* window : wxTopLevelWindows)
             if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
                 out << " \"" << dialog->GetTitle().ToStdString() << "\"";
+        // A window still shown though no longer modal (answered, its run not
+        // returned yet) or never modal is named too.
+        out << "; shown";
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+                top != nullptr && top->IsShown() && top != NWx::NativeOf(&mFrame()))
+                out << " \"" << top->GetTitle().ToStdString() << "\""
+                    << (dynamic_cast<wxDialog*>(top) != nullptr && dynamic_cast<wxDialog*>(top)->IsModal() ? " (modal)"
+                                                                                                        : "");
         return out.str();
     }
 

@@ -7,8 +7,8 @@
 // the screen and sits South, passing at each of his turns; it starts itself
 // again as Eve, who joins from the right half and sits North. At her first
 // turn in the auction Eve asks to skip the deal (Go to Next Deal, Yes): her
-// bidding box greys. She clicks its grid, presses Up and Return with the
-// keys: "Your request is waiting for the other players' answers. ..." opens,
+// bidding box greys. She clicks its grid, types Up and Return on the
+// screen: "Your request is waiting for the other players' answers. ..." opens,
 // and she tells Hal so (in a file beside the pictures). Hal answers Yes to her request. Eve is
 // told the skip was approved and clicks OK; the skip has closed the box of
 // her bidding box (a failure if it is still up, whose OK she then clicks),
@@ -286,25 +286,13 @@ private:
                                     }
                                     mTellBoxUp();
                                 });
-                      // Up and Return go to the bidding box's window as the
-                      // toolkit hands it a key typed in it: typed on the
-                      // screen, the first key is lost. The greyed box, made
-                      // active by the click, has no control holding the keys
-                      // (its controls are disabled, and the window itself
-                      // does not take them either), and the toolkit spends
-                      // that key on moving the focus into the window.
-                      CAuctionDlg* bidding = mFrame().m_pAuctionDlg.get();
-                      wxWindow* target = bidding != nullptr ? NWx::NativeOf(bidding) : nullptr;
-                      if (target == nullptr) {
-                          mGiveUp("the bidding box went before the keys");
-                          return;
-                      }
-                      for (const int key : {WXK_UP, WXK_RETURN}) {
-                          wxKeyEvent typed(wxEVT_CHAR_HOOK);
-                          typed.m_keyCode = key;
-                          typed.SetEventObject(target);
-                          target->ProcessWindowEvent(typed);
-                      }
+                      // Up and Return typed on the screen, as the user
+                      // types them: the greyed box, whose controls are all
+                      // disabled, still has a widget that takes its keys, so
+                      // the first key typed is not spent on moving the focus.
+                      wxUIActionSimulator keys;
+                      for (const int key : {WXK_UP, WXK_RETURN})
+                          keys.Char(key);
                   });
     }
 

@@ -222,8 +222,6 @@ void COnlineSession::mRefuseOvertaken(TPlayer requester, int requestKind, int va
 void COnlineSession::mActOrAsk(int requestKind, int value)
 {
     const TPlayer partner = (m_mySeat + 2) % 4;
-    // Carried out here at once, and the other computers' tables follow from
-    // where this one was: for a take-back, where this table went back to.
     // On the host, the reference: carried out here at once, and the other
     // computers' tables follow from where this one was (for a take-back,
     // where this table went back to).

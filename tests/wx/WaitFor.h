@@ -1,0 +1,61 @@
+#pragma once
+
+// Waits of the desktop smoke programs for a window of the program on the
+// screen: the toolkit shows a window at once, the X server maps it a moment
+// later (later still on a busy machine), and a picture or a click taken
+// before then finds nothing drawn. A step waits for the window as the X
+// server has it, with the shared patience, and one that gives up says what
+// it waited for and what it saw instead.
+
+#include "platform/ui/WindowBase.h"
+#include "platform/wx/WxSupport.h"
+#include "tests/wx/WhenReady.h"
+#include "tests/wx/WindowShown.h"
+
+#include <wx/window.h>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace smoke {
+
+// The window is shown and viewable on the screen.
+inline bool IsOnScreen(const CWindowBase* window)
+{
+    wxWindow* native = window != nullptr ? NWx::NativeOf(window) : nullptr;
+    return native != nullptr && native->IsShown() && OnScreen(native).has_value();
+}
+
+// What the screen has of the window, for a step that gave up on it.
+inline std::string ScreenText(const CWindowBase* window)
+{
+    wxWindow* native = window != nullptr ? NWx::NativeOf(window) : nullptr;
+    if (window == nullptr)
+        return "no such window";
+    if (native == nullptr)
+        return "the window has no native window";
+    if (!native->IsShown())
+        return "the window is not shown";
+    const std::optional<TOnScreen> shown = OnScreen(native);
+    return shown ? "the window on the screen, " + shown->mText()
+                 : std::string("the window shown by the toolkit, not yet viewable on the screen");
+}
+
+// Once the window (found anew at each poll: it may come later) is on the
+// screen, step(true); when the patience is spent, the smoke fails with
+// what it waited for and what it saw, and step(false).
+inline void WhenOnScreen(const char* smoke, std::function<CWindowBase*()> window, const std::string& what,
+                         std::function<void(bool)> step)
+{
+    WhenReady([window] { return IsOnScreen(window()); },
+              [smoke, window, what, step](bool shown) {
+                  if (!shown)
+                      std::fprintf(stderr, "%s: waited for %s on the screen, saw %s\n", smoke, what.c_str(),
+                                   ScreenText(window()).c_str());
+                  step(shown);
+              });
+}
+
+} // namespace smoke

@@ -104,8 +104,9 @@ int main(int argc, char** argv)
         CBiddingFlowchartDlg window(screen, TNotrumpRanges{});
         const std::filesystem::path picture = folder / "flowchart.png";
         smoke::WhenOnScreen("wx flowchart smoke", [&window] { return &window; }, "the flowchart window",
-                            [&window, picture](bool) {
-            // Not on the screen in time (said above): the picture is still tried.
+                            [&window, picture](bool shown) {
+            if (!shown)
+                Fail("the flowchart window never showed");
             auto saved = std::make_shared<bool>(false);
             WhenReady([&window, picture, saved] {
                 std::error_code error;

@@ -107,7 +107,9 @@ void HelpInDialog(CWxBackend& backend, CMainFrame& frame, int command, const std
                          smoke::OpenWindow<TDialog>(frame)->mUserHelp();
                          if (auto* dialog = smoke::OpenWindow<TDialog>(frame))
                              dialog->mUserEscape();
-                         // The next command once the dialog has gone.
+                         // The next command once the dialog has gone, from
+                         // the loop its own has returned to.
+                         CWx::mRunLater(0, [&frame, title, then] {
                          smoke::WhenReady(
                              [&frame] {
                                  return smoke::OpenWindow<TDialog>(frame) == nullptr &&
@@ -121,6 +123,7 @@ void HelpInDialog(CWxBackend& backend, CMainFrame& frame, int command, const std
                                                              " still up");
                                  then();
                              });
+                         });
                      });
     if (!frame.mUserCommand(command))
         smoke::Fail(kSmoke, "the command for " + title + " is not enabled");
@@ -205,15 +208,17 @@ void HelpInPracticeMessage(CWxBackend& backend, CMainFrame& frame, const std::fi
                          }
                          // The box ends once the help's own loop, which runs
                          // inside the box's, has ended.
-                         // The box ends once the help is no longer shown: its
-                         // loop has been told to end, and the next poll runs
-                         // in the box's.
+                         // The box ends once the help is no longer shown, from
+                         // the event loop after the help's: its loop has been
+                         // told to end.
                          HelpOnF1In(
                              backend, *box, book, "A Deal at the Table",
                              [] {
-                                 smoke::WhenReady([] { return ShownHelp() == nullptr; }, [](bool) {
-                                     if (wxRichMessageDialog* shown = OpenToolkitWindow<wxRichMessageDialog>())
-                                         shown->EndModal(wxID_OK);
+                                 CWx::mRunLater(0, [] {
+                                     smoke::WhenReady([] { return ShownHelp() == nullptr; }, [](bool) {
+                                         if (wxRichMessageDialog* shown = OpenToolkitWindow<wxRichMessageDialog>())
+                                             shown->EndModal(wxID_OK);
+                                     });
                                  });
                              },
                              [] { return true; }, [] {});

@@ -118,11 +118,15 @@ int main(int argc, char** argv)
             }
             const std::filesystem::path file = folder / "picture_print.pdf";
             smoke::WhenOnScreen(kSmoke, [&app] { return app.mFrame(); }, "DRAV's window", [&app, &doc, &wx, &sheet, folder,
-                                                                                         file](bool) {
+                                                                                         file](bool shown) {
+                if (!shown)
+                    smoke::Fail(kSmoke, "DRAV's window never showed");
                 sheet = std::make_unique<CRubberScoreDlg>(doc, nullptr, app.mFrame());
                 smoke::WhenOnScreen(kSmoke, [&sheet] { return sheet.get(); }, "the rubber score sheet", [&wx, &sheet,
                                                                                                          folder,
-                                                                                                         file](bool) {
+                                                                                                         file](bool shown) {
+                    if (!shown)
+                        smoke::Fail(kSmoke, "the rubber score sheet never showed");
                     smoke::Shoot(kSmoke, *sheet, folder, "picture_print.png");
                     const auto picture = wx.mCaptureWindow(*sheet);
                     if (!picture) {

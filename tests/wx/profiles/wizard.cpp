@@ -193,17 +193,22 @@ private:
     {
         if (CPropertySheetBase* wizard = mWizard())
             wizard->mUserCancel();
-        smoke::WhenReady([this] { return mWizard() == nullptr; }, [this](bool gone) {
-            if (!gone)
-                Fail("waited for the wizard to close, saw " + mWizardSeen());
-            if (auto* card = smoke::OpenWindow<CConventionCardDlg>(mFrame()))
-                card->mUserClick(IDCANCEL);
-            smoke::WhenReady([this] { return smoke::OpenWindow<CConventionCardDlg>(mFrame()) == nullptr; },
-                             [this](bool closed) {
-                                 if (!closed)
-                                     Fail("waited for the convention card to close, saw it up");
-                                 mStop();
-                             });
+        // From the event loop the wizard's own returns to.
+        CWx::mRunLater(0, [this] {
+            smoke::WhenReady([this] { return mWizard() == nullptr; }, [this](bool gone) {
+                if (!gone)
+                    Fail("waited for the wizard to close, saw " + mWizardSeen());
+                if (auto* card = smoke::OpenWindow<CConventionCardDlg>(mFrame()))
+                    card->mUserClick(IDCANCEL);
+                CWx::mRunLater(0, [this] {
+                    smoke::WhenReady([this] { return smoke::OpenWindow<CConventionCardDlg>(mFrame()) == nullptr; },
+                                     [this](bool closed) {
+                                         if (!closed)
+                                             Fail("waited for the convention card to close, saw it up");
+                                         mStop();
+                                     });
+                });
+            });
         });
     }
 

@@ -44,18 +44,30 @@ inline std::string ScreenText(const CWindowBase* window)
 }
 
 // Once the window (found anew at each poll: it may come later) is on the
-// screen, step(true); when the patience is spent, the smoke fails with
-// what it waited for and what it saw, and step(false).
+// screen, step(true); when the patience is spent, what it waited for and
+// what it saw are told, and step(false). The first look is from the event
+// loop, never inside the caller: a step that runs a modal window or quits
+// must not run inside the program's start or a handler that is ending a
+// modal window.
 inline void WhenOnScreen(const char* smoke, std::function<CWindowBase*()> window, const std::string& what,
                          std::function<void(bool)> step)
 {
-    WhenReady([window] { return IsOnScreen(window()); },
-              [smoke, window, what, step](bool shown) {
-                  if (!shown)
-                      std::fprintf(stderr, "%s: waited for %s on the screen, saw %s\n", smoke, what.c_str(),
-                                   ScreenText(window()).c_str());
-                  step(shown);
-              });
+    CWx::mRunLater(0, [smoke, window, what, step] {
+        WhenReady([window] { return IsOnScreen(window()); },
+                  [smoke, window, what, step](bool shown) {
+                      if (!shown)
+                          std::fprintf(stderr, "%s: waited for %s on the screen, saw %s\n", smoke, what.c_str(),
+                                       ScreenText(window()).c_str());
+                      step(shown);
+                  });
+    });
+}
+
+// WhenReady whose first look is from the event loop, never inside the
+// caller (see WhenOnScreen).
+inline void WhenReadyLater(std::function<bool()> ready, std::function<void(bool)> step)
+{
+    CWx::mRunLater(0, [ready, step] { WhenReady(ready, step); });
 }
 
 } // namespace smoke

@@ -59,7 +59,7 @@ public:
     void mStart()
     {
         // The question is answered Yes once it shows on the screen.
-        smoke::WhenReady(
+        smoke::WhenReadyLater(
             [] {
                 wxGenericMessageDialog* box = OpenMessageBox();
                 return box != nullptr && smoke::OnScreen(box).has_value();
@@ -75,7 +75,7 @@ public:
                 box->EndModal(wxID_YES);
             });
         mCommand(NCmd::ParContract, "Evaluation > Par Contract");
-        smoke::WhenReady([this] { return smoke::IsOnScreen(OpenWindow<CParContractDlg>(mFrame())); },
+        smoke::WhenReadyLater([this] { return smoke::IsOnScreen(OpenWindow<CParContractDlg>(mFrame())); },
                          [this](bool shown) {
                              CParContractDlg* par = OpenWindow<CParContractDlg>(mFrame());
                              if (!shown || !m_asked) {
@@ -123,7 +123,7 @@ private:
         }
         mView().mStartGameTimers();
         // The table waits for South's opening lead.
-        smoke::WhenReady(
+        smoke::WhenReadyLater(
             [this] {
                 return !mView().mIsBusy() && mDoc().m_nextVerb == CV_PLAY &&
                        mDoc().m_pTableSupervisor->m_seatToAct == SOUTH;
@@ -164,7 +164,7 @@ private:
     {
         for (const char* card : {"KH", "4H", "2H", "5H"})
             mView().mPlayCard(test::CardFromText(card));
-        smoke::WhenReady(
+        smoke::WhenReadyLater(
             [this] { return mDoc().m_pTableSupervisor->m_trickNumber == 1 && !mView().mIsBusy(); },
             [this](bool played) {
                 if (!played) {
@@ -227,7 +227,7 @@ private:
                    open->mGetDlgItemText(CDoubleDummySearchDlg::IDC_RESULT) != searching &&
                    (button + 1 == 3 || open->mIsControlEnabled(kButtons[button + 1]));
         };
-        smoke::WhenReady(ended, [this, button, searching](bool done) {
+        smoke::WhenReadyLater(ended, [this, button, searching](bool done) {
             if (!done) {
                 CDoubleDummySearchDlg* open = OpenWindow<CDoubleDummySearchDlg>(mFrame());
                 Fail("waited for search " + std::to_string(button) + " to show its result, saw " +

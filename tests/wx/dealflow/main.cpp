@@ -509,7 +509,7 @@ private:
         message.m_text = "Your partner has left the table.";
         // The message closes itself: the wait ends there too.
         auto open = std::make_shared<bool>(true);
-        smoke::WhenReady([open, &message] { return !*open || smoke::IsOnScreen(&message); },
+        smoke::WhenReadyLater([open, &message] { return !*open || smoke::IsOnScreen(&message); },
                          [this, open, &message](bool) {
                              if (!*open)
                                  Fail("the timed message closed before it showed on the screen");

@@ -97,7 +97,7 @@ int main(int argc, char** argv)
                     CMainFrame& f = *running->mFrame();
                     return smoke::IsOnScreen(f.m_pAuctionDlg.get()) && smoke::IsOnScreen(f.m_pAuctionInterpDlg.get());
                 };
-                smoke::WhenReady(boxAndWindowShown, [running, wx, folder, program](bool shown) {
+                smoke::WhenReadyLater(boxAndWindowShown, [running, wx, folder, program](bool shown) {
                     CMainFrame& f = *running->mFrame();
                     if (!shown) {
                         Fail("waited for the bidding box and the interpretation window on the screen, saw: box " +

@@ -50,7 +50,7 @@ wxTopLevelWindow* ShownHelp()
 void WhenHelpShows(CWxBackend& backend, const std::filesystem::path& book, const std::string& title,
                    std::function<void()> step)
 {
-    smoke::WhenReady(
+    smoke::WhenReadyLater(
         [&backend, book, title] {
             wxTopLevelWindow* help = ShownHelp();
             return help != nullptr && smoke::OnScreen(help).has_value() && backend.mHelpPageTitle(book) == title;

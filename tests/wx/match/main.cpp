@@ -90,7 +90,7 @@ private:
     void mEndGameAndStop()
     {
         mFrame().mPostCommand(NCmd::EndGame);
-        smoke::WhenReady([this] { return !m_app.mDoc()->m_pMatch && !mFrame().m_pAuctionDlg; },
+        smoke::WhenReadyLater([this] { return !m_app.mDoc()->m_pMatch && !mFrame().m_pAuctionDlg; },
                          [this](bool ended) {
                              if (!ended)
                                  Fail(std::string("waited for the game to end, saw ") +
@@ -103,7 +103,7 @@ private:
     {
         CMatchMenuDlg& menu = *OpenWindow<CMatchMenuDlg>(mFrame());
         mShoot(menu, "match_menu.png");
-        smoke::WhenReady([this] { return smoke::IsOnScreen(OpenWindow<CMatchOptionsDlg>(mFrame())); },
+        smoke::WhenReadyLater([this] { return smoke::IsOnScreen(OpenWindow<CMatchOptionsDlg>(mFrame())); },
                          [this](bool shown) {
                              if (!shown) {
                                  mGiveUp("Start a New Match: waited for Match Options on the screen, saw " +
@@ -125,7 +125,7 @@ private:
             return m_app.mDoc()->m_pMatch && smoke::IsOnScreen(mFrame().m_pAuctionDlg.get()) &&
                    !m_app.mView()->mIsBusy();
         };
-        smoke::WhenReady(atTable, [this](bool atTable) {
+        smoke::WhenReadyLater(atTable, [this](bool atTable) {
             if (!atTable) {
                 mGiveUp(std::string("OK: waited for the board at the table, saw ") +
                         (!m_app.mDoc()->m_pMatch ? "no match" : "the bidding box: " +
@@ -147,7 +147,7 @@ private:
         // Two players who have played both boards.
         m_match = std::make_unique<CMatch>(2, doc.m_pMatch->m_oldStyleStart, "0", false, 0, "unused");
         m_match->m_players = {Player("Human Player", 620, 400, 10), Player("Vizozu Tolvane", -100, 430, 9)};
-        smoke::WhenReady([this] { return smoke::IsOnScreen(OpenWindow<CMatchScoreDlg>(mFrame())); },
+        smoke::WhenReadyLater([this] { return smoke::IsOnScreen(OpenWindow<CMatchScoreDlg>(mFrame())); },
                          [this](bool shown) {
                              CMatchScoreDlg* sheet = OpenWindow<CMatchScoreDlg>(mFrame());
                              if (!shown) {
@@ -193,7 +193,7 @@ private:
             wxUIActionSimulator keys;
             keys.MouseMove(place.left + place.mWidth() / 2, place.top + 10);
             keys.Char(WXK_RETURN);
-            smoke::WhenReady([this] { return OpenWindow<CMatchScoreDlg>(mFrame()) == nullptr; }, [this](bool closed) {
+            smoke::WhenReadyLater([this] { return OpenWindow<CMatchScoreDlg>(mFrame()) == nullptr; }, [this](bool closed) {
                 // Still open: the key did not reach OK, which the sheet's
                 // end says.
                 if (!closed)
@@ -237,7 +237,7 @@ private:
     template <class TDialog>
     void mOnceOpen(const std::string& missing, std::function<void(TDialog&)> step)
     {
-        smoke::WhenReady([this] { return smoke::IsOnScreen(OpenWindow<TDialog>(mFrame())); },
+        smoke::WhenReadyLater([this] { return smoke::IsOnScreen(OpenWindow<TDialog>(mFrame())); },
                          [this, missing, step](bool shown) {
                              TDialog* dialog = OpenWindow<TDialog>(mFrame());
                              if (!shown) {

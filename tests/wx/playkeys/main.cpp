@@ -157,7 +157,7 @@ private:
         const auto ready = [this] {
             return smoke::IsOnScreen(&mView()) && !mView().mIsBusy() && OpenColourChooser() == nullptr;
         };
-        smoke::WhenReady(ready, [this, name, next](bool idle) {
+        smoke::WhenReadyLater(ready, [this, name, next](bool idle) {
             if (!idle)
                 Fail(std::string("waited for the table on the screen and idle for ") + name + ", saw " +
                      smoke::ScreenText(&mView()) + (mView().mIsBusy() ? ", the program busy" : "") +

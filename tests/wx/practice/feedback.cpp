@@ -142,7 +142,8 @@ private:
         smoke::WhenReady(
             [this] {
                 return smoke::IsOnScreen(mFrame().m_pAuctionDlg.get()) && smoke::SouthToCall(m_app)
-                       && mDoc().m_pGuiSettings->m_autoCallsLeft == 0 && mFeedback() == nullptr;
+                       && mDoc().m_pGuiSettings->m_autoCallsLeft == 0 && mFeedback() == nullptr
+                       && mFrame().m_pAuctionDlg->m_heldCall == NO_CALL && smoke::OpenMessageBox() == nullptr;
             },
             [this](bool ready) {
                 if (!ready) {
@@ -177,8 +178,14 @@ private:
             },
             [this](bool shown) {
                 if (!shown) {
+                    const CGuiSettings& gui = *mDoc().m_pGuiSettings;
+                    std::string hands;
+                    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+                        hands += gui.m_handShown[seat] ? "NESW"[seat] : '-';
                     Fail("the feedback window and the four hands did not show in deal " + std::to_string(m_dealt) +
-                         " (the feedback window: " + smoke::ScreenText(mFeedback()) + ")");
+                         " (the feedback window: " + smoke::ScreenText(mFeedback()) + "; hands shown " + hands +
+                         "; calls " + std::to_string(mDoc().m_pTableSupervisor ? mDoc().m_pTableSupervisor->m_callCount : -1) +
+                         (m_app.mView()->mIsBusy() ? "; the program busy" : "") + ")");
                     return mStop();
                 }
                 mCheckPlace();

@@ -154,7 +154,7 @@ void EnterTheKeyCall(CTolvane15App& app, CWxBackend& backend, const std::filesys
             Fail("the feedback window did not show");
             return Stop(true);
         }
-        WhenReady([feedbackWindow] { return smoke::IsOnScreen(feedbackWindow()); },
+        smoke::WhenReadyLater([feedbackWindow] { return smoke::IsOnScreen(feedbackWindow()); },
                   [&app, &backend, &frame, folder, feedbackWindow](bool onScreen) {
             CPracticeFeedbackDlg* feedback = feedbackWindow();
             if (!onScreen || feedback == nullptr) {
@@ -185,7 +185,7 @@ void EnterTheKeyCall(CTolvane15App& app, CWxBackend& backend, const std::filesys
             SavePicture(app, backend, folder / "practice_feedback.png", feedback);
             feedback->mUserClick(CPracticeFeedbackDlg::kPlayForSouthId);
             // The end once the feedback window has gone.
-            WhenReady([feedbackWindow] { return feedbackWindow() == nullptr; }, [](bool closed) {
+            smoke::WhenReadyLater([feedbackWindow] { return feedbackWindow() == nullptr; }, [](bool closed) {
                 if (!closed)
                     Fail("waited for the feedback window to close after Play for South, saw it up");
                 Stop(g_failures != 0);
@@ -198,7 +198,7 @@ void EnterTheKeyCall(CTolvane15App& app, CWxBackend& backend, const std::filesys
 template <class TWindow>
 void WhenShown(CMainFrame& frame, std::function<void(TWindow&)> step, const std::string& what)
 {
-    WhenReady([&frame] { return smoke::IsOnScreen(OpenChild<TWindow>(frame)); }, [&frame, step, what](bool shown) {
+    smoke::WhenReadyLater([&frame] { return smoke::IsOnScreen(OpenChild<TWindow>(frame)); }, [&frame, step, what](bool shown) {
         TWindow* window = OpenChild<TWindow>(frame);
         if (!shown || window == nullptr) {
             Fail("waited for " + what + " on the screen, saw " + smoke::ScreenText(window));
@@ -410,7 +410,7 @@ void ShowEachPage(CPropertySheetBase& sheet, const std::filesystem::path& folder
         return;
     }
     sheet.mUserSelectTab(page);
-    WhenReady([&sheet, page] { return sheet.mActiveIndex() == page && smoke::IsOnScreen(&sheet.mPage(page)); },
+    smoke::WhenReadyLater([&sheet, page] { return sheet.mActiveIndex() == page && smoke::IsOnScreen(&sheet.mPage(page)); },
               [&sheet, folder, page, opened](bool shown) {
         if (!shown)
             Fail("waited for page " + std::to_string(page) + " on the screen, saw page " +
@@ -441,7 +441,7 @@ void CheckTheRequestedSheet(CTolvane15App& app, const std::filesystem::path& fol
                 if (page->mIsDlgButtonChecked(id) != 1)
                     Fail("box " + std::to_string(id) + " is not ticked");
         }
-        WhenReady([&sheet] { return smoke::IsOnScreen(&sheet); }, [&sheet, folder](bool shown) {
+        smoke::WhenReadyLater([&sheet] { return smoke::IsOnScreen(&sheet); }, [&sheet, folder](bool shown) {
             if (!shown)
                 Fail("waited for the sheet on the screen, saw " + smoke::ScreenText(&sheet));
             if (!CWx::mSaveWindowImage(sheet, (folder / "practice_sheet.png").string()))

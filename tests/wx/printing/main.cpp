@@ -178,7 +178,7 @@ wxPreviewFrame* ShownPreview()
 // step all the same (what it does then fails in turn).
 void WhenShown(std::function<CWindowBase*()> window, const std::string& what, std::function<void()> step)
 {
-    smoke::WhenReady([window] { return smoke::IsOnScreen(window()); }, [window, what, step](bool shown) {
+    smoke::WhenReadyLater([window] { return smoke::IsOnScreen(window()); }, [window, what, step](bool shown) {
         if (!shown)
             smoke::Fail(kSmoke, "waited for " + what + " on the screen, saw " + smoke::ScreenText(window()));
         step();
@@ -190,7 +190,7 @@ void WhenShown(std::function<CWindowBase*()> window, const std::string& what, st
 // the next step.
 void WhenPreviewShown(CWxBackend& wx, const std::filesystem::path& file, std::function<void()> then)
 {
-    smoke::WhenReady([] { return ShownPreview() != nullptr && smoke::OnScreen(ShownPreview()).has_value(); },
+    smoke::WhenReadyLater([] { return ShownPreview() != nullptr && smoke::OnScreen(ShownPreview()).has_value(); },
                      [&wx, file, then](bool) {
                          CheckPreview(wx, file);
                          wx.mClosePrintPreview();

@@ -54,7 +54,7 @@ TWindow* Find(CWindowBase& owner, const std::string& caption)
 template <class TWindow>
 void WhenShown(std::function<TWindow*()> find, const std::string& what, std::function<void(TWindow*)> step)
 {
-    smoke::WhenReady([find] { return smoke::IsOnScreen(find()); }, [find, what, step](bool shown) {
+    smoke::WhenReadyLater([find] { return smoke::IsOnScreen(find()); }, [find, what, step](bool shown) {
         if (!shown) {
             Fail("waited for " + what + " on the screen, saw " + smoke::ScreenText(find()));
             step(nullptr);
@@ -154,28 +154,16 @@ private:
         card->mUserClick(CConventionCardDlg::IDC_LEADS_AND_SIGNALS);
         if (!m_seen.m_signals)
             Fail("the leads and signals did not open");
-        // The wizard is modal too.
+        // The wizard, once it shows (given up on: the card is cancelled).
         WhenShown<CPropertySheetBase>([this] { return mWizard(); }, "the wizard", [this](CPropertySheetBase* sheet) {
             if (sheet == nullptr) {
                 if (CConventionCardDlg* open = mCard())
                     open->mUserClick(IDCANCEL);
                 return;
             }
-            m_seen.m_wizard = true;
             SavePages(sheet, 0, m_folder / "profile_wizard_", [this, sheet] { mOnWizardSaved(sheet); });
         });
         card->mUserClick(CConventionCardDlg::IDC_EDIT_PROFILE);
-        if (!m_seen.m_wizard)
-            Fail("the wizard did not open");
-        // The card shows again once the wizard is cancelled, and is
-        // cancelled in turn.
-        WhenShown<CConventionCardDlg>([this] { return mCard(); }, "the card again after the wizard",
-                                      [this](CConventionCardDlg* again) {
-                                          if (again != nullptr)
-                                              again->mUserClick(IDCANCEL);
-                                          else if (CConventionCardDlg* open = mCard())
-                                              open->mUserClick(IDCANCEL);
-                                      });
     }
 
     void mOnWizardSaved(CPropertySheetBase* sheet)
@@ -184,17 +172,36 @@ private:
         sheet->mSetActivePage(0);
         CWindowBase& first = sheet->mPage(0);
         WhenShown<CPropertySheetBase>([&first] { return Find<CPropertySheetBase>(first, "Signals"); },
-                                      "the carding pages", [this](CPropertySheetBase* signals) {
+                                      "the carding pages", [this, sheet, &first](CPropertySheetBase* signals) {
                                           if (signals == nullptr)
-                                              return;
-                                          m_seen.m_carding = true;
+                                              return mCloseWizard(sheet, first);
                                           SavePages(signals, 0, m_folder / "profile_signals_",
-                                                    [signals] { signals->mUserCancel(); });
+                                                    [this, signals, sheet, &first] {
+                                                        signals->mUserCancel();
+                                                        mCloseWizard(sheet, first);
+                                                    });
                                       });
         sheet->mPage(0).mUserClick(CPairProfPage0::IDC_PLAY_SIGNALS);
-        if (!m_seen.m_carding)
-            Fail("the carding pages did not open");
-        sheet->mUserCancel();
+    }
+
+    // Once the carding pages have gone, the wizard is cancelled; once it
+    // has gone and the card shows again, the card is cancelled.
+    void mCloseWizard(CPropertySheetBase* sheet, CWindowBase& first)
+    {
+        smoke::WhenReadyLater([&first] { return Find<CPropertySheetBase>(first, "Signals") == nullptr; },
+                              [this, sheet](bool gone) {
+                                  if (!gone)
+                                      Fail("waited for the carding pages to close, saw them up");
+                                  sheet->mUserCancel();
+                                  WhenShown<CConventionCardDlg>(
+                                      [this]() -> CConventionCardDlg* { return mWizard() == nullptr ? mCard() : nullptr; },
+                                      "the card again after the wizard", [this](CConventionCardDlg* again) {
+                                          if (again != nullptr)
+                                              again->mUserClick(IDCANCEL);
+                                          else if (CConventionCardDlg* open = mCard())
+                                              open->mUserClick(IDCANCEL);
+                                      });
+                              });
     }
 
     CMainFrame& m_frame;
@@ -204,8 +211,6 @@ private:
     struct {
         bool m_card = false;
         bool m_signals = false;
-        bool m_wizard = false;
-        bool m_carding = false;
     } m_seen;
 };
 

@@ -171,7 +171,7 @@ private:
         mOpenByCommand(NCmd::ConventionCard, "Options > NS Pair Profile...",
                        [this] { return smoke::IsOnScreen(smoke::OpenWindow<CConventionCardDlg>(mFrame())); },
                        "waited for the convention card on the screen, saw none", 0, [this] {
-                           smoke::WhenReady([this] { return mWizardTakesKeys(0); }, [this](bool open) {
+                           smoke::WhenReadyLater([this] { return mWizardTakesKeys(0); }, [this](bool open) {
                                if (!open) {
                                    Fail("waited for the wizard on the screen with the keys, saw " + mWizardSeen());
                                    mEnd();
@@ -239,7 +239,7 @@ private:
         // F1 typed; once the help shows the page's part at its top (or the
         // patience is spent: the check says what it shows), its picture.
         const std::string part = kParts[index];
-        smoke::WhenReady(
+        smoke::WhenReadyLater(
             [part] {
                 const std::optional<THelpAt> at = HelpAt(part);
                 return at && at->mShowsPart(part);
@@ -250,13 +250,13 @@ private:
                 // The help gone from the screen, the click on Next (which
                 // the help would catch); then the next page, once it has
                 // the keys.
-                smoke::WhenReady([] { return smoke::OpenHelp() == nullptr; }, [this, index](bool closed) {
+                smoke::WhenReadyLater([] { return smoke::OpenHelp() == nullptr; }, [this, index](bool closed) {
                     if (!closed)
                         Fail("waited for the help to close, saw it up");
                     if (index + 1 < kParts.size())
                         mClick("&Next >");
                     const int next = static_cast<int>(index + 1 < kParts.size() ? index + 1 : index);
-                    smoke::WhenReady([this, next] { return mWizardTakesKeys(next); }, [this, index, next](bool ready) {
+                    smoke::WhenReadyLater([this, next] { return mWizardTakesKeys(next); }, [this, index, next](bool ready) {
                         if (!ready) {
                             Fail("waited for the wizard on page " + std::to_string(next) + " with the keys, saw " +
                                  mWizardSeen());

@@ -139,7 +139,7 @@ private:
     {
         // The guesses are in once the program is idle and the row shows its
         // guessed contract, the dialog on the screen.
-        smoke::WhenReady([this] { return !m_app.mView()->mIsBusy() && mGuessedRow() >= 0; }, [this](bool done) {
+        smoke::WhenReadyLater([this] { return !m_app.mView()->mIsBusy() && mGuessedRow() >= 0; }, [this](bool done) {
             CTournamentBoardScoreDlg* score = smoke::OpenWindow<CTournamentBoardScoreDlg>(mFrame());
             if (!done) {
                 smoke::Fail(kSmoke, "waited for the guessed contracts in the board score, saw " +
@@ -153,7 +153,7 @@ private:
             }
             const int row = mGuessedRow();
             score->OnLButtonDown(score->mScoreCellPoint(row), 0);
-            smoke::WhenReady([this] { return mBalloon() != nullptr; }, [this](bool shown) {
+            smoke::WhenReadyLater([this] { return mBalloon() != nullptr; }, [this](bool shown) {
                 CTournamentBoardScoreDlg& dialog = *smoke::OpenWindow<CTournamentBoardScoreDlg>(mFrame());
                 if (!shown)
                     smoke::Fail(kSmoke, "waited for the balloon of the score's contracts on the screen, saw none");
@@ -164,7 +164,7 @@ private:
                 // The cumulative view: the ranks of the strats under
                 // their heads A, B and C.
                 dialog.mUserClick(CTournamentBoardScoreDlg::IDC_CUMULATIVE);
-                smoke::WhenReady(
+                smoke::WhenReadyLater(
                     [this] {
                         CTournamentBoardScoreDlg* open = smoke::OpenWindow<CTournamentBoardScoreDlg>(mFrame());
                         return open != nullptr && open->mView() == CTournamentBoardScoreDlg::kCumulativeView &&

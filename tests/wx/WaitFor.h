@@ -7,11 +7,14 @@
 // server has it, with the shared patience, and one that gives up says what
 // it waited for and what it saw instead.
 
+#include "platform/ui/Backend.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/WindowBase.h"
 #include "platform/wx/WxSupport.h"
 #include "tests/wx/WhenReady.h"
 #include "tests/wx/WindowShown.h"
 
+#include <wx/frame.h>
 #include <wx/window.h>
 
 #include <cstdio>
@@ -21,11 +24,38 @@
 
 namespace smoke {
 
-// The window is shown and viewable on the screen.
+// The window is shown and viewable on the screen, and drawn: a window the
+// X server has just mapped is black until the toolkit's next frame draws
+// it, and a picture taken then is black. (A main window's picture is the
+// screen's, taken after the toolkit has drawn what is pending.)
 inline bool IsOnScreen(const CWindowBase* window)
 {
     wxWindow* native = window != nullptr ? NWx::NativeOf(window) : nullptr;
-    return native != nullptr && native->IsShown() && OnScreen(native).has_value();
+    if (native == nullptr || !native->IsShown() || !OnScreen(native).has_value())
+        return false;
+    if (dynamic_cast<wxFrame*>(native) != nullptr)
+        return true;
+    const std::optional<CBitmap> picture = CUi::mBackend().mCaptureWindow(*const_cast<CWindowBase*>(window));
+    if (!picture)
+        return false;
+    for (int y = 0; y < picture->mHeight(); ++y)
+        for (int x = 0; x < picture->mWidth(); ++x)
+            if (picture->mPixel(x, y) != mRGB(0, 0, 0))
+                return true;
+    return false;
+}
+
+// The window is on the screen where the program has it: the frame the
+// window manager put around it holds the rectangle the program knows, so
+// the manager's placing has reached the program.
+inline bool IsPlaced(const CWindowBase* window)
+{
+    if (!IsOnScreen(window))
+        return false;
+    const std::optional<TOnScreen> shown = OnScreen(NWx::NativeOf(window));
+    const TRect rect = window->mWindowRect();
+    return shown && rect.left >= shown->m_x && rect.top >= shown->m_y &&
+           rect.right <= shown->m_x + shown->m_width && rect.bottom <= shown->m_y + shown->m_height;
 }
 
 // What the screen has of the window, for a step that gave up on it.
@@ -39,8 +69,12 @@ inline std::string ScreenText(const CWindowBase* window)
     if (!native->IsShown())
         return "the window is not shown";
     const std::optional<TOnScreen> shown = OnScreen(native);
-    return shown ? "the window on the screen, " + shown->mText()
-                 : std::string("the window shown by the toolkit, not yet viewable on the screen");
+    if (!shown)
+        return "the window shown by the toolkit, not yet viewable on the screen";
+    const TRect rect = window->mWindowRect();
+    return "the window on the screen, " + shown->mText() + ", where the program has it at (" +
+           std::to_string(rect.left) + ", " + std::to_string(rect.top) + ") - (" + std::to_string(rect.right) + ", " +
+           std::to_string(rect.bottom) + ")" + (IsOnScreen(window) ? "" : ", not yet drawn");
 }
 
 // Once the window (found anew at each poll: it may come later) is on the

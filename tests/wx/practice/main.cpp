@@ -154,7 +154,7 @@ void EnterTheKeyCall(CTolvane15App& app, CWxBackend& backend, const std::filesys
             Fail("the feedback window did not show");
             return Stop(true);
         }
-        smoke::WhenReadyLater([feedbackWindow] { return smoke::IsOnScreen(feedbackWindow()); },
+        smoke::WhenReadyLater([feedbackWindow] { return smoke::IsPlaced(feedbackWindow()); },
                   [&app, &backend, &frame, folder, feedbackWindow](bool onScreen) {
             CPracticeFeedbackDlg* feedback = feedbackWindow();
             if (!onScreen || feedback == nullptr) {

@@ -153,7 +153,7 @@ private:
     bool mWizardTakesKeys(int page)
     {
         CPropertySheetBase* wizard = mWizard();
-        return smoke::IsOnScreen(wizard) && wizard->mActiveIndex() == page && smoke::HasInputFocus(NWx::NativeOf(wizard));
+        return smoke::IsPlaced(wizard) && wizard->mActiveIndex() == page && smoke::HasInputFocus(NWx::NativeOf(wizard));
     }
     std::string mWizardSeen()
     {

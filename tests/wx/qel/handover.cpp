@@ -18,6 +18,7 @@
 #include "platform/Process.h"
 #include "platform/wx/WxSupport.h"
 #include "tests/support/TempDir.h"
+#include "tests/wx/WindowShown.h"
 #include "tests/wx/qel/DesktopSteps.h"
 
 #include <wx/uiaction.h>
@@ -150,7 +151,16 @@ int main(int argc, char** argv)
                                  frame.mBringToFront();
                                  frame.mMoveToPage(0);
                              },
+                             // Maximised as the window manager has it, the pane laid
+                             // out to fill it: the links stand where they are drawn.
                              [&frame] {
+                                 const std::optional<smoke::TOnScreen> shown = smoke::OnScreen(NWx::NativeOf(&frame));
+                                 CWindowBase* panes = frame.mView();
+                                 if (!shown || !shown->m_maximised)
+                                     return "QEL is not maximised on the screen: " +
+                                            (shown ? shown->mText() : std::string("not shown"));
+                                 if (panes == nullptr || frame.mTextView().mWindowRect() != panes->mClientRect())
+                                     return std::string("the text pane does not fill the window");
                                  return frame.mDoc().mCurrentPage() == 0 && !frame.mTextView().mLinks().empty()
                                             ? std::string()
                                             : std::string("the contents with their links did not show");

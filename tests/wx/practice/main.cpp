@@ -51,6 +51,9 @@ namespace {
 
 constexpr int kPollMs = 100;
 constexpr int kPatienceMs = 60000;
+// How long South's first turn in the practice deal is given (see
+// PracticeWhenGenerated).
+constexpr int kTurnSettleMs = 700;
 constexpr const char* kNotrumpResponses = "Responding to an Opening No Trump Bid";
 
 int g_failures = 0;
@@ -360,9 +363,16 @@ void PracticeWhenGenerated(CTolvane15App& app, CWxBackend& backend, const std::f
                 Fail("the practice deal did not come to South's call");
                 return Stop(true);
             }
+            // A fixed wait kept: the box's Interpret and Evaluation used as
+            // soon as South is to call in the box (drawn on the screen, the
+            // program idle) are lost now and then, or the interpretation
+            // window opens empty (1 run in 5); what the box still needs at
+            // South's first turn is not known yet.
             WhenSouthToCall(app, "at the practice deal", [&app, &backend, folder] {
-                SavePicture(app, backend, folder / "practice.png");
-                ExplainTheDeal(app, backend, folder);
+                CWx::mRunLater(kTurnSettleMs, [&app, &backend, folder] {
+                    SavePicture(app, backend, folder / "practice.png");
+                    ExplainTheDeal(app, backend, folder);
+                });
             });
         });
     });

@@ -54,6 +54,8 @@ constexpr int kPatienceMs = 60000;
 // How long South's first turn in the practice deal is given (see
 // PracticeWhenGenerated).
 constexpr int kTurnSettleMs = 700;
+// How long the feedback window's place is given (see EnterTheKeyCall).
+constexpr int kPlacingSettleMs = 700;
 constexpr const char* kNotrumpResponses = "Responding to an Opening No Trump Bid";
 
 int g_failures = 0;
@@ -159,11 +161,18 @@ void EnterTheKeyCall(CTolvane15App& app, CWxBackend& backend, const std::filesys
         }
         smoke::WhenReadyLater([feedbackWindow] { return smoke::IsPlaced(feedbackWindow()); },
                   [&app, &backend, &frame, folder, feedbackWindow](bool onScreen) {
-            CPracticeFeedbackDlg* feedback = feedbackWindow();
-            if (!onScreen || feedback == nullptr) {
-                Fail("waited for the feedback window on the screen, saw " + smoke::ScreenText(feedback));
+            if (!onScreen || feedbackWindow() == nullptr) {
+                Fail("waited for the feedback window on the screen, saw " + smoke::ScreenText(feedbackWindow()));
                 return Stop(true);
             }
+            // A fixed wait kept: under a window manager the window's place
+            // as the program has it was read wrong now and then (1 run in 5)
+            // even once the manager's frame held it; what else moves it is
+            // not known yet.
+            CWx::mRunLater(kPlacingSettleMs, [&app, &backend, &frame, folder, feedbackWindow] {
+            CPracticeFeedbackDlg* feedback = feedbackWindow();
+            if (feedback == nullptr)
+                return Stop(true);
             const TRect placed = feedback->mWindowRect();
             // The finished box may go under it where the hands leave no
             // other room (where they are shown, they are checked by
@@ -192,6 +201,7 @@ void EnterTheKeyCall(CTolvane15App& app, CWxBackend& backend, const std::filesys
                 if (!closed)
                     Fail("waited for the feedback window to close after Play for South, saw it up");
                 Stop(g_failures != 0);
+            });
             });
         });
     });

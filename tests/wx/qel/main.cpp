@@ -130,17 +130,24 @@ int main(int argc, char** argv)
                 frame->mMoveToPage(frame->mDoc().mFindPage(shot.m_page));
             if (shot.m_answer >= 0)
                 frame->mInputView().OnAnswer(shot.m_answer);
-            // The picture once the X server shows the window at its size
-            // (no window manager: no frame around it).
+            // The picture once the X server shows the window at the size the
+            // program has for it (no window manager: no frame around it);
+            // the program gives a size asked for its own shape a moment
+            // later.
             const auto atSize = [&] {
                 const std::optional<smoke::TOnScreen> shown = smoke::OnScreen(NWx::NativeOf(frame.get()));
-                return shown && shown->m_width == shot.m_size.cx && shown->m_height == shot.m_size.cy;
+                const TRect has = frame->mWindowRect();
+                return shown && shown->m_width == shot.m_size.cx && shown->m_width == has.mWidth() &&
+                       shown->m_height == has.mHeight();
             };
             smoke::WhenReady(atSize, [&](bool sized) {
                 if (!sized) {
                     const std::optional<smoke::TOnScreen> shown = smoke::OnScreen(NWx::NativeOf(frame.get()));
-                    std::fprintf(stderr, "wx qel smoke: waited for the window at %d x %d on the screen, saw %s\n",
-                                 shot.m_size.cx, shot.m_size.cy, shown ? shown->mText().c_str() : "it not shown");
+                    std::fprintf(stderr,
+                                 "wx qel smoke: waited for the window %d wide on the screen at the size the program "
+                                 "has (%d x %d), saw %s\n",
+                                 shot.m_size.cx, frame->mWindowRect().mWidth(), frame->mWindowRect().mHeight(),
+                                 shown ? shown->mText().c_str() : "it not shown");
                 }
                 const std::filesystem::path file = folder / shot.m_name;
                 std::error_code error;

@@ -22,13 +22,13 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Ids.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/WaitFor.h"
 
 #include <vector>
 
 namespace {
 
 constexpr const char* kSmoke = "wx analysis smoke";
-constexpr int kSettleMs = 700;
 constexpr const char* kDeal = "N:AQJ9.A82.7.KJ653 T876.JT5.KQ95.A9 K52.KQ3.AJT2.Q74 43.9764.8643.T82";
 
 void Fail(const std::string& what)
@@ -58,29 +58,37 @@ public:
 
     void mStart()
     {
-        // The question is answered Yes once it has shown a while.
-        CWx::mRunLater(kSettleMs, [this] {
-            wxGenericMessageDialog* box = OpenMessageBox();
-            if (box == nullptr) {
-                Fail("Par Contract did not ask first");
-                return;
-            }
-            box->EndModal(wxID_YES);
-        });
-        mCommand(NCmd::ParContract, "Evaluation > Par Contract");
-        smoke::WhenReady([this] { return OpenWindow<CParContractDlg>(mFrame()) != nullptr; }, [this](bool shown) {
-            if (!shown) {
-                Fail("no Par Contract dialog");
-                mStop();
-                return;
-            }
-            CWx::mRunLater(kSettleMs, [this] {
-                CParContractDlg* par = OpenWindow<CParContractDlg>(mFrame());
-                mShoot(*par, "par.png");
-                par->mEndDialog(IDOK);
-                mPlay();
+        // The question is answered Yes once it shows on the screen.
+        smoke::WhenReadyLater(
+            [] {
+                wxGenericMessageDialog* box = OpenMessageBox();
+                return box != nullptr && smoke::OnScreen(box).has_value();
+            },
+            [this](bool shown) {
+                wxGenericMessageDialog* box = OpenMessageBox();
+                if (!shown || box == nullptr) {
+                    Fail(std::string("waited for Par Contract's question on the screen, saw ") +
+                         (box != nullptr ? "it shown by the toolkit alone" : "no box up"));
+                    return;
+                }
+                m_asked = true;
+                box->EndModal(wxID_YES);
             });
-        });
+        mCommand(NCmd::ParContract, "Evaluation > Par Contract");
+        smoke::WhenReadyLater([this] { return smoke::IsOnScreen(OpenWindow<CParContractDlg>(mFrame())); },
+                         [this](bool shown) {
+                             CParContractDlg* par = OpenWindow<CParContractDlg>(mFrame());
+                             if (!shown || !m_asked) {
+                                 Fail(!m_asked ? "Par Contract did not ask first"
+                                               : "waited for the Par Contract dialog on the screen, saw " +
+                                                     smoke::ScreenText(par));
+                                 mStop();
+                                 return;
+                             }
+                             mShoot(*par, "par.png");
+                             par->mEndDialog(IDOK);
+                             mPlay();
+                         });
     }
 
 private:
@@ -114,7 +122,22 @@ private:
             return;
         }
         mView().mStartGameTimers();
-        CWx::mRunLater(kSettleMs, [this] { mSearchDialog(); });
+        // The table waits for South's opening lead.
+        smoke::WhenReadyLater(
+            [this] {
+                return !mView().mIsBusy() && mDoc().m_nextVerb == CV_PLAY &&
+                       mDoc().m_pTableSupervisor->m_seatToAct == SOUTH;
+            },
+            [this](bool ready) {
+                if (!ready) {
+                    Fail("waited for the table to wait for South's lead, saw it " +
+                         std::string(mView().mIsBusy() ? "busy" : "not busy") + " with seat " +
+                         std::to_string(mDoc().m_pTableSupervisor->m_seatToAct) + " to act");
+                    mStop();
+                    return;
+                }
+                mSearchDialog();
+            });
     }
 
     // Before the opening lead: the dialog runs modally, its buttons are
@@ -141,7 +164,7 @@ private:
     {
         for (const char* card : {"KH", "4H", "2H", "5H"})
             mView().mPlayCard(test::CardFromText(card));
-        smoke::WhenReady(
+        smoke::WhenReadyLater(
             [this] { return mDoc().m_pTableSupervisor->m_trickNumber == 1 && !mView().mIsBusy(); },
             [this](bool played) {
                 if (!played) {
@@ -156,11 +179,14 @@ private:
                 CLastTrickDlg* window = mFrame().m_pLastTrickDlg.get();
                 if (window == nullptr || window->m_texts[0].empty())
                     Fail("the last trick was not shown");
-                CWx::mRunLater(kSettleMs, [this] {
-                    if (CLastTrickDlg* window = mFrame().m_pLastTrickDlg.get())
-                        mShoot(*window, "lasttrick.png");
-                    mCopyDealNumber();
-                });
+                smoke::WhenOnScreen(kSmoke, [this] { return mFrame().m_pLastTrickDlg.get(); }, "the last trick",
+                                    [this](bool shown) {
+                                        if (!shown)
+                                            Fail("no picture lasttrick.png: the last trick never showed");
+                                        else
+                                            mShoot(*mFrame().m_pLastTrickDlg, "lasttrick.png");
+                                        mCopyDealNumber();
+                                    });
             });
     }
 
@@ -191,10 +217,25 @@ private:
         }
         if (!dialog->mUserClick(kButtons[button]))
             Fail("search button " + std::to_string(button) + " is not enabled");
-        smoke::WhenReady([this] { return !mView().mIsBusy(); }, [this, button](bool done) {
-            if (!done)
-                Fail("a search did not end");
-            CWx::mRunLater(kSettleMs, [this, button] { mSearch(button + 1); });
+        // The search has ended once the dialog shows its result in place of
+        // the text it shows while it searches, and the next button is
+        // enabled.
+        const std::string searching = dialog->mGetDlgItemText(CDoubleDummySearchDlg::IDC_RESULT);
+        const auto ended = [this, button, searching] {
+            CDoubleDummySearchDlg* open = OpenWindow<CDoubleDummySearchDlg>(mFrame());
+            return open != nullptr && !mView().mIsBusy() &&
+                   open->mGetDlgItemText(CDoubleDummySearchDlg::IDC_RESULT) != searching &&
+                   (button + 1 == 3 || open->mIsControlEnabled(kButtons[button + 1]));
+        };
+        smoke::WhenReadyLater(ended, [this, button, searching](bool done) {
+            if (!done) {
+                CDoubleDummySearchDlg* open = OpenWindow<CDoubleDummySearchDlg>(mFrame());
+                Fail("waited for search " + std::to_string(button) + " to show its result, saw " +
+                     (open == nullptr ? std::string("no dialog")
+                                      : "\"" + open->mGetDlgItemText(CDoubleDummySearchDlg::IDC_RESULT) + "\"" +
+                                            (mView().mIsBusy() ? ", the program busy" : "")));
+            }
+            mSearch(button + 1);
         });
     }
 
@@ -213,6 +254,7 @@ private:
     CTolvane15App& m_app;
     CWxBackend& m_backend;
     std::filesystem::path m_folder;
+    bool m_asked = false;
 };
 
 } // namespace

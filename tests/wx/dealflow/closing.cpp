@@ -48,6 +48,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/wx/WaitFor.h"
+
 // Last: Xlib's names are macros.
 #include "tests/wx/WindowManager.h"
 #include "tests/wx/ScreenImage.h"
@@ -55,9 +57,11 @@
 namespace {
 
 constexpr const char* kSmoke = "wx closing smoke";
-constexpr int kStartMs = 100;
-// How long the toolkit is given to settle an edit that has the keys again.
-constexpr int kSettleMs = 300;
+// How long an edit that has the keys again is watched for a selection that
+// would come late: the check is of an absence (no selection made after the
+// focus came back), which no state announces, so it is looked at after
+// this short while.
+constexpr int kSelectionLateMs = 300;
 // How long a step may take on a loaded machine before it counts as
 // missing.
 constexpr int kPatienceMs = 120000;
@@ -163,7 +167,16 @@ public:
         };
     }
 
-    void mStart() { mNextCase(); }
+    void mStart()
+    {
+        smoke::WhenOnScreen(kSmoke, [this] { return &mFrame(); }, "DRAV's window", [this](bool shown) {
+            if (!shown) {
+                Fail("DRAV's window never showed");
+                return mStop();
+            }
+            mNextCase();
+        });
+    }
 
 private:
     // A window before the one closed, and the button pressed there.
@@ -424,7 +437,7 @@ private:
                    // once the toolkit has given the edit the keys again.
                    mAwait([] { return dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus()) != nullptr; },
                           "the edit did not get the keys back after No to " + after, [this, after, next] {
-                              CWx::mRunLater(kSettleMs, [this, after, next] {
+                              CWx::mRunLater(kSelectionLateMs, [this, after, next] {
                                   auto* edit = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
                                   long from = -1;
                                   long to = -1;
@@ -591,5 +604,5 @@ private:
 int main(int argc, char** argv)
 {
     g_modal.Register();
-    return smoke::RunDravSmokeSteps<CClosingSmoke>(argc, argv, kSmoke, kStartMs);
+    return smoke::RunDravSmokeSteps<CClosingSmoke>(argc, argv, kSmoke, 0);
 }

@@ -45,6 +45,7 @@
 #include "display/TimedMessageDlg.h"
 #include "tests/support/LegalCard.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/WaitFor.h"
 
 #include "platform/wx/WxSupport.h"
 
@@ -54,7 +55,6 @@ namespace {
 
 constexpr const char* kSmoke = "wx deal flow smoke";
 constexpr int kTickMs = 100;
-constexpr int kSettleMs = 700;
 constexpr int kPatienceMs = 180000;
 // The deal source's number the game starts from.
 constexpr int kFirstDealNumber = 2;
@@ -68,25 +68,24 @@ using smoke::OpenMessageBox;
 using smoke::OpenWindow;
 
 
-// Every message box is answered with its default button once it has shown
-// a while, as a user reading it and pressing Enter would; on its own timer,
-// since a message box can come up while the game's step waits for it.
-void AnswerMessageBoxes(const wxGenericMessageDialog* seen = nullptr, int shownFor = 0)
+// Every message box is answered with its default button once it shows on
+// the screen, as a user reading it and pressing Enter would; on its own
+// timer, since a message box can come up while the game's step waits for
+// it.
+void AnswerMessageBoxes()
 {
     wxGenericMessageDialog* box = OpenMessageBox();
-    if (box != nullptr && box == seen && shownFor >= kSettleMs) {
+    if (box != nullptr && smoke::OnScreen(box)) {
         std::fprintf(stderr, "%s: answered \"%s\"\n", kSmoke, box->GetMessage().utf8_str().data());
         box->EndModal((box->GetMessageDialogStyle() & wxYES_NO) != 0 ? wxID_YES : wxID_OK);
-        box = nullptr;
     }
-    const int next = box != nullptr && box == seen ? shownFor + kTickMs : 0;
-    CWx::mRunLater(kTickMs, [box, next] { AnswerMessageBoxes(box, next); });
+    CWx::mRunLater(kTickMs, [] { AnswerMessageBoxes(); });
 }
 
 class CDealFlow : smoke::CTimedSmoke {
 public:
     CDealFlow(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
-        : CTimedSmoke(kSmoke, backend, std::move(folder), kTickMs, kSettleMs), m_app(app)
+        : CTimedSmoke(kSmoke, backend, std::move(folder), kTickMs, 0), m_app(app)
     {
     }
 
@@ -152,7 +151,7 @@ private:
 
     void mOnStartBidding(CStartBiddingDlg& dialog)
     {
-        if (!mSettled(&dialog))
+        if (!smoke::IsOnScreen(&dialog))
             return;
         if (m_startBiddings++ == 0) {
             m_step = "Start Bidding";
@@ -170,7 +169,7 @@ private:
     // hides them again, and the dialog is cancelled.
     void mOnSpecifyContract(CSpecifyContractDlg& dialog)
     {
-        if (!mSettled(&dialog))
+        if (!smoke::IsOnScreen(&dialog))
             return;
         const CFixedLenVecPlayer4<bool>& shown = mDoc().m_pGuiSettings->m_showHand;
         auto allToggled = [&] {
@@ -187,31 +186,31 @@ private:
             m_shownBeforeShowAll = shown;
             dialog.mUserClick(CSpecifyContractDlg::IDC_SHOW_ALL);
             m_showAllClicks = 1;
-            m_showAllAt = m_currentFor;
+            m_step = "Show All posted from the open Specify Contract: the hands shown";
             return;
         }
-        // The posted command and the table's repaint have had their time.
-        if (m_currentFor < m_showAllAt + kSettleMs)
+        // The posted command has run once the hands have changed, and the
+        // program is idle.
+        if (mView().mIsBusy())
             return;
         if (m_showAllClicks == 1) {
-            m_step = "Show All posted from the open Specify Contract";
             if (!allToggled())
-                Fail("Show All, posted from the open Specify Contract, did not show the hands");
+                return;
             mSaveOverTable({&dialog}, "specify_contract_show_all.png");
             dialog.mUserClick(CSpecifyContractDlg::IDC_SHOW_ALL);
             m_showAllClicks = 2;
-            m_showAllAt = m_currentFor;
+            m_step = "Show All clicked again: the hands it had shown hidden";
             return;
         }
         for (TPlayer seat = NORTH; seat <= WEST; ++seat)
             if (shown[seat] != m_shownBeforeShowAll[seat])
-                Fail("Show All clicked again did not hide the hands it had shown");
+                return;
         dialog.mUserClick(IDCANCEL);
     }
 
     void mOnRotateHands(CRotateHandsDlg& dialog)
     {
-        if (!mSettled(&dialog))
+        if (!smoke::IsOnScreen(&dialog))
             return;
         m_step = "Rotate Hands";
         mShoot(dialog, "rotate_hands.png");
@@ -223,7 +222,7 @@ private:
 
     void mOnFeedback(CPracticeFeedbackDlg& dialog)
     {
-        if (!mSettled(&dialog))
+        if (!smoke::IsOnScreen(&dialog))
             return;
         m_step = "the feedback window after the auction";
         if (m_feedbacks++ == 0)
@@ -233,7 +232,7 @@ private:
 
     void mOnDealComplete(CDealCompleteDlg& dialog)
     {
-        if (!mSettled(&dialog))
+        if (!smoke::IsOnScreen(&dialog))
             return;
         m_step = "Deal Complete";
         if (m_dealsComplete > 0) {
@@ -244,11 +243,13 @@ private:
         if (dialog.mAuctionWindow() == nullptr) {
             dialog.mUserClick(CDealCompleteDlg::IDC_REVIEW_BIDDING);
             dialog.mUserClick(CDealCompleteDlg::IDC_REVIEW_PLAY);
-            m_currentFor = 0; // the reviews settle too
             return;
         }
         CAuctionRecordDlg& auction = *dialog.mAuctionWindow();
         CPlayRecordDlg& play = *dialog.mPlayWindow();
+        // The reviews on the screen too.
+        if (m_newspaperStep == 0 && (!smoke::IsOnScreen(&auction) || !smoke::IsOnScreen(&play)))
+            return;
         if (m_newspaperStep == 0) {
             const TRect own = dialog.mWindowRect();
             if (auction.mWindowRect().right != own.left || auction.mWindowRect().top != own.top)
@@ -283,7 +284,15 @@ private:
     // regular faces again. True while the steps go on.
     bool mNewspaperReviews(CDealCompleteDlg& dialog, CAuctionRecordDlg& auction, CPlayRecordDlg& play)
     {
-        m_currentFor = 0; // each step's table settles
+        // Each step once the one before has taken effect: the newspaper
+        // faces taken, the play review gone from the screen and the bidding
+        // review where it was dragged; the program idle.
+        if (mView().mIsBusy())
+            return true;
+        if (m_newspaperStep == 1 && mDoc().m_pGuiSettings->m_CardFaces != 0)
+            return true;
+        if (m_newspaperStep == 2 && (smoke::IsOnScreen(&play) || auction.mWindowRect().left != m_draggedTo))
+            return true;
         switch (m_newspaperStep++) {
         case 0:
             m_step = "Newspaper faces behind Deal Complete";
@@ -300,6 +309,7 @@ private:
             // moves it, the program learns where it went.
             const CGuiSettings& gui = *mDoc().m_pGuiSettings;
             const int column = gui.m_WinPos_x + gui.m_WinSize_cx - gui.m_TableTextColWidth;
+            m_draggedTo = column;
             if (wxWindow* native = NWx::NativeOf(&auction))
                 native->Move(column, auction.mWindowRect().top);
             return true;
@@ -324,7 +334,7 @@ private:
     // The score sheet after each table: its picture once, then OK.
     void mOnScoreSheet(CDuplicateScoreDlg& dialog)
     {
-        if (!mSettled(&dialog))
+        if (!smoke::IsOnScreen(&dialog))
             return;
         m_step = "the score sheet";
         if (!m_sheetShot) {
@@ -398,21 +408,26 @@ private:
         if (!boxShown && doc.m_nextVerb == CV_PLAY &&
             (doc.m_phase == START_OF_CARDPLAY || doc.m_phase == DURING_CARDPLAY)) {
             m_step = "the user's card";
-            if (m_dealsComplete == 0)
-                mWatchTheTricks(table);
+            if (m_dealsComplete == 0 && !mWatchTheTricks(table))
+                return false;
             mView().mPlayCard(test::LowestLegalCard(table));
         }
         return false;
     }
 
     // The last-trick window from the first trick on, its picture after the
-    // third, and the claim's choices once six tricks are played.
-    void mWatchTheTricks(const CTableSupervisor& table)
+    // third, and the claim's choices once six tricks are played. False
+    // while the play waits for the last-trick window to show on the screen.
+    bool mWatchTheTricks(const CTableSupervisor& table)
     {
         CMainFrame& frame = mFrame();
         if (!frame.m_pLastTrickDlg && table.m_trickNumber >= 1) {
             frame.m_pLastTrickDlg = std::make_unique<CLastTrickDlg>(mDoc(), &frame);
             frame.m_pLastTrickDlg->mShowLastTrick();
+        }
+        if (frame.m_pLastTrickDlg && !m_lastTrickShot && !smoke::IsOnScreen(frame.m_pLastTrickDlg.get())) {
+            m_step = "the last-trick window on the screen";
+            return false;
         }
         if (!m_lastTrickShot && table.m_trickNumber >= 3 && frame.m_pLastTrickDlg) {
             m_lastTrickShot = true;
@@ -424,7 +439,9 @@ private:
         if (!m_claimShot && table.m_trickNumber >= 6) {
             m_claimShot = true;
             CClaimDlg claim(table, table.m_seatToAct, &frame);
-            CWx::mRunLater(kSettleMs, [this, &claim] {
+            smoke::WhenOnScreen(kSmoke, [&claim] { return &claim; }, "the claim", [this, &claim](bool shown) {
+                if (!shown)
+                    Fail("the claim never showed");
                 if (claim.mItemCount(CClaimDlg::IDC_TRICKS) != 13 - mDoc().m_pTableSupervisor->m_trickNumber + 1)
                     Fail("the claim does not offer every number of tricks left");
                 mShoot(claim, "claim.png");
@@ -433,6 +450,7 @@ private:
             if (claim.mDoModal() != IDCANCEL)
                 Fail("the claim did not end with Cancel");
         }
+        return true;
     }
 
     // Review the Bidding and Review the Play from the menu in the play:
@@ -475,7 +493,10 @@ private:
         CMainFrame& frame = mFrame();
         m_step = "the last dialogs";
         CSelectDealerAndVulnerabilityDlg dealer(&frame);
-        CWx::mRunLater(kSettleMs, [this, &dealer] {
+        smoke::WhenOnScreen(kSmoke, [&dealer] { return &dealer; }, "Select Dealer and Vulnerability",
+                            [this, &dealer](bool shown) {
+            if (!shown)
+                Fail("Select Dealer and Vulnerability never showed");
             mShoot(dealer, "select_dealer_vulnerability.png");
             dealer.mUserClick(CSelectDealerAndVulnerabilityDlg::IDC_NORTH + WEST);
             dealer.mUserClick(IDOK);
@@ -486,8 +507,21 @@ private:
         CTimedMessageDlg message(&frame);
         message.m_seconds = 2;
         message.m_text = "Your partner has left the table.";
-        CWx::mRunLater(kSettleMs, [this, &message] { mShoot(message, "timed_message.png"); });
-        if (message.mDoModal() != IDCANCEL)
+        // The message closes itself: the wait ends there too.
+        auto open = std::make_shared<bool>(true);
+        smoke::WhenReadyLater([open, &message] { return !*open || smoke::IsOnScreen(&message); },
+                         [this, open, &message](bool) {
+                             if (!*open)
+                                 Fail("the timed message closed before it showed on the screen");
+                             else if (!smoke::IsOnScreen(&message))
+                                 Fail("waited for the timed message on the screen, saw " +
+                                      smoke::ScreenText(&message));
+                             else
+                                 mShoot(message, "timed_message.png");
+                         });
+        const int closed = message.mDoModal();
+        *open = false;
+        if (closed != IDCANCEL)
             Fail("the timed message did not close itself");
 
         m_step = "Return To Main Menu";
@@ -505,7 +539,7 @@ private:
     std::vector<TRect> m_squeezed; // the hands as text beside the reviews
     bool m_sheetShot = false;
     int m_showAllClicks = 0;
-    int m_showAllAt = 0;
+    int m_draggedTo = 0; // where the bidding review was dragged
     CFixedLenVecPlayer4<bool> m_shownBeforeShowAll;
     bool m_lastTrickShot = false;
     bool m_claimShot = false;

@@ -23,6 +23,7 @@
 #include "display/PlayRecordDlg.h"
 #include "platform/wx/WxSupport.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/WaitFor.h"
 
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
@@ -38,7 +39,6 @@
 namespace {
 
 constexpr const char* kSmoke = "wx reviews smoke";
-constexpr int kStartMs = 500;
 // North opens one spade and raises South's raise to game.
 constexpr const char* kDeal = "N:AKJ93.K72.Q84.J5 87.QJ96.JT97.A93 52.T54.A632.K762 QT64.A83.K5.QT84";
 constexpr const char* kAuction[] = {"1S", "P", "2S", "P", "4S", "P", "P", "P"};
@@ -87,6 +87,12 @@ public:
     }
 
     void mStart()
+    {
+        mWhen([this] { return smoke::IsOnScreen(&mFrame()); }, "DRAV's window did not show", [this] { mDealt(); });
+    }
+
+private:
+    void mDealt()
     {
         if (!SetUpTheDeal(*m_app.mDoc())) {
             Fail("the deal could not be bid and played");
@@ -271,5 +277,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CReviewsSmoke>(argc, argv, kSmoke, kStartMs);
+    return smoke::RunDravSmokeSteps<CReviewsSmoke>(argc, argv, kSmoke, 0);
 }

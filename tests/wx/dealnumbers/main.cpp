@@ -26,6 +26,7 @@
 #include "model/Deal.h"
 #include "settings/DealSource.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/WaitFor.h"
 
 #include <array>
 
@@ -33,7 +34,6 @@ namespace {
 
 constexpr const char* kSmoke = "wx deal numbers smoke";
 constexpr int kTickMs = 100;
-constexpr int kSettleMs = 700;
 constexpr int kPatienceMs = 120000;
 
 void Fail(const std::string& what)
@@ -69,7 +69,7 @@ int RankBit(char rank)
 class CDealNumbers : smoke::CTimedSmoke {
 public:
     CDealNumbers(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
-        : CTimedSmoke(kSmoke, backend, std::move(folder), kTickMs, kSettleMs), m_app(app)
+        : CTimedSmoke(kSmoke, backend, std::move(folder), kTickMs, 0), m_app(app)
     {
     }
 
@@ -99,13 +99,11 @@ private:
                                     (m_folder / name).string()))
             Fail(std::string("no picture ") + name);
     }
-    // True the first time a dialog has settled: the user fills it in, and
-    // it settles again before its picture is taken.
+    // True the first time a dialog is seen on the screen: the user fills
+    // it in, and at the next tick its picture is taken.
     bool mFilling()
     {
         m_filled = !m_filled;
-        if (m_filled)
-            m_currentFor = 0;
         return m_filled;
     }
     // File > Play Vizozu with the deal source and numbering style.
@@ -129,7 +127,7 @@ private:
             return;
         }
         if (auto* box = OpenMessageBox()) {
-            if (mSettled(box))
+            if (smoke::OnScreen(box))
                 box->EndModal(wxID_OK);
             mSchedule();
             return;
@@ -155,7 +153,7 @@ private:
 
     void mOnDealNumber(CDealNumberDlg& dialog)
     {
-        if (!mSettled(&dialog))
+        if (!smoke::IsOnScreen(&dialog))
             return;
         m_step = "Deal Number";
         const CTableSupervisor& table = *mDoc().m_pTableSupervisor;
@@ -179,7 +177,7 @@ private:
 
     void mOnNewStyle(CNewStyleDealNumberDlg& dialog)
     {
-        if (!mSettled(&dialog))
+        if (!smoke::IsOnScreen(&dialog))
             return;
         m_step = "New Style Deal Number";
         if (mFilling()) {
@@ -198,7 +196,7 @@ private:
 
     void mOnEnterHand(CEnterHandDlg& dialog)
     {
-        if (!mSettled(&dialog))
+        if (!smoke::IsOnScreen(&dialog))
             return;
         m_step = "Enter Hand";
         if (mFilling()) {
@@ -229,7 +227,7 @@ private:
 
     void mOnDealer(CSelectDealerAndVulnerabilityDlg& dialog)
     {
-        if (!mSettled(&dialog))
+        if (!smoke::IsOnScreen(&dialog))
             return;
         m_step = "Select Dealer and Vulnerability";
         dialog.mUserClick(CSelectDealerAndVulnerabilityDlg::IDC_NORTH + SOUTH);
@@ -238,7 +236,7 @@ private:
 
     void mOnStartBidding(CStartBiddingDlg& dialog)
     {
-        if (!mSettled(&dialog))
+        if (!smoke::IsOnScreen(&dialog))
             return;
         m_step = "Start Bidding";
         if (m_stage == EStage::Entered) {

@@ -14,11 +14,11 @@
 #include "app/HandEvaluationDlg.h"
 #include "app/IntroToConventionsDlg.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/WaitFor.h"
 
 namespace {
 
 constexpr const char* kSmoke = "wx explanation smoke";
-constexpr int kSettleMs = 700;
 // North opens 1NT; South holds five hearts.
 constexpr const char* kDeal = "N:KQ4.AJ3.KQ52.Q87 J965.T75.T98.JT9 87.KQ986.J73.K32 AT32.42.A64.A654";
 
@@ -50,15 +50,16 @@ void SaveTable(CMainFrame& frame, CWxBackend& backend, const std::filesystem::pa
         Fail("no picture " + file.string());
 }
 
-// Runs the dialog modally; once it shows, its picture is saved and it is
-// closed with OK.
+// Runs the dialog modally; once it shows on the screen, its picture is
+// saved and it is closed with OK.
 void ShowAndSave(CDialogBase& dialog, const std::filesystem::path& file)
 {
-    CWx::mRunLater(kSettleMs, [&dialog, file] {
-        if (!CWx::mSaveWindowImage(dialog, file.string()))
-            Fail("no picture " + file.string());
-        dialog.mUserClick(IDOK);
-    });
+    smoke::WhenOnScreen(kSmoke, [&dialog] { return &dialog; }, file.filename().string() + "'s dialog",
+                        [&dialog, file](bool shown) {
+                            if (!shown || !CWx::mSaveWindowImage(dialog, file.string()))
+                                Fail("no picture " + file.string());
+                            dialog.mUserClick(IDOK);
+                        });
     dialog.mDoModal();
 }
 
@@ -92,8 +93,19 @@ int main(int argc, char** argv)
                 }
                 CMainFrame& f = *running->mFrame();
                 f.mExecuteCommand(NCmd::AuctionInterpretation);
-                CWx::mRunLater(kSettleMs, [running, wx, folder, program] {
+                const auto boxAndWindowShown = [running] {
                     CMainFrame& f = *running->mFrame();
+                    return smoke::IsOnScreen(f.m_pAuctionDlg.get()) && smoke::IsOnScreen(f.m_pAuctionInterpDlg.get());
+                };
+                smoke::WhenReadyLater(boxAndWindowShown, [running, wx, folder, program](bool shown) {
+                    CMainFrame& f = *running->mFrame();
+                    if (!shown) {
+                        Fail("waited for the bidding box and the interpretation window on the screen, saw: box " +
+                             smoke::ScreenText(f.m_pAuctionDlg.get()) + "; interpretation " +
+                             smoke::ScreenText(f.m_pAuctionInterpDlg.get()));
+                        wx->mQuit(1);
+                        return;
+                    }
                     SaveTable(f, *wx, folder / "explain_interpretation.png");
                     CHandEvaluationDlg evaluation(&f);
                     ShowAndSave(evaluation, folder / "explain_evaluation.png");

@@ -13,6 +13,7 @@
 #include "bidding/ComputeChart.h"
 #include "flowcharts/frame/ChartHalves.h"
 #include "platform/wx/WxProgram.h"
+#include "tests/wx/WaitFor.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -102,7 +103,10 @@ int main(int argc, char** argv)
         screen.mSetStartLocation(chart);
         CBiddingFlowchartDlg window(screen, TNotrumpRanges{});
         const std::filesystem::path picture = folder / "flowchart.png";
-        CWx::mRunLater(700, [&window, picture] {
+        smoke::WhenOnScreen("wx flowchart smoke", [&window] { return &window; }, "the flowchart window",
+                            [&window, picture](bool shown) {
+            if (!shown)
+                Fail("the flowchart window never showed");
             auto saved = std::make_shared<bool>(false);
             WhenReady([&window, picture, saved] {
                 std::error_code error;

@@ -21,7 +21,9 @@
 #include "platform/ui/MessageBox.h"
 #include "settings/editors/ConventionCardDlg.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/WaitFor.h"
 
+#include <wx/html/helpdlg.h>
 #include <wx/html/helpfrm.h>
 #include <wx/prntbase.h>
 #include <wx/richmsgdlg.h>
@@ -32,14 +34,36 @@
 namespace {
 
 constexpr const char* kSmoke = "wx help smoke";
-constexpr int kSettleMs = 1500;
 
-// Once the help has settled: the page it shows is the one expected, and its
-// window is saved; then the next step.
+// The help window shown (a frame, or a dialog over a modal window), if any.
+wxTopLevelWindow* ShownHelp()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if ((dynamic_cast<wxHtmlHelpFrame*>(window) != nullptr || dynamic_cast<wxHtmlHelpDialog*>(window) != nullptr)
+            && window->IsShown())
+            return static_cast<wxTopLevelWindow*>(window);
+    return nullptr;
+}
+
+// Once the help shows the page of the title on the screen (or the patience
+// is spent: the step's check says what it shows), the step.
+void WhenHelpShows(CWxBackend& backend, const std::filesystem::path& book, const std::string& title,
+                   std::function<void()> step)
+{
+    smoke::WhenReadyLater(
+        [&backend, book, title] {
+            wxTopLevelWindow* help = ShownHelp();
+            return help != nullptr && smoke::OnScreen(help).has_value() && backend.mHelpPageTitle(book) == title;
+        },
+        [step](bool) { step(); });
+}
+
+// Once the help shows the page: the page it shows is the one expected, and
+// its window is saved; then the next step.
 void CheckAndSave(CWxBackend& backend, const std::filesystem::path& book, const std::string& title,
                   const std::filesystem::path& file, std::function<void()> then)
 {
-    CWx::mRunLater(kSettleMs, [&backend, book, title, file, then] {
+    WhenHelpShows(backend, book, title, [&backend, book, title, file, then] {
         const auto shown = backend.mHelpPageTitle(book);
         if (!shown || *shown != title)
             smoke::Fail(kSmoke, "the help shows \"" + shown.value_or("nothing") + "\" instead of \"" + title + "\"");
@@ -63,14 +87,15 @@ template <class TDialog>
 void HelpInDialog(CWxBackend& backend, CMainFrame& frame, int command, const std::filesystem::path& book,
                   const std::string& title, std::function<void()> then)
 {
-    smoke::WhenReady([&frame] { return smoke::OpenWindow<TDialog>(frame) != nullptr; },
+    smoke::WhenReady([&frame] { return smoke::IsOnScreen(smoke::OpenWindow<TDialog>(frame)); },
                      [&backend, &frame, book, title, then](bool open) {
                          if (!open) {
-                             smoke::Fail(kSmoke, "the dialog for " + title + " did not open");
+                             smoke::Fail(kSmoke, "waited for the dialog for " + title + " on the screen, saw " +
+                                                     smoke::ScreenText(smoke::OpenWindow<TDialog>(frame)));
                              backend.mQuit(1);
                              return;
                          }
-                         CWx::mRunLater(kSettleMs, [&backend, book, title] {
+                         WhenHelpShows(backend, book, title, [&backend, book, title] {
                              const auto shown = backend.mHelpPageTitle(book);
                              if (!shown || *shown != title)
                                  smoke::Fail(kSmoke, "F1 shows \"" + shown.value_or("nothing") + "\" instead of \""
@@ -82,7 +107,23 @@ void HelpInDialog(CWxBackend& backend, CMainFrame& frame, int command, const std
                          smoke::OpenWindow<TDialog>(frame)->mUserHelp();
                          if (auto* dialog = smoke::OpenWindow<TDialog>(frame))
                              dialog->mUserEscape();
-                         CWx::mRunLater(100, then);
+                         // The next command once the dialog has gone, from
+                         // the loop its own has returned to.
+                         CWx::mRunLater(0, [&frame, title, then] {
+                         smoke::WhenReady(
+                             [&frame] {
+                                 return smoke::OpenWindow<TDialog>(frame) == nullptr &&
+                                        CEndRequest::mOpenModalWindows() == 0 && ShownHelp() == nullptr;
+                             },
+                             [title, then](bool closed) {
+                                 if (!closed)
+                                     smoke::Fail(kSmoke, "waited for the dialog for " + title +
+                                                             " and the help to close, saw " +
+                                                             (ShownHelp() != nullptr ? "the help" : "the dialog") +
+                                                             " still up");
+                                 then();
+                             });
+                         });
                      });
     if (!frame.mUserCommand(command))
         smoke::Fail(kSmoke, "the command for " + title + " is not enabled");
@@ -97,11 +138,11 @@ void CloseHelp()
 
 // F1 pressed in a window of the toolkit's own (the keys reach its top-level
 // window first): the help shows the page at once; then the help closes,
-// close() ends the window and the next step runs.
+// close() ends the window and, once closed() holds, the next step runs.
 void HelpOnF1In(CWxBackend& backend, wxWindow& window, const std::filesystem::path& book, const std::string& title,
-                std::function<void()> close, std::function<void()> then)
+                std::function<void()> close, std::function<bool()> closed, std::function<void()> then)
 {
-    CWx::mRunLater(kSettleMs, [&backend, book, title, close] {
+    WhenHelpShows(backend, book, title, [&backend, book, title, close] {
         const auto shown = backend.mHelpPageTitle(book);
         if (!shown || *shown != title)
             smoke::Fail(kSmoke, "F1 shows \"" + shown.value_or("nothing") + "\" instead of \"" + title + "\"");
@@ -112,7 +153,12 @@ void HelpOnF1In(CWxBackend& backend, wxWindow& window, const std::filesystem::pa
     f1.m_keyCode = WXK_F1;
     f1.SetEventObject(&window);
     window.ProcessWindowEvent(f1);
-    CWx::mRunLater(kSettleMs + 200, then);
+    smoke::WhenReady([closed] { return ShownHelp() == nullptr && closed(); }, [title, then](bool gone) {
+        if (!gone)
+            smoke::Fail(kSmoke, "waited for the help on " + title + " and its window to close, saw " +
+                                    (ShownHelp() != nullptr ? "the help" : "the window") + " still up");
+        then();
+    });
 }
 
 template <class TWindow>
@@ -138,10 +184,13 @@ void HelpInPreview(CWxBackend& backend, CMainFrame& frame, const std::filesystem
                              then();
                              return;
                          }
-                         HelpOnF1In(backend, *preview, book, "Printing", [] {
-                             if (wxPreviewFrame* shown = OpenToolkitWindow<wxPreviewFrame>())
-                                 shown->Close(true);
-                         }, then);
+                         HelpOnF1In(
+                             backend, *preview, book, "Printing",
+                             [] {
+                                 if (wxPreviewFrame* shown = OpenToolkitWindow<wxPreviewFrame>())
+                                     shown->Close(true);
+                             },
+                             [] { return OpenToolkitWindow<wxPreviewFrame>() == nullptr; }, then);
                      });
 }
 
@@ -159,12 +208,20 @@ void HelpInPracticeMessage(CWxBackend& backend, CMainFrame& frame, const std::fi
                          }
                          // The box ends once the help's own loop, which runs
                          // inside the box's, has ended.
-                         HelpOnF1In(backend, *box, book, "A Deal at the Table", [] {
-                             CWx::mRunLater(200, [] {
-                                 if (wxRichMessageDialog* shown = OpenToolkitWindow<wxRichMessageDialog>())
-                                     shown->EndModal(wxID_OK);
-                             });
-                         }, [] {});
+                         // The box ends once the help is no longer shown, from
+                         // the event loop after the help's: its loop has been
+                         // told to end.
+                         HelpOnF1In(
+                             backend, *box, book, "A Deal at the Table",
+                             [] {
+                                 CWx::mRunLater(0, [] {
+                                     smoke::WhenReady([] { return ShownHelp() == nullptr; }, [](bool) {
+                                         if (wxRichMessageDialog* shown = OpenToolkitWindow<wxRichMessageDialog>())
+                                             shown->EndModal(wxID_OK);
+                                     });
+                                 });
+                             },
+                             [] { return true; }, [] {});
                      });
     TMessageBoxRequest message;
     message.m_text = "You bid 2S. With five or more spades the Tolvane transfers with 2H.";
@@ -172,7 +229,8 @@ void HelpInPracticeMessage(CWxBackend& backend, CMainFrame& frame, const std::fi
     message.m_flags = MB_OK | MB_ICONEXCLAMATION;
     message.m_helpContext = NDravHelp::kPracticeMessages;
     CUi::mMessageBox(message, &frame);
-    CWx::mRunLater(100, then);
+    // The box has ended: the next step from the event loop.
+    CWx::mRunLater(0, then);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "platform/ui/Ids.h"
 #include "tests/support/ControlLayout.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/WaitFor.h"
 
 #include <wx/uiaction.h>
 
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr const char* kSmoke = "wx match smoke";
-constexpr int kSettleMs = 700;
 
 void Fail(const std::string& what)
 {
@@ -65,31 +65,53 @@ public:
 
     void mStart()
     {
-        mOpenByCommand(
-            NCmd::VizozuMatch, "File > Vizozu Match...",
-            [this] { return OpenWindow<CMatchMenuDlg>(mFrame()) != nullptr; }, "no Match Menu", kSettleMs,
-            [this] { mNewMatch(); });
+        smoke::WhenOnScreen(kSmoke, [this] { return &mFrame(); }, "DRAV's window", [this](bool shown) {
+            if (!shown) {
+                Fail("DRAV's window never showed");
+                mStop();
+                return;
+            }
+            mOpenByCommand(
+                NCmd::VizozuMatch, "File > Vizozu Match...",
+                [this] { return smoke::IsOnScreen(OpenWindow<CMatchMenuDlg>(mFrame())); },
+                "waited for the Match Menu on the screen, saw none", 0, [this] { mNewMatch(); });
+        });
     }
 
 private:
     void mGiveUp(const std::string& what)
     {
         Fail(what);
+        mEndGameAndStop();
+    }
+
+    // Ends the game; once it has ended (no match, no bidding box), the
+    // smoke stops.
+    void mEndGameAndStop()
+    {
         mFrame().mPostCommand(NCmd::EndGame);
-        CWx::mRunLater(kSettleMs, [this] { mStop(); });
+        smoke::WhenReadyLater([this] { return !m_app.mDoc()->m_pMatch && !mFrame().m_pAuctionDlg; },
+                         [this](bool ended) {
+                             if (!ended)
+                                 Fail(std::string("waited for the game to end, saw ") +
+                                      (m_app.mDoc()->m_pMatch ? "the match still on" : "the bidding box still up"));
+                             mStop();
+                         });
     }
 
     void mNewMatch()
     {
         CMatchMenuDlg& menu = *OpenWindow<CMatchMenuDlg>(mFrame());
         mShoot(menu, "match_menu.png");
-        smoke::WhenReady([this] { return OpenWindow<CMatchOptionsDlg>(mFrame()) != nullptr; }, [this](bool shown) {
-            if (!shown) {
-                mGiveUp("Start a New Match opened no Match Options");
-                return;
-            }
-            CWx::mRunLater(kSettleMs, [this] { mOptions(); });
-        });
+        smoke::WhenReadyLater([this] { return smoke::IsOnScreen(OpenWindow<CMatchOptionsDlg>(mFrame())); },
+                         [this](bool shown) {
+                             if (!shown) {
+                                 mGiveUp("Start a New Match: waited for Match Options on the screen, saw " +
+                                         smoke::ScreenText(OpenWindow<CMatchOptionsDlg>(mFrame())));
+                                 return;
+                             }
+                             mOptions();
+                         });
         menu.mUserClick(CMatchMenuDlg::IDC_NEW_MATCH);
     }
 
@@ -97,12 +119,21 @@ private:
     {
         CMatchOptionsDlg& options = *OpenWindow<CMatchOptionsDlg>(mFrame());
         mShoot(options, "match_options.png");
-        smoke::WhenReady([this] { return m_app.mDoc()->m_pMatch && mFrame().m_pAuctionDlg; }, [this](bool atTable) {
+        // The board at the table: the match on, the bidding box on the
+        // screen beside it and the program idle.
+        const auto atTable = [this] {
+            return m_app.mDoc()->m_pMatch && smoke::IsOnScreen(mFrame().m_pAuctionDlg.get()) &&
+                   !m_app.mView()->mIsBusy();
+        };
+        smoke::WhenReadyLater(atTable, [this](bool atTable) {
             if (!atTable) {
-                mGiveUp("OK put no board at the table");
+                mGiveUp(std::string("OK: waited for the board at the table, saw ") +
+                        (!m_app.mDoc()->m_pMatch ? "no match" : "the bidding box: " +
+                                                                    smoke::ScreenText(mFrame().m_pAuctionDlg.get())) +
+                        (m_app.mView()->mIsBusy() ? ", the program busy" : ""));
                 return;
             }
-            CWx::mRunLater(kSettleMs, [this] { mAtTable(); });
+            mAtTable();
         });
         options.mUserClick(IDOK);
     }
@@ -116,17 +147,18 @@ private:
         // Two players who have played both boards.
         m_match = std::make_unique<CMatch>(2, doc.m_pMatch->m_oldStyleStart, "0", false, 0, "unused");
         m_match->m_players = {Player("Human Player", 620, 400, 10), Player("Vizozu Tolvane", -100, 430, 9)};
-        smoke::WhenReady([this] { return OpenWindow<CMatchScoreDlg>(mFrame()) != nullptr; }, [this](bool shown) {
-            if (!shown) {
-                mGiveUp("no score sheet");
-                return;
-            }
-            CWx::mRunLater(kSettleMs, [this] {
-                CMatchScoreDlg& sheet = *OpenWindow<CMatchScoreDlg>(mFrame());
-                mShoot(sheet, "match_sheet.png");
-                sheet.mEndDialog(IDOK);
-            });
-        });
+        smoke::WhenReadyLater([this] { return smoke::IsOnScreen(OpenWindow<CMatchScoreDlg>(mFrame())); },
+                         [this](bool shown) {
+                             CMatchScoreDlg* sheet = OpenWindow<CMatchScoreDlg>(mFrame());
+                             if (!shown) {
+                                 Fail("waited for the score sheet on the screen, saw " + smoke::ScreenText(sheet));
+                                 if (sheet != nullptr)
+                                     sheet->mEndDialog(IDOK);
+                                 return;
+                             }
+                             mShoot(*sheet, "match_sheet.png");
+                             sheet->mEndDialog(IDOK);
+                         });
         CWx::mRunLater(0, [this] {
             {
                 CMatchScoreDlg sheet(*m_match, 0, false, &mFrame());
@@ -161,10 +193,12 @@ private:
             wxUIActionSimulator keys;
             keys.MouseMove(place.left + place.mWidth() / 2, place.top + 10);
             keys.Char(WXK_RETURN);
-            CWx::mRunLater(kSettleMs, [this] {
-                // Still open: the key did not reach OK.
-                if (CMatchScoreDlg* open = OpenWindow<CMatchScoreDlg>(mFrame()))
-                    open->mEndDialog(IDCANCEL);
+            smoke::WhenReadyLater([this] { return OpenWindow<CMatchScoreDlg>(mFrame()) == nullptr; }, [this](bool closed) {
+                // Still open: the key did not reach OK, which the sheet's
+                // end says.
+                if (!closed)
+                    if (CMatchScoreDlg* open = OpenWindow<CMatchScoreDlg>(mFrame()))
+                        open->mEndDialog(IDCANCEL);
             });
         });
         CWx::mRunLater(0, [this] {
@@ -193,24 +227,26 @@ private:
         });
         CWx::mRunLater(0, [this] {
             CVizozuMatchDlg(*m_match, &mFrame()).mDoModal();
-            mFrame().mPostCommand(NCmd::EndGame);
-            CWx::mRunLater(kSettleMs, [this] { mStop(); });
+            mEndGameAndStop();
         });
     }
 
-    // Once the dialog the next step runs modally has opened and settled,
-    // the step on it; the smoke fails with the text when it did not open.
+    // Once the dialog the next step runs modally shows on the screen, the
+    // step on it; the smoke fails with the text, and what it saw, when it
+    // did not (the dialog is then closed as Cancel).
     template <class TDialog>
     void mOnceOpen(const std::string& missing, std::function<void(TDialog&)> step)
     {
-        smoke::WhenReady([this] { return OpenWindow<TDialog>(mFrame()) != nullptr; },
+        smoke::WhenReadyLater([this] { return smoke::IsOnScreen(OpenWindow<TDialog>(mFrame())); },
                          [this, missing, step](bool shown) {
-                             if (!shown)
-                                 Fail(missing);
-                             CWx::mRunLater(kSettleMs, [this, step] {
-                                 if (TDialog* dialog = OpenWindow<TDialog>(mFrame()))
-                                     step(*dialog);
-                             });
+                             TDialog* dialog = OpenWindow<TDialog>(mFrame());
+                             if (!shown) {
+                                 Fail(missing + " on the screen: " + smoke::ScreenText(dialog));
+                                 if (dialog != nullptr)
+                                     dialog->mEndDialog(IDCANCEL);
+                                 return;
+                             }
+                             step(*dialog);
                          });
     }
 
@@ -228,5 +264,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CMatchSmoke>(argc, argv, "wx_match_smoke", kSettleMs);
+    return smoke::RunDravSmokeSteps<CMatchSmoke>(argc, argv, "wx_match_smoke", 0);
 }

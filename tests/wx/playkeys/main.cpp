@@ -18,6 +18,8 @@
 #include "platform/ui/Ids.h"
 #include "tests/wx/DravAtTable.h"
 
+#include "tests/wx/WaitFor.h"
+
 #include <dlfcn.h>
 
 #include <iterator>
@@ -26,7 +28,6 @@
 namespace {
 
 constexpr const char* kSmoke = "wx play keys smoke";
-constexpr int kSettleMs = 700;
 // South: K52 KQ3 AJT2 Q74.
 constexpr const char* kDeal = "N:AQJ9.A82.7.KJ653 T876.JT5.KQ95.A9 K52.KQ3.AJT2.Q74 43.9764.8643.T82";
 constexpr TColor kTableTop = mRGB(0, 96, 64);
@@ -76,11 +77,20 @@ void* OpenColourChooser()
     return chooser;
 }
 
-// The colour dialog up, once it has shown a while, is closed with OK on the
-// colour given, as a user choosing it would.
+// The GTK window is viewable on the screen (mapped by the X server).
+bool GtkOnScreen(void* window)
+{
+    auto nativeWindow = Gtk<void* (*)(void*)>("gtk_widget_get_window");
+    auto viewable = Gtk<int (*)(void*)>("gdk_window_is_viewable");
+    void* native = nativeWindow != nullptr ? nativeWindow(window) : nullptr;
+    return native != nullptr && viewable != nullptr && viewable(native) != 0;
+}
+
+// The colour dialog up, once it shows on the screen, is closed with OK on
+// the colour given, as a user choosing it would.
 void AnswerColourDialog(TColor colour, int waited = 0)
 {
-    if (void* chooser = OpenColourChooser(); chooser != nullptr && waited >= kSettleMs) {
+    if (void* chooser = OpenColourChooser(); chooser != nullptr && GtkOnScreen(chooser)) {
         auto selection = Gtk<void* (*)(void*)>("gtk_color_selection_dialog_get_color_selection");
         auto setRgba = Gtk<void (*)(void*, const TGdkRgba*)>("gtk_color_selection_set_current_rgba");
         auto respond = Gtk<void (*)(void*, int)>("gtk_dialog_response");
@@ -94,7 +104,8 @@ void AnswerColourDialog(TColor colour, int waited = 0)
         return;
     }
     if (waited > smoke::kPatienceMs) {
-        Fail("no colour dialog came up");
+        Fail(std::string("waited for the colour dialog on the screen, saw ") +
+             (OpenColourChooser() != nullptr ? "it up but not yet on the screen" : "no colour dialog"));
         return;
     }
     CWx::mRunLater(smoke::kPollMs, [colour, waited] { AnswerColourDialog(colour, waited + smoke::kPollMs); });
@@ -138,6 +149,23 @@ private:
         if (!mFrame().mUserCommand(id))
             Fail(std::string(menu) + " is not enabled");
     }
+    // Once the table is on the screen, the program idle and no colour
+    // dialog up, the picture; then the next step. One that waited in vain
+    // says what it saw, and the picture is still tried.
+    void mShootWhenIdle(const char* name, std::function<void()> next)
+    {
+        const auto ready = [this] {
+            return smoke::IsOnScreen(&mView()) && !mView().mIsBusy() && OpenColourChooser() == nullptr;
+        };
+        smoke::WhenReadyLater(ready, [this, name, next](bool idle) {
+            if (!idle)
+                Fail(std::string("waited for the table on the screen and idle for ") + name + ", saw " +
+                     smoke::ScreenText(&mView()) + (mView().mIsBusy() ? ", the program busy" : "") +
+                     (OpenColourChooser() != nullptr ? ", the colour dialog up" : ""));
+            mShoot(name);
+            next();
+        });
+    }
 
     // Regular, Newspaper, French, German, Spanish, Regular: a picture of
     // each but the last.
@@ -162,11 +190,10 @@ private:
         mCommand(now.m_command, "View > Card Faces");
         if (mDoc().m_pGuiSettings->m_CardFaces != now.m_style)
             Fail("the card faces did not change to " + std::to_string(now.m_style));
-        CWx::mRunLater(kSettleMs, [this, step, now] {
-            if (now.m_picture != nullptr)
-                mShoot(now.m_picture);
+        if (now.m_picture == nullptr)
             mCardFaces(step + 1);
-        });
+        else
+            mShootWhenIdle(now.m_picture, [this, step] { mCardFaces(step + 1); });
     }
 
     void mColours()
@@ -178,10 +205,7 @@ private:
         const CGuiSettings& gui = *mDoc().m_pGuiSettings;
         if (gui.m_TableColor != static_cast<int>(kTableTop) || gui.m_CardBackColor != static_cast<int>(kCardBack))
             Fail("the colours chosen were not kept");
-        CWx::mRunLater(kSettleMs, [this] {
-            mShoot("colours.png");
-            mKeys();
-        });
+        mShootWhenIdle("colours.png", [this] { mKeys(); });
     }
 
     void mKeys()
@@ -189,8 +213,7 @@ private:
         CMainFrame& frame = mFrame();
         if (!frame.mUserKey('Q', 0) || frame.m_selectedSuit != HEARTS || frame.m_selectedRank != 10)
             Fail("Q did not pick the trump queen");
-        CWx::mRunLater(kSettleMs, [this] {
-            mShoot("key_pick.png");
+        mShootWhenIdle("key_pick.png", [this] {
             if (!mFrame().mUserKey(NKey::Return, 0) || mDoc().m_pTableSupervisor->m_cardsInTrick != 1)
                 Fail("Enter did not play the queen");
             smoke::WhenReady([this] { return mView().m_trickPause; },

@@ -23,13 +23,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/wx/WaitFor.h"
+
 // Last: Xlib's names are macros.
 #include "tests/wx/ScreenImage.h"
 
 namespace {
 
 constexpr const char* kSmoke = "wx practice feedback smoke";
-constexpr int kSettleMs = 1000;
+// How long South's turn is given before the call (see mBidSouth).
+constexpr int kTurnSettleMs = 1000;
 // The last is dealt first.
 const std::vector<int> kDeals{13398, 11188, 680};
 constexpr int kStaymanResponse = 89;
@@ -70,8 +73,20 @@ public:
     {
     }
 
-    // The practice set as the practice dialog leaves it.
     void mStart()
+    {
+        smoke::WhenOnScreen(kSmoke, [this] { return &mFrame(); }, "DRAV's window", [this](bool shown) {
+            if (!shown) {
+                Fail("DRAV's window never showed");
+                return mStop();
+            }
+            mPractice();
+        });
+    }
+
+private:
+    // The practice set as the practice dialog leaves it.
+    void mPractice()
     {
         CTolvane15Doc& doc = *m_app.mDoc();
         CGameSettings& game = *doc.m_pGameSettings;
@@ -112,7 +127,6 @@ public:
         mBidSouth();
     }
 
-private:
     CTolvane15Doc& mDoc() { return *m_app.mDoc(); }
     CPracticeFeedbackDlg* mFeedback()
     {
@@ -129,15 +143,22 @@ private:
     {
         smoke::WhenReady(
             [this] {
-                return mFrame().m_pAuctionDlg && smoke::SouthToCall(m_app)
-                       && mDoc().m_pGuiSettings->m_autoCallsLeft == 0;
+                return smoke::IsOnScreen(mFrame().m_pAuctionDlg.get()) && smoke::SouthToCall(m_app)
+                       && mDoc().m_pGuiSettings->m_autoCallsLeft == 0 && mFeedback() == nullptr
+                       && mFrame().m_pAuctionDlg->m_heldCall == NO_CALL && smoke::OpenMessageBox() == nullptr;
             },
             [this](bool ready) {
                 if (!ready) {
-                    Fail("South's turn did not come in deal " + std::to_string(mDealNumber()));
+                    Fail("South's turn did not come in deal " + std::to_string(mDealNumber()) + " (the bidding box: " +
+                         smoke::ScreenText(mFrame().m_pAuctionDlg.get()) + ")");
                     return mStop();
                 }
-                CWx::mRunLater(kSettleMs, [this] {
+                // A fixed wait kept: a call entered as soon as South is to
+                // call (the box on the screen, the program idle, no call
+                // held, no box up) is lost in the first deal, and the
+                // auction goes on without the feedback; what the box still
+                // needs then is not known yet.
+                CWx::mRunLater(kTurnSettleMs, [this] {
                     m_dealt = mDealNumber();
                     mDoc().m_command.m_verb = CV_HINT_CALL;
                     mDoc().mRunCommand(false);
@@ -159,14 +180,22 @@ private:
                 bool all = true;
                 for (TPlayer seat = NORTH; seat <= WEST; ++seat)
                     all = all && gui.m_handShown[seat];
-                return mFeedback() != nullptr && all;
+                return smoke::IsPlaced(mFeedback()) && smoke::IsOnScreen(mFrame().m_pAuctionDlg.get()) && all &&
+                       !m_app.mView()->mIsBusy();
             },
             [this](bool shown) {
                 if (!shown) {
-                    Fail("the feedback window and the four hands did not show in deal " + std::to_string(m_dealt));
+                    const CGuiSettings& gui = *mDoc().m_pGuiSettings;
+                    std::string hands;
+                    for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+                        hands += gui.m_handShown[seat] ? "NESW"[seat] : '-';
+                    Fail("the feedback window and the four hands did not show in deal " + std::to_string(m_dealt) +
+                         " (the feedback window: " + smoke::ScreenText(mFeedback()) + "; hands shown " + hands +
+                         "; calls " + std::to_string(mDoc().m_pTableSupervisor ? mDoc().m_pTableSupervisor->m_callCount : -1) +
+                         (m_app.mView()->mIsBusy() ? "; the program busy" : "") + ")");
                     return mStop();
                 }
-                CWx::mRunLater(kSettleMs, [this] { mCheckPlace(); });
+                mCheckPlace();
             });
     }
 
@@ -190,6 +219,12 @@ private:
         }
         if (!placed.mIntersect(mFrame().m_pAuctionDlg->mWindowRect()).mIsEmpty())
             Fail("in deal " + std::to_string(m_dealt) + " the feedback window covers the bidding box");
+        // What is still to paint, painted before the screen is read.
+        for (CWindowBase* window : {static_cast<CWindowBase*>(&mFrame()), static_cast<CWindowBase*>(m_app.mView()),
+                                    static_cast<CWindowBase*>(mFrame().m_pAuctionDlg.get()),
+                                    static_cast<CWindowBase*>(feedback)})
+            if (wxWindow* native = NWx::NativeOf(window))
+                native->Update();
         SaveScreen(m_folder / ("practice_feedback_" + std::to_string(m_dealt) + ".png"));
         feedback->mUserClick(IDOK);
         if (++m_deals < static_cast<int>(kDeals.size()))
@@ -198,7 +233,15 @@ private:
         smoke::WhenReady([this] { return m_told || (m_told = AnswerMessage()); }, [this](bool told) {
             if (!told)
                 Fail("the end of the set was not told");
-            CWx::mRunLater(kSettleMs, [this] { mStop(); });
+            // The opening screen: the practice over, its box gone.
+            smoke::WhenReady([this] { return mDoc().m_pGameSettings->m_mode == 0 && !mFrame().m_pAuctionDlg; },
+                             [this](bool ended) {
+                                 if (!ended)
+                                     Fail("waited for the opening screen after the set, saw mode " +
+                                          std::to_string(mDoc().m_pGameSettings->m_mode) +
+                                          (mFrame().m_pAuctionDlg ? " with the bidding box" : ""));
+                                 mStop();
+                             });
         });
     }
 
@@ -211,5 +254,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CFeedbackSmoke>(argc, argv, kSmoke, kSettleMs);
+    return smoke::RunDravSmokeSteps<CFeedbackSmoke>(argc, argv, kSmoke, 0);
 }

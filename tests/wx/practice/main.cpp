@@ -35,6 +35,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "platform/wx/WxProgram.h"
+#include "tests/wx/WaitFor.h"
 
 #include <wx/msgdlg.h>
 
@@ -50,7 +51,11 @@ namespace {
 
 constexpr int kPollMs = 100;
 constexpr int kPatienceMs = 60000;
-constexpr int kSettleMs = 700;
+// How long South's first turn in the practice deal is given (see
+// PracticeWhenGenerated).
+constexpr int kTurnSettleMs = 700;
+// How long the feedback window's place is given (see EnterTheKeyCall).
+constexpr int kPlacingSettleMs = 700;
 constexpr const char* kNotrumpResponses = "Responding to an Opening No Trump Bid";
 
 int g_failures = 0;
@@ -154,7 +159,17 @@ void EnterTheKeyCall(CTolvane15App& app, CWxBackend& backend, const std::filesys
             Fail("the feedback window did not show");
             return Stop(true);
         }
-        CWx::mRunLater(kSettleMs, [&app, &backend, &frame, folder, feedbackWindow] {
+        smoke::WhenReadyLater([feedbackWindow] { return smoke::IsPlaced(feedbackWindow()); },
+                  [&app, &backend, &frame, folder, feedbackWindow](bool onScreen) {
+            if (!onScreen || feedbackWindow() == nullptr) {
+                Fail("waited for the feedback window on the screen, saw " + smoke::ScreenText(feedbackWindow()));
+                return Stop(true);
+            }
+            // A fixed wait kept: under a window manager the window's place
+            // as the program has it was read wrong now and then (1 run in 5)
+            // even once the manager's frame held it; what else moves it is
+            // not known yet.
+            CWx::mRunLater(kPlacingSettleMs, [&app, &backend, &frame, folder, feedbackWindow] {
             CPracticeFeedbackDlg* feedback = feedbackWindow();
             if (feedback == nullptr)
                 return Stop(true);
@@ -181,23 +196,71 @@ void EnterTheKeyCall(CTolvane15App& app, CWxBackend& backend, const std::filesys
                 Fail("the feedback window covers the interpretation window");
             SavePicture(app, backend, folder / "practice_feedback.png", feedback);
             feedback->mUserClick(CPracticeFeedbackDlg::kPlayForSouthId);
-            CWx::mRunLater(kSettleMs, [] { Stop(g_failures != 0); });
+            // The end once the feedback window has gone.
+            smoke::WhenReadyLater([feedbackWindow] { return feedbackWindow() == nullptr; }, [](bool closed) {
+                if (!closed)
+                    Fail("waited for the feedback window to close after Play for South, saw it up");
+                Stop(g_failures != 0);
+            });
+            });
         });
     });
 }
 
-// Once the modal window of the kind shows, step gets it.
+// Once the modal window of the kind shows on the screen, step gets it.
 template <class TWindow>
 void WhenShown(CMainFrame& frame, std::function<void(TWindow&)> step, const std::string& what)
 {
-    WhenReady([&frame] { return OpenChild<TWindow>(frame) != nullptr; }, [&frame, step, what](bool shown) {
-        if (!shown) {
-            Fail(what + " did not show");
+    smoke::WhenReadyLater([&frame] { return smoke::IsOnScreen(OpenChild<TWindow>(frame)); }, [&frame, step, what](bool shown) {
+        TWindow* window = OpenChild<TWindow>(frame);
+        if (!shown || window == nullptr) {
+            Fail("waited for " + what + " on the screen, saw " + smoke::ScreenText(window));
             return Stop(true);
         }
-        CWx::mRunLater(kSettleMs, [&frame, step] {
-            if (auto* window = OpenChild<TWindow>(frame))
-                step(*window);
+        step(*window);
+    });
+}
+
+// South to call at the practice table, the bidding box on the screen and
+// no chooser or flowchart window left open.
+bool SouthToCallInTheBox(CTolvane15App& app)
+{
+    const CTolvane15Doc& doc = *app.mDoc();
+    CMainFrame& frame = *app.mFrame();
+    return !app.mView()->mIsBusy() && smoke::IsOnScreen(frame.m_pAuctionDlg.get()) && doc.m_pTableSupervisor &&
+           doc.m_pTableSupervisor->m_seatToAct == SOUTH && doc.m_nextVerb == CV_CALL &&
+           OpenChild<CBiddingFlowchartsDlg>(frame) == nullptr && OpenChild<CBiddingFlowchartDlg>(frame) == nullptr &&
+           OpenChild<CHandEvaluationDlg>(frame) == nullptr;
+}
+
+std::string TableSeen(CTolvane15App& app)
+{
+    const CTolvane15Doc& doc = *app.mDoc();
+    CMainFrame& frame = *app.mFrame();
+    std::string seen = "the bidding box: " + smoke::ScreenText(frame.m_pAuctionDlg.get());
+    if (app.mView()->mIsBusy())
+        seen += ", the program busy";
+    if (!doc.m_pTableSupervisor)
+        seen += ", no table";
+    else
+        seen += ", seat " + std::to_string(doc.m_pTableSupervisor->m_seatToAct) + " to act";
+    if (OpenChild<CBiddingFlowchartsDlg>(frame) != nullptr || OpenChild<CBiddingFlowchartDlg>(frame) != nullptr ||
+        OpenChild<CHandEvaluationDlg>(frame) != nullptr)
+        seen += ", a window of the box still open";
+    return seen;
+}
+
+// Once South is to call in the box (from the event loop a window just
+// closed returns to), the step.
+void WhenSouthToCall(CTolvane15App& app, const std::string& what, std::function<void()> step)
+{
+    CWx::mRunLater(0, [&app, what, step] {
+        WhenReady([&app] { return SouthToCallInTheBox(app); }, [&app, what, step](bool ready) {
+            if (!ready) {
+                Fail("waited for South to call in the box " + what + ", saw " + TableSeen(app));
+                return Stop(true);
+            }
+            step();
         });
     });
 }
@@ -232,7 +295,8 @@ void ShowTheFlowcharts(CTolvane15App& app, CWxBackend& backend, const std::files
                       [&app, &backend, folder](bool closed) {
                 if (!closed)
                     Fail("the flowchart window did not close at the answer");
-                CWx::mRunLater(kSettleMs, [&app, &backend, folder] { EnterTheKeyCall(app, backend, folder); });
+                WhenSouthToCall(app, "after the flowcharts",
+                                [&app, &backend, folder] { EnterTheKeyCall(app, backend, folder); });
             });
         }, "the flowchart window");
     }, "the flowchart chooser");
@@ -256,23 +320,29 @@ void ExplainTheDeal(CTolvane15App& app, CWxBackend& backend, const std::filesyst
             Fail("North's 1NT shows no range in HC Points");
         if (window.mGetDlgItemText(CAuctionInterpDlg::kFirstLabelId + NORTH) != "Natural")
             Fail("North's 1NT is not \"Natural\"");
-        // A window manager places the window once it maps: wait for that.
+        // A window manager places the window once it maps: wait for that,
+        // and for both windows on the screen.
         WhenReady([&frame] {
             return frame.m_pAuctionInterpDlg &&
-                   frame.m_pAuctionInterpDlg->mWindowRect().left >= frame.m_pAuctionDlg->mWindowRect().right - 1;
+                   frame.m_pAuctionInterpDlg->mWindowRect().left >= frame.m_pAuctionDlg->mWindowRect().right - 1 &&
+                   smoke::IsOnScreen(frame.m_pAuctionInterpDlg.get()) && smoke::IsOnScreen(frame.m_pAuctionDlg.get());
         }, [&app, &backend, &frame, folder](bool beside) {
             if (!beside)
-                Fail("the interpretation window is not beside the box");
-            CWx::mRunLater(kSettleMs, [&app, &backend, &frame, folder] {
+                Fail("waited for the interpretation window beside the box on the screen, saw it at " +
+                     std::to_string(frame.m_pAuctionInterpDlg->mWindowRect().left) + " against the box's right at " +
+                     std::to_string(frame.m_pAuctionDlg->mWindowRect().right) + ", " +
+                     smoke::ScreenText(frame.m_pAuctionInterpDlg.get()));
+            {
                 SavePicture(app, backend, folder / "practice_interpretation.png");
                 frame.m_pAuctionDlg->mUserClick(CAuctionDlg::kEvaluationId);
                 WhenShown<CHandEvaluationDlg>(frame, [&app, &backend, folder](CHandEvaluationDlg& evaluation) {
                     if (!CWx::mSaveWindowImage(evaluation, (folder / "practice_evaluation.png").string()))
                         Fail("no picture of the hand evaluation");
                     evaluation.mUserClick(IDOK);
-                    CWx::mRunLater(kSettleMs, [&app, &backend, folder] { ShowTheFlowcharts(app, backend, folder); });
+                    WhenSouthToCall(app, "after the hand evaluation",
+                                    [&app, &backend, folder] { ShowTheFlowcharts(app, backend, folder); });
                 }, "the hand evaluation");
-            });
+            }
         });
     });
 }
@@ -303,9 +373,16 @@ void PracticeWhenGenerated(CTolvane15App& app, CWxBackend& backend, const std::f
                 Fail("the practice deal did not come to South's call");
                 return Stop(true);
             }
-            CWx::mRunLater(kSettleMs, [&app, &backend, folder] {
-                SavePicture(app, backend, folder / "practice.png");
-                ExplainTheDeal(app, backend, folder);
+            // A fixed wait kept: the box's Interpret and Evaluation used as
+            // soon as South is to call in the box (drawn on the screen, the
+            // program idle) are lost now and then, or the interpretation
+            // window opens empty (1 run in 5); what the box still needs at
+            // South's first turn is not known yet.
+            WhenSouthToCall(app, "at the practice deal", [&app, &backend, folder] {
+                CWx::mRunLater(kTurnSettleMs, [&app, &backend, folder] {
+                    SavePicture(app, backend, folder / "practice.png");
+                    ExplainTheDeal(app, backend, folder);
+                });
             });
         });
     });
@@ -348,14 +425,16 @@ void ShowEachPage(CPropertySheetBase& sheet, const std::filesystem::path& folder
 {
     if (page >= sheet.mPageCount()) {
         sheet.mUserCancel();
-        // The program ends once the sheet's own loop is over.
-        CWx::mRunLater(kPollMs, [] { Stop(g_failures != 0); });
+        // The program ends from the event loop the sheet's own returns to.
+        CWx::mRunLater(0, [] { Stop(g_failures != 0); });
         return;
     }
     sheet.mUserSelectTab(page);
-    CWx::mRunLater(kSettleMs, [&sheet, folder, page, opened] {
-        if (sheet.mActiveIndex() != page)
-            Fail("page " + std::to_string(page) + " did not show");
+    smoke::WhenReadyLater([&sheet, page] { return sheet.mActiveIndex() == page && smoke::IsOnScreen(&sheet.mPage(page)); },
+              [&sheet, folder, page, opened](bool shown) {
+        if (!shown)
+            Fail("waited for page " + std::to_string(page) + " on the screen, saw page " +
+                 std::to_string(sheet.mActiveIndex()) + " active, " + smoke::ScreenText(&sheet.mPage(page)));
         if (sheet.mWindowRect().mSize() != opened)
             Fail("the sheet changed its size on page " + std::to_string(page));
         if (!CWx::mSaveWindowImage(sheet, (folder / ("practice_sheet_" + std::to_string(page + 1) + ".png")).string()))
@@ -382,7 +461,9 @@ void CheckTheRequestedSheet(CTolvane15App& app, const std::filesystem::path& fol
                 if (page->mIsDlgButtonChecked(id) != 1)
                     Fail("box " + std::to_string(id) + " is not ticked");
         }
-        CWx::mRunLater(500, [&sheet, folder] {
+        smoke::WhenReadyLater([&sheet] { return smoke::IsOnScreen(&sheet); }, [&sheet, folder](bool shown) {
+            if (!shown)
+                Fail("waited for the sheet on the screen, saw " + smoke::ScreenText(&sheet));
             if (!CWx::mSaveWindowImage(sheet, (folder / "practice_sheet.png").string()))
                 Fail("no picture of the sheet");
             ShowEachPage(sheet, folder, 0, sheet.mWindowRect().mSize());

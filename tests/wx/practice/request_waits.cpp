@@ -30,6 +30,8 @@
 #include <memory>
 #include <string>
 
+#include "tests/wx/WaitFor.h"
+
 // Last: Xlib's names are macros.
 #include "tests/wx/ScreenImage.h"
 #include "tests/wx/WindowManager.h"
@@ -39,7 +41,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSmoke = "wx practice request smoke";
-constexpr int kStartMs = 500;
 constexpr const char* kEndThisGame = "Are you sure you want to end this game and return to the main menu?";
 constexpr const char* kSheet = "Select conventions you would like to practice";
 constexpr const char* kRequest = "512";
@@ -88,6 +89,12 @@ public:
 
     void mStart()
     {
+        mAwait([this] { return smoke::IsOnScreen(&mFrame()); }, "DRAV's window did not show", [this] { mPlay(); });
+    }
+
+private:
+    void mPlay()
+    {
         CGameSettings& game = mGame();
         game.m_dealSourceType = CGameSettings::kDealsByNumber;
         game.m_newStyleDealNumbers = false;
@@ -97,7 +104,6 @@ public:
                [this] { mEscape(); });
     }
 
-private:
     CGameSettings& mGame() { return *m_app.mDoc()->m_pGameSettings; }
     CDialogBase* mDealNumber() { return smoke::OpenWindow<CDealNumberDlg>(mFrame()); }
     CPropertySheetBase* mSheet()
@@ -205,5 +211,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CRequestSmoke>(argc, argv, kSmoke, kStartMs);
+    return smoke::RunDravSmokeSteps<CRequestSmoke>(argc, argv, kSmoke, 0);
 }

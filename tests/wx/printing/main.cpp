@@ -23,6 +23,7 @@
 #include "settings/GameSettings.h"
 #include "table/TableSupervisor.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/WaitFor.h"
 #include "tests/wx/printing/PrintToPdf.h"
 
 #include <wx/image.h>
@@ -37,7 +38,6 @@
 namespace {
 
 constexpr const char* kSmoke = "wx printing smoke";
-constexpr int kSettleMs = 700;
 // North plays four spades; the first trick and a card of the second are
 // played when the table is printed.
 constexpr const char* kDeal = "N:AKJ93.K72.Q84.J5 87.QJ96.JT97.A93 QT64.A83.K5.QT84 52.T54.A632.K762";
@@ -164,6 +164,45 @@ void CheckPreview(CWxBackend& wx, const std::filesystem::path& file)
         smoke::Fail(kSmoke, "no picture " + file.string());
 }
 
+// The print preview shown, if any.
+wxPreviewFrame* ShownPreview()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window); frame != nullptr && frame->IsShown())
+            return frame;
+    return nullptr;
+}
+
+// Once the window (found anew each time) shows on the screen, the step;
+// else a failure saying what was waited for and what was seen, and the
+// step all the same (what it does then fails in turn).
+void WhenShown(std::function<CWindowBase*()> window, const std::string& what, std::function<void()> step)
+{
+    smoke::WhenReadyLater([window] { return smoke::IsOnScreen(window()); }, [window, what, step](bool shown) {
+        if (!shown)
+            smoke::Fail(kSmoke, "waited for " + what + " on the screen, saw " + smoke::ScreenText(window()));
+        step();
+    });
+}
+
+// Once a print preview shows on the screen, its check (which says what it
+// found when the wait ran out); then it is closed and, once it has gone,
+// the next step.
+void WhenPreviewShown(CWxBackend& wx, const std::filesystem::path& file, std::function<void()> then)
+{
+    smoke::WhenReadyLater([] { return ShownPreview() != nullptr && smoke::OnScreen(ShownPreview()).has_value(); },
+                     [&wx, file, then](bool) {
+                         CheckPreview(wx, file);
+                         wx.mClosePrintPreview();
+                         smoke::WhenReady([] { return ShownPreview() == nullptr; }, [file, then](bool closed) {
+                             if (!closed)
+                                 smoke::Fail(kSmoke, "waited for the print preview for " +
+                                                         file.filename().string() + " to close, saw it up");
+                             then();
+                         });
+                     });
+}
+
 // The game at its table as a player leaves it in the middle of the play.
 bool SetUpTheDeal(CTolvane15Doc& doc)
 {
@@ -207,30 +246,24 @@ int main(int argc, char** argv)
             CTolvane15Doc& doc = *app.mDoc();
             // The steps, each once the one before has printed.
             auto previews = [&] {
-                qel->mExecuteCommand(NQELCmd::FilePrintPreview);
-                CWx::mRunLater(kSettleMs, [&] {
-                    CheckPreview(wx, folder / "qel_preview.png");
-                    wx.mClosePrintPreview();
-                    frame.mExecuteCommand(NCmd::FilePrintPreview);
-                    CWx::mRunLater(kSettleMs, [&] {
-                        CheckPreview(wx, folder / "table_preview.png");
-                        wx.mClosePrintPreview();
+                WhenPreviewShown(wx, folder / "qel_preview.png", [&] {
+                    WhenPreviewShown(wx, folder / "table_preview.png", [&] {
                         qel->mDestroyWindow();
                         frame.mDestroyWindow();
                     });
+                    frame.mExecuteCommand(NCmd::FilePrintPreview);
                 });
+                qel->mExecuteCommand(NQELCmd::FilePrintPreview);
             };
             // Twenty-five deals for East: twenty-one on the first page,
             // four on the second.
             auto setOfHands = [&, previews] {
                 doc.mDestroyTableSupervisor();
                 doc.m_pGameSettings->m_mode = 0;
-                CWx::mRunLater(kSettleMs, [&] {
+                WhenShown([&] { return smoke::OpenWindow<CPrintSetOfHandsDlg>(frame); }, "Print Set of Hands", [&] {
                     auto* dialog = smoke::OpenWindow<CPrintSetOfHandsDlg>(frame);
-                    if (dialog == nullptr) {
-                        smoke::Fail(kSmoke, "no Print Set of Hands dialog");
+                    if (dialog == nullptr)
                         return;
-                    }
                     dialog->mUserType(CPrintSetOfHandsDlg::IDC_NUMBER_OF_DEALS, "25");
                     dialog->mUserClick(CPrintSetOfHandsDlg::IDC_EAST);
                     dialog->mUserClick(IDOK);
@@ -248,7 +281,7 @@ int main(int argc, char** argv)
                 }
                 qel->mActivate();
                 qel->mMoveToPage(qel->mDoc().mFindPage("toc"));
-                CWx::mRunLater(kSettleMs, [&, setOfHands] {
+                WhenShown([&] { return qel.get(); }, "QEL's window", [&, setOfHands] {
                     PrintToFile(wx, folder / "qel_page.pdf", 1, [&] { qel->mExecuteCommand(NQELCmd::FilePrint); },
                                 setOfHands);
                 });
@@ -261,7 +294,7 @@ int main(int argc, char** argv)
                 rubber.mScoreDeal(NORTH, 3, NOTRUMP, 9, 1, deal);
                 rubber.mScoreDeal(EAST, 2, SPADES, 9, 0, deal);
                 sheet = std::make_unique<CRubberScoreDlg>(doc, nullptr, &frame);
-                CWx::mRunLater(kSettleMs, [&, qelPage] {
+                WhenShown([&] { return sheet.get(); }, "the rubber score sheet", [&] {
                     if (!CWx::mSaveWindowImage(*sheet, (folder / "rubber_score.png").string()))
                         smoke::Fail(kSmoke, "no picture of the rubber sheet");
                     PrintToFile(wx, folder / "rubber_score.pdf", 1,
@@ -274,7 +307,7 @@ int main(int argc, char** argv)
             // Deal Complete's "Print this Deal".
             auto dealComplete = [&, rubberSheet] {
                 complete = std::make_unique<CDealCompleteDlg>(doc, &frame);
-                CWx::mRunLater(kSettleMs, [&] {
+                WhenShown([&] { return complete.get(); }, "Deal Complete", [&] {
                     PrintToFile(wx, folder / "deal_complete.pdf", 1,
                                 [&] { complete->mUserClick(CDealCompleteDlg::IDC_PRINT); },
                                 [&] { complete->mEndDialog(IDCANCEL); });
@@ -282,7 +315,7 @@ int main(int argc, char** argv)
                 complete->mDoModal();
                 rubberSheet();
             };
-            CWx::mRunLater(kSettleMs, [&, dealComplete] {
+            WhenShown([&] { return &frame; }, "DRAV's window", [&, dealComplete] {
                 PrintToFile(wx, folder / "deal_info.pdf", 1,
                             [&] { frame.mExecuteCommand(NCmd::PrintDealInformation); }, [&, dealComplete] {
                                 PrintToFile(wx, folder / "table.pdf", 1,

@@ -13,6 +13,7 @@
 #include "display/ScoreSheets.h"
 #include "settings/GameSettings.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/WaitFor.h"
 #include "tests/wx/printing/PrintToPdf.h"
 
 #include <wx/image.h>
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr const char* kSmoke = "wx picture print smoke";
-constexpr int kSettleMs = 700;
 
 bool Dark(unsigned char r, unsigned char g, unsigned char b)
 {
@@ -117,9 +117,16 @@ int main(int argc, char** argv)
                 return false;
             }
             const std::filesystem::path file = folder / "picture_print.pdf";
-            CWx::mRunLater(kSettleMs, [&app, &doc, &wx, &sheet, folder, file] {
+            smoke::WhenOnScreen(kSmoke, [&app] { return app.mFrame(); }, "DRAV's window", [&app, &doc, &wx, &sheet, folder,
+                                                                                         file](bool shown) {
+                if (!shown)
+                    smoke::Fail(kSmoke, "DRAV's window never showed");
                 sheet = std::make_unique<CRubberScoreDlg>(doc, nullptr, app.mFrame());
-                CWx::mRunLater(kSettleMs, [&wx, &sheet, folder, file] {
+                smoke::WhenOnScreen(kSmoke, [&sheet] { return sheet.get(); }, "the rubber score sheet", [&wx, &sheet,
+                                                                                                         folder,
+                                                                                                         file](bool shown) {
+                    if (!shown)
+                        smoke::Fail(kSmoke, "the rubber score sheet never showed");
                     smoke::Shoot(kSmoke, *sheet, folder, "picture_print.png");
                     const auto picture = wx.mCaptureWindow(*sheet);
                     if (!picture) {

@@ -2,13 +2,15 @@
 
 // The steps of a desktop smoke test of QEL's main window under a window
 // manager: each step acts as the user or the window manager does, past the
-// program, and is checked once the desktop has had the time to answer.
+// program, once what it needs holds, and its check is asked again until it
+// holds or the patience is spent (then it fails with what the check saw).
 
 #include "lessonbook/views/QELMainFrame.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/Backend.h"
 #include "platform/wx/WxBackend.h"
 #include "platform/wx/WxProgram.h"
+#include "tests/wx/WhenReady.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -22,20 +24,24 @@ namespace smoke {
 struct TQELStep {
     std::string m_name;
     std::function<void()> m_act;
-    // Reports what is wrong, or nothing.
+    // Reports what is wrong, or nothing: asked until it reports nothing.
     std::function<std::string()> m_check;
+    // What the act needs and does not have yet (the keys in the window,
+    // say), or nothing; none for an act that needs nothing.
+    std::function<std::string()> m_ready = {};
 };
 
-// Runs the steps one after the other, each given settleMs to take effect.
+// Runs the steps one after the other: each acts once it is ready, and the
+// next follows once its check holds.
 class CQELSteps {
 public:
-    CQELSteps(std::string smoke, int settleMs) : m_smoke(std::move(smoke)), m_settleMs(settleMs) {}
+    explicit CQELSteps(std::string smoke) : m_smoke(std::move(smoke)) {}
 
     void mRun(std::vector<TQELStep> steps, std::function<void()> done)
     {
         m_steps = std::move(steps);
         m_done = std::move(done);
-        CWx::mRunLater(m_settleMs, [this] { mNext(); });
+        CWx::mRunLater(0, [this] { mNext(); });
     }
     void mFail(const std::string& step, const std::string& what)
     {
@@ -47,21 +53,36 @@ public:
 private:
     void mNext()
     {
-        if (m_index > 0) {
-            const TQELStep& done = m_steps[m_index - 1];
-            if (const std::string fault = done.m_check(); !fault.empty())
-                mFail(done.m_name, fault);
-        }
         if (m_index == m_steps.size()) {
             m_done();
             return;
         }
-        m_steps[m_index++].m_act();
-        CWx::mRunLater(m_settleMs, [this] { mNext(); });
+        const TQELStep& step = m_steps[m_index];
+        if (!step.m_ready) {
+            mAct();
+            return;
+        }
+        WhenReady([&step] { return step.m_ready().empty(); }, [this, &step](bool ready) {
+            if (!ready)
+                mFail(step.m_name, "waited for what it needs, saw " + step.m_ready());
+            mAct();
+        });
+    }
+    void mAct()
+    {
+        const TQELStep& step = m_steps[m_index++];
+        step.m_act();
+        // From the event loop: what the act set going gets its turn.
+        CWx::mRunLater(0, [this, &step] {
+            WhenReady([&step] { return step.m_check().empty(); }, [this, &step](bool held) {
+                if (!held)
+                    mFail(step.m_name, step.m_check());
+                mNext();
+            });
+        });
     }
 
     std::string m_smoke;
-    int m_settleMs;
     std::vector<TQELStep> m_steps;
     std::size_t m_index = 0;
     std::function<void()> m_done;
@@ -91,7 +112,6 @@ inline std::unique_ptr<CQELMainFrame> OpenQEL(CSettingsStore& store, const std::
 // when the window could not be made or a step or the end found a fault.
 struct TQELRun {
     std::string m_smoke;
-    int m_settleMs = 1000;
     std::function<void(CSettingsStore&)> m_placement;
     std::function<std::vector<TQELStep>(CWxBackend&, CQELMainFrame&)> m_steps;
     std::function<std::string(const CSettingsStore&)> m_atEnd;
@@ -110,7 +130,7 @@ inline int RunQEL(int argc, char** argv, const std::filesystem::path& folder, co
         if (how.m_placement)
             how.m_placement(store);
         std::unique_ptr<CQELMainFrame> frame;
-        CQELSteps steps(how.m_smoke, how.m_settleMs);
+        CQELSteps steps(how.m_smoke);
         const int code = CWx::mRunProgram(
             argc, argv,
             [&](CWxBackend& backend) {

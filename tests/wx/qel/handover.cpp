@@ -18,25 +18,29 @@
 #include "platform/Process.h"
 #include "platform/wx/WxSupport.h"
 #include "tests/support/TempDir.h"
+#include "tests/wx/WindowShown.h"
 #include "tests/wx/qel/DesktopSteps.h"
 
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 // Last: Xlib's names are macros.
 #include "tests/wx/ScreenImage.h"
+#include "tests/wx/WindowManager.h"
 
 namespace {
 
-constexpr int kSettleMs = 1500;
 constexpr int kRounds = 3;
-// The practice program's start and its sheet take this many steps.
-constexpr int kPracticeSteps = 3;
+// The practice program's sheet, as its caption reads.
+constexpr const char* kSheet = "Select conventions you would like to practice";
 // A drawn page holds ink on more than this share of the pane.
 constexpr double kMinimumInk = 0.005;
 
@@ -65,6 +69,33 @@ void SaveScreen(const std::string& picture)
 {
     if (const std::optional<wxImage> image = smoke::ScreenImage())
         image->SaveFile(picture, wxBITMAP_TYPE_PNG);
+}
+
+// The captions of the windows of the process that the window manager has
+// on the screen (wmctrl's list).
+std::vector<std::string> WindowsOf(pid_t process)
+{
+    std::vector<std::string> captions;
+    FILE* list = ::popen("wmctrl -lp 2>/dev/null", "r");
+    if (list == nullptr)
+        return captions;
+    char line[1024];
+    while (std::fgets(line, sizeof line, list) != nullptr) {
+        // <window> <desktop> <process> <host> <caption>
+        char window[64];
+        char host[256];
+        int desktop = 0;
+        long pid = 0;
+        int taken = 0;
+        if (std::sscanf(line, "%63s %d %ld %255s %n", window, &desktop, &pid, host, &taken) >= 4 && pid == process) {
+            std::string caption = line + taken;
+            while (!caption.empty() && (caption.back() == '\n' || caption.back() == '\r'))
+                caption.pop_back();
+            captions.push_back(caption);
+        }
+    }
+    ::pclose(list);
+    return captions;
 }
 
 std::string Drawn(CQELMainFrame& frame, const std::string& picture)
@@ -99,7 +130,6 @@ int main(int argc, char** argv)
     bool ended = false;
     smoke::TQELRun how;
     how.m_smoke = "wx_qel_handover_smoke";
-    how.m_settleMs = kSettleMs;
     how.m_placement = [](CSettingsStore& store) { store.mWriteInt("Settings", "m_WinStatus", 3); };
     how.m_steps = [&](CWxBackend&, CQELMainFrame& frame) {
         frame.mSetLauncher([&program, &practice](const std::string& name, const std::vector<std::string>& arguments) {
@@ -107,7 +137,12 @@ int main(int argc, char** argv)
             practice = result.m_pid;
             return result;
         });
-        const auto none = [] { return std::string(); };
+        // The keys typed and the clicks go to QEL once the window manager
+        // has given it the focus.
+        const auto takesKeys = [&frame]() -> std::string {
+            return smoke::HasInputFocus(NWx::NativeOf(&frame)) ? std::string()
+                                                               : "the keys going to another window than QEL's";
+        };
         std::vector<smoke::TQELStep> steps;
         for (int round = 1; round <= kRounds; ++round) {
             const std::string tag = std::to_string(round);
@@ -116,7 +151,20 @@ int main(int argc, char** argv)
                                  frame.mBringToFront();
                                  frame.mMoveToPage(0);
                              },
-                             none});
+                             // Maximised as the window manager has it, the pane laid
+                             // out to fill it: the links stand where they are drawn.
+                             [&frame] {
+                                 const std::optional<smoke::TOnScreen> shown = smoke::OnScreen(NWx::NativeOf(&frame));
+                                 CWindowBase* panes = frame.mView();
+                                 if (!shown || !shown->m_maximised)
+                                     return "QEL is not maximised on the screen: " +
+                                            (shown ? shown->mText() : std::string("not shown"));
+                                 if (panes == nullptr || frame.mTextView().mWindowRect() != panes->mClientRect())
+                                     return std::string("the text pane does not fill the window");
+                                 return frame.mDoc().mCurrentPage() == 0 && !frame.mTextView().mLinks().empty()
+                                            ? std::string()
+                                            : std::string("the contents with their links did not show");
+                             }});
             // The first link of the contents clicked, F8 pressed at once.
             steps.push_back({"link and F8 " + tag,
                              [&frame] {
@@ -136,12 +184,20 @@ int main(int argc, char** argv)
                                  if (frame.mDoc().mCurrentPage() == 0)
                                      return std::string("the link did not turn the page");
                                  return practice > 0 ? std::string() : std::string("F8 started no practice program");
-                             }});
-            for (int wait = 1; wait < kPracticeSteps; ++wait)
-                steps.push_back({"the practice sheet " + tag, [] {}, none});
-            // The screen with the practice program over QEL.
+                             },
+                             takesKeys});
+            // The screen with the practice program's sheet over QEL, once
+            // the window manager has the sheet.
             steps.push_back({"the practice sheet " + tag, [] {},
-                             [&folder, tag] {
+                             [&folder, &practice, tag] {
+                                 const std::vector<std::string> windows = WindowsOf(practice);
+                                 if (std::find(windows.begin(), windows.end(), kSheet) == windows.end()) {
+                                     std::string seen;
+                                     for (const std::string& caption : windows)
+                                         seen += (seen.empty() ? "\"" : ", \"") + caption + "\"";
+                                     return "the practice program's sheet is not on the screen (its windows: " +
+                                            (seen.empty() ? std::string("none") : seen) + ")";
+                                 }
                                  SaveScreen((folder / ("qel_handover_" + tag + "_practice.png")).string());
                                  return std::string();
                              }});
@@ -181,7 +237,8 @@ int main(int argc, char** argv)
                                  if (frame.mDoc().mCurrentPage() != 1)
                                      return std::string("Home and Right did not turn to page 1");
                                  return Drawn(frame, (folder / ("qel_handover_" + tag + "_keys.png")).string());
-                             }});
+                             },
+                             takesKeys});
         }
         return steps;
     };

@@ -21,11 +21,8 @@
 
 #include <wx/uiaction.h>
 
-namespace {
-
-constexpr int kSettleMs = 700;
-
-} // namespace
+// Last: Xlib's names are macros.
+#include "tests/wx/WindowManager.h"
 
 int main(int argc, char** argv)
 {
@@ -35,8 +32,13 @@ int main(int argc, char** argv)
     }
     smoke::TQELRun how;
     how.m_smoke = "wx_qel_keys_smoke";
-    how.m_settleMs = kSettleMs;
     how.m_steps = [](CWxBackend&, CQELMainFrame& frame) {
+        // The keys and the clicks go to QEL's window once the window manager
+        // has given it the focus.
+        const auto takesKeys = [&frame]() -> std::string {
+            return smoke::HasInputFocus(NWx::NativeOf(&frame)) ? std::string()
+                                                               : "the keys going to another window than QEL's";
+        };
         const auto page = [&frame](const std::string& wanted) {
             return [&frame, wanted]() -> std::string {
                 const CSnapshot* shown = frame.mDoc().mCurrentSnapshot();
@@ -60,8 +62,8 @@ int main(int argc, char** argv)
                  if (frame.mDoc().mOpenBook("JacobyDemo.qel", {}))
                      frame.mMoveToPage(0);
              },
-             page("contents")},
-            {"Right three times", keys({WXK_RIGHT, WXK_RIGHT, WXK_RIGHT}), page("bidQuiz")},
+             page("contents"), takesKeys},
+            {"Right three times", keys({WXK_RIGHT, WXK_RIGHT, WXK_RIGHT}), page("bidQuiz"), takesKeys},
             {"a wrong answer clicked",
              [&frame] {
                  CInputView& question = frame.mInputView();
@@ -77,7 +79,8 @@ int main(int argc, char** argv)
              [&frame]() -> std::string {
                  return frame.mInputView().mIsControlVisible(CInputView::IDC_FEEDBACK) ? std::string()
                                                                                        : "no answer was given";
-             }},
+             },
+             takesKeys},
             {"another wrong answer's text clicked",
              [&frame] {
                  CInputView& question = frame.mInputView();
@@ -94,17 +97,18 @@ int main(int argc, char** argv)
                  return frame.mInputView().mIsDlgButtonChecked(CInputView::kAnswerButtons[1]) == 1
                             ? std::string()
                             : "the answer clicked by its text was not given";
-             }},
-            {"Right to the next lesson", keys({WXK_RIGHT}), page("responseStart")},
-            {"Right once more", keys({WXK_RIGHT}), page("responseDeal")},
-            {"keypad 4 with Num Lock", keys({WXK_NUMLOCK, WXK_NUMPAD4}), page("responseStart")},
-            {"keypad 6 with Num Lock", keys({WXK_NUMPAD6}), page("responseDeal")},
-            {"keypad 2 with Num Lock", keys({WXK_NUMPAD2}), page("responseStart")},
-            {"keypad 6 without Num Lock", keys({WXK_NUMLOCK, WXK_NUMPAD6}), page("responseDeal")},
-            {"keypad 4 without Num Lock", keys({WXK_NUMPAD4}), page("responseStart")},
-            {"keypad 6 again without Num Lock", keys({WXK_NUMPAD6}), page("responseDeal")},
-            {"keypad 2 without Num Lock", keys({WXK_NUMPAD2}), page("responseStart")},
-            {"keypad 8 without Num Lock", keys({WXK_NUMPAD8}), page("responseDeal")},
+             },
+             takesKeys},
+            {"Right to the next lesson", keys({WXK_RIGHT}), page("responseStart"), takesKeys},
+            {"Right once more", keys({WXK_RIGHT}), page("responseDeal"), takesKeys},
+            {"keypad 4 with Num Lock", keys({WXK_NUMLOCK, WXK_NUMPAD4}), page("responseStart"), takesKeys},
+            {"keypad 6 with Num Lock", keys({WXK_NUMPAD6}), page("responseDeal"), takesKeys},
+            {"keypad 2 with Num Lock", keys({WXK_NUMPAD2}), page("responseStart"), takesKeys},
+            {"keypad 6 without Num Lock", keys({WXK_NUMLOCK, WXK_NUMPAD6}), page("responseDeal"), takesKeys},
+            {"keypad 4 without Num Lock", keys({WXK_NUMPAD4}), page("responseStart"), takesKeys},
+            {"keypad 6 again without Num Lock", keys({WXK_NUMPAD6}), page("responseDeal"), takesKeys},
+            {"keypad 2 without Num Lock", keys({WXK_NUMPAD2}), page("responseStart"), takesKeys},
+            {"keypad 8 without Num Lock", keys({WXK_NUMPAD8}), page("responseDeal"), takesKeys},
         };
     };
     return smoke::RunQEL(argc, argv, argv[1], argv[2], how);

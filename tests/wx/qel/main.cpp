@@ -20,6 +20,8 @@
 #include "platform/ui/Backend.h"
 #include "platform/wx/WxBackend.h"
 #include "platform/wx/WxProgram.h"
+#include "platform/wx/WxSupport.h"
+#include "tests/wx/WindowShown.h"
 #include "tests/wx/qel/DesktopSteps.h"
 
 #include <cstdio>
@@ -33,7 +35,6 @@
 
 namespace {
 
-constexpr int kSettleMs = 700;
 
 struct TShot {
     TSize m_size;
@@ -129,10 +130,28 @@ int main(int argc, char** argv)
                 frame->mMoveToPage(frame->mDoc().mFindPage(shot.m_page));
             if (shot.m_answer >= 0)
                 frame->mInputView().OnAnswer(shot.m_answer);
-            CWx::mRunLater(kSettleMs, [&] {
+            // The picture once the X server shows the window at the size the
+            // program has for it (no window manager: no frame around it);
+            // the program gives a size asked for its own shape a moment
+            // later.
+            const auto atSize = [&] {
+                const std::optional<smoke::TOnScreen> shown = smoke::OnScreen(NWx::NativeOf(frame.get()));
+                const TRect has = frame->mWindowRect();
+                return shown && shown->m_width == shot.m_size.cx && shown->m_width == has.mWidth() &&
+                       shown->m_height == has.mHeight();
+            };
+            smoke::WhenReady(atSize, [&](bool sized) {
+                if (!sized) {
+                    const std::optional<smoke::TOnScreen> shown = smoke::OnScreen(NWx::NativeOf(frame.get()));
+                    std::fprintf(stderr,
+                                 "wx qel smoke: waited for the window %d wide on the screen at the size the program "
+                                 "has (%d x %d), saw %s\n",
+                                 shot.m_size.cx, frame->mWindowRect().mWidth(), frame->mWindowRect().mHeight(),
+                                 shown ? shown->mText().c_str() : "it not shown");
+                }
                 const std::filesystem::path file = folder / shot.m_name;
                 std::error_code error;
-                failed = !CWx::mSaveWindowImage(*frame, file.string())
+                failed = !sized || !CWx::mSaveWindowImage(*frame, file.string())
                          || std::filesystem::file_size(file, error) < 2000 || error;
                 if (failed)
                     std::fprintf(stderr, "wx qel smoke: no picture %s\n", file.c_str());

@@ -79,9 +79,7 @@ int main(int argc, char** argv)
     const std::filesystem::path pdf = folder / "qel_question.pdf";
     smoke::TQELRun how;
     how.m_smoke = kSmoke;
-    how.m_settleMs = 700;
     how.m_steps = [&pdf](CWxBackend& backend, CQELMainFrame& frame) {
-        const auto none = [] { return std::string(); };
         return std::vector<smoke::TQELStep>{
             {"the question page",
              [&frame] {
@@ -105,7 +103,7 @@ int main(int argc, char** argv)
                            [](bool) {});
                  frame.mExecuteCommand(NQELCmd::FilePrint);
              },
-             none},
+             [&pdf] { return Written(pdf) ? std::string() : "nothing printed to " + pdf.string() + " yet"; }},
             {"the printed text",
              [] {},
              [&backend, &pdf] {

@@ -15,36 +15,46 @@
 
 #include "lessonbook/views/QELView.h"
 #include "platform/wx/WxSupport.h"
+#include "tests/wx/WindowShown.h"
 #include "tests/wx/qel/DesktopSteps.h"
 
 namespace {
 
-// Long enough for the window manager to answer and the frame to take its
-// shape (a quarter of a second after the last size) on a loaded machine.
-constexpr int kSettleMs = 1500;
 // The table of contents fills more than this share of the pane's pixels
 // with ink at any of the sizes.
 constexpr double kMinimumInk = 0.01;
 
-// What is wrong with the window after the step, or nothing.
+// What is wrong with the window after the step, or nothing: the state the
+// window manager gave it (as the X server has it, and as the program took
+// it), the shape the frame takes (a quarter of a second after the last
+// size), and a width where the step gave one. The pane's picture is kept
+// when save is set.
 std::string Check(CWxBackend& backend, CQELMainFrame& frame, const std::filesystem::path& folder,
-                  const std::string& step, EShowState state)
+                  const std::string& step, EShowState state, int width, bool save)
 {
     std::string faults;
     const auto fault = [&faults](const std::string& what) { faults += (faults.empty() ? "" : "; ") + what; };
+    const std::optional<smoke::TOnScreen> shown = smoke::OnScreen(NWx::NativeOf(&frame));
+    if (!shown)
+        fault("the window is not on the screen");
+    else if (shown->m_maximised != (state == EShowState::Maximised))
+        fault("the window manager has it " + shown->mText());
     if (frame.mShowState() != state)
         fault("the window's state is not the one the window manager gave it");
     const TRect window = frame.mWindowRect();
     if (state == EShowState::Normal && window.mHeight() != window.mWidth() * 3 / 4)
         fault("the window is " + std::to_string(window.mWidth()) + " x " + std::to_string(window.mHeight())
               + ", not of the shape 4:3");
+    if (width > 0 && window.mWidth() != width)
+        fault("the window is " + std::to_string(window.mWidth()) + " wide, not " + std::to_string(width));
     CWindowBase* panes = frame.mView();
     CQELView& text = frame.mTextView();
     if (panes == nullptr || text.mWindowRect() != panes->mClientRect() || !text.mIsVisible())
         fault("the text pane does not fill the window");
     // The pane's own picture (the screen's under the main window can lag
     // behind with a window manager).
-    CWx::mSaveWindowImage(text, (folder / ("qel_sized_" + step + ".png")).string());
+    if (save)
+        CWx::mSaveWindowImage(text, (folder / ("qel_sized_" + step + ".png")).string());
     const std::optional<CBitmap> picture = backend.mCaptureWindow(text);
     if (!picture || picture->mWidth() < 600) {
         fault("the text pane shows nothing");
@@ -72,7 +82,6 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = argv[1];
     smoke::TQELRun how;
     how.m_smoke = "wx_qel_sizing_smoke";
-    how.m_settleMs = kSettleMs;
     how.m_placement = [](CSettingsStore& store) {
         store.mWriteInt("Settings", "m_WinSize.cx", 1024);
         store.mWriteInt("Settings", "m_WinSize.cy", 768);
@@ -80,14 +89,20 @@ int main(int argc, char** argv)
     how.m_steps = [&folder](CWxBackend& backend, CQELMainFrame& frame) {
         // As the window manager does it, past the program.
         const auto native = [&frame] { return dynamic_cast<wxTopLevelWindow*>(NWx::NativeOf(&frame)); };
-        const auto step = [&](std::string name, std::function<void(wxTopLevelWindow&)> act, EShowState state) {
+        // The check asked until it holds; once it does, asked once more
+        // keeping the pane's picture.
+        const auto step = [&](std::string name, std::function<void(wxTopLevelWindow&)> act, EShowState state,
+                              int width = 0) {
             return smoke::TQELStep{name,
                                    [native, act] {
                                        if (wxTopLevelWindow* window = native())
                                            act(*window);
                                    },
-                                   [&backend, &frame, &folder, name, state] {
-                                       return Check(backend, frame, folder, name, state);
+                                   [&backend, &frame, &folder, name, state, width] {
+                                       if (std::string fault = Check(backend, frame, folder, name, state, width, false);
+                                           !fault.empty())
+                                           return fault;
+                                       return Check(backend, frame, folder, name, state, width, true);
                                    }};
         };
         const auto maximise = [](wxTopLevelWindow& window) { window.Maximize(true); };
@@ -97,7 +112,7 @@ int main(int argc, char** argv)
             step("opened", [](wxTopLevelWindow&) {}, EShowState::Normal),
             step("maximised", maximise, EShowState::Maximised),
             step("restored", restore, EShowState::Normal),
-            step("dragged", [](wxTopLevelWindow& window) { window.SetSize(900, 560); }, EShowState::Normal),
+            step("dragged", [](wxTopLevelWindow& window) { window.SetSize(900, 560); }, EShowState::Normal, 900),
             step("maximised_again", maximise, EShowState::Maximised),
         };
     };

@@ -23,6 +23,7 @@
 #include "app/CommandIds.h"
 #include "deals/OnlineSession.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/WaitFor.h"
 #include "tests/wx/online/OnlineSmoke.h"
 
 #include <wx/uiaction.h>
@@ -63,6 +64,16 @@ public:
     using COnlineSide::COnlineSide;
 
     void mStart()
+    {
+        smoke::WhenOnScreen("wx question leave smoke", [this] { return &mFrame(); }, "DRAV's window",
+                            [this](bool shown) {
+                                if (!shown)
+                                    smoke::Fail("wx question leave smoke", "DRAV's window never showed");
+                                mBegin();
+                            });
+    }
+
+    void mBegin()
     {
         mSeat([this] {
             mBackOut(EAsk::Menu, EWay::Escape, [this] {
@@ -194,7 +205,7 @@ private:
 int main(int argc, char** argv)
 {
     smoke::g_twoDravs.m_side = kSmoke;
-    const int code = smoke::RunDravSmokeSteps<CLeaveSmoke>(argc, argv, "wx_question_leave_smoke", 500);
+    const int code = smoke::RunDravSmokeSteps<CLeaveSmoke>(argc, argv, "wx_question_leave_smoke", 0);
     if (g_stoppedByTest || !g_quitAnswered) {
         Fail("DRAV did not end by the Yes at its window's question");
         return 1;

@@ -19,6 +19,7 @@
 
 #include "app/CommandIds.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/WaitFor.h"
 #include "tests/wx/ModalFileDialog.h"
 
 #include <wx/filedlg.h>
@@ -87,6 +88,11 @@ public:
     }
 
     void mStart()
+    {
+        mWhen([this] { return smoke::IsOnScreen(&mFrame()); }, "DRAV's window did not show", [this] { mBegin(); });
+    }
+
+    void mBegin()
     {
         m_file = m_app.mDoc()->m_pGuiSettings->m_programDirectory / "Saved Option Sets" / "keep.opt";
         std::ofstream(m_file, std::ios::binary) << kKept;
@@ -199,5 +205,5 @@ private:
 int main(int argc, char** argv)
 {
     g_modal.Register();
-    return smoke::RunDravSmokeSteps<CReplaceSmoke>(argc, argv, kSmoke, 500);
+    return smoke::RunDravSmokeSteps<CReplaceSmoke>(argc, argv, kSmoke, 0);
 }

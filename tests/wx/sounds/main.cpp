@@ -17,6 +17,7 @@
 #include "display/Sounds.h"
 #include "platform/audio/WaveFile.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/WaitFor.h"
 
 #include <cmath>
 #include <fstream>
@@ -132,10 +133,14 @@ int main(int argc, char** argv)
                     if (smoke::OpenMessageBox() != nullptr)
                         Fail(kSmoke, "a message box is up");
                     CheckOnlyThePassesPlayed(played);
-                    CWx::mRunLater(700, [running, wx, folder] {
-                        smoke::Shoot(kSmoke, *running->mFrame(), folder, "sounds_table.png");
-                        wx->mQuit(0);
-                    });
+                    smoke::WhenOnScreen(kSmoke, [running] { return running->mFrame(); }, "DRAV's window",
+                                        [running, wx, folder](bool shown) {
+                                            if (shown)
+                                                smoke::Shoot(kSmoke, *running->mFrame(), folder, "sounds_table.png");
+                                            else
+                                                Fail(kSmoke, "no picture sounds_table.png: DRAV's window never showed");
+                                            wx->mQuit(0);
+                                        });
                 });
             });
             return true;

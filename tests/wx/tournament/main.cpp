@@ -19,11 +19,26 @@
 #include "app/TournamentsDlg.h"
 #include "deals/PPLDeal.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/WaitFor.h"
+
+#include <wx/popupwin.h>
 
 namespace {
 
 constexpr const char* kSmoke = "wx tournament smoke";
-constexpr int kSettleMs = 700;
+
+// The balloon shown over the window, on the screen, if any.
+wxPopupTransientWindow* ShownBalloon(CWindowBase& owner)
+{
+    wxWindow* native = NWx::NativeOf(&owner);
+    if (native == nullptr)
+        return nullptr;
+    for (wxWindow* child : native->GetChildren())
+        if (auto* balloon = dynamic_cast<wxPopupTransientWindow*>(child);
+            balloon != nullptr && balloon->IsShown() && smoke::OnScreen(balloon).has_value())
+            return balloon;
+    return nullptr;
+}
 
 class CTournamentSmoke {
 public:
@@ -33,6 +48,22 @@ public:
     }
 
     void mStart()
+    {
+        smoke::WhenOnScreen(kSmoke, [this] { return &mFrame(); }, "DRAV's window", [this](bool shown) {
+            if (!shown) {
+                smoke::Fail(kSmoke, "DRAV's window never showed");
+                mStop();
+                return;
+            }
+            mScoreBoard();
+        });
+    }
+
+private:
+    CMainFrame& mFrame() { return *m_app.mFrame(); }
+    void mStop() { smoke::StopOnceUnwound(m_backend); }
+
+    void mScoreBoard()
     {
         CTolvane15Doc& doc = *m_app.mDoc();
         const std::filesystem::path program = doc.m_pGuiSettings->m_programDirectory;
@@ -85,59 +116,94 @@ public:
         }
         // "Tourn Scores" of the demonstration tournament: the sessions with
         // the boards played under their heads.
-        smoke::WhenReady([this] { return smoke::OpenWindow<CTournamentScoresDlg>(mFrame()) != nullptr; },
-                         [this](bool shown) {
-                             if (!shown) {
-                                 smoke::Fail(kSmoke, "no tournament scores");
-                                 return;
-                             }
-                             CWx::mRunLater(kSettleMs, [this] {
-                                 CTournamentScoresDlg& scores = *smoke::OpenWindow<CTournamentScoresDlg>(mFrame());
-                                 smoke::Shoot(kSmoke, scores, m_folder, "tournament_scores_dialog.png");
-                                 scores.mUserClick(IDCANCEL);
-                             });
-                         });
+        smoke::WhenOnScreen(kSmoke, [this] { return smoke::OpenWindow<CTournamentScoresDlg>(mFrame()); },
+                            "the tournament scores", [this](bool shown) {
+                                CTournamentScoresDlg* scores = smoke::OpenWindow<CTournamentScoresDlg>(mFrame());
+                                if (!shown) {
+                                    smoke::Fail(kSmoke, "no tournament scores on the screen");
+                                    if (scores != nullptr)
+                                        scores->mUserClick(IDCANCEL);
+                                    return;
+                                }
+                                smoke::Shoot(kSmoke, *scores, m_folder, "tournament_scores_dialog.png");
+                                scores->mUserClick(IDCANCEL);
+                            });
         CTournamentScoresDlg scores(doc, "Kelvary Club Championship", program / "kelvary.trn", &mFrame());
         scores.mDoModal();
         mStop();
     }
 
-private:
-    CMainFrame& mFrame() { return *m_app.mFrame(); }
-    void mStop() { smoke::StopOnceUnwound(m_backend); }
-
     // The guesses in, a click on the score of the first row another table
     // played: the balloon, and the picture.
     void mAfterGuesses()
     {
-        smoke::WhenReady([this] { return !m_app.mView()->mIsBusy(); }, [this](bool done) {
-            if (!done)
-                smoke::Fail(kSmoke, "the guesses did not end");
-            CWx::mRunLater(kSettleMs, [this] {
-                CTournamentBoardScoreDlg& score = *smoke::OpenWindow<CTournamentBoardScoreDlg>(mFrame());
-                const CTournamentResults& results = *m_app.mDoc()->m_pTournamentResults;
-                int row = 0;
-                while (row < static_cast<int>(results.m_BoardResults.size()) &&
-                       results.m_BoardResults[row].m_Pair == results.m_HumanPair)
-                    ++row;
-                if (score.mRowTexts(row)[2].empty())
-                    smoke::Fail(kSmoke, "no guessed contract in row " + std::to_string(row));
-                score.OnLButtonDown(score.mScoreCellPoint(row), 0);
-                CWx::mRunLater(4 * kSettleMs, [this] {
-                    smoke::Shoot(kSmoke, mFrame(), m_folder, "tournament_board_score.png");
-                    CTournamentBoardScoreDlg& dialog = *smoke::OpenWindow<CTournamentBoardScoreDlg>(mFrame());
-                    smoke::Shoot(kSmoke, dialog, m_folder, "tournament_board_score_dialog.png");
-                    // The cumulative view: the ranks of the strats under
-                    // their heads A, B and C.
-                    dialog.mUserClick(CTournamentBoardScoreDlg::IDC_CUMULATIVE);
-                    CWx::mRunLater(kSettleMs, [this] {
+        // The guesses are in once the program is idle and the row shows its
+        // guessed contract, the dialog on the screen.
+        smoke::WhenReadyLater([this] { return !m_app.mView()->mIsBusy() && mGuessedRow() >= 0; }, [this](bool done) {
+            CTournamentBoardScoreDlg* score = smoke::OpenWindow<CTournamentBoardScoreDlg>(mFrame());
+            if (!done) {
+                smoke::Fail(kSmoke, "waited for the guessed contracts in the board score, saw " +
+                                        std::string(m_app.mView()->mIsBusy() ? "the program busy, " : "") +
+                                        (score == nullptr ? "no board score"
+                                                          : "row " + std::to_string(mOtherRow()) + " without one, " +
+                                                                smoke::ScreenText(score)));
+                if (score != nullptr)
+                    score->mUserClick(IDCANCEL);
+                return;
+            }
+            const int row = mGuessedRow();
+            score->OnLButtonDown(score->mScoreCellPoint(row), 0);
+            smoke::WhenReadyLater([this] { return mBalloon() != nullptr; }, [this](bool shown) {
+                CTournamentBoardScoreDlg& dialog = *smoke::OpenWindow<CTournamentBoardScoreDlg>(mFrame());
+                if (!shown)
+                    smoke::Fail(kSmoke, "waited for the balloon of the score's contracts on the screen, saw none");
+                else
+                    mBalloon()->Update();
+                smoke::Shoot(kSmoke, mFrame(), m_folder, "tournament_board_score.png");
+                smoke::Shoot(kSmoke, dialog, m_folder, "tournament_board_score_dialog.png");
+                // The cumulative view: the ranks of the strats under
+                // their heads A, B and C.
+                dialog.mUserClick(CTournamentBoardScoreDlg::IDC_CUMULATIVE);
+                smoke::WhenReadyLater(
+                    [this] {
+                        CTournamentBoardScoreDlg* open = smoke::OpenWindow<CTournamentBoardScoreDlg>(mFrame());
+                        return open != nullptr && open->mView() == CTournamentBoardScoreDlg::kCumulativeView &&
+                               smoke::IsOnScreen(open);
+                    },
+                    [this](bool cumulative) {
                         CTournamentBoardScoreDlg& shown = *smoke::OpenWindow<CTournamentBoardScoreDlg>(mFrame());
+                        if (!cumulative)
+                            smoke::Fail(kSmoke, "waited for the cumulative view on the screen, saw view " +
+                                                    std::to_string(shown.mView()) + ", " + smoke::ScreenText(&shown));
                         smoke::Shoot(kSmoke, shown, m_folder, "tournament_cumulative_dialog.png");
                         shown.mUserClick(IDCANCEL);
                     });
-                });
             });
         });
+    }
+
+    // The first row another table played.
+    int mOtherRow()
+    {
+        const CTournamentResults& results = *m_app.mDoc()->m_pTournamentResults;
+        int row = 0;
+        while (row < static_cast<int>(results.m_BoardResults.size()) &&
+               results.m_BoardResults[row].m_Pair == results.m_HumanPair)
+            ++row;
+        return row;
+    }
+    // That row once the board score on the screen shows its guessed
+    // contract; -1 before.
+    int mGuessedRow()
+    {
+        CTournamentBoardScoreDlg* score = smoke::OpenWindow<CTournamentBoardScoreDlg>(mFrame());
+        const int row = mOtherRow();
+        return score != nullptr && smoke::IsOnScreen(score) && !score->mRowTexts(row)[2].empty() ? row : -1;
+    }
+    wxPopupTransientWindow* mBalloon()
+    {
+        CTournamentBoardScoreDlg* score = smoke::OpenWindow<CTournamentBoardScoreDlg>(mFrame());
+        return score != nullptr ? ShownBalloon(*score) : nullptr;
     }
 
     CTolvane15App& m_app;
@@ -149,5 +215,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CTournamentSmoke>(argc, argv, "wx_tournament_smoke", kSettleMs);
+    return smoke::RunDravSmokeSteps<CTournamentSmoke>(argc, argv, "wx_tournament_smoke", 0);
 }

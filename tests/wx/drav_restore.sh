@@ -20,16 +20,37 @@ window_size() {
     wmctrl -lG | awk '$NF == "Dravell" {print $5, $6; exit}'
 }
 
-# Waits (at most 20 s) until the window's size (w x h) meets the test given.
+# The window manager's state of the window titled Dravell: "maximised"
+# once it has it maximised both ways, "normal" otherwise, empty while there
+# is no such window.
+window_state() {
+    id=$(wmctrl -l | awk '$NF == "Dravell" {print $1; exit}')
+    [ -n "$id" ] || return 0
+    states=$(xprop -id "$id" _NET_WM_STATE 2>/dev/null)
+    case "$states" in
+    *_NET_WM_STATE_MAXIMIZED_VERT*_NET_WM_STATE_MAXIMIZED_HORZ* | *_NET_WM_STATE_MAXIMIZED_HORZ*_NET_WM_STATE_MAXIMIZED_VERT*)
+        echo maximised ;;
+    *) echo normal ;;
+    esac
+}
+
+# Waits (at most 30 s) until the window is in the window manager's state
+# given and its size (w x h) meets the test given, the same size at two
+# looks in a row (the manager and the program are done with it).
 wait_for_size() {
-    test_expression="$1"
+    wanted_state="$1"
+    test_expression="$2"
     waited=0
-    while [ $waited -lt 200 ]; do
+    last=
+    while [ $waited -lt 300 ]; do
         size=$(window_size)
         w=${size% *}
         h=${size#* }
-        if [ -n "$size" ] && eval "$test_expression"; then
-            return 0
+        if [ -n "$size" ] && [ "$(window_state)" = "$wanted_state" ] && eval "$test_expression"; then
+            [ "$size" = "$last" ] && return 0
+            last=$size
+        else
+            last=
         fi
         sleep 0.1
         waited=$((waited + 1))
@@ -50,18 +71,16 @@ restore() {
         > "$work/config/Kelvary/DRAV.ini"
     XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" "$program/drav" &
     pid=$!
-    if ! wait_for_size "[ \$w -ge $((screen_w - 10)) ]"; then
-        fail "$name: the window did not show maximised ($(window_size))"
+    if ! wait_for_size maximised "[ \$w -ge $((screen_w - 10)) ]"; then
+        fail "$name: waited 30 s for the window shown maximised; it stands at $(window_size) ($(window_state))"
     else
         # As the title bar's restore button does it.
-        sleep 1
         wmctrl -r Dravell -b remove,maximized_vert,maximized_horz
-        if ! wait_for_size "$expected"; then
-            sleep 1
-            fail "$name: restored to $(window_size), not a usable size ($expected)"
+        if wait_for_size normal "$expected"; then
+            import -window root "$folder/drav_restored_$name.png" 2>/dev/null
+        else
+            fail "$name: waited 30 s for the window restored to a usable size ($expected); it stands at $(window_size) ($(window_state))"
         fi
-        sleep 1
-        import -window root "$folder/drav_restored_$name.png" 2>/dev/null
     fi
     # SIGTERM ends DRAV with its settings saved (drav_smoke checks how soon).
     kill -TERM $pid 2>/dev/null

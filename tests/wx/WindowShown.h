@@ -100,7 +100,7 @@ public:
             const std::optional<TOnScreen> shown = OnScreen(window);
             all = all && shown.has_value();
             now.push_back(shown);
-            seen += (seen.empty() ? "" : "; ") + std::string("\"") + window->GetTitle().utf8_string() + "\" " +
+            seen += (seen.empty() ? "" : "; ") + std::string("\"") + window->GetLabel().utf8_string() + "\" " +
                     (shown ? shown->mText() : std::string("not on the screen yet"));
         }
         const bool still = all && !now.empty() && now == m_state->m_last;

@@ -40,12 +40,12 @@ wait_for_window() {
 }
 
 # Waits (at most 30 s) until at least the number given ($2, else 1) of
-# windows of the title are mapped and viewable on the screen.
+# windows of the name are mapped and viewable on the screen.
 wait_for_viewable() {
     waited=0
     until [ "$(viewable_windows "$1")" -ge "${2:-1}" ]; do
         if [ $waited -ge 300 ] || ! kill -0 $pid 2>/dev/null; then
-            echo "waited 30 s for ${2:-1} window(s) titled \"$1\" on the screen; $(viewable_windows "$1") shown"
+            echo "waited 30 s for ${2:-1} window(s) named \"$1\" on the screen; $(viewable_windows "$1") shown"
             failed=1
             return 1
         fi
@@ -55,7 +55,9 @@ wait_for_viewable() {
 }
 viewable_windows() {
     count=0
-    for id in $(xwininfo -root -tree 2>/dev/null | awk -v title="\"$1\":" '$2 == title {print $1}'); do
+    # As wait_for_window finds them: the name quoted anywhere on the line
+    # (a title, or QEL's class).
+    for id in $(xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\"" 'index($0, name) {print $1}'); do
         xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && count=$((count + 1))
     done
     echo $count

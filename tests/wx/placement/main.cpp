@@ -349,8 +349,10 @@ private:
         CheckAt(mNativeDealNumber()->GetPosition(), *m_droppedAt, "Deal Number at the next deal");
         SaveScreen(m_folder / "placement_deal_number_next.png");
         g_finished = true;
+        // Cancel asks whether to end the game: the end of the run closes
+        // that question as it closes every modal window.
         mDealNumberDlg()->mUserClick(IDCANCEL);
-        mWhenSettled("Deal Number closed", [this] { return mDealNumberDlg() == nullptr; }, [this] { mStop(); });
+        mStop();
     }
 
     wxTopLevelWindow* mNative() { return dynamic_cast<wxTopLevelWindow*>(NWx::NativeOf(&mFrame())); }
@@ -389,8 +391,11 @@ private:
                     mCheck(NWx::FromWxRect(rect), "the help window", picture);
                 }
                 help->Move(kHelpMovedTo);
+                // Moved, unless it stood there already (opened where it was
+                // left).
                 mWhenSettled("the help window moved aside", [from = rect.GetPosition()] {
-                    return smoke::OpenHelp() == nullptr || smoke::OpenHelp()->GetPosition() != from;
+                    wxHtmlHelpFrame* help = smoke::OpenHelp();
+                    return help == nullptr || help->GetPosition() == kHelpMovedTo || help->GetPosition() != from;
                 }, [this, next] {
                     if (wxHtmlHelpFrame* shown = smoke::OpenHelp()) {
                         m_helpLeftAt = shown->GetPosition();

@@ -50,18 +50,12 @@ public:
     // size the program gives it, borders and all, is held: the window
     // still at that size grown by a change of the borders is put back to
     // it, so that it stands at the size it was given, as the program
-    // reads it back. Until the window has first stood at that size, the
-    // sizes it reports are the window manager's answers to what was asked
-    // before (the restore's own size, which can come after the size given
-    // on a busy machine): the size given is asked for again, a few times
-    // at most. After that, any other change of size (the user's, the
-    // window manager's) ends the hold.
+    // reads it back. Any other change of size (the user's, the window
+    // manager's) ends the hold.
     void mHoldSize(const wxSize& size)
     {
         m_held = size;
         m_heldBorders = mBorders();
-        m_reached = false;
-        m_askedAgain = 0;
     }
     // Whether the size is still the one held: a put-back queued before the
     // program gave the window another size (its first restore from
@@ -74,22 +68,18 @@ public:
             return std::nullopt;
         const wxSize borders = mBorders();
         const wxSize now = GetSize();
-        if (borders != m_heldBorders) {
-            const wxSize grown = *m_held + borders - m_heldBorders;
-            m_heldBorders = borders;
-            if (now == grown)
-                return m_held;
-        }
-        if (now == *m_held) {
-            m_reached = true;
+        if (borders == m_heldBorders) {
+            if (now != *m_held)
+                m_held.reset();
             return std::nullopt;
         }
-        if (!m_reached && m_askedAgain < kMostAskedAgain) {
-            ++m_askedAgain;
-            return m_held;
+        const wxSize grown = *m_held + borders - m_heldBorders;
+        m_heldBorders = borders;
+        if (now != grown) {
+            m_held.reset();
+            return std::nullopt;
         }
-        m_held.reset();
-        return std::nullopt;
+        return m_held;
     }
 
 private:
@@ -99,15 +89,8 @@ private:
         return {m_decorSize.left + m_decorSize.right, m_decorSize.top + m_decorSize.bottom};
     }
 
-    // How often the size given is asked for again before the window has
-    // stood at it: a window manager that will not give it is not fought.
-    static constexpr int kMostAskedAgain = 4;
-
     std::optional<wxSize> m_held;
     wxSize m_heldBorders;
-    // The window has stood at the size held.
-    bool m_reached = false;
-    int m_askedAgain = 0;
 };
 
 // A window of the program's own drawing: a view, a pane.

@@ -20,6 +20,18 @@ window_size() {
     wmctrl -lG | awk '$NF == "Dravell" {print $5, $6; exit}'
 }
 
+# Its size with the window manager's frame, "width height": the size the
+# program gives it and stores; empty until it shows with its frame.
+framed_size() {
+    id=$(wmctrl -l | awk '$NF == "Dravell" {print $1; exit}')
+    [ -n "$id" ] || return 0
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
+    size=$(window_size)
+    [ -n "$extents" ] && [ -n "$size" ] || return 0
+    set -- $size $extents
+    echo "$(($1 + $3 + $4)) $(($2 + $5 + $6))"
+}
+
 # The window manager's state of the window titled Dravell: "maximised"
 # once it has it maximised both ways, "normal" otherwise, empty while there
 # is no such window.
@@ -90,8 +102,11 @@ restore() {
     fi
 }
 
+# The window manager restores the window to its own size first (900 x 700
+# inside the frame, as the window was mapped); the program then gives it its
+# stored size with the frame: the test waits for that one.
 restore stored 'm_WinPos_x=100\nm_WinPos_y=50\nm_WinSize_cx=900\nm_WinSize_cy=700\n' \
-    '[ $w -ge 890 ] && [ $w -le 910 ] && [ $h -ge 660 ] && [ $h -le 710 ]'
+    '[ "$(framed_size)" = "900 700" ]'
 # The size stored is the one read, not grown by the window's borders.
 grep -q '^m_WinSize_cx=900$' "$work/config/Kelvary/DRAV.ini" && grep -q '^m_WinSize_cy=700$' "$work/config/Kelvary/DRAV.ini" \
     || fail "stored: the restored size is not stored as it was read ($(grep WinSize "$work/config/Kelvary/DRAV.ini" | tr '\n' ' '))"

@@ -52,9 +52,9 @@ window_state() {
 wait_for_size() {
     wanted_state="$1"
     test_expression="$2"
-    waited=0
+    until=$(($(date +%s) + 30))
     last=
-    while [ $waited -lt 300 ]; do
+    while [ "$(date +%s)" -lt $until ]; do
         size=$(window_size)
         w=${size% *}
         h=${size#* }
@@ -65,7 +65,6 @@ wait_for_size() {
             last=
         fi
         sleep 0.1
-        waited=$((waited + 1))
     done
     return 1
 }
@@ -91,7 +90,7 @@ restore() {
         if wait_for_size normal "$expected"; then
             import -window root "$folder/drav_restored_$name.png" 2>/dev/null
         else
-            fail "$name: waited 30 s for the window restored to a usable size ($expected); it stands at $(window_size) ($(window_state))"
+            fail "$name: waited 30 s for the window restored to a usable size ($expected); it stands at $(window_size), $(framed_size) with its frame ($(window_state))"
         fi
     fi
     # SIGTERM ends DRAV with its settings saved (drav_smoke checks how soon).

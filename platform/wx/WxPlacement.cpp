@@ -278,6 +278,12 @@ void NWx::HoldAt(wxTopLevelWindow* window, const wxPoint& place)
     Hold(window, place, nullptr, {});
 }
 
+bool NWx::IsHeld(const wxWindow* window)
+{
+    const auto found = Holds().find(window);
+    return found != Holds().end() && found->second.m_holding;
+}
+
 wxPoint NWx::PlaceHeld(wxWindow* window, const wxPoint& place, const wxSize& size)
 {
     const auto found = Holds().find(window);

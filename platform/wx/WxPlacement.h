@@ -52,4 +52,9 @@ void HoldAt(wxTopLevelWindow* window, const wxPoint& place);
 // like keeps that place until it has shown.
 wxPoint PlaceHeld(wxWindow* window, const wxPoint& place, const wxSize& size);
 
+// Whether the window is held in its place now: it showed a moment ago and
+// its place is still looked at and put back. Once not, it stands where it
+// will stay until the user or the program moves it.
+bool IsHeld(const wxWindow* window);
+
 } // namespace NWx

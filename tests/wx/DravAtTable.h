@@ -17,6 +17,7 @@
 #include "platform/wx/WxProgram.h"
 #include "tests/support/Notation.h"
 #include "tests/wx/WhenReady.h"
+#include "tests/wx/WindowShown.h"
 
 #include <wx/html/helpfrm.h>
 #include <wx/msgdlg.h>
@@ -197,6 +198,35 @@ inline wxGenericMessageDialog* OpenMessageBox()
     return nullptr;
 }
 
+// Runs next once every window shown stands still on the screen
+// (CScreenSettled), with what waited for the state that next needs; once
+// the patience is spent, a failure of the smoke saying what it waited for
+// and what it saw, and next runs all the same (to end the modal window it
+// works in, say).
+inline void WhenSettled(const char* smoke, const std::string& what, std::function<void()> next)
+{
+    CScreenSettled settled;
+    WaitFor(what + " shown and still on the screen", settled, [settled] { return settled.mSeen(); }, next,
+            [smoke, next](const std::string& text) {
+                Fail(smoke, text);
+                next();
+            });
+}
+
+// The same once ready holds too (a state of the program, as the step needs
+// it), named by what.
+inline void WhenSettled(const char* smoke, const std::string& what, std::function<bool()> ready,
+                        std::function<void()> next)
+{
+    CScreenSettled settled;
+    WaitFor(what, [ready, settled]() mutable { return ready() && settled(); },
+            [ready, settled] { return std::string(ready() ? "it" : "not it") + "; the windows: " + settled.mSeen(); },
+            next, [smoke, next](const std::string& text) {
+                Fail(smoke, text);
+                next();
+            });
+}
+
 // The pace of a smoke program that follows DRAV's windows on a timer: the
 // time it has waited, each window settling a while before it is used, the
 // pictures saved in the pictures folder, and the end with the verdict.
@@ -313,8 +343,49 @@ protected:
     CMainFrame& mFrame() { return *m_app.mFrame(); }
     void mStop() { StopOnceUnwound(m_backend); }
     void mShoot(CWindowBase& window, const char* name) { Shoot(m_smoke, window, m_folder, name); }
-    // Runs the menu command; once its window is open, the next step runs
-    // after settleMs, else the smoke fails with the text and stops.
+    // Once every window shown stands still on the screen (CScreenSettled),
+    // the next step runs; else the smoke fails, saying what it waited for
+    // and what it saw, and stops.
+    void mWhenSettled(const std::string& what, std::function<void()> next)
+    {
+        CScreenSettled settled;
+        WaitFor(what + " shown and still on the screen", settled, [settled] { return settled.mSeen(); },
+                std::move(next), [this](const std::string& text) {
+                    Fail(m_smoke, text);
+                    mStop();
+                });
+    }
+    // The same once ready holds too (a state of the program, as the next
+    // step needs it), named by what.
+    void mWhenSettled(const std::string& what, std::function<bool()> ready, std::function<void()> next)
+    {
+        CScreenSettled settled;
+        WaitFor(what, [ready, settled]() mutable { return ready() && settled(); },
+                [ready, settled] { return std::string(ready() ? "it" : "not it") + "; the windows: " + settled.mSeen(); },
+                std::move(next), [this](const std::string& text) {
+                    Fail(m_smoke, text);
+                    mStop();
+                });
+    }
+    // Runs the menu command; once its window is open and stands on the
+    // screen, the next step runs, else the smoke fails with the text (or
+    // what it waited for) and stops.
+    void mOpenByCommand(int command, const std::string& disabled, std::function<bool()> open,
+                        const std::string& missing, std::function<void()> next)
+    {
+        WhenReady(std::move(open), [this, missing, next](bool shown) {
+            if (!shown) {
+                Fail(m_smoke, missing);
+                mStop();
+                return;
+            }
+            mWhenSettled("the window of the command", next);
+        });
+        if (!mFrame().mUserCommand(command))
+            Fail(m_smoke, disabled + " is not enabled");
+    }
+    // The same, the next step after a fixed settleMs (kept for the smokes
+    // not yet moved to the overload above).
     void mOpenByCommand(int command, const std::string& disabled, std::function<bool()> open,
                         const std::string& missing, int settleMs, std::function<void()> next)
     {
@@ -338,7 +409,30 @@ protected:
 
 // RunDravSmoke for a smoke whose steps are an object's: TSmoke(app,
 // back-end, pictures folder) is made once DRAV has started, its mStart()
-// runs after settleMs, and it goes before DRAV ends.
+// runs once DRAV's window stands on the screen (CScreenSettled), and it
+// goes before DRAV ends.
+template <class TSmoke>
+int RunDravSmokeSteps(int argc, char** argv, const char* smoke, const std::vector<std::string>& arguments = {})
+{
+    std::unique_ptr<TSmoke> steps;
+    return RunDravSmoke(
+        argc, argv, smoke,
+        [&](CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder) {
+            steps = std::make_unique<TSmoke>(app, backend, folder);
+            CScreenSettled settled;
+            WaitFor("DRAV's window shown and still on the screen", settled, [settled] { return settled.mSeen(); },
+                    [&] { steps->mStart(); },
+                    [smoke, &backend](const std::string& text) {
+                        Fail(smoke, text);
+                        StopOnceUnwound(backend);
+                    });
+            return true;
+        },
+        [&] { steps.reset(); }, arguments);
+}
+
+// The same, mStart() after a fixed settleMs (kept for the smokes not yet
+// moved to the overload above).
 template <class TSmoke>
 int RunDravSmokeSteps(int argc, char** argv, const char* smoke, int settleMs,
                       const std::vector<std::string>& arguments = {})

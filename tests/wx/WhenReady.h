@@ -7,6 +7,7 @@
 #include "platform/wx/WxProgram.h"
 
 #include <functional>
+#include <string>
 
 namespace smoke {
 
@@ -22,6 +23,19 @@ inline void WhenReady(std::function<bool()> ready, std::function<void(bool)> ste
         return;
     }
     CWx::mRunLater(kPollMs, [ready, step, waited] { WhenReady(ready, step, waited + kPollMs); });
+}
+
+// Calls step on the event loop once ready holds; once the patience is
+// spent, gaveUp with "waited <n> s for <what>, saw <seen()>" instead.
+inline void WaitFor(const std::string& what, std::function<bool()> ready, std::function<std::string()> seen,
+                    std::function<void()> step, std::function<void(const std::string&)> gaveUp)
+{
+    WhenReady(ready, [what, seen, step, gaveUp](bool holds) {
+        if (holds)
+            step();
+        else
+            gaveUp("waited " + std::to_string(kPatienceMs / 1000) + " s for " + what + ", saw " + seen());
+    });
 }
 
 } // namespace smoke

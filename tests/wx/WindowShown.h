@@ -7,13 +7,17 @@
 // another a moment later (a maximised window's restore, its first map):
 // a desktop test waits for this one.
 
+#include "platform/wx/WxSupport.h"
+
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
 #include <dlfcn.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace smoke {
 
@@ -63,5 +67,55 @@ inline std::optional<TOnScreen> OnScreen(wxWindow* window)
     frameExtents(native, &frame);
     return TOnScreen{frame.x, frame.y, frame.width, frame.height, (getState(native) & kMaximisedState) != 0};
 }
+
+// The program's window: its top-level window on the screen.
+inline std::optional<TOnScreen> OnScreen(const CWindowBase& window)
+{
+    return OnScreen(NWx::NativeOf(&window));
+}
+
+inline bool operator==(const TOnScreen& a, const TOnScreen& b)
+{
+    return a.m_x == b.m_x && a.m_y == b.m_y && a.m_width == b.m_width && a.m_height == b.m_height &&
+           a.m_maximised == b.m_maximised;
+}
+
+// Whether every window the program shows (each top-level window the toolkit
+// has shown: the main window, its dialogs, message boxes, the help) stands
+// on the screen where the window manager has put it: viewable, and at the
+// same place and size as at the last look, so that it is not being mapped,
+// placed or framed any more. A test asks it once a poll (WhenReady) before
+// it takes a picture of a window just opened or uses it; mSeen() says what
+// it saw at the last look. Copies share what was seen.
+class CScreenSettled {
+public:
+    bool operator()()
+    {
+        std::vector<std::optional<TOnScreen>> now;
+        std::string seen;
+        bool all = true;
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (!window->IsShown())
+                continue;
+            const std::optional<TOnScreen> shown = OnScreen(window);
+            all = all && shown.has_value();
+            now.push_back(shown);
+            seen += (seen.empty() ? "" : "; ") + std::string("\"") + window->GetLabel().utf8_string() + "\" " +
+                    (shown ? shown->mText() : std::string("not on the screen yet"));
+        }
+        const bool still = all && !now.empty() && now == m_state->m_last;
+        m_state->m_last = std::move(now);
+        m_state->m_seen = seen.empty() ? "no window shown" : seen;
+        return still;
+    }
+    std::string mSeen() const { return m_state->m_seen; }
+
+private:
+    struct TState {
+        std::vector<std::optional<TOnScreen>> m_last;
+        std::string m_seen;
+    };
+    std::shared_ptr<TState> m_state = std::make_shared<TState>();
+};
 
 } // namespace smoke

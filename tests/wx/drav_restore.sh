@@ -20,19 +20,51 @@ window_size() {
     wmctrl -lG | awk '$NF == "Dravell" {print $5, $6; exit}'
 }
 
-# Waits (at most 20 s) until the window's size (w x h) meets the test given.
+# Its size with the window manager's frame, "width height": the size the
+# program gives it and stores; empty until it shows with its frame.
+framed_size() {
+    id=$(wmctrl -l | awk '$NF == "Dravell" {print $1; exit}')
+    [ -n "$id" ] || return 0
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
+    size=$(window_size)
+    [ -n "$extents" ] && [ -n "$size" ] || return 0
+    set -- $size $extents
+    echo "$(($1 + $3 + $4)) $(($2 + $5 + $6))"
+}
+
+# The window manager's state of the window titled Dravell: "maximised"
+# once it has it maximised both ways, "normal" otherwise, empty while there
+# is no such window.
+window_state() {
+    id=$(wmctrl -l | awk '$NF == "Dravell" {print $1; exit}')
+    [ -n "$id" ] || return 0
+    states=$(xprop -id "$id" _NET_WM_STATE 2>/dev/null)
+    case "$states" in
+    *_NET_WM_STATE_MAXIMIZED_VERT*_NET_WM_STATE_MAXIMIZED_HORZ* | *_NET_WM_STATE_MAXIMIZED_HORZ*_NET_WM_STATE_MAXIMIZED_VERT*)
+        echo maximised ;;
+    *) echo normal ;;
+    esac
+}
+
+# Waits (at most 30 s) until the window is in the window manager's state
+# given and its size (w x h) meets the test given, the same size at two
+# looks in a row (the manager and the program are done with it).
 wait_for_size() {
-    test_expression="$1"
-    waited=0
-    while [ $waited -lt 200 ]; do
+    wanted_state="$1"
+    test_expression="$2"
+    until=$(($(date +%s) + 30))
+    last=
+    while [ "$(date +%s)" -lt $until ]; do
         size=$(window_size)
         w=${size% *}
         h=${size#* }
-        if [ -n "$size" ] && eval "$test_expression"; then
-            return 0
+        if [ -n "$size" ] && [ "$(window_state)" = "$wanted_state" ] && eval "$test_expression"; then
+            [ "$size" = "$last" ] && return 0
+            last=$size
+        else
+            last=
         fi
         sleep 0.1
-        waited=$((waited + 1))
     done
     return 1
 }
@@ -50,18 +82,16 @@ restore() {
         > "$work/config/Kelvary/DRAV.ini"
     XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" "$program/drav" &
     pid=$!
-    if ! wait_for_size "[ \$w -ge $((screen_w - 10)) ]"; then
-        fail "$name: the window did not show maximised ($(window_size))"
+    if ! wait_for_size maximised "[ \$w -ge $((screen_w - 10)) ]"; then
+        fail "$name: waited 30 s for the window shown maximised; it stands at $(window_size) ($(window_state))"
     else
         # As the title bar's restore button does it.
-        sleep 1
         wmctrl -r Dravell -b remove,maximized_vert,maximized_horz
-        if ! wait_for_size "$expected"; then
-            sleep 1
-            fail "$name: restored to $(window_size), not a usable size ($expected)"
+        if wait_for_size normal "$expected"; then
+            import -window root "$folder/drav_restored_$name.png" 2>/dev/null
+        else
+            fail "$name: waited 30 s for the window restored to a usable size ($expected); it stands at $(window_size), $(framed_size) with its frame ($(window_state))"
         fi
-        sleep 1
-        import -window root "$folder/drav_restored_$name.png" 2>/dev/null
     fi
     # SIGTERM ends DRAV with its settings saved (drav_smoke checks how soon).
     kill -TERM $pid 2>/dev/null
@@ -71,8 +101,11 @@ restore() {
     fi
 }
 
+# The window manager restores the window to its own size first (900 x 700
+# inside the frame, as the window was mapped); the program then gives it its
+# stored size with the frame: the test waits for that one.
 restore stored 'm_WinPos_x=100\nm_WinPos_y=50\nm_WinSize_cx=900\nm_WinSize_cy=700\n' \
-    '[ $w -ge 890 ] && [ $w -le 910 ] && [ $h -ge 660 ] && [ $h -le 710 ]'
+    '[ "$(framed_size)" = "900 700" ]'
 # The size stored is the one read, not grown by the window's borders.
 grep -q '^m_WinSize_cx=900$' "$work/config/Kelvary/DRAV.ini" && grep -q '^m_WinSize_cy=700$' "$work/config/Kelvary/DRAV.ini" \
     || fail "stored: the restored size is not stored as it was read ($(grep WinSize "$work/config/Kelvary/DRAV.ini" | tr '\n' ' '))"

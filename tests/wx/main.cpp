@@ -15,6 +15,8 @@
 #include "platform/ui/PropertySheet.h"
 #include "platform/wx/WxProgram.h"
 #include "settings/NextRandom.h"
+#include "tests/wx/WhenReady.h"
+#include "tests/wx/WindowShown.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -24,14 +26,6 @@
 
 namespace {
 
-// The time a dialog gets to show itself before its picture is taken.
-constexpr int ShowMilliseconds = 700;
-// On a loaded machine a window can take longer to show, a timer to tick or a
-// posted command to run: a check that does not hold yet is asked again every
-// PollMilliseconds until this much time has passed, and only then fails.
-constexpr int PatienceMilliseconds = 15000;
-constexpr int PollMilliseconds = 100;
-
 int g_failures = 0;
 
 void Fail(const std::string& what)
@@ -40,15 +34,24 @@ void Fail(const std::string& what)
     ++g_failures;
 }
 
-// Runs the step once ready() holds, or once patience runs out (the step's
-// own checks then say what is missing).
-void WhenReady(std::function<bool()> ready, std::function<void()> step, int waited = 0)
+// Runs the step once ready() holds, or once the shared patience runs out
+// (the step's own checks then say what is missing).
+void WhenReady(std::function<bool()> ready, std::function<void()> step)
 {
-    if (waited >= PatienceMilliseconds || ready()) {
-        step();
-        return;
-    }
-    CWx::mRunLater(PollMilliseconds, [ready, step, waited] { WhenReady(ready, step, waited + PollMilliseconds); });
+    smoke::WhenReady(std::move(ready), [step](bool) { step(); });
+}
+
+// Runs the step once every window shown stands still on the screen where
+// the window manager put it; once the patience is spent, a failure saying
+// what was seen, and the step all the same (it ends the modal window).
+void WhenShown(const std::string& what, std::function<void()> step)
+{
+    smoke::CScreenSettled settled;
+    smoke::WaitFor(what + " shown and still on the screen", settled, [settled] { return settled.mSeen(); }, step,
+                   [step](const std::string& text) {
+                       Fail(text);
+                       step();
+                   });
 }
 
 // Saves the window's picture. A window not painted yet on a loaded machine
@@ -65,7 +68,7 @@ bool SavePicture(CWindowBase& window, const std::filesystem::path& file)
 void Shoot(CDialogBase& dialog, const std::filesystem::path& file, const std::function<void(CDialogBase&)>& finish,
            int expected)
 {
-    CWx::mRunLater(ShowMilliseconds, [&dialog, file, finish] {
+    WhenShown(file.filename().string(), [&dialog, file, finish] {
         auto saved = std::make_shared<bool>(false);
         WhenReady([&dialog, file, saved] { return *saved = SavePicture(dialog, file); },
                   [&dialog, file, finish, saved] {
@@ -173,9 +176,9 @@ void RunFrame(const std::filesystem::path& folder)
         wizard.mSetWizardMode();
         wizard.mAddPage(first);
         wizard.mAddPage(second);
-        CWx::mRunLater(ShowMilliseconds, [&wizard, folder] {
+        WhenShown("the wizard", [&wizard, folder] {
             wizard.mUserNext();
-            CWx::mRunLater(ShowMilliseconds, [&wizard, folder] {
+            WhenShown("the wizard's second page", [&wizard, folder] {
                 auto shot = std::make_shared<bool>(false);
                 WhenReady([&wizard, folder, shot] {
                     return *shot = SavePicture(wizard, folder / "wizard.png");

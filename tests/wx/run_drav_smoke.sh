@@ -39,6 +39,30 @@ wait_for_window() {
     done
 }
 
+# Waits (at most 30 s) until at least the number given ($2, else 1) of
+# windows of the name are mapped and viewable on the screen.
+wait_for_viewable() {
+    waited=0
+    until [ "$(viewable_windows "$1")" -ge "${2:-1}" ]; do
+        if [ $waited -ge 300 ] || ! kill -0 $pid 2>/dev/null; then
+            echo "waited 30 s for ${2:-1} window(s) named \"$1\" on the screen; $(viewable_windows "$1") shown"
+            failed=1
+            return 1
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+viewable_windows() {
+    count=0
+    # As wait_for_window finds them: the name quoted anywhere on the line
+    # (a title, or QEL's class).
+    for id in $(xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\"" 'index($0, name) {print $1}'); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && count=$((count + 1))
+    done
+    echo $count
+}
+
 # Sends SIGTERM: the program must end by itself with exit code 0. It is
 # given ten seconds, as a machine busy with other tests can take several to
 # let it save its settings and close its windows.
@@ -97,7 +121,7 @@ saved DRAV.ini m_WinSize_cx=
 # The first run: SIGTERM while the welcome waits for its answer.
 fresh_configuration
 start "$program_copy/drav"
-wait_for_window Welcome && sleep 0.5
+wait_for_window Welcome && wait_for_viewable Welcome
 end_on_sigterm "DRAV at its welcome"
 saved DRAV.ini IsInitialRun=0
 saved DRAV.ini m_WinSize_cx=
@@ -112,18 +136,8 @@ for kind in fifo zero; do
     ini="$work/config/Kelvary/DRAV.ini"
     if [ $kind = fifo ]; then mkfifo "$ini"; else ln -s /dev/zero "$ini"; fi
     start "$program_copy/drav"
-    waited=0
     # The main window and the message stand, both titled Dravell.
-    until [ "$(xwininfo -root -tree 2>/dev/null | grep -c '"Dravell"')" -ge 2 ]; do
-        if [ $waited -ge 300 ] || ! kill -0 $pid 2>/dev/null; then
-            echo "DRAV with DRAV.ini a $kind: no window and message"
-            failed=1
-            break
-        fi
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-    sleep 0.5
+    wait_for_viewable Dravell 2 || echo "DRAV with DRAV.ini a $kind: no window and message"
     import -window root "$folder/drav_settings_$kind.png" 2>/dev/null
     if { [ $kind = fifo ] && [ ! -p "$ini.bad" ]; } || { [ $kind = zero ] && [ ! -L "$ini.bad" ]; }; then
         echo "DRAV with DRAV.ini a $kind: the file was not set aside as DRAV.ini.bad"
@@ -135,11 +149,19 @@ done
 # QEL.
 fresh_configuration
 start "$program_copy/qel"
-wait_for_window QEL && sleep 0.5
+wait_for_window QEL && wait_for_viewable QEL
 end_on_sigterm QEL
 saved QEL.ini m_WinSize.cx=
 # QEL's close tells the practice program it has left ("drav exit"): that
 # start ends at once, but needs the screen until it has.
-sleep 1
+waited=0
+while pgrep -f "^$program_copy/drav" >/dev/null 2>&1 && [ $waited -lt 300 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+done
+if pgrep -f "^$program_copy/drav" >/dev/null 2>&1; then
+    echo "waited 30 s for the practice program QEL told of its close to end; it still runs"
+    failed=1
+fi
 
 exit $failed

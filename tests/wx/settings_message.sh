@@ -31,6 +31,20 @@ wait_for() {
     done
     [ -n "$("$@")" ]
 }
+# Waits (at most 20 s) until the window (id) stands still: the same place
+# and size at two looks in a row, the window manager done with it.
+wait_still() {
+    waited=0
+    last=
+    while [ $waited -lt 200 ]; do
+        now=$(wmctrl -lG | awk -v id="$1" '$1 == id {print $3, $4, $5, $6}')
+        [ -n "$now" ] && [ "$now" = "$last" ] && return 0
+        last=$now
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    return 1
+}
 main_window() {
     windows | awk '$2 >= 500 {print $1; exit}'
 }
@@ -53,7 +67,7 @@ run() {
     main=$(main_window)
     if [ "$3" = start ]; then
         if wait_for others; then
-            sleep 0.5
+            for id in $(others); do wait_still "$id"; done
             import -window root "$folder/settings_message_${name}_start.png" 2>/dev/null
             [ "$(others | grep -c .)" -eq 1 ] || fail "$name: more than one message at the start"
             for id in $(others); do wmctrl -ic "$id"; done
@@ -61,12 +75,23 @@ run() {
             fail "$name: no message at the start"
         fi
     else
+        # That no message comes is an absence: the program is given a
+        # second, as long as a message takes to show on a quiet machine
+        # many times over, once its main window stands.
+        wait_still "$main"
         sleep 1
         [ -z "$(others)" ] || fail "$name: a message at the start"
         rm -f "$ini_dir/$2.ini.lock"
         mkdir "$ini_dir/$2.ini.lock"
     fi
-    sleep 1
+    # The start's message gone, the main window stands alone.
+    waited=0
+    while [ -n "$(others)" ] && [ $waited -lt 200 ]; do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    [ -z "$(others)" ] || fail "$name: waited 20 s for the message at the start to close; still up: $(others)"
+    wait_still "$main" || fail "$name: waited 20 s for the main window to stand still"
     # Closed as by the title bar's close button; every message shown while
     # it ends is pictured, counted and closed.
     wmctrl -ic "$main"
@@ -76,7 +101,7 @@ run() {
         for id in $(others); do
             case " $seen " in *" $id "*) continue ;; esac
             seen="$seen $id"
-            sleep 0.5
+            wait_still "$id"
             import -window root "$folder/settings_message_${name}_close.png" 2>/dev/null
             wmctrl -ic "$id"
         done

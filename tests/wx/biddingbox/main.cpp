@@ -85,7 +85,7 @@ void ShowSpecifiedAuction(CTolvane15App& app, const std::filesystem::path& file)
 {
     CSpecifiedAuctionDlg dialog(EAST, app.mFrame());
     CSpecifiedAuctionDlg* open = &dialog;
-    CWx::mRunLater(700, [open, file] {
+    smoke::WhenSettled(kSmoke, "the specified auction", [open, file] {
         // 1H P 1S P 2NT P 3NT then any call: two rows after East's first.
         const int pass = CAuctionDlg::kPassId;
         for (int button : {CAuctionDlg::mBidButtonId(1, HEARTS), pass, CAuctionDlg::mBidButtonId(1, SPADES), pass,
@@ -93,7 +93,8 @@ void ShowSpecifiedAuction(CTolvane15App& app, const std::filesystem::path& file)
                            CSpecifiedAuctionDlg::kAnyCallId})
             if (!open->mUserClick(button))
                 smoke::Fail(kSmoke, "a call button of the specified auction did not take a click");
-        CWx::mRunLater(700, [open, file] {
+        smoke::WhenSettled(kSmoke, "the specified auction's eight calls", [open] { return open->mCalls().size() == 8; },
+                           [open, file] {
             if (!CWx::mSaveWindowImage(*open, file.string()))
                 smoke::Fail(kSmoke, "no picture " + file.string());
             open->mUserClick(IDOK);
@@ -114,9 +115,11 @@ void ShowConstraintList(CTolvane15App& app, const std::filesystem::path& file)
     transfer.m_aceMark[SPADES] = CMeaning::DENIED;
     CConstraintListDlg dialog({opening, transfer}, app.mFrame());
     CConstraintListDlg* open = &dialog;
-    CWx::mRunLater(700, [open, file] {
+    smoke::WhenSettled(kSmoke, "the hand-description editor", [open, file] {
         open->mUserClick(CConstraintListDlg::kNextId);
-        CWx::mRunLater(700, [open, file] {
+        smoke::WhenSettled(kSmoke, "the editor at its second record", [open] {
+            return open->mGetDlgItemText(CConstraintListDlg::kPositionId) == "2 of 2";
+        }, [open, file] {
             if (open->mGetDlgItemText(CConstraintListDlg::kPositionId) != "2 of 2")
                 smoke::Fail(kSmoke, "Next did not step the editor to its second record");
             if (!CWx::mSaveWindowImage(*open, file.string()))
@@ -161,8 +164,8 @@ int main(int argc, char** argv)
                 }, [running, wx, picture](bool again) {
                     if (!again)
                         smoke::Fail(kSmoke, "the auction did not come back to South");
-                    // Time for the last repaints before the picture.
-                    CWx::mRunLater(700, [running, wx, picture] {
+                    // The box and the table stand on the screen.
+                    smoke::WhenSettled(kSmoke, "the table and the bidding box", [running, wx, picture] {
                         SavePicture(*running, *wx, picture);
                         // The newspaper faces: the hands as text keep clear
                         // of the box as the cards do.
@@ -170,7 +173,13 @@ int main(int argc, char** argv)
                             smoke::Fail(kSmoke, "View > Card Faces > Newspaper is not enabled");
                         running->mView()->mInvalidate();
                         running->mView()->mUpdateWindow();
-                        CWx::mRunLater(700, [running, wx, picture] {
+                        smoke::WhenSettled(kSmoke, "the hands drawn as text", [running] {
+                            const CGuiSettings& gui = *running->mDoc()->m_pGuiSettings;
+                            bool drawn = gui.m_CardFaces == 0;
+                            for (TPlayer seat = NORTH; seat <= WEST; ++seat)
+                                drawn = drawn && !gui.m_handRects[seat].mIsEmpty();
+                            return drawn;
+                        }, [running, wx, picture] {
                             CheckTextHandsClearOfBox(*running);
                             SaveTablePicture(*running, *wx, picture.parent_path() / "biddingbox_newspaper.png");
                             ShowSpecifiedAuction(*running, picture.parent_path() / "specified_auction.png");

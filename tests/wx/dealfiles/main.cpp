@@ -24,7 +24,6 @@
 namespace {
 
 constexpr const char* kSmoke = "wx deal files smoke";
-constexpr int kSettleMs = 700;
 
 void Fail(const std::string& what)
 {
@@ -75,7 +74,7 @@ public:
                 mStop();
                 return;
             }
-            CWx::mRunLater(kSettleMs, [this] { mBrowse(); });
+            smoke::WhenSettled(kSmoke, "the Deals List", [this] { mBrowse(); });
         });
         CDealsListDlg list(doc, m_file.string(), &mFrame());
         if (list.mDoModal() != IDOK)
@@ -135,7 +134,9 @@ private:
         if (list.mItemCount(CDealsListDlg::IDC_LIST) != 3)
             Fail("the list does not show the three deals");
         list.mUserListKey(CDealsListDlg::IDC_LIST, NKey::Down);
-        CWx::mRunLater(kSettleMs, [this] {
+        smoke::WhenSettled(kSmoke, "the second deal chosen in the list", [this] {
+            return OpenWindow<CDealsListDlg>(mFrame())->mGetCurSel(CDealsListDlg::IDC_LIST) == 1;
+        }, [this] {
             CDealsListDlg& shown = *OpenWindow<CDealsListDlg>(mFrame());
             mShoot(shown, "deals_list.png");
             shown.mUserClick(IDOK);
@@ -152,7 +153,10 @@ private:
             }
             CPPLMainDlg& main = *OpenWindow<CPPLMainDlg>(mFrame());
             main.mUserType(CPPLMainDlg::IDC_DESCRIPTION, "Stayman over 2NT, checked");
-            CWx::mRunLater(kSettleMs, [this] {
+            smoke::WhenSettled(kSmoke, "PPL Main with its description typed", [this] {
+                return OpenWindow<CPPLMainDlg>(mFrame())->mGetDlgItemText(CPPLMainDlg::IDC_DESCRIPTION) ==
+                       "Stayman over 2NT, checked";
+            }, [this] {
                 CPPLMainDlg& settled = *OpenWindow<CPPLMainDlg>(mFrame());
                 mShoot(settled, "ppl_main.png");
                 mEnterBidding();
@@ -180,7 +184,7 @@ private:
                     mStop();
                     return;
                 }
-                CWx::mRunLater(kSettleMs, [this] {
+                smoke::WhenSettled(kSmoke, "the PPL Enter window beside the table", [this] {
                     mShoot(mFrame(), "ppl_enter_table.png");
                     mShoot(*OpenWindow<CPPLEnterDlg>(mFrame()), "ppl_enter.png");
                     smoke::WhenReady([this] { return OpenWindow<CPPLMainDlg>(mFrame()) != nullptr; },
@@ -189,7 +193,9 @@ private:
                                              Fail("PPL Enter did not lead back to PPL Main");
                                          else
                                              OpenWindow<CPPLMainDlg>(mFrame())->mUserClick(IDCANCEL);
-                                         CWx::mRunLater(kSettleMs, [this] { mStop(); });
+                                         smoke::WhenSettled(kSmoke, "PPL Main closed", [this] {
+                                             return OpenWindow<CPPLMainDlg>(mFrame()) == nullptr;
+                                         }, [this] { mStop(); });
                                      });
                     OpenWindow<CPPLEnterDlg>(mFrame())->mUserClick(IDCANCEL);
                 });
@@ -213,7 +219,7 @@ int main(int argc, char** argv)
         argc, argv, "wx_dealfiles_smoke",
         [&](CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder) {
             smokeRun = std::make_unique<CDealFilesSmoke>(app, backend, folder);
-            CWx::mRunLater(kSettleMs, [&] { smokeRun->mStart(); });
+            smoke::WhenSettled("wx deal files smoke", "DRAV's window", [&] { smokeRun->mStart(); });
             return true;
         },
         [&] { smokeRun.reset(); });

@@ -44,6 +44,7 @@
 #include "platform/wx/WxSupport.h"
 #include "tests/support/PlayedPbnFile.h"
 #include "tests/wx/DravAtTable.h"
+#include "tests/wx/ModalFileDialog.h"
 
 #include <wx/dcmemory.h>
 #include <wx/listctrl.h>
@@ -53,11 +54,37 @@
 #include <set>
 
 #include "tests/wx/ScreenImage.h"
+#include "tests/wx/WindowManager.h"
 
 namespace {
 
 constexpr const char* kSmoke = "wx deal files PBN smoke";
-constexpr int kSettleMs = 700;
+// How long a step looks for what must not come (a second message, a
+// typed key that moves nothing): an absence, nothing to wait for.
+constexpr int kAbsenceMs = 700;
+// The pause between a path taken in by the file dialog and Enter: the
+// dialog lets an Enter pass unheeded while it still completes the path in
+// its entry, which it does not tell.
+constexpr int kBeforeEnterMs = 300;
+
+// The file dialog open, if any.
+smoke::CModalDialogs g_modal;
+
+// The file dialog is up, has read its folder and holds the keys.
+bool FileDialogReady()
+{
+    wxFileDialog* files = g_modal.mFileDialog();
+    return files != nullptr && smoke::OnScreen(files) && !smoke::FolderIn(files).empty() && smoke::HasInputFocus(files);
+}
+std::string FileDialogSeen()
+{
+    wxFileDialog* files = g_modal.mFileDialog();
+    if (files == nullptr)
+        return "no file dialog";
+    return std::string(smoke::OnScreen(files) ? "a file dialog on the screen" : "a file dialog not on the screen") +
+           ", folder \"" + smoke::FolderIn(files) + "\", " +
+           (smoke::HasInputFocus(files) ? "holding the keys" : "not holding the keys");
+}
 const std::filesystem::path kPbnFile =
     std::filesystem::path(KELVARY_SOURCE_DIR) / "tests" / "wx" / "dealfiles" / "club-pairs.pbn";
 constexpr int kClubNightGames = 216;
@@ -183,20 +210,24 @@ public:
         if (stats.m_games != kClubNightGames)
             Fail("the club's night holds " + std::to_string(stats.m_games) + " games");
         // File > Open Deal File, left at its file dialog with Escape.
-        CWx::mRunLater(2000, [] {
+        smoke::WaitFor("the file dialog of Open Deal File", FileDialogReady, FileDialogSeen, [] {
             wxUIActionSimulator keyboard;
             keyboard.Char(WXK_ESCAPE);
+        }, [](const std::string& text) {
+            Fail(text);
+            if (wxFileDialog* files = g_modal.mFileDialog())
+                files->EndModal(wxID_CANCEL);
         });
         if (!mFrame().mUserCommand(NCmd::OpenPplOrPbn))
             Fail("Open Deal File is not enabled");
-        CWx::mRunLater(kSettleMs, [this] {
+        mWhenSettled("DRAV's window", [this] {
             mOpenFile(m_clubNight, [this] { mClubNight(0); });
             // The list was cancelled: the end of that game ran.
-            CWx::mRunLater(kSettleMs, [this] {
+            mWhenSettled("DRAV's window after the club's night", [this] {
                 mOpenFile(m_twelve, [this] { mType(0); });
-                CWx::mRunLater(kSettleMs, [this] {
+                mWhenSettled("DRAV's window after the twelve boards", [this] {
                     mOpenFile(kPbnFile, [this] { mKey(0); });
-                    CWx::mRunLater(kSettleMs, [this] { mStop(); });
+                    mWhenSettled("DRAV's window after the club's pairs", [this] { mStop(); });
                 });
             });
         });
@@ -209,14 +240,27 @@ private:
     // Returns once the list has ended and what followed it.
     void mOpenFile(const std::filesystem::path& file, std::function<void()> browse)
     {
-        CWx::mRunLater(2000, [file] {
+        const std::string path = file.string();
+        smoke::WaitFor("the file dialog of Open Deal File", FileDialogReady, FileDialogSeen, [path] {
             wxUIActionSimulator keyboard;
-            keyboard.Text(file.string().c_str());
-            wxYield();
-            CWx::mRunLater(500, [] {
-                wxUIActionSimulator enter;
-                enter.Char(WXK_RETURN);
-            });
+            keyboard.Text(path.c_str());
+            // Enter once the dialog has the path as typed, after the pause.
+            smoke::WaitFor("the path \"" + path + "\" taken in by the file dialog",
+                           [path] { return smoke::FileIn(g_modal.mFileDialog()) == path; },
+                           [] { return "\"" + smoke::FileIn(g_modal.mFileDialog()) + "\""; }, [] {
+                               CWx::mRunLater(kBeforeEnterMs, [] {
+                                   wxUIActionSimulator enter;
+                                   enter.Char(WXK_RETURN);
+                               });
+                           }, [](const std::string& text) {
+                               Fail(text);
+                               if (wxFileDialog* files = g_modal.mFileDialog())
+                                   files->EndModal(wxID_CANCEL);
+                           });
+        }, [](const std::string& text) {
+            Fail(text);
+            if (wxFileDialog* files = g_modal.mFileDialog())
+                files->EndModal(wxID_CANCEL);
         });
         smoke::WhenReady([this] { return OpenWindow<List>(mFrame()) != nullptr; }, [this, browse](bool shown) {
             if (!shown) {
@@ -224,9 +268,10 @@ private:
                 mStop();
                 return;
             }
-            CWx::mRunLater(kSettleMs, [this, browse] {
+            smoke::WhenSettled(kSmoke, "the Deals List", [this, browse] {
                 OpenWindow<List>(mFrame())->mUserClickItem(List::IDC_LIST, 0);
-                CWx::mRunLater(kSettleMs, [this, browse] {
+                smoke::WhenSettled(kSmoke, "the first row's board on the table, the list holding the keys",
+                                   [this] { return mShowsHighlighted(0) && mListHasKeys(); }, [this, browse] {
                     mCheckTable("the first row");
                     browse();
                 });
@@ -252,7 +297,8 @@ private:
         const TKey& key = kClubNightKeys[step];
         wxUIActionSimulator user;
         user.Char(key.m_key);
-        CWx::mRunLater(kSettleMs, [this, step, key] {
+        smoke::WhenSettled(kSmoke, "row " + std::to_string(key.m_row + 1) + "'s board on the table",
+                           [this, key] { return mShowsHighlighted(key.m_row); }, [this, step, key] {
             mCheckRow(key);
             mClubNight(step + 1);
         });
@@ -291,7 +337,8 @@ private:
         } else {
             Fail("no list to click");
         }
-        CWx::mRunLater(kSettleMs, [this, step, key] {
+        smoke::WhenSettled(kSmoke, "row " + std::to_string(key.m_row + 1) + "'s board on the table",
+                           [this, key] { return mShowsHighlighted(key.m_row); }, [this, step, key] {
             mCheckRow(key);
             const CTolvane15Doc& doc = *m_app.mDoc();
             if (doc.m_dealRecord.m_Name == "Board 4")
@@ -329,11 +376,16 @@ private:
             return;
         }
         const TTyped& typed = kTyped[step];
-        CWx::mRunLater(typed.m_pauseMs, [this, step, typed] {
+        const int before = list.mGetCurSel(List::IDC_LIST);
+        // The user's pause before typing is what is tried (typing on after
+        // one starts the search again), not a wait for anything.
+        CWx::mRunLater(typed.m_pauseMs, [this, step, typed, before] {
             wxUIActionSimulator user;
             for (const char* c = typed.m_text; *c != '\0'; ++c)
                 user.Char(*c);
-            CWx::mRunLater(kSettleMs, [this, step, typed] {
+            // Where the highlight must move, once it has; where it must not,
+            // a moment to see that it does not.
+            const auto then = [this, step, typed] {
                 List& shown = *OpenWindow<List>(mFrame());
                 const int row = shown.mGetCurSel(List::IDC_LIST);
                 std::fprintf(stderr, "%s: typed \"%s\", row %d, the table shows %s\n", kSmoke, typed.m_text, row + 1,
@@ -344,7 +396,12 @@ private:
                 if (m_app.mDoc()->m_dealRecord.m_Name != shown.mGetItemText(List::IDC_LIST, row, List::kNameColumn))
                     Fail("the table does not show the board typed");
                 mType(step + 1);
-            });
+            };
+            if (typed.m_row == before)
+                CWx::mRunLater(kAbsenceMs, then);
+            else
+                smoke::WhenSettled(kSmoke, "row " + std::to_string(typed.m_row + 1) + "'s board on the table",
+                                   [this, typed] { return mShowsHighlighted(typed.m_row); }, then);
         });
     }
 
@@ -432,7 +489,8 @@ private:
         wxYield();
         user.MouseClick();
         // Each message box that comes up in the next seconds is counted and
-        // closed.
+        // closed: that no second one comes is an absence, watched for a
+        // while.
         mCountMessages(0, 0, [this, before] {
             List& shown = *OpenWindow<List>(mFrame());
             const int row = shown.mGetCurSel(List::IDC_LIST);
@@ -445,7 +503,7 @@ private:
             mShootScreen("pbn_typed.png");
             wxUIActionSimulator keys;
             keys.Char(WXK_DOWN);
-            CWx::mRunLater(kSettleMs, [this] {
+            smoke::WhenSettled(kSmoke, "the third board on the table", [this] { return mShowsHighlighted(2); }, [this] {
                 List& list = *OpenWindow<List>(mFrame());
                 if (list.mGetCurSel(List::IDC_LIST) != 2 || m_app.mDoc()->m_dealRecord.m_Name != "Board 3")
                     Fail("the down arrow did not step on from the unreadable board to the third");
@@ -486,6 +544,20 @@ private:
         if (key.m_picture != nullptr)
             mShootScreen(key.m_picture);
         mCheckTable("row " + std::to_string(row + 1));
+    }
+
+    // The list's highlight is on the row, whose board the table shows.
+    bool mShowsHighlighted(int row)
+    {
+        List* list = OpenWindow<List>(mFrame());
+        return list != nullptr && list->mGetCurSel(List::IDC_LIST) == row &&
+               m_app.mDoc()->m_dealRecord.m_Name == list->mGetItemText(List::IDC_LIST, row, List::kNameColumn);
+    }
+    // The keys typed now go to the Deals List, as the X server has them.
+    bool mListHasKeys()
+    {
+        List* list = OpenWindow<List>(mFrame());
+        return list != nullptr && smoke::HasInputFocus(NWx::NativeOf(list));
     }
 
     // The toolkit gives its first picture of a window again: the screen is
@@ -538,5 +610,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CPbnBrowseSmoke>(argc, argv, "wx_dealfiles_pbn_smoke", kSettleMs);
+    g_modal.Register();
+    return smoke::RunDravSmokeSteps<CPbnBrowseSmoke>(argc, argv, "wx_dealfiles_pbn_smoke");
 }

@@ -38,18 +38,18 @@
 
 // Last: Xlib's names are macros.
 #include "tests/wx/ScreenImage.h"
+#include "tests/wx/WindowManager.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr const char* kSmoke = "wx file dialogs smoke";
-// A window shows for this long before the user acts in it.
-constexpr int kSettleMs = 1000;
-// The pause of a user between the name typed and Enter. The toolkit's file
-// dialog itself lets an Enter pass unheeded while it is still taking in the
-// name (within a tenth of a second or so of the last letter).
-constexpr int kBeforeEnterMs = 500;
+// The pause of a user between the name taken in by the file dialog and
+// Enter. The toolkit's file dialog lets an Enter pass unheeded while it is
+// still completing the name in its entry (within a tenth of a second or so
+// of the last letter), which it does not tell: nothing to wait for there.
+constexpr int kBeforeEnterMs = 300;
 
 void Fail(const std::string& what)
 {
@@ -108,21 +108,61 @@ public:
     }
 
 private:
-    // Once ready holds, next runs a moment later; else the smoke fails with
-    // the text, the dialogs open are cancelled and the smoke ends.
+    // Once ready holds, next runs as soon as the windows stand still on
+    // the screen and the dialog the user acts in (the question up, else the
+    // file dialog, once it has read its folder) has the keys as the X
+    // server has them; else the smoke fails with the text (or what it
+    // waited for and saw), the dialogs open are cancelled and the smoke
+    // ends.
     void mWhen(std::function<bool()> ready, const std::string& missing, std::function<void()> next)
     {
         smoke::WhenReady(std::move(ready), [this, missing, next](bool happened) {
-            if (happened) {
-                CWx::mRunLater(kSettleMs, next);
+            if (!happened) {
+                mGiveUp(missing);
                 return;
             }
-            Fail(missing);
-            m_backend.mCancelNativeDialogs();
-            if (wxFileDialog* files = g_modal.mFileDialog())
-                files->EndModal(wxID_CANCEL);
-            CWx::mRunLater(kSettleMs, [this] { mStop(); });
+            smoke::CScreenSettled settled;
+            auto fileLast = std::make_shared<std::optional<smoke::TOnScreen>>();
+            smoke::WaitFor(
+                "the dialogs shown and still, the one in front holding the keys",
+                [settled, fileLast]() mutable {
+                    const bool still = settled();
+                    wxFileDialog* files = g_modal.mFileDialog();
+                    const std::optional<smoke::TOnScreen> file = smoke::OnScreen(files);
+                    const bool fileStill = files == nullptr || (file && *fileLast == file);
+                    *fileLast = file;
+                    const bool keys = NothingOpen() || smoke::HasInputFocus(mInFront());
+                    return still && fileStill && keys && (QuestionOpen() || files == nullptr || !smoke::FolderIn(files).empty());
+                },
+                [settled, fileLast] {
+                    wxWindow* front = mInFront();
+                    return settled.mSeen() + "; the file dialog " +
+                           (*fileLast ? (*fileLast)->mText() : std::string("not on the screen")) + ", its folder \"" +
+                           smoke::FolderIn(g_modal.mFileDialog()) + "\"; " +
+                           (front == nullptr ? std::string("no dialog") : smoke::HasInputFocus(front)
+                                                                              ? std::string("the keys in front")
+                                                                              : std::string("the keys elsewhere"));
+                },
+                next, [this](const std::string& text) { mGiveUp(text); });
         });
+    }
+    // The dialog the user acts in: the question up, else the file dialog;
+    // else the main window (which the next step gives a command, not keys).
+    static wxWindow* mInFront()
+    {
+        if (wxGenericMessageDialog* box = smoke::OpenMessageBox())
+            return box;
+        if (wxFileDialog* files = g_modal.mFileDialog())
+            return files;
+        return wxTheApp->GetTopWindow();
+    }
+    void mGiveUp(const std::string& what)
+    {
+        Fail(what);
+        m_backend.mCancelNativeDialogs();
+        if (wxFileDialog* files = g_modal.mFileDialog())
+            files->EndModal(wxID_CANCEL);
+        smoke::WhenReady(NothingOpen, [this](bool) { mStop(); });
     }
 
     // The user types the name in the file dialog and presses Enter.
@@ -131,10 +171,22 @@ private:
     {
         mWhen(FileDialogOpen, what + " opened no file dialog", [=, this] {
             Keys(name);
-            CWx::mRunLater(kBeforeEnterMs, [=, this] {
-                Key(WXK_RETURN);
-                mWhen(then, missing, next);
-            });
+            // Once the dialog has the name as typed, and after the user's
+            // pause.
+            smoke::WaitFor(
+                "the name \"" + name + "\" taken in by the file dialog",
+                [name] {
+                    const std::string file = smoke::FileIn(g_modal.mFileDialog());
+                    return file.size() > name.size() && file.compare(file.size() - name.size(), name.size(), name) == 0;
+                },
+                [] { return "\"" + smoke::FileIn(g_modal.mFileDialog()) + "\""; },
+                [=, this] {
+                    CWx::mRunLater(kBeforeEnterMs, [=, this] {
+                        Key(WXK_RETURN);
+                        mWhen(then, missing, next);
+                    });
+                },
+                [this](const std::string& text) { mGiveUp(text); });
         });
     }
 
@@ -293,7 +345,7 @@ private:
               [this] { return smoke::OpenWindow<CDealsListDlg>(mFrame()) != nullptr; },
               "Enter did nothing in Open Deal File...", [this] {
                   smoke::OpenWindow<CDealsListDlg>(mFrame())->mUserClick(IDCANCEL);
-                  CWx::mRunLater(kSettleMs, [this] { mStop(); });
+                  mStop();
               });
     }
 
@@ -310,5 +362,5 @@ private:
 int main(int argc, char** argv)
 {
     g_modal.Register();
-    return smoke::RunDravSmokeSteps<CFileDialogsSmoke>(argc, argv, kSmoke, 1500);
+    return smoke::RunDravSmokeSteps<CFileDialogsSmoke>(argc, argv, kSmoke);
 }

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr const char* kSmoke = "wx generator smoke";
-constexpr int kSettleMs = 700;
 constexpr int kDeals = 3;
 
 void Fail(const std::string& what)
@@ -46,7 +45,7 @@ public:
         system.mSetSlot(ONE_NT_OPENING_RANGE, ONE_NT_15_17, false);
         mOpenByCommand(
             NCmd::GeneratedDeals, "File > Deal Generator...", [this] { return mGenerator() != nullptr; },
-            "no Deal Generator", kSettleMs, [this] { mDescribe(); });
+            "no Deal Generator", [this] { mDescribe(); });
     }
 
 private:
@@ -74,7 +73,7 @@ private:
                 mGiveUp("Set Auction opened nothing");
                 return;
             }
-            CWx::mRunLater(kSettleMs, [this] { mEnterAuction(); });
+            mWhenSettled("Set Auction", [this] { mEnterAuction(); });
         });
         generator.mUserClick(Dlg::IDC_SET_AUCTION);
     }
@@ -87,7 +86,10 @@ private:
             if (!auction.mUserClick(id))
                 Fail("call button " + std::to_string(id) + " is not enabled");
         auction.mEndDialog(IDOK);
-        CWx::mRunLater(kSettleMs, [this] { mOpenCard(); });
+        mWhenSettled("the auction closed and given to the generator", [this] {
+            return OpenWindow<CSpecifiedAuctionDlg>(mFrame()) == nullptr && mGenerator() != nullptr &&
+                   mGenerator()->mAuction().size() == 4;
+        }, [this] { mOpenCard(); });
     }
 
     // The card opens over the open generator, which stays.
@@ -103,9 +105,11 @@ private:
                 mGiveUp("NS Pair Profile opened no convention card");
                 return;
             }
-            CWx::mRunLater(kSettleMs, [this] {
+            mWhenSettled("the convention card", [this] {
                 OpenWindow<CConventionCardDlg>(mFrame())->mUserEscape();
-                CWx::mRunLater(kSettleMs, [this] { mRun(); });
+                mWhenSettled("the convention card closed", [this] {
+                    return OpenWindow<CConventionCardDlg>(mFrame()) == nullptr;
+                }, [this] { mRun(); });
             });
         });
         generator->mUserClick(Dlg::IDC_NS_PROFILE);
@@ -129,7 +133,7 @@ private:
                     mGiveUp("the run found no " + std::to_string(kDeals) + " deals");
                     return;
                 }
-                CWx::mRunLater(kSettleMs, [this] { mSaveAndPlay(); });
+                mWhenSettled("the generator with its deals", [this] { mSaveAndPlay(); });
             });
     }
 
@@ -145,7 +149,7 @@ private:
                     mGiveUp("Play put no deal at the table");
                     return;
                 }
-                CWx::mRunLater(kSettleMs, [this] { mAtTable(); });
+                mWhenSettled("the deal at the table", [this] { mAtTable(); });
             });
         generator.mUserClick(Dlg::IDC_PLAY);
     }
@@ -160,7 +164,9 @@ private:
         mShoot(mFrame(), "generator_table.png");
         if (CStartBiddingDlg* start = OpenWindow<CStartBiddingDlg>(mFrame()))
             start->mEndDialog(IDCANCEL);
-        CWx::mRunLater(kSettleMs, [this] { mStop(); });
+        mWhenSettled("the start of the bidding closed", [this] {
+            return OpenWindow<CStartBiddingDlg>(mFrame()) == nullptr;
+        }, [this] { mStop(); });
     }
 
     int m_first = 0;
@@ -170,5 +176,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CGeneratorSmoke>(argc, argv, "wx_generator_smoke", kSettleMs);
+    return smoke::RunDravSmokeSteps<CGeneratorSmoke>(argc, argv, "wx_generator_smoke");
 }

@@ -30,15 +30,16 @@
 #include <csignal>
 #include <cstdio>
 
+#include "tests/wx/WindowManager.h"
+
 namespace {
 
 constexpr const char* kSmoke = "wx generator stop smoke";
-constexpr int kSettleMs = 700;
-// Long enough for several slices and a change of the timer's seconds.
-constexpr int kRunForMs = 2500;
 // A click, a key or SIGTERM must end the run within this time even on a
 // busy machine; a second is usual.
 constexpr int kEndWithinMs = 5000;
+// How long a test looks for what must not come (a second run after Stop).
+constexpr int kAbsenceMs = 1400;
 
 using smoke::OpenWindow;
 using Dlg = CDealGeneratorDlg;
@@ -91,7 +92,7 @@ private:
     {
         mOpenByCommand(
             NCmd::GeneratedDeals, "File > Deal Generator...", [this] { return mGenerator() != nullptr; },
-            "no Deal Generator", kSettleMs, std::move(next));
+            "no Deal Generator", std::move(next));
     }
 
     // The dialog's button as the toolkit shows it.
@@ -147,7 +148,7 @@ private:
                 mGiveUp("an impossible description brought no message");
                 return;
             }
-            CWx::mRunLater(kSettleMs, [this] {
+            mWhenSettled("the message", [this] {
                 wxGenericMessageDialog* box = smoke::OpenMessageBox();
                 if (box == nullptr || !box->GetMessage().StartsWith("No deal can meet this description")) {
                     mGiveUp("the refusal is not the message up");
@@ -155,7 +156,8 @@ private:
                 }
                 mShootNative(*box, "generator_refused.png");
                 box->EndModal(wxID_OK);
-                CWx::mRunLater(kSettleMs, [this] { mDescribeRare(); });
+                mWhenSettled("the message closed", [] { return smoke::OpenMessageBox() == nullptr; },
+                             [this] { mDescribeRare(); });
             });
         });
         generator.mUserClick(Dlg::IDC_RUN);
@@ -175,24 +177,48 @@ private:
         mStartRun([this] { mWhileRunning(); });
     }
 
-    // North 37 high-card points, Run clicked with the mouse; after a while,
-    // the next step.
+    // North 37 high-card points, Run clicked with the mouse; once the run
+    // has gone on through several slices (its timer has moved) and the
+    // generator has the keys, the next step.
     void mStartRun(std::function<void()> next)
     {
         if (mGenerator() != nullptr)
             mGenerator()->mUserType(Dlg::IDC_MIN_HIGH_CARD + NORTH, "37");
-        if (!mClickRun()) {
-            mGiveUp("no Run button");
-            return;
-        }
-        smoke::WhenReady([this] { return mGenerator() != nullptr && mGenerator()->mIsRunning(); },
-                         [this, next](bool running) {
-                             if (!running) {
-                                 mGiveUp("a click on Run started no run");
-                                 return;
-                             }
-                             CWx::mRunLater(kRunForMs, next);
-                         });
+        // The click goes through the X server: the button where the window
+        // manager has put the generator.
+        mWhenSettled("the generator", [this, next] {
+            if (!mClickRun()) {
+                mGiveUp("no Run button");
+                return;
+            }
+            smoke::WhenReady([this] { return mGenerator() != nullptr && mGenerator()->mIsRunning(); },
+                             [this, next](bool running) {
+                                 if (!running) {
+                                     mGiveUp("a click on Run started no run");
+                                     return;
+                                 }
+                                 mWhenRunFor(next);
+                             });
+        });
+    }
+    void mWhenRunFor(std::function<void()> next)
+    {
+        smoke::WaitFor(
+            "the run going on with its timer moved and the generator holding the keys",
+            [this] {
+                Dlg* generator = mGenerator();
+                return generator != nullptr && generator->mIsRunning() &&
+                       generator->mGetDlgItemText(Dlg::IDC_TIMER) != "00:00:00" && smoke::HasInputFocus(mNative());
+            },
+            [this] {
+                Dlg* generator = mGenerator();
+                if (generator == nullptr)
+                    return std::string("no generator");
+                return std::string(generator->mIsRunning() ? "running" : "not running") + ", timer " +
+                       generator->mGetDlgItemText(Dlg::IDC_TIMER) +
+                       (smoke::HasInputFocus(mNative()) ? ", the keys" : ", not the keys");
+            },
+            std::move(next), [this](const std::string& text) { mGiveUp(text); });
     }
 
     void mWhileRunning()
@@ -219,8 +245,10 @@ private:
                                  mGiveUp("a click on Stop did not end the run");
                                  return;
                              }
-                             // No second run follows the Stop.
-                             CWx::mRunLater(2 * kSettleMs, [this] { mAfterStop(); });
+                             // No second run follows the Stop: an absence,
+                             // nothing to wait for; a second run would
+                             // start at once from the click's handler.
+                             CWx::mRunLater(kAbsenceMs, [this] { mAfterStop(); });
                          });
     }
 
@@ -264,7 +292,7 @@ private:
                 mGiveUp("no Conventions Practice");
                 return;
             }
-            CWx::mRunLater(kSettleMs, [this] { mGenerate(); });
+            mWhenSettled("Conventions Practice", [this] { mGenerate(); });
         });
         // As the Jacoby Transfers page leaves the profile.
         m_app.mDoc()->m_pGameSettings->m_profiles[NORTH_SOUTH].m_conventions.mSetSlot(JACOBY_TRANSFERS, IS_ON, false);
@@ -274,7 +302,8 @@ private:
         const int result = dialog.mDoModal();
         if (result != IDCANCEL)
             Fail("Escape did not close Conventions Practice as Cancel");
-        CWx::mRunLater(kSettleMs, [this] { mOpen([this] { mStartRun([this] { mTerminate(); }); }); });
+        mWhenSettled("Conventions Practice closed", [this] { return mPracticeDialog() == nullptr; },
+                     [this] { mOpen([this] { mStartRun([this] { mTerminate(); }); }); });
     }
     void mGenerate()
     {
@@ -290,7 +319,7 @@ private:
                                  mGiveUp("a click on Generate started nothing");
                                  return;
                              }
-                             CWx::mRunLater(kRunForMs, [this] { mWhileGenerating(); });
+                             mWhenGeneratedFor([this] { mWhileGenerating(); });
                          });
     }
     void mWhileGenerating()
@@ -313,7 +342,8 @@ private:
                                  mGiveUp("a click on Stop did not end the generation");
                                  return;
                              }
-                             CWx::mRunLater(2 * kSettleMs, [this] { mAfterPracticeStop(); });
+                             // An absence again (no second generation).
+                             CWx::mRunLater(kAbsenceMs, [this] { mAfterPracticeStop(); });
                          });
     }
     void mAfterPracticeStop()
@@ -337,7 +367,7 @@ private:
                                  mGiveUp("a second click on Generate started nothing");
                                  return;
                              }
-                             CWx::mRunLater(kRunForMs, [this] {
+                             mWhenGeneratedFor([this] {
                                  const TSteady::time_point pressed = TSteady::now();
                                  m_simulator.Char(WXK_ESCAPE);
                                  smoke::WhenReady([this] { return mPracticeDialog() == nullptr; },
@@ -362,8 +392,31 @@ private:
                 mGiveUp(what + " did not end the run and the generator");
                 return;
             }
-            CWx::mRunLater(kSettleMs, next);
+            mWhenSettled("the generator closed", next);
         });
+    }
+
+    // Once the generation has tested deals and Conventions Practice has the
+    // keys, the next step.
+    void mWhenGeneratedFor(std::function<void()> next)
+    {
+        smoke::WaitFor(
+            "Conventions Practice generating, deals tested and the keys held",
+            [this] {
+                Practice* dialog = mPracticeDialog();
+                return dialog != nullptr && dialog->mIsGenerating() &&
+                       dialog->mGetDlgItemText(Practice::IDC_TESTED) != "0" &&
+                       smoke::HasInputFocus(NWx::NativeOf(dialog));
+            },
+            [this] {
+                Practice* dialog = mPracticeDialog();
+                if (dialog == nullptr)
+                    return std::string("no Conventions Practice");
+                return std::string(dialog->mIsGenerating() ? "generating" : "not generating") + ", tested " +
+                       dialog->mGetDlgItemText(Practice::IDC_TESTED) +
+                       (smoke::HasInputFocus(NWx::NativeOf(dialog)) ? ", the keys" : ", not the keys");
+            },
+            std::move(next), [this](const std::string& text) { mGiveUp(text); });
     }
 
     // SIGTERM during a run: the generator closes, then DRAV's main window,
@@ -398,5 +451,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CGeneratorStopSmoke>(argc, argv, "wx_generator_stop_smoke", kSettleMs);
+    return smoke::RunDravSmokeSteps<CGeneratorStopSmoke>(argc, argv, "wx_generator_stop_smoke");
 }

@@ -41,11 +41,11 @@
 
 // Last: Xlib's names are macros.
 #include "tests/wx/ScreenImage.h"
+#include "tests/wx/WindowManager.h"
 
 namespace {
 
 constexpr const char* kSmoke = "wx keys smoke";
-constexpr int kStartMs = 500;
 
 void Fail(const std::string& what)
 {
@@ -53,11 +53,12 @@ void Fail(const std::string& what)
 }
 
 // The keys go to the top-level window: the window manager made it the
-// active window.
+// active window, as the toolkit and the X server both have it (the
+// toolkit's idea runs ahead of the server's).
 bool KeysGoTo(wxWindow* top)
 {
     auto* window = dynamic_cast<wxTopLevelWindow*>(top);
-    return window != nullptr && window->IsActive();
+    return window != nullptr && window->IsActive() && smoke::HasInputFocus(window);
 }
 
 // The print preview shown, if any.
@@ -354,5 +355,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CKeysSmoke>(argc, argv, kSmoke, kStartMs);
+    return smoke::RunDravSmokeSteps<CKeysSmoke>(argc, argv, kSmoke);
 }

@@ -14,6 +14,7 @@
 #include "platform/wx/WxPeer.h"
 #include "platform/wx/WxProgram.h"
 #include "platform/wx/WxSupport.h"
+#include "tests/wx/WhenReady.h"
 
 #include <wx/bookctrl.h>
 #include <wx/listctrl.h>
@@ -228,7 +229,8 @@ bool Showing(CWindowBase* window)
 
 // Destroys the program's windows (each with its peer) and gives their
 // native windows, still waiting for the toolkit, every event.
-void DestroyAndDeliver(TProbes& probes)
+// The native windows, to see the toolkit delete them.
+std::vector<wxWeakRef<wxWindow>> DestroyAndDeliver(TProbes& probes)
 {
     std::vector<wxWeakRef<wxWindow>> natives;
     for (CWindowBase* window : std::initializer_list<CWindowBase*>{probes.m_hidden, probes.m_shown, probes.m_dialog,
@@ -249,6 +251,7 @@ void DestroyAndDeliver(TProbes& probes)
         }
         DeliverEverything(natives[i].get());
     }
+    return natives;
 }
 
 } // namespace
@@ -287,26 +290,30 @@ int main(int, char** argv)
         if (!probes.m_dialog->mCreateModeless())
             Fail("the dialog got no window");
 
-        // Once the toolkit has shown the windows (or has had long enough).
-        auto waited = std::make_shared<int>(0);
-        auto step = std::make_shared<std::function<void()>>();
-        *step = [waited, step, &backend] {
-            constexpr int kPollMs = 100;
-            constexpr int kPatienceMs = 15000;
-            const bool shown = Showing(probes.m_frame) && Showing(probes.m_shown) && Showing(probes.m_dialog);
-            if (!shown && *waited < kPatienceMs) {
-                *waited += kPollMs;
-                CWx::mRunLater(kPollMs, *step);
-                return;
-            }
+        // Once the toolkit has shown the windows.
+        smoke::WhenReady([] { return Showing(probes.m_frame) && Showing(probes.m_shown) && Showing(probes.m_dialog); },
+                         [&backend](bool shown) {
             if (!shown)
-                Fail("the windows did not show");
-            DestroyAndDeliver(probes);
+                Fail(std::string("waited for the windows shown; shown: the main window ") +
+                     (Showing(probes.m_frame) ? "yes" : "no") + ", the sheet " +
+                     (Showing(probes.m_shown) ? "yes" : "no") + ", the dialog " +
+                     (Showing(probes.m_dialog) ? "yes" : "no"));
             // The toolkit deletes the native windows and delivers what it
-            // still had for them.
-            CWx::mRunLater(500, [&backend] { backend.mQuit(0); });
-        };
-        CWx::mRunLater(100, *step);
+            // still had for them; the program ends once all have gone.
+            auto natives = std::make_shared<std::vector<wxWeakRef<wxWindow>>>(DestroyAndDeliver(probes));
+            const auto left = [natives] {
+                int count = 0;
+                for (const wxWeakRef<wxWindow>& native : *natives)
+                    count += native ? 1 : 0;
+                return count;
+            };
+            smoke::WhenReady([left] { return left() == 0; }, [left, &backend](bool gone) {
+                if (!gone)
+                    Fail("waited for the toolkit to delete the native windows; " + std::to_string(left()) +
+                         " still stand");
+                backend.mQuit(0);
+            });
+        });
         return g_failures == 0;
     });
     if (code != 0)

@@ -299,6 +299,8 @@ private:
     static constexpr EEnd kPasses[] = {EEnd::Escape, EEnd::Cancel, EEnd::OK, EEnd::Escape, EEnd::Cancel, EEnd::OK};
     // A command may open its window later (a posted command): the program
     // is idle once no window is open and nothing is at work for this long.
+    // That no window comes is an absence, with no state to wait for: the
+    // quiet time is the one fixed wait kept here.
     static constexpr int kQuietMs = 300;
     static constexpr int kLookMs = 20;
     static constexpr int kPatienceMs = 30000;

@@ -60,18 +60,14 @@ namespace {
 // The run's name: its settings file and its single-instance folder are
 // named after it, apart for the two runs.
 const char* kSmoke = "wx placement smoke";
-// Longer than the back-end holds a window in its place after it shows.
-constexpr int kSettleMs = 3000;
-constexpr int kStepMs = 800;
 // Where the user drags the help window before closing it, and DRAV's
 // window once restored (on a screen of 1600 x 1000).
 const wxPoint kHelpMovedTo(40, 30);
 // A short move, smaller than a window manager's borders.
 const wxPoint kKeptMovedBy(40, 30);
 const wxRect kDravMovedTo(20, 20, 1100, 760);
-// How soon after a dialog shows the user drags it (well inside the time
-// the back-end holds a window after it shows), and how far.
-constexpr int kDragAfterMs = 500;
+// How far the user drags a dialog as soon as it shows (while the back-end
+// still holds it in its place).
 const wxPoint kDraggedBy(250, 160);
 
 void Fail(const std::string& what)
@@ -90,7 +86,8 @@ void SaveScreen(const std::filesystem::path& file)
 }
 
 // The user drags the window by the middle of its title bar with the mouse,
-// in small steps, then runs next.
+// in small steps at the pace of a hand (not a wait for anything), then runs
+// next.
 void DragByTitleBar(wxTopLevelWindow* window, const wxPoint& by, std::function<void()> next)
 {
     constexpr int kSteps = 10;
@@ -147,7 +144,7 @@ public:
                     mStop();
                     return;
                 }
-                CWx::mRunLater(kSettleMs, [this] {
+                mWhenPlaced([this] { return mSheetNative(); }, "the first practice sheet", [this] {
                     mCheck(mSheet()->mWindowRect(), "the first practice sheet (DRAV maximised)",
                            "placement_sheet_maximised.png");
                     mHelp("placement_help_maximised.png", std::nullopt, [this] {
@@ -177,9 +174,10 @@ public:
                 // The user drags DRAV's window away from the middle of the
                 // screen, where a window centred on the screen would not
                 // be centred on it.
-                CWx::mRunLater(kSettleMs, [this] {
+                mWhenPlaced([this] { return mNative(); }, "DRAV's window restored", [this] {
                     mNative()->SetSize(kDravMovedTo);
-                    CWx::mRunLater(kSettleMs, [this] { mAbout(); });
+                    mWhenSettled("DRAV's window moved", [this] { return mNative()->GetRect() == kDravMovedTo; },
+                                 [this] { mAbout(); });
                 });
             });
         });
@@ -190,7 +188,7 @@ public:
     void mStartDealNumber()
     {
         smoke::WhenReady([this] { return mNative()->IsShown(); }, [this](bool) {
-            CWx::mRunLater(kSettleMs, [this] {
+            mWhenSettled("DRAV's window", [this] {
                 CGameSettings& game = *m_app.mDoc()->m_pGameSettings;
                 game.m_dealSourceType = CGameSettings::kDealsByNumber;
                 game.m_newStyleDealNumbers = false;
@@ -206,6 +204,54 @@ private:
     {
         return dynamic_cast<wxTopLevelWindow*>(NWx::NativeOf(mDealNumberDlg()));
     }
+    wxWindow* mSheetNative() { return mSheet() != nullptr ? NWx::NativeOf(mSheet()) : nullptr; }
+
+    // Once the window (looked up again at each look) stands on the screen
+    // where it will stay: shown, the back-end's hold on its place over,
+    // and every window shown still; else the smoke fails, saying what it
+    // saw, and stops.
+    void mWhenPlaced(std::function<wxWindow*()> window, const std::string& what, std::function<void()> next)
+    {
+        smoke::CScreenSettled settled;
+        smoke::WaitFor(
+            what + " in its place on the screen, no longer held there",
+            [window, settled]() mutable {
+                wxWindow* native = window();
+                return native != nullptr && smoke::OnScreen(native) && !NWx::IsHeld(native) && settled();
+            },
+            [window, settled] {
+                wxWindow* native = window();
+                if (native == nullptr)
+                    return std::string("no such window");
+                return std::string(NWx::IsHeld(native) ? "held" : "not held") + "; the windows: " + settled.mSeen();
+            },
+            std::move(next), [this](const std::string& text) {
+                Fail(text);
+                mStop();
+            });
+    }
+    // Once the window is on the screen and still, while the back-end holds
+    // it in its place (as soon as it shows, for the user's drag).
+    void mWhenShownHeld(std::function<wxWindow*()> window, const std::string& what, std::function<void()> next)
+    {
+        smoke::CScreenSettled settled;
+        smoke::WaitFor(
+            what + " on the screen",
+            [window, settled]() mutable {
+                wxWindow* native = window();
+                return native != nullptr && smoke::OnScreen(native) && settled();
+            },
+            [settled] { return settled.mSeen(); }, [window, next] {
+                if (!NWx::IsHeld(window()))
+                    std::fprintf(stderr, "%s: the window showed late, after its hold: the drag is not the first\n",
+                                 kSmoke);
+                next();
+            },
+            [this](const std::string& text) {
+                Fail(text);
+                mStop();
+            });
+    }
 
     // Deal Number opens (File > Play Vizozu posted, as the menu runs it);
     // once it has settled, next runs.
@@ -219,7 +265,7 @@ private:
                 mStop();
                 return;
             }
-            CWx::mRunLater(kSettleMs, next);
+            mWhenPlaced([this] { return mNativeDealNumber(); }, "Deal Number", next);
         });
     }
 
@@ -229,7 +275,7 @@ private:
         SaveScreen(m_folder / "placement_deal_number.png");
         const wxPoint from = native->GetPosition();
         DragByTitleBar(native, kDraggedBy, [this, from] {
-            CWx::mRunLater(kSettleMs, [this, from] {
+            mWhenPlaced([this] { return mNativeDealNumber(); }, "Deal Number dragged", [this, from] {
                 if (mNativeDealNumber() == nullptr) {
                     Fail("Deal Number went while it was dragged");
                     mStop();
@@ -267,7 +313,7 @@ private:
                                         mStop();
                                         return;
                                     }
-                                    CWx::mRunLater(kStepMs, [this] {
+                                    mWhenSettled("the opening screen", [this] {
                                         mDealNumber("File > Play Vizozu again", [this] { mDealNumberAgain(); });
                                     });
                                 });
@@ -290,7 +336,7 @@ private:
                                  mStop();
                                  return;
                              }
-                             CWx::mRunLater(kStepMs, [this] {
+                             mWhenSettled("Start Bidding", [this] {
                                  if (auto* start = smoke::OpenWindow<CStartBiddingDlg>(mFrame()))
                                      start->mUserClick(CStartBiddingDlg::IDC_NEXT_DEAL);
                                  mDealNumber({}, [this] { mDealNumberNext(); });
@@ -303,8 +349,10 @@ private:
         CheckAt(mNativeDealNumber()->GetPosition(), *m_droppedAt, "Deal Number at the next deal");
         SaveScreen(m_folder / "placement_deal_number_next.png");
         g_finished = true;
+        // Cancel asks whether to end the game: the end of the run closes
+        // that question as it closes every modal window.
         mDealNumberDlg()->mUserClick(IDCANCEL);
-        CWx::mRunLater(kStepMs, [this] { mStop(); });
+        mStop();
     }
 
     wxTopLevelWindow* mNative() { return dynamic_cast<wxTopLevelWindow*>(NWx::NativeOf(&mFrame())); }
@@ -325,7 +373,7 @@ private:
                 next();
                 return;
             }
-            CWx::mRunLater(kSettleMs, [this, picture, place, next] {
+            mWhenPlaced([] { return smoke::OpenHelp(); }, "the help window", [this, picture, place, next] {
                 wxHtmlHelpFrame* help = smoke::OpenHelp();
                 if (help == nullptr) {
                     Fail("the help window went");
@@ -343,12 +391,17 @@ private:
                     mCheck(NWx::FromWxRect(rect), "the help window", picture);
                 }
                 help->Move(kHelpMovedTo);
-                CWx::mRunLater(kStepMs, [this, next] {
+                // Moved, unless it stood there already (opened where it was
+                // left).
+                mWhenSettled("the help window moved aside", [from = rect.GetPosition()] {
+                    wxHtmlHelpFrame* help = smoke::OpenHelp();
+                    return help == nullptr || help->GetPosition() == kHelpMovedTo || help->GetPosition() != from;
+                }, [this, next] {
                     if (wxHtmlHelpFrame* shown = smoke::OpenHelp()) {
                         m_helpLeftAt = shown->GetPosition();
                         shown->Close();
                     }
-                    CWx::mRunLater(kStepMs, next);
+                    mWhenSettled("the help window closed", [] { return smoke::OpenHelp() == nullptr; }, next);
                 });
             });
         });
@@ -360,26 +413,40 @@ private:
     {
         mOpenByCommand(NCmd::AppAbout, "Help > About Dravell...",
                        [this] { return smoke::OpenWindow<CAboutDlg>(mFrame()) != nullptr; },
-                       "Help > About Dravell... opened nothing", kSettleMs, [this] {
-                           CAboutDlg* about = smoke::OpenWindow<CAboutDlg>(mFrame());
-                           mCheck(about->mWindowRect(), "About Dravell (DRAV normal)", "placement_about_normal.png");
-                           about->mUserClick(IDOK);
-                           CWx::mRunLater(kStepMs, [this] { mAboutDragged(); });
+                       "Help > About Dravell... opened nothing", [this] {
+                           mWhenPlaced([this] { return mNativeAbout(); }, "About", [this] {
+                               CAboutDlg* about = smoke::OpenWindow<CAboutDlg>(mFrame());
+                               mCheck(about->mWindowRect(), "About Dravell (DRAV normal)",
+                                      "placement_about_normal.png");
+                               about->mUserClick(IDOK);
+                               mWhenSettled("About closed", [this] { return mNativeAbout() == nullptr; },
+                                            [this] { mAboutDragged(); });
+                           });
                        });
+    }
+
+    wxWindow* mNativeAbout()
+    {
+        CAboutDlg* about = smoke::OpenWindow<CAboutDlg>(mFrame());
+        return about != nullptr ? NWx::NativeOf(about) : nullptr;
     }
 
     // About again, dragged aside by the user as soon as it shows: it stays
     // where the user put it.
     void mAboutDragged()
     {
-        mOpenByCommand(NCmd::AppAbout, "Help > About Dravell...",
-                       [this] { return smoke::OpenWindow<CAboutDlg>(mFrame()) != nullptr; },
-                       "Help > About Dravell... opened nothing", kDragAfterMs, [this] {
+        smoke::WhenReady([this] { return mNativeAbout() != nullptr; }, [this](bool open) {
+            if (!open) {
+                Fail("Help > About Dravell... opened nothing");
+                mStop();
+                return;
+            }
+            mWhenShownHeld([this] { return mNativeAbout(); }, "About", [this] {
                            CAboutDlg* about = smoke::OpenWindow<CAboutDlg>(mFrame());
                            auto* native = dynamic_cast<wxTopLevelWindow*>(NWx::NativeOf(about));
                            const wxPoint from = native->GetPosition();
                            DragByTitleBar(native, kDraggedBy, [this, from] {
-                               CWx::mRunLater(kSettleMs, [this, from] {
+                               mWhenPlaced([this] { return mNativeAbout(); }, "About dragged", [this, from] {
                                    CAboutDlg* dragged = smoke::OpenWindow<CAboutDlg>(mFrame());
                                    if (dragged == nullptr) {
                                        Fail("About went while it was dragged");
@@ -390,10 +457,14 @@ private:
                                            "About dragged as soon as it showed");
                                    SaveScreen(m_folder / "placement_about_dragged.png");
                                    dragged->mUserClick(IDOK);
-                                   CWx::mRunLater(kStepMs, [this] { mKeptWindow(); });
+                                   mWhenSettled("About closed", [this] { return mNativeAbout() == nullptr; },
+                                                [this] { mKeptWindow(); });
                                });
                            });
-                       });
+            });
+        });
+        if (!mFrame().mUserCommand(NCmd::AppAbout))
+            Fail("Help > About Dravell... is not enabled");
     }
 
     // A window kept while hidden: centred on DRAV when it first shows; the
@@ -404,15 +475,18 @@ private:
         auto* kept = new wxDialog(mNative(), wxID_ANY, "Kept window", wxDefaultPosition, wxSize(320, 200));
         NWx::CentreOverOwner(kept, nullptr);
         kept->Show();
-        CWx::mRunLater(kSettleMs, [this, kept] {
+        mWhenPlaced([kept] { return kept; }, "the kept window", [this, kept] {
             mCheck(NWx::FromWxRect(kept->GetRect()), "a kept window", "placement_kept_first.png");
-            kept->Move(kept->GetPosition() + kKeptMovedBy);
-            CWx::mRunLater(kStepMs, [this, kept] {
+            const wxPoint movedTo = kept->GetPosition() + kKeptMovedBy;
+            kept->Move(movedTo);
+            mWhenSettled("the kept window moved", [kept, movedTo] { return kept->GetPosition() == movedTo; },
+                         [this, kept] {
                 const wxPoint leftAt = kept->GetPosition();
                 kept->Hide();
-                CWx::mRunLater(kStepMs, [this, kept, leftAt] {
+                mWhenSettled("the kept window hidden", [kept] { return !smoke::OnScreen(kept); },
+                             [this, kept, leftAt] {
                     kept->Show();
-                    CWx::mRunLater(kSettleMs, [this, kept, leftAt] {
+                    mWhenPlaced([kept] { return kept; }, "the kept window shown again", [this, kept, leftAt] {
                         const wxPoint at = kept->GetPosition();
                         std::fprintf(stderr, "%s: the kept window at (%d, %d), left at (%d, %d)\n", kSmoke, at.x,
                                      at.y, leftAt.x, leftAt.y);
@@ -420,7 +494,7 @@ private:
                             Fail("a kept window the user moved did not show again where it was left");
                         SaveScreen(m_folder / "placement_kept_again.png");
                         kept->Destroy();
-                        CWx::mRunLater(kStepMs, [this] { mKeptDraggedAtOnce(); });
+                        mWhenSettled("the kept window gone", [this] { mKeptDraggedAtOnce(); });
                     });
                 });
             });
@@ -434,19 +508,20 @@ private:
         auto* kept = new wxDialog(mNative(), wxID_ANY, "Kept window", wxDefaultPosition, wxSize(320, 200));
         NWx::CentreOverOwner(kept, nullptr);
         kept->Show();
-        CWx::mRunLater(kDragAfterMs, [this, kept] {
+        mWhenShownHeld([kept] { return kept; }, "the kept window", [this, kept] {
             const wxPoint from = kept->GetPosition();
             DragByTitleBar(kept, kDraggedBy, [this, kept, from] {
-                CWx::mRunLater(kSettleMs, [this, kept, from] {
+                mWhenPlaced([kept] { return kept; }, "the kept window dragged", [this, kept, from] {
                     CheckAt(kept->GetPosition(), from + kDraggedBy, "a kept window dragged as soon as it showed");
                     kept->Hide();
-                    CWx::mRunLater(kStepMs, [this, kept, from] {
+                    mWhenSettled("the kept window hidden", [kept] { return !smoke::OnScreen(kept); },
+                                 [this, kept, from] {
                         kept->Show();
-                        CWx::mRunLater(kSettleMs, [this, kept, from] {
+                        mWhenPlaced([kept] { return kept; }, "the kept window shown again", [this, kept, from] {
                             CheckAt(kept->GetPosition(), from + kDraggedBy, "a kept window dragged, shown again");
                             SaveScreen(m_folder / "placement_dragged_again.png");
                             kept->Destroy();
-                            CWx::mRunLater(kStepMs, [this] { mKeptMisplaced(); });
+                            mWhenSettled("the kept window gone", [this] { mKeptMisplaced(); });
                         });
                     });
                 });
@@ -462,11 +537,11 @@ private:
         NWx::CentreOverOwner(kept, nullptr);
         kept->Show();
         kept->Move(0, 0);
-        CWx::mRunLater(kSettleMs, [this, kept] {
+        mWhenPlaced([kept] { return kept; }, "the misplaced kept window", [this, kept] {
             mCheck(NWx::FromWxRect(kept->GetRect()), "a kept window misplaced as it showed",
                    "placement_misplaced.png");
             kept->Destroy();
-            CWx::mRunLater(kStepMs, [this] { mSheetFromMenu(); });
+            mWhenSettled("the kept window gone", [this] { mSheetFromMenu(); });
         });
     }
 
@@ -482,14 +557,15 @@ private:
                 mStop();
                 return;
             }
-            CWx::mRunLater(kSettleMs, [this] {
+            mWhenPlaced([this] { return mSheetNative(); }, "the practice sheet", [this] {
                 mCheck(mSheet()->mWindowRect(), "the practice sheet (DRAV normal)", "placement_sheet_normal.png");
                 mHelp("placement_help_normal.png", std::nullopt, [this] {
                     mHelp("placement_help_remembered.png", m_helpLeftAt, [this] {
                         g_finished = true;
                         if (CPropertySheetBase* sheet = mSheet())
                             sheet->mUserCancel();
-                        CWx::mRunLater(kStepMs, [this] { mStop(); });
+                        mWhenSettled("the sheet closed", [this] { return mSheet() == nullptr; },
+                                     [this] { mStop(); });
                     });
                 });
             });

@@ -32,6 +32,7 @@
 #include <string>
 
 #include "tests/wx/ScreenImage.h"
+#include "tests/wx/WindowManager.h"
 
 namespace {
 

@@ -12,12 +12,14 @@
 // cards and dummy's, Hal's computer East's and West's. As soon as the last
 // trick has begun at her table Ann presses Take Back (F9): her request
 // crosses the last cards on the slow link, and the host either takes it
-// (Hal answers Yes; the deal goes back into play at both tables, no Deal
-// Complete over it) or tells her it came after the deal had ended. Once the
-// play is over at her table she presses Take Back again: it is refused
-// before it is sent (Hal is asked nothing more). Hal answers "Quick
-// replay?" with No and takes the next deal's number; both tables score the
-// deal with the same tricks, and the next deal starts at both in step: the
+// (the deal goes back into play at both tables, no Deal Complete over it;
+// Hal, her partner, is asked nothing) or tells her it came after the deal
+// had ended. Once the play is over at her table she presses Take Back
+// again: it is refused before it is sent. A click on the table while her
+// request waits is told why in a box, which she reads and closes. Hal
+// answers "Quick replay?" with Yes and takes the next deal's number; both
+// tables score the deal with the same tricks, the replay is played, and
+// the next deal starts at both in step: the
 // same deal and deal number, its first call made at both, each table
 // playing with no window of the deal before left (no Deal Complete, no
 // box, no waiting window). Ann writes what her table holds
@@ -49,6 +51,9 @@ namespace {
 constexpr int kFirstCandidate = 3500000;
 // A deal played through a slow link takes its time.
 constexpr int kDealMs = 300000;
+// The guest gives up first, so that its own account of where its table
+// stands is told.
+constexpr int kGuestDealMs = kDealMs - 60000;
 constexpr int kLeastDelayMs = 200;
 constexpr int kMostDelayMs = 600;
 constexpr const char* kAnnFile = "delayed_ann.txt";
@@ -58,7 +63,7 @@ constexpr const char* kUndoAsked = "has requested an undo.";
 constexpr const char* kApproved = "All players have approved";
 constexpr const char* kPartnerTookBack = "Partner has taken back his last play.";
 constexpr const char* kNotCarriedOut = "request was not carried out";
-constexpr const char* kQuickReplay = "Quick replay?";
+constexpr const char* kRequestWaits = "Your request is waiting for the other players' answers.";
 
 using smoke::BoxSaying;
 using smoke::OpenWindow;
@@ -105,7 +110,7 @@ protected:
     void mNoteResult()
     {
         const CTableSupervisor* table = mTable();
-        if (table == nullptr || mSession() == nullptr || mSession()->m_deal != m_firstDeal ||
+        if (table == nullptr || mSession() == nullptr || mSession()->m_deal != m_firstDeal || mReplay() ||
             OpenWindow<CDealCompleteDlg>(mFrame()) == nullptr)
             return;
         std::ostringstream out;
@@ -118,6 +123,13 @@ protected:
         }
     }
 
+    // The first deal's count, once it has come to this table (0 before).
+    void mNoteFirstDeal()
+    {
+        if (m_firstDeal == 0 && mSession() != nullptr && mSession()->m_deal > 0 && mTable() != nullptr)
+            m_firstDeal = mSession()->m_deal;
+    }
+
     // The next deal plays at this table: a deal after the first, not a
     // replay, its first call made, and nothing of the deal before left (no
     // Deal Complete, no box, no waiting window).
@@ -126,7 +138,8 @@ protected:
         const CTableSupervisor* table = mTable();
         const COnlineSession* session = mSession();
         CWaitingForPlayersDlg* waiting = mFrame().m_pWaitingDlg.get();
-        return table != nullptr && session != nullptr && session->m_connected && session->m_deal > m_firstDeal &&
+        return table != nullptr && session != nullptr && session->m_connected && m_firstDeal != 0 &&
+               session->m_deal > m_firstDeal &&
                !mReplay() && session->m_phase == ONLINE_PLAYING && table->m_callCount >= 1 &&
                OpenWindow<CDealCompleteDlg>(mFrame()) == nullptr && smoke::OpenMessageBox() == nullptr &&
                CEndRequest::mOpenModalWindows() == 0 && (waiting == nullptr || !waiting->mIsVisible());
@@ -188,9 +201,9 @@ private:
         }
         mWhenGuestNorthReady([this, deal] {
             mStartAtDeal(deal, [this] {
-                m_firstDeal = mSession()->m_deal;
                 mPlayUntil(
                     [this] {
+                        mNoteFirstDeal();
                         mAnswerAnn();
                         mNoteResult();
                         return mNextDealPlays();
@@ -201,7 +214,7 @@ private:
     }
 
     // Ann's take-back asked (Yes; only one may come: the second is refused
-    // at her table), "Quick replay?" (No), and the news of the take-back.
+    // at her table), and the news of the take-back.
     void mAnswerAnn()
     {
         if (wxGenericMessageDialog* asked = BoxSaying(kUndoAsked)) {
@@ -214,8 +227,6 @@ private:
             mAnswer(kUndoAsked, wxID_YES);
             return;
         }
-        if (mAnswer(kQuickReplay, wxID_NO))
-            return;
         mReadTakeBackNews();
     }
 
@@ -252,24 +263,27 @@ public:
 
     void mStart()
     {
+        mReadWhyHeld();
         mTakeHalf(true, [this] {
             mJoinTable("Ann", [this] {
                 mSitReady(NORTH, [this] {
-                    WhenReady([this] { return mSession()->m_phase == ONLINE_PLAYING && mTable() != nullptr; },
+                    WhenReady([this] { return mSession()->m_phase == ONLINE_PLAYING && mTable() != nullptr &&
+                                              mSession()->m_deal > 0; },
                               [this](bool dealt) {
                                   if (!dealt) {
                                       mGiveUp("the first deal did not come to Ann's table");
                                       return;
                                   }
-                                  m_firstDeal = mSession()->m_deal;
                                   mPlayUntil(
                                       [this] {
+                                          mNoteFirstDeal();
                                           mTakeBackAtTheEnd();
                                           mReadTakeBackNews();
                                           mNoteResult();
                                           return mNextDealPlays();
                                       },
-                                      "the next deal under way at Ann's table", [this] { mWrite(); }, kDealMs);
+                                      "the next deal under way at Ann's table", [this] { mWrite(); },
+                                      kGuestDealMs);
                               },
                               -2 * smoke::kPatienceMs);
                 });
@@ -278,13 +292,32 @@ public:
     }
 
 private:
+    // A click on the table while Ann's own request waits (the play's steps
+    // clear a finished trick with one) is told why nothing is played, in a
+    // box the click's own step waits under: Ann reads it and clicks OK, on
+    // steps of their own, as long as the program runs.
+    void mReadWhyHeld()
+    {
+        wxGenericMessageDialog* box = BoxSaying(kRequestWaits);
+        if (box != m_held) {
+            m_held = box;
+            m_heldFor = 0;
+        } else if (box != nullptr && (m_heldFor += smoke::kPollMs) >= kReadMs) {
+            std::fprintf(stderr, "%s: answers \"%s\"\n", m_smoke, box->GetMessage().ToStdString().c_str());
+            PressBoxButton(*box, wxID_OK);
+            m_held = nullptr;
+        }
+        CWx::mRunLater(smoke::kPollMs, [this] { mReadWhyHeld(); });
+    }
+
     // Take Back as the last trick begins at Ann's table, and again once the
     // play is over there.
     void mTakeBackAtTheEnd()
     {
         const CTableSupervisor* table = mTable();
         COnlineSession* session = mSession();
-        if (table == nullptr || session == nullptr || session->m_deal != m_firstDeal || mReplay())
+        if (table == nullptr || session == nullptr || m_firstDeal == 0 || session->m_deal != m_firstDeal ||
+            mReplay())
             return;
         const bool playOver = table->m_state >= END_OF_CARDPLAY;
         if (!m_askedInLastTrick && !playOver && table->m_state == DURING_CARDPLAY && table->m_trickNumber == 12 &&
@@ -337,6 +370,8 @@ private:
         return false;
     }
 
+    const void* m_held = nullptr;
+    int m_heldFor = 0;
     bool m_askedInLastTrick = false;
     bool m_askedAfterPlay = false;
 };

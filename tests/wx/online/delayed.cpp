@@ -278,7 +278,6 @@ public:
                                       [this] {
                                           mNoteFirstDeal();
                                           mTakeBackAtTheEnd();
-                                          mReadTakeBackNews();
                                           mNoteResult();
                                           return mNextDealPlays();
                                       },
@@ -294,15 +293,21 @@ public:
 private:
     // A click on the table while Ann's own request waits (the play's steps
     // clear a finished trick with one) is told why nothing is played, in a
-    // box the click's own step waits under: Ann reads it and clicks OK, on
-    // steps of their own, as long as the program runs.
+    // box the click's own step waits under; the take-back's news can come
+    // over that box. Ann reads each and clicks OK, on steps of their own
+    // (the play's are held under the box), as long as the program runs;
+    // within the time after which the play's steps would call a box
+    // unexpected.
     void mReadWhyHeld()
     {
-        wxGenericMessageDialog* box = BoxSaying(kRequestWaits);
+        wxGenericMessageDialog* box = nullptr;
+        for (const char* words : {kApproved, kPartnerTookBack, kNotCarriedOut, kRequestWaits})
+            if ((box = BoxSaying(words)) != nullptr)
+                break;
         if (box != m_held) {
             m_held = box;
             m_heldFor = 0;
-        } else if (box != nullptr && (m_heldFor += smoke::kPollMs) >= kReadMs) {
+        } else if (box != nullptr && (m_heldFor += smoke::kPollMs) >= kReadMs / 2) {
             std::fprintf(stderr, "%s: answers \"%s\"\n", m_smoke, box->GetMessage().ToStdString().c_str());
             PressBoxButton(*box, wxID_OK);
             m_held = nullptr;

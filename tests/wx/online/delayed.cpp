@@ -304,12 +304,16 @@ private:
         for (const char* words : {kApproved, kPartnerTookBack, kNotCarriedOut, kRequestWaits})
             if ((box = BoxSaying(words)) != nullptr)
                 break;
+        // A box pressed is not pressed again while it closes.
+        if (box != nullptr && box == m_pressed)
+            box = nullptr;
         if (box != m_held) {
             m_held = box;
             m_heldFor = 0;
         } else if (box != nullptr && (m_heldFor += smoke::kPollMs) >= kReadMs / 2) {
             std::fprintf(stderr, "%s: answers \"%s\"\n", m_smoke, box->GetMessage().ToStdString().c_str());
             PressBoxButton(*box, wxID_OK);
+            m_pressed = box;
             m_held = nullptr;
         }
         CWx::mRunLater(smoke::kPollMs, [this] { mReadWhyHeld(); });
@@ -376,6 +380,7 @@ private:
     }
 
     const void* m_held = nullptr;
+    const void* m_pressed = nullptr;
     int m_heldFor = 0;
     bool m_askedInLastTrick = false;
     bool m_askedAfterPlay = false;

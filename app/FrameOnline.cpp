@@ -141,6 +141,19 @@ bool CMainFrame::mNewsGivesWay(const COnlineSession& session)
     });
 }
 
+void CMainFrame::mGiveWayToArrivals(const COnlineSession& session)
+{
+    // A table gone (the host closed it, the connection broke) asks nothing
+    // more: its open questions close at once, and what the session tells
+    // of its end comes next.
+    if (!session.m_connected && m_dealBoxesOpen > 0)
+        CUi::mBackend().mCancelMessageBoxes(kRequestQuestionBoxes);
+    // News still up (the box holds the message that told it) gives way to
+    // what the table has to show next.
+    if (m_newsBoxesOpen > 0 && mNewsGivesWay(session))
+        CUi::mBackend().mCancelMessageBoxes(kNewsBoxes);
+}
+
 void CMainFrame::mWatchOnlineInput()
 {
     COnlineSession* session = mOnlineSession();
@@ -156,8 +169,14 @@ void CMainFrame::mWatchOnlineInput()
         CUi::mBackend().mWatchInput(descriptor, [this, life] {
             if (life.expired())
                 return;
-            if (COnlineSession* online = mOnlineSession())
+            if (COnlineSession* online = mOnlineSession()) {
                 online->mPump();
+                // A box the online timer's handler opened holds that timer
+                // until it closes (the toolkit does not run a timer again
+                // inside its own handler): what arrives meanwhile makes the
+                // news and the questions of a table gone give way here.
+                mGiveWayToArrivals(*online);
+            }
             mWatchOnlineInput();
         });
     }
@@ -180,15 +199,7 @@ void CMainFrame::OnTimer(int id)
     // received message; a question the message asks keeps the next ones
     // waiting.
     session->mPump();
-    // A table gone (the host closed it, the connection broke) asks nothing
-    // more: its open questions close at once, and what the session tells
-    // of its end comes next.
-    if (!session->m_connected && m_dealBoxesOpen > 0)
-        CUi::mBackend().mCancelMessageBoxes(kRequestQuestionBoxes);
-    // News still up (the box holds the message that told it) gives way to
-    // what the table has to show next.
-    if (m_newsBoxesOpen > 0 && mNewsGivesWay(*session))
-        CUi::mBackend().mCancelMessageBoxes(kNewsBoxes);
+    mGiveWayToArrivals(*session);
     // The user's own Claim dialog is not covered by another player's
     // question (whose Yes would stand where its OK is): what comes meanwhile
     // waits for it, unless the table has gone.

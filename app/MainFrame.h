@@ -639,6 +639,11 @@ private:
     // (the next deal, a request or its result, a player gone): news still
     // up gives way to it.
     static bool mNewsGivesWay(const COnlineSession& session);
+    // What has arrived closes what must give way to it: the news up, and
+    // the questions of a table gone. Run on every tick of the online timer
+    // and on every arrival (a box the timer's handler opened holds the
+    // timer).
+    void mGiveWayToArrivals(const COnlineSession& session);
     void mWatchOnlineInput();
     void mCloseOnlineWindows();
     // The session ends (32779 and the window's close): its windows go and

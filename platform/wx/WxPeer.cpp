@@ -47,11 +47,11 @@ public:
     // borders only after it shows (and again when it comes back from
     // maximised, the borders a maximised window lacks); the toolkit then
     // keeps the window's inside and grows the window by the borders. The
-    // size the program gives it, borders and all, is held: the window
-    // still at that size grown by a change of the borders is put back to
-    // it, so that it stands at the size it was given, as the program
-    // reads it back. Any other change of size (the user's, the window
-    // manager's) ends the hold.
+    // size the program gives it, borders and all, is held: when the
+    // borders change under it, it is given that size again, so that it
+    // stands at the size it was given, as the program reads it back. Any
+    // other change of size (the user's, the window manager's) ends the
+    // hold.
     void mHoldSize(const wxSize& size)
     {
         m_held = size;
@@ -61,6 +61,9 @@ public:
     // program gave the window another size (its first restore from
     // maximised) must not undo that size.
     bool mStillHolds(const wxSize& size) const { return m_held && *m_held == size; }
+    // The put-back has been carried out (or dropped).
+    void mPutBack() { m_puttingBack = false; }
+    bool mHolding() const { return m_held.has_value(); }
     // At a change of size: the size to put the window back to, if any.
     std::optional<wxSize> mSizeToPutBack()
     {
@@ -69,16 +72,20 @@ public:
         const wxSize borders = mBorders();
         const wxSize now = GetSize();
         if (borders == m_heldBorders) {
-            if (now != *m_held)
+            // A size the toolkit learns while the put-back is on its way
+            // (the answer to an earlier request) does not end the hold.
+            if (now != *m_held && !m_puttingBack)
                 m_held.reset();
             return std::nullopt;
         }
-        const wxSize grown = *m_held + borders - m_heldBorders;
+        // The borders changed under the size given: it is given again, the
+        // toolkit now reckoning the inside from the new borders. The size
+        // the toolkit has by then need not be the one given grown by the
+        // change: the window manager's own size for the window (coming back
+        // from maximised, the size it was mapped with) may have come in
+        // between.
         m_heldBorders = borders;
-        if (now != grown) {
-            m_held.reset();
-            return std::nullopt;
-        }
+        m_puttingBack = true;
         return m_held;
     }
 
@@ -91,6 +98,7 @@ private:
 
     std::optional<wxSize> m_held;
     wxSize m_heldBorders;
+    bool m_puttingBack = false;
 };
 
 // A window of the program's own drawing: a view, a pane.
@@ -688,6 +696,15 @@ CWxFramePeer::CWxFramePeer(CFrameBase& frame, wxFrame* window) : CWxPeer(frame, 
     m_lifeline.mBind(m_native, wxEVT_UPDATE_UI, &CWxFramePeer::mOnUpdateUI, this);
     m_lifeline.mBind(m_native, wxEVT_MAXIMIZE, &CWxFramePeer::mOnShowState, this);
     m_lifeline.mBind(m_native, wxEVT_ICONIZE, &CWxFramePeer::mOnShowState, this);
+    // The toolkit learns a change of the window manager's borders from a
+    // property of the window, not from a change of size: it grows the
+    // window by them and sends no size event when the inside keeps its
+    // size. A held size is looked at again once the toolkit is idle.
+    m_lifeline.mBind(m_native, wxEVT_IDLE, [this](wxIdleEvent& event) {
+        event.Skip();
+        if (auto* frame = dynamic_cast<CWxMainFrame*>(m_native); frame != nullptr && frame->mHolding())
+            mKeepGivenSize();
+    });
     // A window manager that does not maximise the window: its state is
     // read again after a while.
     m_lifeline.mBind(m_native, wxEVT_SHOW, [this](wxShowEvent& event) {
@@ -945,9 +962,11 @@ void CWxFramePeer::mKeepGivenSize()
         return;
     if (const std::optional<wxSize> size = frame->mSizeToPutBack())
         m_lifeline.mCallAfter([this, size = *size] {
-            auto* held = dynamic_cast<CWxMainFrame*>(m_native);
-            if (m_window != nullptr && held != nullptr && held->mStillHolds(size) && !m_native->IsMaximized() &&
-                !m_native->IsIconized())
+            auto* held = m_window != nullptr ? dynamic_cast<CWxMainFrame*>(m_native) : nullptr;
+            if (held == nullptr)
+                return;
+            held->mPutBack();
+            if (held->mStillHolds(size) && !m_native->IsMaximized() && !m_native->IsIconized())
                 m_native->SetSize(size);
         });
 }

@@ -211,8 +211,10 @@ private:
         }
         m_reading = nullptr;
         // The user's own turns, while no window of the program stands over
-        // the table.
-        if (CEndRequest::mOpenModalWindows() > 0 || mSession() == nullptr || !mSession()->m_connected)
+        // the table and no request of his waits for its answer (the table
+        // holds his play meanwhile, as its waiting window says).
+        if (CEndRequest::mOpenModalWindows() > 0 || mSession() == nullptr || !mSession()->m_connected ||
+            mSession()->mOwnRequestOpen())
             return;
         CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
         if (table == nullptr || m_app.mView()->mIsBusy() || mReplay())
@@ -226,7 +228,9 @@ private:
         const int me = mSession()->m_myPlayerId;
         const std::uint64_t position = mSession()->mDealSerial() * 10000 + table->m_callCount * 100 +
                                        table->m_trickNumber * 4 + table->m_cardsInTrick;
-        if (seat < NORTH || seat > WEST || position == m_actedAt)
+        // Acted at this place already, unless the table has come back to it
+        // since (a take-back: a moment of its own).
+        if (seat < NORTH || seat > WEST || (position == m_actedAt && mSession()->mMoment() == m_actedMoment))
             return;
         if (phase >= START_OF_AUCTION && phase < START_OF_CARDPLAY) {
             CAuctionDlg* box = mFrame().m_pAuctionDlg.get();
@@ -234,6 +238,7 @@ private:
                 mSession()->mPlayerOfHand(seat, false) != me)
                 return;
             m_actedAt = position;
+            m_actedMoment = mSession()->mMoment();
             mDoc().m_command.m_verb = CV_HINT_CALL;
             mDoc().mRunCommand(false);
             const TCall call = table->m_engineCall;
@@ -249,6 +254,7 @@ private:
             const TCard card = table->m_enginePlay;
             if (mClickCard(card)) {
                 m_actedAt = position;
+                m_actedMoment = mSession()->mMoment();
                 mCheckTaken(position, "the card " + card.mSuitText() + card.mRankText());
             } else if (++m_missedClicks == kMostMissedClicks) {
                 Fail(m_smoke, "the card " + card.mSuitText() + card.mRankText() + " is not on the table");
@@ -295,6 +301,7 @@ private:
     const void* m_reading = nullptr;
     int m_readFor = 0;
     std::uint64_t m_actedAt = UINT64_MAX;
+    int m_actedMoment = -1;
     // A card not found where the table draws it is looked for again, for
     // a few steps.
     static constexpr int kMostMissedClicks = 20;

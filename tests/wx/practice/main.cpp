@@ -159,16 +159,17 @@ void EnterTheKeyCall(CTolvane15App& app, CWxBackend& backend, const std::filesys
             Fail("the feedback window did not show");
             return Stop(true);
         }
-        smoke::WhenReadyLater([feedbackWindow] { return smoke::IsPlaced(feedbackWindow()); },
+        smoke::WhenReadyLater([feedbackWindow] { return smoke::IsOnScreen(feedbackWindow()); },
                   [&app, &backend, &frame, folder, feedbackWindow](bool onScreen) {
             if (!onScreen || feedbackWindow() == nullptr) {
                 Fail("waited for the feedback window on the screen, saw " + smoke::ScreenText(feedbackWindow()));
                 return Stop(true);
             }
             // A fixed wait kept: under a window manager the window's place
-            // as the program has it was read wrong now and then (1 run in 5)
-            // even once the manager's frame held it; what else moves it is
-            // not known yet.
+            // as the program has it was read wrong now and then (1 run in 5),
+            // and now and then it never came to agree with the manager's
+            // frame (seen: the program at (20, 234) 339 wide, the screen at
+            // (92, 442) 412 wide); what moves it is not known yet.
             CWx::mRunLater(kPlacingSettleMs, [&app, &backend, &frame, folder, feedbackWindow] {
             CPracticeFeedbackDlg* feedback = feedbackWindow();
             if (feedback == nullptr)

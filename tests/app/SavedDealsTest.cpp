@@ -631,7 +631,10 @@ TEST_F(SavedDealsTest, ARecordedAuctionIsBidAsRecordedWithItsFootnotes)
     EXPECT_EQ(mTable().m_callCount, 6);
     box.mUserClick(CAuctionDlg::mBidButtonId(3, NOTRUMP));
     EXPECT_EQ(mTable().m_callCount, 7) << "the bidding box did not take 3NT";
-    ASSERT_TRUE(mAdvanceUntil([&] { return mDoc().m_phase >= START_OF_CARDPLAY; }));
+    ASSERT_TRUE(mAdvanceUntil([&] { return mDoc().m_phase >= START_OF_CARDPLAY; }))
+        << mTable().m_callCount << " calls, phase " << mDoc().m_phase << ", busy " << mView().mIsBusy()
+        << ", messages " << mMessages().size() << ": " << (mMessages().empty() ? "" : mMessages().back())
+        << ", next verb " << mDoc().m_nextVerb << ", seat " << mTable().m_seatToAct;
     EXPECT_EQ(mTable().m_contractBid, CallFromText("3NT"));
     EXPECT_EQ(mMessageCount("Bidding footnote on bid #2:\nEast passes"), 1) << "each footnote once";
 }

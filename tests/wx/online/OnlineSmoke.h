@@ -165,6 +165,16 @@ protected:
             });
     }
 
+    // File > Exit at the table asks before it leaves: Yes quits. Nothing
+    // more after Yes: DRAV ends by itself, or the other side finds that it
+    // did not.
+    void mQuit()
+    {
+        mPressWhenShown({}, wxID_YES, "File > Exit asked no question with a Yes at the table", [] {});
+        if (!mFrame().mUserCommand(NCmd::AppExit))
+            mGiveUp("File > Exit is not enabled");
+    }
+
     // The main window, not maximised, at the place and of the size given
     // (its frame, as the window manager has it on the screen); then the
     // next step. A window mapped maximised is placed only once the window

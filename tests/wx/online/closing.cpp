@@ -255,16 +255,6 @@ private:
                   -smoke::kPatienceMs);
     }
 
-    // File > Exit asks before it leaves the table: Yes quits.
-    void mQuit()
-    {
-        // Nothing more after Yes: DRAV ends by itself, or the host finds
-        // that it did not.
-        mPressWhenShown({}, wxID_YES, "File > Exit asked no question with a Yes at the table", [] {});
-        if (!mFrame().mUserCommand(NCmd::AppExit))
-            mGiveUp("File > Exit is not enabled");
-    }
-
     std::map<int, bool> m_fresh;
 };
 

@@ -348,21 +348,6 @@ private:
             -2 * smoke::kPatienceMs);
     }
 
-    // File > Exit asks before it leaves the table: Yes quits.
-    void mQuit()
-    {
-        WhenReady([] { return smoke::OpenMessageBox() != nullptr; },
-                  [this](bool asked) {
-                      if (!asked) {
-                          mGiveUp("File > Exit asked nothing at the table");
-                          return;
-                      }
-                      mPressWhenShown({}, wxID_YES, "the question before quitting did not show with a Yes", [] {});
-                  });
-        if (!mFrame().mUserCommand(NCmd::AppExit))
-            mGiveUp("File > Exit is not enabled");
-    }
-
     std::uint64_t m_deal = 0;
 };
 

@@ -220,12 +220,13 @@ public:
         });
         if (!mFrame().mUserCommand(NCmd::OpenPplOrPbn))
             Fail("Open Deal File is not enabled");
-        mWhenSettled("DRAV's window", [this] {
+        // Each file once the last one's list was cancelled and the end of
+        // its game has run (Open Deal File is enabled again).
+        mWhenSettled("DRAV's window, Open Deal File enabled", mOpenDealFileEnabled(), [this] {
             mOpenFile(m_clubNight, [this] { mClubNight(0); });
-            // The list was cancelled: the end of that game ran.
-            mWhenSettled("DRAV's window after the club's night", [this] {
+            mWhenSettled("DRAV's window after the club's night, Open Deal File enabled", mOpenDealFileEnabled(), [this] {
                 mOpenFile(m_twelve, [this] { mType(0); });
-                mWhenSettled("DRAV's window after the twelve boards", [this] {
+                mWhenSettled("DRAV's window after the twelve boards, Open Deal File enabled", mOpenDealFileEnabled(), [this] {
                     mOpenFile(kPbnFile, [this] { mKey(0); });
                     mWhenSettled("DRAV's window after the club's pairs", [this] { mStop(); });
                 });
@@ -234,6 +235,10 @@ public:
     }
 
 private:
+    std::function<bool()> mOpenDealFileEnabled()
+    {
+        return [this] { return mFrame().mIsCommandEnabled(NCmd::OpenPplOrPbn); };
+    }
     // File > Open Deal File, the file's path typed into the file dialog as
     // a user types it; `browse` runs once the list has settled, its first
     // row clicked (the list takes the keyboard as that click gives it).
@@ -278,7 +283,7 @@ private:
             });
         });
         if (!mFrame().mUserCommand(NCmd::OpenPplOrPbn))
-            Fail("Open Deal File is not enabled");
+            Fail("Open Deal File is not enabled for " + path);
     }
 
     // A key of the club's night's steps, then the next; at their end the

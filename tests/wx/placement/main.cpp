@@ -45,11 +45,13 @@
 #include "tests/wx/DravAtTable.h"
 
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/uiaction.h>
 
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 // Last: Xlib's names are macros.
@@ -171,15 +173,45 @@ public:
                     mStop();
                     return;
                 }
-                // The user drags DRAV's window away from the middle of the
+                // The program restores a window that filled the screen to
+                // three quarters of the work area in its middle, a moment
+                // after the window manager has taken the maximised state
+                // off; the user moves it once it stands there. Then the
+                // user drags DRAV's window away from the middle of the
                 // screen, where a window centred on the screen would not
                 // be centred on it.
-                mWhenPlaced([this] { return mNative(); }, "DRAV's window restored", [this] {
-                    mNative()->SetSize(kDravMovedTo);
-                    mWhenSettled("DRAV's window moved", [this] { return mNative()->GetRect() == kDravMovedTo; },
-                                 [this] { mAbout(); });
-                });
+                const wxRect work = wxDisplay().GetClientArea();
+                const wxRect middle(work.x + work.width / 8, work.y + work.height / 8, work.width * 3 / 4,
+                                      work.height * 3 / 4);
+                smoke::CScreenSettled settled;
+                smoke::WaitFor(
+                    "DRAV's window restored to the middle of the screen, " + std::to_string(middle.width) + " x " +
+                        std::to_string(middle.height) + " at (" + std::to_string(middle.x) + ", " +
+                        std::to_string(middle.y) + ")",
+                    [this, middle] {
+                        const std::optional<smoke::TOnScreen> shown = smoke::OnScreen(mNative());
+                        return shown && !shown->m_maximised && mNative()->GetRect() == middle &&
+                               std::abs(shown->m_x - middle.x) <= 4 && std::abs(shown->m_y - middle.y) <= 4 &&
+                               std::abs(shown->m_width - middle.width) <= 4 &&
+                               std::abs(shown->m_height - middle.height) <= 4;
+                    },
+                    [settled] { return settled.mSeen(); }, [this] { mMoveRestored(); },
+                    [this](const std::string& text) {
+                        Fail(text);
+                        mStop();
+                    });
             });
+        });
+    }
+
+    // The restored window dragged away from the middle of the screen, then
+    // About.
+    void mMoveRestored()
+    {
+        mWhenPlaced([this] { return mNative(); }, "DRAV's window restored", [this] {
+            mNative()->SetSize(kDravMovedTo);
+            mWhenSettled("DRAV's window moved", [this] { return mNative()->GetRect() == kDravMovedTo; },
+                         [this] { mAbout(); });
         });
     }
 

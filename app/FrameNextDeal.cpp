@@ -337,6 +337,20 @@ void CMainFrame::OnDealComplete()
     // Posted before the game ended: there is no deal to complete.
     if (!doc.m_pTableSupervisor || doc.m_pGameSettings->m_mode < 2)
         return;
+    // Asked for again (a click and the trick's pause both ending the last
+    // trick, or a request handled under the deal's Deal Complete or its
+    // score sheet): the deal's end has its one Deal Complete, up, or
+    // answered and the deal scored. One the next deal closed belongs to
+    // the deal before. At an online table a request that waited (for a
+    // box of the deal) may come once the next deal has begun: only the
+    // end of a deal's play brings its Deal Complete there.
+    const bool dealCompleteUp = std::any_of(m_dealWindows.begin(), m_dealWindows.end(), [](const CDialogBase* window) {
+        return dynamic_cast<const CDealCompleteDlg*>(window) != nullptr &&
+               !(window->mIsEnded() && window->mEndCode() == kClosedByNextDeal);
+    });
+    if (dealCompleteUp || doc.m_phase > END_OF_CARDPLAY ||
+        (doc.mIsOnlineConnected() && doc.m_phase != END_OF_CARDPLAY))
+        return;
     // At an online table the play goes on under the window at the end of
     // the auction (the replay's too) and can end while it is still up: the
     // window ends first, as its OK, and brings Deal Complete itself, which

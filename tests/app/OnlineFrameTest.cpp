@@ -974,6 +974,37 @@ TEST_F(OnlineTwoTablesTest, TheLastGuestLeavingWhileTheHostWaitsForItsReadyLetsT
     mFrame().mExecuteCommand(NCmd::EndGame);
 }
 
+// The end of Hal's deal is asked for again (the trick's pause and a click
+// both ending the last trick): under its Deal Complete, under the score
+// sheet, and once the deal is scored while Hal waits for Gus's ready.
+// Hal's table shows the deal one Deal Complete, and still waits.
+TEST_F(OnlineTwoTablesTest, TheEndOfADealAskedForAgainOpensNoSecondDealComplete)
+{
+    mSeatBoth();
+    COnlineSession& host = *mDoc().m_pOnlineSession;
+    auto askAgain = [this] {
+        mFrame().mPostCommand(NCmd::DealComplete);
+        mStep();
+    };
+    m_ui.mScriptDialog(CDealCompleteDlg::IDD, [&](CDialogBase& d) {
+        askAgain();
+        d.mEndDialog(IDOK);
+    });
+    m_ui.mScriptDialog(CDuplicateScoreDlg::IDD, [&](CDialogBase& d) {
+        askAgain();
+        d.mEndDialog(IDOK);
+    });
+    mPlayOut();
+    ASSERT_TRUE(mStepUntil([&] { return host.m_waitingFor == WAIT_OTHER_PLAYERS; }));
+    askAgain();
+    mStep();
+    EXPECT_EQ(mRuns(CDealCompleteDlg::IDD), std::vector<int>{IDOK});
+    EXPECT_EQ(mRuns(CDuplicateScoreDlg::IDD), std::vector<int>{IDOK});
+    EXPECT_EQ(CEndRequest::mOpenModalWindows(), 0);
+    EXPECT_EQ(host.m_waitingFor, WAIT_OTHER_PLAYERS);
+    mFrame().mExecuteCommand(NCmd::EndGame);
+}
+
 // Hal asks to skip the deal and Gus, asked, leaves instead of answering:
 // the one seat left to approve it is the host's computer's, and the deal
 // is skipped.

@@ -246,5 +246,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CFeedbackSmoke>(argc, argv, kSmoke, 0);
+    return smoke::RunDravSmokeSteps<CFeedbackSmoke>(argc, argv, kSmoke);
 }

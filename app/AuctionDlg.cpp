@@ -229,6 +229,7 @@ void CAuctionDlg::OnDestroy()
 {
     for (int id : {kAuctionTimer, kEndOfAuctionTimer, kBlinkTimer, kJudgeTimer, kSequenceOverTimer})
         mKillTimer(id);
+    m_auctionTimerOn = false;
     CDialogBase::OnDestroy();
 }
 
@@ -277,6 +278,14 @@ void CAuctionDlg::mEnterCall(TCall call)
     // A held call is being judged: the turn is not over yet.
     if (mIsBusy() || !mDoc().m_pTableSupervisor || m_heldCall != NO_CALL)
         return;
+    // A practice turn the auction timer has not come to yet is taken now,
+    // as the timer takes it: a call of the user's is judged, one the
+    // program still makes itself is not the user's to make.
+    if (mPracticeTurnPending()) {
+        if (mGui().m_autoCallsLeft > 0)
+            return;
+        m_judgeNextCall = true;
+    }
     CTolvane15Doc& doc = mDoc();
     CTableSupervisor& table = *doc.m_pTableSupervisor;
     if (!table.mIsLegalCall(call)) {
@@ -500,7 +509,7 @@ void CAuctionDlg::OnTimer(int id)
             return;
         if (mDoc().m_nextVerb == CV_STEP_FORWARD && !m_forceBidActive)
             mComputerCall();
-        else if (mDoc().m_pGameSettings->mIsConventionPractice() && mDoc().m_nextVerb == CV_CALL && !m_practiceFinished)
+        else if (mPracticeTurnPending())
             mPracticeTurn();
         return;
     case kEndOfAuctionTimer: {
@@ -569,6 +578,13 @@ bool CAuctionDlg::mTakeOnlineCall()
     mOnAuctionChanged();
     mStartAuctionTimer();
     return true;
+}
+
+bool CAuctionDlg::mPracticeTurnPending() const
+{
+    const CTolvane15Doc& doc = mDoc();
+    return m_auctionTimerOn && doc.m_pGameSettings->mIsConventionPractice() && doc.m_nextVerb == CV_CALL &&
+           !m_practiceFinished && doc.m_phase < START_OF_CARDPLAY;
 }
 
 void CAuctionDlg::mPracticeTurn()

@@ -182,8 +182,20 @@ private:
     // The box's buttons and function keys are the user's own commands: they
     // run when the frame enables them.
     void mUserCommandToFrame(int id);
-    void mStopAuctionTimer() { mKillTimer(kAuctionTimer); }
-    void mStartAuctionTimer() { mSetTimer(kAuctionTimer, kAuctionMs); }
+    void mStopAuctionTimer()
+    {
+        mKillTimer(kAuctionTimer);
+        m_auctionTimerOn = false;
+    }
+    void mStartAuctionTimer()
+    {
+        mSetTimer(kAuctionTimer, kAuctionMs);
+        m_auctionTimerOn = true;
+    }
+    // A practice turn of the user's seat that the auction timer's next tick
+    // takes (mPracticeTurn): the program's own call, or the user's judged.
+    bool mPracticeTurnPending() const;
+    bool m_auctionTimerOn = false;
 
     std::vector<TCall> m_shownCalls;
     TPlayer m_shownDealer = NORTH;

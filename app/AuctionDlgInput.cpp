@@ -122,9 +122,12 @@ void CAuctionDlg::mUpdateButtons()
             mSetDlgItemText(kFirstSeatHeadId + head, text);
     }
     // No call while one is held for its judgement, nor at an online table
-    // while the user's own request waits for the others' answers.
+    // while the user's own request waits for the others' answers, nor at a
+    // practice turn of the user's seat that the program still bids itself.
+    const bool programsTurn =
+        doc.m_pGameSettings->mIsConventionPractice() && mGui().m_autoCallsLeft > 0 && !m_forceBidActive;
     const bool usable = seatKnown && doc.m_phase < START_OF_CARDPLAY && (table.m_humanNow[seat] || m_forceBidActive)
-                     && !doc.mAllSeatsComputer() && m_heldCall == NO_CALL &&
+                     && !doc.mAllSeatsComputer() && m_heldCall == NO_CALL && !programsTurn &&
                      !(doc.mIsOnlineConnected() && doc.m_pOnlineSession->mOwnRequestOpen());
     const TCall lowest = table.m_lowestLegalBid;
     for (int strain = 0; strain <= 4; ++strain)

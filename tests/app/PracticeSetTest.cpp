@@ -294,6 +294,56 @@ TEST_F(PracticeSetTest, TheProgramBidsTheUsersTurnsBeforeTheJudgedOnes)
     }
 }
 
+// The user's turn is the user's from the moment the table waits for
+// South: a call entered before the box's auction timer has come to the
+// turn is judged all the same (it was made unjudged, and the practice went
+// on without its answer); at a turn of South's that the program still bids
+// itself the box takes no call.
+TEST_F(PracticeSetTest, TheUsersCallIsJudgedAsSoonAsTheTableWaitsForSouth)
+{
+    mSet({61});
+    mNextDeal();
+    CAuctionDlg& box = *mFrame().m_pAuctionDlg;
+    ASSERT_TRUE(mAdvanceUntil([&] {
+        return !mView().mIsBusy() && mTable().m_seatToAct == SOUTH && mDoc().m_nextVerb == CV_CALL;
+    }));
+    ASSERT_FALSE(box.m_judgeNextCall) << "the auction timer came to the turn first";
+    EXPECT_TRUE(box.mIsControlEnabled(CAuctionDlg::kPassId));
+    const int calls = mTable().m_callCount;
+    const std::size_t messages = mMessages().size();
+    box.mEnterCall(PASS);
+    ASSERT_EQ(mTable().m_callCount, calls + 1);
+    mAdvance(CAuctionDlg::kJudgePauseMs + 100);
+    EXPECT_EQ(mMessages().size(), messages + 1) << "the call was not judged";
+}
+
+TEST_F(PracticeSetTest, TheBoxTakesNoCallAtATurnTheProgramBidsItself)
+{
+    mSet({61});
+    mDoc().m_practiceDeals.back().m_judgedRoundCount = 2;
+    mDoc().m_practiceDeals.back().m_keyCallNumber = 3;
+    mDoc().m_pGuiSettings->m_bidAsSequences = true;
+    mNextDeal();
+    CAuctionDlg& box = *mFrame().m_pAuctionDlg;
+    ASSERT_TRUE(mAdvanceUntil([&] {
+        return !mView().mIsBusy() && mTable().m_seatToAct == SOUTH && mDoc().m_nextVerb == CV_CALL;
+    }));
+    ASSERT_EQ(mDoc().m_pGuiSettings->m_autoCallsLeft, 2);
+    EXPECT_FALSE(box.mIsControlEnabled(CAuctionDlg::kPassId));
+    EXPECT_FALSE(box.mIsControlEnabled(CAuctionDlg::kInterpretId));
+    const int calls = mTable().m_callCount;
+    box.mEnterCall(PASS);
+    EXPECT_EQ(mTable().m_callCount, calls);
+    // The program's own call comes with the timer, and the user's turn
+    // after its calls opens the box.
+    ASSERT_TRUE(mAdvanceUntil([&] {
+        return mDoc().m_pGuiSettings->m_autoCallsLeft == 0 && !mView().mIsBusy() &&
+               mTable().m_seatToAct == SOUTH && mDoc().m_nextVerb == CV_CALL;
+    }));
+    EXPECT_GT(mTable().m_callCount, calls);
+    EXPECT_TRUE(box.mIsControlEnabled(CAuctionDlg::kPassId));
+}
+
 TEST_F(PracticeSetTest, TheInterpretationWindowStandsBesideEachDealsBoxAndGoesWithIt)
 {
     mSet({71, 72});

@@ -228,12 +228,12 @@ inline void WhenSettled(const char* smoke, const std::string& what, std::functio
 }
 
 // The pace of a smoke program that follows DRAV's windows on a timer: the
-// time it has waited, each window settling a while before it is used, the
-// pictures saved in the pictures folder, and the end with the verdict.
+// time it has waited, the pictures saved in the pictures folder, and the
+// end with the verdict. Each tick looks for the state its step needs.
 class CTimedSmoke {
 protected:
-    CTimedSmoke(const char* smoke, CWxBackend& backend, std::filesystem::path folder, int tickMs, int settleMs)
-        : m_smoke(smoke), m_backend(backend), m_folder(std::move(folder)), m_tickMs(tickMs), m_settleMs(settleMs)
+    CTimedSmoke(const char* smoke, CWxBackend& backend, std::filesystem::path folder, int tickMs)
+        : m_smoke(smoke), m_backend(backend), m_folder(std::move(folder)), m_tickMs(tickMs)
     {
     }
 
@@ -248,26 +248,12 @@ protected:
         if (!CWx::mSaveWindowImage(window, (m_folder / name).string()))
             Fail(m_smoke, std::string("no picture ") + name);
     }
-    // True once the window has shown for the settling time; called once a
-    // tick.
-    bool mSettled(const void* window)
-    {
-        if (window != m_current) {
-            m_current = window;
-            m_currentFor = 0;
-        }
-        m_currentFor += m_tickMs;
-        return m_currentFor >= m_settleMs;
-    }
 
     const char* m_smoke;
     CWxBackend& m_backend;
     std::filesystem::path m_folder;
     int m_tickMs;
-    int m_settleMs;
     int m_waited = 0;
-    const void* m_current = nullptr;
-    int m_currentFor = 0;
 };
 
 // The whole run of a desktop smoke program on DRAV from its command line
@@ -384,8 +370,9 @@ protected:
         if (!mFrame().mUserCommand(command))
             Fail(m_smoke, disabled + " is not enabled");
     }
-    // The same, the next step after a fixed settleMs (kept for the smokes
-    // not yet moved to the overload above).
+    // The same, the next step settleMs after the window is found (0 from
+    // the online smokes, whose next step follows the window from its first
+    // show; no smoke gives a settle time).
     void mOpenByCommand(int command, const std::string& disabled, std::function<bool()> open,
                         const std::string& missing, int settleMs, std::function<void()> next)
     {
@@ -431,8 +418,9 @@ int RunDravSmokeSteps(int argc, char** argv, const char* smoke, const std::vecto
         [&] { steps.reset(); }, arguments);
 }
 
-// The same, mStart() after a fixed settleMs (kept for the smokes not yet
-// moved to the overload above).
+// The same, mStart() settleMs after DRAV has started (0 from the smokes
+// whose first step follows DRAV's window from its first show: maximised
+// at start and then restored, say; no smoke gives a settle time).
 template <class TSmoke>
 int RunDravSmokeSteps(int argc, char** argv, const char* smoke, int settleMs,
                       const std::vector<std::string>& arguments = {})

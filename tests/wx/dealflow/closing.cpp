@@ -604,5 +604,5 @@ private:
 int main(int argc, char** argv)
 {
     g_modal.Register();
-    return smoke::RunDravSmokeSteps<CClosingSmoke>(argc, argv, kSmoke, 0);
+    return smoke::RunDravSmokeSteps<CClosingSmoke>(argc, argv, kSmoke);
 }

@@ -85,7 +85,7 @@ void AnswerMessageBoxes()
 class CDealFlow : smoke::CTimedSmoke {
 public:
     CDealFlow(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
-        : CTimedSmoke(kSmoke, backend, std::move(folder), kTickMs, 0), m_app(app)
+        : CTimedSmoke(kSmoke, backend, std::move(folder), kTickMs), m_app(app)
     {
     }
 

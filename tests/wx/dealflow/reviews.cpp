@@ -277,5 +277,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CReviewsSmoke>(argc, argv, kSmoke, 0);
+    return smoke::RunDravSmokeSteps<CReviewsSmoke>(argc, argv, kSmoke);
 }

@@ -69,7 +69,7 @@ int RankBit(char rank)
 class CDealNumbers : smoke::CTimedSmoke {
 public:
     CDealNumbers(CTolvane15App& app, CWxBackend& backend, std::filesystem::path folder)
-        : CTimedSmoke(kSmoke, backend, std::move(folder), kTickMs, 0), m_app(app)
+        : CTimedSmoke(kSmoke, backend, std::move(folder), kTickMs), m_app(app)
     {
     }
 

@@ -154,7 +154,7 @@ private:
     {
         mOpenByCommand(NCmd::ConventionCard, "Options > NS Pair Profile...",
                        [this] { return smoke::OpenWindow<CConventionCardDlg>(mFrame()) != nullptr; },
-                       "the convention card did not open", 0, [this] {
+                       "the convention card did not open", [this] {
                            smoke::WhenReady([this] { return mSheet() != nullptr; }, [this](bool open) {
                                if (!open) {
                                    Fail("Edit Profile... opened no wizard");

@@ -74,7 +74,7 @@ public:
             mOpenByCommand(
                 NCmd::VizozuMatch, "File > Vizozu Match...",
                 [this] { return smoke::IsOnScreen(OpenWindow<CMatchMenuDlg>(mFrame())); },
-                "waited for the Match Menu on the screen, saw none", 0, [this] { mNewMatch(); });
+                "waited for the Match Menu on the screen, saw none", [this] { mNewMatch(); });
         });
     }
 
@@ -264,5 +264,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CMatchSmoke>(argc, argv, "wx_match_smoke", 0);
+    return smoke::RunDravSmokeSteps<CMatchSmoke>(argc, argv, "wx_match_smoke");
 }

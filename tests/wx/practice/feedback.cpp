@@ -31,8 +31,6 @@
 namespace {
 
 constexpr const char* kSmoke = "wx practice feedback smoke";
-// How long South's turn is given before the call (see mBidSouth).
-constexpr int kTurnSettleMs = 1000;
 // The last is dealt first.
 const std::vector<int> kDeals{13398, 11188, 680};
 constexpr int kStaymanResponse = 89;
@@ -145,7 +143,8 @@ private:
             [this] {
                 return smoke::IsOnScreen(mFrame().m_pAuctionDlg.get()) && smoke::SouthToCall(m_app)
                        && mDoc().m_pGuiSettings->m_autoCallsLeft == 0 && mFeedback() == nullptr
-                       && mFrame().m_pAuctionDlg->m_heldCall == NO_CALL && smoke::OpenMessageBox() == nullptr;
+                       && mFrame().m_pAuctionDlg->m_heldCall == NO_CALL
+                       && mFrame().m_pAuctionDlg->mIsControlEnabled(CAuctionDlg::kPassId) && smoke::OpenMessageBox() == nullptr;
             },
             [this](bool ready) {
                 if (!ready) {
@@ -153,18 +152,11 @@ private:
                          smoke::ScreenText(mFrame().m_pAuctionDlg.get()) + ")");
                     return mStop();
                 }
-                // A fixed wait kept: a call entered as soon as South is to
-                // call (the box on the screen, the program idle, no call
-                // held, no box up) is lost in the first deal, and the
-                // auction goes on without the feedback; what the box still
-                // needs then is not known yet.
-                CWx::mRunLater(kTurnSettleMs, [this] {
-                    m_dealt = mDealNumber();
-                    mDoc().m_command.m_verb = CV_HINT_CALL;
-                    mDoc().mRunCommand(false);
-                    mFrame().m_pAuctionDlg->mEnterCall(mDoc().m_pTableSupervisor->m_engineCall);
-                    mAwaitFeedback();
-                });
+                m_dealt = mDealNumber();
+                mDoc().m_command.m_verb = CV_HINT_CALL;
+                mDoc().mRunCommand(false);
+                mFrame().m_pAuctionDlg->mEnterCall(mDoc().m_pTableSupervisor->m_engineCall);
+                mAwaitFeedback();
             });
     }
     int mDealNumber() { return mDoc().m_pTableSupervisor ? mDoc().m_pTableSupervisor->m_oldDealNumber : 0; }
@@ -254,5 +246,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CFeedbackSmoke>(argc, argv, kSmoke, 0);
+    return smoke::RunDravSmokeSteps<CFeedbackSmoke>(argc, argv, kSmoke);
 }

@@ -51,11 +51,6 @@ namespace {
 
 constexpr int kPollMs = 100;
 constexpr int kPatienceMs = 60000;
-// How long South's first turn in the practice deal is given (see
-// PracticeWhenGenerated).
-constexpr int kTurnSettleMs = 700;
-// How long the feedback window's place is given (see EnterTheKeyCall).
-constexpr int kPlacingSettleMs = 700;
 constexpr const char* kNotrumpResponses = "Responding to an Opening No Trump Bid";
 
 int g_failures = 0;
@@ -165,12 +160,12 @@ void EnterTheKeyCall(CTolvane15App& app, CWxBackend& backend, const std::filesys
                 Fail("waited for the feedback window on the screen, saw " + smoke::ScreenText(feedbackWindow()));
                 return Stop(true);
             }
-            // A fixed wait kept: under a window manager the window's place
-            // as the program has it was read wrong now and then (1 run in 5),
-            // and now and then it never came to agree with the manager's
-            // frame (seen: the program at (20, 234) 339 wide, the screen at
-            // (92, 442) 412 wide); what moves it is not known yet.
-            CWx::mRunLater(kPlacingSettleMs, [&app, &backend, &frame, folder, feedbackWindow] {
+            smoke::WhenReadyLater([feedbackWindow] { return smoke::IsPlaced(feedbackWindow()); },
+                                  [&app, &backend, &frame, folder, feedbackWindow](bool agrees) {
+            if (!agrees) {
+                Fail("waited for the feedback window where the program has it, saw " + smoke::ScreenText(feedbackWindow()));
+                return Stop(true);
+            }
             CPracticeFeedbackDlg* feedback = feedbackWindow();
             if (feedback == nullptr)
                 return Stop(true);
@@ -222,14 +217,17 @@ void WhenShown(CMainFrame& frame, std::function<void(TWindow&)> step, const std:
     });
 }
 
-// South to call at the practice table, the bidding box on the screen and
-// no chooser or flowchart window left open.
+// South to call at the practice table, a turn the program leaves to the
+// user (South's turns before the practised call are the program's own),
+// the bidding box on the screen and taking the user's clicks, and no
+// chooser or flowchart window left open.
 bool SouthToCallInTheBox(CTolvane15App& app)
 {
     const CTolvane15Doc& doc = *app.mDoc();
     CMainFrame& frame = *app.mFrame();
     return !app.mView()->mIsBusy() && smoke::IsOnScreen(frame.m_pAuctionDlg.get()) && doc.m_pTableSupervisor &&
            doc.m_pTableSupervisor->m_seatToAct == SOUTH && doc.m_nextVerb == CV_CALL &&
+           doc.m_pGuiSettings->m_autoCallsLeft == 0 && frame.m_pAuctionDlg->mIsControlEnabled(CAuctionDlg::kInterpretId) &&
            OpenChild<CBiddingFlowchartsDlg>(frame) == nullptr && OpenChild<CBiddingFlowchartDlg>(frame) == nullptr &&
            OpenChild<CHandEvaluationDlg>(frame) == nullptr;
 }
@@ -241,6 +239,10 @@ std::string TableSeen(CTolvane15App& app)
     std::string seen = "the bidding box: " + smoke::ScreenText(frame.m_pAuctionDlg.get());
     if (app.mView()->mIsBusy())
         seen += ", the program busy";
+    if (frame.m_pAuctionDlg && !frame.m_pAuctionDlg->mIsControlEnabled(CAuctionDlg::kInterpretId))
+        seen += ", the box's buttons disabled";
+    if (doc.m_pGuiSettings->m_autoCallsLeft > 0)
+        seen += ", " + std::to_string(doc.m_pGuiSettings->m_autoCallsLeft) + " of South's calls still the program's";
     if (!doc.m_pTableSupervisor)
         seen += ", no table";
     else
@@ -307,11 +309,23 @@ void ShowTheFlowcharts(CTolvane15App& app, CWxBackend& backend, const std::files
 void ExplainTheDeal(CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder)
 {
     CMainFrame& frame = *app.mFrame();
-    frame.m_pAuctionDlg->mUserClick(CAuctionDlg::kInterpretId);
+    const auto table = [&app] {
+        const CTolvane15Doc& doc = *app.mDoc();
+        return doc.m_pTableSupervisor ? "deal " + std::to_string(doc.m_pTableSupervisor->m_oldDealNumber) + ", " +
+                                            std::to_string(doc.m_pTableSupervisor->m_callCount) + " calls, seat " +
+                                            std::to_string(doc.m_pTableSupervisor->m_seatToAct) + " to act, phase " +
+                                            std::to_string(doc.m_phase.load())
+                                      : std::string("no table");
+    };
+    const std::string clickedAt = table();
+    const void* box = frame.m_pAuctionDlg.get();
+    if (!frame.m_pAuctionDlg->mUserClick(CAuctionDlg::kInterpretId))
+        Fail("the box did not take the click on Interpret at " + clickedAt);
     WhenReady([&frame] { return frame.m_pAuctionInterpDlg && frame.m_pAuctionInterpDlg->mIsVisible(); },
-              [&app, &backend, &frame, folder](bool shown) {
+              [&app, &backend, &frame, folder, table, clickedAt, box](bool shown) {
         if (!shown) {
-            Fail("Interpret opened no interpretation window");
+            Fail("Interpret opened no interpretation window: clicked at " + clickedAt + ", now " + table() +
+                 (frame.m_pAuctionDlg.get() == box ? ", the same box" : ", another box"));
             return Stop(true);
         }
         const CAuctionInterpDlg& window = *frame.m_pAuctionInterpDlg;
@@ -374,16 +388,9 @@ void PracticeWhenGenerated(CTolvane15App& app, CWxBackend& backend, const std::f
                 Fail("the practice deal did not come to South's call");
                 return Stop(true);
             }
-            // A fixed wait kept: the box's Interpret and Evaluation used as
-            // soon as South is to call in the box (drawn on the screen, the
-            // program idle) are lost now and then, or the interpretation
-            // window opens empty (1 run in 5); what the box still needs at
-            // South's first turn is not known yet.
             WhenSouthToCall(app, "at the practice deal", [&app, &backend, folder] {
-                CWx::mRunLater(kTurnSettleMs, [&app, &backend, folder] {
-                    SavePicture(app, backend, folder / "practice.png");
-                    ExplainTheDeal(app, backend, folder);
-                });
+                SavePicture(app, backend, folder / "practice.png");
+                ExplainTheDeal(app, backend, folder);
             });
         });
     });

@@ -211,5 +211,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CRequestSmoke>(argc, argv, kSmoke, 0);
+    return smoke::RunDravSmokeSteps<CRequestSmoke>(argc, argv, kSmoke);
 }

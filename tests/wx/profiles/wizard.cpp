@@ -170,7 +170,7 @@ private:
     {
         mOpenByCommand(NCmd::ConventionCard, "Options > NS Pair Profile...",
                        [this] { return smoke::IsOnScreen(smoke::OpenWindow<CConventionCardDlg>(mFrame())); },
-                       "waited for the convention card on the screen, saw none", 0, [this] {
+                       "waited for the convention card on the screen, saw none", [this] {
                            smoke::WhenReadyLater([this] { return mWizardTakesKeys(0); }, [this](bool open) {
                                if (!open) {
                                    Fail("waited for the wizard on the screen with the keys, saw " + mWizardSeen());
@@ -276,5 +276,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CWizardSmoke>(argc, argv, kSmoke, 0);
+    return smoke::RunDravSmokeSteps<CWizardSmoke>(argc, argv, kSmoke);
 }

@@ -205,7 +205,7 @@ private:
 int main(int argc, char** argv)
 {
     smoke::g_twoDravs.m_side = kSmoke;
-    const int code = smoke::RunDravSmokeSteps<CLeaveSmoke>(argc, argv, "wx_question_leave_smoke", 0);
+    const int code = smoke::RunDravSmokeSteps<CLeaveSmoke>(argc, argv, "wx_question_leave_smoke");
     if (g_stoppedByTest || !g_quitAnswered) {
         Fail("DRAV did not end by the Yes at its window's question");
         return 1;

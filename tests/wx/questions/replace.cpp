@@ -205,5 +205,5 @@ private:
 int main(int argc, char** argv)
 {
     g_modal.Register();
-    return smoke::RunDravSmokeSteps<CReplaceSmoke>(argc, argv, kSmoke, 0);
+    return smoke::RunDravSmokeSteps<CReplaceSmoke>(argc, argv, kSmoke);
 }

@@ -215,5 +215,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<CTournamentSmoke>(argc, argv, "wx_tournament_smoke", 0);
+    return smoke::RunDravSmokeSteps<CTournamentSmoke>(argc, argv, "wx_tournament_smoke");
 }

@@ -23,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,24 @@ protected:
     {
         return !mView().mIsBusy() && mDoc().m_pTableSupervisor && mTable().m_seatToAct == SOUTH &&
                mDoc().m_nextVerb == CV_CALL;
+    }
+
+    // Where the table stands, for a step that gives up: the calls made, the
+    // phase, whether engine work runs, the last message shown, the verb the
+    // table waits for and the seat to act; "no table" once the game has
+    // ended.
+    std::string mTableState()
+    {
+        std::ostringstream state;
+        if (!mDoc().m_pTableSupervisor)
+            state << "no table";
+        else
+            state << mTable().m_callCount << " calls, seat " << mTable().m_seatToAct;
+        const std::vector<std::string> messages = mMessages();
+        state << ", phase " << mDoc().m_phase << ", busy " << mView().mIsBusy() << ", next verb "
+              << mDoc().m_nextVerb << ", messages " << messages.size() << ": "
+              << (messages.empty() ? "" : messages.back());
+        return state.str();
     }
 
     // A deal at the table, dealer North unless another is given, in the

@@ -173,7 +173,11 @@ protected:
 
     // Moves the event loop's clock on in steps of 10 ms; whenever the view
     // has engine work running, it waits for the worker thread and lets its
-    // result in.
+    // result in. A worker that ended sooner, in real time, has its result
+    // let in within the step, at the next timer: a state the program leaves
+    // by itself on a timer (the end of the auction, whose window comes at
+    // the auction timer's next tick) is waited for by what follows it, the
+    // window, not by itself.
     void mAdvance(int milliseconds)
     {
         for (int done = 0; done < milliseconds; done += 10) {

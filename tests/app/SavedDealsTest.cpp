@@ -922,7 +922,8 @@ TEST_F(SavedDealsTest, BiddingFootnoteDrawsTheAuctionUnderItsOwnSeatLabelsFromTh
         CBiddingFootnoteDlg notes(3, dealer, calls, &mFrame());
         m_ui.mScriptDialog(CBiddingFootnoteDlg::IDD, [this, dealer](CDialogBase& d) {
             std::vector<TRect> cells;
-            for (const TCanvasOp& op : m_ui.mPaint(d).mOps())
+            const CRecordingCanvas canvas = m_ui.mPaint(d);
+            for (const TCanvasOp& op : canvas.mOps())
                 if (op.m_kind == TCanvasOp::EKind::Text)
                     cells.push_back(op.m_rect);
             ASSERT_EQ(cells.size(), 3u);

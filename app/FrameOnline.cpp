@@ -302,6 +302,10 @@ std::string CMainFrame::mOnlineAwaited() const
 
 void CMainFrame::mCountOnlineWait()
 {
+    // While a worker runs a command the table is not to be read: the wait
+    // is counted on at the next tick.
+    if (m_view != nullptr && m_view->mIsBusy())
+        return;
     const COnlineSession* session = mOnlineSession();
     const CTableSupervisor* table = mDoc().m_pTableSupervisor.get();
     const std::string awaited = session != nullptr && session->m_connected ? mOnlineAwaited() : std::string();

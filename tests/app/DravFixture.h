@@ -23,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,24 @@ protected:
                mDoc().m_nextVerb == CV_CALL;
     }
 
+    // Where the table stands, for a step that gives up: the calls made, the
+    // phase, whether engine work runs, the last message shown, the verb the
+    // table waits for and the seat to act; "no table" once the game has
+    // ended.
+    std::string mTableState()
+    {
+        std::ostringstream state;
+        if (!mDoc().m_pTableSupervisor)
+            state << "no table";
+        else
+            state << mTable().m_callCount << " calls, seat " << mTable().m_seatToAct;
+        const std::vector<std::string> messages = mMessages();
+        state << ", phase " << mDoc().m_phase << ", busy " << mView().mIsBusy() << ", next verb "
+              << mDoc().m_nextVerb << ", messages " << messages.size() << ": "
+              << (messages.empty() ? "" : messages.back());
+        return state.str();
+    }
+
     // A deal at the table, dealer North unless another is given, in the
     // game mode and kind given.
     void mDealAtTable(std::string_view deal, int mode, int gameKind, TPlayer dealer = NORTH)
@@ -154,7 +173,11 @@ protected:
 
     // Moves the event loop's clock on in steps of 10 ms; whenever the view
     // has engine work running, it waits for the worker thread and lets its
-    // result in.
+    // result in. A worker that ended sooner, in real time, has its result
+    // let in within the step, at the next timer: a state the program leaves
+    // by itself on a timer (the end of the auction, whose window comes at
+    // the auction timer's next tick) is waited for by what follows it, the
+    // window, not by itself.
     void mAdvance(int milliseconds)
     {
         for (int done = 0; done < milliseconds; done += 10) {

@@ -10,6 +10,7 @@
 #include "app/DealsListDlg.h"
 #include "app/MainMenu.h"
 #include "app/PPLMainDlg.h"
+#include "app/PracticeFeedbackDlg.h"
 #include "deals/PBNFile.h"
 #include "deals/PPLDeal.h"
 #include "display/DealCompleteDlg.h"
@@ -627,14 +628,24 @@ TEST_F(SavedDealsTest, ARecordedAuctionIsBidAsRecordedWithItsFootnotes)
     EXPECT_EQ(mTable().m_callCount, 3);
     EXPECT_EQ(mMessageCount("Bidding footnote on bid #3:\nStayman"), 1);
     // The bidding box takes South's call once the table waits for it.
-    ASSERT_TRUE(mAdvanceUntil([&] { return mSouthToCall(); })) << mTable().m_callCount << " calls";
+    ASSERT_TRUE(mAdvanceUntil([&] { return mSouthToCall(); })) << mTableState();
     EXPECT_EQ(mTable().m_callCount, 6);
     box.mUserClick(CAuctionDlg::mBidButtonId(3, NOTRUMP));
     EXPECT_EQ(mTable().m_callCount, 7) << "the bidding box did not take 3NT";
-    ASSERT_TRUE(mAdvanceUntil([&] { return mDoc().m_phase >= START_OF_CARDPLAY; }))
-        << mTable().m_callCount << " calls, phase " << mDoc().m_phase << ", busy " << mView().mIsBusy()
-        << ", messages " << mMessages().size() << ": " << (mMessages().empty() ? "" : mMessages().back())
-        << ", next verb " << mDoc().m_nextVerb << ", seat " << mTable().m_seatToAct;
+    // The computer makes the three recorded passes; the end of the auction
+    // shows its window, and OK there begins the play of 3NT.
+    bool auctionEnded = false;
+    m_ui.mScriptDialog(CPracticeFeedbackDlg::kOneCallTemplate, [&](CDialogBase& window) {
+        auctionEnded = true;
+        EXPECT_EQ(mTable().m_callCount, 10);
+        EXPECT_EQ(mDoc().m_phase, START_OF_CARDPLAY);
+        EXPECT_EQ(mTable().m_contractBid, CallFromText("3NT"));
+        window.mUserClick(IDOK);
+    });
+    ASSERT_TRUE(mAdvanceUntil([&] { return auctionEnded; }))
+        << "the end of the auction's window did not come: " << mTableState();
+    ASSERT_TRUE(mDoc().m_pTableSupervisor) << "OK ended the game";
+    EXPECT_TRUE(mDoc().m_phase == START_OF_CARDPLAY || mDoc().m_phase == DURING_CARDPLAY) << mTableState();
     EXPECT_EQ(mTable().m_contractBid, CallFromText("3NT"));
     EXPECT_EQ(mMessageCount("Bidding footnote on bid #2:\nEast passes"), 1) << "each footnote once";
 }
@@ -911,7 +922,8 @@ TEST_F(SavedDealsTest, BiddingFootnoteDrawsTheAuctionUnderItsOwnSeatLabelsFromTh
         CBiddingFootnoteDlg notes(3, dealer, calls, &mFrame());
         m_ui.mScriptDialog(CBiddingFootnoteDlg::IDD, [this, dealer](CDialogBase& d) {
             std::vector<TRect> cells;
-            for (const TCanvasOp& op : m_ui.mPaint(d).mOps())
+            const CRecordingCanvas canvas = m_ui.mPaint(d);
+            for (const TCanvasOp& op : canvas.mOps())
                 if (op.m_kind == TCanvasOp::EKind::Text)
                     cells.push_back(op.m_rect);
             ASSERT_EQ(cells.size(), 3u);

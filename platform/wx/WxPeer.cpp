@@ -63,6 +63,18 @@ public:
     bool mStillHolds(const wxSize& size) const { return m_held && *m_held == size; }
     // The put-back has been carried out (or dropped).
     void mPutBack() { m_puttingBack = false; }
+    // How many sizes the window has been given (by the program or through
+    // the toolkit), its own put-backs aside: a size queued to be given
+    // later (a put-back, the first restore from maximised) is dropped when
+    // the window was given another since, which it would undo.
+    unsigned mSizesGiven() const { return m_sizesGiven; }
+    // The held size given again.
+    void mGiveHeldSize(const wxSize& size)
+    {
+        m_givingHeldSize = true;
+        SetSize(size);
+        m_givingHeldSize = false;
+    }
     bool mHolding() const { return m_held.has_value(); }
     // At a change of size: the size to put the window back to, if any.
     std::optional<wxSize> mSizeToPutBack()
@@ -89,6 +101,15 @@ public:
         return m_held;
     }
 
+protected:
+    void DoSetSize(int x, int y, int width, int height, int sizeFlags) override
+    {
+        // A move alone gives no size.
+        if (!m_givingHeldSize && (width != wxDefaultCoord || height != wxDefaultCoord))
+            ++m_sizesGiven;
+        wxFrame::DoSetSize(x, y, width, height, sizeFlags);
+    }
+
 private:
     // The window manager's borders, both sides of each direction.
     wxSize mBorders() const
@@ -99,6 +120,8 @@ private:
     std::optional<wxSize> m_held;
     wxSize m_heldBorders;
     bool m_puttingBack = false;
+    unsigned m_sizesGiven = 0;
+    bool m_givingHeldSize = false;
 };
 
 // A window of the program's own drawing: a view, a pane.
@@ -939,10 +962,16 @@ void CWxFramePeer::mSyncShowState()
                                       work.mWidth() * 3 / 4, work.mHeight() * 3 / 4);
         // Once the toolkit knows the restored window's borders (should it
         // learn them later, the size is kept against them).
-        m_lifeline.mCallAfter([this, normal] {
+        // A size given meanwhile (the user's, the program's) is kept.
+        auto* restoring = dynamic_cast<CWxMainFrame*>(m_native);
+        const unsigned given = restoring != nullptr ? restoring->mSizesGiven() : 0;
+        m_lifeline.mCallAfter([this, normal, given] {
             if (m_window == nullptr)
                 return;
-            if (auto* frame = dynamic_cast<CWxMainFrame*>(m_native))
+            auto* frame = dynamic_cast<CWxMainFrame*>(m_native);
+            if (frame != nullptr && frame->mSizesGiven() != given)
+                return;
+            if (frame != nullptr)
                 frame->mHoldSize(NWx::ToWxRect(normal).GetSize());
             m_native->SetSize(NWx::ToWxRect(normal));
         });
@@ -961,13 +990,14 @@ void CWxFramePeer::mKeepGivenSize()
     if (frame == nullptr)
         return;
     if (const std::optional<wxSize> size = frame->mSizeToPutBack())
-        m_lifeline.mCallAfter([this, size = *size] {
+        m_lifeline.mCallAfter([this, size = *size, given = frame->mSizesGiven()] {
             auto* held = m_window != nullptr ? dynamic_cast<CWxMainFrame*>(m_native) : nullptr;
             if (held == nullptr)
                 return;
             held->mPutBack();
-            if (held->mStillHolds(size) && !m_native->IsMaximized() && !m_native->IsIconized())
-                m_native->SetSize(size);
+            if (held->mStillHolds(size) && held->mSizesGiven() == given && !m_native->IsMaximized() &&
+                !m_native->IsIconized())
+                held->mGiveHeldSize(size);
         });
 }
 

@@ -287,8 +287,12 @@ void TakeKeysBack()
         return;
     }
     auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(focus));
+    // The window manager keeps the keys where it put them against a plain
+    // raise whose time is older than the user's last key in the window
+    // that closed (its focus stealing prevention): the window asks with
+    // the X server's time now, the user's key being the reason.
     if (top != nullptr && !top->IsActive())
-        top->Raise();
+        NWx::PresentFromElsewhere(top);
     NWx::GiveKeysBackTo(focus);
     // The control may no longer take keys (disabled meanwhile).
     NWx::GiveKeysToAControl(top);

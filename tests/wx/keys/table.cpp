@@ -61,6 +61,26 @@ bool KeysGoTo(wxWindow* top)
     return window != nullptr && window->IsActive() && smoke::HasInputFocus(window);
 }
 
+// Where the keys go now, for a step that waited in vain for them to go to
+// a window: the toolkit's active window and the window that has the X
+// server's input focus, each by its title.
+std::string KeysText()
+{
+    std::string active = "none";
+    std::string focused = "none of DRAV's windows";
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+        if (top == nullptr || !top->IsShown())
+            continue;
+        const std::string title = "\"" + top->GetTitle().utf8_string() + "\"";
+        if (top->IsActive())
+            active = title;
+        if (smoke::HasInputFocus(top))
+            focused = title;
+    }
+    return "the toolkit's active window " + active + ", the X input focus in " + focused;
+}
+
 // The print preview shown, if any.
 wxPreviewFrame* OpenPreview()
 {
@@ -111,7 +131,7 @@ private:
         smoke::WhenReady([window] { return KeysGoTo(window()); },
                          [this, name, key, modifiers, next](bool focused) {
                              if (!focused) {
-                                 Fail(name + " did not become the active window");
+                                 Fail(name + " did not become the active window; saw " + KeysText());
                                  mStop();
                                  return;
                              }
@@ -243,7 +263,7 @@ private:
 
     void mFileMenuBy(int key, int modifiers, const std::string& name, std::function<void()> next)
     {
-        mPressIn([this] { return mNativeBox(); }, "the Auction window", key, modifiers, [this, name, next] {
+        mPressIn([this] { return mNativeBox(); }, "the Auction window (for " + name + ")", key, modifiers, [this, name, next] {
             smoke::WhenReady([this] { return mMenuOpen("File"); }, [this, name, next](bool open) {
                 if (!open)
                     Fail(name + " in the Auction window did not open the File menu");
@@ -264,7 +284,7 @@ private:
     // selects a pass, which Escape clears.
     void mPreview()
     {
-        mPressIn([this] { return mNativeBox(); }, "the Auction window", 'F', wxMOD_ALT, [this] {
+        mPressIn([this] { return mNativeBox(); }, "the Auction window (for Alt+F to Print Preview)", 'F', wxMOD_ALT, [this] {
             smoke::WhenReady([this] { return mMenuOpen("File"); }, [this](bool open) {
                 if (!open) {
                     Fail("Alt+F in the Auction window did not open the File menu");
@@ -322,7 +342,7 @@ private:
     // and the computer bids the rest of the auction.
     void mAltG()
     {
-        mPressIn([this] { return mNativeBox(); }, "the Auction window", 'G', wxMOD_ALT, [this] {
+        mPressIn([this] { return mNativeBox(); }, "the Auction window (for Alt+G)", 'G', wxMOD_ALT, [this] {
             smoke::WhenReady([this] { return mMenuOpen("Game"); }, [this](bool open) {
                 if (!open) {
                     Fail("Alt+G in the Auction window did not open the Game menu");

@@ -49,13 +49,17 @@
 
 #include "platform/wx/WxSupport.h"
 
+#include <chrono>
 #include <vector>
 
 namespace {
 
 constexpr const char* kSmoke = "wx deal flow smoke";
 constexpr int kTickMs = 100;
-constexpr int kPatienceMs = 180000;
+// The whole game's patience, in time on the clock: a tick is 100 ms only
+// on a quiet machine. It ends before ctest's limit for the test (120 s), so
+// a run that does not get on says which step it waited for and what it saw.
+constexpr int kPatienceMs = 95000;
 // The deal source's number the game starts from.
 constexpr int kFirstDealNumber = 2;
 
@@ -117,9 +121,11 @@ private:
 
     void mTick()
     {
-        m_waited += kTickMs;
+        m_waited = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_started).count());
         if (m_waited > kPatienceMs) {
-            Fail("the game did not get on; last step: " + m_step);
+            Fail("the game did not get on in " + std::to_string(kPatienceMs / 1000) + " s: waited for " + m_step +
+                 ", saw " + mSeen());
             mStop();
             return;
         }
@@ -530,7 +536,47 @@ private:
             Fail("Game > Return To Main Menu is not enabled");
     }
 
+    // What the game shows now, for a step that gave up.
+    std::string mSeen()
+    {
+        CMainFrame& frame = mFrame();
+        CTolvane15Doc& doc = mDoc();
+        std::string seen;
+        auto add = [&seen](const std::string& text) { seen += (seen.empty() ? "" : "; ") + text; };
+        auto dialog = [&](const char* name, CWindowBase* window) {
+            if (window != nullptr)
+                add(std::string(name) + ": " + smoke::ScreenText(window));
+        };
+        if (wxGenericMessageDialog* box = OpenMessageBox())
+            add(std::string("a message box \"") + box->GetMessage().utf8_str().data() + "\"");
+        dialog("Start Bidding", OpenWindow<CStartBiddingDlg>(frame));
+        dialog("Specify Contract", OpenWindow<CSpecifyContractDlg>(frame));
+        dialog("Rotate Hands", OpenWindow<CRotateHandsDlg>(frame));
+        dialog("the feedback window", OpenWindow<CPracticeFeedbackDlg>(frame));
+        dialog("the score sheet", OpenWindow<CDuplicateScoreDlg>(frame));
+        if (auto* complete = OpenWindow<CDealCompleteDlg>(frame)) {
+            dialog("Deal Complete", complete);
+            dialog("its bidding review", complete->mAuctionWindow());
+            dialog("its play review", complete->mPlayWindow());
+            add("card faces " + std::to_string(doc.m_pGuiSettings->m_CardFaces) + ", the bidding review dragged to " +
+                std::to_string(m_draggedTo));
+        }
+        add(std::string("the view ") + (mView().mIsBusy() ? "busy" : "idle") +
+            (mView().m_trickPause ? ", in the pause after a trick" : ""));
+        add(std::string("the bidding box ") +
+            (frame.m_pAuctionDlg && frame.m_pAuctionDlg->mHasWindow() ? "shown" : "not shown"));
+        if (const CTableSupervisor* table = doc.m_pTableSupervisor.get())
+            add("phase " + std::to_string(doc.m_phase.load()) + ", next verb " + std::to_string(doc.m_nextVerb) +
+                ", seat to act " + std::to_string(table->m_seatToAct) + ", trick " +
+                std::to_string(table->m_trickNumber) + ", " + std::to_string(m_dealsComplete) +
+                " deals complete");
+        else
+            add("no table");
+        return seen;
+    }
+
     CTolvane15App& m_app;
+    const std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
     std::string m_step = "File > Play Vizozu";
     int m_startBiddings = 0;
     int m_feedbacks = 0;

@@ -47,6 +47,7 @@
 #include "tests/wx/DravAtTable.h"
 #include "tests/wx/WaitFor.h"
 
+#include "platform/wx/WxPlacement.h"
 #include "platform/wx/WxSupport.h"
 
 #include <chrono>
@@ -240,7 +241,9 @@ private:
     {
         if (!smoke::IsOnScreen(&dialog))
             return;
-        m_step = "Deal Complete";
+        // Its newspaper steps say what they wait for.
+        if (m_newspaperStep == 0 || m_dealsComplete > 0)
+            m_step = "Deal Complete";
         if (m_dealsComplete > 0) {
             ++m_dealsComplete;
             dialog.mUserClick(IDOK);
@@ -291,21 +294,29 @@ private:
     bool mNewspaperReviews(CDealCompleteDlg& dialog, CAuctionRecordDlg& auction, CPlayRecordDlg& play)
     {
         // Each step once the one before has taken effect: the newspaper
-        // faces taken, the play review gone from the screen and the bidding
-        // review where it was dragged; the program idle.
+        // faces taken (and the bidding review no longer held in its place),
+        // the play review gone from the screen and the bidding review where
+        // it was dragged; the program idle.
         if (mView().mIsBusy())
             return true;
         if (m_newspaperStep == 1 && mDoc().m_pGuiSettings->m_CardFaces != 0)
             return true;
+        // The drag is the user's once the bidding review has stood in its
+        // place: while it shows anew, the back-end holds it there and takes
+        // a move away for the window manager's placing, which it undoes.
+        if (m_newspaperStep == 1 && NWx::IsHeld(NWx::NativeOf(&auction))) {
+            m_step = "the bidding review standing in its place, no longer held there, to be dragged";
+            return true;
+        }
         if (m_newspaperStep == 2 && (smoke::IsOnScreen(&play) || auction.mWindowRect().left != m_draggedTo))
             return true;
         switch (m_newspaperStep++) {
         case 0:
-            m_step = "Newspaper faces behind Deal Complete";
+            m_step = "Newspaper faces taken behind Deal Complete";
             mFrame().mExecuteCommand(NCmd::CardFacesNewspaper);
             return true;
         case 1: {
-            m_step = "Deal Complete's reviews over the hands as text";
+            m_step = "the play review closed and the bidding review where it was dragged";
             mSaveOverTable({&dialog, &auction, &play}, "deal_complete_newspaper.png");
             // On this small screen West's and East's hands stand under the
             // reviews whatever their size: they take the smallest.
@@ -321,7 +332,7 @@ private:
             return true;
         }
         case 2: {
-            m_step = "Deal Complete's reviews closed and moved away";
+            m_step = "the regular faces again behind Deal Complete";
             mSaveOverTable({&dialog, &auction}, "deal_complete_newspaper_reviews_gone.png");
             const std::vector<TRect> roomy = mHandsAsText();
             if (roomy.size() != 4 || m_squeezed.size() != 4 || roomy.front().mWidth() <= m_squeezed.front().mWidth())
@@ -557,6 +568,9 @@ private:
         if (auto* complete = OpenWindow<CDealCompleteDlg>(frame)) {
             dialog("Deal Complete", complete);
             dialog("its bidding review", complete->mAuctionWindow());
+            if (complete->mAuctionWindow() != nullptr)
+                add(std::string("the bidding review ") +
+                    (NWx::IsHeld(NWx::NativeOf(complete->mAuctionWindow())) ? "held" : "not held") + " in its place");
             dialog("its play review", complete->mPlayWindow());
             add("card faces " + std::to_string(doc.m_pGuiSettings->m_CardFaces) + ", the bidding review dragged to " +
                 std::to_string(m_draggedTo));

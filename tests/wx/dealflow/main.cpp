@@ -47,15 +47,20 @@
 #include "tests/wx/DravAtTable.h"
 #include "tests/wx/WaitFor.h"
 
+#include "platform/wx/WxPlacement.h"
 #include "platform/wx/WxSupport.h"
 
+#include <chrono>
 #include <vector>
 
 namespace {
 
 constexpr const char* kSmoke = "wx deal flow smoke";
 constexpr int kTickMs = 100;
-constexpr int kPatienceMs = 180000;
+// The whole game's patience, in time on the clock: a tick is 100 ms only
+// on a quiet machine. It ends before ctest's limit for the test (120 s), so
+// a run that does not get on says which step it waited for and what it saw.
+constexpr int kPatienceMs = 95000;
 // The deal source's number the game starts from.
 constexpr int kFirstDealNumber = 2;
 
@@ -117,9 +122,11 @@ private:
 
     void mTick()
     {
-        m_waited += kTickMs;
+        m_waited = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_started).count());
         if (m_waited > kPatienceMs) {
-            Fail("the game did not get on; last step: " + m_step);
+            Fail("the game did not get on in " + std::to_string(kPatienceMs / 1000) + " s: waited for " + m_step +
+                 ", saw " + mSeen());
             mStop();
             return;
         }
@@ -234,7 +241,9 @@ private:
     {
         if (!smoke::IsOnScreen(&dialog))
             return;
-        m_step = "Deal Complete";
+        // Its newspaper steps say what they wait for.
+        if (m_newspaperStep == 0 || m_dealsComplete > 0)
+            m_step = "Deal Complete";
         if (m_dealsComplete > 0) {
             ++m_dealsComplete;
             dialog.mUserClick(IDOK);
@@ -285,21 +294,29 @@ private:
     bool mNewspaperReviews(CDealCompleteDlg& dialog, CAuctionRecordDlg& auction, CPlayRecordDlg& play)
     {
         // Each step once the one before has taken effect: the newspaper
-        // faces taken, the play review gone from the screen and the bidding
-        // review where it was dragged; the program idle.
+        // faces taken (and the bidding review no longer held in its place),
+        // the play review gone from the screen and the bidding review where
+        // it was dragged; the program idle.
         if (mView().mIsBusy())
             return true;
         if (m_newspaperStep == 1 && mDoc().m_pGuiSettings->m_CardFaces != 0)
             return true;
+        // The drag is the user's once the bidding review has stood in its
+        // place: while it shows anew, the back-end holds it there and takes
+        // a move away for the window manager's placing, which it undoes.
+        if (m_newspaperStep == 1 && NWx::IsHeld(NWx::NativeOf(&auction))) {
+            m_step = "the bidding review standing in its place, no longer held there, to be dragged";
+            return true;
+        }
         if (m_newspaperStep == 2 && (smoke::IsOnScreen(&play) || auction.mWindowRect().left != m_draggedTo))
             return true;
         switch (m_newspaperStep++) {
         case 0:
-            m_step = "Newspaper faces behind Deal Complete";
+            m_step = "Newspaper faces taken behind Deal Complete";
             mFrame().mExecuteCommand(NCmd::CardFacesNewspaper);
             return true;
         case 1: {
-            m_step = "Deal Complete's reviews over the hands as text";
+            m_step = "the play review closed and the bidding review where it was dragged";
             mSaveOverTable({&dialog, &auction, &play}, "deal_complete_newspaper.png");
             // On this small screen West's and East's hands stand under the
             // reviews whatever their size: they take the smallest.
@@ -315,7 +332,7 @@ private:
             return true;
         }
         case 2: {
-            m_step = "Deal Complete's reviews closed and moved away";
+            m_step = "the regular faces again behind Deal Complete";
             mSaveOverTable({&dialog, &auction}, "deal_complete_newspaper_reviews_gone.png");
             const std::vector<TRect> roomy = mHandsAsText();
             if (roomy.size() != 4 || m_squeezed.size() != 4 || roomy.front().mWidth() <= m_squeezed.front().mWidth())
@@ -530,7 +547,50 @@ private:
             Fail("Game > Return To Main Menu is not enabled");
     }
 
+    // What the game shows now, for a step that gave up.
+    std::string mSeen()
+    {
+        CMainFrame& frame = mFrame();
+        CTolvane15Doc& doc = mDoc();
+        std::string seen;
+        auto add = [&seen](const std::string& text) { seen += (seen.empty() ? "" : "; ") + text; };
+        auto dialog = [&](const char* name, CWindowBase* window) {
+            if (window != nullptr)
+                add(std::string(name) + ": " + smoke::ScreenText(window));
+        };
+        if (wxGenericMessageDialog* box = OpenMessageBox())
+            add(std::string("a message box \"") + box->GetMessage().utf8_str().data() + "\"");
+        dialog("Start Bidding", OpenWindow<CStartBiddingDlg>(frame));
+        dialog("Specify Contract", OpenWindow<CSpecifyContractDlg>(frame));
+        dialog("Rotate Hands", OpenWindow<CRotateHandsDlg>(frame));
+        dialog("the feedback window", OpenWindow<CPracticeFeedbackDlg>(frame));
+        dialog("the score sheet", OpenWindow<CDuplicateScoreDlg>(frame));
+        if (auto* complete = OpenWindow<CDealCompleteDlg>(frame)) {
+            dialog("Deal Complete", complete);
+            dialog("its bidding review", complete->mAuctionWindow());
+            if (complete->mAuctionWindow() != nullptr)
+                add(std::string("the bidding review ") +
+                    (NWx::IsHeld(NWx::NativeOf(complete->mAuctionWindow())) ? "held" : "not held") + " in its place");
+            dialog("its play review", complete->mPlayWindow());
+            add("card faces " + std::to_string(doc.m_pGuiSettings->m_CardFaces) + ", the bidding review dragged to " +
+                std::to_string(m_draggedTo));
+        }
+        add(std::string("the view ") + (mView().mIsBusy() ? "busy" : "idle") +
+            (mView().m_trickPause ? ", in the pause after a trick" : ""));
+        add(std::string("the bidding box ") +
+            (frame.m_pAuctionDlg && frame.m_pAuctionDlg->mHasWindow() ? "shown" : "not shown"));
+        if (const CTableSupervisor* table = doc.m_pTableSupervisor.get())
+            add("phase " + std::to_string(doc.m_phase.load()) + ", next verb " + std::to_string(doc.m_nextVerb) +
+                ", seat to act " + std::to_string(table->m_seatToAct) + ", trick " +
+                std::to_string(table->m_trickNumber) + ", " + std::to_string(m_dealsComplete) +
+                " deals complete");
+        else
+            add("no table");
+        return seen;
+    }
+
     CTolvane15App& m_app;
+    const std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
     std::string m_step = "File > Play Vizozu";
     int m_startBiddings = 0;
     int m_feedbacks = 0;

@@ -5,6 +5,7 @@
 #include "platform/wx/WxSupport.h"
 
 #include <wx/display.h>
+#include <wx/utils.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
@@ -121,6 +122,18 @@ wxPoint Wanted(const wxTopLevelWindow& window, const THold& hold)
     return NWx::CentredOver(hold.m_ownerLife.expired() ? nullptr : hold.m_owner, size);
 }
 
+// The user holds the window by its frame (the title bar or a border, not
+// the window's inside): a press there begins a drag of the window manager's.
+bool TakenByFrame(const wxTopLevelWindow& window)
+{
+    const wxMouseState pointer = wxGetMouseState();
+    if (!pointer.LeftIsDown())
+        return false;
+    const wxPoint at = pointer.GetPosition();
+    const wxRect inside(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
+    return window.GetScreenRect().Contains(at) && !inside.Contains(at);
+}
+
 bool Near(const wxPoint& at, const wxPoint& place)
 {
     return std::abs(at.x - place.x) <= 1 && std::abs(at.y - place.y) <= 1;
@@ -161,6 +174,10 @@ private:
             return false;
         const auto found = Holds().find(m_window.get());
         if (found == Holds().end())
+            return false;
+        // The user took it by its frame to drag it: from now its place is
+        // the user's (it shows again where the drag leaves it).
+        if (TakenByFrame(*m_window))
             return false;
         if (m_pause > 0) {
             --m_pause;

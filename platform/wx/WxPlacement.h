@@ -11,8 +11,9 @@
 // held here is put in its place before it shows, and put back there each
 // time it shows once the window manager has placed it. The window manager
 // places a window as it shows: once the window has stood in its place a
-// moment, a move away is the user's, and the window stays where the user
-// put it (and shows there again).
+// moment, a move away is the user's, as is a drag begun on the window's
+// frame at any time, and the window stays where the user put it (and shows
+// there again).
 //
 // A dialog made anew each time it opens (Deal Number before every deal)
 // is remembered by name for as long as the program runs: once the user

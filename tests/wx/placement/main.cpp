@@ -262,18 +262,31 @@ private:
                 mStop();
             });
     }
-    // Once the window is on the screen and still, while the back-end holds
-    // it in its place (as soon as it shows, for the user's drag).
+    // Once the window is on the screen and still at the place the back-end
+    // holds it at (centred over DRAV), while it holds it there (as soon as
+    // it shows, for the user's drag).
     void mWhenShownHeld(std::function<wxWindow*()> window, const std::string& what, std::function<void()> next)
     {
         smoke::CScreenSettled settled;
+        const auto atHeldPlace = [window] {
+            wxWindow* native = window();
+            const wxPoint at = native->GetPosition();
+            const wxPoint place = NWx::CentredOver(nullptr, native->GetSize());
+            return std::abs(at.x - place.x) <= 1 && std::abs(at.y - place.y) <= 1;
+        };
         smoke::WaitFor(
-            what + " on the screen",
-            [window, settled]() mutable {
+            what + " on the screen at the place it is held at",
+            [window, settled, atHeldPlace]() mutable {
                 wxWindow* native = window();
-                return native != nullptr && smoke::OnScreen(native) && settled();
+                return native != nullptr && smoke::OnScreen(native) && settled() && atHeldPlace();
             },
-            [settled] { return settled.mSeen(); }, [window, next] {
+            [window, settled] {
+                wxWindow* native = window();
+                const wxPoint at = native != nullptr ? native->GetPosition() : wxPoint();
+                return "the window at (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
+                       "); the windows: " + settled.mSeen();
+            },
+            [window, next] {
                 if (!NWx::IsHeld(window()))
                     std::fprintf(stderr, "%s: the window showed late, after its hold: the drag is not the first\n",
                                  kSmoke);

@@ -383,7 +383,9 @@ void CWxBackend::mPageSetupDialog(CWindowBase* owner)
     wxPageSetupDialogData data(m_printData ? *m_printData : wxPrintData());
     wxPageSetupDialog dialog(NWx::OwnerOf(owner), &data);
     const CEndRequest::CModalScope open;
-    if (dialog.ShowModal() == wxID_OK)
+    const bool chosen = dialog.ShowModal() == wxID_OK;
+    CWxPeer::mEndRunEndedMeanwhile();
+    if (chosen)
         m_printData = std::make_unique<wxPrintData>(dialog.GetPageSetupDialogData().GetPrintData());
 }
 

@@ -6,11 +6,13 @@
 #include "platform/wx/WxPlacement.h"
 #include "platform/wx/WxSupport.h"
 
+#include <wx/app.h>
 #include <wx/artprov.h>
 #include <algorithm>
 #include <dlfcn.h>
 #include <wx/dcbuffer.h>
 #include <wx/dnd.h>
+#include <wx/evtloop.h>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -352,9 +354,21 @@ int CWxPeer::mRunModal(wxDialog& dialog)
             std::erase_if(g_modalRuns, [this](const TModalRun& r) { return r.m_dialog == &m_dialog; });
             if (destroy)
                 m_dialog.Destroy();
+            mEndRunEndedMeanwhile();
         }
     } end{dialog};
     return dialog.ShowModal();
+}
+
+void CWxPeer::mEndRunEndedMeanwhile()
+{
+    if (g_modalRuns.empty())
+        return;
+    const wxDialog* outer = g_modalRuns.back().m_dialog;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (outer->IsModal() || loop == nullptr || (wxTheApp != nullptr && loop == wxTheApp->GetMainLoop()))
+        return;
+    loop->Exit(outer->GetReturnCode());
 }
 
 void CWxPeer::mDetach()

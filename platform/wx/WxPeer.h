@@ -79,6 +79,13 @@ public:
     // ends the run and leaves the dialog to be destroyed once the run has
     // returned.
     static int mRunModal(wxDialog& dialog);
+    // The toolkit ends a dialog's modal run only when the dialog is ended
+    // while its run is the innermost: one ended while another run stood
+    // over it (the program ending every window, a box that closes by
+    // itself, a message giving way) is hidden, and its run goes on for
+    // ever once the run over it has returned. Called as a run over others
+    // returns: the run now innermost ends when its dialog was ended.
+    static void mEndRunEndedMeanwhile();
 
 protected:
     // A key pressed anywhere in a top-level window, before its controls.

@@ -3,6 +3,7 @@
 #include "platform/ui/EndRequest.h"
 #include "platform/ui/ScaledCanvas.h"
 #include "platform/wx/WxCanvas.h"
+#include "platform/wx/WxPeer.h"
 #include "platform/wx/WxSupport.h"
 
 #include <wx/dcmemory.h>
@@ -386,6 +387,7 @@ EPrintOutcome CWxPrinter::mEndDocument()
         printed = printer.Print(NWx::OwnerOf(m_owner), &printout, m_dialog);
         reported = log.m_text;
     }
+    CWxPeer::mEndRunEndedMeanwhile();
     if (printed)
         return EPrintOutcome::Printed;
     if (wxPrinter::GetLastError() == wxPRINTER_CANCELLED)

@@ -71,6 +71,18 @@ inline wxGenericMessageDialog* BoxSaying(const std::string& words = {})
     return nullptr;
 }
 
+// The modal window the user can answer: the one opened last of those whose
+// runs are on (a run opened over another takes the keys and the pointer
+// from it); none when no modal window is up.
+inline wxDialog* InnermostModal()
+{
+    wxDialog* innermost = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog != nullptr && dialog->IsModal())
+            innermost = dialog;
+    return innermost;
+}
+
 // Clicks the box's button as the pointer would; false when it has none of
 // that kind.
 inline bool PressBoxButton(wxGenericMessageDialog& box, int id)
@@ -141,15 +153,15 @@ protected:
     wxFrame* mNative() { return dynamic_cast<wxFrame*>(NWx::NativeOf(&mFrame())); }
 
     // Once a message box whose text holds the words (any box for none)
-    // shows on the screen, its button pressed as the user would; then the
-    // next step. Where none comes, or it has no such button, a failure
-    // saying what was waited for.
+    // shows on the screen with no window over it, its button pressed as the
+    // user would; then the next step. Where none comes, or it has no such
+    // button, a failure saying what was waited for.
     void mPressWhenShown(const std::string& words, int button, const std::string& what, std::function<void()> then)
     {
         WhenReady(
             [words] {
                 wxGenericMessageDialog* box = BoxSaying(words);
-                return box != nullptr && OnScreen(box).has_value();
+                return box != nullptr && OnScreen(box).has_value() && InnermostModal() == box;
             },
             [this, words, button, what, then](bool shown) {
                 wxGenericMessageDialog* box = BoxSaying(words);

@@ -149,21 +149,24 @@ private:
 
     void mStep()
     {
-        if (wxGenericMessageDialog* asked = BoxSaying(kEveAsks)) {
-            if (!mRead(asked))
+        // What is told or asked is read in the window the user can answer:
+        // one that opens over another is answered first.
+        auto* box = dynamic_cast<wxGenericMessageDialog*>(smoke::InnermostModal());
+        if (box != nullptr && box->GetMessage().ToStdString().find(kEveAsks) != std::string::npos) {
+            if (!mRead(box))
                 return;
             if (m_stage != kDeny) {
-                mGiveUp("Eve asked again: " + asked->GetMessage().ToStdString());
+                mGiveUp("Eve asked again: " + box->GetMessage().ToStdString());
                 return;
             }
             m_stage = kAskFirst;
-            PressBoxButton(*asked, wxID_NO);
+            PressBoxButton(*box, wxID_NO);
             return;
         }
         // Hal's own question before his request is answered where he asks.
-        if (BoxSaying(kSkipQuestion) != nullptr)
+        if (box != nullptr && box->GetMessage().ToStdString().find(kSkipQuestion) != std::string::npos)
             return;
-        if (wxGenericMessageDialog* box = smoke::OpenMessageBox()) {
+        if (box != nullptr) {
             if (mRead(box))
                 PressBoxButton(*box, wxID_OK);
             return;
@@ -192,16 +195,20 @@ private:
     }
 
     // Go to Next Deal, and Yes to its question: the request waits for Eve.
+    // The command runs from the event loop, as the menu runs it: Hal's steps
+    // go on under his question (a message can come over it).
     void mAskToSkip()
     {
         std::fprintf(stderr, "%s: Hal asks to skip the deal\n", m_smoke);
-        mPressWhenShown(kSkipQuestion, wxID_YES, "Go to Next Deal's question did not show at Hal", [] {});
-        if (!mFrame().mUserCommand(NCmd::NextDeal)) {
-            mGiveUp("Go to Next Deal is not enabled at Hal's table");
-            return;
-        }
-        if (mSession() == nullptr || !mSession()->mOwnRequestOpen())
-            mGiveUp("Hal's request does not wait for Eve");
+        CWx::mRunLater(0, [this] {
+            mPressWhenShown(kSkipQuestion, wxID_YES, "Go to Next Deal's question did not show at Hal", [] {});
+            if (!mFrame().mUserCommand(NCmd::NextDeal)) {
+                mGiveUp("Go to Next Deal is not enabled at Hal's table");
+                return;
+            }
+            if (mSession() == nullptr || !mSession()->mOwnRequestOpen())
+                mGiveUp("Hal's request does not wait for Eve");
+        });
     }
 
     int m_stage = kDeny;

@@ -370,19 +370,18 @@ protected:
         if (!mFrame().mUserCommand(command))
             Fail(m_smoke, disabled + " is not enabled");
     }
-    // The same, the next step settleMs after the window is found (0 from
-    // the online smokes, whose next step follows the window from its first
-    // show; no smoke gives a settle time).
-    void mOpenByCommand(int command, const std::string& disabled, std::function<bool()> open,
-                        const std::string& missing, int settleMs, std::function<void()> next)
+    // The same, the next step as soon as the window is found (the online
+    // smokes, whose next step follows the window from its first show).
+    void mOpenByCommandAtOnce(int command, const std::string& disabled, std::function<bool()> open,
+                              const std::string& missing, std::function<void()> next)
     {
-        WhenReady(std::move(open), [this, missing, settleMs, next](bool shown) {
+        WhenReady(std::move(open), [this, missing, next](bool shown) {
             if (!shown) {
                 Fail(m_smoke, missing);
                 mStop();
                 return;
             }
-            CWx::mRunLater(settleMs, next);
+            CWx::mRunLater(0, next);
         });
         if (!mFrame().mUserCommand(command))
             Fail(m_smoke, disabled + " is not enabled");
@@ -418,19 +417,18 @@ int RunDravSmokeSteps(int argc, char** argv, const char* smoke, const std::vecto
         [&] { steps.reset(); }, arguments);
 }
 
-// The same, mStart() settleMs after DRAV has started (0 from the smokes
-// whose first step follows DRAV's window from its first show: maximised
-// at start and then restored, say; no smoke gives a settle time).
+// The same, mStart() as soon as DRAV has started (the smokes whose first
+// step follows DRAV's window from its first show: maximised at start and
+// then restored, say).
 template <class TSmoke>
-int RunDravSmokeSteps(int argc, char** argv, const char* smoke, int settleMs,
-                      const std::vector<std::string>& arguments = {})
+int RunDravSmokeStepsAtOnce(int argc, char** argv, const char* smoke, const std::vector<std::string>& arguments = {})
 {
     std::unique_ptr<TSmoke> steps;
     return RunDravSmoke(
         argc, argv, smoke,
         [&](CTolvane15App& app, CWxBackend& backend, const std::filesystem::path& folder) {
             steps = std::make_unique<TSmoke>(app, backend, folder);
-            CWx::mRunLater(settleMs, [&] { steps->mStart(); });
+            CWx::mRunLater(0, [&] { steps->mStart(); });
             return true;
         },
         [&] { steps.reset(); }, arguments);

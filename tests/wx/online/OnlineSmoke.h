@@ -279,10 +279,10 @@ protected:
     // File > Play Online..., the fields filled, OK; then once in the lobby.
     void mConnect(std::function<void(COnlineConnectDlg&)> fill, std::function<void()> inLobby)
     {
-        mOpenByCommand(
+        mOpenByCommandAtOnce(
             NCmd::PlayOnline, "File > Play Online...",
             [this] { return OpenWindow<COnlineConnectDlg>(mFrame()) != nullptr; },
-            "File > Play Online... opened no connect dialog", 0, [this, fill, inLobby] {
+            "File > Play Online... opened no connect dialog", [this, fill, inLobby] {
                 COnlineConnectDlg& connect = *OpenWindow<COnlineConnectDlg>(mFrame());
                 fill(connect);
                 WhenReady(
@@ -497,9 +497,9 @@ int RunTwoDravs(int argc, char** argv, const std::string& test)
     for (char& c : file)
         c = c == ' ' ? '_' : c;
     if (!guest)
-        return RunDravSmokeSteps<THost>(argc, argv, file.c_str(), 0);
+        return RunDravSmokeStepsAtOnce<THost>(argc, argv, file.c_str());
     g_twoDravs.m_guestPort = std::atoi(argv[4]);
-    return RunDravSmokeSteps<TGuest>(3, argv, file.c_str(), 0);
+    return RunDravSmokeStepsAtOnce<TGuest>(3, argv, file.c_str());
 }
 
 } // namespace smoke

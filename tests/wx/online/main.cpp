@@ -66,10 +66,10 @@ public:
             mStop();
             return;
         }
-        mOpenByCommand(
+        mOpenByCommandAtOnce(
             NCmd::PlayOnline, "File > Play Online...",
             [this] { return OpenWindow<COnlineConnectDlg>(mFrame()) != nullptr; },
-            "File > Play Online... opened no connect dialog", 0, [this] { mConnect(); });
+            "File > Play Online... opened no connect dialog", [this] { mConnect(); });
     }
 
 private:
@@ -275,5 +275,5 @@ private:
 
 int main(int argc, char** argv)
 {
-    return smoke::RunDravSmokeSteps<COnlineSmoke>(argc, argv, "wx_online_smoke", 0);
+    return smoke::RunDravSmokeStepsAtOnce<COnlineSmoke>(argc, argv, "wx_online_smoke");
 }

@@ -169,5 +169,5 @@ private:
 int main(int argc, char** argv)
 {
     smoke::g_twoDravs.m_side = kSmoke;
-    return smoke::RunDravSmokeSteps<CWindowSmoke>(argc, argv, "wx_online_window_smoke", 0);
+    return smoke::RunDravSmokeStepsAtOnce<CWindowSmoke>(argc, argv, "wx_online_window_smoke");
 }

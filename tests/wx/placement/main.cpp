@@ -649,9 +649,10 @@ int main(int argc, char** argv)
                                    : "wx placement smoke dealnumber";
     char* arguments[] = {argv[0], argv[1], argv[3], nullptr};
     // The practice request of the lesson book's page on Jacoby transfers.
-    const int code = start == "request"    ? smoke::RunDravSmokeSteps<CStartWithRequest>(3, arguments, kSmoke, 0, {"1792"})
-                     : start == "restored" ? smoke::RunDravSmokeSteps<CStartRestored>(3, arguments, kSmoke, 0)
-                                           : smoke::RunDravSmokeSteps<CStartDealNumber>(3, arguments, kSmoke, 0);
+    const int code =
+        start == "request"    ? smoke::RunDravSmokeStepsAtOnce<CStartWithRequest>(3, arguments, kSmoke, {"1792"})
+        : start == "restored" ? smoke::RunDravSmokeStepsAtOnce<CStartRestored>(3, arguments, kSmoke)
+                              : smoke::RunDravSmokeStepsAtOnce<CStartDealNumber>(3, arguments, kSmoke);
     if (code == 0 && !g_finished) {
         std::fprintf(stderr, "%s: DRAV ended before the last step\n", kSmoke);
         return 1;

@@ -74,6 +74,19 @@ inline std::optional<TOnScreen> OnScreen(const CWindowBase& window)
     return OnScreen(NWx::NativeOf(&window));
 }
 
+// The program has the window at the size the X server shows it (the
+// window manager's frame included): the manager's last size has reached the
+// program, and what the program laid out in it is what the screen shows. A
+// window the manager has just maximised stands at its new size on the
+// screen a moment before the program hears of it; a click aimed at what the
+// program laid out before then lands on the new layout.
+inline bool HasScreenSize(const CWindowBase& window)
+{
+    const std::optional<TOnScreen> shown = OnScreen(window);
+    const TRect has = window.mWindowRect();
+    return shown && shown->m_width == has.mWidth() && shown->m_height == has.mHeight();
+}
+
 inline bool operator==(const TOnScreen& a, const TOnScreen& b)
 {
     return a.m_x == b.m_x && a.m_y == b.m_y && a.m_width == b.m_width && a.m_height == b.m_height &&

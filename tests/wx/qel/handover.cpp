@@ -151,14 +151,19 @@ int main(int argc, char** argv)
                                  frame.mBringToFront();
                                  frame.mMoveToPage(0);
                              },
-                             // Maximised as the window manager has it, the pane laid
-                             // out to fill it: the links stand where they are drawn.
+                             // Maximised as the window manager has it, QEL at that size,
+                             // the pane laid out to fill it: the links stand where
+                             // they are drawn.
                              [&frame] {
                                  const std::optional<smoke::TOnScreen> shown = smoke::OnScreen(NWx::NativeOf(&frame));
                                  CWindowBase* panes = frame.mView();
                                  if (!shown || !shown->m_maximised)
                                      return "QEL is not maximised on the screen: " +
                                             (shown ? shown->mText() : std::string("not shown"));
+                                 if (!smoke::HasScreenSize(frame))
+                                     return "QEL is laid out at " + std::to_string(frame.mWindowRect().mWidth()) +
+                                            " x " + std::to_string(frame.mWindowRect().mHeight()) +
+                                            ", the screen shows it " + shown->mText();
                                  if (panes == nullptr || frame.mTextView().mWindowRect() != panes->mClientRect())
                                      return std::string("the text pane does not fill the window");
                                  return frame.mDoc().mCurrentPage() == 0 && !frame.mTextView().mLinks().empty()

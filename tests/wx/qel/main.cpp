@@ -136,9 +136,7 @@ int main(int argc, char** argv)
             // later.
             const auto atSize = [&] {
                 const std::optional<smoke::TOnScreen> shown = smoke::OnScreen(NWx::NativeOf(frame.get()));
-                const TRect has = frame->mWindowRect();
-                return shown && shown->m_width == shot.m_size.cx && shown->m_width == has.mWidth() &&
-                       shown->m_height == has.mHeight();
+                return shown && shown->m_width == shot.m_size.cx && smoke::HasScreenSize(*frame);
             };
             smoke::WhenReady(atSize, [&](bool sized) {
                 if (!sized) {

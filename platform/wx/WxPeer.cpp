@@ -458,6 +458,7 @@ void CWxPeer::mBindEvents(bool bufferedPaint)
         m_lifeline.mBind(m_window, wxEVT_CHAR_HOOK, &CWxPeer::mOnCharHook, this);
         m_lifeline.mBind(m_window, wxEVT_CLOSE_WINDOW, &CWxPeer::mOnClose, this);
         m_lifeline.mBind(m_window, wxEVT_ACTIVATE, &CWxPeer::mOnActivate, this);
+        m_lifeline.mBind(m_window, wxEVT_SHOW, &CWxPeer::mOnShown, this);
         g_topLevelPeers[m_window] = this;
     }
 }
@@ -602,6 +603,25 @@ void CWxPeer::mOnActivate(wxActivateEvent& event)
     }
 }
 
+void CWxPeer::mOnShown(wxShowEvent& event)
+{
+    event.Skip();
+    // The toolkit takes a window for shown whenever the window manager maps
+    // it, also one the program hid before the manager had mapped it (shown
+    // and hidden at once: a review opened by its key and closed by Escape
+    // typed with it), which the manager maps all the same. The toolkit then
+    // counts it shown whatever the screen has, and the program's next show
+    // of it shows nothing. The program's hide stands, on the screen too.
+    if (!event.IsShown() || !m_hiddenByProgram)
+        return;
+    m_lifeline.mCallAfter([this] {
+        if (m_window == nullptr || !m_hiddenByProgram || !m_window->IsShown())
+            return;
+        m_window->Show(false);
+        NWx::WithdrawFromScreen(m_window);
+    });
+}
+
 void CWxPeer::mOnClose(wxCloseEvent& event)
 {
     if (event.CanVeto())
@@ -637,6 +657,7 @@ void CWxPeer::mSetRect(const TRect& rect)
 void CWxPeer::mShow(bool visible)
 {
     const bool opening = visible && !m_window->IsShown();
+    m_hiddenByProgram = !visible;
     if (!visible)
         mClosing();
     m_window->Show(visible);
@@ -648,6 +669,7 @@ void CWxPeer::mShowWithoutFocus()
 {
     // A top-level window is not made the active one; a pane in one is only
     // shown (a dialog's pane gives no control the focus).
+    m_hiddenByProgram = false;
     if (auto* tlw = dynamic_cast<wxTopLevelWindow*>(m_window))
         tlw->ShowWithoutActivating();
     else

@@ -119,12 +119,15 @@ private:
     // when the key was taken.
     bool mTakeKey(const wxKeyEvent& event);
     void mOnActivate(wxActivateEvent& event);
+    void mOnShown(wxShowEvent& event);
     void mOnClose(wxCloseEvent& event);
 
     bool m_buffered = false;
     std::map<int, std::unique_ptr<wxTimer>> m_timers;
     // The window that had the keys when this one opened.
     wxWeakRef<wxWindow> m_focusBefore;
+    // The program hid the window (and has not shown it since).
+    bool m_hiddenByProgram = false;
 };
 
 // A main window with its menu bar, toolbar and status bar.

@@ -280,6 +280,20 @@ void NWx::PresentFromElsewhere(wxWindow* top)
     present(top->GetHandle(), now);
 }
 
+void NWx::WithdrawFromScreen(wxWindow* top)
+{
+    if (top == nullptr || !top->IsTopLevel() || top->GetHandle() == nullptr)
+        return;
+    using TGetWindow = void* (*)(void*);
+    using THide = void (*)(void*);
+    static const auto getWindow = reinterpret_cast<TGetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto hide = reinterpret_cast<THide>(dlsym(RTLD_DEFAULT, "gdk_window_hide"));
+    if (getWindow == nullptr || hide == nullptr)
+        return;
+    if (void* native = getWindow(top->GetHandle()))
+        hide(native);
+}
+
 namespace {
 
 // The desktop library's calls for the widget that holds a top-level

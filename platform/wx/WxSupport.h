@@ -84,6 +84,10 @@ void RaiseOwnedWindowsLater(wxWindow* owner);
 // program, so that the window, and the windows it opens next (a question
 // about the request), are not held behind the program the user was in.
 void PresentFromElsewhere(wxWindow* top);
+// Takes the top-level window off the screen as the toolkit's hide does,
+// also where the toolkit has it hidden already: a window hidden before the
+// window manager had mapped it is mapped by the manager all the same.
+void WithdrawFromScreen(wxWindow* top);
 // The top-level window has a control that takes its keys: the desktop
 // library's focus widget in it, and enabled. Without one the keys typed in
 // the window go to nobody, and the first is spent on moving the focus (the

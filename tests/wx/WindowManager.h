@@ -43,6 +43,21 @@ inline bool IsMapped(wxWindow* window)
     return mapped;
 }
 
+// Maps the window's top-level window from another connection, as the
+// window manager maps a window the program asked to show and hid again
+// before the manager had mapped it: the manager takes it and maps it.
+inline bool MapFromElsewhere(wxWindow* window)
+{
+    const unsigned long xid = XWindowOf(window);
+    Display* display = xid != 0 ? XOpenDisplay(nullptr) : nullptr;
+    if (display == nullptr)
+        return false;
+    XMapWindow(display, xid);
+    XFlush(display);
+    XCloseDisplay(display);
+    return true;
+}
+
 // Asks the window manager to close the window's top-level window: a
 // _NET_CLOSE_WINDOW message to the root window, which the manager passes
 // on to the program as WM_DELETE_WINDOW. False where there is no display

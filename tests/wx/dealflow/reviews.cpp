@@ -12,7 +12,10 @@
 // and close it, and Alt+B and Escape the bidding review: the Escape typed
 // before the window manager has given the review the keyboard is the
 // review's. Deal Complete stays up through all of it, unanswered, and is
-// still the window the user answers (reviews_closed.png). Then it opens the
+// still the window the user answers (reviews_closed.png). The play review
+// closed, then mapped by the window manager all the same (as it maps one
+// closed before it had mapped it), goes off the screen again and shows when
+// the program shows it. Then it opens the
 // two reviews again and Return to Main Menu ends the game. The mouse and
 // the keys go through the X server; each step waits for what it needs.
 // Exits with 1 when a step did not come.
@@ -131,6 +134,16 @@ private:
             next();
         });
     }
+    // Once wrong() finds nothing wrong, next runs; else the smoke gives up
+    // with the text and what wrong() saw last.
+    void mWhenRight(std::function<std::string()> wrong, const std::string& missing, std::function<void()> next)
+    {
+        smoke::WhenReady([wrong] { return wrong().empty(); }, [this, wrong, missing, next](bool happened) {
+            if (!happened)
+                return mGiveUp(missing + ": " + wrong());
+            next();
+        });
+    }
 
     // Deal Complete is up and has not been answered, and no question is.
     bool mDealCompleteStays(const std::string& after)
@@ -214,7 +227,7 @@ private:
                                       [this] {
                                           mKeyAndEscape('B', "Alt+B",
                                                         [](CDealCompleteDlg& d) { return d.mAuctionWindow(); },
-                                                        [this] { mAgainAndLeave(); });
+                                                        [this] { mMappedAfterClosing([this] { mAgainAndLeave(); }); });
                                       });
                     });
             });
@@ -234,16 +247,26 @@ private:
                   const bool none = closed == nullptr;
                   m_input.Char(letter, wxMOD_ALT);
                   m_input.Char(WXK_ESCAPE);
-                  mWhen(
-                      [=, this] {
-                          CDealCompleteDlg* dialog = mDealComplete();
-                          if (dialog == nullptr || smoke::OpenMessageBox() != nullptr)
-                              return true;
-                          CRecordWindow* opened = review(*dialog);
-                          const bool fresh = none || before.expired();
-                          return opened != nullptr && fresh && Shown(opened) == nullptr;
-                      },
-                      name + " and Escape did not open and close the review",
+                  // What stands of the review now, or nothing once it opened
+                  // and closed again (or Deal Complete went).
+                  const auto seen = [=, this]() -> std::string {
+                      CDealCompleteDlg* dialog = mDealComplete();
+                      if (dialog == nullptr || smoke::OpenMessageBox() != nullptr)
+                          return {};
+                      CRecordWindow* opened = review(*dialog);
+                      if (opened == nullptr || !(none || before.expired()))
+                          return "no review opened";
+                      if (Shown(opened) == nullptr)
+                          return {};
+                      auto* native = dynamic_cast<wxTopLevelWindow*>(NWx::NativeOf(opened));
+                      return std::string("the review still shown (") +
+                             (smoke::IsMapped(native) ? "on the screen" : "not on the screen") + "), " +
+                             (native != nullptr && native->IsActive() ? "the active window"
+                                                                      : "not the active window") +
+                             (mDealCompleteActive() ? ", Deal Complete active" : "");
+                  };
+                  mWhenRight(
+                      seen, name + " and Escape did not open and close the review",
                       [=, this] {
                           if (!mDealCompleteStays("Escape at once after " + name))
                               return mStop();
@@ -251,6 +274,60 @@ private:
                                        name.c_str());
                           next();
                       });
+              });
+    }
+
+    // The play review closed, then mapped by the window manager all the
+    // same (as the manager maps a review closed by Escape typed with its
+    // key, before the manager had mapped it): the program's close stands,
+    // the review goes off the screen again and is not taken for shown, and
+    // the program shows it again when it asks.
+    void mMappedAfterClosing(std::function<void()> next)
+    {
+        CDealCompleteDlg* dialog = mDealComplete();
+        if (dialog == nullptr)
+            return mGiveUp("Deal Complete went before its reviews opened again");
+        dialog->mUserClick(CDealCompleteDlg::IDC_REVIEW_PLAY);
+        mWhen([this] { return smoke::IsMapped(Shown(mDealComplete()->mPlayWindow())); },
+              "the play review did not show", [this, next] {
+                  CRecordWindow* play = mDealComplete()->mPlayWindow();
+                  wxWindow* native = NWx::NativeOf(play);
+                  play->mUserEscape();
+                  mWhen([native] { return !native->IsShown() && !smoke::IsMapped(native); },
+                        "Escape did not close the play review", [this, native, next] {
+                            // The toolkit's show that the manager's map brings.
+                            auto mapped = std::make_shared<bool>(false);
+                            native->Bind(wxEVT_SHOW, [mapped](wxShowEvent& event) {
+                                *mapped = *mapped || event.IsShown();
+                                event.Skip();
+                            });
+                            if (!smoke::MapFromElsewhere(native))
+                                return mGiveUp("the play review could not be mapped");
+                            mWhenRight(
+                                [native, mapped]() -> std::string {
+                                    const bool onScreen = smoke::IsMapped(native);
+                                    if (!*mapped)
+                                        return "the window manager has not mapped it yet";
+                                    if (native->IsShown() || onScreen)
+                                        return std::string("it is ") + (native->IsShown() ? "shown" : "hidden") +
+                                               (onScreen ? ", on the screen" : ", off the screen");
+                                    return {};
+                                },
+                                "the closed play review mapped by the window manager did not go",
+                                [this, native, next] {
+                                    if (!mDealCompleteStays("the closed play review mapped again"))
+                                        return mStop();
+                                    std::fprintf(stderr, "%s: the closed play review mapped again went\n", kSmoke);
+                                    // Shown again by the program, it shows.
+                                    mDealComplete()->mPlayWindow()->mShowWindow(true);
+                                    mWhen([native] { return native->IsShown() && smoke::IsMapped(native); },
+                                          "the play review shown again did not show", [this, native, next] {
+                                              mDealComplete()->mPlayWindow()->mUserEscape();
+                                              mWhen([native] { return !native->IsShown(); },
+                                                    "Escape did not close the play review shown again", next);
+                                          });
+                                });
+                        });
               });
     }
 

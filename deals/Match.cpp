@@ -111,8 +111,9 @@ void ReadScoreLine(std::string_view line, int& score, std::optional<std::pair<in
 bool GiveTricks(CPPLDeal& deal, const std::pair<int, int>& tricks)
 {
     const auto [ns, ew] = tricks;
+    // Each count checked alone first: two large counts overflow their sum.
     if (deal.m_Contract == 0 || ns < deal.m_TricksWon[NORTH_SOUTH] || ew < deal.m_TricksWon[EAST_WEST] ||
-        ns + ew > 13)
+        ns > 13 || ew > 13 || ns + ew > 13)
         return false;
     deal.m_TricksWon[NORTH_SOUTH] = ns;
     deal.m_TricksWon[EAST_WEST] = ew;
@@ -142,6 +143,9 @@ std::string ScoreFault(const CPPLDeal& deal, int score)
     const TStrain strain = BID_STRAIN(deal.m_Contract);
     const int taken = deal.m_TricksWon[declarer % 2];
     const int lost = deal.m_TricksWon[1 - declarer % 2];
+    if (taken < 0 || lost < 0 || taken > 13 || lost > 13 || taken + lost > 13)
+        return "has " + std::to_string(taken) + " tricks won by the declaring side and " + std::to_string(lost) +
+               " by the defenders";
     const int most = taken + lost == 13 ? taken : 13 - lost;
     std::vector<int> scores;
     for (int tricks = taken; tricks <= most; ++tricks) {

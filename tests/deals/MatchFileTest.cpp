@@ -212,6 +212,7 @@ TEST(MatchFileTest, AClaimedBoardKeepsItsTricks)
         {"-100 12 1", 6, 0, 0, 0},     // fewer than East-West took in play
         {"-100 10 4", 6, 0, 0, 0},     // fourteen tricks
         {"-100 -1 14", 6, 0, 0, 0},
+        {"420 1505015700 650150001", 6, 0, 0, 0}, // counts whose sum overflows
     };
     std::vector<std::string> edited = lines;
     for (const auto& c : cases) {

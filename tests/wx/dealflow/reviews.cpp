@@ -15,8 +15,8 @@
 // still the window the user answers (reviews_closed.png). The play review
 // closed, then mapped by the window manager all the same (as it maps one
 // closed before it had mapped it), goes off the screen again and shows when
-// the program shows it. Then it opens the
-// two reviews again and Return to Main Menu ends the game. The mouse and
+// the program shows it. Then it opens the two reviews again and Return to
+// Main Menu ends the game. The mouse and
 // the keys go through the X server; each step waits for what it needs.
 // Exits with 1 when a step did not come.
 
